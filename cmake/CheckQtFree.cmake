@@ -1,0 +1,11 @@
+# Fails when a source file of a Qt-free layer includes a Qt header.
+separate_arguments(dir_list UNIX_COMMAND "${DIRS}")
+foreach(dir IN LISTS dir_list)
+    file(GLOB files ${dir}/*.h ${dir}/*.cpp)
+    foreach(f IN LISTS files)
+        file(STRINGS ${f} hits REGEX "^[ \t]*#[ \t]*include[ \t]*[<\"]Q")
+        if(hits)
+            message(FATAL_ERROR "${f} belongs to a Qt-free layer but includes Qt: ${hits}")
+        endif()
+    endforeach()
+endforeach()

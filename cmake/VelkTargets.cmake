@@ -1,0 +1,65 @@
+# Helpers shared by every target of the program.
+
+# Our own code builds with warnings as errors; third-party headers come in as system headers.
+function(velk_warnings target)
+    target_compile_options(${target} PRIVATE
+        -Wall -Wextra -Wpedantic -Wshadow -Wold-style-cast -Wfloat-conversion -Werror)
+endfunction()
+
+# velk_library(<name> QT_FREE|QT DIRS <dir>... [DEPS <target>...])
+# A static library made of every .cpp in the given folders (below src/). Headers are included as
+# "layer/File.h" from src/. A library without sources yet is an interface library, so later work can
+# fill a layer without touching the build.
+function(velk_library name kind)
+    cmake_parse_arguments(ARG "" "" "DIRS;DEPS;EXCLUDE" ${ARGN})
+    set(sources "")
+    foreach(dir IN LISTS ARG_DIRS)
+        file(GLOB found CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/src/${dir}/*.cpp)
+        list(APPEND sources ${found})
+    endforeach()
+    if(sources)
+        add_library(${name} STATIC ${sources})
+        target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR}/src)
+        target_link_libraries(${name} PUBLIC ${ARG_DEPS})
+        velk_warnings(${name})
+    else()
+        add_library(${name} INTERFACE)
+        target_include_directories(${name} INTERFACE ${PROJECT_SOURCE_DIR}/src)
+        target_link_libraries(${name} INTERFACE ${ARG_DEPS})
+    endif()
+    if(kind STREQUAL "QT")
+        if(sources)
+            set_target_properties(${name} PROPERTIES AUTOMOC ON)
+            target_compile_definitions(${name} PUBLIC QT_NO_KEYWORDS)
+        endif()
+    else()
+        # A Qt-free layer must never see a Qt header: the check fails the build when one is included.
+        foreach(dir IN LISTS ARG_DIRS)
+            list(APPEND qt_free_dirs ${PROJECT_SOURCE_DIR}/src/${dir})
+        endforeach()
+        add_custom_target(${name}_qt_free ALL
+            COMMAND ${CMAKE_COMMAND} -DDIRS="${qt_free_dirs}" -P ${PROJECT_SOURCE_DIR}/cmake/CheckQtFree.cmake
+            COMMENT "Checking that ${name} is Qt-free" VERBATIM)
+        if(sources)
+            add_dependencies(${name} ${name}_qt_free)
+        endif()
+    endif()
+endfunction()
+
+# velk_test(<name> DIR <tests/dir> DEPS <target>... [LABEL <label>])
+# One GoogleTest binary per layer group; every .cpp in the folder belongs to it.
+function(velk_test name)
+    cmake_parse_arguments(ARG "" "DIR;LABEL" "DEPS" ${ARGN})
+    file(GLOB sources CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/tests/${ARG_DIR}/*.cpp)
+    if(NOT sources)
+        return()
+    endif()
+    add_executable(${name} ${sources})
+    target_link_libraries(${name} PRIVATE ${ARG_DEPS} GTest::gtest GTest::gmock)
+    target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR}/tests)
+    target_compile_definitions(${name} PRIVATE
+        VELK_SOURCE_DIR="${PROJECT_SOURCE_DIR}" VELK_BINARY_DIR="${CMAKE_BINARY_DIR}")
+    velk_warnings(${name})
+    gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST PROPERTIES LABELS ${ARG_LABEL}
+        ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
+endfunction()

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+namespace platform {
+
+enum class MsgIcon { None, Critical, Question, Exclamation, Information };
+enum class MsgButtons { Ok, OkCancel, AbortRetryIgnore, YesNoCancel, YesNo, RetryCancel };
+// Numbered as the original runtime numbered the answers.
+enum class MsgResult { Ok = 1, Cancel = 2, Abort = 3, Retry = 4, Ignore = 5, Yes = 6, No = 7 };
+
+// Message boxes, the input box and the folder chooser. The core asks through this interface only; the
+// window edge shows real dialogs, tests script the answers and check what was shown.
+class Dialogs {
+public:
+    virtual ~Dialogs() = default;
+
+    virtual MsgResult messageBox(const std::string& text, MsgButtons buttons, MsgIcon icon,
+                                 const std::string& title) = 0;
+    // The input box: the text typed, or nothing when the user cancelled.
+    virtual std::optional<std::string> inputBox(const std::string& prompt, const std::string& title,
+                                                const std::string& defaultText) = 0;
+    // A folder chosen by the user, or nothing when cancelled.
+    virtual std::optional<std::string> chooseFolder(const std::string& title,
+                                                    const std::string& startFolder) = 0;
+};
+
+} // namespace platform

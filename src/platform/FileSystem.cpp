@@ -1,0 +1,56 @@
+#include "platform/FileSystem.h"
+
+#include <filesystem>
+#include <system_error>
+
+namespace fs = std::filesystem;
+
+namespace platform {
+
+bool StdFileSystem::fileExists(const std::string& path) const {
+    std::error_code ec;
+    return fs::is_regular_file(fs::u8path(path), ec);
+}
+
+bool StdFileSystem::folderExists(const std::string& path) const {
+    std::error_code ec;
+    return fs::is_directory(fs::u8path(path), ec);
+}
+
+bool StdFileSystem::createFolder(const std::string& path) {
+    std::error_code ec;
+    fs::create_directories(fs::u8path(path), ec);
+    return !ec && folderExists(path);
+}
+
+bool StdFileSystem::copyFile(const std::string& from, const std::string& to, bool overwrite) {
+    std::error_code ec;
+    const auto options = overwrite ? fs::copy_options::overwrite_existing : fs::copy_options::none;
+    return fs::copy_file(fs::u8path(from), fs::u8path(to), options, ec) && !ec;
+}
+
+bool StdFileSystem::moveFile(const std::string& from, const std::string& to) {
+    std::error_code ec;
+    fs::rename(fs::u8path(from), fs::u8path(to), ec);
+    return !ec;
+}
+
+bool StdFileSystem::deleteFile(const std::string& path) {
+    std::error_code ec;
+    return fs::remove(fs::u8path(path), ec) && !ec;
+}
+
+std::optional<std::uintmax_t> StdFileSystem::fileSize(const std::string& path) const {
+    std::error_code ec;
+    const auto size = fs::file_size(fs::u8path(path), ec);
+    if (ec) {
+        return std::nullopt;
+    }
+    return size;
+}
+
+std::string StdFileSystem::parentFolder(const std::string& path) const {
+    return fs::u8path(path).parent_path().string();
+}
+
+} // namespace platform

@@ -1,0 +1,61 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+
+namespace platform {
+
+// The file operations the program uses. Paths are UTF-8. Every operation reports failure by its result.
+class FileSystem {
+public:
+    virtual ~FileSystem() = default;
+    virtual bool fileExists(const std::string& path) const = 0;
+    virtual bool folderExists(const std::string& path) const = 0;
+    // Creates the folder and any missing parents.
+    virtual bool createFolder(const std::string& path) = 0;
+    virtual bool copyFile(const std::string& from, const std::string& to, bool overwrite) = 0;
+    virtual bool moveFile(const std::string& from, const std::string& to) = 0;
+    virtual bool deleteFile(const std::string& path) = 0;
+    virtual std::optional<std::uintmax_t> fileSize(const std::string& path) const = 0;
+    virtual std::string parentFolder(const std::string& path) const = 0;
+    // The platform's path separator.
+    virtual char separator() const { return '/'; }
+};
+
+// The real file system, through std::filesystem.
+class StdFileSystem : public FileSystem {
+public:
+    bool fileExists(const std::string& path) const override;
+    bool folderExists(const std::string& path) const override;
+    bool createFolder(const std::string& path) override;
+    bool copyFile(const std::string& from, const std::string& to, bool overwrite) override;
+    bool moveFile(const std::string& from, const std::string& to) override;
+    bool deleteFile(const std::string& path) override;
+    std::optional<std::uintmax_t> fileSize(const std::string& path) const override;
+    std::string parentFolder(const std::string& path) const override;
+};
+
+// The real file system with failures on demand, for tests of what happens when a copy or a delete fails.
+class FaultyFileSystem : public StdFileSystem {
+public:
+    bool failCopy = false;
+    bool failMove = false;
+    bool failDelete = false;
+    bool failCreateFolder = false;
+
+    bool copyFile(const std::string& from, const std::string& to, bool overwrite) override {
+        return !failCopy && StdFileSystem::copyFile(from, to, overwrite);
+    }
+    bool moveFile(const std::string& from, const std::string& to) override {
+        return !failMove && StdFileSystem::moveFile(from, to);
+    }
+    bool deleteFile(const std::string& path) override {
+        return !failDelete && StdFileSystem::deleteFile(path);
+    }
+    bool createFolder(const std::string& path) override {
+        return !failCreateFolder && StdFileSystem::createFolder(path);
+    }
+};
+
+} // namespace platform

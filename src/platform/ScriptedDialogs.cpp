@@ -1,0 +1,82 @@
+#include "platform/ScriptedDialogs.h"
+
+namespace platform {
+
+ScriptedDialogs::ScriptedDialogs() = default;
+
+ScriptedDialogs& ScriptedDialogs::expectMessage(const std::string& textPrefix, MsgResult answer, bool exact) {
+    m_script.push_back({Shown::Kind::Message, textPrefix, exact, answer, std::nullopt});
+    return *this;
+}
+
+ScriptedDialogs& ScriptedDialogs::expectInput(const std::string& promptPrefix,
+                                              std::optional<std::string> answer) {
+    m_script.push_back({Shown::Kind::Input, promptPrefix, false, MsgResult::Ok, std::move(answer)});
+    return *this;
+}
+
+ScriptedDialogs& ScriptedDialogs::expectFolder(std::optional<std::string> answer) {
+    m_script.push_back({Shown::Kind::Folder, "", false, MsgResult::Ok, std::move(answer)});
+    return *this;
+}
+
+ScriptedDialogs& ScriptedDialogs::answerEverything(MsgResult answer) {
+    m_answerEverything = answer;
+    return *this;
+}
+
+void ScriptedDialogs::fail(const std::string& what) {
+    m_unexpected.push_back(what);
+    if (m_onFailure) {
+        m_onFailure(what);
+    }
+}
+
+std::optional<ScriptedDialogs::Step> ScriptedDialogs::take(Shown::Kind kind, const std::string& text) {
+    if (m_script.empty() || m_script.front().kind != kind) {
+        return std::nullopt;
+    }
+    const Step& next = m_script.front();
+    const bool matches = next.exact ? text == next.text : text.rfind(next.text, 0) == 0;
+    if (!matches) {
+        return std::nullopt;
+    }
+    Step step = next;
+    m_script.pop_front();
+    return step;
+}
+
+MsgResult ScriptedDialogs::messageBox(const std::string& text, MsgButtons buttons, MsgIcon icon,
+                                      const std::string& title) {
+    m_shown.push_back({Shown::Kind::Message, text, title, buttons, icon});
+    if (auto step = take(Shown::Kind::Message, text)) {
+        return step->answer;
+    }
+    if (m_answerEverything) {
+        return *m_answerEverything;
+    }
+    fail("unexpected message box \"" + text + "\" titled \"" + title + "\"" +
+         (m_script.empty() ? std::string() : " (expected \"" + m_script.front().text + "\")"));
+    return buttons == MsgButtons::Ok ? MsgResult::Ok : MsgResult::Cancel;
+}
+
+std::optional<std::string> ScriptedDialogs::inputBox(const std::string& prompt, const std::string& title,
+                                                     const std::string&) {
+    m_shown.push_back({Shown::Kind::Input, prompt, title, MsgButtons::OkCancel, MsgIcon::None});
+    if (auto step = take(Shown::Kind::Input, prompt)) {
+        return step->textAnswer;
+    }
+    fail("unexpected input box \"" + prompt + "\"");
+    return std::nullopt;
+}
+
+std::optional<std::string> ScriptedDialogs::chooseFolder(const std::string& title, const std::string&) {
+    m_shown.push_back({Shown::Kind::Folder, "", title, MsgButtons::OkCancel, MsgIcon::None});
+    if (auto step = take(Shown::Kind::Folder, "")) {
+        return step->textAnswer;
+    }
+    fail("unexpected folder chooser \"" + title + "\"");
+    return std::nullopt;
+}
+
+} // namespace platform

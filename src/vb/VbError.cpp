@@ -1,0 +1,28 @@
+#include "vb/VbError.h"
+
+namespace vb {
+
+Error runtimeError(int number) {
+    switch (number) {
+    case kInvalidCall:
+        return {number, "Unzulässiger Prozeduraufruf oder ungültiges Argument"};
+    case kOverflow:
+        return {number, "Überlauf"};
+    case kSubscriptOutOfRange:
+        return {number, "Index außerhalb des gültigen Bereichs"};
+    case kDivisionByZero:
+        return {number, "Division durch Null"};
+    case kTypeMismatch:
+        return {number, "Typen unverträglich"};
+    case kInvalidUseOfNull:
+        return {number, "Unzulässige Verwendung von Null"};
+    default:
+        return {number, "Anwendungs- oder objektdefinierter Fehler"};
+    }
+}
+
+std::string errorBoxText(const Error& error) {
+    return "Fehler " + std::to_string(error.number) + "\n" + error.description;
+}
+
+} // namespace vb

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <string>
+
+namespace vb {
+
+// A run-time failure as the original runtime reported it: a number and its description.
+struct Error {
+    int number = 0;
+    std::string description;
+
+    bool operator==(const Error&) const = default;
+};
+
+// The run-time errors the program relies on, with the runtime's German descriptions.
+inline constexpr int kInvalidCall = 5;
+inline constexpr int kOverflow = 6;
+inline constexpr int kSubscriptOutOfRange = 9;
+inline constexpr int kDivisionByZero = 11;
+inline constexpr int kTypeMismatch = 13;
+inline constexpr int kInvalidUseOfNull = 94;
+
+Error runtimeError(int number);
+
+// The text of the standard error box: the number, a line break, the description.
+std::string errorBoxText(const Error& error);
+
+} // namespace vb
