@@ -1,0 +1,34 @@
+#pragma once
+
+#include "platform/Dialogs.h"
+#include "platform/ProgressSink.h"
+#include "vb/VbError.h"
+
+#include <string>
+
+namespace calc {
+
+// What every calculation routine needs from outside the calculation: the message boxes, the progress bar
+// and the run's decimal sign. The calculation run creates one and passes it by reference to every routine;
+// it holds no state of its own.
+//
+//     platform::ScriptedDialogs dialogs;
+//     platform::NullProgressSink progress;
+//     calc::CalcServices services{dialogs, progress, ","};
+struct CalcServices {
+    platform::Dialogs& dialogs;
+    platform::ProgressSink& progress;
+    // The user's decimal sign, used wherever a message joins a number into its text.
+    std::string decimalSign = ",";
+
+    // A Double as the runtime converts it in a text join ("zuch = " & ZUCH): up to 15 significant digits,
+    // no trailing zeros, no leading blank, exponent form "1E-05" / "1E+15" outside the fixed range, and
+    // the run's decimal sign.
+    std::string numberText(double x) const;
+
+    // The calculation's standard error box: a warning box with the error number, a line break and the
+    // description (vb::errorBoxText), OK and Cancel, under `title`. Returns the button pressed.
+    platform::MsgResult errorBox(const vb::Error& error, const std::string& title) const;
+};
+
+} // namespace calc

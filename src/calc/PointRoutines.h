@@ -1,0 +1,112 @@
+#pragma once
+
+#include "calc/CalcServices.h"
+#include "vb/Expected.h"
+#include "vb/VbError.h"
+
+#include <cmath>
+#include <cstdint>
+#include <optional>
+
+// The point routines of the slip-line net solver and the small angle, sign and counter routines they share.
+// They are members of clsBERECHNEN in spirit; here they are plain functions on plain values so that the net
+// solver and the tests call them directly. They read no class fields: everything arrives as arguments.
+namespace calc {
+
+// The calculation's angle constants are single-precision values; results depend on these exact doubles.
+inline constexpr double kDegreeFactor = 0.01745329238474369; // 0.017453292 as Single: degrees -> radians
+inline constexpr double kQuarterAngle = 0.7853981256484985;  // 0.7853981 as Single (not pi/4)
+inline constexpr double kPiSingle = 3.141592502593994;       // 3.1415925 as Single
+inline constexpr double kHalfPiSingle = kPiSingle / 2;       // 1.570796251296997, the right angle
+// Sqr(0.999999): the largest sine an arcsine of the calculation is taken of.
+inline const double kSineClamp = std::sqrt(0.999999);
+// The usual tolerance for zero.
+inline constexpr double kZeroTolerance = 0.00001;
+
+// One point of the slip-line net: coordinates in metres (z is the second axis; directions are measured from
+// the z axis towards x), the principal stress direction chi in radians and the stress value s the solver
+// carries (the stored SIM is s less the stress offset H).
+struct NetPoint {
+    double x = 0;
+    double z = 0;
+    double chi = 0;
+    double s = 0;
+};
+
+// The run-wide check of the change of direction, owned by the net solver (start: all 0, ZUCH from the input)
+// and handed to every INNENPUNKT and RANDPUNKT2 call.
+struct DirectionCheck {
+    double ZUCH = 0;        // admissible change of chi between a new point and a neighbour, degrees
+    double MAXDECH = 0;     // largest change met so far, degrees
+    std::int16_t YMAX = 0;  // point number (J + 1 of the call) at which MAXDECH was met
+    std::int16_t IENDE = 0; // set to 1 when the user accepted a change above ZUCH with OK; never reset here
+};
+
+// The arcsine guard every solver step must apply before ARCSIN: a ratio x with 1 - x^2 < 0.000001 (also any
+// |x| > 1) becomes sign(x) * Sqr(0.999999); other values pass unchanged. The sign is kept: a ratio near -1
+// gives an angle near -90 degrees, not +90.
+double guardSine(double x);
+
+// NEGSKALAR(a, b, c, d) = -(a*c + b*d). Called as NEGSKALAR(GAX, GAZ, x, z): the volume-force potential of
+// a point, the stress offset H for a soil without friction.
+double NEGSKALAR(double a, double b, double c, double d);
+
+// ARCSIN(x) = Atn(x / Sqr(1 - x*x)), unguarded: |x| = 1 is the runtime's division by zero (11), |x| > 1
+// the invalid argument of the root (5). Callers guard with guardSine first or hand the error to their trap.
+vb::Expected<double> ARCSIN(double x);
+
+// VZUEBERTRAG(a, b): a carrying the sign of b; a unchanged when b is 0. Callers pass a = 1 and get +1 for
+// b >= 0 (zero counts as positive) and -1 for b < 0.
+double VZUEBERTRAG(double a, double b);
+
+// VORZEICHEN(x): 1 for x >= 0, else -1.
+std::int16_t VORZEICHEN(double x);
+
+// suii(ii, is_, ikz): counts a coupling row. ii = ii + 1 (past 32767 the overflow error 6 is returned and ii
+// is unchanged). When the new ii >= is_, ikz = 1 and the box "ii gleich is_<ii>" (OK only, no icon, no
+// title of its own: the application's title) is shown; then it returns normally. The net solver calls it
+// while its ikz is 0 or less, with is_ = 280 (the size of its E line), and once ikz is 1 stores no further
+// coupling row.
+[[nodiscard]] std::optional<vb::Error> suii(const CalcServices& services, std::int16_t& ii, std::int16_t is_,
+                                            std::int16_t& ikz);
+
+// INNENPUNKT: a new interior net point where the first-family slip line through neighbour p1 meets the
+// second-family slip line through neighbour p2 (PTYP 1 exchanges the neighbours first), with chi and s from
+// the stress relations along both lines, NN1 passes (none when NN1 < 1).
+//   phi    friction angle in radians (PH * kDegreeFactor); GAX, GAZ volume forces; C cohesion.
+//   pN     in: pN.chi is the first estimate (the solver presets (p1.chi + p2.chi) / 2); x, z, s keep their
+//          values when NN1 < 1. Out: the new point.
+//   J      the solver's running point number; a new MAXDECH records YMAX = J + 1.
+//   check  the run's change-of-direction state (ZUCH, MAXDECH, YMAX, IENDE).
+// After the passes the changes |chi - chi1|, |chi - chi2| (degrees) are compared with ZUCH: above it, the
+// question "zuch = <ZUCH> ch3-ch1 = <d1> ch3-ch2 = <d2>" (OK/Cancel, no icon, "Auswertung/Neuberechnen"):
+// Cancel returns false, OK sets check.IENDE = 1 and returns true; MAXDECH and YMAX then stay. Otherwise a
+// larger change becomes MAXDECH with YMAX = J + 1.
+// A run-time failure (parallel slip lines, S1 + S2 = 0, C = 0 for phi <= 0, an overflow) shows the error box
+// titled "Auswerten" and returns false whichever button is pressed; pN is then not to be used.
+// The solver ends the net with failure when the result is false; when check.IENDE is 1 after the call it
+// ends the net as well (the user accepted the warning, which stops the run).
+[[nodiscard]] bool INNENPUNKT(const CalcServices& services, double phi, double GAX, double GAZ,
+                              const NetPoint& p1, const NetPoint& p2, NetPoint& pN, std::int16_t NN1,
+                              std::int16_t PTYP, std::int16_t J, double C, DirectionCheck& check);
+
+// RANDPUNKT2: a new net point on boundary 2 (the line through the origin inclined by alpha from the z axis)
+// reached from the interior neighbour p1 along a straight slip line, chi from the boundary condition, NN2
+// passes.
+//   alpha   AL in radians; delta DE2R in radians for phi > 0 (not read for phi <= 0); sigmaC the solver's
+//           C / tan(phi) (0 when PH <= 0.00001); AD adhesion; NN2 number of passes (the solver has replaced
+//           a stored 0 by 5).
+//   pN      in: pN.chi is the first estimate; out: the new point.
+//   ISINGA  set to 0 at entry, to 1 when the user confirms "ABS(SIN(GA)) GROESSER 1" with OK.
+//   p2      out: the stress on boundary 2 (resultant for phi > 0, normal stress for phi <= 0). For phi > 0
+//           the solver takes SI2R = p2 * cos(delta), TA2R = -p2 * sin(delta); else SI2R = p2, TA2R = 0.
+// The change |chi - chi1| is checked as in INNENPUNKT with the question " zuch = <ZUCH> ch3-ch1 = <d>"
+// titled "Auswertung/Neuberechnung". Result false after Cancel in either box or after a run-time failure
+// (error box "Auswerten", whichever button). The solver ends the net when the result is false, when
+// check.IENDE is 1 or when ISINGA is not 0 after the call.
+[[nodiscard]] bool RANDPUNKT2(const CalcServices& services, double phi, double GAX, double GAZ,
+                              const NetPoint& p1, NetPoint& pN, std::int16_t PTYP, double alpha, double delta,
+                              double sigmaC, double AD, std::int16_t NN2, std::int16_t& ISINGA, double& p2,
+                              std::int16_t J, double C, DirectionCheck& check);
+
+} // namespace calc

@@ -1,0 +1,28 @@
+#pragma once
+
+#include "vb/VbError.h"
+
+namespace calc {
+
+// A run-time failure met inside a calculation routine (division by zero, overflow, the root of a negative
+// number, an index outside its table). The checked operations below throw it; the routine that owns the
+// error handling catches it at its own edge and turns it into its error box or into the error it returns.
+// It never leaves the calculation layer.
+struct RuntimeFault {
+    vb::Error error;
+};
+
+// Throws the runtime error `number` as a RuntimeFault.
+[[noreturn]] void raiseRuntimeError(int number);
+
+// The arithmetic of the calculation with the runtime's failures made explicit:
+// a / b: division by zero (11) for b = 0, overflow (6) for 0 / 0 or a result beyond the Double range.
+double checkedDiv(double a, double b);
+// Sqr(x): invalid procedure call (5) for x < 0.
+double checkedSqr(double x);
+// Any other result: overflow (6) when it is infinite or no number.
+double checkedValue(double x);
+// A 1-based table index: subscript out of range (9) outside 1..last.
+int checkedIndex(int index, int last);
+
+} // namespace calc
