@@ -1,0 +1,152 @@
+#include "qtplatform/QtDialogs.h"
+
+#include <QFileDialog>
+#include <QInputDialog>
+#include <QMessageBox>
+
+#include <vector>
+
+namespace qtplatform {
+
+using platform::MsgButtons;
+using platform::MsgIcon;
+using platform::MsgResult;
+
+namespace {
+
+QString fromUtf8(const std::string& text) {
+    QString s = QString::fromStdString(text);
+    s.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    s.replace(QChar(u'\r'), QChar(u'\n'));
+    return s;
+}
+
+std::vector<QMessageBox::StandardButton> buttonsOf(MsgButtons buttons) {
+    switch (buttons) {
+    case MsgButtons::Ok:
+        return {QMessageBox::Ok};
+    case MsgButtons::OkCancel:
+        return {QMessageBox::Ok, QMessageBox::Cancel};
+    case MsgButtons::AbortRetryIgnore:
+        return {QMessageBox::Abort, QMessageBox::Retry, QMessageBox::Ignore};
+    case MsgButtons::YesNoCancel:
+        return {QMessageBox::Yes, QMessageBox::No, QMessageBox::Cancel};
+    case MsgButtons::YesNo:
+        return {QMessageBox::Yes, QMessageBox::No};
+    case MsgButtons::RetryCancel:
+        return {QMessageBox::Retry, QMessageBox::Cancel};
+    }
+    return {QMessageBox::Ok};
+}
+
+QMessageBox::Icon iconOf(MsgIcon icon) {
+    switch (icon) {
+    case MsgIcon::None:
+        return QMessageBox::NoIcon;
+    case MsgIcon::Critical:
+        return QMessageBox::Critical;
+    case MsgIcon::Question:
+        return QMessageBox::Question;
+    case MsgIcon::Exclamation:
+        return QMessageBox::Warning;
+    case MsgIcon::Information:
+        return QMessageBox::Information;
+    }
+    return QMessageBox::NoIcon;
+}
+
+std::optional<MsgResult> answerOf(int button) {
+    switch (button) {
+    case QMessageBox::Ok:
+        return MsgResult::Ok;
+    case QMessageBox::Cancel:
+        return MsgResult::Cancel;
+    case QMessageBox::Abort:
+        return MsgResult::Abort;
+    case QMessageBox::Retry:
+        return MsgResult::Retry;
+    case QMessageBox::Ignore:
+        return MsgResult::Ignore;
+    case QMessageBox::Yes:
+        return MsgResult::Yes;
+    case QMessageBox::No:
+        return MsgResult::No;
+    default:
+        return std::nullopt;
+    }
+}
+
+} // namespace
+
+QtDialogs::QtDialogs(QWidget* parent) : m_parent(parent) {}
+
+void QtDialogs::setParentWidget(QWidget* parent) {
+    m_parent = parent;
+}
+
+std::unique_ptr<QMessageBox> QtDialogs::buildMessageBox(const std::string& text, MsgButtons buttons,
+                                                        MsgIcon icon, const std::string& title,
+                                                        QWidget* parent) {
+    auto box = std::make_unique<QMessageBox>(parent);
+    box->setIcon(iconOf(icon));
+    box->setWindowTitle(fromUtf8(title));
+    box->setTextFormat(Qt::PlainText);
+    box->setText(fromUtf8(text));
+    const auto list = buttonsOf(buttons);
+    QMessageBox::StandardButtons set;
+    for (const auto b : list) {
+        set |= b;
+    }
+    box->setStandardButtons(set);
+    box->setDefaultButton(list.front());
+    for (const auto b : list) {
+        if (b == QMessageBox::Cancel || (list.size() == 1 && b == QMessageBox::Ok)) {
+            box->setEscapeButton(b);
+        }
+    }
+    return box;
+}
+
+MsgResult QtDialogs::resultOf(int standardButton, MsgButtons buttons) {
+    const auto list = buttonsOf(buttons);
+    for (const auto b : list) {
+        if (b == standardButton) {
+            return *answerOf(standardButton);
+        }
+    }
+    for (const auto b : list) {
+        if (b == QMessageBox::Cancel) {
+            return MsgResult::Cancel;
+        }
+    }
+    return *answerOf(list.front());
+}
+
+MsgResult QtDialogs::messageBox(const std::string& text, MsgButtons buttons, MsgIcon icon,
+                                const std::string& title) {
+    auto box = buildMessageBox(text, buttons, icon, title, m_parent);
+    box->exec();
+    return resultOf(box->standardButton(box->clickedButton()), buttons);
+}
+
+std::optional<std::string> QtDialogs::inputBox(const std::string& prompt, const std::string& title,
+                                               const std::string& defaultText) {
+    bool ok = false;
+    const QString answer = QInputDialog::getText(m_parent, fromUtf8(title), fromUtf8(prompt),
+                                                 QLineEdit::Normal, fromUtf8(defaultText), &ok);
+    if (!ok) {
+        return std::nullopt;
+    }
+    return answer.toStdString();
+}
+
+std::optional<std::string> QtDialogs::chooseFolder(const std::string& title, const std::string& startFolder) {
+    const QString folder =
+        QFileDialog::getExistingDirectory(m_parent, fromUtf8(title), QString::fromStdString(startFolder));
+    if (folder.isEmpty()) {
+        return std::nullopt;
+    }
+    return folder.toStdString();
+}
+
+} // namespace qtplatform
