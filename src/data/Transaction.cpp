@@ -1,0 +1,54 @@
+#include "data/Transaction.h"
+
+#include "data/Database.h"
+
+#include <string>
+
+namespace data {
+
+namespace {
+
+std::string savepointName(int level) {
+    return "velk_tx" + std::to_string(level);
+}
+
+} // namespace
+
+Transaction::Transaction(Database& db) : m_db(db) {
+    m_level = m_db.m_depth + 1;
+    m_begin = m_db.exec("SAVEPOINT " + savepointName(m_level));
+    if (m_begin.ok()) {
+        m_db.m_depth = m_level;
+        m_open = true;
+    }
+}
+
+Transaction::~Transaction() {
+    rollback();
+}
+
+Status Transaction::commit() {
+    if (!m_open) {
+        return m_begin.ok() ? Status(databaseError("Die Transaktion ist bereits beendet.")) : m_begin;
+    }
+    Status st = m_db.exec("RELEASE " + savepointName(m_level));
+    if (!st.ok()) {
+        rollback();
+        return st;
+    }
+    m_open = false;
+    m_db.m_depth = m_level - 1;
+    return {};
+}
+
+void Transaction::rollback() {
+    if (!m_open) {
+        return;
+    }
+    const std::string name = savepointName(m_level);
+    (void)m_db.exec("ROLLBACK TO " + name + "; RELEASE " + name);
+    m_open = false;
+    m_db.m_depth = m_level - 1;
+}
+
+} // namespace data

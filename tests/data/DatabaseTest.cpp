@@ -1,0 +1,161 @@
+#include "data/Database.h"
+#include "data/Transaction.h"
+#include "support/TestDatabase.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+namespace {
+
+using data::Database;
+using data::Transaction;
+using data::Value;
+
+std::int64_t countRows(Database& db, const std::string& table) {
+    auto rows = db.query("SELECT count(*) FROM " + table);
+    return rows ? (*rows)[0][0].asInteger() : -1;
+}
+
+TEST(Database, OpenFailsForAMissingFileOrAFileThatIsNoDatabase) {
+    TempDir dir;
+    EXPECT_FALSE(Database::open(dir.file("missing.mdb")).ok());
+    EXPECT_FALSE(std::filesystem::exists(dir.file("missing.mdb")));
+    std::ofstream(dir.file("text.mdb")) << "this is no database, just some text that is long enough to read";
+    EXPECT_FALSE(Database::open(dir.file("text.mdb")).ok());
+}
+
+TEST(Database, ValuesTravelAsParametersWithTheirTypes) {
+    TempDir dir;
+    auto db = createTestDatabase(dir);
+    ASSERT_TRUE(db->execute("INSERT INTO E1 (ID, KEN, KOM, AKT) VALUES (?, ?, ?, ?)",
+                            {Value(7), Value("O'Neil"), Value::null(), Value::boolean(true)}));
+    ASSERT_TRUE(db->execute("INSERT INTO A2 (ID, J, X) VALUES (?, ?, ?)", {Value(7), Value(1), Value(2.5)}));
+
+    auto rows = db->query("SELECT ID, KEN, KOM, AKT FROM E1 WHERE KEN = ?", {Value("o'neil")});
+    ASSERT_TRUE(rows.ok());
+    ASSERT_EQ((*rows).size(), 1u) << "text compares without regard to case";
+    EXPECT_EQ((*rows)[0][0], Value(7));
+    EXPECT_EQ((*rows)[0][1], Value("O'Neil"));
+    EXPECT_TRUE((*rows)[0][2].isNull());
+    EXPECT_EQ((*rows)[0][3], Value(-1));
+    auto x = db->query("SELECT X FROM A2");
+    ASSERT_TRUE(x.ok());
+    EXPECT_EQ((*x)[0][0].type(), Value::Type::Real);
+    EXPECT_DOUBLE_EQ((*x)[0][0].asReal(), 2.5);
+}
+
+TEST(Database, ErrorsComeBackAsValues) {
+    TempDir dir;
+    auto db = createTestDatabase(dir);
+    auto bad = db->prepare("SELECT NOSUCHCOLUMN FROM E1");
+    ASSERT_FALSE(bad.ok());
+    EXPECT_EQ(bad.error().number, data::kDatabaseError);
+    EXPECT_NE(bad.error().description.find("NOSUCHCOLUMN"), std::string::npos);
+    EXPECT_FALSE(db->exec("DELETE FROM NOSUCHTABLE").ok());
+    db->close();
+    EXPECT_FALSE(db->exec("SELECT 1").ok());
+    EXPECT_FALSE(db->prepare("SELECT 1").ok());
+}
+
+TEST(Database, TheSameStatementCanBeUsedWhileItIsLentOut) {
+    TempDir dir;
+    auto db = createTestDatabase(dir);
+    for (int id = 1; id <= 3; ++id) {
+        ASSERT_TRUE(db->execute("INSERT INTO E1 (ID) VALUES (?)", {Value(id)}));
+    }
+    const std::string sql = "SELECT ID FROM E1 ORDER BY ID";
+    auto outer = db->prepare(sql);
+    ASSERT_TRUE(outer.ok());
+    int outerRows = 0;
+    while (*(*outer)->step()) {
+        ++outerRows;
+        auto inner = db->query(sql); // the same SQL while the outer statement is still stepping
+        ASSERT_TRUE(inner.ok());
+        EXPECT_EQ((*inner).size(), 3u);
+    }
+    EXPECT_EQ(outerRows, 3);
+}
+
+TEST(Transaction, CommitsKeepAndRollbacksUndoAtEveryLevel) {
+    TempDir dir;
+    auto db = createTestDatabase(dir);
+    {
+        Transaction outer(*db);
+        ASSERT_TRUE(outer.status().ok());
+        ASSERT_TRUE(db->execute("INSERT INTO E1 (ID) VALUES (1)"));
+        {
+            Transaction inner(*db);
+            ASSERT_TRUE(db->execute("INSERT INTO E1 (ID) VALUES (2)"));
+            inner.rollback();
+        }
+        {
+            Transaction inner(*db);
+            EXPECT_EQ(db->transactionDepth(), 2);
+            ASSERT_TRUE(db->execute("INSERT INTO E1 (ID) VALUES (3)"));
+            ASSERT_TRUE(inner.commit());
+        }
+        EXPECT_EQ(countRows(*db, "E1"), 2);
+        ASSERT_TRUE(outer.commit());
+    }
+    EXPECT_EQ(db->transactionDepth(), 0);
+    EXPECT_EQ(countRows(*db, "E1"), 2);
+    {
+        Transaction abandoned(*db); // ends without commit: rolls back
+        ASSERT_TRUE(db->execute("DELETE FROM E1"));
+    }
+    EXPECT_EQ(countRows(*db, "E1"), 2);
+    auto ids = db->query("SELECT ID FROM E1 ORDER BY ID");
+    ASSERT_TRUE(ids.ok());
+    EXPECT_EQ((*ids)[0][0], Value(1));
+    EXPECT_EQ((*ids)[1][0], Value(3));
+}
+
+TEST(Database, BackupWritesAWholeCopyAndReplacesTheTarget) {
+    TempDir dir;
+    auto db = createTestDatabase(dir);
+    ASSERT_TRUE(db->execute("INSERT INTO E1 (ID, KEN) VALUES (1, 'Wand')"));
+    const std::string target = dir.file("copy.mdb");
+    std::ofstream(target) << "old content";
+    ASSERT_TRUE(db->backupTo(target));
+    auto copy = Database::open(target);
+    ASSERT_TRUE(copy.ok());
+    EXPECT_EQ(countRows(**copy, "E1"), 1);
+    // Nothing but the target is left in the folder.
+    int files = 0;
+    for ([[maybe_unused]] const auto& entry : std::filesystem::directory_iterator(dir.path())) {
+        ++files;
+    }
+    EXPECT_EQ(files, 2);
+}
+
+TEST(Database, AFailedBackupLeavesTheTargetAsItWas) {
+    TempDir dir;
+    auto db = createTestDatabase(dir);
+    EXPECT_FALSE(db->backupTo(dir.file("no/such/folder/copy.mdb")).ok());
+    // The target is a folder: the rename fails, the folder stays, no temporary file is left.
+    std::filesystem::create_directory(dir.file("taken.mdb"));
+    std::ofstream(dir.file("taken.mdb") + "/inside") << "x";
+    EXPECT_FALSE(db->backupTo(dir.file("taken.mdb")).ok());
+    EXPECT_TRUE(std::filesystem::is_directory(dir.file("taken.mdb")));
+    int files = 0;
+    for ([[maybe_unused]] const auto& entry : std::filesystem::directory_iterator(dir.path())) {
+        ++files;
+    }
+    EXPECT_EQ(files, 2);
+}
+
+TEST(Database, CopyDatabaseCopiesAFileByItsPath) {
+    TempDir dir;
+    auto db = createTestDatabase(dir, "project.mdb");
+    ASSERT_TRUE(db->execute("INSERT INTO E1 (ID) VALUES (4)"));
+    ASSERT_TRUE(Database::copyDatabase(dir.file("project.mdb"), dir.file("work.mdb")));
+    auto copy = Database::open(dir.file("work.mdb"));
+    ASSERT_TRUE(copy.ok());
+    EXPECT_EQ(countRows(**copy, "E1"), 1);
+    EXPECT_FALSE(Database::copyDatabase(dir.file("missing.mdb"), dir.file("other.mdb")).ok());
+    EXPECT_FALSE(std::filesystem::exists(dir.file("other.mdb")));
+}
+
+} // namespace
