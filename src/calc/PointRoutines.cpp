@@ -52,18 +52,256 @@ std::optional<vb::Error> suii(const CalcServices& services, std::int16_t& ii, st
     return std::nullopt;
 }
 
-bool INNENPUNKT(const CalcServices& services, double, double, double, const NetPoint&, const NetPoint&,
-                NetPoint&, std::int16_t, std::int16_t, std::int16_t, double, DirectionCheck&) {
-    (void)services;
+namespace {
+
+// The sign factor of the slip-line relations: VZUEBERTRAG(1, x) as a Double.
+double sgn(double x) {
+    return VZUEBERTRAG(1.0, x);
+}
+
+double degrees(double radians) {
+    return checkedDiv(radians, kDegreeFactor);
+}
+
+double arcsin(double x) {
+    const auto angle = ARCSIN(x);
+    if (!angle) {
+        throw RuntimeFault{angle.error()};
+    }
+    return *angle;
+}
+
+// A new maximum of the change of direction is recorded at the next point number.
+void recordChange(DirectionCheck& check, double change, std::int16_t J) {
+    if (change > check.MAXDECH) {
+        const auto next = vb::incrementInteger(J);
+        if (!next) {
+            throw RuntimeFault{next.error()};
+        }
+        check.MAXDECH = change;
+        check.YMAX = *next;
+    }
+}
+
+// A run-time failure inside a point routine: the error box, then the step ends with failure whichever
+// button was pressed (continuing would carry infinite or undefined values into the net).
+bool reportFault(const CalcServices& services, const RuntimeFault& fault) {
+    services.errorBox(fault.error, "Auswerten");
     return false;
 }
 
-bool RANDPUNKT2(const CalcServices& services, double, double, double, const NetPoint&, NetPoint&,
-                std::int16_t, double, double, double, double, std::int16_t, std::int16_t& ISINGA, double&,
-                std::int16_t, double, DirectionCheck&) {
-    (void)services;
+} // namespace
+
+bool INNENPUNKT(const CalcServices& services, double phi, double GAX, double GAZ, const NetPoint& p1,
+                const NetPoint& p2, NetPoint& pN, std::int16_t NN1, std::int16_t PTYP, std::int16_t J,
+                double C, DirectionCheck& check) {
+    try {
+        const double sph = std::sin(phi);
+        const double cph = std::cos(phi);
+        const double tph = checkedDiv(sph, cph);
+
+        // Active earth pressure works the other way round: the neighbours exchange their roles.
+        const NetPoint& n1 = PTYP == 1 ? p2 : p1;
+        const NetPoint& n2 = PTYP == 1 ? p1 : p2;
+        const double X1 = n1.x, Z1 = n1.z, CHI1 = n1.chi, S1 = n1.s;
+        const double X2 = n2.x, Z2 = n2.z, CHI2 = n2.chi, S2 = n2.s;
+
+        double X = pN.x, Z = pN.z, CHI = pN.chi, S = pN.s;
+        for (int pass = 1; pass <= NN1; ++pass) {
+            // Intersection of the two straight slip lines, computed in a frame turned by eps.
+            double a1 = (CHI1 + CHI) / 2;
+            double a2 = (CHI2 + CHI) / 2;
+            const double am = (a1 + a2) / 2;
+            const double eps = phi > 0 ? am - kQuarterAngle : am;
+            a1 -= eps;
+            a2 -= eps;
+            const double se = std::sin(eps);
+            const double ce = std::cos(eps);
+            const double eta1 = X1 * se + Z1 * ce;
+            const double xi1 = X1 * ce - Z1 * se;
+            const double eta2 = X2 * se + Z2 * ce;
+            const double xi2 = X2 * ce - Z2 * se;
+            const double w1 = a1 + kQuarterAngle - phi / 2;
+            const double w2 = a2 - kQuarterAngle + phi / 2;
+            const double k1 = checkedDiv(std::cos(w1), std::sin(w1));
+            const double k2 = checkedDiv(std::cos(w2), std::sin(w2));
+            const double xiN = checkedDiv(checkedValue(eta2 - eta1 + xi1 * k1 - xi2 * k2), k1 - k2);
+            const double etaN = checkedValue((xiN - xi1) * k1 + eta1);
+            X = checkedValue(xiN * ce + etaN * se);
+            Z = checkedValue(-xiN * se + etaN * ce);
+
+            if (phi > 0) {
+                // The slip-line relations along both lines, solved together for chi and s.
+                const double d1 = checkedSqr(checkedValue((Z - Z1) * (Z - Z1) + (X - X1) * (X - X1)));
+                const double d2 = checkedSqr(checkedValue((Z - Z2) * (Z - Z2) + (X - X2) * (X - X2)));
+                const double b1 = CHI1 - kQuarterAngle + phi / 2;
+                const double g1 = CHI1 + kQuarterAngle - phi / 2;
+                const double b2 = CHI2 - kQuarterAngle + phi / 2;
+                const double g2 = CHI2 + kQuarterAngle - phi / 2;
+                const double f1 = sgn(Z - Z1) / sgn(std::cos(g1));
+                const double f2 = sgn(Z - Z2) / sgn(std::cos(b2));
+                const double T1 = checkedValue((GAZ * std::sin(b1) - GAX * std::cos(b1)) * d1 * f1);
+                const double T2 = checkedValue((GAZ * std::sin(g2) - GAX * std::cos(g2)) * d2 * f2);
+                CHI = checkedDiv(checkedValue(checkedDiv(S1 - S2, tph) + 2 * (S1 * CHI1 + S2 * CHI2) -
+                                              checkedDiv(T1 + T2, sph)),
+                                 checkedValue(2 * (S1 + S2)));
+                S = checkedValue(S1 * (1 - 2 * (CHI - CHI1) * tph) - checkedDiv(T1, cph));
+            } else {
+                CHI = checkedDiv(checkedValue((S1 - S2) + 2 * C * (CHI1 + CHI2)), checkedValue(4 * C));
+                S = checkedValue((S1 + S2) / 2 + (CHI1 - CHI2) * C);
+            }
+        }
+        pN = {X, Z, CHI, S};
+
+        const double dch1 = degrees(std::abs(CHI - CHI1));
+        const double dch2 = degrees(std::abs(CHI - CHI2));
+        if (dch1 > check.ZUCH || dch2 > check.ZUCH) {
+            const std::string text = "zuch = " + services.numberText(check.ZUCH) +
+                                     " ch3-ch1 = " + services.numberText(dch1) +
+                                     " ch3-ch2 = " + services.numberText(dch2);
+            if (services.dialogs.messageBox(text, platform::MsgButtons::OkCancel, platform::MsgIcon::None,
+                                            "Auswertung/Neuberechnen") != platform::MsgResult::Ok) {
+                return false;
+            }
+            check.IENDE = 1;
+            return true;
+        }
+        recordChange(check, dch1, J);
+        recordChange(check, dch2, J);
+        return true;
+    } catch (const RuntimeFault& fault) {
+        return reportFault(services, fault);
+    }
+}
+
+bool RANDPUNKT2(const CalcServices& services, double phi, double GAX, double GAZ, const NetPoint& p1,
+                NetPoint& pN, std::int16_t PTYP, double alpha, double delta, double sigmaC, double AD,
+                std::int16_t NN2, std::int16_t& ISINGA, double& p2, std::int16_t J, double C,
+                DirectionCheck& check) {
     ISINGA = 0;
-    return false;
+    try {
+        const double X1 = p1.x, Z1 = p1.z, CHI1 = p1.chi, S1 = p1.s;
+        double X = pN.x, Z = pN.z, CHI = pN.chi, S = pN.s;
+        double P2 = p2;
+
+        double sde = 0;
+        double cde = 1;
+        double GA = 0;
+        if (phi > 0) {
+            sde = std::sin(delta);
+            cde = std::cos(delta);
+        }
+        const double sph = std::sin(phi);
+        const double cph = std::cos(phi);
+        const double tph = checkedDiv(sph, cph);
+
+        int n = 0;
+        for (;;) {
+            // Boundary 2 meets the straight slip line through the neighbour; computed in a turned frame.
+            double m = (CHI1 + CHI) / 2;
+            const double eps = m - (m - alpha) / 2;
+            m -= eps;
+            const double alphaTurned = alpha - eps;
+            const double w = PTYP == 1 ? m - kQuarterAngle + phi / 2 : m + kQuarterAngle - phi / 2;
+            const double kw = checkedDiv(std::sin(w), std::cos(w));
+            const double ka = checkedDiv(std::sin(alphaTurned), std::cos(alphaTurned));
+            const double se = std::sin(eps);
+            const double ce = std::cos(eps);
+            const double xi1 = X1 * ce - Z1 * se;
+            const double eta1 = X1 * se + Z1 * ce;
+            const double r = checkedValue(xi1 - kw * eta1);
+            const double etaN = checkedDiv(-r, kw - ka);
+            const double xiN = checkedValue(ka * etaN);
+            X = checkedValue(xiN * ce + etaN * se);
+            Z = checkedValue(-xiN * se + etaN * ce);
+            const double d = checkedSqr(checkedValue((Z - Z1) * (Z - Z1) + (X - X1) * (X - X1)));
+            const double g1 = CHI1 + kQuarterAngle - phi / 2;
+            const double b1 = CHI1 - kQuarterAngle + phi / 2;
+
+            if (phi > 0) {
+                if (PTYP == 1) {
+                    const double fb = sgn(Z - Z1) / sgn(std::cos(b1));
+                    S = checkedValue(S1 + 2 * S1 * (CHI - CHI1) * tph +
+                                     checkedDiv(fb * (GAZ * std::sin(g1) - GAX * std::cos(g1)), cph) * d);
+                } else {
+                    const double fg = sgn(Z - Z1) / sgn(std::cos(g1));
+                    S = checkedValue(S1 - 2 * S1 * (CHI - CHI1) * tph -
+                                     checkedDiv(fg * (GAZ * std::sin(b1) - GAX * std::cos(b1)), cph) * d);
+                }
+                // A smooth boundary or a soil without cohesion keeps the estimate of chi.
+                if (std::abs(delta) < kZeroTolerance || std::abs(sigmaC) < kZeroTolerance) {
+                    break;
+                }
+                ++n;
+                if (NN2 <= n) {
+                    break;
+                }
+                const double sinGA =
+                    checkedValue(checkedDiv(sde, sph) *
+                                 (1 + checkedDiv(checkedValue(checkedDiv(AD * cde, sde) - sigmaC), S)));
+                if (std::abs(sinGA) > 1) {
+                    if (services.dialogs.messageBox("ABS(SIN(GA)) GROESSER 1", platform::MsgButtons::OkCancel,
+                                                    platform::MsgIcon::None,
+                                                    "Auswertung/Neuberechnen") != platform::MsgResult::Ok) {
+                        return false;
+                    }
+                    ISINGA = 1;
+                    break;
+                }
+                GA = arcsin(guardSine(sinGA));
+                CHI = PTYP == 1 ? (GA - delta) / 2 + alpha : alpha - (GA + delta) / 2 + kHalfPiSingle;
+            } else {
+                // Without friction the boundary condition fixes delta itself from the adhesion.
+                if (PTYP == 1) {
+                    S = checkedValue(S1 + 2 * C * (CHI - CHI1));
+                    P2 = checkedValue(cde * S - C * std::cos(GA));
+                } else {
+                    S = checkedValue(S1 - 2 * C * (CHI - CHI1));
+                    P2 = checkedValue(cde * S + C * std::cos(GA));
+                }
+                delta = arcsin(guardSine(checkedDiv(AD, P2)));
+                sde = std::sin(delta);
+                cde = std::cos(delta);
+                GA = arcsin(guardSine(checkedDiv(checkedValue(sde * S), C)));
+                CHI = PTYP == 1 ? (GA - delta) / 2 + alpha : alpha - (GA + delta) / 2 + kHalfPiSingle;
+                ++n;
+                if (n >= NN2) {
+                    break;
+                }
+            }
+        }
+
+        if (phi > 0) {
+            double q = 0;
+            if (std::abs(delta) >= kZeroTolerance) {
+                q = checkedValue(checkedDiv(AD * cde, sde) - sigmaC);
+            }
+            const double k = checkedDiv(sph, checkedValue(1 + checkedDiv(q, S)));
+            GA = arcsin(guardSine(checkedDiv(sde, k)));
+            const double sign = PTYP == 1 ? -1.0 : 1.0;
+            P2 = checkedValue((q + S) * (cde + sign * k * std::cos(GA)) - checkedDiv(sigmaC + q, cde));
+        } else {
+            P2 = checkedValue(std::cos(delta) * P2 + GAX * X + GAZ * Z);
+        }
+        pN = {X, Z, CHI, S};
+        p2 = P2;
+
+        const double dch = degrees(std::abs(CHI - CHI1));
+        if (dch > check.ZUCH) {
+            const std::string text =
+                " zuch = " + services.numberText(check.ZUCH) + " ch3-ch1 = " + services.numberText(dch);
+            if (services.dialogs.messageBox(text, platform::MsgButtons::OkCancel, platform::MsgIcon::None,
+                                            "Auswertung/Neuberechnung") != platform::MsgResult::Ok) {
+                return false;
+            }
+            check.IENDE = 1;
+            return true;
+        }
+        recordChange(check, dch, J);
+        return true;
+    } catch (const RuntimeFault& fault) {
+        return reportFault(services, fault);
+    }
 }
 
 } // namespace calc

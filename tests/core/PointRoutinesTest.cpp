@@ -1,0 +1,485 @@
+#include "calc/PointRoutines.h"
+
+#include "platform/ScriptedDialogs.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+#include <string>
+
+namespace {
+
+using calc::DirectionCheck;
+using calc::kDegreeFactor;
+using calc::NetPoint;
+using platform::MsgResult;
+
+constexpr double kTol = 1e-9;
+const double kPhi30 = 30 * kDegreeFactor;
+
+struct Fixture {
+    platform::ScriptedDialogs dialogs;
+    platform::NullProgressSink progress;
+    calc::CalcServices services{dialogs, progress, ","};
+    Fixture() {
+        dialogs.setFailureHandler([](const std::string& what) { ADD_FAILURE() << what; });
+    }
+};
+
+TEST(CalcServices, NumberTextFollowsTheRuntimeConversion) {
+    Fixture f;
+    const struct {
+        double value;
+        const char* text;
+    } cases[] = {{0.0, "0"},
+                 {1.5, "1,5"},
+                 {-0.25, "-0,25"},
+                 {30.0, "30"},
+                 {1.0 / 3.0, "0,333333333333333"},
+                 {0.0001, "0,0001"},
+                 {0.00001, "1E-05"},
+                 {123456789012345.0, "123456789012345"},
+                 {1e15, "1E+15"}};
+    for (const auto& c : cases) {
+        EXPECT_EQ(f.services.numberText(c.value), c.text) << c.value;
+    }
+    f.services.decimalSign = ".";
+    EXPECT_EQ(f.services.numberText(2.75), "2.75");
+}
+
+TEST(SmallRoutines, AngleSignAndScalarTable) {
+    EXPECT_EQ(calc::NEGSKALAR(1, 2, 3, 4), -11);
+    EXPECT_EQ(calc::NEGSKALAR(0, 20, 5, 2), -40); // -(GAX*x + GAZ*z)
+
+    EXPECT_NEAR(*calc::ARCSIN(0.5), 0.5235987755982989, 1e-15);
+    EXPECT_NEAR(*calc::ARCSIN(-0.5), -0.5235987755982989, 1e-15);
+    EXPECT_EQ(*calc::ARCSIN(0), 0);
+    const struct {
+        double x;
+        int error;
+    } failures[] = {{1.0, vb::kDivisionByZero}, {-1.0, vb::kDivisionByZero}, {1.5, vb::kInvalidCall}};
+    for (const auto& c : failures) {
+        const auto r = calc::ARCSIN(c.x);
+        ASSERT_FALSE(r.ok()) << c.x;
+        EXPECT_EQ(r.error().number, c.error) << c.x;
+    }
+
+    EXPECT_EQ(calc::VZUEBERTRAG(1, 0), 1);
+    EXPECT_EQ(calc::VZUEBERTRAG(1, 2.5), 1);
+    EXPECT_EQ(calc::VZUEBERTRAG(1, -0.001), -1);
+    EXPECT_EQ(calc::VZUEBERTRAG(-3, 0), -3);
+    EXPECT_EQ(calc::VORZEICHEN(0), 1);
+    EXPECT_EQ(calc::VORZEICHEN(-1E-300), -1);
+    EXPECT_EQ(calc::VORZEICHEN(7), 1);
+}
+
+TEST(SmallRoutines, SineGuardKeepsTheSign) {
+    EXPECT_EQ(calc::kSineClamp, std::sqrt(0.999999));
+    EXPECT_NEAR(calc::kSineClamp, 0.999999499999875, 1e-15);
+    const double clamp = calc::kSineClamp;
+    const struct {
+        double in;
+        double out;
+    } cases[] = {{0.5, 0.5},
+                 {-0.5, -0.5},
+                 {0.9999994, 0.9999994},
+                 {0.9999996, clamp},
+                 {1.0, clamp},
+                 {1.7, clamp},
+                 {-0.9999996, -clamp},
+                 {-1.0, -clamp},
+                 {-2.0, -clamp},
+                 {-0.9999994, -0.9999994}};
+    for (const auto& c : cases) {
+        EXPECT_EQ(calc::guardSine(c.in), c.out) << c.in;
+    }
+    // The guarded value always has an arcsine, of the ratio's sign.
+    EXPECT_LT(*calc::ARCSIN(calc::guardSine(-1.0)), -1.56);
+}
+
+TEST(SmallRoutines, SuiiCountsCouplingRows) {
+    Fixture f;
+    std::int16_t ii = 278;
+    std::int16_t ikz = 0;
+    EXPECT_FALSE(calc::suii(f.services, ii, 280, ikz));
+    EXPECT_EQ(ii, 279);
+    EXPECT_EQ(ikz, 0);
+    EXPECT_TRUE(f.dialogs.shown().empty());
+
+    f.dialogs.expectMessage("ii gleich is_280", MsgResult::Ok, true);
+    EXPECT_FALSE(calc::suii(f.services, ii, 280, ikz));
+    EXPECT_EQ(ii, 280);
+    EXPECT_EQ(ikz, 1);
+    ASSERT_EQ(f.dialogs.shown().size(), 1u);
+    EXPECT_EQ(f.dialogs.shown()[0].buttons, platform::MsgButtons::Ok);
+    EXPECT_EQ(f.dialogs.shown()[0].icon, platform::MsgIcon::None);
+    EXPECT_EQ(f.dialogs.shown()[0].title, "");
+
+    std::int16_t full = 32767;
+    const auto error = calc::suii(f.services, full, 280, ikz);
+    ASSERT_TRUE(error);
+    EXPECT_EQ(error->number, vb::kOverflow);
+    EXPECT_EQ(full, 32767);
+}
+
+struct InnerCase {
+    const char* name;
+    double phi, GAX, GAZ;
+    NetPoint p1, p2;
+    double chiEstimate;
+    std::int16_t NN1, PTYP;
+    double C;
+    NetPoint expected;
+};
+
+TEST(PointRoutines, INNENPUNKT) {
+    const InnerCase cases[] = {
+        {"friction, no weight",
+         kPhi30,
+         0,
+         0,
+         {-1, 0, 0, 100},
+         {1, 0, 0, 100},
+         0,
+         5,
+         2,
+         0,
+         {0, 1.7320509504527, 0, 100}},
+        {"friction, weight",
+         kPhi30,
+         0,
+         20,
+         {-1, 0, 0, 100},
+         {1, 0, 0, 100},
+         0,
+         5,
+         2,
+         0,
+         {0, 1.7320509504527, 0, 123.094010713505}},
+        {"active, neighbours swapped",
+         kPhi30,
+         0,
+         20,
+         {1, 0, 0, 100},
+         {-1, 0, 0, 100},
+         0,
+         5,
+         1,
+         0,
+         {0, 1.7320509504527, 0, 123.094010713505}},
+        {"no friction",
+         0,
+         0,
+         0,
+         {-1, 0, 0.1, 100},
+         {1, 0, 0.05, 120},
+         0.075,
+         5,
+         2,
+         10,
+         {std::nan(""), std::nan(""), -0.425, 110.5}},
+        {"no friction, one pass",
+         0,
+         0,
+         0,
+         {-1, 0, 0.1, 100},
+         {1, 0, 0.05, 120},
+         0.075,
+         1,
+         2,
+         10,
+         {std::nan(""), std::nan(""), -0.425, 110.5}},
+        {"no pass", kPhi30, 0, 0, {-1, 0, 0, 100}, {1, 0, 0, 100}, 0.01, 0, 2, 0, {7, 8, 0.01, 9}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Fixture f;
+        DirectionCheck check{90, 0, 0, 0};
+        NetPoint n{7, 8, c.chiEstimate, 9};
+        EXPECT_TRUE(
+            calc::INNENPUNKT(f.services, c.phi, c.GAX, c.GAZ, c.p1, c.p2, n, c.NN1, c.PTYP, 11, c.C, check));
+        if (!std::isnan(c.expected.x)) {
+            EXPECT_NEAR(n.x, c.expected.x, kTol);
+            EXPECT_NEAR(n.z, c.expected.z, kTol);
+        }
+        EXPECT_NEAR(n.chi, c.expected.chi, kTol);
+        EXPECT_NEAR(n.s, c.expected.s, kTol);
+        EXPECT_EQ(check.IENDE, 0);
+        EXPECT_TRUE(f.dialogs.shown().empty());
+    }
+}
+
+TEST(PointRoutines, INNENPUNKTChangeOfDirection) {
+    // Without friction the new chi is -0.425 against the neighbours' 0.1 and 0.05.
+    const NetPoint p1{-1, 0, 0.1, 100};
+    const NetPoint p2{1, 0, 0.05, 120};
+    auto run = [&](Fixture& f, DirectionCheck& check) {
+        NetPoint n{0, 0, 0.075, 0};
+        return calc::INNENPUNKT(f.services, 0, 0, 0, p1, p2, n, 5, 2, 41, 10, check);
+    };
+    Fixture probe;
+    DirectionCheck open{1000, 0, 0, 0};
+    NetPoint n{0, 0, 0.075, 0};
+    ASSERT_TRUE(calc::INNENPUNKT(probe.services, 0, 0, 0, p1, p2, n, 5, 2, 41, 10, open));
+    const double d1 = std::abs(n.chi - 0.1) / kDegreeFactor;
+    const double d2 = std::abs(n.chi - 0.05) / kDegreeFactor;
+    ASSERT_GT(d1, d2);
+
+    {
+        SCOPED_TRACE("a change exactly equal to ZUCH asks nothing and becomes MAXDECH");
+        Fixture f;
+        DirectionCheck check{d1, 0, 0, 0};
+        EXPECT_TRUE(run(f, check));
+        EXPECT_TRUE(f.dialogs.shown().empty());
+        EXPECT_EQ(check.MAXDECH, d1);
+        EXPECT_EQ(check.YMAX, 42);
+        EXPECT_EQ(check.IENDE, 0);
+    }
+    {
+        SCOPED_TRACE("a smaller MAXDECH is raised to the larger change; a larger one stays");
+        Fixture f;
+        DirectionCheck check{1000, d2 + 0.5 * (d1 - d2), 3, 0};
+        EXPECT_TRUE(run(f, check));
+        EXPECT_EQ(check.MAXDECH, d1);
+        EXPECT_EQ(check.YMAX, 42);
+        DirectionCheck high{1000, 99, 3, 0};
+        EXPECT_TRUE(run(f, high));
+        EXPECT_EQ(high.MAXDECH, 99);
+        EXPECT_EQ(high.YMAX, 3);
+    }
+    const std::string text = "zuch = 10,5 ch3-ch1 = " + probe.services.numberText(d1) +
+                             " ch3-ch2 = " + probe.services.numberText(d2);
+    {
+        SCOPED_TRACE("OK on the question accepts the point and marks the end");
+        Fixture f;
+        f.dialogs.expectMessage(text, MsgResult::Ok, true);
+        DirectionCheck check{10.5, 1, 2, 0};
+        EXPECT_TRUE(run(f, check));
+        EXPECT_EQ(check.IENDE, 1);
+        EXPECT_EQ(check.MAXDECH, 1);
+        EXPECT_EQ(check.YMAX, 2);
+        ASSERT_EQ(f.dialogs.shown().size(), 1u);
+        EXPECT_EQ(f.dialogs.shown()[0].title, "Auswertung/Neuberechnen");
+        EXPECT_EQ(f.dialogs.shown()[0].buttons, platform::MsgButtons::OkCancel);
+        EXPECT_EQ(f.dialogs.shown()[0].icon, platform::MsgIcon::None);
+    }
+    {
+        SCOPED_TRACE("Cancel on the question fails the step");
+        Fixture f;
+        f.dialogs.expectMessage(text, MsgResult::Cancel, true);
+        DirectionCheck check{10.5, 1, 2, 0};
+        EXPECT_FALSE(run(f, check));
+        EXPECT_EQ(check.IENDE, 0);
+        EXPECT_EQ(check.MAXDECH, 1);
+    }
+}
+
+TEST(PointRoutines, RuntimeFailuresEndTheStepWhateverTheButton) {
+    const struct {
+        const char* name;
+        double phi;
+        NetPoint p1, p2;
+        double C;
+        const char* box;
+    } cases[] = {
+        {"C = 0 without friction",
+         0,
+         {-1, 0, 0.1, 100},
+         {1, 0, 0.05, 120},
+         0,
+         "Fehler 11\nDivision durch Null"},
+        {"0 / 0 is an overflow", 0, {-1, 0, 0.1, 100}, {1, 0, 0.05, 100}, 0, "Fehler 6\nÜberlauf"},
+        {"S1 + S2 = 0", kPhi30, {-1, 0, 0, 100}, {1, 0, 0, -100}, 0, "Fehler 11\nDivision durch Null"},
+    };
+    for (const auto& c : cases) {
+        for (MsgResult answer : {MsgResult::Ok, MsgResult::Cancel}) {
+            SCOPED_TRACE(c.name);
+            Fixture f;
+            f.dialogs.expectMessage(c.box, answer, true);
+            DirectionCheck check{90, 0, 0, 0};
+            NetPoint n{0, 0, 0, 0};
+            EXPECT_FALSE(calc::INNENPUNKT(f.services, c.phi, 0, 0, c.p1, c.p2, n, 5, 2, 1, c.C, check));
+            ASSERT_EQ(f.dialogs.shown().size(), 1u);
+            EXPECT_EQ(f.dialogs.shown()[0].title, "Auswerten");
+            EXPECT_EQ(f.dialogs.shown()[0].buttons, platform::MsgButtons::OkCancel);
+            EXPECT_EQ(check.MAXDECH, 0);
+        }
+    }
+    // RANDPUNKT2: a slip line parallel to boundary 2 cannot meet it.
+    for (MsgResult answer : {MsgResult::Ok, MsgResult::Cancel}) {
+        Fixture f;
+        f.dialogs.expectMessage("Fehler 11\nDivision durch Null", answer, true);
+        DirectionCheck check{90, 0, 0, 0};
+        NetPoint n{0, 0, 0, 0};
+        std::int16_t isinga = 0;
+        double p2 = 0;
+        // phi = 0, PTYP 2: the slip line through the neighbour runs in the direction chi + 45 degrees, which
+        // for chi = -45 degrees is boundary 2 itself (alpha = 0).
+        const NetPoint p1{1, 1, -calc::kQuarterAngle, 100};
+        n.chi = -calc::kQuarterAngle;
+        const bool ok =
+            calc::RANDPUNKT2(f.services, 0, 0, 0, p1, n, 2, 0, 0, 0, 0, 5, isinga, p2, 1, 10, check);
+        EXPECT_FALSE(ok);
+    }
+}
+
+struct BoundaryCase {
+    const char* name;
+    double GAZ;
+    NetPoint p1;
+    std::int16_t PTYP;
+    double delta, sigmaC, AD, C;
+    NetPoint expected;
+    double p2;
+    double change;
+};
+
+TEST(PointRoutines, RANDPUNKT2) {
+    const double sigmaC = 10 / std::tan(kPhi30);
+    const BoundaryCase cases[] = {
+        {"passive, smooth",
+         0,
+         {1, 1, 0.3, 100},
+         2,
+         0,
+         0,
+         0,
+         0,
+         {0, 0.0736244721702, 0.3, 100},
+         149.999999648741,
+         0},
+        {"active, smooth",
+         0,
+         {1, 1, -0.3, 100},
+         1,
+         0,
+         0,
+         0,
+         0,
+         {0, 1.92637552782975, -0.3, 100},
+         50.0000003512589,
+         0},
+        {"passive, wall friction and cohesion",
+         20,
+         {1, 1, 1.2, 100},
+         2,
+         20 * kDegreeFactor,
+         sigmaC,
+         5,
+         10,
+         {0, 1.06892370764389, 1.03202492883395, 133.887022992833},
+         157.779125585009,
+         9.62426271577735},
+        {"active, wall friction and cohesion",
+         20,
+         {1, 1, -0.3, 100},
+         1,
+         20 * kDegreeFactor,
+         sigmaC,
+         5,
+         10,
+         {0, 2.53451017358321, 0.192095586042118, 166.201638088881},
+         76.4486197790215,
+         28.1950004156390},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Fixture f;
+        DirectionCheck check{30, 0, 0, 0};
+        NetPoint n{0, 0, c.p1.chi, 0};
+        std::int16_t isinga = 7;
+        double p2 = 0;
+        EXPECT_TRUE(calc::RANDPUNKT2(f.services, kPhi30, 0, c.GAZ, c.p1, n, c.PTYP, 0, c.delta, c.sigmaC,
+                                     c.AD, 5, isinga, p2, 4, c.C, check));
+        EXPECT_NEAR(n.x, c.expected.x, kTol);
+        EXPECT_NEAR(n.z, c.expected.z, kTol);
+        EXPECT_NEAR(n.chi, c.expected.chi, kTol);
+        EXPECT_NEAR(n.s, c.expected.s, kTol);
+        EXPECT_NEAR(p2, c.p2, kTol);
+        EXPECT_NEAR(check.MAXDECH, c.change, kTol);
+        EXPECT_EQ(check.YMAX, c.change > 0 ? 5 : 0);
+        EXPECT_EQ(isinga, 0);
+        EXPECT_EQ(check.IENDE, 0);
+        EXPECT_TRUE(f.dialogs.shown().empty());
+    }
+}
+
+TEST(PointRoutines, RANDPUNKT2Questions) {
+    const double sigmaC = 10 / std::tan(kPhi30);
+    const NetPoint p1{1, 1, 1.2, 100};
+    auto run = [&](Fixture& f, double AD, std::int16_t& isinga, DirectionCheck& check) {
+        NetPoint n{0, 0, 1.2, 0};
+        double p2 = 0;
+        return calc::RANDPUNKT2(f.services, kPhi30, 0, 20, p1, n, 2, 0, 20 * kDegreeFactor, sigmaC, AD, 5,
+                                isinga, p2, 4, 10, check);
+    };
+    {
+        SCOPED_TRACE("a large adhesion gives a sine beyond 1: OK ends the passes and marks ISINGA");
+        Fixture f;
+        f.dialogs.expectMessage("ABS(SIN(GA)) GROESSER 1", MsgResult::Ok, true);
+        std::int16_t isinga = 0;
+        DirectionCheck check{90, 0, 0, 0};
+        EXPECT_TRUE(run(f, 100, isinga, check));
+        EXPECT_EQ(isinga, 1);
+        ASSERT_EQ(f.dialogs.shown().size(), 1u);
+        EXPECT_EQ(f.dialogs.shown()[0].title, "Auswertung/Neuberechnen");
+        EXPECT_EQ(f.dialogs.shown()[0].icon, platform::MsgIcon::None);
+    }
+    {
+        SCOPED_TRACE("Cancel there fails the step");
+        Fixture f;
+        f.dialogs.expectMessage("ABS(SIN(GA)) GROESSER 1", MsgResult::Cancel, true);
+        std::int16_t isinga = 0;
+        DirectionCheck check{90, 0, 0, 0};
+        EXPECT_FALSE(run(f, 100, isinga, check));
+        EXPECT_EQ(isinga, 0);
+    }
+    {
+        SCOPED_TRACE("a change above ZUCH asks with a leading blank");
+        Fixture f;
+        f.dialogs.expectMessage(" zuch = 5 ch3-ch1 = 9,624262715777", MsgResult::Ok);
+        std::int16_t isinga = 0;
+        DirectionCheck check{5, 0, 0, 0};
+        EXPECT_TRUE(run(f, 5, isinga, check));
+        EXPECT_EQ(check.IENDE, 1);
+        EXPECT_EQ(check.MAXDECH, 0);
+        ASSERT_EQ(f.dialogs.shown().size(), 1u);
+        EXPECT_EQ(f.dialogs.shown()[0].title, "Auswertung/Neuberechnung");
+    }
+    {
+        Fixture f;
+        f.dialogs.expectMessage(" zuch = 5 ch3-ch1 = ", MsgResult::Cancel);
+        std::int16_t isinga = 0;
+        DirectionCheck check{5, 0, 0, 0};
+        EXPECT_FALSE(run(f, 5, isinga, check));
+        EXPECT_EQ(check.IENDE, 0);
+    }
+}
+
+TEST(PointRoutines, RANDPUNKT2WithoutFrictionMakesNN2Passes) {
+    // phi = 0: every pass changes chi; NN2 of 0 still makes one pass.
+    Fixture f;
+    const NetPoint p1{1, 1, 0.3, 100};
+    auto run = [&](std::int16_t NN2) {
+        DirectionCheck check{90, 0, 0, 0};
+        NetPoint n{0, 0, 0.3, 0};
+        std::int16_t isinga = 0;
+        double p2 = 0;
+        EXPECT_TRUE(
+            calc::RANDPUNKT2(f.services, 0, 0, 20, p1, n, 2, 0, 0, 0, 5, NN2, isinga, p2, 1, 10, check));
+        return std::pair{n, p2};
+    };
+    const auto [none, p2none] = run(0);
+    const auto [one, p2one] = run(1);
+    const auto [five, p2five] = run(5);
+    EXPECT_EQ(none.chi, one.chi);
+    EXPECT_EQ(p2none, p2one);
+    EXPECT_NE(one.chi, 0.3);
+    EXPECT_NE(five.chi, one.chi);
+    EXPECT_NEAR(five.x, 0, kTol);
+    // The boundary stress carries the volume-force potential back: p2 = cos(delta)*p + GAZ*z.
+    EXPECT_GT(p2five, 0);
+}
+
+} // namespace
