@@ -58,6 +58,9 @@ public:
     virtual double pixelsPerMmY() const = 0;
     // The logical resolution text is laid out for (96 on every surface, so that print matches the screen).
     virtual double textDpi() const { return 96.0; }
+    // A picture on the screen, or paper (the printer, PDF, SVG and image files): pictures pan with their
+    // scroll bars, paper does not.
+    virtual bool isPaper() const { return false; }
 
     // --- Pen, fill, colours ---------------------------------------------------------------------------
     void setDrawStyle(LineStyle style) { m_drawStyle = style; }

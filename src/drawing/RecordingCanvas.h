@@ -45,6 +45,8 @@ public:
     double pixelsPerMmY() const override { return m_pxY; }
     double textWidth(std::string_view text) const override;
     double textHeight(std::string_view text) const override;
+    bool isPaper() const override { return m_paper; }
+    void setPaper(bool paper) { m_paper = paper; }
 
     const std::vector<Op>& ops() const { return m_ops; }
     // The recorded primitives of one kind ("line", "text", ...).
@@ -77,6 +79,7 @@ private:
     double m_height;
     double m_pxX;
     double m_pxY;
+    bool m_paper = false;
     std::vector<Op> m_ops;
 };
 
