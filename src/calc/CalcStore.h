@@ -1,0 +1,66 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string_view>
+
+namespace calc {
+
+// One net point as the solver writes it to A2 (keys J and I). A short row (a start point taken over from the
+// previous substructure) carries no stresses: its SI1, SI3, SI and TAU stay empty. The points of a stress
+// discontinuity carry no block number.
+struct NetPointRow {
+    int J = 0;
+    int I = 0;
+    int NST = 0;
+    int BEREICH = 0;
+    double X = 0, Z = 0, CHI = 0, SIM = 0;
+    bool full = true;
+    double SI1 = 0, SI3 = 0, SI = 0, TAU = 0;
+    bool hasBlock = true;
+    int IDBLOCK = 0;
+};
+
+// The project database as the calculation sees it: the inputs of the current data set (E2 to E5) and its
+// result tables (A2 to A5, A10). Reads behave as the table access class reads: a missing row or an empty
+// value reads as 0, an Integer read rounds half to even into 16 bits. Every write addresses its row by the
+// keys named and leaves exactly one row there (updated, or appended with the data set and the keys); columns
+// not named keep their value. A failed read or write has been reported by the store when it returns False.
+class CalcStore {
+public:
+    virtual ~CalcStore() = default;
+
+    // Smallest and largest KZ of the data set's E5 rows and their number (0, 0, 0 without rows).
+    virtual bool indexKZ(int& kzMin, int& kzMax, int& count) = 0;
+    // One value of the current data set; `kz` selects the E5 row.
+    virtual bool readInteger(std::string_view table, std::string_view column, std::int16_t& value,
+                             std::optional<int> kz = std::nullopt) = 0;
+    virtual bool readDouble(std::string_view table, std::string_view column, double& value,
+                            std::optional<int> kz = std::nullopt) = 0;
+    virtual bool readSingle(std::string_view table, std::string_view column, float& value,
+                            std::optional<int> kz = std::nullopt) = 0;
+
+    // A calculation runs in one transaction: `begin` opens it, `commit` keeps everything written, also after
+    // a failed calculation.
+    virtual bool begin() = 0;
+    virtual bool commit() = 0;
+    // Removes the data set's rows of A2 to A10, so that no row of an earlier, larger net survives.
+    virtual bool deleteResults() = 0;
+
+    // A2: a net point, and BLOCKENDE = True on the row (J, I).
+    virtual bool writeNetPoint(const NetPointRow& row) = 0;
+    virtual bool writeBlockEnd(int J, int I) = 0;
+    // A3: a point on boundary 2.
+    virtual bool writeBoundary2(int J, int I, double P2R, double SI2R, double TA2R) = 0;
+    // A4: a coupling point.
+    virtual bool writeCoupling(int J, int I, int NST, int BEREICH, double X, double Z, double CHI,
+                               double SIM) = 0;
+    // A5, the data set's one row: a Double column, an Integer column, a Boolean column.
+    virtual bool writeResultDouble(std::string_view column, double value) = 0;
+    virtual bool writeResultInteger(std::string_view column, int value) = 0;
+    virtual bool writeResultBoolean(std::string_view column, bool value) = 0;
+    // A10: one grid point of a parameter study (PH Double, the rest Single).
+    virtual bool writeGridPoint(int I1, int I2, double PH, float V, float KGA, float KV, float KAC) = 0;
+};
+
+} // namespace calc

@@ -1,0 +1,233 @@
+#include "calc/NetSolver.h"
+
+#include "calc/clsBERECHNEN.h"
+
+#include <cmath>
+
+namespace calc {
+
+namespace {
+constexpr const char* kTitle = "Auswertung/Neuberechnung";
+} // namespace
+
+NetSolver::NetSolver(clsBERECHNEN& calc) : m_calc(calc), m_services(calc.services()) {}
+
+bool NetSolver::NETZBERECHNUNG() {
+    try {
+        return solve();
+    } catch (const RuntimeFault& fault) {
+        // Going on after a failed statement would compute with a value the failure left undefined: both
+        // buttons of the error box end the net.
+        m_services.errorBox(fault.error, "Auswerten");
+        return false;
+    }
+}
+
+bool NetSolver::solve() {
+    setUp();
+    while (NST <= m_calc.ANZKZ) {
+        if (!head() || !boundary1() || !region1()) {
+            return false;
+        }
+        couplingRegion1();
+        const FanEntry entry = fanSetUp();
+        if (entry == FanEntry::End || !fan(entry) || !region3()) {
+            return false;
+        }
+        const EndStep step = substructureEnd();
+        if (step == EndStep::End) {
+            return false;
+        }
+        if (step == EndStep::Leave) {
+            break;
+        }
+    }
+    coefficients();
+    return true;
+}
+
+void NetSolver::setUp() {
+    auto& c = m_calc;
+    NST = 1;
+    J = 0;
+    IDBLOCK = 1;
+    JSTART = 0;
+    DKL = 0;
+    I2R = 1;
+    m_check = DirectionCheck{};
+    m_check.ZUCH = c.ZUCH;
+    if (c.PH > 0 && std::abs(c.DE2R) < 0.00001) {
+        c.AD = 0;
+    }
+    if (c.NN1 == 0) {
+        c.NN1 = 5;
+    }
+    if (c.NN2 == 0) {
+        c.NN2 = 5;
+    }
+}
+
+bool NetSolver::head() {
+    auto& c = m_calc;
+    phi = c.PH * kDegreeFactor;
+    beta = c.BE * kDegreeFactor;
+    alpha = c.AL * kDegreeFactor;
+    DE = c.DE1R * kDegreeFactor;
+    SINDE = std::sin(DE);
+    COSDE = std::cos(DE);
+    SIPH = std::sin(phi);
+    COPH = std::cos(phi);
+    TAPH = checkedDiv(SIPH, COPH);
+    if (c.PH > 0) {
+        H = checkedDiv(c.C, TAPH);
+        double q = SINDE / SIPH;
+        m_limitFlag = false;
+        if (std::abs(q) >= 1) {
+            m_limitFlag = true;
+            if (!ask("SI1DE/SIPH > 1.0")) {
+                return false;
+            }
+        } else {
+            if (1 - q * q < 0.000001) {
+                q = kSineClamp;
+            }
+            EPS1 = arcsin(q);
+        }
+    }
+    m_cosDe1 = COSDE;
+    m_de1 = DE;
+    m_epsStar1 = 0;
+    m_cosDeStar1 = 1;
+    m_deStar1 = 0;
+    if (NST == 1) {
+        IANF = 1;
+    } else {
+        IANF = JSTART;
+        ANI(NST) = static_cast<std::int16_t>(JSTART + ANI(NST) - 1);
+    }
+    return true;
+}
+
+std::int16_t& NetSolver::ANI(int k) {
+    return m_calc.ANI[static_cast<std::size_t>(checkedIndex(k, m_calc.KZMAX))];
+}
+
+std::int16_t& NetSolver::I7(int k) {
+    return m_calc.I7[static_cast<std::size_t>(checkedIndex(k, m_calc.KZMAX))];
+}
+
+int NetSolver::I9(int k) const {
+    return m_calc.I9[static_cast<std::size_t>(checkedIndex(k, m_calc.KZMAX))];
+}
+
+double NetSolver::DEL(int k) const {
+    return m_calc.DEL[static_cast<std::size_t>(checkedIndex(k, m_calc.KZMAX))];
+}
+
+void NetSolver::rowStart() {
+    if (m_calc.BVERF == 0) {
+        m_calc.store().writeBlockEnd(JLAST, ILAST);
+    }
+    ++IDBLOCK;
+}
+
+void NetSolver::stresses(double x, double z, double s) {
+    const auto& c = m_calc;
+    checkedValue(x);
+    checkedValue(z);
+    checkedValue(s);
+    if (c.PH > 0) {
+        const double t = SIPH * s;
+        SI1A = s + t - H;
+        SI3A = s - t - H;
+        SIA = s - t * SIPH - H;
+        TAUA = (SIA + H) * TAPH;
+    } else {
+        H = NEGSKALAR(c.GAX, c.GAZ, x, z);
+        SI1A = s + c.C - H;
+        SI3A = s - c.C - H;
+        SIA = s - H;
+        TAUA = c.C;
+    }
+    SIMA = s - H;
+}
+
+void NetSolver::writePoint(int i, int bereich, double x, double z, double chiDegrees, bool full) {
+    if (m_calc.BVERF != 0) {
+        return;
+    }
+    NetPointRow row;
+    row.J = J;
+    row.I = i;
+    row.NST = NST;
+    row.BEREICH = bereich;
+    row.X = x;
+    row.Z = z;
+    row.CHI = chiDegrees;
+    row.SIM = SIMA;
+    row.full = full;
+    row.SI1 = SI1A;
+    row.SI3 = SI3A;
+    row.SI = SIA;
+    row.TAU = TAUA;
+    row.IDBLOCK = IDBLOCK;
+    m_calc.store().writeNetPoint(row);
+}
+
+bool NetSolver::interiorPoint() {
+    const auto& c = m_calc;
+    m_n.chi = (m_a.chi + m_b.chi) / 2;
+    if (!INNENPUNKT(m_services, phi, c.GAX, c.GAZ, m_a, m_b, m_n, c.NN1, c.PTYP, J, c.C, m_check)) {
+        return false;
+    }
+    trackDirectionChange(std::abs(m_n.chi - m_a.chi));
+    trackDirectionChange(std::abs(m_n.chi - m_b.chi));
+    return true;
+}
+
+// The largest change of chi met: also a change above ZUCH that the user accepted counts.
+void NetSolver::trackDirectionChange(double radians) {
+    const double degrees = radians / kDegreeFactor;
+    if (degrees > m_check.MAXDECH) {
+        m_check.MAXDECH = degrees;
+        m_check.YMAX = J + 1;
+    }
+}
+
+void NetSolver::appendToELine() {
+    std::int16_t ikz = 0;
+    if (auto error = suii(m_services, II, ISMAX, ikz)) {
+        throw RuntimeFault{*error};
+    }
+    XE(II) = m_n.x;
+    ZE(II) = m_n.z;
+    JE(II) = J;
+    SIME(II) = m_n.s;
+    CHIE(II) = m_n.chi;
+}
+
+void NetSolver::advanceProgress() {
+    if (m_calc.BVERF == 0) {
+        const double step = 65.0 / (3.0 * m_calc.KZMAX);
+        m_calc.setProgress(static_cast<float>(static_cast<double>(m_calc.progress()) + step));
+    }
+}
+
+bool NetSolver::ask(const std::string& text) {
+    return m_services.dialogs.messageBox(text, platform::MsgButtons::OkCancel, platform::MsgIcon::None,
+                                         kTitle) == platform::MsgResult::Ok;
+}
+
+void NetSolver::stop(const std::string& text) {
+    m_services.dialogs.messageBox(text, platform::MsgButtons::Ok, platform::MsgIcon::Exclamation, kTitle);
+}
+
+double NetSolver::arcsin(double x) {
+    const auto angle = ARCSIN(x);
+    if (!angle) {
+        throw RuntimeFault{angle.error()};
+    }
+    return *angle;
+}
+
+} // namespace calc

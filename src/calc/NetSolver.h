@@ -1,0 +1,140 @@
+#pragma once
+
+#include "calc/Diskontinuitaet.h"
+#include "calc/PointRoutines.h"
+#include "calc/RuntimeFault.h"
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <span>
+
+namespace calc {
+
+class clsBERECHNEN;
+
+// A 1-based line of the net with the runtime's subscript check: element 0 is unused, so the whole array can
+// be handed to DISKONTINUITAET as a view.
+template <class T, int N> class NetLine {
+public:
+    T& operator()(int i) { return m_values[static_cast<std::size_t>(checkedIndex(i, N))]; }
+    std::span<T> view() { return m_values; }
+
+private:
+    std::array<T, N + 1> m_values{};
+};
+
+// NETZBERECHNUNG: the slip-line net of every substructure of the current data set by the static method of
+// characteristics, and after the last substructure the coefficients. One object serves one call: it holds
+// the solver's working state and works on the fields of the calculation (inputs in, changed inputs and the
+// coefficients out). Net rows are written to A2 to A5 only for a single problem (BVERF 0).
+//
+// A substructure is built in this order: head, boundary 1, region 1 and its coupling points, the central fan
+// set-up (or a stress discontinuity in place of the fan), the fan, region 3 up to boundary 2, and the
+// substructure end; each stage lives in its own source file. A message that ends the run makes the solver
+// return False at once, writing nothing further. A run-time failure shows the error box "Auswerten" and ends
+// the run with False as well.
+class NetSolver {
+public:
+    explicit NetSolver(clsBERECHNEN& calc);
+
+    bool NETZBERECHNUNG();
+
+private:
+    // How the fan set-up hands over to region 2.
+    enum class FanEntry { End, Rays, MidRay, Discontinuity };
+    // How a substructure end goes on.
+    enum class EndStep { End, Next, Leave };
+
+    bool solve();
+    void setUp();
+    bool head();
+    bool boundary1();
+    bool region1();
+    void couplingRegion1();
+    FanEntry fanSetUp();
+    void fanAngles(double eps);
+    bool rayCount();
+    FanEntry discontinuity();
+    bool fan(FanEntry entry);
+    bool furtherRayPoints();
+    void boundaryStressAtSingularPoint(double s, double& p, double& si2r, double& ta2r);
+    bool region3();
+    bool region3BoundaryPoint();
+    bool region3InteriorPoints();
+    EndStep substructureEnd();
+    void coefficients();
+
+    // Shared pieces of the regions.
+    void rowStart();
+    void stresses(double x, double z, double s);
+    void writePoint(int I, int BEREICH, double x, double z, double chiDegrees, bool full);
+    bool interiorPoint();
+    void appendToELine();
+    void advanceProgress();
+    bool ask(const std::string& text);
+    void stop(const std::string& text);
+    void trackDirectionChange(double radians);
+    double arcsin(double x);
+    double p2(int i);
+    // The per-substructure inputs, with the runtime's subscript check.
+    std::int16_t& ANI(int k);
+    std::int16_t& I7(int k);
+    int I9(int k) const;
+    double DEL(int k) const;
+
+    clsBERECHNEN& m_calc;
+    const CalcServices& m_services;
+
+    // Row arrays of region 1, indexed by the boundary-1 point.
+    NetLine<double, 65> X, Z, SIM, CHI, CHIG;
+    NetLine<int, 65> JNR;
+    // The K line, the E line of this substructure and the E line of the previous one (the V line).
+    NetLine<double, 65> XK, ZK, CHIK, SIMK, CHIGK;
+    NetLine<double, 280> XE, ZE, SIME, CHIE;
+    NetLine<int, 280> JE;
+    NetLine<double, 280> XV, ZV, CHIV, SIMV;
+    // Boundary-2 stresses, indexed like the K line.
+    NetLine<double, 65> SI2R, TA2R;
+
+    // Counters. Point and block numbers are 32-bit: a large net passes 32,767 points.
+    int NST = 1;
+    int J = 0;
+    int IDBLOCK = 1;
+    std::int16_t II = 0;
+    static constexpr std::int16_t ISMAX = 280;
+    int JSTART = 0;
+    int IANF = 1;
+    int I = 0, IM1 = 0;
+    int ILAST = 0, JLAST = 0;
+    int IV = 0, NI9 = 0, NA4 = 0;
+    int IEND = 0, IBEG = 0, IK = 0, IKEY = 0;
+    int IZ3 = 0, IIV = 0, IDK = 0, I2R = 1;
+    int DKL = 0;
+    DirectionCheck m_check;
+
+    // Angles of the substructure (radians) and the stress shift.
+    double phi = 0, beta = 0, alpha = 0, DE = 0;
+    double SINDE = 0, COSDE = 1, SIPH = 0, COPH = 1, TAPH = 0;
+    double H = 0, EPS1 = 0;
+    bool m_limitFlag = false;
+    // Copies kept for the coefficients: delta 1, the point-1 values of boundary 1, delta 2 and Delta 2.
+    double m_cosDe1 = 1, m_de1 = 0;
+    double m_epsStar1 = 0, m_cosDeStar1 = 1, m_deStar1 = 0;
+    double m_de2 = 0, m_sinDe2 = 0, m_cosDe2 = 1;
+    double EPS2 = 0, EPS2A = 0, SIPHA = 0, ASTERN = 0;
+    // The fan.
+    double CH2 = 0, S2 = 0, DCHS = 0;
+    // Point arguments and the stresses of the point being written.
+    NetPoint m_a, m_b, m_n;
+    double SIMA = 0, SI1A = 0, SI3A = 0, SIA = 0, TAUA = 0;
+    // Boundary 2 and the substructure end.
+    double P2RV = 0, X2RV = 0, Z2RV = 0;
+    double E = 0, EHB = 0, PHB = 0, P2R1 = 0;
+    bool HBERREICHT = false;
+    int NDISK = 0;
+    // The discontinuity's state between substructures (its direction and end-point index).
+    DiskontinuitaetState m_disk;
+};
+
+} // namespace calc

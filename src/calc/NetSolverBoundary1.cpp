@@ -1,0 +1,124 @@
+#include "calc/NetSolver.h"
+
+#include "calc/clsBERECHNEN.h"
+
+#include <cmath>
+
+namespace calc {
+
+// Boundary 1: the loaded surface from the singular point outwards, ANI(k) points DEL(k) apart along the
+// direction beta; each point gets the stress state that the boundary load (normal stress A1R + B1R * length,
+// inclined by delta 1) demands in the active or passive limit state.
+bool NetSolver::boundary1() {
+    const auto& c = m_calc;
+    const double sinBeta = std::sin(beta);
+    const double cosBeta = std::cos(beta);
+    const double del = DEL(NST);
+    for (I = IANF; I <= ANI(NST); ++I) {
+        IM1 = I - 1;
+        X(I) = IM1 * del * sinBeta;
+        Z(I) = IM1 * del * cosBeta;
+        const double P = checkedDiv(c.A1R + c.B1R * del * IM1, COSDE);
+        if (c.PH < 0.00001) {
+            H = NEGSKALAR(c.GAX, c.GAZ, X(I), Z(I));
+            if (-H >= c.A1R) {
+                stop("K AM 1.RAND KLEINER ALS A1R, A1R VERGROESSERN ODER, ANI bzw. DEL VERKLEINERN");
+                return false;
+            }
+            if (std::abs(SINDE * c.A1R / COSDE) >= c.C) {
+                stop("TAU AM 1.RAND GROESSER ALS C, A1R VERKLEINERN ODER C VERGROESSERN");
+                return false;
+            }
+        }
+        const double R = checkedSqr(P * P + H * H + 2 * P * H * COSDE);
+        // Without load and without cohesion the stress vector vanishes; its inclination is then that of
+        // the load, and P / R is taken as 0.
+        const double ratio = R == 0 ? 0.0 : P / R;
+        const double deStar = arcsin(ratio * SINDE);
+        double s = 0;
+        double chi = 0;
+        if (c.PH > 0) {
+            if (std::abs(c.DE1R) < 0.00001) {
+                if (c.PTYP == 1) {
+                    s = ((1 - SIPH) / (1 + SIPH) + 1) * R / 2;
+                    chi = beta - kHalfPiSingle;
+                } else {
+                    s = (checkedDiv(1 + SIPH, 1 - SIPH) + 1) * R / 2;
+                    chi = beta;
+                }
+            } else {
+                const double eps = arcsin(std::sin(deStar) / SIPH);
+                if (c.PTYP == 1) {
+                    chi = beta - (eps + deStar) / 2 - kHalfPiSingle;
+                    s = (checkedDiv(std::sin(eps - deStar), std::sin(eps + deStar)) + 1) * R /
+                        (2 * std::cos(deStar));
+                    if (I == 1) {
+                        m_epsStar1 = eps;
+                        m_cosDeStar1 = std::cos(deStar);
+                        m_deStar1 = deStar;
+                    }
+                } else {
+                    chi = beta + (eps - deStar) / 2;
+                    s = (checkedDiv(std::sin(eps + deStar), std::sin(eps - deStar)) + 1) * R /
+                        (2 * std::cos(deStar));
+                }
+            }
+        }
+        if (c.PH <= 0) {
+            const double tanDe = std::tan(deStar);
+            const double rc = checkedDiv(R, c.C);
+            double a = tanDe * tanDe * (rc * rc - 1) / 2;
+            const double b = (tanDe * tanDe + 1) / 2;
+            double q = -tanDe * rc;
+            const double root = q * q - 4 * a * b;
+            if (root < 0) {
+                stop("WURZEL BEI BERECHNUNG VON GAB AM 1.BEREICH KLEINER 0");
+                return false;
+            }
+            a = std::sqrt(root);
+            if (c.PTYP == 1) {
+                a = -a;
+            }
+            q = (-q + a) / (2 * b);
+            const double eps = arcsin(q);
+            if (c.PTYP == 1) {
+                s = (R - std::cos(eps) * c.C) / std::cos(deStar);
+                chi = beta - kHalfPiSingle - (eps + deStar) / 2;
+            } else {
+                s = (R + std::cos(eps) * c.C) / std::cos(deStar);
+                chi = beta + (eps - deStar) / 2;
+            }
+            if (I == 1) {
+                m_epsStar1 = eps;
+                m_cosDeStar1 = std::cos(deStar);
+                m_deStar1 = deStar;
+            }
+        }
+        SIM(I) = s;
+        CHI(I) = chi;
+        CHIG(I) = chi / kDegreeFactor;
+        stresses(X(I), Z(I), s);
+        ++J;
+        writePoint(I, 1, X(I), Z(I), CHIG(I), true);
+        ILAST = I;
+        JLAST = J;
+        JNR(I) = J;
+    }
+    II = 1;
+    IV = 0;
+    NI9 = 0;
+    const int last = ANI(NST);
+    XE(1) = X(last);
+    ZE(1) = Z(last);
+    JE(1) = JNR(last);
+    SIME(1) = SIM(last);
+    CHIE(1) = CHI(last);
+    XK(IANF) = X(IANF);
+    ZK(IANF) = Z(IANF);
+    CHIK(IANF) = CHI(IANF);
+    CHIGK(IANF) = CHIG(IANF);
+    SIMK(IANF) = SIM(IANF);
+    return true;
+}
+
+} // namespace calc

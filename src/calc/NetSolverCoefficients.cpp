@@ -1,0 +1,116 @@
+#include "calc/NetSolver.h"
+
+#include "calc/clsBERECHNEN.h"
+
+#include <cmath>
+
+namespace calc {
+
+// After the last substructure: the weight coefficient from the net (EHB, PHB), the surcharge and cohesion
+// coefficients in closed form from the boundary angles, and their output (A5 for a single problem, the
+// calculation's fields for a grid point of a parameter study).
+void NetSolver::coefficients() {
+    auto& c = m_calc;
+    if (c.BVERF == 0) {
+        c.store().writeBlockEnd(JLAST, ILAST);
+    }
+    double KGA = 0;
+    if (HBERREICHT && c.GAZ > 0.00001) {
+        KGA = 2 * (EHB - P2R1 * c.HB) / (c.HB * c.HB * c.GAZ);
+    }
+    double KCAC = 0, KCAF = 0, KC2P = 0, KV = 0;
+    const double P = checkedDiv(c.A1R, m_cosDe1);
+    const double ab = alpha - beta;
+    const double sinPhi = SIPH;
+    const double tanPhi = TAPH;
+    const double d1 = m_de1, cd1 = m_cosDe1, D1 = EPS1;
+    const double d1s = m_deStar1, cd1s = m_cosDeStar1, D1s = m_epsStar1;
+    const double d2 = m_de2, sd2 = m_sinDe2, cd2 = m_cosDe2, D2 = EPS2;
+    const double D2a = EPS2A, sinPhiA = SIPHA;
+    const double halfPi = kHalfPiSingle;
+
+    if (DKL != 0) {
+        KV = P2R1 / P;
+        if (c.C >= 0.00001) {
+            KC2P = P2R1 / c.C;
+        }
+    } else if (c.PH > 0) {
+        double KQ0 = 0, PAF = 0, FAF = 0;
+        const double shifted = std::sqrt(P * P + H * H + 2 * P * H * cd1);
+        if (c.PTYP != 1) {
+            if (!m_limitFlag) {
+                KV = (sinPhi * std::cos(D2) + cd2) / (cd1 - sinPhi * std::cos(D1)) *
+                     std::exp(-2 * (ab - (D1 - d1) / 2 - (D2 + d2) / 2 + halfPi) * tanPhi);
+            }
+            KQ0 = (sinPhi * std::cos(D2) + cd2) / (1 - sinPhi) *
+                  std::exp(-2 * (ab - (D2 + d2) / 2 + halfPi) * tanPhi);
+            PAF = shifted / (cd1s - sinPhi * std::cos(D1s)) *
+                  std::exp(-2 * (ab - (D1s - d1s) / 2 - (D2a + d2) / 2 + halfPi) * tanPhi);
+            FAF = sinPhiA * std::cos(D2a) + cd2;
+        } else {
+            if (!m_limitFlag) {
+                KV = (cd2 - sinPhi * std::cos(D2)) / (sinPhi * std::cos(D1) + cd1) *
+                     std::exp(2 * (ab + (D1 + d1) / 2 + (D2 - d2) / 2 + halfPi) * tanPhi);
+            }
+            KQ0 = (cd2 - sinPhi * std::cos(D2)) / (1 + sinPhi) *
+                  std::exp(2 * (ab + (D2 - d2) / 2 + halfPi) * tanPhi);
+            PAF = shifted / (sinPhi * std::cos(D1s) + cd1s) *
+                  std::exp(2 * (ab + (D1s + d1s) / 2 + (D2a - d2) / 2 + halfPi) * tanPhi);
+            FAF = cd2 - sinPhiA * std::cos(D2a);
+        }
+        KCAC = (KQ0 - 1 / cd2) / tanPhi;
+        if (c.C > 0) {
+            KC2P = (P2R1 - KV * P) / c.C;
+            const double astern = std::abs(sd2) < 0.00001 ? 0.0 : c.AD * cd2 / sd2 - H;
+            PAF = (PAF + astern) * FAF - (astern + H) / cd2;
+            KCAF = (PAF - KV * P) / c.C;
+        }
+    } else {
+        KV = 1 / std::sin(beta);
+        const double C = c.C;
+        if (c.PTYP == 1) {
+            KCAC = ((2 * ab - 1 + D2 - d2 + kPiSingle) * cd2 - std::cos(D2)) * cd2;
+            KCAF = checkedDiv((((P - std::cos(D1s) * C) / cd1s + 2 * C * (ab + (D1s + d1s) / 2 + (D2 - d2) / 2 +
+                                                                          halfPi)) *
+                                   cd2 -
+                               C * std::cos(D2)) *
+                                      cd2 -
+                                  KV * P,
+                              C);
+        } else {
+            KCAC = ((1 - 2 * ab + D2 + d2 - kPiSingle) * cd2 + std::cos(D2)) * cd2;
+            KCAF = checkedDiv((((std::cos(D1s) * C + P) / cd1s - 2 * C * (ab - (D1s - d1s) / 2 - (D2 + d2) / 2 +
+                                                                          halfPi)) *
+                                   cd2 +
+                               C * std::cos(D2)) *
+                                      cd2 -
+                                  KV * P,
+                              C);
+        }
+    }
+    checkedValue(KGA);
+    checkedValue(KV);
+    checkedValue(KCAC);
+    checkedValue(KCAF);
+    checkedValue(KC2P);
+
+    // KV is reported for the surface load along the ground surface.
+    const double kvOut = KV * std::cos(beta - halfPi);
+    if (c.BVERF == 0) {
+        auto& store = c.store();
+        store.writeResultDouble("E", E);
+        store.writeResultDouble("KGA", KGA);
+        store.writeResultDouble("KV", kvOut);
+        store.writeResultDouble("KCAC", KCAC);
+        store.writeResultDouble("KCAF", KCAF);
+        store.writeResultDouble("KC2P", KC2P);
+        store.writeResultDouble("MAXDECH", m_check.MAXDECH);
+        store.writeResultInteger("Y", m_check.YMAX);
+    } else if (c.BVERF == 1 || c.BVERF == 2) {
+        c.KGA = static_cast<float>(KGA);
+        c.KV = static_cast<float>(kvOut);
+        c.KAC = static_cast<float>(KCAC);
+    }
+}
+
+} // namespace calc

@@ -1,0 +1,107 @@
+#include "calc/NetSolver.h"
+
+#include "calc/clsBERECHNEN.h"
+
+namespace calc {
+
+namespace {
+
+// The discontinuity's rows go to the calculation's store like every other net row.
+class StoreDiskontinuitaetWriter : public DiskontinuitaetWriter {
+public:
+    explicit StoreDiskontinuitaetWriter(CalcStore& store) : m_store(store) {}
+
+    void writeA2(int I, int J, const DiskontinuitaetA2Row& row) override {
+        NetPointRow point;
+        point.J = J;
+        point.I = I;
+        point.NST = row.NST;
+        point.BEREICH = row.BEREICH;
+        point.X = row.X;
+        point.Z = row.Z;
+        point.CHI = row.CHI;
+        point.SIM = row.SIM;
+        point.full = row.hasStresses;
+        point.SI1 = row.SI1;
+        point.SI3 = row.SI3;
+        point.SI = row.SI;
+        point.TAU = row.TAU;
+        point.hasBlock = false;
+        m_store.writeNetPoint(point);
+    }
+    void writeA3(int I, int J, double P2R, double SI2R, double TA2R) override {
+        m_store.writeBoundary2(J, I, P2R, SI2R, TA2R);
+    }
+    void writeA5Angles(double ALP0, double ALP1, double ALP2, double ALP3) override {
+        m_store.writeResultDouble("ALP0", ALP0);
+        m_store.writeResultDouble("ALP1", ALP1);
+        m_store.writeResultDouble("ALP2", ALP2);
+        m_store.writeResultDouble("ALP3", ALP3);
+    }
+    void writeA5DK() override { m_store.writeResultBoolean("DK", true); }
+
+private:
+    CalcStore& m_store;
+};
+
+} // namespace
+
+// A stress discontinuity through the singular point in place of the central fan.
+NetSolver::FanEntry NetSolver::discontinuity() {
+    auto& c = m_calc;
+    DiskontinuitaetInput input;
+    input.phi = phi;
+    input.IANF = static_cast<std::int16_t>(IANF);
+    input.ANI = ANI(NST);
+    input.NST = static_cast<std::int16_t>(NST);
+    input.beta = beta;
+    input.CH2 = CH2;
+    input.SIPH = SIPH;
+    input.TAPH = TAPH;
+    input.AD = c.AD;
+    input.PTYP = c.PTYP;
+    input.C = c.C;
+    input.GAZ = c.GAZ;
+    input.GAX = c.GAX;
+    input.NN2 = c.NN2;
+    input.BVERF = c.BVERF;
+
+    m_disk.K = {XK.view(), ZK.view(), CHIK.view(), SIMK.view()};
+    m_disk.E = {XE.view(), ZE.view(), CHIE.view(), SIME.view()};
+    m_disk.V = {XV.view(), ZV.view(), CHIV.view(), SIMV.view()};
+    m_disk.H = H;
+    m_disk.II = II;
+    m_disk.NDISK = static_cast<std::int16_t>(NDISK);
+    m_disk.DE2 = DE;
+    m_disk.COSDE = COSDE;
+    m_disk.SINDE = SINDE;
+    m_disk.DABBRUCH = false;
+    m_disk.P2RV = P2RV;
+    m_disk.X2RV = X2RV;
+    m_disk.Z2RV = Z2RV;
+    m_disk.J = J;
+
+    StoreDiskontinuitaetWriter writer(c.store());
+    const auto error = DISKONTINUITAET(m_services, input, m_disk, writer, c.DK);
+    H = m_disk.H;
+    II = m_disk.II;
+    NDISK = m_disk.NDISK;
+    DE = m_disk.DE2;
+    COSDE = m_disk.COSDE;
+    SINDE = m_disk.SINDE;
+    P2RV = m_disk.P2RV;
+    X2RV = m_disk.X2RV;
+    Z2RV = m_disk.Z2RV;
+    J = m_disk.J;
+    if (error) {
+        throw RuntimeFault{*error};
+    }
+    if (m_disk.DABBRUCH) {
+        return FanEntry::End;
+    }
+    DKL = 1;
+    IV += 2;
+    return FanEntry::Discontinuity;
+}
+
+} // namespace calc

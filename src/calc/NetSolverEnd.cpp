@@ -1,0 +1,90 @@
+#include "calc/NetSolver.h"
+
+#include "calc/clsBERECHNEN.h"
+#include "vb/VbMath.h"
+
+#include <cmath>
+
+namespace calc {
+
+// The signed stress of boundary-2 point i: the magnitude of (SI2R, TA2R), negative with a negative normal
+// stress.
+double NetSolver::p2(int i) {
+    return std::sqrt(SI2R(i) * SI2R(i) + TA2R(i) * TA2R(i)) * VORZEICHEN(SI2R(i));
+}
+
+// The end of substructure k: the walk along boundary 2 down to HB (the force EHB above HB and the stress PHB
+// at HB, for the weight coefficient), the coupling points to the next substructure and the hand-over of the
+// E line as its V line.
+NetSolver::EndStep NetSolver::substructureEnd() {
+    auto& c = m_calc;
+    if (NST == 1) {
+        // The stress at the singular point, needed by the coefficients also when the loop ends below.
+        P2R1 = std::sqrt(TA2R(1) * TA2R(1) + SI2R(1) * SI2R(1)) * VZUEBERTRAG(1, SI2R(1));
+    }
+    if (c.GAZ < 0.00001) {
+        // Without weight one substructure gives every coefficient.
+        return EndStep::Leave;
+    }
+    const int ani = ANI(NST);
+    for (int i = IEND; i <= ani && !HBERREICHT; ++i) {
+        const double pm = p2(i - 1);
+        const double pi = p2(i);
+        double dE = 0;
+        if (c.PTYP == 1 || c.PTYP == 2) {
+            const double dz = ZK(i) - ZK(i - 1);
+            dE = (pm + pi) / 2 * dz;
+            if (c.HB > ZK(i)) {
+                EHB += dE;
+                continue;
+            }
+            PHB = pm + checkedDiv(pi - pm, dz) * (c.HB - ZK(i - 1));
+            dE = (pm + PHB) / 2 * (c.HB - ZK(i - 1));
+        } else {
+            const double dx = XK(i - 1) - XK(i);
+            dE = (pm + pi) / 2 * dx;
+            if (c.HB + XK(i) > 0) {
+                EHB += dE;
+                continue;
+            }
+            PHB = pm + checkedDiv(pi - pm, dx) * (c.HB + XK(i - 1));
+            dE = (pm + PHB) / 2 * (c.HB + XK(i - 1));
+        }
+        HBERREICHT = true;
+        EHB += dE;
+    }
+    if (!HBERREICHT && NST == c.ANZKZ) {
+        if (!ask("HB so gewählt, dass Berechnung von NGA nicht möglich ist.")) {
+            return EndStep::End;
+        }
+    }
+
+    if (NST + 1 <= c.ANZKZ) {
+        NDISK = ani - NDISK;
+        for (int i = 1; i <= II; ++i) {
+            if (!(i < ani + 1 && i > NDISK)) {
+                const double sima = SIME(i) - H;
+                const double chig = CHIE(i) / kDegreeFactor;
+                ++NA4;
+                if (c.BVERF == 0) {
+                    c.store().writeCoupling(JE(i), NA4, NST, 2, XE(i), ZE(i), chig, sima);
+                }
+            }
+            XV(i) = XE(i);
+            ZV(i) = ZE(i);
+            CHIV(i) = CHIE(i);
+            SIMV(i) = SIME(i);
+        }
+    }
+
+    const auto jstart = vb::CInt(static_cast<double>(ani - 1) / I9(NST) + 1);
+    if (!jstart) {
+        throw RuntimeFault{jstart.error()};
+    }
+    JSTART = *jstart;
+    ++NST;
+    advanceProgress();
+    return NST <= c.ANZKZ ? EndStep::Next : EndStep::Leave;
+}
+
+} // namespace calc

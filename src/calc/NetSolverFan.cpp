@@ -1,0 +1,173 @@
+#include "calc/NetSolver.h"
+
+#include "calc/clsBERECHNEN.h"
+#include "vb/VbMath.h"
+
+#include <cmath>
+
+namespace calc {
+
+// Region 2, the central fan: NFZ rays around the singular point, each held in the K line. A ray starts at
+// the singular point with its stress state turned by one step (first substructure) or at the next point of
+// the V line (later substructures); its further points come from the ray before.
+bool NetSolver::fan(FanEntry entry) {
+    auto& c = m_calc;
+    if (entry == FanEntry::Discontinuity) {
+        if (NST == 1) {
+            const double s = SIMK(IANF);
+            stresses(XK(IANF), ZK(IANF), s);
+            double p = 0, si2r = 0, ta2r = 0;
+            boundaryStressAtSingularPoint(s, p, si2r, ta2r);
+            SI2R(1) = si2r;
+            TA2R(1) = ta2r;
+        }
+    } else {
+        if (entry == FanEntry::MidRay) {
+            // Without friction a later substructure continues the ray region 1 left in the K line.
+            if (!furtherRayPoints()) {
+                return false;
+            }
+        }
+        do {
+            ++J;
+            ++IEND;
+            rowStart();
+            if (NST == 1) {
+                // The stress state at the singular point turns by one step; s follows by one explicit step
+                // of the relation along the fan.
+                CHIK(IANF) = CHIK(IANF) + DCHS;
+                CHIGK(IANF) = CHIK(IANF) / kDegreeFactor;
+                double& s = SIMK(IANF);
+                if (c.PH > 0) {
+                    s = c.PTYP == 1 ? (1 + 2 * TAPH * DCHS) * s : (1 - 2 * TAPH * DCHS) * s;
+                } else {
+                    s = c.PTYP == 1 ? s + 2 * c.C * DCHS : s - 2 * c.C * DCHS;
+                }
+                stresses(XK(IANF), ZK(IANF), SIMK(IANF));
+                double p = 0, si2r = 0, ta2r = 0;
+                boundaryStressAtSingularPoint(SIMK(IANF), p, si2r, ta2r);
+                writePoint(1, 2, XK(IANF), ZK(IANF), CHIGK(IANF), true);
+                if (IEND >= c.NFZ) {
+                    if (c.BVERF == 0) {
+                        c.store().writeBoundary2(J, I2R, p, si2r, ta2r);
+                    }
+                    ++I2R;
+                    P2RV = p;
+                    X2RV = XK(IANF);
+                    Z2RV = ZK(IANF);
+                    SI2R(1) = si2r;
+                    TA2R(1) = ta2r;
+                }
+                ILAST = 1;
+                JLAST = J;
+            } else {
+                ++IV;
+                XK(IANF) = XV(IV);
+                ZK(IANF) = ZV(IV);
+                SIMK(IANF) = SIMV(IV);
+                CHIK(IANF) = CHIV(IV);
+                CHIGK(IANF) = CHIV(IV) / kDegreeFactor;
+                if (c.PH <= 0) {
+                    H = NEGSKALAR(c.GAX, c.GAZ, XK(IANF), ZK(IANF));
+                }
+                SIMA = SIMK(IANF) - H;
+                writePoint(IANF, 2, XK(IANF), ZK(IANF), CHIGK(IANF), false);
+                ILAST = IANF;
+                JLAST = J;
+            }
+            if (!furtherRayPoints()) {
+                return false;
+            }
+        } while (c.NFZ > IEND);
+        const auto rays = vb::CInt(static_cast<double>(c.NFZ) / I7(NST));
+        if (!rays) {
+            throw RuntimeFault{rays.error()};
+        }
+        c.NFZ = *rays;
+        advanceProgress();
+    }
+    NI9 = 0;
+    rowStart();
+    if (NST == 1) {
+        IEND = 2;
+    } else {
+        IEND = JSTART + 1;
+        IZ3 = 2;
+    }
+    return true;
+}
+
+// The points of a ray beyond its first, from the ray before (A) and the point before on this ray (B); then
+// every I7-th ray hands its end point to the E line.
+bool NetSolver::furtherRayPoints() {
+    const int last = ANI(NST);
+    for (I = IANF + 1; I <= last; ++I) {
+        m_a = {XK(I), ZK(I), CHIK(I), SIMK(I)};
+        m_b = {XK(I - 1), ZK(I - 1), CHIK(I - 1), SIMK(I - 1)};
+        if (!interiorPoint()) {
+            return false;
+        }
+        ++J;
+        CHIK(I) = m_n.chi;
+        CHIGK(I) = m_n.chi / kDegreeFactor;
+        SIMK(I) = m_n.s;
+        XK(I) = m_n.x;
+        ZK(I) = m_n.z;
+        stresses(m_n.x, m_n.z, m_n.s);
+        writePoint(I, 2, m_n.x, m_n.z, CHIGK(I), true);
+        ILAST = I;
+        JLAST = J;
+    }
+    ++NI9;
+    if (NI9 == I7(NST)) {
+        NI9 = 0;
+        appendToELine();
+    }
+    return true;
+}
+
+// The stress on boundary 2 at the singular point for the stress value s there: p, and its normal and shear
+// parts. Also leaves ASTERN and SIPHA (friction) or delta', Delta (no friction) for the coefficients.
+void NetSolver::boundaryStressAtSingularPoint(double s, double& p, double& si2r, double& ta2r) {
+    const auto& c = m_calc;
+    if (c.PH > 0) {
+        ASTERN = 0;
+        if (std::abs(DE) > 0.00001) {
+            ASTERN = COSDE * c.AD / SINDE - H;
+        }
+        // With ASTERN = 0 the quotient is 0 whatever s is.
+        const double shift = ASTERN == 0 ? 0.0 : checkedDiv(ASTERN, s);
+        SIPHA = checkedDiv(SIPH, shift + 1);
+        double t = SINDE / SIPHA;
+        t = guardSine(t);
+        const double e = arcsin(t);
+        if (c.PTYP == 1) {
+            p = (ASTERN + s) * (COSDE - SIPHA * std::cos(e)) - (H + ASTERN) / COSDE;
+        } else {
+            p = (ASTERN + s) * (COSDE + SIPHA * std::cos(e)) - (H + ASTERN) / COSDE;
+        }
+    } else {
+        double eps = 0;
+        double dePrime = 0;
+        int n = 0;
+        do {
+            p = c.PTYP == 1 ? std::cos(dePrime) * s - std::cos(eps) * c.C
+                            : std::cos(dePrime) * s + std::cos(eps) * c.C;
+            dePrime = arcsin(checkedDiv(c.AD, p));
+            eps = arcsin(checkedDiv(std::sin(dePrime) * s, c.C));
+            ++n;
+        } while (n < c.NN2);
+        p = p * std::cos(dePrime);
+        m_de2 = dePrime;
+        m_sinDe2 = std::sin(dePrime);
+        m_cosDe2 = std::cos(dePrime);
+        EPS2 = eps;
+        DE = 0;
+        COSDE = 1;
+        SINDE = 0;
+    }
+    si2r = p * COSDE;
+    ta2r = -p * SINDE;
+}
+
+} // namespace calc

@@ -1,0 +1,179 @@
+#include "calc/NetSolver.h"
+
+#include "calc/clsBERECHNEN.h"
+#include "vb/VbMath.h"
+
+#include <cmath>
+#include <string>
+
+namespace calc {
+
+namespace {
+
+// Target spacing of the fan rays in degrees: finer for larger friction angles, where s grows faster
+// around the singular point.
+double rayStepDegrees(double ph) {
+    if (ph > 35) {
+        return std::pow(ph, -0.291 - 0.0533333 * (ph - 35));
+    }
+    if (ph > 10) {
+        return std::pow(ph, 0.255 - 0.02185 * (ph - 10));
+    }
+    return 1.8;
+}
+
+} // namespace
+
+// chi and s at the singular point on the side of boundary 2, for the angle eps of the stress to the
+// boundary normal in the shifted stress plane.
+void NetSolver::fanAngles(double eps) {
+    if (m_calc.PTYP == 1) {
+        CH2 = (eps - DE) / 2 + alpha;
+        S2 = SIMK(1) * std::exp(2 * TAPH * (CH2 - CHIK(1)));
+    } else {
+        CH2 = alpha - (eps + DE) / 2 + kHalfPiSingle;
+        S2 = SIMK(1) * std::exp(-2 * TAPH * (CH2 - CHIK(1)));
+    }
+    checkedValue(S2);
+}
+
+// The central fan set-up: the state at the singular point on the boundary-2 side, the fan angle, the number
+// of rays and their spacing; or a stress discontinuity in place of the fan when the fan would overlap
+// region 1 by more than WUE and the overlap is not allowed.
+NetSolver::FanEntry NetSolver::fanSetUp() {
+    auto& c = m_calc;
+    advanceProgress();
+    NI9 = 0;
+    IEND = 0;
+    DE = c.DE2R * kDegreeFactor;
+    SINDE = std::sin(DE);
+    COSDE = std::cos(DE);
+    const double wue = c.WUE * kDegreeFactor;
+    if (c.PH > 0) {
+        EPS2 = arcsin(guardSine(SINDE / SIPH));
+        m_cosDe2 = COSDE;
+        m_de2 = DE;
+        m_sinDe2 = SINDE;
+        EPS2A = 0;
+        SIPHA = SIPH;
+        if (NST > 1) {
+            // Later substructures keep the rays of the first one.
+            IANF = JSTART;
+            if (c.NFZ % I7(NST) != 0) {
+                I7(NST) = 1;
+            }
+            return DKL == 1 ? discontinuity() : FanEntry::Rays;
+        }
+        IANF = 1;
+        S2 = SIMK(1);
+        ASTERN = 0;
+        if (std::abs(DE) < 0.00001) {
+            fanAngles(0);
+        } else {
+            // Adhesion turns into a shift of s; the boundary-2 angle depends on s, so iterate.
+            int niter = 0;
+            ASTERN = c.AD * COSDE / SINDE - H;
+            double ch2v = 0, s2v = 0, eps2av = 0, siphav = 0;
+            do {
+                // With ASTERN = 0 the quotient is 0 whatever s is.
+                const double shift = ASTERN == 0 ? 0.0 : checkedDiv(ASTERN, S2);
+                double singa = SINDE / SIPH * (shift + 1);
+                if (std::abs(singa) > 1) {
+                    stop("ABS(SINGA) GROESSER 1");
+                    return FanEntry::End;
+                }
+                singa = guardSine(singa);
+                EPS2A = arcsin(singa);
+                SIPHA = checkedDiv(SIPH, shift + 1);
+                fanAngles(EPS2A);
+                ++niter;
+                const double dchw = CH2 - CHIK(1) - wue;
+                const double dchwv = niter == 1 ? dchw : ch2v - CHIK(1) - wue;
+                if (std::abs(VZUEBERTRAG(1, dchw) - VZUEBERTRAG(1, dchwv)) > 0.001) {
+                    EPS2A = eps2av;
+                    SIPHA = siphav;
+                    CH2 = ch2v;
+                    S2 = s2v;
+                    if (!ask("VORZEICHENWECHSEL FUER DCH BEI ITERATIONSSCHRITT " + std::to_string(niter))) {
+                        return FanEntry::End;
+                    }
+                    break;
+                }
+                eps2av = EPS2A;
+                siphav = SIPHA;
+                ch2v = CH2;
+                s2v = S2;
+            } while (niter < c.NN2);
+        }
+    } else {
+        // Without friction: chi and s at boundary 2 with the adhesion, NN2 passes.
+        int niter = 0;
+        double eps = 0;
+        DE = 0;
+        do {
+            double r = 0;
+            if (c.PTYP == 1) {
+                CH2 = (eps - DE) / 2 + alpha;
+                S2 = SIMK(1) + 2 * c.C * (CH2 - CHIK(1));
+                r = S2 * std::cos(DE) - std::cos(eps) * c.C;
+            } else {
+                CH2 = alpha - (eps + DE) / 2 + kHalfPiSingle;
+                S2 = SIMK(1) - 2 * c.C * (CH2 - CHIK(1));
+                r = S2 * std::cos(DE) + std::cos(eps) * c.C;
+            }
+            DE = arcsin(guardSine(checkedDiv(c.AD, r)));
+            eps = arcsin(guardSine(checkedDiv(S2 * std::sin(DE), c.C)));
+            ++niter;
+        } while (niter < c.NN2);
+    }
+
+    if (c.DP <= 0 && CH2 - CHIK(1) - wue > 0) {
+        return discontinuity();
+    }
+
+    DCHS = CH2 - CHIK(1);
+    double ddch = 0;
+    if (c.NFZ <= 0) {
+        const double delta = rayStepDegrees(c.PH) * kDegreeFactor;
+        const auto quotient = vb::CInt(std::abs(checkedDiv(DCHS, delta)));
+        if (!quotient) {
+            throw RuntimeFault{quotient.error()};
+        }
+        const int i7 = I7(NST);
+        int nfz = *quotient - *quotient % i7;
+        const int most = ISMAX - 2 * ANI(NST);
+        if (nfz > most) {
+            nfz = most - most % i7;
+        }
+        ddch = delta / kDegreeFactor;
+        if (nfz <= 0) {
+            nfz = 1;
+        }
+        c.NFZ = static_cast<std::int16_t>(nfz);
+    } else {
+        ddch = DCHS / (c.NFZ * kDegreeFactor);
+        if (NST > 1) {
+            return FanEntry::MidRay;
+        }
+    }
+    if (I7(NST) > c.NFZ) {
+        I7(NST) = c.NFZ;
+    }
+    if (c.PH <= 0.00001) {
+        H = 0;
+    }
+    const double sima = S2 - H;
+    if (c.BVERF == 0) {
+        auto& store = c.store();
+        store.writeResultDouble("CH2R", CH2 / kDegreeFactor);
+        store.writeResultDouble("SIM2R", sima);
+        store.writeResultDouble("DCH", DCHS / kDegreeFactor);
+        store.writeResultDouble("DDCH", ddch);
+        store.writeResultInteger("NFZ", c.NFZ);
+        store.writeResultInteger("I7", I7(NST));
+    }
+    DCHS = DCHS / c.NFZ;
+    return FanEntry::Rays;
+}
+
+} // namespace calc

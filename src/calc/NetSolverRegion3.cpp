@@ -1,0 +1,147 @@
+#include "calc/NetSolver.h"
+
+#include "calc/clsBERECHNEN.h"
+
+#include <cmath>
+
+namespace calc {
+
+// Region 3: rows from the last fan ray to boundary 2. A row starts with a point on boundary 2 found by
+// RANDPUNKT2 from the first point of the row before, and goes on outwards with interior points; each row
+// starts one index further out. A later substructure first has rows without a boundary point, which start
+// from the V line instead.
+bool NetSolver::region3() {
+    const int ani = ANI(NST);
+    bool withBoundary = NST == 1;
+    for (;;) {
+        if (withBoundary && !region3BoundaryPoint()) {
+            return false;
+        }
+        if (!region3InteriorPoints()) {
+            return false;
+        }
+        ++NI9;
+        if (NI9 == I9(NST)) {
+            NI9 = 0;
+            appendToELine();
+        }
+        if (ani < IEND) {
+            break;
+        }
+        if (NST > 1) {
+            ++IZ3;
+            withBoundary = IEND <= IZ3;
+            if (withBoundary) {
+                CHIK(JSTART) = CHIV(IIV);
+            }
+        }
+    }
+    IIV = II;
+    IEND = NST == 1 ? 2 : JSTART + 1;
+    return true;
+}
+
+// The boundary-2 point at index IEND, its stresses on boundary 2 (A3) and its share of the resultant E.
+bool NetSolver::region3BoundaryPoint() {
+    auto& c = m_calc;
+    rowStart();
+    IZ3 = ANI(NST) + 2;
+    m_a = {XK(IEND), ZK(IEND), CHIK(IEND), SIMK(IEND)};
+    m_n.chi = CHIK(IEND - 1);
+    const double sigmaC = c.PH <= 0.00001 ? 0.0 : H;
+    std::int16_t isinga = 0;
+    double p = 0;
+    if (!RANDPUNKT2(m_services, phi, c.GAX, c.GAZ, m_a, m_n, c.PTYP, alpha, DE, sigmaC, c.AD, c.NN2, isinga, p,
+                    J, c.C, m_check)) {
+        return false;
+    }
+    trackDirectionChange(std::abs(m_n.chi - m_a.chi));
+    ++J;
+    XK(IEND) = m_n.x;
+    ZK(IEND) = m_n.z;
+    CHIK(IEND) = m_n.chi;
+    SIMK(IEND) = m_n.s;
+    CHIGK(IEND) = m_n.chi / kDegreeFactor;
+    stresses(m_n.x, m_n.z, m_n.s);
+    double si2r = 0;
+    double ta2r = 0;
+    if (c.PH > 0) {
+        si2r = p * m_cosDe2;
+        ta2r = -p * m_sinDe2;
+    } else {
+        si2r = p;
+        ta2r = 0;
+    }
+    p = VZUEBERTRAG(1, si2r) * std::sqrt(si2r * si2r + ta2r * ta2r);
+    writePoint(IEND, 3, m_n.x, m_n.z, CHIGK(IEND), true);
+    if (c.BVERF == 0) {
+        c.store().writeBoundary2(J, I2R, p, si2r, ta2r);
+    }
+    ++I2R;
+    ILAST = IEND;
+    JLAST = J;
+    // A boundary point at the singular point closes no trapezoid.
+    if (!(std::abs(m_n.x) <= 0.00001 && std::abs(m_n.z) <= 0.00001)) {
+        const double dE = c.PTYP == 3 ? (P2RV + p) * (X2RV - m_n.x) / 2 : (P2RV + p) * (m_n.z - Z2RV) / 2;
+        E += dE;
+    }
+    P2RV = p;
+    X2RV = m_n.x;
+    Z2RV = m_n.z;
+    if (NST > 1 && IEND == JSTART + 1) {
+        XK(JSTART) = XV(IV);
+        ZK(JSTART) = ZV(IV);
+    }
+    SI2R(IEND) = si2r;
+    TA2R(IEND) = ta2r;
+    ++IEND;
+    return true;
+}
+
+// The interior points of a region-3 row, from index IEND outwards.
+bool NetSolver::region3InteriorPoints() {
+    const auto& c = m_calc;
+    const int last = ANI(NST);
+    for (I = IEND; I <= last; ++I) {
+        m_a = {XK(I), ZK(I), CHIK(I), SIMK(I)};
+        if (NST > 1 && I == IEND && IEND > IZ3) {
+            ++IV;
+            m_b = {XV(IV), ZV(IV), CHIV(IV), SIMV(IV)};
+            rowStart();
+            ++J;
+            if (c.PH <= 0) {
+                H = NEGSKALAR(c.GAX, c.GAZ, m_b.x, m_b.z);
+            }
+            SIMA = m_b.s - H;
+            writePoint(JSTART, 3, m_b.x, m_b.z, m_b.chi / kDegreeFactor, false);
+            ILAST = JSTART;
+            JLAST = J;
+        } else {
+            m_b = {XK(I - 1), ZK(I - 1), CHIK(I - 1), SIMK(I - 1)};
+        }
+        if (!interiorPoint()) {
+            return false;
+        }
+        ++J;
+        CHIK(I) = m_n.chi;
+        CHIGK(I) = m_n.chi / kDegreeFactor;
+        SIMK(I) = m_n.s;
+        XK(I) = m_n.x;
+        ZK(I) = m_n.z;
+        if (DKL != 0 && IDK <= 0) {
+            // Direction of the point from the singular point; straight down when z = 0 would divide by 0.
+            const double direction =
+                m_n.z == 0 ? (m_n.x >= 0 ? kHalfPiSingle : -kHalfPiSingle) : std::atan(m_n.x / m_n.z);
+            if (direction > m_disk.ALP3) {
+                IDK = I;
+            }
+        }
+        stresses(m_n.x, m_n.z, m_n.s);
+        writePoint(I, 3, m_n.x, m_n.z, CHIGK(I), true);
+        ILAST = I;
+        JLAST = J;
+    }
+    return true;
+}
+
+} // namespace calc

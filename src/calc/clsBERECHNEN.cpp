@@ -1,0 +1,180 @@
+#include "calc/clsBERECHNEN.h"
+
+#include "calc/NetSolver.h"
+#include "calc/RuntimeFault.h"
+#include "vb/VbMath.h"
+
+#include <string>
+
+namespace calc {
+
+namespace {
+
+constexpr const char* kSolverTitle = "Auswertung/Neuberechnung";
+constexpr const char* kRunTitle = "Auswerten/Neuberchnen";
+
+} // namespace
+
+clsBERECHNEN::clsBERECHNEN(const CalcServices& services, CalcStore& store)
+    : m_services(services), m_store(store) {}
+
+void clsBERECHNEN::setProgress(float value) {
+    m_progress = value;
+    m_services.progress.setValue(value);
+}
+
+bool clsBERECHNEN::BERECHNUNG() {
+    bool result = false;
+    if (!m_store.begin()) {
+        return false;
+    }
+    try {
+        if (readInputs() && checkInputs()) {
+            // Results of an earlier calculation of this data set would mix with the new net.
+            if (m_store.deleteResults()) {
+                if (BVERF == 0) {
+                    result = singleProblem();
+                } else if (BVERF == 1 || BVERF == 2) {
+                    result = parameterStudy();
+                }
+            }
+        }
+    } catch (const RuntimeFault& fault) {
+        m_services.errorBox(fault.error, kRunTitle);
+    }
+    m_store.commit();
+    return result;
+}
+
+bool clsBERECHNEN::readInputs() {
+    int kzMin = 0, kzMax = 0, count = 0;
+    if (!m_store.indexKZ(kzMin, kzMax, count)) {
+        return false;
+    }
+    KZMIN = kzMin + 1;
+    KZMAX = kzMax + 1;
+    ANZKZ = count;
+    const auto size = static_cast<std::size_t>(KZMAX > 0 ? KZMAX + 1 : 1);
+    ANI.assign(size, 0);
+    DEL.assign(size, 0.0);
+    I9.assign(size, 0);
+    I7.assign(size, 0);
+    setProgress(0.0F);
+
+    auto& s = m_store;
+    const bool ok = s.readInteger("E2", "BVERF", BVERF) && s.readInteger("E2", "PTYP", PTYP) &&
+                    s.readInteger("E2", "VAR", VAR) && s.readDouble("E2", "AL", AL) &&
+                    s.readDouble("E2", "BE", BE) && s.readDouble("E2", "A1R", A1R) &&
+                    s.readDouble("E2", "B1R", B1R) && s.readDouble("E2", "DE1R", DE1R) &&
+                    s.readDouble("E2", "AD", AD) && s.readDouble("E2", "DE2R", DE2R) &&
+                    s.readDouble("E2", "HB", HB) && s.readDouble("E3", "PH", PH) && s.readDouble("E3", "C", C) &&
+                    s.readDouble("E3", "GAZ", GAZ) && s.readDouble("E3", "GAX", GAX) &&
+                    s.readInteger("E4", "NN1", NN1) && s.readInteger("E4", "NN2", NN2) &&
+                    s.readInteger("E4", "NFZ", NFZ) && s.readInteger("E4", "DP", DP) &&
+                    s.readDouble("E4", "WUE", WUE) && s.readDouble("E4", "ZUCH", ZUCH);
+    if (!ok) {
+        return false;
+    }
+    for (int k = KZMIN; k <= KZMAX; ++k) {
+        const auto i = static_cast<std::size_t>(k);
+        if (!(s.readInteger("E5", "ANI", ANI[i], k - 1) && s.readDouble("E5", "DEL", DEL[i], k - 1) &&
+              s.readInteger("E5", "I9", I9[i], k - 1) && s.readInteger("E5", "I7", I7[i], k - 1))) {
+            return false;
+        }
+    }
+    setProgress(5.0F);
+    return true;
+}
+
+bool clsBERECHNEN::impossible(const std::string& what) {
+    m_services.dialogs.messageBox("Berechnung nicht möglich: " + what, platform::MsgButtons::Ok,
+                                  platform::MsgIcon::Exclamation, kSolverTitle);
+    return false;
+}
+
+// The net solver holds boundary 1 in arrays of 65 points and divides by the coupling intervals and by HB:
+// inputs outside that are refused here with a message instead of failing inside the net.
+bool clsBERECHNEN::checkInputs() {
+    if (BVERF != 0 && BVERF != 1 && BVERF != 2) {
+        return true; // nothing is calculated
+    }
+    if (ANZKZ < 1) {
+        return impossible("keine Teilkörper (Tabelle E5) vorhanden.");
+    }
+    if (KZMIN != 1 || KZMAX != ANZKZ) {
+        return impossible("die Teilkörper (KZ) sind nicht lückenlos ab 0 nummeriert.");
+    }
+    // Later substructures are computed only for a soil with weight.
+    const int computed = GAZ < 0.00001 ? 1 : ANZKZ;
+    int jstart = 0;
+    for (int k = 1; k <= computed; ++k) {
+        const auto i = static_cast<std::size_t>(k);
+        const std::string sub = " des Teilkörpers " + std::to_string(k);
+        if (ANI[i] < 1) {
+            return impossible("ANI" + sub + " ist kleiner als 1.");
+        }
+        if (I9[i] < 1) {
+            return impossible("I9" + sub + " ist kleiner als 1.");
+        }
+        if (I7[i] < 1) {
+            return impossible("I7" + sub + " ist kleiner als 1.");
+        }
+        const int last = k == 1 ? ANI[i] : jstart + ANI[i] - 1;
+        if (last > 65) {
+            return impossible("ANI" + sub + " reicht bis zum Punkt " + std::to_string(last) +
+                              " des 1. Randes, höchstens 65 sind möglich.");
+        }
+        jstart = vb::CInt(static_cast<double>(last - 1) / I9[i] + 1).valueOr(0);
+    }
+    if (HB == 0.0 && GAZ >= 0.00001) {
+        return impossible("HB ist 0.");
+    }
+    return true;
+}
+
+bool clsBERECHNEN::singleProblem() {
+    bool result = NETZBERECHNUNG();
+    setProgress(70.0F);
+    if (result) {
+        result = NETZLINIEN();
+    }
+    setProgress(75.0F);
+    if (result) {
+        result = AUSWERTELINIEN();
+    }
+    setProgress(85.0F);
+    if (result) {
+        result = LINIENKRAEFTE();
+    }
+    if (!DK) {
+        setProgress(95.0F);
+        if (result) {
+            result = TEILKOERPER();
+        }
+    }
+    return result;
+}
+
+bool clsBERECHNEN::NETZBERECHNUNG() {
+    NetSolver solver(*this);
+    return solver.NETZBERECHNUNG();
+}
+
+// The evaluation steps after the net; each reads the net back from the result tables.
+bool clsBERECHNEN::NETZLINIEN() {
+    return true;
+}
+
+bool clsBERECHNEN::AUSWERTELINIEN() {
+    return true;
+}
+
+bool clsBERECHNEN::LINIENKRAEFTE() {
+    return true;
+}
+
+bool clsBERECHNEN::TEILKOERPER() {
+    return true;
+}
+
+} // namespace calc

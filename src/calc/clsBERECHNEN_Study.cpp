@@ -1,0 +1,85 @@
+#include "calc/clsBERECHNEN.h"
+
+#include <cstdlib>
+
+namespace calc {
+
+// A parameter study: the coefficients over a grid of friction angles (outer loop) and values of one varied
+// angle (inner loop), one A10 row per computed grid point. Every grid point starts from the inputs as read:
+// the net solver changes some of its inputs in the fields, and a grid point must not inherit them.
+bool clsBERECHNEN::parameterStudy() {
+    switch (VAR) {
+    case 0:
+        m_store.readSingle("E2", "DEAL", DEV);
+        m_store.readInteger("E2", "NAL", NV);
+        m_store.readSingle("E2", "AL", V);
+        break;
+    case 1:
+        m_store.readSingle("E2", "DEBE", DEV);
+        m_store.readInteger("E2", "NBE", NV);
+        m_store.readSingle("E2", "BE", V);
+        break;
+    case 2:
+        m_store.readSingle("E2", "DEDE", DEV);
+        m_store.readInteger("E2", "NDE", NV);
+        m_store.readSingle("E2", "DE2R", V);
+        break;
+    default:
+        break;
+    }
+    m_store.readSingle("E3", "DEPH", DEPH);
+    m_store.readInteger("E3", "NPH", NPH);
+    m_store.readDouble("E3", "PH", PH);
+
+    const auto PH0 = static_cast<float>(PH);
+    const float V0 = V;
+    const auto savedNN1 = NN1;
+    const auto savedNN2 = NN2;
+    const auto savedAD = AD;
+    const auto savedNFZ = NFZ;
+    const auto savedI7 = I7;
+    const auto savedANI = ANI;
+
+    // Counted loops: a floating-point counter may miss its last value. A step of 0 makes one pass.
+    const int phiPasses = DEPH == 0.0F ? 1 : NPH + 1;
+    const int varPasses = DEV == 0.0F ? 1 : NV + 1;
+    bool computedAny = false;
+    for (int i = 0; i < phiPasses; ++i) {
+        PH = static_cast<double>(PH0) + static_cast<double>(i) * static_cast<double>(DEPH);
+        int j = 0;
+        for (int n = 0; n < varPasses; ++n) {
+            V = V0 + static_cast<float>(n) * DEV;
+            switch (VAR) {
+            case 0:
+                AL = V;
+                break;
+            case 1:
+                BE = V;
+                DE1R = BE - 90;
+                break;
+            case 2:
+                DE2R = V;
+                break;
+            default:
+                break;
+            }
+            if (std::abs(PH) > std::abs(DE2R) && std::abs(PH) > std::abs(BE - 90)) {
+                NN1 = savedNN1;
+                NN2 = savedNN2;
+                AD = savedAD;
+                NFZ = savedNFZ;
+                I7 = savedI7;
+                ANI = savedANI;
+                if (!NETZBERECHNUNG()) {
+                    return false;
+                }
+                computedAny = true;
+                m_store.writeGridPoint(i, j, PH, V, KGA, KV, KAC);
+                ++j;
+            }
+        }
+    }
+    return computedAny;
+}
+
+} // namespace calc
