@@ -70,22 +70,22 @@ void NetSolver::coefficients() {
         const double C = c.C;
         if (c.PTYP == 1) {
             KCAC = ((2 * ab - 1 + D2 - d2 + kPiSingle) * cd2 - std::cos(D2)) * cd2;
-            KCAF = checkedDiv((((P - std::cos(D1s) * C) / cd1s + 2 * C * (ab + (D1s + d1s) / 2 + (D2 - d2) / 2 +
-                                                                          halfPi)) *
-                                   cd2 -
-                               C * std::cos(D2)) *
-                                      cd2 -
-                                  KV * P,
-                              C);
+            KCAF = checkedDiv(
+                (((P - std::cos(D1s) * C) / cd1s + 2 * C * (ab + (D1s + d1s) / 2 + (D2 - d2) / 2 + halfPi)) *
+                     cd2 -
+                 C * std::cos(D2)) *
+                        cd2 -
+                    KV * P,
+                C);
         } else {
             KCAC = ((1 - 2 * ab + D2 + d2 - kPiSingle) * cd2 + std::cos(D2)) * cd2;
-            KCAF = checkedDiv((((std::cos(D1s) * C + P) / cd1s - 2 * C * (ab - (D1s - d1s) / 2 - (D2 + d2) / 2 +
-                                                                          halfPi)) *
-                                   cd2 +
-                               C * std::cos(D2)) *
-                                      cd2 -
-                                  KV * P,
-                              C);
+            KCAF = checkedDiv(
+                (((std::cos(D1s) * C + P) / cd1s - 2 * C * (ab - (D1s - d1s) / 2 - (D2 + d2) / 2 + halfPi)) *
+                     cd2 +
+                 C * std::cos(D2)) *
+                        cd2 -
+                    KV * P,
+                C);
         }
     }
     checkedValue(KGA);

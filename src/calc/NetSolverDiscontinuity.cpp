@@ -2,6 +2,8 @@
 
 #include "calc/clsBERECHNEN.h"
 
+#include <cstdint>
+
 namespace calc {
 
 namespace {
@@ -79,7 +81,10 @@ NetSolver::FanEntry NetSolver::discontinuity() {
     m_disk.P2RV = P2RV;
     m_disk.X2RV = X2RV;
     m_disk.Z2RV = Z2RV;
-    m_disk.J = J;
+    if (J > INT16_MAX) {
+        raiseRuntimeError(vb::kOverflow);
+    }
+    m_disk.J = static_cast<std::int16_t>(J);
 
     StoreDiskontinuitaetWriter writer(c.store());
     const auto error = DISKONTINUITAET(m_services, input, m_disk, writer, c.DK);

@@ -51,8 +51,8 @@ bool NetSolver::region3BoundaryPoint() {
     const double sigmaC = c.PH <= 0.00001 ? 0.0 : H;
     std::int16_t isinga = 0;
     double p = 0;
-    if (!RANDPUNKT2(m_services, phi, c.GAX, c.GAZ, m_a, m_n, c.PTYP, alpha, DE, sigmaC, c.AD, c.NN2, isinga, p,
-                    J, c.C, m_check)) {
+    if (!RANDPUNKT2(m_services, phi, c.GAX, c.GAZ, m_a, m_n, c.PTYP, alpha, DE, sigmaC, c.AD, c.NN2, isinga,
+                    p, J, c.C, m_check)) {
         return false;
     }
     trackDirectionChange(std::abs(m_n.chi - m_a.chi));

@@ -72,14 +72,10 @@ double arcsin(double x) {
 }
 
 // A new maximum of the change of direction is recorded at the next point number.
-void recordChange(DirectionCheck& check, double change, std::int16_t J) {
+void recordChange(DirectionCheck& check, double change, std::int32_t J) {
     if (change > check.MAXDECH) {
-        const auto next = vb::incrementInteger(J);
-        if (!next) {
-            throw RuntimeFault{next.error()};
-        }
         check.MAXDECH = change;
-        check.YMAX = *next;
+        check.YMAX = J + 1;
     }
 }
 
@@ -93,7 +89,7 @@ bool reportFault(const CalcServices& services, const RuntimeFault& fault) {
 } // namespace
 
 bool INNENPUNKT(const CalcServices& services, double phi, double GAX, double GAZ, const NetPoint& p1,
-                const NetPoint& p2, NetPoint& pN, std::int16_t NN1, std::int16_t PTYP, std::int16_t J,
+                const NetPoint& p2, NetPoint& pN, std::int16_t NN1, std::int16_t PTYP, std::int32_t J,
                 double C, DirectionCheck& check) {
     try {
         const double sph = std::sin(phi);
@@ -176,7 +172,7 @@ bool INNENPUNKT(const CalcServices& services, double phi, double GAX, double GAZ
 
 bool RANDPUNKT2(const CalcServices& services, double phi, double GAX, double GAZ, const NetPoint& p1,
                 NetPoint& pN, std::int16_t PTYP, double alpha, double delta, double sigmaC, double AD,
-                std::int16_t NN2, std::int16_t& ISINGA, double& p2, std::int16_t J, double C,
+                std::int16_t NN2, std::int16_t& ISINGA, double& p2, std::int32_t J, double C,
                 DirectionCheck& check) {
     ISINGA = 0;
     try {

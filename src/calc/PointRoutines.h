@@ -38,7 +38,7 @@ struct NetPoint {
 struct DirectionCheck {
     double ZUCH = 0;        // admissible change of chi between a new point and a neighbour, degrees
     double MAXDECH = 0;     // largest change met so far, degrees
-    std::int16_t YMAX = 0;  // point number (J + 1 of the call) at which MAXDECH was met
+    std::int32_t YMAX = 0;  // point number (J + 1 of the call) at which MAXDECH was met
     std::int16_t IENDE = 0; // set to 1 when the user accepted a change above ZUCH with OK; never reset here
 };
 
@@ -88,7 +88,7 @@ std::int16_t VORZEICHEN(double x);
 // ends the net as well (the user accepted the warning, which stops the run).
 [[nodiscard]] bool INNENPUNKT(const CalcServices& services, double phi, double GAX, double GAZ,
                               const NetPoint& p1, const NetPoint& p2, NetPoint& pN, std::int16_t NN1,
-                              std::int16_t PTYP, std::int16_t J, double C, DirectionCheck& check);
+                              std::int16_t PTYP, std::int32_t J, double C, DirectionCheck& check);
 
 // RANDPUNKT2: a new net point on boundary 2 (the line through the origin inclined by alpha from the z axis)
 // reached from the interior neighbour p1 along a straight slip line, chi from the boundary condition, NN2
@@ -107,6 +107,6 @@ std::int16_t VORZEICHEN(double x);
 [[nodiscard]] bool RANDPUNKT2(const CalcServices& services, double phi, double GAX, double GAZ,
                               const NetPoint& p1, NetPoint& pN, std::int16_t PTYP, double alpha, double delta,
                               double sigmaC, double AD, std::int16_t NN2, std::int16_t& ISINGA, double& p2,
-                              std::int16_t J, double C, DirectionCheck& check);
+                              std::int32_t J, double C, DirectionCheck& check);
 
 } // namespace calc

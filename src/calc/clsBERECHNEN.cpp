@@ -62,16 +62,16 @@ bool clsBERECHNEN::readInputs() {
     setProgress(0.0F);
 
     auto& s = m_store;
-    const bool ok = s.readInteger("E2", "BVERF", BVERF) && s.readInteger("E2", "PTYP", PTYP) &&
-                    s.readInteger("E2", "VAR", VAR) && s.readDouble("E2", "AL", AL) &&
-                    s.readDouble("E2", "BE", BE) && s.readDouble("E2", "A1R", A1R) &&
-                    s.readDouble("E2", "B1R", B1R) && s.readDouble("E2", "DE1R", DE1R) &&
-                    s.readDouble("E2", "AD", AD) && s.readDouble("E2", "DE2R", DE2R) &&
-                    s.readDouble("E2", "HB", HB) && s.readDouble("E3", "PH", PH) && s.readDouble("E3", "C", C) &&
-                    s.readDouble("E3", "GAZ", GAZ) && s.readDouble("E3", "GAX", GAX) &&
-                    s.readInteger("E4", "NN1", NN1) && s.readInteger("E4", "NN2", NN2) &&
-                    s.readInteger("E4", "NFZ", NFZ) && s.readInteger("E4", "DP", DP) &&
-                    s.readDouble("E4", "WUE", WUE) && s.readDouble("E4", "ZUCH", ZUCH);
+    const bool ok =
+        s.readInteger("E2", "BVERF", BVERF) && s.readInteger("E2", "PTYP", PTYP) &&
+        s.readInteger("E2", "VAR", VAR) && s.readDouble("E2", "AL", AL) && s.readDouble("E2", "BE", BE) &&
+        s.readDouble("E2", "A1R", A1R) && s.readDouble("E2", "B1R", B1R) &&
+        s.readDouble("E2", "DE1R", DE1R) && s.readDouble("E2", "AD", AD) &&
+        s.readDouble("E2", "DE2R", DE2R) && s.readDouble("E2", "HB", HB) && s.readDouble("E3", "PH", PH) &&
+        s.readDouble("E3", "C", C) && s.readDouble("E3", "GAZ", GAZ) && s.readDouble("E3", "GAX", GAX) &&
+        s.readInteger("E4", "NN1", NN1) && s.readInteger("E4", "NN2", NN2) &&
+        s.readInteger("E4", "NFZ", NFZ) && s.readInteger("E4", "DP", DP) && s.readDouble("E4", "WUE", WUE) &&
+        s.readDouble("E4", "ZUCH", ZUCH);
     if (!ok) {
         return false;
     }

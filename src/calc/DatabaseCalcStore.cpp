@@ -1,0 +1,289 @@
+#include "calc/DatabaseCalcStore.h"
+
+#include "calc/RuntimeFault.h"
+#include "vb/VbMath.h"
+
+#include <array>
+#include <limits>
+
+namespace calc {
+
+namespace {
+
+// Table and column names come from the program itself; anything else would be a programming error, and is
+// refused rather than put into SQL.
+bool isName(std::string_view name) {
+    if (name.empty()) {
+        return false;
+    }
+    for (char ch : name) {
+        const bool ok = (ch >= 'A' && ch <= 'Z') || (ch >= '0' && ch <= '9') || ch == '_';
+        if (!ok) {
+            return false;
+        }
+    }
+    return true;
+}
+
+std::string valueText(const data::Value& value, const CalcServices& services) {
+    switch (value.type()) {
+    case data::Value::Type::Integer:
+        return std::to_string(value.asInteger());
+    case data::Value::Type::Real:
+        return services.numberText(value.asReal());
+    case data::Value::Type::Text:
+        return value.asText();
+    default:
+        return "";
+    }
+}
+
+} // namespace
+
+DatabaseCalcStore::DatabaseCalcStore(std::shared_ptr<data::Database> db, const CalcServices& services)
+    : m_db(std::move(db)), m_services(services) {
+    const auto rows = m_db->query("SELECT [ID] FROM [E1] WHERE [AKT]=-1");
+    if (rows && !(*rows).empty() && !(*rows).front().empty()) {
+        const auto id = vb::CLng((*rows).front().front().asReal());
+        m_id = id.valueOr(0);
+    }
+}
+
+bool DatabaseCalcStore::indexKZ(int& kzMin, int& kzMax, int& count) {
+    const auto rows = m_db->query("SELECT MIN([KZ]), MAX([KZ]), COUNT(*) FROM [E5] WHERE [ID]=?", {m_id});
+    if (!rows || (*rows).empty()) {
+        m_services.dialogs.messageBox("Index der Spalte KZ der Tabelle E5 kann nicht bestimmt werden!",
+                                      platform::MsgButtons::Ok, platform::MsgIcon::Exclamation,
+                                      "Datenfehler");
+        return false;
+    }
+    const auto& row = (*rows).front();
+    kzMin = static_cast<int>(row[0].asInteger());
+    kzMax = static_cast<int>(row[1].asInteger());
+    count = static_cast<int>(row[2].asInteger());
+    return true;
+}
+
+bool DatabaseCalcStore::read(std::string_view table, std::string_view column, std::optional<int> kz,
+                             std::optional<data::Value>& value) {
+    value.reset();
+    std::optional<vb::Error> failure;
+    if (!isName(table) || !isName(column)) {
+        failure = vb::runtimeError(vb::kInvalidCall);
+    } else {
+        std::string sql =
+            "SELECT [" + std::string(column) + "] FROM [" + std::string(table) + "] WHERE [ID]=?";
+        std::vector<data::Value> params{m_id};
+        if (kz) {
+            sql += " AND [KZ]=? ORDER BY [KZ]";
+            params.emplace_back(*kz);
+        }
+        sql += " LIMIT 1";
+        const auto rows = m_db->query(sql, params);
+        if (!rows) {
+            failure = rows.error();
+        } else if (!(*rows).empty() && !(*rows).front().front().isNull()) {
+            value = (*rows).front().front();
+        }
+    }
+    if (failure) {
+        m_services.dialogs.messageBox("Wert  kann nicht aus der Spalte " + std::string(column) +
+                                          " der Tabelle " + std::string(table) + " eingelesen werden!",
+                                      platform::MsgButtons::Ok, platform::MsgIcon::Exclamation,
+                                      "Datenfehler");
+        return false;
+    }
+    return true;
+}
+
+bool DatabaseCalcStore::readInteger(std::string_view table, std::string_view column, std::int16_t& value,
+                                    std::optional<int> kz) {
+    std::optional<data::Value> stored;
+    if (!read(table, column, kz, stored)) {
+        return false;
+    }
+    if (!stored) {
+        value = 0;
+        return true;
+    }
+    if (stored->type() == data::Value::Type::Text) {
+        raiseRuntimeError(vb::kTypeMismatch);
+    }
+    const auto converted = vb::CInt(stored->asReal());
+    if (!converted) {
+        throw RuntimeFault{converted.error()};
+    }
+    value = *converted;
+    return true;
+}
+
+bool DatabaseCalcStore::readDouble(std::string_view table, std::string_view column, double& value,
+                                   std::optional<int> kz) {
+    std::optional<data::Value> stored;
+    if (!read(table, column, kz, stored)) {
+        return false;
+    }
+    if (stored && stored->type() == data::Value::Type::Text) {
+        raiseRuntimeError(vb::kTypeMismatch);
+    }
+    value = stored ? stored->asReal() : 0.0;
+    return true;
+}
+
+bool DatabaseCalcStore::readSingle(std::string_view table, std::string_view column, float& value,
+                                   std::optional<int> kz) {
+    double d = 0;
+    if (!readDouble(table, column, d, kz)) {
+        return false;
+    }
+    value = static_cast<float>(d);
+    return true;
+}
+
+bool DatabaseCalcStore::begin() {
+    m_transaction.emplace(*m_db);
+    m_highestJ = std::numeric_limits<int>::max();
+    return m_transaction->status().ok();
+}
+
+bool DatabaseCalcStore::commit() {
+    if (!m_transaction) {
+        return false;
+    }
+    const bool ok = m_transaction->commit().ok();
+    m_transaction.reset();
+    return ok;
+}
+
+bool DatabaseCalcStore::deleteResults() {
+    static constexpr std::array<const char*, 9> kTables{"A2", "A3", "A4", "A5", "A6",
+                                                        "A7", "A8", "A9", "A10"};
+    for (const char* table : kTables) {
+        const auto status = m_db->execute("DELETE FROM [" + std::string(table) + "] WHERE [ID]=?", {m_id});
+        if (!status) {
+            m_services.dialogs.messageBox(
+                "Ergebnisse der Tabelle " + std::string(table) + " können nicht gelöscht werden!",
+                platform::MsgButtons::Ok, platform::MsgIcon::Exclamation, "Datenfehler");
+            return false;
+        }
+    }
+    // From here on no A2 row exists: every J is new until one is written.
+    m_highestJ = 0;
+    return true;
+}
+
+bool DatabaseCalcStore::writeFailed(const std::string& table, const std::string& column,
+                                    const data::Value& value) {
+    m_services.dialogs.messageBox("Wert " + valueText(value, m_services) + " kann nicht in die Spalte " +
+                                      column + " der Tabelle " + table + " gespeichert werden!",
+                                  platform::MsgButtons::Ok, platform::MsgIcon::Exclamation, "Datenfehler");
+    return false;
+}
+
+bool DatabaseCalcStore::upsert(const std::string& table, const std::vector<std::string>& keys,
+                               const std::vector<data::Value>& keyValues,
+                               const std::vector<std::string>& columns,
+                               const std::vector<data::Value>& values, bool knownNew) {
+    std::string where = "[ID]=?";
+    for (const auto& key : keys) {
+        where += " AND [" + key + "]=?";
+    }
+    if (!knownNew) {
+        std::string sql = "UPDATE [" + table + "] SET ";
+        for (std::size_t i = 0; i < columns.size(); ++i) {
+            sql += (i ? ",[" : "[") + columns[i] + "]=?";
+        }
+        sql += " WHERE " + where;
+        std::vector<data::Value> params = values;
+        params.emplace_back(m_id);
+        params.insert(params.end(), keyValues.begin(), keyValues.end());
+        const auto status = m_db->execute(sql, params);
+        if (!status) {
+            return writeFailed(table, columns.front(), values.front());
+        }
+        if (m_db->changes() > 0) {
+            return true;
+        }
+    }
+    std::string names = "[ID]";
+    std::string marks = "?";
+    for (const auto& key : keys) {
+        names += ",[" + key + "]";
+        marks += ",?";
+    }
+    for (const auto& column : columns) {
+        names += ",[" + column + "]";
+        marks += ",?";
+    }
+    std::vector<data::Value> params{m_id};
+    params.insert(params.end(), keyValues.begin(), keyValues.end());
+    params.insert(params.end(), values.begin(), values.end());
+    const auto status =
+        m_db->execute("INSERT INTO [" + table + "] (" + names + ") VALUES (" + marks + ")", params);
+    if (!status) {
+        return writeFailed(table, columns.front(), values.front());
+    }
+    return true;
+}
+
+bool DatabaseCalcStore::writeNetPoint(const NetPointRow& row) {
+    std::vector<std::string> columns{"NST", "BEREICH", "X", "Z", "CHI", "SIM"};
+    std::vector<data::Value> values{row.NST, row.BEREICH, row.X, row.Z, row.CHI, row.SIM};
+    if (row.full) {
+        columns.insert(columns.end(), {"SI1", "SI3", "SI", "TAU"});
+        values.insert(values.end(), {row.SI1, row.SI3, row.SI, row.TAU});
+    }
+    if (row.hasBlock) {
+        columns.emplace_back("IDBLOCK");
+        values.emplace_back(row.IDBLOCK);
+    }
+    const bool knownNew = row.J > m_highestJ;
+    if (knownNew) {
+        m_highestJ = row.J;
+    }
+    return upsert("A2", {"J", "I"}, {row.J, row.I}, columns, values, knownNew);
+}
+
+bool DatabaseCalcStore::writeBlockEnd(int J, int I) {
+    return upsert("A2", {"J", "I"}, {J, I}, {"BLOCKENDE"}, {data::Value::boolean(true)}, false);
+}
+
+bool DatabaseCalcStore::writeBoundary2(int J, int I, double P2R, double SI2R, double TA2R) {
+    return upsert("A3", {"J", "I"}, {J, I}, {"P2R", "SI2R", "TA2R"}, {P2R, SI2R, TA2R}, false);
+}
+
+bool DatabaseCalcStore::writeCoupling(int J, int I, int NST, int BEREICH, double X, double Z, double CHI,
+                                      double SIM) {
+    return upsert("A4", {"J", "I"}, {J, I}, {"NST", "BEREICH", "X", "Z", "CHI", "SIM"},
+                  {NST, BEREICH, X, Z, CHI, SIM}, false);
+}
+
+bool DatabaseCalcStore::writeResultDouble(std::string_view column, double value) {
+    if (!isName(column)) {
+        return writeFailed("A5", std::string(column), value);
+    }
+    return upsert("A5", {}, {}, {std::string(column)}, {value}, false);
+}
+
+bool DatabaseCalcStore::writeResultInteger(std::string_view column, int value) {
+    if (!isName(column)) {
+        return writeFailed("A5", std::string(column), value);
+    }
+    return upsert("A5", {}, {}, {std::string(column)}, {value}, false);
+}
+
+bool DatabaseCalcStore::writeResultBoolean(std::string_view column, bool value) {
+    if (!isName(column)) {
+        return writeFailed("A5", std::string(column), data::Value::boolean(value));
+    }
+    return upsert("A5", {}, {}, {std::string(column)}, {data::Value::boolean(value)}, false);
+}
+
+bool DatabaseCalcStore::writeGridPoint(int I1, int I2, double PH, float V, float KGA, float KV, float KAC) {
+    return upsert("A10", {"I1", "I2"}, {I1, I2}, {"PH", "V", "KGA", "KV", "KAC"},
+                  {PH, static_cast<double>(V), static_cast<double>(KGA), static_cast<double>(KV),
+                   static_cast<double>(KAC)},
+                  false);
+}
+
+} // namespace calc
