@@ -21,9 +21,7 @@ struct CalcServices {
     // The user's decimal sign, used wherever a message joins a number into its text.
     std::string decimalSign = ",";
 
-    // A Double as the runtime converts it in a text join ("zuch = " & ZUCH): up to 15 significant digits,
-    // no trailing zeros, no leading blank, exponent form "1E-05" / "1E+15" outside the fixed range, and
-    // the run's decimal sign.
+    // A Double as a text join shows it ("zuch = " & ZUCH): vb::CStr with the run's decimal sign.
     std::string numberText(double x) const;
 
     // The calculation's standard error box: a warning box with the error number, a line break and the
