@@ -1,0 +1,13 @@
+#pragma once
+
+#include "runctx/FrameLauncher.h"
+
+namespace runctx {
+
+// The real launcher: a detached process in the program's parent folder.
+class DetachedFrameLauncher : public FrameLauncher {
+public:
+    bool start(const std::string& program) override;
+};
+
+} // namespace runctx

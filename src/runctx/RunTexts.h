@@ -1,0 +1,57 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace runctx {
+
+// The captions and messages of the main window in both user-interface languages (SPRACHE 1 English,
+// 3 German). The German texts are the design texts; English replaces them at start when SPRACHE is 1.
+class RunTexts {
+public:
+    // A menu item: its control name, the design caption and the English caption (equal when the item keeps
+    // its caption in both languages).
+    struct MenuCaption {
+        const char* name;
+        const char* german;
+        const char* english;
+    };
+    // A status-bar panel, numbered from 1: design text and tip, English text and tip.
+    struct PanelText {
+        int index;
+        const char* german;
+        const char* germanTip;
+        const char* english;
+        const char* englishTip;
+    };
+
+    static constexpr int kEnglish = 1;
+    static constexpr int kGerman = 3;
+
+    static const char* windowCaption() { return "Telmaroc"; }
+    // The program title (the application title of the run) and the product title.
+    static const char* programTitle() { return "VELK"; }
+    static const char* productTitle() { return "Quorvalis"; }
+    // The value the run writes into ADMIN.PROG when it hands the user back to the frame program.
+    static const char* frameProgramTitle() { return "TELMARO"; }
+
+    // Every menu item of the main window, in menu order.
+    static const std::vector<MenuCaption>& menus();
+    // The caption of one item in the given language; empty when the name is unknown.
+    static std::string menuCaption(const std::string& name, int sprache);
+    // The 15 panels of the status bar.
+    static const std::vector<PanelText>& panels();
+
+    // SPRACHE from the locale's language code: "en" is English, everything else German.
+    static int spracheFor(const std::string& languageCode);
+
+    // The start-up messages.
+    static std::string noAdminRow(int sprache);                              // M1
+    static std::string projectFolderMissing(int sprache, const std::string& projekt); // M2
+    static std::string templateMissing(int sprache);                         // M3
+    static std::string workingCopyFound(int sprache);                        // M4
+    // The exit's save question.
+    static std::string saveQuestion(int sprache, const std::string& projekt);
+};
+
+} // namespace runctx

@@ -1,0 +1,586 @@
+#include "runctx/frmMAIN.h"
+
+#include "data/Database.h"
+#include "platform/Dialogs.h"
+#include "platform/FileSystem.h"
+#include "platform/Settings.h"
+#include "platform/SystemInfo.h"
+#include "runctx/PanelPath.h"
+#include "runctx/RunTexts.h"
+#include "shell/mdiAUTOSTART.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenu>
+#include <QMenuBar>
+#include <QStatusBar>
+
+#include <exception>
+
+namespace runctx {
+
+namespace {
+
+constexpr const char* kSettingsApplication = "TELMARO";
+constexpr const char* kSettingsSection = "Extras";
+constexpr const char* kSettingsKey = "Datenbankpfad";
+constexpr const char* kArchiveFile = "ARCHIV.mdb";
+constexpr const char* kPresetsFile = "VORGABE.mdb";
+// The frame program's file in the parent folder of the program folder.
+constexpr const char* kFrameProgram = "TELMARO";
+
+// Panel widths from the design's twips (15 twips to the pixel at 96 dpi).
+constexpr int twipsToPx(int twips) { return twips / 15; }
+
+QString qs(const std::string& s) { return QString::fromStdString(s); }
+
+vb::Error unexpectedError(const std::exception& e) { return vb::Error{vb::kInvalidCall, e.what()}; }
+
+} // namespace
+
+frmMAIN::frmMAIN(RunServices services, QWidget* parent) : QMainWindow(parent), m_services(std::move(services)) {
+    setObjectName(QStringLiteral("frmMAIN"));
+    setWindowTitle(qs(RunTexts::windowCaption()));
+    m_mdiArea = new QMdiArea(this);
+    m_mdiArea->setObjectName(QStringLiteral("mdiArea"));
+    m_mdiArea->setBackground(QColor(128, 128, 128));
+    setCentralWidget(m_mdiArea);
+    buildMenus();
+    buildStatusBar();
+    resize(1024, 740);
+}
+
+frmMAIN::~frmMAIN() = default;
+
+std::string frmMAIN::sep() const { return std::string(1, m_services.fileSystem.separator()); }
+
+void frmMAIN::buildMenus() {
+    auto* bar = menuBar();
+    auto item = [this](QMenu* menu, QAction*& action, const char* name) {
+        action = menu->addAction(qs(RunTexts::menuCaption(name, RunTexts::kGerman)));
+        action->setObjectName(QString::fromLatin1(name));
+    };
+    auto menu = [this](QMenu* parentMenu, QMenu*& created, const char* name) {
+        created = new QMenu(qs(RunTexts::menuCaption(name, RunTexts::kGerman)), this);
+        created->setObjectName(QString::fromLatin1(name));
+        created->menuAction()->setObjectName(QString::fromLatin1(name));
+        if (parentMenu != nullptr) {
+            parentMenu->addMenu(created);
+        } else {
+            menuBar()->addMenu(created);
+        }
+    };
+
+    menu(nullptr, mnuDATEI, "mnuDATEI");
+    item(mnuDATEI, mnuNEU, "mnuNEU");
+    item(mnuDATEI, mnuOEFFNEN, "mnuOEFFNEN");
+    item(mnuDATEI, mnuAUSWAHL, "mnuAUSWAHL");
+    mnuDATEI->addSeparator();
+    item(mnuDATEI, mnuEXPIMP, "mnuEXPIMP");
+    item(mnuDATEI, mnuEXPINF, "mnuEXPINF");
+    item(mnuDATEI, mnuLOESCHEN, "mnuLOESCHEN");
+    item(mnuDATEI, mnuSCHLIESSEN, "mnuSCHLIESSEN");
+    mnuDATEI->addSeparator();
+    item(mnuDATEI, mnuSPEICHERN, "mnuSPEICHERN");
+    item(mnuDATEI, mnuBEENDEN, "mnuBEENDEN");
+    mnuEXPINF->setEnabled(false);
+
+    menu(nullptr, mnuAUSWERTEN, "mnuAUSWERTEN");
+    item(mnuAUSWERTEN, mnuEINGABEGRAFIK, "mnuEINGABEGRAFIK");
+    item(mnuAUSWERTEN, mnuBERECHNEN, "mnuBERECHNEN");
+    item(mnuAUSWERTEN, mnuMBERECHNEN, "mnuMBERECHNEN");
+    item(mnuAUSWERTEN, mnuFBERECHNEN, "mnuFBERECHNEN");
+    item(mnuAUSWERTEN, mnuNEUBERECHNEN, "mnuNEUBERECHNEN");
+    mnuEINGABEGRAFIK->setEnabled(false);
+    mnuMBERECHNEN->setEnabled(false);
+    mnuFBERECHNEN->setEnabled(false);
+
+    menu(nullptr, mnuEXTRAS, "mnuEXTRAS");
+    item(mnuEXTRAS, mnuVVORGABEN, "mnuVVORGABEN");
+    item(mnuEXTRAS, mnuVEVORGABEN, "mnuVEVORGABEN");
+    mnuEXTRAS->addSeparator();
+    menu(mnuEXTRAS, mnuWERKZEUGE, "mnuWERKZEUGE");
+    item(mnuWERKZEUGE, mnuTEXT, "mnuTEXT");
+    item(mnuWERKZEUGE, mnuPOLYGON, "mnuPOLYGON");
+    item(mnuWERKZEUGE, mnuKREIS, "mnuKREIS");
+    item(mnuEXTRAS, mnuKOMPRIMIEREN, "mnuKOMPRIMIEREN");
+    mnuVVORGABEN->setEnabled(false);
+    mnuVEVORGABEN->setEnabled(false);
+    mnuWERKZEUGE->menuAction()->setEnabled(false);
+
+    menu(nullptr, mnuFRAGEZEICHEN, "mnuFRAGEZEICHEN");
+    item(mnuFRAGEZEICHEN, mnuHILFE, "mnuHILFE");
+    item(mnuFRAGEZEICHEN, mnuREADME, "mnuREADME");
+    item(mnuFRAGEZEICHEN, mnuHINWEISE, "mnuHINWEISE");
+    mnuFRAGEZEICHEN->addSeparator();
+    item(mnuFRAGEZEICHEN, mnuINFO, "mnuINFO");
+    (void)bar;
+
+    // The run's own File commands; every other command is connected by the shell.
+    connect(mnuSCHLIESSEN, &QAction::triggered, this, [this] { mnuSCHLIESSEN_Click(); });
+    connect(mnuBEENDEN, &QAction::triggered, this, [this] { mnuBEENDEN_Click(); });
+    connect(mnuSPEICHERN, &QAction::triggered, this, [this] { mnuSPEICHERN_Click(); });
+}
+
+QAction* frmMAIN::menuAction(const QString& name) const {
+    const auto actions = findChildren<QAction*>(name);
+    for (QAction* action : actions) {
+        if (action->objectName() == name) {
+            return action;
+        }
+    }
+    return nullptr;
+}
+
+void frmMAIN::buildStatusBar() {
+    auto* bar = statusBar();
+    bar->setObjectName(QStringLiteral("stbMAIN"));
+    bar->setSizeGripEnabled(false);
+    QFont font(QStringLiteral("Arial"));
+    font.setPointSizeF(11.25);
+    bar->setFont(font);
+    const int minimumTwips[] = {800, 400, 20, 400, 20, 400, 400};
+    for (const auto& panel : RunTexts::panels()) {
+        const bool button = panel.index >= 8;
+        const int width = button ? twipsToPx(1300) : twipsToPx(minimumTwips[panel.index - 1]);
+        auto* widget = new StatusPanel(panel.index, button, width, bar);
+        widget->setFont(font);
+        widget->setText(qs(panel.german));
+        widget->setToolTip(qs(panel.germanTip));
+        // Panel 7 takes the remaining width; the buttons sit right of it.
+        bar->addWidget(widget, panel.index == 7 ? 1 : 0);
+        widget->setVisible(!button);
+        connect(widget, &StatusPanel::clicked, this, [this](int index) { stbMAIN_PanelClick(index); });
+        m_panels.push_back(widget);
+    }
+}
+
+StatusPanel* frmMAIN::stbMAIN(int index) const {
+    if (index < 1 || index > static_cast<int>(m_panels.size())) {
+        return nullptr;
+    }
+    return m_panels[static_cast<std::size_t>(index - 1)];
+}
+
+void frmMAIN::setEnglishCaptions() {
+    setWindowTitle(qs(RunTexts::windowCaption()));
+    for (const auto& caption : RunTexts::menus()) {
+        if (QAction* action = menuAction(QString::fromLatin1(caption.name))) {
+            action->setText(qs(caption.english));
+        }
+    }
+    for (const auto& panel : RunTexts::panels()) {
+        if (panel.index >= 8) {
+            stbMAIN(panel.index)->setText(qs(panel.english));
+            stbMAIN(panel.index)->setToolTip(qs(panel.englishTip));
+        }
+    }
+}
+
+std::string frmMAIN::BENUTZER() const {
+    try {
+        const auto name = m_services.systemInfo.userName();
+        if (!name || name->empty()) {
+            return "UNBEK.";
+        }
+        return QString::fromStdString(*name).toUpper().toStdString();
+    } catch (const std::exception&) {
+        return "UNBEK.";
+    }
+}
+
+std::string frmMAIN::DATENBANKPFAD() const {
+    return m_services.settings.value(kSettingsApplication, kSettingsSection, kSettingsKey).value_or("");
+}
+
+void frmMAIN::DATENBANKPFAD(const std::string& folder) {
+    m_services.settings.setValue(kSettingsApplication, kSettingsSection, kSettingsKey, folder);
+}
+
+std::string frmMAIN::XMDBPFAD() const {
+    auto& fs = m_services.fileSystem;
+    std::string path = fs.parentFolder(m_services.programFolder) + sep() + "BENUTZER";
+    if (!fs.folderExists(path)) {
+        fs.createFolder(path);
+    }
+    path += sep() + BENUTZER();
+    if (!fs.folderExists(path)) {
+        fs.createFolder(path);
+    }
+    return path + sep() + RunTexts::programTitle() + ".mdb";
+}
+
+std::string frmMAIN::PROJEKTDATENBANK() const {
+    return m_PROJEKTSPFAD + sep() + m_PROJEKT + sep() + RunTexts::programTitle() + ".mdb";
+}
+
+std::string frmMAIN::templatePath() const {
+    return m_services.programFolder + sep() + RunTexts::programTitle() + ".mdb";
+}
+
+std::string frmMAIN::frameProgramPath() const {
+    return m_services.fileSystem.parentFolder(m_services.programFolder) + sep() + kFrameProgram;
+}
+
+bool frmMAIN::errorBox(const vb::Error& error, const std::string& title) {
+    return m_services.dialogs.messageBox(vb::errorBoxText(error), platform::MsgButtons::OkCancel,
+                                         platform::MsgIcon::Exclamation, title) == platform::MsgResult::Ok;
+}
+
+void frmMAIN::startupMessage(const std::string& text) {
+    m_services.dialogs.messageBox(text, platform::MsgButtons::Ok, platform::MsgIcon::Exclamation,
+                                  RunTexts::programTitle());
+}
+
+bool frmMAIN::MDIForm_Load() {
+    const std::string title = RunTexts::programTitle();
+    // 1. The system warning beep: this platform has no global beep switch; nothing to do.
+    // 2. and 3. Language and decimal sign of the user's locale.
+    m_SPRACHE = RunTexts::spracheFor(m_services.systemInfo.localeLanguage());
+    m_DEZIMALPUNKT = m_services.systemInfo.decimalSign();
+    // 4. English captions.
+    if (m_SPRACHE == RunTexts::kEnglish) {
+        setEnglishCaptions();
+    }
+    // 5. DATEISYSTEM is the file system of the run's services.
+    // 6. The shared databases. Without them nothing below can work: either answer of the error box ends.
+    const std::string folder = DATENBANKPFAD();
+    auto archive = data::Database::open(folder + sep() + kArchiveFile);
+    if (!archive) {
+        errorBox(archive.error(), title);
+        return endStartup(false);
+    }
+    m_cnnARCHIV = *archive;
+    auto presets = data::Database::open(folder + sep() + kPresetsFile);
+    if (!presets) {
+        errorBox(presets.error(), title);
+        return endStartup(false);
+    }
+    m_cnnX_V = *presets;
+
+    // 7. The user's ADMIN row. The user name is bound as a parameter, never pasted into the SQL.
+    auto rows = m_cnnARCHIV->query("SELECT [PROJEKTSPFAD],[PROJEKT],[BEARBEITER] FROM [ADMIN] WHERE [BENUTZER]=?",
+                                   {data::Value(BENUTZER())});
+    if (!rows) {
+        errorBox(rows.error(), title);
+        return endStartup(false);
+    }
+    if (rows->empty()) {
+        startupMessage(RunTexts::noAdminRow(m_SPRACHE));
+        return endStartup(false);
+    }
+    bool progWritten = false;
+    if (auto failed = writeProg(title)) {
+        if (!errorBox(*failed, title)) {
+            return endStartup(false);
+        }
+    } else {
+        progWritten = true;
+    }
+    const auto& row = rows->front();
+    m_PROJEKTSPFAD = row[0].asText();
+    m_PROJEKT = row[1].asText();
+    m_BEARBEITER = row[2].asText();
+
+    // 8. The project folder.
+    if (!m_services.fileSystem.folderExists(m_PROJEKTSPFAD + sep() + m_PROJEKT)) {
+        startupMessage(RunTexts::projectFolderMissing(m_SPRACHE, m_PROJEKT));
+        return endStartup(progWritten);
+    }
+    // 9. The empty template beside the program.
+    if (!m_services.fileSystem.fileExists(templatePath())) {
+        startupMessage(RunTexts::templateMissing(m_SPRACHE));
+        return endStartup(progWritten);
+    }
+    // 10. Panels 1, 2 and 4.
+    fillStatusPanels();
+
+    // 11. The working copy.
+    const std::string workingCopy = XMDBPFAD();
+    bool copy = true;
+    if (m_services.fileSystem.fileExists(workingCopy)) {
+        const auto answer =
+            m_services.dialogs.messageBox(RunTexts::workingCopyFound(m_SPRACHE), platform::MsgButtons::YesNo,
+                                          platform::MsgIcon::Question, title);
+        copy = answer != platform::MsgResult::Yes;
+    }
+    if (copy) {
+        auto source = data::Database::open(PROJEKTDATENBANK());
+        std::optional<vb::Error> failed;
+        if (!source) {
+            failed = source.error();
+        } else {
+            failed = copyDatabase(**source, workingCopy);
+        }
+        if (failed) {
+            errorBox(*failed, title);
+            return endStartup(progWritten);
+        }
+        m_GEAENDERT = false;
+    } else {
+        // A kept working copy holds the interrupted run's changes, which are not in the project database:
+        // they count as unsaved, so that the exit offers to save them.
+        m_GEAENDERT = true;
+    }
+
+    // 12. The main connection on the working copy.
+    auto main = data::Database::open(workingCopy);
+    if (!main) {
+        errorBox(main.error(), title);
+        return endStartup(progWritten);
+    }
+    m_cnnX = *main;
+
+    // 13. Panel 6.
+    if (auto failed = DATENSATZPANEL()) {
+        if (!errorBox(*failed, title)) {
+            m_cnnX.reset();
+            return endStartup(progWritten);
+        }
+    }
+
+    // 14. The window, then the start screen.
+    showMaximized();
+    loadStartScreen();
+    QApplication::processEvents();
+    m_autostartWindow->showMaximized();
+    return true;
+}
+
+bool frmMAIN::endStartup(bool progWritten) {
+    // A run that stops here hands the user back to the frame program.
+    if (progWritten) {
+        writeProg(RunTexts::frameProgramTitle());
+    }
+    m_cnnX.reset();
+    m_cnnX_V.reset();
+    m_cnnARCHIV.reset();
+    return false;
+}
+
+void frmMAIN::fillStatusPanels() {
+    const QString path = qs(m_PROJEKTSPFAD);
+    stbMAIN(1)->setText(PanelPath::shorten(path, QChar::fromLatin1(m_services.fileSystem.separator())) +
+                        QChar::fromLatin1(m_services.fileSystem.separator()));
+    stbMAIN(1)->setToolTip(path);
+    stbMAIN(2)->setText(qs(m_PROJEKT));
+    stbMAIN(2)->setToolTip(qs(m_BEARBEITER));
+    stbMAIN(4)->setText(qs(RunTexts::programTitle()));
+    stbMAIN(4)->setToolTip(qs(RunTexts::productTitle()));
+}
+
+void frmMAIN::loadStartScreen() {
+    if (m_autostart != nullptr) {
+        return;
+    }
+    m_autostart = new shell::mdiAUTOSTART;
+    m_autostartWindow = m_mdiArea->addSubWindow(m_autostart);
+    m_autostartWindow->setObjectName(QStringLiteral("mdiAUTOSTART_window"));
+    m_autostartWindow->setWindowTitle(m_autostart->windowTitle());
+}
+
+std::optional<vb::Error> frmMAIN::DATENSATZPANEL() {
+    if (!m_cnnX) {
+        return vb::Error{91, "Objektvariable oder With-Blockvariable nicht festgelegt"};
+    }
+    auto rows = m_cnnX->query("SELECT [KEN],[KOM] FROM [E1] WHERE [AKT]<>0 ORDER BY [KEN]");
+    if (!rows) {
+        return rows.error();
+    }
+    QString text;
+    QString tip;
+    if (rows->empty()) {
+        text = QStringLiteral("-");
+    } else if (rows->size() == 1) {
+        text = qs(rows->front()[0].asText());
+        tip = qs(rows->front()[1].asText());
+    } else {
+        text = qs(rows->front()[0].asText()) + QStringLiteral(",...");
+        QStringList names;
+        for (const auto& row : *rows) {
+            names << qs(row[0].asText());
+        }
+        tip = names.join(QStringLiteral(", "));
+    }
+    stbMAIN(6)->setText(text);
+    stbMAIN(6)->setToolTip(tip);
+    return std::nullopt;
+}
+
+std::optional<vb::Error> frmMAIN::writeProg(const std::string& value) {
+    if (!m_cnnARCHIV) {
+        return vb::Error{91, "Objektvariable oder With-Blockvariable nicht festgelegt"};
+    }
+    auto done = m_cnnARCHIV->execute("UPDATE [ADMIN] SET [PROG]=? WHERE [BENUTZER]=?",
+                                     {data::Value(value), data::Value(BENUTZER())});
+    if (!done) {
+        return done.error();
+    }
+    return std::nullopt;
+}
+
+std::optional<vb::Error> frmMAIN::copyDatabase(data::Database& source, const std::string& target) {
+    // SQLite's backup API copies a consistent image even of a database in use; it goes into a temporary
+    // file beside the target, which a rename then puts in place, so the target is never half-written.
+    const std::string temporary = target + ".part";
+    if (auto done = source.backupTo(temporary); !done) {
+        m_services.fileSystem.deleteFile(temporary);
+        return done.error();
+    }
+    if (!m_services.fileSystem.moveFile(temporary, target)) {
+        m_services.fileSystem.deleteFile(temporary);
+        return vb::Error{75, "Fehler beim Zugriff auf Pfad/Datei: " + target};
+    }
+    return std::nullopt;
+}
+
+void frmMAIN::mnuSCHLIESSEN_Click() {
+    m_ZUMRAHMEN = true;
+    m_closeReason = kCloseByProgram;
+    close();
+    m_closeReason = kCloseByUser;
+}
+
+void frmMAIN::mnuBEENDEN_Click() {
+    m_ZUMRAHMEN = false;
+    m_closeReason = kCloseByProgram;
+    close();
+    m_closeReason = kCloseByUser;
+}
+
+bool frmMAIN::mnuSPEICHERN_Click() {
+    const std::string title = mnuSPEICHERN->text().toStdString();
+    try {
+        if (m_beforeSave) {
+            m_beforeSave();
+        }
+        QApplication::setOverrideCursor(Qt::WaitCursor);
+        std::optional<vb::Error> failed;
+        if (!m_cnnX) {
+            failed = vb::Error{91, "Objektvariable oder With-Blockvariable nicht festgelegt"};
+        } else {
+            failed = copyDatabase(*m_cnnX, PROJEKTDATENBANK());
+        }
+        QApplication::restoreOverrideCursor();
+        if (failed) {
+            // The run still counts as unsaved.
+            errorBox(*failed, title);
+            return false;
+        }
+        m_GEAENDERT = false;
+        return true;
+    } catch (const std::exception& e) {
+        QApplication::restoreOverrideCursor();
+        errorBox(unexpectedError(e), title);
+        return false;
+    }
+}
+
+void frmMAIN::stbMAIN_PanelClick(int panel) {
+    if (!m_panelClick) {
+        return;
+    }
+    try {
+        m_panelClick(panel);
+    } catch (const std::exception& e) {
+        const StatusPanel* clicked = stbMAIN(panel);
+        errorBox(unexpectedError(e), clicked != nullptr ? clicked->text().toStdString() : RunTexts::programTitle());
+    }
+}
+
+void frmMAIN::closeEvent(QCloseEvent* event) {
+    if (m_unloaded) {
+        event->accept();
+        return;
+    }
+    // The session manager closes the windows when the desktop session ends.
+    const int reason = qApp->isSavingSession() ? kCloseBySession : m_closeReason;
+    bool cancel = false;
+    try {
+        cancel = MDIForm_QueryUnload(reason);
+    } catch (const std::exception& e) {
+        cancel = !errorBox(unexpectedError(e), RunTexts::programTitle());
+    }
+    if (cancel) {
+        event->ignore();
+        return;
+    }
+    event->accept();
+    MDIForm_Unload(reason);
+}
+
+bool frmMAIN::MDIForm_QueryUnload(int reason) {
+    m_discardChanges = false;
+    if ((reason == kCloseByUser || reason == kCloseByProgram) && m_GEAENDERT) {
+        const auto answer = m_services.dialogs.messageBox(
+            RunTexts::saveQuestion(m_SPRACHE, m_PROJEKT), platform::MsgButtons::YesNoCancel,
+            platform::MsgIcon::Question, mnuBEENDEN->text().toStdString());
+        if (answer == platform::MsgResult::Cancel) {
+            return true;
+        }
+        if (answer == platform::MsgResult::Yes) {
+            // A failed Save keeps the window open with its changes; the unload would delete them.
+            if (!mnuSPEICHERN_Click()) {
+                return true;
+            }
+        } else {
+            m_discardChanges = true;
+        }
+    }
+    if (reason == kCloseByUser || m_ZUMRAHMEN) {
+        const std::string frame = frameProgramPath();
+        if (m_services.fileSystem.fileExists(frame)) {
+            m_services.frameLauncher.start(frame);
+        }
+    }
+    return false;
+}
+
+void frmMAIN::MDIForm_Unload(int reason) {
+    (void)reason;
+    m_unloaded = true;
+    const std::string title = RunTexts::programTitle();
+    auto finish = [this] {
+        if (m_onEnd) {
+            m_onEnd();
+        }
+    };
+    // 1. Every window of the program.
+    m_mdiArea->closeAllSubWindows();
+    for (QWidget* widget : QApplication::topLevelWidgets()) {
+        if (widget != this && widget->isVisible()) {
+            widget->close();
+        }
+    }
+    m_autostart = nullptr;
+    m_autostartWindow = nullptr;
+    // 2. The user goes back to the frame program. After Cancel the remaining steps are skipped, but the run
+    // still ends: a process without its window must not stay behind.
+    if (auto failed = writeProg(RunTexts::frameProgramTitle())) {
+        if (!errorBox(*failed, title)) {
+            finish();
+            return;
+        }
+    }
+    // 3. and 4. The connections.
+    m_cnnARCHIV.reset();
+    m_cnnX_V.reset();
+    m_cnnX.reset();
+    // 5. The working copy. Changes nobody was asked about (the session or the task manager ended the run)
+    // stay in it, so that the next start offers them.
+    if (!m_GEAENDERT || m_discardChanges) {
+        const std::string workingCopy = XMDBPFAD();
+        if (m_services.fileSystem.fileExists(workingCopy) && !m_services.fileSystem.deleteFile(workingCopy)) {
+            if (!errorBox(vb::Error{75, "Fehler beim Zugriff auf Pfad/Datei: " + workingCopy}, title)) {
+                finish();
+                return;
+            }
+        }
+    }
+    finish();
+}
+
+} // namespace runctx
