@@ -1,0 +1,45 @@
+// The program: wires the real platform services to the main window and runs the event loop.
+#include "platform/FileSystem.h"
+#include "qtplatform/QtDialogs.h"
+#include "qtplatform/QtSettings.h"
+#include "qtplatform/QtSystemInfo.h"
+#include "runctx/DetachedFrameLauncher.h"
+#include "runctx/frmMAIN.h"
+
+#include <QApplication>
+#include <QTimer>
+
+#include <cstdlib>
+#include <memory>
+
+int main(int argc, char** argv) {
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("VELK"));
+
+    // Development and test seam, not configuration of the program: VELK_SETTINGS_DIR puts the settings file
+    // (TELMARO/TELMARO.ini) into another folder, so that the frame stand-in, the demo set-up and the smoke
+    // test leave the user's own settings alone.
+    const char* settingsFolder = std::getenv("VELK_SETTINGS_DIR");
+    auto settings = settingsFolder != nullptr && *settingsFolder != '\0'
+                        ? std::make_unique<qtplatform::QtSettings>(std::string(settingsFolder))
+                        : std::make_unique<qtplatform::QtSettings>();
+    qtplatform::QtDialogs dialogs;
+    qtplatform::QtSystemInfo systemInfo;
+    platform::StdFileSystem fileSystem;
+    runctx::DetachedFrameLauncher frameLauncher;
+
+    runctx::frmMAIN window(
+        {dialogs, *settings, systemInfo, fileSystem, frameLauncher, QApplication::applicationDirPath().toStdString()});
+    dialogs.setParentWidget(&window);
+    window.setEndHandler([] { QCoreApplication::exit(0); });
+    if (!window.MDIForm_Load()) {
+        return 1;
+    }
+    // Test seam: VELK_QUIT_AFTER_START quits the run (File, Quit) as soon as its window is up, so that a
+    // smoke test can start the real program and see it end by itself.
+    const char* quitAfterStart = std::getenv("VELK_QUIT_AFTER_START");
+    if (quitAfterStart != nullptr && *quitAfterStart != '\0') {
+        QTimer::singleShot(0, &window, [&window] { window.mnuBEENDEN_Click(); });
+    }
+    return QApplication::exec();
+}
