@@ -28,8 +28,8 @@ int main(int argc, char** argv) {
     platform::StdFileSystem fileSystem;
     runctx::DetachedFrameLauncher frameLauncher;
 
-    runctx::frmMAIN window(
-        {dialogs, *settings, systemInfo, fileSystem, frameLauncher, QApplication::applicationDirPath().toStdString()});
+    runctx::frmMAIN window({dialogs, *settings, systemInfo, fileSystem, frameLauncher,
+                            QApplication::applicationDirPath().toStdString()});
     dialogs.setParentWidget(&window);
     window.setEndHandler([] { QCoreApplication::exit(0); });
     if (!window.MDIForm_Load()) {

@@ -87,7 +87,8 @@ std::string RunTexts::templateMissing(int sprache) {
     const std::string title = programTitle();
     return sprache == kEnglish
                ? "The empty database " + title + ".mdb dosn't exist!\nTelmaroc has to be installed again!"
-               : "Die leere Datenbank " + title + ".mdb existiert nicht!\nTelmaroc muß neu installiert werden!";
+               : "Die leere Datenbank " + title +
+                     ".mdb existiert nicht!\nTelmaroc muß neu installiert werden!";
 }
 
 std::string RunTexts::workingCopyFound(int sprache) {

@@ -46,10 +46,10 @@ public:
     static int spracheFor(const std::string& languageCode);
 
     // The start-up messages.
-    static std::string noAdminRow(int sprache);                              // M1
+    static std::string noAdminRow(int sprache);                                       // M1
     static std::string projectFolderMissing(int sprache, const std::string& projekt); // M2
-    static std::string templateMissing(int sprache);                         // M3
-    static std::string workingCopyFound(int sprache);                        // M4
+    static std::string templateMissing(int sprache);                                  // M3
+    static std::string workingCopyFound(int sprache);                                 // M4
     // The exit's save question.
     static std::string saveQuestion(int sprache, const std::string& projekt);
 };

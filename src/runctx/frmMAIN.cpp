@@ -33,15 +33,22 @@ constexpr const char* kPresetsFile = "VORGABE.mdb";
 constexpr const char* kFrameProgram = "TELMARO";
 
 // Panel widths from the design's twips (15 twips to the pixel at 96 dpi).
-constexpr int twipsToPx(int twips) { return twips / 15; }
+constexpr int twipsToPx(int twips) {
+    return twips / 15;
+}
 
-QString qs(const std::string& s) { return QString::fromStdString(s); }
+QString qs(const std::string& s) {
+    return QString::fromStdString(s);
+}
 
-vb::Error unexpectedError(const std::exception& e) { return vb::Error{vb::kInvalidCall, e.what()}; }
+vb::Error unexpectedError(const std::exception& e) {
+    return vb::Error{vb::kInvalidCall, e.what()};
+}
 
 } // namespace
 
-frmMAIN::frmMAIN(RunServices services, QWidget* parent) : QMainWindow(parent), m_services(std::move(services)) {
+frmMAIN::frmMAIN(RunServices services, QWidget* parent)
+    : QMainWindow(parent), m_services(std::move(services)) {
     setObjectName(QStringLiteral("frmMAIN"));
     setWindowTitle(qs(RunTexts::windowCaption()));
     m_mdiArea = new QMdiArea(this);
@@ -55,7 +62,9 @@ frmMAIN::frmMAIN(RunServices services, QWidget* parent) : QMainWindow(parent), m
 
 frmMAIN::~frmMAIN() = default;
 
-std::string frmMAIN::sep() const { return std::string(1, m_services.fileSystem.separator()); }
+std::string frmMAIN::sep() const {
+    return std::string(1, m_services.fileSystem.separator());
+}
 
 void frmMAIN::buildMenus() {
     auto* bar = menuBar();
@@ -262,13 +271,14 @@ bool frmMAIN::MDIForm_Load() {
     m_cnnX_V = *presets;
 
     // 7. The user's ADMIN row. The user name is bound as a parameter, never pasted into the SQL.
-    auto rows = m_cnnARCHIV->query("SELECT [PROJEKTSPFAD],[PROJEKT],[BEARBEITER] FROM [ADMIN] WHERE [BENUTZER]=?",
-                                   {data::Value(BENUTZER())});
+    auto rows =
+        m_cnnARCHIV->query("SELECT [PROJEKTSPFAD],[PROJEKT],[BEARBEITER] FROM [ADMIN] WHERE [BENUTZER]=?",
+                           {data::Value(BENUTZER())});
     if (!rows) {
         errorBox(rows.error(), title);
         return endStartup(false);
     }
-    if (rows->empty()) {
+    if (rows.value().empty()) {
         startupMessage(RunTexts::noAdminRow(m_SPRACHE));
         return endStartup(false);
     }
@@ -280,7 +290,7 @@ bool frmMAIN::MDIForm_Load() {
     } else {
         progWritten = true;
     }
-    const auto& row = rows->front();
+    const auto& row = rows.value().front();
     m_PROJEKTSPFAD = row[0].asText();
     m_PROJEKT = row[1].asText();
     m_BEARBEITER = row[2].asText();
@@ -386,21 +396,22 @@ std::optional<vb::Error> frmMAIN::DATENSATZPANEL() {
     if (!m_cnnX) {
         return vb::Error{91, "Objektvariable oder With-Blockvariable nicht festgelegt"};
     }
-    auto rows = m_cnnX->query("SELECT [KEN],[KOM] FROM [E1] WHERE [AKT]<>0 ORDER BY [KEN]");
-    if (!rows) {
-        return rows.error();
+    auto result = m_cnnX->query("SELECT [KEN],[KOM] FROM [E1] WHERE [AKT]<>0 ORDER BY [KEN]");
+    if (!result) {
+        return result.error();
     }
+    const auto& rows = result.value();
     QString text;
     QString tip;
-    if (rows->empty()) {
+    if (rows.empty()) {
         text = QStringLiteral("-");
-    } else if (rows->size() == 1) {
-        text = qs(rows->front()[0].asText());
-        tip = qs(rows->front()[1].asText());
+    } else if (rows.size() == 1) {
+        text = qs(rows.front()[0].asText());
+        tip = qs(rows.front()[1].asText());
     } else {
-        text = qs(rows->front()[0].asText()) + QStringLiteral(",...");
+        text = qs(rows.front()[0].asText()) + QStringLiteral(",...");
         QStringList names;
-        for (const auto& row : *rows) {
+        for (const auto& row : rows) {
             names << qs(row[0].asText());
         }
         tip = names.join(QStringLiteral(", "));
@@ -487,7 +498,8 @@ void frmMAIN::stbMAIN_PanelClick(int panel) {
         m_panelClick(panel);
     } catch (const std::exception& e) {
         const StatusPanel* clicked = stbMAIN(panel);
-        errorBox(unexpectedError(e), clicked != nullptr ? clicked->text().toStdString() : RunTexts::programTitle());
+        errorBox(unexpectedError(e),
+                 clicked != nullptr ? clicked->text().toStdString() : RunTexts::programTitle());
     }
 }
 
