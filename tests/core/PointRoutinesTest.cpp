@@ -483,3 +483,27 @@ TEST(PointRoutines, RANDPUNKT2WithoutFrictionMakesNN2Passes) {
 }
 
 } // namespace
+
+namespace {
+
+TEST(PointRoutines, RANDPUNKT2GuardKeepsTheSignOfTheWallAngle) {
+    // phi = 0: the wall angle comes from AD / p2, far beyond 1 in magnitude here. Its sign must survive the
+    // guard: opposite adhesions give directions mirrored about the right angle.
+    Fixture f;
+    const NetPoint p1{1, 1, 0.3, 100};
+    auto chiFor = [&](double AD) {
+        DirectionCheck check{1000, 0, 0, 0};
+        NetPoint n{0, 0, 0.3, 0};
+        std::int16_t isinga = 0;
+        double p2 = 0;
+        EXPECT_TRUE(
+            calc::RANDPUNKT2(f.services, 0, 0, 0, p1, n, 2, 0, 0, 0, AD, 1, isinga, p2, 1, 10, check));
+        return n.chi;
+    };
+    const double up = chiFor(1000);
+    const double down = chiFor(-1000);
+    EXPECT_NEAR(up + down, 2 * calc::kHalfPiSingle, 1e-12);
+    EXPECT_GT(std::abs(up - down), 1.0);
+}
+
+} // namespace
