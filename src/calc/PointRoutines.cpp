@@ -197,10 +197,10 @@ bool RANDPUNKT2(const CalcServices& services, double phi, double GAX, double GAZ
             double m = (CHI1 + CHI) / 2;
             const double eps = m - (m - alpha) / 2;
             m -= eps;
-            const double alphaTurned = alpha - eps;
+            alpha -= eps;
             const double w = PTYP == 1 ? m - kQuarterAngle + phi / 2 : m + kQuarterAngle - phi / 2;
             const double kw = checkedDiv(std::sin(w), std::cos(w));
-            const double ka = checkedDiv(std::sin(alphaTurned), std::cos(alphaTurned));
+            const double ka = checkedDiv(std::sin(alpha), std::cos(alpha));
             const double se = std::sin(eps);
             const double ce = std::cos(eps);
             const double xi1 = X1 * ce - Z1 * se;
@@ -210,6 +210,7 @@ bool RANDPUNKT2(const CalcServices& services, double phi, double GAX, double GAZ
             const double xiN = checkedValue(ka * etaN);
             X = checkedValue(xiN * ce + etaN * se);
             Z = checkedValue(-xiN * se + etaN * ce);
+            alpha += eps; // back in the x-z frame, as the later passes expect it
             const double d = checkedSqr(checkedValue((Z - Z1) * (Z - Z1) + (X - X1) * (X - X1)));
             const double g1 = CHI1 + kQuarterAngle - phi / 2;
             const double b1 = CHI1 - kQuarterAngle + phi / 2;
