@@ -8,6 +8,20 @@
 
 namespace data {
 
+namespace {
+
+// A hidden file name beside `target` for a copy in progress. (Built step by step: GCC 12 warns falsely on
+// the chained form.)
+std::string hiddenSibling(const std::filesystem::path& target, const char* suffix, unsigned nonce) {
+    std::string name = ".";
+    name += target.filename().string();
+    name += suffix;
+    name += std::to_string(nonce % 1000000);
+    return name;
+}
+
+} // namespace
+
 struct CachedStatement::Cache {
     std::unordered_map<std::string, std::vector<std::unique_ptr<Statement>>> idle;
 };
@@ -141,8 +155,7 @@ Status Database::backupTo(const std::string& target) {
     }
     const fs::path targetPath(target);
     std::random_device seed;
-    const fs::path temp = targetPath.parent_path() /
-                          ("." + targetPath.filename().string() + ".tmp" + std::to_string(seed() % 1000000));
+    const fs::path temp = targetPath.parent_path() / hiddenSibling(targetPath, ".tmp", seed());
     std::error_code ec;
     fs::remove(temp, ec);
 

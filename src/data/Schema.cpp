@@ -5,9 +5,24 @@
 
 #include <filesystem>
 #include <random>
+#include <string>
 #include <system_error>
 
 namespace data {
+
+namespace {
+
+// A hidden file name beside `target` for a copy in progress. (Built step by step: GCC 12 warns falsely on
+// the chained form.)
+std::string hiddenSibling(const std::filesystem::path& target, const char* suffix, unsigned nonce) {
+    std::string name = ".";
+    name += target.filename().string();
+    name += suffix;
+    name += std::to_string(nonce % 1000000);
+    return name;
+}
+
+} // namespace
 
 const char* schemaText(SchemaKind kind) {
     switch (kind) {
@@ -25,8 +40,7 @@ Status createDatabaseFromSchema(const std::string& path, SchemaKind kind) {
     namespace fs = std::filesystem;
     const fs::path target(path);
     std::random_device seed;
-    const fs::path temp =
-        target.parent_path() / ("." + target.filename().string() + ".new" + std::to_string(seed() % 1000000));
+    const fs::path temp = target.parent_path() / hiddenSibling(target, ".new", seed());
     std::error_code ec;
     fs::remove(temp, ec);
     Status result;
@@ -35,7 +49,7 @@ Status createDatabaseFromSchema(const std::string& path, SchemaKind kind) {
         if (!db) {
             result = db.error();
         } else {
-            result = (*db)->exec(schemaText(kind));
+            result = (*db)->exec(std::string("BEGIN;\n") + schemaText(kind) + "\nCOMMIT;");
             (*db)->close();
         }
     }

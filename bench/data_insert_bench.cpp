@@ -1,0 +1,103 @@
+// Writing 10,000 net points into A2: through the table access class (one scalar write per point, as the
+// calculation writes) against one raw prepared INSERT, the floor. Both inside one transaction.
+#include "data/Database.h"
+#include "data/Schema.h"
+#include "data/Transaction.h"
+#include "data/clsDATEN.h"
+#include "platform/ScriptedDialogs.h"
+
+#include <benchmark/benchmark.h>
+
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include <unistd.h>
+
+namespace {
+
+constexpr int kRows = 10000;
+
+std::shared_ptr<data::Database> freshDatabase() {
+    const auto path =
+        std::filesystem::temp_directory_path() / ("velk-bench-" + std::to_string(getpid()) + ".mdb");
+    if (!data::createDatabaseFromSchema(path.string(), data::SchemaKind::Project)) {
+        return nullptr;
+    }
+    auto db = data::Database::open(path.string());
+    return db ? *db : nullptr;
+}
+
+void removeDatabase(const std::shared_ptr<data::Database>& db) {
+    const std::string path = db->path();
+    db->close();
+    std::filesystem::remove(path);
+}
+
+void BM_ClsDatenInsertA2(benchmark::State& state) {
+    platform::ScriptedDialogs dialogs;
+    dialogs.answerEverything(platform::MsgResult::Ok);
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto db = freshDatabase();
+        if (!db) {
+            state.SkipWithError("cannot create the database");
+            break;
+        }
+        data::DataContext run;
+        run.cnnX = db;
+        run.dialogs = &dialogs;
+        data::clsDATEN a2(run);
+        a2.ETABELLE("A2");
+        a2.ESPIDW(1);
+        state.ResumeTiming();
+        {
+            data::Transaction tx(*db);
+            for (int j = 1; j <= kRows; ++j) {
+                a2.DVTD("X", j * 0.25, {"J", static_cast<std::int16_t>(j), "I", std::int16_t{1}});
+            }
+            if (!tx.commit()) {
+                state.SkipWithError("commit failed");
+            }
+        }
+        state.PauseTiming();
+        removeDatabase(db);
+        state.ResumeTiming();
+    }
+    state.SetItemsProcessed(state.iterations() * kRows);
+}
+
+void BM_RawPreparedInsertA2(benchmark::State& state) {
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto db = freshDatabase();
+        if (!db) {
+            state.SkipWithError("cannot create the database");
+            break;
+        }
+        state.ResumeTiming();
+        {
+            data::Transaction tx(*db);
+            auto insert = db->prepare("INSERT INTO A2 (ID, J, I, X) VALUES (?, ?, ?, ?)");
+            for (int j = 1; j <= kRows; ++j) {
+                (void)(*insert)->execute(
+                    {data::Value(1), data::Value(j), data::Value(1), data::Value(j * 0.25)});
+            }
+            if (!tx.commit()) {
+                state.SkipWithError("commit failed");
+            }
+        }
+        state.PauseTiming();
+        removeDatabase(db);
+        state.ResumeTiming();
+    }
+    state.SetItemsProcessed(state.iterations() * kRows);
+}
+
+BENCHMARK(BM_ClsDatenInsertA2)->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(BM_RawPreparedInsertA2)->Unit(benchmark::kMillisecond)->Iterations(5);
+
+} // namespace
+
+BENCHMARK_MAIN();

@@ -1,0 +1,919 @@
+#include "data/clsDATEN.h"
+
+#include "data/Database.h"
+#include "data/JetConvert.h"
+#include "data/JetType.h"
+#include "data/Transaction.h"
+#include "vb/VbMath.h"
+
+#include <cassert>
+#include <cctype>
+#include <filesystem>
+#include <system_error>
+
+namespace data {
+
+namespace {
+
+using platform::MsgButtons;
+using platform::MsgIcon;
+using platform::MsgResult;
+
+const char* const kDatenfehler = "Datenfehler";
+
+// Table and column names are joined into the SQL text, so only plain names are accepted.
+bool isPlainName(const std::string& name) {
+    if (name.empty() || std::isdigit(static_cast<unsigned char>(name[0]))) {
+        return false;
+    }
+    for (char c : name) {
+        if (!std::isalnum(static_cast<unsigned char>(c)) && c != '_') {
+            return false;
+        }
+    }
+    return true;
+}
+
+vb::Error badName(const std::string& name) {
+    return databaseError("Ungültiger Name '" + name + "'.");
+}
+
+std::string bracket(const std::string& name) {
+    return "[" + name + "]";
+}
+
+bool sameName(const std::string& a, const std::string& b) {
+    if (a.size() != b.size()) {
+        return false;
+    }
+    for (std::size_t i = 0; i < a.size(); ++i) {
+        if (std::toupper(static_cast<unsigned char>(a[i])) !=
+            std::toupper(static_cast<unsigned char>(b[i]))) {
+            return false;
+        }
+    }
+    return true;
+}
+
+// Column assignments of a written row; a column named twice keeps its last value, as a field assigned twice.
+void assign(std::vector<std::pair<std::string, Value>>& list, const std::string& column, Value value) {
+    for (auto& a : list) {
+        if (sameName(a.first, column)) {
+            a.second = std::move(value);
+            return;
+        }
+    }
+    list.emplace_back(column, std::move(value));
+}
+
+} // namespace
+
+struct clsDATEN::Selection {
+    Database* db = nullptr;
+    std::string table;
+    std::string where;
+    std::string order;
+    std::vector<Value> params;
+    // The columns DT selects after the value column: ESPID, the keys, the criteria.
+    std::vector<std::string> extraColumns;
+    // What every written row receives besides the value: ESPID, the keys with values, the criteria with
+    // values.
+    std::vector<std::pair<std::string, Value>> fixed;
+};
+
+clsDATEN::clsDATEN(DataContext& run) : m_run(run) {
+    assert(m_run.dialogs);
+    Database* db = connection();
+    if (!db) {
+        errorBox(databaseError("Die Datenbank ist nicht geöffnet."), kDatenfehler);
+        return;
+    }
+    // The first current data set in stored order.
+    auto rows = db->query("SELECT [ID] FROM [E1] WHERE [AKT] <> 0 ORDER BY rowid LIMIT 1");
+    if (!rows) {
+        errorBox(rows.error(), kDatenfehler);
+        return;
+    }
+    if (!(*rows).empty()) {
+        auto id =
+            JetConvert::toLong(JetConvert::fromStored((*rows)[0][0], JetType::Long), m_run.DEZIMALPUNKT);
+        if (!id) {
+            errorBox(id.error(), kDatenfehler);
+            return;
+        }
+        m_ESPIDW = *id;
+    }
+}
+
+clsDATEN::~clsDATEN() = default;
+
+Database* clsDATEN::connection() const {
+    if (m_emdbConnection) {
+        return m_emdbConnection.get();
+    }
+    Database* db = m_EBOV ? m_run.cnnX_V.get() : m_run.cnnX.get();
+    return db && db->isOpen() ? db : nullptr;
+}
+
+void clsDATEN::EBOV(bool EBOV) {
+    m_EBOV = EBOV;
+    m_emdbConnection.reset();
+}
+
+void clsDATEN::EMDB(const std::string& EMDB, bool* BOMDB, bool BOINF) {
+    namespace fs = std::filesystem;
+    m_EMDB = EMDB;
+    const fs::path file = BOINF ? fs::path(m_run.DATENBANKPFAD) / (EMDB + ".mdb")
+                                : fs::path(m_run.PROJEKTSPFAD) / m_run.PROJEKT / (EMDB + ".mdb");
+    std::error_code ec;
+    if (!fs::exists(file, ec)) {
+        if (BOMDB) {
+            *BOMDB = false;
+        }
+        return;
+    }
+    auto db = Database::open(file.string());
+    if (!db) {
+        // The flag tells the truth whatever the answer; the connection stays as it was.
+        errorBox(db.error(), "Datenzugriff - Datenbank " + EMDB);
+        if (BOMDB) {
+            *BOMDB = false;
+        }
+        return;
+    }
+    m_emdbConnection = *db;
+    if (BOMDB) {
+        *BOMDB = true;
+    }
+}
+
+vb::Expected<clsDATEN::Selection> clsDATEN::selection(const std::string& SPV, const Keys& keys) const {
+    Selection s;
+    s.db = connection();
+    if (!s.db) {
+        return databaseError("Die Datenbank ist nicht geöffnet.");
+    }
+    if (!isPlainName(m_ETABELLE)) {
+        return badName(m_ETABELLE);
+    }
+    if (!isPlainName(SPV)) {
+        return badName(SPV);
+    }
+    s.table = m_ETABELLE;
+    const std::string& dec = m_run.DEZIMALPUNKT;
+    std::vector<std::string> conditions;
+    if (!m_ESPID.empty()) {
+        if (!isPlainName(m_ESPID)) {
+            return badName(m_ESPID);
+        }
+        conditions.push_back(bracket(m_ESPID) + " = ?");
+        s.params.emplace_back(m_ESPIDW);
+        s.extraColumns.push_back(m_ESPID);
+        s.fixed.emplace_back(m_ESPID, Value(m_ESPIDW));
+    }
+    std::string order;
+    for (int i = 0; i < keys.size(); ++i) {
+        const KeyArg& k = keys[i];
+        if (k.name.empty()) {
+            continue;
+        }
+        if (!isPlainName(k.name)) {
+            return badName(k.name);
+        }
+        s.extraColumns.push_back(k.name);
+        order += (order.empty() ? " ORDER BY " : ",") + bracket(k.name);
+        if (k.value) {
+            auto stored = JetConvert::toStored(*k.value, jetColumnType(s.table, k.name), dec);
+            if (!stored) {
+                return stored.error();
+            }
+            conditions.push_back(bracket(k.name) + " = ?");
+            s.params.push_back(*stored);
+            assign(s.fixed, k.name, *stored);
+        }
+    }
+    for (int i = 0; i < 3; ++i) {
+        if (m_ESPK[i].empty()) {
+            continue;
+        }
+        if (!isPlainName(m_ESPK[i])) {
+            return badName(m_ESPK[i]);
+        }
+        s.extraColumns.push_back(m_ESPK[i]);
+        conditions.push_back(bracket(m_ESPK[i]) + " = ?");
+        s.params.emplace_back(m_ESPKW[i]);
+        if (!m_ESPKW[i].empty()) {
+            auto stored = JetConvert::toStored(Variant(m_ESPKW[i]), jetColumnType(s.table, m_ESPK[i]), dec);
+            if (!stored) {
+                return stored.error();
+            }
+            assign(s.fixed, m_ESPK[i], *stored);
+        }
+    }
+    for (std::size_t i = 0; i < conditions.size(); ++i) {
+        s.where += (i == 0 ? " WHERE " : " AND ") + conditions[i];
+    }
+    // Rows of equal keys, and all rows without keys, come in the order they were stored.
+    s.order = order + (order.empty() ? " ORDER BY rowid" : ",rowid");
+    return s;
+}
+
+vb::Expected<RecordSet> clsDATEN::DT(const std::string& SPV, const Keys& keys) {
+    auto sel = selection(SPV, keys);
+    if (!sel) {
+        return sel.error();
+    }
+    const Selection& s = *sel;
+    RecordSet rs;
+    rs.table = s.table;
+    rs.columns.push_back(SPV);
+    rs.columns.insert(rs.columns.end(), s.extraColumns.begin(), s.extraColumns.end());
+    std::string sql = "SELECT rowid";
+    std::vector<std::optional<JetType>> types;
+    for (const auto& c : rs.columns) {
+        sql += "," + bracket(c);
+        types.push_back(jetColumnType(s.table, c));
+    }
+    sql += " FROM " + bracket(s.table) + s.where + s.order;
+    auto rows = s.db->query(sql, s.params);
+    if (!rows) {
+        return rows.error();
+    }
+    for (const auto& row : *rows) {
+        rs.rowids.push_back(row[0].asInteger());
+        std::vector<Variant> values;
+        values.reserve(types.size());
+        for (std::size_t i = 0; i < types.size(); ++i) {
+            values.push_back(JetConvert::fromStored(row[i + 1], types[i]));
+        }
+        rs.rows.push_back(std::move(values));
+    }
+    return rs;
+}
+
+bool clsDATEN::SPALTELESEN(const std::string& SPV, std::vector<Variant>& values, const Keys& keys) {
+    auto sel = selection(SPV, keys);
+    if (!sel) {
+        return false;
+    }
+    const Selection& s = *sel;
+    auto stmt = s.db->prepare("SELECT " + bracket(SPV) + " FROM " + bracket(s.table) + s.where + s.order);
+    if (!stmt || !(*stmt)->bindAll(s.params)) {
+        return false;
+    }
+    const auto type = jetColumnType(s.table, SPV);
+    for (std::size_t k = 0; k < values.size(); ++k) {
+        auto more = (*stmt)->step();
+        if (!more) {
+            return false;
+        }
+        if (!*more) {
+            break;
+        }
+        const Value v = (*stmt)->column(0);
+        if (!v.isNull()) {
+            values[k] = JetConvert::fromStored(v, type);
+        }
+    }
+    return true;
+}
+
+bool clsDATEN::SPALTESCHREIBEN(const std::string& SPV, const std::vector<Variant>& values, const Keys& keys) {
+    if (values.empty()) {
+        return false; // an array never dimensioned
+    }
+    auto sel = selection(SPV, keys);
+    if (!sel) {
+        return false;
+    }
+    const Selection& s = *sel;
+    Database& db = *s.db;
+    // Outside a transaction the whole write is one (cheaper than one per row); rows saved before a failure
+    // stay saved either way.
+    std::optional<Transaction> tx;
+    if (db.transactionDepth() == 0) {
+        tx.emplace(db);
+    }
+    auto rowidRows = db.query("SELECT rowid FROM " + bracket(s.table) + s.where + s.order, s.params);
+    if (!rowidRows) {
+        return false;
+    }
+    std::vector<std::int64_t> rowids;
+    rowids.reserve((*rowidRows).size());
+    for (const auto& r : *rowidRows) {
+        rowids.push_back(r[0].asInteger());
+    }
+    const auto type = jetColumnType(s.table, SPV);
+    bool ok = true;
+    std::string updateSql;
+    std::string insertSql;
+    for (std::size_t k = 0; k < values.size() && ok; ++k) {
+        const Variant& v = values[k];
+        Value stored;
+        if (!(v.isString() && v.text().empty())) {
+            auto converted = JetConvert::toStored(v, type, m_run.DEZIMALPUNKT);
+            if (!converted) {
+                ok = false;
+                break;
+            }
+            stored = *converted;
+        }
+        std::vector<std::pair<std::string, Value>> row;
+        row.emplace_back(SPV, stored);
+        for (const auto& f : s.fixed) {
+            assign(row, f.first, f.second);
+        }
+        std::vector<Value> params;
+        params.reserve(row.size() + 1);
+        for (const auto& a : row) {
+            params.push_back(a.second);
+        }
+        if (k < rowids.size()) {
+            if (updateSql.empty()) {
+                updateSql = "UPDATE " + bracket(s.table) + " SET ";
+                for (std::size_t i = 0; i < row.size(); ++i) {
+                    updateSql += (i ? "," : "") + bracket(row[i].first) + " = ?";
+                }
+                updateSql += " WHERE rowid = ?";
+            }
+            params.emplace_back(rowids[k]);
+            ok = db.execute(updateSql, params).ok();
+        } else {
+            if (insertSql.empty()) {
+                std::string cols;
+                std::string marks;
+                for (std::size_t i = 0; i < row.size(); ++i) {
+                    cols += (i ? "," : "") + bracket(row[i].first);
+                    marks += i ? ",?" : "?";
+                }
+                insertSql = "INSERT INTO " + bracket(s.table) + " (" + cols + ") VALUES (" + marks + ")";
+            }
+            ok = db.execute(insertSql, params).ok();
+        }
+        if (ok && m_run.doEvents) {
+            m_run.doEvents();
+        }
+    }
+    if (ok) {
+        const std::string deleteSql = "DELETE FROM " + bracket(s.table) + " WHERE rowid = ?";
+        for (std::size_t k = values.size(); k < rowids.size() && ok; ++k) {
+            ok = db.execute(deleteSql, {Value(rowids[k])}).ok();
+        }
+    }
+    if (tx && !tx->commit()) {
+        return false;
+    }
+    return ok;
+}
+
+void clsDATEN::message(const std::string& text) {
+    m_run.dialogs->messageBox(text, MsgButtons::Ok, MsgIcon::Exclamation, kDatenfehler);
+}
+
+MsgResult clsDATEN::errorBox(const vb::Error& error, const std::string& title) {
+    return m_run.dialogs->messageBox(vb::errorBoxText(error), MsgButtons::OkCancel, MsgIcon::Exclamation,
+                                     title);
+}
+
+bool clsDATEN::scalarWrite(const std::string& SPV, const Variant& value, const Keys& keys) {
+    if (SPALTESCHREIBEN(SPV, {value}, keys)) {
+        return true;
+    }
+    message("Wert " + JetConvert::textOf(value, m_run.DEZIMALPUNKT) + " kann nicht in die Spalte " + SPV +
+            " der Tabelle " + m_ETABELLE + " gespeichert werden!");
+    return false;
+}
+
+bool clsDATEN::listWrite(const std::string& SPV, const std::vector<Variant>& values, const Keys& keys) {
+    if (SPALTESCHREIBEN(SPV, values, keys)) {
+        return true;
+    }
+    message("Werte können nicht in Spalte " + SPV + " der Tabelle " + m_ETABELLE + " gespeichert werden!");
+    return false;
+}
+
+bool clsDATEN::DVTA(const std::string& SPV, double DTM, const Keys& keys) {
+    return scalarWrite(SPV, Variant::date(DTM), keys);
+}
+bool clsDATEN::DVTB(const std::string& SPV, bool BO, const Keys& keys) {
+    return scalarWrite(SPV, Variant(BO), keys);
+}
+bool clsDATEN::DVTT(const std::string& SPV, const std::string& TXT, const Keys& keys) {
+    return scalarWrite(SPV, Variant(TXT), keys);
+}
+bool clsDATEN::DVTI(const std::string& SPV, std::int16_t I, const Keys& keys) {
+    return scalarWrite(SPV, Variant(I), keys);
+}
+bool clsDATEN::DVTL(const std::string& SPV, std::int32_t L, const Keys& keys) {
+    return scalarWrite(SPV, Variant(L), keys);
+}
+bool clsDATEN::DVTS(const std::string& SPV, float ZAHL, const Keys& keys) {
+    return scalarWrite(SPV, Variant(ZAHL), keys);
+}
+bool clsDATEN::DVTD(const std::string& SPV, double ZAHL, const Keys& keys) {
+    return scalarWrite(SPV, Variant(ZAHL), keys);
+}
+bool clsDATEN::DVTV(const std::string& SPV, const Variant& WERT, const Keys& keys) {
+    return scalarWrite(SPV, WERT, keys);
+}
+
+bool clsDATEN::DVTBF(const std::string& SPV, const std::vector<bool>& BO, const Keys& keys) {
+    return listWrite(SPV, std::vector<Variant>(BO.begin(), BO.end()), keys);
+}
+bool clsDATEN::DVTTF(const std::string& SPV, const std::vector<std::string>& TXT, const Keys& keys) {
+    return listWrite(SPV, std::vector<Variant>(TXT.begin(), TXT.end()), keys);
+}
+bool clsDATEN::DVTIF(const std::string& SPV, const std::vector<std::int16_t>& ZAHLEN, const Keys& keys) {
+    return listWrite(SPV, std::vector<Variant>(ZAHLEN.begin(), ZAHLEN.end()), keys);
+}
+bool clsDATEN::DVTSF(const std::string& SPV, const std::vector<float>& ZAHLEN, const Keys& keys) {
+    return listWrite(SPV, std::vector<Variant>(ZAHLEN.begin(), ZAHLEN.end()), keys);
+}
+
+std::optional<Variant> clsDATEN::scalarRead(const std::string& SPV, const Keys& keys) {
+    std::vector<Variant> values(1);
+    if (SPALTELESEN(SPV, values, keys)) {
+        return values[0];
+    }
+    message("Wert " + JetConvert::textOf(values[0], m_run.DEZIMALPUNKT) + " kann nicht aus der Spalte " +
+            SPV + " der Tabelle " + m_ETABELLE + " eingelesen werden!");
+    return std::nullopt;
+}
+
+namespace {
+
+// Sets the variable from a read element through the conversion; a conversion failure goes to the caller.
+template <class T, class Convert>
+Outcome deliver(const std::optional<Variant>& element, T& target, Convert convert) {
+    if (!element) {
+        return false;
+    }
+    auto converted = convert(*element);
+    if (!converted) {
+        return converted.error();
+    }
+    target = *converted;
+    return true;
+}
+
+} // namespace
+
+Outcome clsDATEN::DTVA(const std::string& SPV, double& DATUM, const Keys& keys) {
+    const auto& dec = m_run.DEZIMALPUNKT;
+    return deliver(scalarRead(SPV, keys), DATUM,
+                   [&](const Variant& v) { return JetConvert::toDate(v, dec); });
+}
+Outcome clsDATEN::DTVB(const std::string& SPV, bool& BO, const Keys& keys) {
+    const auto& dec = m_run.DEZIMALPUNKT;
+    return deliver(scalarRead(SPV, keys), BO,
+                   [&](const Variant& v) { return JetConvert::toBoolean(v, dec); });
+}
+Outcome clsDATEN::DTVT(const std::string& SPV, std::string& TXT, const Keys& keys) {
+    const auto& dec = m_run.DEZIMALPUNKT;
+    return deliver(scalarRead(SPV, keys), TXT, [&](const Variant& v) { return JetConvert::toText(v, dec); });
+}
+Outcome clsDATEN::DTVI(const std::string& SPV, std::int16_t& I, const Keys& keys) {
+    const auto& dec = m_run.DEZIMALPUNKT;
+    return deliver(scalarRead(SPV, keys), I, [&](const Variant& v) { return JetConvert::toInteger(v, dec); });
+}
+Outcome clsDATEN::DTVL(const std::string& SPV, std::int32_t& L, const Keys& keys) {
+    const auto& dec = m_run.DEZIMALPUNKT;
+    return deliver(scalarRead(SPV, keys), L, [&](const Variant& v) { return JetConvert::toLong(v, dec); });
+}
+Outcome clsDATEN::DTVS(const std::string& SPV, float& ZAHL, const Keys& keys) {
+    const auto& dec = m_run.DEZIMALPUNKT;
+    return deliver(scalarRead(SPV, keys), ZAHL,
+                   [&](const Variant& v) { return JetConvert::toSingle(v, dec); });
+}
+Outcome clsDATEN::DTVD(const std::string& SPV, double& ZAHL, const Keys& keys) {
+    const auto& dec = m_run.DEZIMALPUNKT;
+    return deliver(scalarRead(SPV, keys), ZAHL,
+                   [&](const Variant& v) { return JetConvert::toDouble(v, dec); });
+}
+Outcome clsDATEN::DTVV(const std::string& SPV, Variant& WERT, const Keys& keys) {
+    return deliver(scalarRead(SPV, keys), WERT, [](const Variant& v) { return vb::Expected<Variant>(v); });
+}
+
+template <class T, class Convert>
+bool clsDATEN::listRead(const std::string& SPV, std::vector<T>& values, const Keys& keys, Convert convert) {
+    const std::string text = "Werte der Spalte " + SPV + " der Tabelle " + m_ETABELLE +
+                             " können nicht aus der Spalte " + SPV + " eingelesen werden!\n";
+    auto showBox = [&](const vb::Error& e) {
+        return m_run.dialogs->messageBox(text + vb::errorBoxText(e), MsgButtons::OkCancel,
+                                         MsgIcon::Exclamation, kDatenfehler);
+    };
+    auto rs = DT(SPV, keys);
+    if (!rs) {
+        // Without a record set there is nothing to go on with, whatever the answer.
+        showBox(rs.error());
+        return false;
+    }
+    for (std::size_t k = 0; k < (*rs).size(); ++k) {
+        const Variant& v = (*rs).rows[k][0];
+        if (v.isNull()) {
+            continue;
+        }
+        vb::Error failure;
+        bool failed = false;
+        if (k >= values.size()) {
+            failure = vb::runtimeError(vb::kSubscriptOutOfRange);
+            failed = true;
+        } else {
+            auto converted = convert(v);
+            if (converted) {
+                values[k] = *converted;
+            } else {
+                failure = converted.error();
+                failed = true;
+            }
+        }
+        // OK skips this row and goes on with the next.
+        if (failed && showBox(failure) != MsgResult::Ok) {
+            return false;
+        }
+    }
+    return true;
+}
+
+bool clsDATEN::DTVBF(const std::string& SPV, std::vector<bool>& BO, const Keys& keys) {
+    const auto& dec = m_run.DEZIMALPUNKT;
+    return listRead(SPV, BO, keys, [&](const Variant& v) { return JetConvert::toBoolean(v, dec); });
+}
+bool clsDATEN::DTVTF(const std::string& SPV, std::vector<std::string>& ZAHLEN, const Keys& keys) {
+    const auto& dec = m_run.DEZIMALPUNKT;
+    return listRead(SPV, ZAHLEN, keys, [&](const Variant& v) { return JetConvert::toText(v, dec); });
+}
+bool clsDATEN::DTVIF(const std::string& SPV, std::vector<std::int16_t>& ZAHLEN, const Keys& keys) {
+    const auto& dec = m_run.DEZIMALPUNKT;
+    return listRead(SPV, ZAHLEN, keys, [&](const Variant& v) { return JetConvert::toInteger(v, dec); });
+}
+bool clsDATEN::DTVSF(const std::string& SPV, std::vector<float>& ZAHLEN, const Keys& keys) {
+    const auto& dec = m_run.DEZIMALPUNKT;
+    return listRead(SPV, ZAHLEN, keys, [&](const Variant& v) { return JetConvert::toSingle(v, dec); });
+}
+bool clsDATEN::DTVVF(const std::string& SPV, std::vector<Variant>& ZAHLEN, const Keys& keys) {
+    return listRead(SPV, ZAHLEN, keys, [](const Variant& v) { return vb::Expected<Variant>(v); });
+}
+
+bool clsDATEN::DTVCOL(const std::string& SPV, std::vector<Variant>& X, const Keys& keys) {
+    auto rs = DT(SPV, keys);
+    if (!rs) {
+        return false;
+    }
+    if ((*rs).empty()) {
+        return true;
+    }
+    std::vector<Variant> collection;
+    collection.reserve((*rs).size());
+    for (const auto& row : (*rs).rows) {
+        if (!row[0].isNull()) {
+            collection.push_back(row[0]);
+        }
+    }
+    X = std::move(collection);
+    return true;
+}
+
+} // namespace data
+
+namespace data {
+
+struct clsDATEN::IndexRows {
+    std::int64_t count = 0;
+    Variant first;
+    Variant last;
+};
+
+vb::Expected<clsDATEN::IndexRows> clsDATEN::indexRows(const Keys& keys) const {
+    Database* db = connection();
+    if (!db) {
+        return databaseError("Die Datenbank ist nicht geöffnet.");
+    }
+    if (!isPlainName(m_ETABELLE)) {
+        return badName(m_ETABELLE);
+    }
+    // The key names run unbroken from the first; the last of them is the index column.
+    int run = 0;
+    while (run < keys.size() && run < 4 && !keys[run].name.empty()) {
+        ++run;
+    }
+    for (int i = run; i < keys.size(); ++i) {
+        if (!keys[i].name.empty()) {
+            run = 0; // a gap in the names leaves the query without a column
+        }
+    }
+    if (run == 0) {
+        return databaseError("Die Abfrage enthält keine Spalte.");
+    }
+    const std::string column = keys[run - 1].name;
+    std::vector<std::string> conditions;
+    std::vector<Value> params;
+    for (int i = 0; i < run; ++i) {
+        if (!isPlainName(keys[i].name)) {
+            return badName(keys[i].name);
+        }
+        if (i == run - 1) {
+            break; // the index column's own value is not used
+        }
+        if (!keys[i].value) {
+            return vb::runtimeError(vb::kTypeMismatch);
+        }
+        auto stored =
+            JetConvert::toStored(*keys[i].value, jetColumnType(m_ETABELLE, keys[i].name), m_run.DEZIMALPUNKT);
+        if (!stored) {
+            return stored.error();
+        }
+        conditions.push_back(bracket(keys[i].name) + " = ?");
+        params.push_back(*stored);
+    }
+    // The second and third criteria count only together with the first.
+    if (!m_ESPK[0].empty()) {
+        for (int i = 0; i < 3; ++i) {
+            if (m_ESPK[i].empty()) {
+                continue;
+            }
+            if (!isPlainName(m_ESPK[i])) {
+                return badName(m_ESPK[i]);
+            }
+            conditions.push_back(bracket(m_ESPK[i]) + " = ?");
+            params.emplace_back(m_ESPKW[i]);
+        }
+    }
+    if (!m_ESPID.empty()) {
+        if (!isPlainName(m_ESPID)) {
+            return badName(m_ESPID);
+        }
+        conditions.push_back(bracket(m_ESPID) + " = ?");
+        params.emplace_back(m_ESPIDW);
+    }
+    std::string sql = "SELECT " + bracket(column) + " FROM " + bracket(m_ETABELLE);
+    for (std::size_t i = 0; i < conditions.size(); ++i) {
+        sql += (i == 0 ? " WHERE " : " AND ") + conditions[i];
+    }
+    sql += " ORDER BY " + bracket(column) + ",rowid";
+    auto stmt = db->prepare(sql);
+    if (!stmt) {
+        return stmt.error();
+    }
+    if (auto st = (*stmt)->bindAll(params); !st) {
+        return st.error();
+    }
+    IndexRows result;
+    const auto type = jetColumnType(m_ETABELLE, column);
+    Value last;
+    for (;;) {
+        auto more = (*stmt)->step();
+        if (!more) {
+            return more.error();
+        }
+        if (!*more) {
+            break;
+        }
+        last = (*stmt)->column(0);
+        if (result.count == 0) {
+            result.first = JetConvert::fromStored(last, type);
+        }
+        ++result.count;
+    }
+    if (result.count > 0) {
+        result.last = JetConvert::fromStored(last, type);
+    }
+    return result;
+}
+
+void clsDATEN::INDEX(std::int16_t& MINI, std::int16_t& MAXI, std::int16_t& AN, const Keys& keys) {
+    const std::string title = "Index";
+    auto rows = indexRows(keys);
+    if (!rows) {
+        errorBox(rows.error(), title);
+        return;
+    }
+    if ((*rows).count == 0) {
+        AN = 0;
+        MINI = 0;
+        MAXI = 0;
+        return;
+    }
+    const auto& dec = m_run.DEZIMALPUNKT;
+    // OK on a failed conversion goes on with the next output; Cancel leaves the rest as it was.
+    auto mini = JetConvert::toInteger((*rows).first, dec);
+    if (mini) {
+        MINI = *mini;
+    } else if (errorBox(mini.error(), title) != MsgResult::Ok) {
+        return;
+    }
+    auto maxi = JetConvert::toInteger((*rows).last, dec);
+    if (maxi) {
+        MAXI = *maxi;
+    } else if (errorBox(maxi.error(), title) != MsgResult::Ok) {
+        return;
+    }
+    auto an = vb::CInt(static_cast<double>((*rows).count));
+    if (an) {
+        AN = *an;
+    } else {
+        errorBox(an.error(), title);
+    }
+}
+
+void clsDATEN::INDEXL(std::int32_t& MINI, std::int32_t& MAXI, std::int32_t& AN, const Keys& keys) {
+    auto rows = indexRows(keys);
+    if (!rows) {
+        errorBox(rows.error(), kDatenfehler);
+        return;
+    }
+    if ((*rows).count == 0) {
+        AN = 0;
+        MINI = 0;
+        MAXI = 0;
+        return;
+    }
+    const auto& dec = m_run.DEZIMALPUNKT;
+    auto mini = JetConvert::toLong((*rows).first, dec);
+    if (mini) {
+        MINI = *mini;
+    } else if (errorBox(mini.error(), kDatenfehler) != MsgResult::Ok) {
+        return;
+    }
+    auto maxi = JetConvert::toLong((*rows).last, dec);
+    if (maxi) {
+        MAXI = *maxi;
+    } else if (errorBox(maxi.error(), kDatenfehler) != MsgResult::Ok) {
+        return;
+    }
+    auto an = vb::CLng(static_cast<double>((*rows).count));
+    if (an) {
+        AN = *an;
+    } else {
+        errorBox(an.error(), kDatenfehler);
+    }
+}
+
+void clsDATEN::INDEXV(Variant& MINI, Variant& MAXI, std::int16_t& AN, const Keys& keys) {
+    const std::string title = "Index";
+    auto rows = indexRows(keys);
+    if (!rows) {
+        errorBox(rows.error(), title);
+        return;
+    }
+    if ((*rows).count == 0) {
+        AN = 0;
+        MINI = Variant(std::int16_t{0});
+        MAXI = Variant(std::int16_t{0});
+        return;
+    }
+    MINI = (*rows).first;
+    MAXI = (*rows).last;
+    auto an = vb::CInt(static_cast<double>((*rows).count));
+    if (an) {
+        AN = *an;
+    } else {
+        errorBox(an.error(), title);
+    }
+}
+
+Outcome clsDATEN::LID(std::vector<std::int32_t>& ID, bool AKT) {
+    Database* db = connection();
+    if (!db) {
+        return databaseError("Die Datenbank ist nicht geöffnet.");
+    }
+    auto rows = db->query(AKT ? "SELECT [ID] FROM [E1] WHERE [AKT] <> 0 ORDER BY [KEN],rowid"
+                              : "SELECT [ID] FROM [E1] ORDER BY [KEN],rowid");
+    if (!rows) {
+        return rows.error();
+    }
+    if ((*rows).empty()) {
+        return true;
+    }
+    ID.assign((*rows).size(), 0);
+    for (std::size_t k = 0; k < (*rows).size(); ++k) {
+        auto id =
+            JetConvert::toLong(JetConvert::fromStored((*rows)[k][0], JetType::Long), m_run.DEZIMALPUNKT);
+        if (!id) {
+            return id.error();
+        }
+        ID[k] = *id;
+    }
+    return true;
+}
+
+Outcome clsDATEN::LKEN(std::vector<std::string>& KEN, bool AKT) {
+    Database* db = connection();
+    if (!db) {
+        return databaseError("Die Datenbank ist nicht geöffnet.");
+    }
+    auto rows = db->query(AKT ? "SELECT [KEN] FROM [E1] WHERE [AKT] <> 0 ORDER BY [KEN],rowid"
+                              : "SELECT [KEN] FROM [E1] ORDER BY [KEN],rowid");
+    if (!rows) {
+        return rows.error();
+    }
+    if ((*rows).empty()) {
+        return true;
+    }
+    KEN.assign((*rows).size(), std::string());
+    for (std::size_t k = 0; k < (*rows).size(); ++k) {
+        auto name =
+            JetConvert::toText(JetConvert::fromStored((*rows)[k][0], JetType::Text), m_run.DEZIMALPUNKT);
+        if (!name) {
+            return name.error();
+        }
+        KEN[k] = *name;
+    }
+    return true;
+}
+
+bool clsDATEN::LOESCHEN(const Keys& keys) {
+    auto sel = selection(m_ESPID, keys);
+    if (!sel) {
+        errorBox(sel.error(), kDatenfehler);
+        return false;
+    }
+    const Selection& s = *sel;
+    Database& db = *s.db;
+    auto rowids = db.query("SELECT rowid FROM " + bracket(s.table) + s.where + s.order, s.params);
+    if (!rowids) {
+        errorBox(rowids.error(), kDatenfehler);
+        return false;
+    }
+    std::optional<Transaction> tx;
+    if (db.transactionDepth() == 0) {
+        tx.emplace(db);
+    }
+    bool result = true;
+    const std::string sql = "DELETE FROM " + bracket(s.table) + " WHERE rowid = ?";
+    for (const auto& r : *rowids) {
+        if (auto st = db.execute(sql, {r[0]}); !st) {
+            // OK goes on with the next row; Cancel stops, keeping the rows deleted so far.
+            if (errorBox(st.error(), kDatenfehler) != MsgResult::Ok) {
+                result = false;
+                break;
+            }
+        }
+    }
+    if (tx) {
+        if (auto st = tx->commit(); !st) {
+            errorBox(st.error(), kDatenfehler);
+            return false;
+        }
+    }
+    return result;
+}
+
+bool clsDATEN::IDKRIT(std::vector<std::int32_t>& IDKR, const Keys& criteria) {
+    Database* db = connection();
+    auto fail = [&](const vb::Error& e) {
+        errorBox(e, kDatenfehler);
+        return false;
+    };
+    if (!db) {
+        return fail(databaseError("Die Datenbank ist nicht geöffnet."));
+    }
+    if (!isPlainName(m_ETABELLE)) {
+        return fail(badName(m_ETABELLE));
+    }
+    std::string columns = "[ID]";
+    std::string where;
+    std::string order;
+    std::vector<Value> params;
+    for (int i = 0; i < criteria.size(); ++i) {
+        const KeyArg& c = criteria[i];
+        if (c.name.empty()) {
+            continue;
+        }
+        if (!isPlainName(c.name)) {
+            return fail(badName(c.name));
+        }
+        columns += "," + bracket(c.name);
+        order += (order.empty() ? " ORDER BY " : ",") + bracket(c.name);
+        if (c.value) {
+            auto stored =
+                JetConvert::toStored(*c.value, jetColumnType(m_ETABELLE, c.name), m_run.DEZIMALPUNKT);
+            if (!stored) {
+                return fail(stored.error());
+            }
+            where += (where.empty() ? " WHERE " : " AND ") + bracket(c.name) + " = ?";
+            params.push_back(*stored);
+        }
+    }
+    order += order.empty() ? " ORDER BY rowid" : ",rowid";
+    auto rows = db->query("SELECT " + columns + " FROM " + bracket(m_ETABELLE) + where + order, params);
+    if (!rows) {
+        return fail(rows.error());
+    }
+    if ((*rows).empty()) {
+        return false;
+    }
+    IDKR.assign((*rows).size(), 0);
+    for (std::size_t k = 0; k < (*rows).size(); ++k) {
+        auto id =
+            JetConvert::toLong(JetConvert::fromStored((*rows)[k][0], JetType::Long), m_run.DEZIMALPUNKT);
+        if (id) {
+            IDKR[k] = *id;
+        } else if (errorBox(id.error(), kDatenfehler) != MsgResult::Ok) {
+            return true;
+        }
+    }
+    return true;
+}
+
+} // namespace data
