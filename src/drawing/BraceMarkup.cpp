@@ -1,7 +1,8 @@
 #include "drawing/BraceMarkup.h"
 
-#include "drawing/CharMaps.h"
-#include "drawing/Utf8.h"
+#include "vb/Cp1252.h"
+#include "vb/SymbolFont.h"
+#include "vb/Utf8.h"
 
 #include <charconv>
 #include <cmath>
@@ -27,7 +28,7 @@ bool isDigit(char c) {
 
 ParsedMarkup BraceMarkup::parse(std::string_view text) {
     ParsedMarkup out;
-    const std::u32string s = utf8ToCodePoints(text);
+    const std::u32string s = vb::toUtf32(text);
     std::size_t pos = 0;
     while (true) {
         const auto brace = s.find(U'{', pos);
@@ -49,8 +50,8 @@ ParsedMarkup BraceMarkup::parse(std::string_view text) {
         }
         MarkupPiece group;
         group.plain = false;
-        group.code = codePointsToUtf8(s.substr(brace + 1, comma - brace - 1));
-        const std::string countText = trim(codePointsToUtf8(s.substr(comma + 1, close - comma - 1)));
+        group.code = vb::toUtf8(s.substr(brace + 1, comma - brace - 1));
+        const std::string countText = trim(vb::toUtf8(s.substr(comma + 1, close - comma - 1)));
         int n = 0;
         const auto res = std::from_chars(countText.data(), countText.data() + countText.size(), n);
         if (countText.empty() || res.ec != std::errc() || res.ptr != countText.data() + countText.size()) {
@@ -58,12 +59,11 @@ ParsedMarkup BraceMarkup::parse(std::string_view text) {
             return out;
         }
         if (group.code == "c") {
-            const auto c = cp1252ToUnicode(n);
-            if (!c) {
+            if (n < 0 || n > 255) {
                 out.error = vb::runtimeError(vb::kInvalidCall);
                 return out;
             }
-            group.chars = std::u32string(1, *c);
+            group.chars = std::u32string(1, vb::cp1252ToUnicode(static_cast<unsigned char>(n)));
             pos = close + 1;
         } else {
             if (n < 0) {
@@ -171,11 +171,11 @@ void BraceMarkup::applySlot(Canvas& canvas, const MarkupFontSet& fonts, int slot
 
 std::string BraceMarkup::displayText(const MarkupPiece& piece, const MarkupFontSet& fonts, int slot) {
     if (!fonts.isSymbol(slot)) {
-        return codePointsToUtf8(piece.chars);
+        return vb::toUtf8(piece.chars);
     }
     std::string out;
     for (char32_t c : piece.chars) {
-        appendUtf8(out, symbolToUnicode(c));
+        vb::appendUtf8(out, vb::symbolFontToUnicode(c));
     }
     return out;
 }
@@ -197,7 +197,7 @@ void BraceMarkup::drawPieces(Canvas& canvas, const MarkupFontSet& fonts, const M
         }
         applySlot(canvas, fonts, slot);
         const bool isSymbol = policy.pointSymbols && !piece.plain && piece.code == "s";
-        const std::string shown = isSymbol ? codePointsToUtf8(piece.chars) : displayText(piece, fonts, slot);
+        const std::string shown = isSymbol ? vb::toUtf8(piece.chars) : displayText(piece, fonts, slot);
 
         double d = 0;
         if (isSymbol) {

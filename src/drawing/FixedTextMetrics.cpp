@@ -1,6 +1,6 @@
 #include "drawing/FixedTextMetrics.h"
 
-#include "drawing/Utf8.h"
+#include "vb/Utf8.h"
 
 #include <array>
 
@@ -64,7 +64,7 @@ int FixedTextMetrics::advance(char32_t c, bool bold) {
 
 double FixedTextMetrics::width(const Font& font, std::string_view text) {
     long units = 0;
-    for (char32_t c : utf8ToCodePoints(text)) {
+    for (char32_t c : vb::toUtf32(text)) {
         units += advance(c, font.bold);
     }
     return static_cast<double>(units) / kUnitsPerEm * font.size * kMmPerPoint;

@@ -2,12 +2,11 @@
 #include "FakeDrawingStore.h"
 
 #include "drawing/BraceMarkup.h"
-#include "drawing/CharMaps.h"
 #include "drawing/FixedTextMetrics.h"
 #include "drawing/RecordingCanvas.h"
-#include "drawing/Utf8.h"
 #include "drawing/clsGRAFIK.h"
 #include "platform/ScriptedDialogs.h"
+#include "vb/Utf8.h"
 
 #include <gtest/gtest.h>
 
@@ -46,7 +45,7 @@ TEST(BraceMarkup, ParsesPiecesGroupsAndStops) {
         const ParsedMarkup p = BraceMarkup::parse(c.text);
         std::vector<std::string> got;
         for (const auto& piece : p.pieces) {
-            got.push_back((piece.plain ? std::string() : piece.code) + ":" + codePointsToUtf8(piece.chars));
+            got.push_back((piece.plain ? std::string() : piece.code) + ":" + vb::toUtf8(piece.chars));
         }
         EXPECT_EQ(got, c.pieces) << c.text;
         EXPECT_EQ(p.stopped, c.stopped) << c.text;
@@ -70,23 +69,6 @@ TEST(BraceMarkup, MeasuringTextAndNumberRewrite) {
     EXPECT_FALSE(BraceMarkup::rewriteNumber("E5"));
     EXPECT_FALSE(BraceMarkup::rewriteNumber("12.5"));
     EXPECT_FALSE(BraceMarkup::rewriteNumber("1.5E-03 m"));
-}
-
-TEST(CharMaps, SymbolLettersAndWindows1252) {
-    EXPECT_EQ(symbolToUnicode(U'a'), U'\u03b1');
-    EXPECT_EQ(symbolToUnicode(U'b'), U'\u03b2');
-    EXPECT_EQ(symbolToUnicode(U'c'), U'\u03c7');
-    EXPECT_EQ(symbolToUnicode(U'd'), U'\u03b4');
-    EXPECT_EQ(symbolToUnicode(U'f'), U'\u03c6');
-    EXPECT_EQ(symbolToUnicode(U'g'), U'\u03b3');
-    EXPECT_EQ(symbolToUnicode(U'D'), U'\u0394');
-    EXPECT_EQ(symbolToUnicode(U'1'), U'1');
-    EXPECT_EQ(cp1252ToUnicode(176), U'\u00b0');
-    EXPECT_EQ(cp1252ToUnicode(178), U'\u00b2');
-    EXPECT_EQ(cp1252ToUnicode(179), U'\u00b3');
-    EXPECT_EQ(cp1252ToUnicode(181), U'\u00b5');
-    EXPECT_EQ(cp1252ToUnicode(150), U'\u2013');
-    EXPECT_FALSE(cp1252ToUnicode(256));
 }
 
 TEST(clsGRAFIK_TEXT, RaisedReducedPieces) {

@@ -1,0 +1,40 @@
+#pragma once
+
+#include "qtplatform/QtCanvas.h"
+
+#include <QImage>
+#include <QWidget>
+
+#include <memory>
+
+namespace qtplatform {
+
+// A picture on a page: a widget that keeps its drawing in an image (drawings stay when the window is
+// covered or redrawn) and draws it through a QtCanvas in millimetres. Its size in mm is its size in twips
+// / 56.7 (15 twips to the pixel).
+class PictureBox : public QWidget {
+    Q_OBJECT
+public:
+    explicit PictureBox(QWidget* parent = nullptr);
+
+    // A canvas on the kept image; the widget repaints when the canvas is released.
+    std::unique_ptr<QtCanvas> canvas();
+    const QImage& image() const { return m_image; }
+    void setBackColor(const QColor& color);
+    // Twips of the widget's size, as the pages place pictures.
+    int widthTwips() const { return width() * 15; }
+    int heightTwips() const { return height() * 15; }
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    // A new size keeps what was drawn in the overlapping part.
+    void fitImage(QSize wanted);
+
+    QImage m_image;
+    QColor m_back = Qt::white;
+};
+
+} // namespace qtplatform
