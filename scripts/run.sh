@@ -1,11 +1,11 @@
 #!/usr/bin/env bash
-# Sets up, builds and starts the program.
+# Sets up and builds the program, prepares a demo project and starts the program on it.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/setup.sh
 cmake --preset release
 cmake --build --preset release
-if [ -x build/release/bin/VELK ]; then
-    exec build/release/bin/VELK "$@"
-fi
-echo "Built. The program's windows come with the run context; for now the libraries and tests are built."
+build="$PWD/build/release"
+# TELMARO stands in for the frame program: it writes the settings value (database folder) and the user's
+# ADMIN row, creates the demo project with three example data sets when it has none, and then runs VELK.
+exec "$build/TELMARO" --database "$build/DATENBANK" --projects "$build/PROJEKTE" --project DEMO --demo --start

@@ -16,6 +16,7 @@
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QMenuBar>
+#include <QScreen>
 #include <QStatusBar>
 
 #include <exception>
@@ -353,6 +354,10 @@ bool frmMAIN::MDIForm_Load() {
     }
 
     // 14. The window, then the start screen.
+    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+        // Without a window manager to maximise it, the window still fills the screen.
+        setGeometry(screen->availableGeometry());
+    }
     showMaximized();
     loadStartScreen();
     QApplication::processEvents();

@@ -1,0 +1,200 @@
+// TELMARO: the frame program's stand-in. It assigns the user a project the way the frame program does (the
+// settings value with the database folder, the user's ADMIN row) and starts the program VELK.
+//
+//   TELMARO [--database DIR] [--projects DIR] [--project NAME] [--engineer NAME] [--demo] [--start]
+//
+// Without options it keeps what the user's ADMIN row holds (defaults for a new row: the folders DATENBANK and
+// PROJEKTE beside this program, project DEMO, the user as engineer). --demo fills three example data sets
+// into a project without data sets; --start then runs the program in place of this process. Started again by
+// the program at its end (without options), it only hands the user's row back and ends.
+#include "DemoProject.h"
+
+#include "data/Database.h"
+#include "data/Schema.h"
+#include "qtplatform/QtSettings.h"
+#include "qtplatform/QtSystemInfo.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QString>
+
+#include <cstdio>
+#include <cstdlib>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include <unistd.h>
+
+namespace {
+
+struct Options {
+    std::optional<std::string> database;
+    std::optional<std::string> projects;
+    std::optional<std::string> project;
+    std::optional<std::string> engineer;
+    bool demo = false;
+    bool start = false;
+};
+
+void usage() {
+    std::fputs("usage: TELMARO [--database DIR] [--projects DIR] [--project NAME] [--engineer NAME] [--demo] "
+               "[--start]\n",
+               stderr);
+}
+
+std::optional<Options> parse(const QStringList& args) {
+    Options options;
+    for (qsizetype i = 1; i < args.size(); ++i) {
+        const QString& arg = args[i];
+        auto next = [&]() -> std::optional<std::string> {
+            if (i + 1 >= args.size()) {
+                return std::nullopt;
+            }
+            return args[++i].toStdString();
+        };
+        if (arg == QLatin1String("--demo")) {
+            options.demo = true;
+        } else if (arg == QLatin1String("--start")) {
+            options.start = true;
+        } else if (arg == QLatin1String("--database") || arg == QLatin1String("--projects") ||
+                   arg == QLatin1String("--project") || arg == QLatin1String("--engineer")) {
+            auto value = next();
+            if (!value || value->empty()) {
+                return std::nullopt;
+            }
+            if (arg == QLatin1String("--database")) {
+                options.database = QDir(QString::fromStdString(*value)).absolutePath().toStdString();
+            } else if (arg == QLatin1String("--projects")) {
+                options.projects = QDir(QString::fromStdString(*value)).absolutePath().toStdString();
+            } else if (arg == QLatin1String("--project")) {
+                options.project = value;
+            } else {
+                options.engineer = value;
+            }
+        } else {
+            return std::nullopt;
+        }
+    }
+    return options;
+}
+
+int fail(const std::string& what, const vb::Error& error) {
+    std::fprintf(stderr, "TELMARO: %s: %s\n", what.c_str(), error.description.c_str());
+    return 2;
+}
+
+bool ensureDatabase(const std::string& path, data::SchemaKind kind) {
+    if (QFileInfo::exists(QString::fromStdString(path))) {
+        return true;
+    }
+    auto created = data::createDatabaseFromSchema(path, kind);
+    if (!created) {
+        fail("cannot create " + path, created.error());
+    }
+    return created.ok();
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    QCoreApplication app(argc, argv);
+    const auto options = parse(QCoreApplication::arguments());
+    if (!options) {
+        usage();
+        return 2;
+    }
+    const std::string frameFolder = QCoreApplication::applicationDirPath().toStdString();
+    const std::string programFolder = frameFolder + "/bin";
+
+    // The same development seam as the program's: VELK_SETTINGS_DIR moves the settings file.
+    const char* settingsFolder = std::getenv("VELK_SETTINGS_DIR");
+    auto settings = settingsFolder != nullptr && *settingsFolder != '\0'
+                        ? std::make_unique<qtplatform::QtSettings>(std::string(settingsFolder))
+                        : std::make_unique<qtplatform::QtSettings>();
+
+    // The database folder with the shared databases, and the settings value that points the program there.
+    std::string database = options->database.value_or(
+        settings->value("TELMARO", "Extras", "Datenbankpfad").value_or(frameFolder + "/DATENBANK"));
+    if (database.empty()) {
+        database = frameFolder + "/DATENBANK";
+    }
+    QDir().mkpath(QString::fromStdString(database));
+    settings->setValue("TELMARO", "Extras", "Datenbankpfad", database);
+    if (!ensureDatabase(database + "/ARCHIV.mdb", data::SchemaKind::Archiv) ||
+        !ensureDatabase(database + "/VORGABE.mdb", data::SchemaKind::Vorgabe)) {
+        return 2;
+    }
+
+    // The user's ADMIN row, under the name the program reads.
+    const auto login = qtplatform::QtSystemInfo().userName();
+    const std::string user = login && !login->empty() ? QString::fromStdString(*login).toUpper().toStdString()
+                                                      : std::string("UNBEK.");
+    auto archive = data::Database::open(database + "/ARCHIV.mdb");
+    if (!archive) {
+        return fail("cannot open ARCHIV.mdb", archive.error());
+    }
+    auto rows = archive.value()->query(
+        "SELECT PROJEKTSPFAD, PROJEKT, BEARBEITER FROM ADMIN WHERE BENUTZER = ?", {data::Value(user)});
+    if (!rows) {
+        return fail("cannot read ADMIN", rows.error());
+    }
+    const bool hasRow = !rows.value().empty();
+    auto stored = [&](int column) {
+        return hasRow ? rows.value().front()[static_cast<std::size_t>(column)].asText() : std::string();
+    };
+    auto pick = [](const std::optional<std::string>& given, const std::string& kept,
+                   const std::string& fallback) { return given ? *given : (kept.empty() ? fallback : kept); };
+    const std::string projects = pick(options->projects, stored(0), frameFolder + "/PROJEKTE");
+    const std::string project = pick(options->project, stored(1), "DEMO");
+    const std::string engineer = pick(options->engineer, stored(2), user);
+    const std::vector<data::Value> values = {data::Value("TELMARO"), data::Value(projects),
+                                             data::Value(project), data::Value(engineer), data::Value(user)};
+    auto written = hasRow ? archive.value()->execute("UPDATE ADMIN SET PROG = ?, PROJEKTSPFAD = ?, PROJEKT = "
+                                                     "?, BEARBEITER = ? WHERE BENUTZER = ?",
+                                                     values)
+                          : archive.value()->execute("INSERT INTO ADMIN (PROG, PROJEKTSPFAD, PROJEKT, "
+                                                     "BEARBEITER, BENUTZER) VALUES (?, ?, ?, ?, ?)",
+                                                     values);
+    if (!written) {
+        return fail("cannot write ADMIN", written.error());
+    }
+    archive.value()->close();
+
+    // The project folder with its database, from the empty template beside the program.
+    const std::string projectFolder = projects + "/" + project;
+    const std::string projectDatabase = projectFolder + "/VELK.mdb";
+    QDir().mkpath(QString::fromStdString(projectFolder));
+    if (!QFileInfo::exists(QString::fromStdString(projectDatabase))) {
+        const std::string emptyTemplate = programFolder + "/VELK.mdb";
+        auto made = QFileInfo::exists(QString::fromStdString(emptyTemplate))
+                        ? data::Database::copyDatabase(emptyTemplate, projectDatabase)
+                        : data::createDatabaseFromSchema(projectDatabase, data::SchemaKind::Project);
+        if (!made) {
+            return fail("cannot create " + projectDatabase, made.error());
+        }
+    }
+    if (options->demo) {
+        auto db = data::Database::open(projectDatabase);
+        if (!db) {
+            return fail("cannot open " + projectDatabase, db.error());
+        }
+        if (auto filled = DemoProject::fill(*db.value()); !filled) {
+            return fail("cannot fill the demo data sets", filled.error());
+        }
+    }
+    std::printf("TELMARO: user %s, project %s in %s, engineer %s, databases in %s\n", user.c_str(),
+                project.c_str(), projects.c_str(), engineer.c_str(), database.c_str());
+
+    if (options->start) {
+        const std::string program = programFolder + "/VELK";
+        std::fflush(stdout);
+        // The program takes this process's place, so that whoever started the frame program (a terminal,
+        // xvfb-run) waits for the program.
+        execl(program.c_str(), program.c_str(), static_cast<char*>(nullptr));
+        std::fprintf(stderr, "TELMARO: cannot start %s\n", program.c_str());
+        return 2;
+    }
+    return 0;
+}
