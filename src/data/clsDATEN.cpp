@@ -1,8 +1,14 @@
 #include "data/clsDATEN.h"
 
+#include "data/CheckControl.h"
+#include "data/ComboControl.h"
 #include "data/Database.h"
+#include "data/GridControl.h"
 #include "data/JetConvert.h"
 #include "data/JetType.h"
+#include "data/LabelControl.h"
+#include "data/OptionControl.h"
+#include "data/TextControl.h"
 #include "data/Transaction.h"
 #include "vb/VbMath.h"
 
@@ -147,7 +153,8 @@ void clsDATEN::EMDB(const std::string& EMDB, bool* BOMDB, bool BOINF) {
     }
 }
 
-vb::Expected<clsDATEN::Selection> clsDATEN::selection(const std::string& SPV, const Keys& keys) const {
+vb::Expected<clsDATEN::Selection> clsDATEN::selection(const std::string& SPV, const Keys& keys,
+                                                      bool grid) const {
     Selection s;
     s.db = connection();
     if (!s.db) {
@@ -182,7 +189,7 @@ vb::Expected<clsDATEN::Selection> clsDATEN::selection(const std::string& SPV, co
         }
         s.extraColumns.push_back(k.name);
         order += (order.empty() ? " ORDER BY " : ",") + bracket(k.name);
-        if (k.value) {
+        if (k.value && !(grid && i >= 3)) {
             auto stored = JetConvert::toStored(*k.value, jetColumnType(s.table, k.name), dec);
             if (!stored) {
                 return stored.error();
@@ -202,7 +209,9 @@ vb::Expected<clsDATEN::Selection> clsDATEN::selection(const std::string& SPV, co
         s.extraColumns.push_back(m_ESPK[i]);
         conditions.push_back(bracket(m_ESPK[i]) + " = ?");
         s.params.emplace_back(m_ESPKW[i]);
-        if (!m_ESPKW[i].empty()) {
+        if (grid && m_ESPKW[i].empty()) {
+            assign(s.fixed, m_ESPK[i], Value(m_ESPKW[i]));
+        } else if (!m_ESPKW[i].empty()) {
             auto stored = JetConvert::toStored(Variant(m_ESPKW[i]), jetColumnType(s.table, m_ESPK[i]), dec);
             if (!stored) {
                 return stored.error();
@@ -219,7 +228,11 @@ vb::Expected<clsDATEN::Selection> clsDATEN::selection(const std::string& SPV, co
 }
 
 vb::Expected<RecordSet> clsDATEN::DT(const std::string& SPV, const Keys& keys) {
-    auto sel = selection(SPV, keys);
+    return readSelection(SPV, keys, false);
+}
+
+vb::Expected<RecordSet> clsDATEN::readSelection(const std::string& SPV, const Keys& keys, bool grid) const {
+    auto sel = selection(SPV, keys, grid);
     if (!sel) {
         return sel.error();
     }
@@ -911,6 +924,425 @@ bool clsDATEN::IDKRIT(std::vector<std::int32_t>& IDKR, const Keys& criteria) {
             IDKR[k] = *id;
         } else if (errorBox(id.error(), kDatenfehler) != MsgResult::Ok) {
             return true;
+        }
+    }
+    return true;
+}
+
+} // namespace data
+
+namespace data {
+
+namespace {
+
+// The runtime's answer to a property value a control does not accept.
+vb::Error invalidPropertyValue() {
+    return vb::Error{380, "Unzulässiger Eigenschaftswert"};
+}
+
+} // namespace
+
+// Control to table: the property's value, with its type, through the write engine.
+bool clsDATEN::DFTC(const std::string& SPV, const CheckControl& chkX, const Keys& keys) {
+    return scalarWrite(SPV, Variant(chkX.Value()), keys);
+}
+bool clsDATEN::DFTCV(const std::string& SPV, const CheckControl& chkX, const Keys& keys) {
+    return DFTC(SPV, chkX, keys);
+}
+bool clsDATEN::DFTCC(const std::string& SPV, const CheckControl& chkX, const Keys& keys) {
+    return scalarWrite(SPV, Variant(chkX.Caption()), keys);
+}
+bool clsDATEN::DFTI(const std::string& SPV, const ListControl& lstX, const Keys& keys) {
+    // Read without testing for a selection: no selected entry gives the empty text.
+    return scalarWrite(SPV, Variant(lstX.List(lstX.ListIndex())), keys);
+}
+bool clsDATEN::DFTIS(const std::string& SPV, const ListControl& lstX, const Keys& keys) {
+    return DFTI(SPV, lstX, keys);
+}
+bool clsDATEN::DFTIL(const std::string& SPV, const ListControl& lstX, const Keys& keys) {
+    return scalarWrite(SPV, Variant(lstX.ListIndex()), keys);
+}
+bool clsDATEN::DFTL(const std::string& SPV, const LabelControl& lblX, const Keys& keys) {
+    return scalarWrite(SPV, Variant(lblX.Caption()), keys);
+}
+bool clsDATEN::DFTLC(const std::string& SPV, const LabelControl& lblX, const Keys& keys) {
+    return DFTL(SPV, lblX, keys);
+}
+bool clsDATEN::DFTLI(const std::string& SPV, const LabelControl& lblX, const Keys& keys) {
+    return scalarWrite(SPV, Variant(lblX.Index()), keys);
+}
+bool clsDATEN::DFTM(const std::string& SPV, const ComboControl& cboX, const Keys& keys) {
+    return scalarWrite(SPV, Variant(cboX.Text()), keys);
+}
+bool clsDATEN::DFTMT(const std::string& SPV, const ComboControl& cboX, const Keys& keys) {
+    return DFTM(SPV, cboX, keys);
+}
+bool clsDATEN::DFTML(const std::string& SPV, const ComboControl& cboX, const Keys& keys) {
+    return scalarWrite(SPV, Variant(cboX.ListIndex()), keys);
+}
+bool clsDATEN::DFTMS(const std::string& SPV, const ComboControl& cboX, const Keys& keys) {
+    const std::int16_t index = cboX.ListIndex();
+    return scalarWrite(SPV, index >= 0 ? Variant(cboX.List(index)) : Variant(), keys);
+}
+bool clsDATEN::DFTO(const std::string& SPV, const OptionControl& optX, const Keys& keys) {
+    return scalarWrite(SPV, Variant(optX.Value()), keys);
+}
+bool clsDATEN::DFTOV(const std::string& SPV, const OptionControl& optX, const Keys& keys) {
+    return DFTO(SPV, optX, keys);
+}
+bool clsDATEN::DFTOC(const std::string& SPV, const OptionControl& optX, const Keys& keys) {
+    return scalarWrite(SPV, Variant(optX.Caption()), keys);
+}
+bool clsDATEN::DFTT(const std::string& SPV, const TextControl& txtX, const Keys& keys) {
+    return scalarWrite(SPV, Variant(txtX.Text()), keys);
+}
+bool clsDATEN::DFTTT(const std::string& SPV, const TextControl& txtX, const Keys& keys) {
+    return DFTT(SPV, txtX, keys);
+}
+
+// Table to control: read the first row, convert, hand the value to the control. A conversion or a property
+// value the control refuses goes to the caller; the control is then unchanged.
+template <class Convert, class Apply>
+Outcome clsDATEN::toControl(const std::string& SPV, const Keys& keys, Convert convert, Apply apply) {
+    const auto element = scalarRead(SPV, keys);
+    if (!element) {
+        return false;
+    }
+    auto converted = convert(*element);
+    if (!converted) {
+        return converted.error();
+    }
+    return apply(*converted);
+}
+
+Outcome clsDATEN::DTFC(const std::string& SPV, CheckControl& chkX, const Keys& keys) {
+    const auto& dec = m_run.DEZIMALPUNKT;
+    return toControl(
+        SPV, keys, [&](const Variant& v) { return JetConvert::toInteger(v, dec); },
+        [&](std::int16_t value) -> Outcome {
+            if (value < 0 || value > 2) {
+                return invalidPropertyValue();
+            }
+            chkX.Value(value);
+            return true;
+        });
+}
+Outcome clsDATEN::DTFCV(const std::string& SPV, CheckControl& chkX, const Keys& keys) {
+    return DTFC(SPV, chkX, keys);
+}
+Outcome clsDATEN::DTFCC(const std::string& SPV, CheckControl& chkX, const Keys& keys) {
+    const auto& dec = m_run.DEZIMALPUNKT;
+    return toControl(
+        SPV, keys, [&](const Variant& v) { return JetConvert::toText(v, dec); },
+        [&](const std::string& text) -> Outcome {
+            chkX.Caption(text);
+            return true;
+        });
+}
+Outcome clsDATEN::DTFI(const std::string& SPV, ListControl& lstX, const Keys& keys) {
+    const auto& dec = m_run.DEZIMALPUNKT;
+    return toControl(
+        SPV, keys, [&](const Variant& v) { return JetConvert::toText(v, dec); },
+        [&](const std::string& text) -> Outcome {
+            lstX.AddItem(text);
+            return true;
+        });
+}
+Outcome clsDATEN::DTFIS(const std::string& SPV, ListControl& lstX, const Keys& keys) {
+    return DTFI(SPV, lstX, keys);
+}
+
+namespace {
+
+// Sets a list's selected entry from a stored position; an empty list is left alone.
+Outcome selectEntry(ListControl& list, std::int16_t index) {
+    if (list.ListCount() <= 0) {
+        return true;
+    }
+    if (index < -1 || index >= list.ListCount()) {
+        return invalidPropertyValue();
+    }
+    list.ListIndex(index);
+    return true;
+}
+
+} // namespace
+
+Outcome clsDATEN::DTFIL(const std::string& SPV, ListControl& lstX, const Keys& keys) {
+    const auto& dec = m_run.DEZIMALPUNKT;
+    return toControl(
+        SPV, keys, [&](const Variant& v) { return JetConvert::toInteger(v, dec); },
+        [&](std::int16_t index) { return selectEntry(lstX, index); });
+}
+Outcome clsDATEN::DTFL(const std::string& SPV, LabelControl& lblX, const Keys& keys) {
+    const auto& dec = m_run.DEZIMALPUNKT;
+    return toControl(
+        SPV, keys, [&](const Variant& v) { return JetConvert::toText(v, dec); },
+        [&](const std::string& text) -> Outcome {
+            lblX.Caption(text);
+            return true;
+        });
+}
+Outcome clsDATEN::DTFLC(const std::string& SPV, LabelControl& lblX, const Keys& keys) {
+    return DTFL(SPV, lblX, keys);
+}
+Outcome clsDATEN::DTFM(const std::string& SPV, ComboControl& cboX, const Keys& keys) {
+    const auto& dec = m_run.DEZIMALPUNKT;
+    return toControl(
+        SPV, keys, [&](const Variant& v) { return JetConvert::toText(v, dec); },
+        [&](const std::string& text) -> Outcome {
+            cboX.Text(text);
+            return true;
+        });
+}
+Outcome clsDATEN::DTFML(const std::string& SPV, ComboControl& cboX, const Keys& keys) {
+    const auto& dec = m_run.DEZIMALPUNKT;
+    return toControl(
+        SPV, keys, [&](const Variant& v) { return JetConvert::toInteger(v, dec); },
+        [&](std::int16_t index) { return selectEntry(cboX, index); });
+}
+Outcome clsDATEN::DTFMS(const std::string& SPV, ComboControl& cboX, const Keys& keys) {
+    const auto& dec = m_run.DEZIMALPUNKT;
+    return toControl(
+        SPV, keys, [&](const Variant& v) { return JetConvert::toText(v, dec); },
+        [&](const std::string& text) -> Outcome {
+            cboX.AddItem(text);
+            return true;
+        });
+}
+Outcome clsDATEN::DTFMT(const std::string& SPV, ComboControl& cboX, const Keys& keys) {
+    const auto& dec = m_run.DEZIMALPUNKT;
+    return toControl(
+        SPV, keys, [&](const Variant& v) { return JetConvert::toText(v, dec); },
+        [&](const std::string& text) -> Outcome {
+            if (cboX.Style() != ComboControl::kDropDownList) {
+                cboX.Text(text);
+                return true;
+            }
+            // A drop-down list selects the first equal entry; without one the selection stays.
+            for (std::int16_t i = 0; i < cboX.ListCount(); ++i) {
+                if (cboX.List(i) == text) {
+                    cboX.ListIndex(i);
+                    break;
+                }
+            }
+            return true;
+        });
+}
+Outcome clsDATEN::DTFO(const std::string& SPV, OptionControl& optX, const Keys& keys) {
+    const auto& dec = m_run.DEZIMALPUNKT;
+    return toControl(
+        SPV, keys, [&](const Variant& v) { return JetConvert::toBoolean(v, dec); },
+        [&](bool value) -> Outcome {
+            optX.Value(value);
+            return true;
+        });
+}
+Outcome clsDATEN::DTFOV(const std::string& SPV, OptionControl& optX, const Keys& keys) {
+    return DTFO(SPV, optX, keys);
+}
+Outcome clsDATEN::DTFT(const std::string& SPV, TextControl& txtX, const Keys& keys) {
+    const auto& dec = m_run.DEZIMALPUNKT;
+    return toControl(
+        SPV, keys, [&](const Variant& v) { return JetConvert::toText(v, dec); },
+        [&](const std::string& text) -> Outcome {
+            txtX.Text(text);
+            return true;
+        });
+}
+Outcome clsDATEN::DTFTT(const std::string& SPV, TextControl& txtX, const Keys& keys) {
+    return DTFT(SPV, txtX, keys);
+}
+
+namespace {
+
+std::string trimBlanks(const std::string& s) {
+    const auto b = s.find_first_not_of(' ');
+    if (b == std::string::npos) {
+        return {};
+    }
+    return s.substr(b, s.find_last_not_of(' ') - b + 1);
+}
+
+// The grid column given as decimal digits.
+vb::Expected<std::int32_t> gridColumn(const std::string& SPNR, const std::string& decimalSign) {
+    return JetConvert::toLong(Variant(SPNR), decimalSign);
+}
+
+} // namespace
+
+bool clsDATEN::DFTF(const std::string& SPV, const GridControl& msgFLX, const std::string& SPNR,
+                    const Keys& keys) {
+    const std::string text = "Werte der Spalte " + SPV + " der Tabelle " + m_ETABELLE +
+                             " können nicht in die Spalte " + SPNR + "\nder FlexGrid-Tabelle " +
+                             std::to_string(msgFLX.Index()) + " geschrieben werden!\n";
+    auto showBox = [&](const vb::Error& e) {
+        return m_run.dialogs->messageBox(text + vb::errorBoxText(e), MsgButtons::OkCancel,
+                                         MsgIcon::Exclamation, kDatenfehler);
+    };
+    // The values first: a grid that cannot be read stores nothing (going on would wipe the stored rows).
+    std::vector<Variant> values;
+    if (msgFLX.Enabled()) {
+        auto column = gridColumn(SPNR, m_run.DEZIMALPUNKT);
+        if (!column) {
+            showBox(column.error());
+            return false;
+        }
+        if (msgFLX.Rows() - msgFLX.FixedRows() <= 0) {
+            showBox(vb::runtimeError(vb::kSubscriptOutOfRange));
+            return false;
+        }
+        for (std::int32_t r = msgFLX.FixedRows(); r < msgFLX.Rows(); ++r) {
+            values.emplace_back(trimBlanks(msgFLX.TextMatrix(r, *column)));
+        }
+    }
+    auto sel = selection(SPV, keys, true);
+    if (!sel) {
+        showBox(sel.error());
+        return false;
+    }
+    const Selection& s = *sel;
+    Database& db = *s.db;
+    auto rowidRows = db.query("SELECT rowid FROM " + bracket(s.table) + s.where + s.order, s.params);
+    if (!rowidRows) {
+        showBox(rowidRows.error());
+        return false;
+    }
+    std::optional<Transaction> tx;
+    if (db.transactionDepth() == 0) {
+        tx.emplace(db);
+    }
+    const auto type = jetColumnType(s.table, SPV);
+    const std::size_t existing = (*rowidRows).size();
+    bool result = true;
+    for (std::size_t k = 0; k < values.size() && result; ++k) {
+        Status st;
+        Value stored;
+        if (!values[k].text().empty()) {
+            auto converted = JetConvert::toStored(values[k], type, m_run.DEZIMALPUNKT);
+            if (converted) {
+                stored = *converted;
+            } else {
+                st = converted.error();
+            }
+        }
+        if (st.ok()) {
+            std::vector<std::pair<std::string, Value>> row;
+            row.emplace_back(SPV, stored);
+            for (const auto& f : s.fixed) {
+                assign(row, f.first, f.second);
+            }
+            std::vector<Value> params;
+            std::string cols;
+            std::string marks;
+            std::string sets;
+            for (std::size_t i = 0; i < row.size(); ++i) {
+                params.push_back(row[i].second);
+                cols += (i ? "," : "") + bracket(row[i].first);
+                marks += i ? ",?" : "?";
+                sets += (i ? "," : "") + bracket(row[i].first) + " = ?";
+            }
+            if (k < existing) {
+                params.push_back((*rowidRows)[k][0]);
+                st = db.execute("UPDATE " + bracket(s.table) + " SET " + sets + " WHERE rowid = ?", params);
+            } else {
+                st = db.execute("INSERT INTO " + bracket(s.table) + " (" + cols + ") VALUES (" + marks + ")",
+                                params);
+            }
+        }
+        // OK goes on with the next row; Cancel stops, keeping the rows saved so far.
+        if (!st.ok() && showBox(st.error()) != MsgResult::Ok) {
+            result = false;
+        }
+        if (m_run.doEvents) {
+            m_run.doEvents();
+        }
+    }
+    for (std::size_t k = values.size(); k < existing && result; ++k) {
+        if (auto st =
+                db.execute("DELETE FROM " + bracket(s.table) + " WHERE rowid = ?", {(*rowidRows)[k][0]});
+            !st && showBox(st.error()) != MsgResult::Ok) {
+            result = false;
+        }
+    }
+    if (tx) {
+        if (auto st = tx->commit(); !st) {
+            showBox(st.error());
+            return false;
+        }
+    }
+    return result;
+}
+
+bool clsDATEN::DFTFM(const std::string& SPV, const GridControl& msgFLX, const std::string& SPNR,
+                     const Keys& keys) {
+    return DFTF(SPV, msgFLX, SPNR, keys);
+}
+
+bool clsDATEN::DTFF(const std::string& SPV, GridControl& msgFLX, const std::string& SPNR, const Keys& keys,
+                    std::int16_t ZNR) {
+    const std::string text = "Werte der Spalte " + SPV + " der Tabelle " + m_ETABELLE +
+                             " können nicht in die Spalte " + SPNR + "\nder FlexGrid-Tabelle " +
+                             std::to_string(msgFLX.Index()) + " eingelesen werden!\n";
+    auto showBox = [&](const vb::Error& e) {
+        return m_run.dialogs->messageBox(text + vb::errorBoxText(e), MsgButtons::OkCancel,
+                                         MsgIcon::Exclamation, kDatenfehler);
+    };
+    // Without the selection or the column nothing can be loaded: the grid stays as it is.
+    auto rs = readSelection(SPV, keys, true);
+    if (!rs) {
+        showBox(rs.error());
+        return false;
+    }
+    if ((*rs).empty()) {
+        msgFLX.BackColor(msgFLX.BackColorFixed());
+        msgFLX.Enabled(false);
+        return true;
+    }
+    auto column = gridColumn(SPNR, m_run.DEZIMALPUNKT);
+    if (!column) {
+        showBox(column.error());
+        return false;
+    }
+    msgFLX.BackColor(GridControl::kWindowBackground);
+    msgFLX.Enabled(true);
+    const std::int32_t count = static_cast<std::int32_t>((*rs).size());
+    std::int32_t r = ZNR <= msgFLX.FixedRows() ? msgFLX.FixedRows() : ZNR;
+    if (msgFLX.Rows() - r < count) {
+        msgFLX.Rows(r + count); // grows only, never shrinks
+    }
+    for (const auto& row : (*rs).rows) {
+        if (!row[0].isNull()) {
+            auto cell = JetConvert::toText(row[0], m_run.DEZIMALPUNKT);
+            if (cell) {
+                msgFLX.TextMatrix(r, *column, *cell);
+            } else if (showBox(cell.error()) != MsgResult::Ok) {
+                return false;
+            }
+        }
+        if (m_run.doEvents) {
+            m_run.doEvents();
+        }
+        ++r;
+    }
+    return true;
+}
+
+bool clsDATEN::DTFFM(const std::string& SPV, GridControl& msgFLX, const std::string& SPNR, const Keys& keys) {
+    return DTFF(SPV, msgFLX, SPNR, keys, 0);
+}
+
+bool clsDATEN::DTFMM(const std::string& SPV, ComboControl& cboX, const Keys& keys) {
+    auto rs = readSelection(SPV, keys, true);
+    if (!rs) {
+        m_run.dialogs->messageBox("Werte der Spalte " + SPV + " der Tabelle " + m_ETABELLE +
+                                      " eingelesen werden!",
+                                  MsgButtons::OkCancel, MsgIcon::Exclamation, kDatenfehler);
+        return false;
+    }
+    for (const auto& row : (*rs).rows) {
+        if (!row[0].isNull()) {
+            cboX.AddItem(JetConvert::textOf(row[0], m_run.DEZIMALPUNKT));
         }
     }
     return true;

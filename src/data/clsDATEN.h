@@ -16,6 +16,13 @@
 namespace data {
 
 class Database;
+class CheckControl;
+class ComboControl;
+class GridControl;
+class LabelControl;
+class ListControl;
+class OptionControl;
+class TextControl;
 
 // Column-wise access to one table of the project database (or of the presets database, or of a database
 // opened by name), for one data set.
@@ -70,6 +77,64 @@ public:
     // The selection for SPV as a record set: columns SPV, ESPID (when set), the key columns and the
     // criterion columns, in this order. Traps nothing: a failure is returned.
     vb::Expected<RecordSet> DT(const std::string& SPV, const Keys& keys = {});
+
+    // Controls to the table: the control's property into the first row of the selection, which is left as
+    // its only row (an empty text is stored as Null, blanks are kept). False after the write message.
+    bool DFTC(const std::string& SPV, const CheckControl& chkX, const Keys& keys = {});
+    bool DFTCV(const std::string& SPV, const CheckControl& chkX, const Keys& keys = {});
+    bool DFTCC(const std::string& SPV, const CheckControl& chkX, const Keys& keys = {});
+    bool DFTI(const std::string& SPV, const ListControl& lstX, const Keys& keys = {});
+    bool DFTIS(const std::string& SPV, const ListControl& lstX, const Keys& keys = {});
+    bool DFTIL(const std::string& SPV, const ListControl& lstX, const Keys& keys = {});
+    bool DFTL(const std::string& SPV, const LabelControl& lblX, const Keys& keys = {});
+    bool DFTLC(const std::string& SPV, const LabelControl& lblX, const Keys& keys = {});
+    bool DFTLI(const std::string& SPV, const LabelControl& lblX, const Keys& keys = {});
+    bool DFTM(const std::string& SPV, const ComboControl& cboX, const Keys& keys = {});
+    bool DFTMT(const std::string& SPV, const ComboControl& cboX, const Keys& keys = {});
+    bool DFTML(const std::string& SPV, const ComboControl& cboX, const Keys& keys = {});
+    bool DFTMS(const std::string& SPV, const ComboControl& cboX, const Keys& keys = {});
+    bool DFTO(const std::string& SPV, const OptionControl& optX, const Keys& keys = {});
+    bool DFTOV(const std::string& SPV, const OptionControl& optX, const Keys& keys = {});
+    bool DFTOC(const std::string& SPV, const OptionControl& optX, const Keys& keys = {});
+    bool DFTT(const std::string& SPV, const TextControl& txtX, const Keys& keys = {});
+    bool DFTTT(const std::string& SPV, const TextControl& txtX, const Keys& keys = {});
+
+    // Table to controls: the first row's value into the control's property (no row or Null: empty text,
+    // 0, False; an empty list is left alone). False after the read message, the control unchanged. A value
+    // the property cannot take (no number, outside the list, not 0 to 2 for a check box) is passed on
+    // untrapped.
+    Outcome DTFC(const std::string& SPV, CheckControl& chkX, const Keys& keys = {});
+    Outcome DTFCV(const std::string& SPV, CheckControl& chkX, const Keys& keys = {});
+    Outcome DTFCC(const std::string& SPV, CheckControl& chkX, const Keys& keys = {});
+    Outcome DTFI(const std::string& SPV, ListControl& lstX, const Keys& keys = {});
+    Outcome DTFIS(const std::string& SPV, ListControl& lstX, const Keys& keys = {});
+    Outcome DTFIL(const std::string& SPV, ListControl& lstX, const Keys& keys = {});
+    Outcome DTFL(const std::string& SPV, LabelControl& lblX, const Keys& keys = {});
+    Outcome DTFLC(const std::string& SPV, LabelControl& lblX, const Keys& keys = {});
+    Outcome DTFM(const std::string& SPV, ComboControl& cboX, const Keys& keys = {});
+    Outcome DTFML(const std::string& SPV, ComboControl& cboX, const Keys& keys = {});
+    Outcome DTFMS(const std::string& SPV, ComboControl& cboX, const Keys& keys = {});
+    Outcome DTFMT(const std::string& SPV, ComboControl& cboX, const Keys& keys = {});
+    Outcome DTFO(const std::string& SPV, OptionControl& optX, const Keys& keys = {});
+    Outcome DTFOV(const std::string& SPV, OptionControl& optX, const Keys& keys = {});
+    Outcome DTFT(const std::string& SPV, TextControl& txtX, const Keys& keys = {});
+    Outcome DTFTT(const std::string& SPV, TextControl& txtX, const Keys& keys = {});
+
+    // Grid column SPNR to the table: one row per grid row below the fixed rows, trimmed, "" as Null; a
+    // disabled grid deletes every row of the selection. The fourth key only orders. A failing row shows the
+    // grid message with OK (go on) and Cancel (False).
+    bool DFTF(const std::string& SPV, const GridControl& msgFLX, const std::string& SPNR,
+              const Keys& keys = {});
+    bool DFTFM(const std::string& SPV, const GridControl& msgFLX, const std::string& SPNR,
+               const Keys& keys = {});
+    // Table to grid column SPNR from row max(FixedRows, ZNR): Rows grows to fit and never shrinks, a Null
+    // keeps its cell. Without rows the grid is disabled in its fixed-cell colour, its cells kept. The input
+    // window resets its grid before loading.
+    bool DTFF(const std::string& SPV, GridControl& msgFLX, const std::string& SPNR, const Keys& keys = {},
+              std::int16_t ZNR = 0);
+    bool DTFFM(const std::string& SPV, GridControl& msgFLX, const std::string& SPNR, const Keys& keys = {});
+    // The non-Null values of the selection added to the combo box's entries (the list is not cleared).
+    bool DTFMM(const std::string& SPV, ComboControl& cboX, const Keys& keys = {});
 
     // Variables to the table: one value into the first row of the selection, which is left as its only row.
     // False after the message "Wert ... kann nicht in die Spalte ... gespeichert werden!" (title
@@ -141,7 +206,10 @@ public:
 private:
     struct Selection;
     Database* connection() const;
-    vb::Expected<Selection> selection(const std::string& SPV, const Keys& keys) const;
+    // `grid`: the rules of the grid members (the fourth key only orders; a criterion with an empty value is
+    // written too).
+    vb::Expected<Selection> selection(const std::string& SPV, const Keys& keys, bool grid = false) const;
+    vb::Expected<RecordSet> readSelection(const std::string& SPV, const Keys& keys, bool grid) const;
 
     bool scalarWrite(const std::string& SPV, const Variant& value, const Keys& keys);
     bool listWrite(const std::string& SPV, const std::vector<Variant>& values, const Keys& keys);
@@ -152,6 +220,8 @@ private:
     struct IndexRows;
     vb::Expected<IndexRows> indexRows(const Keys& keys) const;
 
+    template <class Convert, class Apply>
+    Outcome toControl(const std::string& SPV, const Keys& keys, Convert convert, Apply apply);
     void message(const std::string& text);
     platform::MsgResult errorBox(const vb::Error& error, const std::string& title);
 
