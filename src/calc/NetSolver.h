@@ -40,6 +40,12 @@ public:
 
     bool NETZBERECHNUNG();
 
+    // Pieces of the fan and region 3 that stand on their own.
+    static double rayStepDegrees(double PH);
+    static int rayCount(double quotient, int I7, int ANI);
+    static double directionFromSingularPoint(double x, double z);
+    static double resultantShare(int PTYP, double p0, double x0, double z0, double p, double x, double z);
+
 private:
     // How the fan set-up hands over to region 2.
     enum class FanEntry { End, Rays, MidRay, Discontinuity };

@@ -8,11 +8,9 @@
 
 namespace calc {
 
-namespace {
-
 // Target spacing of the fan rays in degrees: finer for larger friction angles, where s grows faster
 // around the singular point.
-double rayStepDegrees(double ph) {
+double NetSolver::rayStepDegrees(double ph) {
     if (ph > 35) {
         return std::pow(ph, -0.291 - 0.0533333 * (ph - 35));
     }
@@ -22,7 +20,19 @@ double rayStepDegrees(double ph) {
     return 1.8;
 }
 
-} // namespace
+// The number of rays for |fan angle / spacing| = quotient: a multiple of I7, at most 280 - 2 ANI, at least 1.
+int NetSolver::rayCount(double quotient, int i7, int ani) {
+    const auto rounded = vb::CInt(quotient);
+    if (!rounded) {
+        throw RuntimeFault{rounded.error()};
+    }
+    int nfz = *rounded - *rounded % i7;
+    const int most = ISMAX - 2 * ani;
+    if (nfz > most) {
+        nfz = most - most % i7;
+    }
+    return nfz <= 0 ? 1 : nfz;
+}
 
 // chi and s at the singular point on the side of boundary 2, for the angle eps of the stress to the
 // boundary normal in the shifted stress plane.
@@ -135,21 +145,8 @@ NetSolver::FanEntry NetSolver::fanSetUp() {
     double ddch = 0;
     if (c.NFZ <= 0) {
         const double delta = rayStepDegrees(c.PH) * kDegreeFactor;
-        const auto quotient = vb::CInt(std::abs(checkedDiv(DCHS, delta)));
-        if (!quotient) {
-            throw RuntimeFault{quotient.error()};
-        }
-        const int i7 = I7(NST);
-        int nfz = *quotient - *quotient % i7;
-        const int most = ISMAX - 2 * ANI(NST);
-        if (nfz > most) {
-            nfz = most - most % i7;
-        }
+        c.NFZ = static_cast<std::int16_t>(rayCount(std::abs(checkedDiv(DCHS, delta)), I7(NST), ANI(NST)));
         ddch = delta / kDegreeFactor;
-        if (nfz <= 0) {
-            nfz = 1;
-        }
-        c.NFZ = static_cast<std::int16_t>(nfz);
     } else {
         ddch = DCHS / (c.NFZ * kDegreeFactor);
         if (NST > 1) {

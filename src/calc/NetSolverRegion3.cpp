@@ -41,6 +41,24 @@ bool NetSolver::region3() {
     return true;
 }
 
+// Atn(x / z): the direction of a point seen from the singular point, from the z axis; a point level with the
+// singular point (z = 0) lies at +-90 degrees instead of dividing by zero.
+double NetSolver::directionFromSingularPoint(double x, double z) {
+    if (z == 0) {
+        return x >= 0 ? kHalfPiSingle : -kHalfPiSingle;
+    }
+    return std::atan(x / z);
+}
+
+// The trapezoid of boundary-2 stress between the previous boundary point (p0 at x0, z0) and the new one:
+// along the depth for a wall, along -x for a footing base. A point at the singular point closes none.
+double NetSolver::resultantShare(int PTYP, double p0, double x0, double z0, double p, double x, double z) {
+    if (std::abs(x) <= 0.00001 && std::abs(z) <= 0.00001) {
+        return 0;
+    }
+    return PTYP == 3 ? (p0 + p) * (x0 - x) / 2 : (p0 + p) * (z - z0) / 2;
+}
+
 // The boundary-2 point at index IEND, its stresses on boundary 2 (A3) and its share of the resultant E.
 bool NetSolver::region3BoundaryPoint() {
     auto& c = m_calc;
@@ -80,11 +98,7 @@ bool NetSolver::region3BoundaryPoint() {
     ++I2R;
     ILAST = IEND;
     JLAST = J;
-    // A boundary point at the singular point closes no trapezoid.
-    if (!(std::abs(m_n.x) <= 0.00001 && std::abs(m_n.z) <= 0.00001)) {
-        const double dE = c.PTYP == 3 ? (P2RV + p) * (X2RV - m_n.x) / 2 : (P2RV + p) * (m_n.z - Z2RV) / 2;
-        E += dE;
-    }
+    E += resultantShare(c.PTYP, P2RV, X2RV, Z2RV, p, m_n.x, m_n.z);
     P2RV = p;
     X2RV = m_n.x;
     Z2RV = m_n.z;
@@ -129,10 +143,7 @@ bool NetSolver::region3InteriorPoints() {
         XK(I) = m_n.x;
         ZK(I) = m_n.z;
         if (DKL != 0 && IDK <= 0) {
-            // Direction of the point from the singular point; straight down when z = 0 would divide by 0.
-            const double direction =
-                m_n.z == 0 ? (m_n.x >= 0 ? kHalfPiSingle : -kHalfPiSingle) : std::atan(m_n.x / m_n.z);
-            if (direction > m_disk.ALP3) {
+            if (directionFromSingularPoint(m_n.x, m_n.z) > m_disk.ALP3) {
                 IDK = I;
             }
         }

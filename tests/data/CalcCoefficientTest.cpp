@@ -1,0 +1,217 @@
+#include "data/CalcFixture.h"
+
+#include "calc/NetSolver.h"
+
+#include <cmath>
+
+namespace {
+
+using Ok = platform::MsgResult;
+
+struct ClosedForm {
+    const char* name;
+    int PTYP;
+    double AL, BE, DE2R, PH, C;
+    double KV, KCAC;
+};
+
+class ClosedFormCoefficients : public CalcFixture, public ::testing::WithParamInterface<ClosedForm> {};
+
+// Weightless soil, surcharge 10 on horizontal ground. With c > 0 the net's cohesion coefficients KCAF and
+// KC2P equal the closed-form KCAC.
+TEST_P(ClosedFormCoefficients, MatchTheTextbookValues) {
+    const auto& c = GetParam();
+    set("E2", "PTYP", c.PTYP);
+    set("E2", "AL", c.AL);
+    set("E2", "BE", c.BE);
+    set("E2", "DE2R", c.DE2R);
+    set("E3", "PH", c.PH);
+    set("E3", "C", c.C);
+    set("E4", "DP", 1);
+    ASSERT_TRUE(calculate()) << c.name;
+    // Six decimals: within half a unit of the last one.
+    EXPECT_NEAR(a5("KV"), c.KV, 5e-7) << c.name;
+    EXPECT_NEAR(a5("KCAC"), c.KCAC, 5e-7) << c.name;
+    if (c.C > 0 && c.PH > 0 && c.DE2R == 0 && c.PTYP != 3) {
+        EXPECT_NEAR(a5("KCAF"), c.KCAC, 1e-5) << c.name;
+        EXPECT_NEAR(a5("KC2P"), c.KCAC, 1e-5) << c.name;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, ClosedFormCoefficients,
+    ::testing::Values(
+        // Rankine (1857): Ka = (1 - sin phi) / (1 + sin phi), Kp = 1 / Ka; cohesion term (K - 1) cot phi =
+        // -2 sqrt(Ka) / +2 sqrt(Kp) (Bell 1915).
+        ClosedForm{"Rankine active", 1, 0, 90, 0, 30, 0, 0.333333, -1.154701},
+        ClosedForm{"Rankine passive", 2, 0, 90, 0, 30, 0, 3.000000, 3.464102},
+        ClosedForm{"Rankine active, c > 0", 1, 0, 90, 0, 30, 10, 0.333333, -1.154701},
+        ClosedForm{"Rankine passive, c > 0", 2, 0, 90, 0, 30, 10, 3.000000, 3.464102},
+        // Prandtl (1920) and Reissner (1924): Nq = exp(pi tan phi) tan^2(45 + phi/2), Nc = (Nq - 1) cot phi.
+        ClosedForm{"Prandtl-Reissner phi 30", 3, -90, 90, 0, 30, 0, 18.401123, 30.139629},
+        ClosedForm{"Prandtl-Reissner phi 20", 3, -90, 90, 0, 20, 0, 6.399394, 14.834712},
+        // Prandtl (1920), undrained (phi = 0): Nc = 2 + pi, Nq = 1.
+        ClosedForm{"Prandtl phi 0", 3, -90, 90, 0, 0, 10, 1.0, 2 + 3.141592502593994},
+        // Weightless wedge with wall friction, central fan solution of the characteristics (Sokolovskii,
+        // Statics of Granular Media, 1960): K = (cos d2 -/+ sin phi cos D2) / (1 +/- sin phi) *
+        // exp(+/-(D2 -/+ d2) tan phi), sin D2 = sin d2 / sin phi.
+        ClosedForm{"wall friction active -20", 1, 0, 90, -20, 30, 0, 0.303529, -1.317483},
+        ClosedForm{"wall friction active +20", 1, 0, 90, 20, 30, 0, 0.484071, -1.004775},
+        ClosedForm{"wall friction passive +20", 2, 0, 90, 20, 30, 0, 4.930032, 6.695856},
+        ClosedForm{"wall friction passive -20", 2, 0, 90, -20, 30, 0, 1.380517, 0.547915},
+        // Undrained earth pressure on a smooth vertical wall (Rankine with phi = 0): sigma = q -/+ 2c.
+        ClosedForm{"phi 0 active", 1, 0, 90, 0, 0, 10, 1.0, -2.0},
+        ClosedForm{"phi 0 passive", 2, 0, 90, 0, 0, 10, 1.0, 2.0}));
+
+class CalcCoefficients : public CalcFixture {
+protected:
+    // EHB and KGA as the walk along boundary 2 must form them from the stored boundary-2 stresses.
+    double expectedKGA(double HB, double GAZ) {
+        const auto points = rows("SELECT A3.P2R, A2.Z FROM A3 JOIN A2 ON A2.J = A3.J ORDER BY A3.I");
+        double ehb = 0;
+        for (std::size_t i = 1; i < points.size(); ++i) {
+            const double p0 = points[i - 1][0].asReal(), z0 = points[i - 1][1].asReal();
+            const double p1 = points[i][0].asReal(), z1 = points[i][1].asReal();
+            if (HB > z1) {
+                ehb += (p0 + p1) / 2 * (z1 - z0);
+                continue;
+            }
+            const double phb = p0 + (p1 - p0) / (z1 - z0) * (HB - z0);
+            ehb += (p0 + phb) / 2 * (HB - z0);
+            break;
+        }
+        const double p2r1 = points.front()[0].asReal();
+        return 2 * (ehb - p2r1 * HB) / (HB * HB * GAZ);
+    }
+};
+
+// Rankine with weight: sigma_h = K (q + gamma z), so KGA = K (Rankine 1857).
+TEST_F(CalcCoefficients, RankineWeightCoefficient) {
+    set("E3", "GAZ", 20);
+    set("E2", "HB", 2);
+    substructures({{9, 0.5, 1, 1}});
+    ASSERT_TRUE(calculate());
+    EXPECT_NEAR(a5("KGA"), 1.0 / 3, 1e-4);
+    set("E2", "PTYP", 2);
+    ASSERT_TRUE(calculate());
+    EXPECT_NEAR(a5("KGA"), 3.0, 1e-4);
+}
+
+TEST_F(CalcCoefficients, HBExactlyAtABoundaryPointTakesItsStress) {
+    set("E3", "GAZ", 20);
+    set("E2", "HB", 2);
+    set("E2", "DE2R", 15);
+    substructures({{9, 0.5, 1, 1}});
+    ASSERT_TRUE(calculate());
+    const double hb = value("SELECT A2.Z FROM A3 JOIN A2 ON A2.J = A3.J WHERE A3.I = 4");
+    set("E2", "HB", hb);
+    ASSERT_TRUE(calculate());
+    EXPECT_NEAR(a5("KGA"), expectedKGA(hb, 20), 1e-9);
+}
+
+TEST_F(CalcCoefficients, HBBeyondTheNetIsReportedAndGivesNoWeightCoefficient) {
+    set("E3", "GAZ", 20);
+    set("E2", "HB", 100);
+    dialogs.expectMessage("HB so gewählt, dass Berechnung von NGA nicht möglich ist.", Ok::Ok, true);
+    ASSERT_TRUE(calculate());
+    EXPECT_EQ(a5("KGA"), 0.0);
+    EXPECT_EQ(dialogs.shown().back().buttons, platform::MsgButtons::OkCancel);
+}
+
+// Without weight only the first substructure is computed; the cohesion coefficient from the net still
+// comes from the stress at the singular point.
+TEST_F(CalcCoefficients, WeightlessSoilComputesOneSubstructureAndTakesTheCornerStress) {
+    set("E3", "C", 10);
+    substructures({{9, 0.5, 2, 1}, {5, 0.5, 1, 1}, {5, 0.5, 1, 1}});
+    ASSERT_TRUE(calculate());
+    EXPECT_EQ(count("A2 WHERE NST > 1"), 0);
+    EXPECT_EQ(a5("KGA"), 0.0);
+    // Rankine active with cohesion: -2 sqrt(Ka).
+    EXPECT_NEAR(a5("KC2P"), -1.154701, 1e-5);
+}
+
+TEST_F(CalcCoefficients, ChainOfSubstructuresStartsFromTheVLine) {
+    set("E3", "GAZ", 20);
+    set("E2", "HB", 3);
+    substructures({{9, 0.5, 2, 1}, {9, 0.5, 2, 1}, {9, 0.5, 2, 1}});
+    ASSERT_TRUE(calculate());
+    // JSTART = CInt((9 - 1) / 2 + 1) = 5: substructure 2's boundary-1 points carry I 5 … 13 and lie
+    // (I - 1) DEL along the ground.
+    const auto boundary =
+        rows("SELECT I, X, Z FROM A2 WHERE NST=2 AND BEREICH=1 AND ABS(Z) < 1e-5 ORDER BY J LIMIT 9");
+    ASSERT_EQ(boundary.size(), 9U);
+    for (std::size_t n = 0; n < boundary.size(); ++n) {
+        EXPECT_EQ(boundary[n][0].asInteger(), static_cast<std::int64_t>(5 + n));
+        EXPECT_NEAR(boundary[n][1].asReal(), (4.0 + static_cast<double>(n)) * 0.5, 1e-6);
+    }
+    // Region 3 of substructure 2 begins with JSTART - 1 rows that start from the V line (short rows).
+    EXPECT_EQ(count("A2 WHERE NST=2 AND BEREICH=3 AND SI1 IS NULL AND I=5"), 4);
+    EXPECT_EQ(count("A2 WHERE NST=3"), count("A2 WHERE NST=2"));
+    EXPECT_NEAR(a5("KGA"), 1.0 / 3, 2e-3);
+}
+
+// HB at the depth where the stress of an active wall with cohesion changes sign: PHB is 0 there, and the
+// later substructures must still add nothing to EHB.
+TEST_F(CalcCoefficients, WeightCoefficientStopsAtHBAlsoWhereTheStressIsZero) {
+    set("E3", "GAZ", 20);
+    set("E3", "C", 10);
+    set("E2", "HB", 5);
+    substructures({{9, 0.5, 2, 1}, {9, 0.5, 2, 1}, {9, 0.5, 2, 1}});
+    ASSERT_TRUE(calculate());
+    const auto points = rows("SELECT A3.P2R, A2.Z FROM A3 JOIN A2 ON A2.J = A3.J ORDER BY A3.I");
+    double hb = 0;
+    for (std::size_t i = 1; i < points.size(); ++i) {
+        const double p0 = points[i - 1][0].asReal(), p1 = points[i][0].asReal();
+        if (p0 < 0 && p1 >= 0) {
+            const double z0 = points[i - 1][1].asReal(), z1 = points[i][1].asReal();
+            hb = z0 - p0 * (z1 - z0) / (p1 - p0);
+            break;
+        }
+    }
+    ASSERT_GT(hb, 0);
+    set("E2", "HB", hb);
+    dialogs.answerEverything(Ok::Ok);
+    ASSERT_TRUE(calculate());
+    EXPECT_NEAR(a5("KGA"), expectedKGA(hb, 20), 1e-9);
+}
+
+// A change of chi above ZUCH that the user accepts still counts as the largest change met.
+TEST_F(CalcCoefficients, AcceptedLargeDirectionChangeCountsForMAXDECH) {
+    set("E2", "PTYP", 3);
+    set("E2", "AL", -90);
+    set("E4", "ZUCH", 0.5);
+    dialogs.answerEverything(Ok::Ok);
+    ASSERT_TRUE(calculate());
+    EXPECT_GT(a5("MAXDECH"), 0.5);
+    EXPECT_GT(a5("Y"), 0);
+}
+
+TEST_F(CalcCoefficients, SmoothFootingWeightCoefficientConvergesUnderRefinement) {
+    set("E2", "PTYP", 3);
+    set("E2", "AL", -90);
+    set("E3", "GAZ", 20);
+    set("E2", "HB", 0.5);
+    std::vector<double> kga;
+    for (const auto& [ani, del] : std::vector<std::pair<int, double>>{{5, 0.5}, {9, 0.25}, {17, 0.125}}) {
+        substructures({{ani, del, 1, 1}});
+        ASSERT_TRUE(calculate());
+        kga.push_back(a5("KGA"));
+    }
+    EXPECT_LT(kga[0], kga[1]);
+    EXPECT_LT(kga[1], kga[2]);
+    EXPECT_LT(kga[2] - kga[1], kga[1] - kga[0]);
+}
+
+TEST(NetSolverPieces, BoundaryPointAtTheSingularPointAddsNothingToTheResultant) {
+    EXPECT_EQ(calc::NetSolver::resultantShare(1, 12.0, 0.0, 0.0, 13.0, 0.0, 0.0), 0.0);
+    EXPECT_EQ(calc::NetSolver::resultantShare(1, 12.0, 0.0, 1.0, 14.0, 0.0, 2.0), 13.0);
+    EXPECT_EQ(calc::NetSolver::resultantShare(3, 12.0, -1.0, 0.0, 14.0, -2.0, 0.0), 13.0);
+}
+
+TEST(NetSolverPieces, DirectionOfAPointLevelWithTheSingularPoint) {
+    EXPECT_EQ(calc::NetSolver::directionFromSingularPoint(2.0, 0.0), 3.141592502593994 / 2);
+    EXPECT_EQ(calc::NetSolver::directionFromSingularPoint(-2.0, 0.0), -3.141592502593994 / 2);
+    EXPECT_DOUBLE_EQ(calc::NetSolver::directionFromSingularPoint(1.0, 1.0), std::atan(1.0));
+}
+
+} // namespace

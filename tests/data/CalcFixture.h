@@ -1,0 +1,94 @@
+#pragma once
+
+#include "calc/CalcServices.h"
+#include "calc/DatabaseCalcStore.h"
+#include "calc/clsBERECHNEN.h"
+#include "platform/ProgressSink.h"
+#include "platform/ScriptedDialogs.h"
+#include "support/TestDatabase.h"
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <string>
+#include <vector>
+
+// Records every progress value.
+class RecordingProgress : public platform::ProgressSink {
+public:
+    void setValue(float value) override { values.push_back(value); }
+    std::vector<float> values;
+};
+
+struct CalcSubstructure {
+    int ANI;
+    double DEL;
+    int I9;
+    int I7;
+};
+
+// A project database with one current data set (ID 1): a smooth vertical wall under horizontal ground,
+// phi 30, surcharge 10, weightless, one substructure of 5 points 0.5 m apart. Tests change single inputs
+// and calculate it through clsBERECHNEN; unexpected messages fail the test.
+class CalcFixture : public ::testing::Test {
+protected:
+    using Substructure = CalcSubstructure;
+
+    CalcFixture() : db(createTestDatabase(dir)) {
+        dialogs.setFailureHandler([](const std::string& what) { ADD_FAILURE() << what; });
+        exec("INSERT INTO E1 (ID, KEN, AKT) VALUES (1, 'Test', -1)");
+        exec("INSERT INTO E2 (ID, PTYP, BVERF, VAR, AL, BE, A1R, B1R, DE1R, AD, DE2R, HB, DEAL, DEBE, DEDE, "
+             "NAL, "
+             "NBE, NDE) VALUES (1, 1, 0, 0, 0, 90, 10, 0, 0, 0, 0, 1, 0, 0, 0, 0, 0, 0)");
+        exec("INSERT INTO E3 (ID, GAZ, GAX, C, PH, DEPH, NPH) VALUES (1, 0, 0, 0, 30, 0, 0)");
+        exec("INSERT INTO E4 (ID, NN1, NN2, NFZ, DP, WUE, ZUCH, BID) VALUES (1, 5, 5, 0, 1, 0, 90, 1)");
+        substructures({{5, 0.5, 1, 1}});
+    }
+
+    void exec(const std::string& sql, const std::vector<data::Value>& params = {}) {
+        const auto status = db->execute(sql, params);
+        ASSERT_TRUE(status.ok()) << sql;
+    }
+    // One input value of the data set.
+    void set(const std::string& table, const std::string& column, double value) {
+        exec("UPDATE [" + table + "] SET [" + column + "]=? WHERE ID=1", {value});
+    }
+    void substructures(const std::vector<Substructure>& rows) {
+        exec("DELETE FROM E5");
+        int kz = 0;
+        for (const auto& row : rows) {
+            exec("INSERT INTO E5 (ID, KZ, ANI, DEL, I9, I7) VALUES (1, ?, ?, ?, ?, ?)",
+                 {kz++, row.ANI, row.DEL, row.I9, row.I7});
+        }
+    }
+
+    bool calculate() {
+        calc::CalcServices services{dialogs, progress, ","};
+        calc::DatabaseCalcStore store(db, services);
+        calc::clsBERECHNEN calculation(services, store);
+        return calculation.BERECHNUNG();
+    }
+
+    std::vector<std::vector<data::Value>> rows(const std::string& sql) {
+        auto result = db->query(sql);
+        EXPECT_TRUE(result.ok()) << sql;
+        return result.ok() ? *result : std::vector<std::vector<data::Value>>{};
+    }
+    double value(const std::string& sql) {
+        const auto r = rows(sql);
+        return r.empty() ? 0.0 : r.front().front().asReal();
+    }
+    double a5(const std::string& column) { return value("SELECT [" + column + "] FROM A5 WHERE ID=1"); }
+    int count(const std::string& sqlWhere) {
+        return static_cast<int>(value("SELECT COUNT(*) FROM " + sqlWhere));
+    }
+
+    TempDir dir;
+    std::shared_ptr<data::Database> db;
+    platform::ScriptedDialogs dialogs;
+    RecordingProgress progress;
+};
+
+// The calculation's degree factor and right angle (single-precision constants).
+inline constexpr double kDeg = 0.01745329238474369;
+inline constexpr double kHalfPi = 3.141592502593994 / 2;

@@ -1,0 +1,130 @@
+#include "data/CalcFixture.h"
+
+#include "calc/NetSolver.h"
+
+#include <cmath>
+
+namespace {
+
+using Ok = platform::MsgResult;
+
+class CalcNet : public CalcFixture {};
+
+TEST_F(CalcNet, Region1IsATriangleOfRowsWithItsKLine) {
+    for (int n : {2, 7}) {
+        substructures({{n, 0.5, 1, 1}});
+        ASSERT_TRUE(calculate());
+        EXPECT_EQ(count("A2 WHERE BEREICH=1"), n * (n + 1) / 2) << n;
+        EXPECT_EQ(value("SELECT MAX(J) FROM A2 WHERE BEREICH=1"), n * (n + 1) / 2) << n;
+        EXPECT_EQ(count("A4 WHERE BEREICH=1"), n) << n;
+    }
+}
+
+// ANI 9, I9 2: rows 3, 5, 7 and 9 are coupling rows; with the last boundary point they make the first five
+// points of the E line, handed to the next substructure as A4 rows with BEREICH 2.
+TEST_F(CalcNet, CouplingRowsOfRegion1) {
+    set("E3", "GAZ", 20);
+    set("E2", "HB", 0.5);
+    substructures({{9, 0.5, 2, 1}, {3, 0.5, 1, 1}});
+    ASSERT_TRUE(calculate());
+    const auto coupling = rows("SELECT J FROM A4 WHERE BEREICH=2 AND NST=1 ORDER BY I LIMIT 5");
+    std::vector<std::int64_t> js;
+    for (const auto& r : coupling) {
+        js.push_back(r[0].asInteger());
+    }
+    // Boundary 1 is J 1..9; rows 2..9 hold 8, 7, ..., 1 points.
+    EXPECT_EQ(js, (std::vector<std::int64_t>{9, 24, 35, 42, 45}));
+}
+
+TEST_F(CalcNet, RayStepByFrictionAngle) {
+    const std::vector<std::pair<double, double>> cases{{8, 1.8},     {10, 1.8},    {20, 1.1155},
+                                                       {30, 0.5385}, {35, 0.3551}, {40, 0.1278}};
+    for (const auto& [ph, delta] : cases) {
+        EXPECT_NEAR(calc::NetSolver::rayStepDegrees(ph), delta, 5e-5) << ph;
+    }
+}
+
+TEST_F(CalcNet, RayCountIsAMultipleOfTheCouplingInterval) {
+    EXPECT_EQ(calc::NetSolver::rayCount(11.6, 4, 5), 12);
+    EXPECT_EQ(calc::NetSolver::rayCount(11.6, 5, 5), 10);
+    EXPECT_EQ(calc::NetSolver::rayCount(0.3, 1, 5), 1);
+    // At most 280 - 2 ANI rays, cut to a multiple of I7.
+    EXPECT_EQ(calc::NetSolver::rayCount(500, 4, 65), 148);
+}
+
+TEST_F(CalcNet, CouplingIntervalLargerThanTheRayCountBecomesIt) {
+    set("E4", "NFZ", 3);
+    substructures({{5, 0.5, 1, 5}});
+    ASSERT_TRUE(calculate());
+    EXPECT_EQ(a5("NFZ"), 3);
+    EXPECT_EQ(a5("I7"), 3);
+}
+
+// NFZ 10, I7 4: rays 4 and 8 hand their end points on, and the next substructure builds CInt(2.5) = 2 rays.
+TEST_F(CalcNet, FanCouplingRaysAndTheRayCountOfTheNextSubstructure) {
+    set("E2", "PTYP", 3);
+    set("E2", "AL", -90);
+    set("E3", "GAZ", 20);
+    set("E2", "HB", 0.3);
+    set("E4", "NFZ", 10);
+    dialogs.answerEverything(Ok::Ok);
+    substructures({{5, 0.5, 10, 4}, {3, 0.5, 1, 4}});
+    calculate();
+    // Coupling points after the boundary point of region 1: the end points of rays 4 and 8.
+    const auto fanEnds =
+        rows("SELECT A2.IDBLOCK FROM A4 JOIN A2 ON A2.J = A4.J WHERE A4.BEREICH=2 AND A4.NST=1 "
+             "AND A2.BEREICH=2 ORDER BY A4.I");
+    ASSERT_EQ(fanEnds.size(), 2U);
+    const double firstRayBlock = value("SELECT MIN(IDBLOCK) FROM A2 WHERE BEREICH=2 AND NST=1");
+    EXPECT_EQ(fanEnds[0][0].asReal() - firstRayBlock + 1, 4);
+    EXPECT_EQ(fanEnds[1][0].asReal() - firstRayBlock + 1, 8);
+    // Each ray of substructure 2 starts with a short row taken from the V line.
+    EXPECT_EQ(count("A2 WHERE NST=2 AND BEREICH=2 AND SI1 IS NULL"), 2);
+}
+
+// Smooth strip footing, weightless, phi 30: the fan turns by -90 degrees in 167 rays, and s at the singular
+// point grows by (1 + 2 tan(phi) pi / (2 * 167))^167 through the explicit steps.
+TEST_F(CalcNet, BearingCapacityFan) {
+    set("E2", "PTYP", 3);
+    set("E2", "AL", -90);
+    ASSERT_TRUE(calculate());
+    EXPECT_NEAR(a5("DCH"), -90, 1e-5);
+    EXPECT_EQ(a5("NFZ"), 167);
+    EXPECT_EQ(count("A2 WHERE BEREICH=2 AND I=1"), 167);
+    const double s0 = value("SELECT SIM FROM A2 WHERE J=1");
+    const double sLast = value("SELECT SIM FROM A2 WHERE BEREICH=2 AND I=1 ORDER BY J DESC LIMIT 1");
+    EXPECT_NEAR(sLast / s0, 6.0740, 5e-5);
+    EXPECT_NEAR(std::pow(1 + 2 * std::tan(30 * kDeg) * 3.141592502593994 / (2 * 167), 167), 6.0740, 5e-5);
+    // One A3 row from the fan: the last ray's singular point.
+    const auto fanA3 = rows("SELECT A3.I FROM A3 JOIN A2 ON A2.J = A3.J WHERE A2.BEREICH=2");
+    ASSERT_EQ(fanA3.size(), 1U);
+    EXPECT_EQ(fanA3[0][0].asInteger(), 1);
+}
+
+// Wall friction without adhesion and cohesion at a stress-free singular point: ASTERN is 0, and ASTERN / s
+// is taken as 0 instead of failing on s = 0; the set-up finishes and writes its A5 columns.
+TEST_F(CalcNet, FanSetUpWithoutAdhesionAtAStressFreeCorner) {
+    set("E2", "A1R", 0);
+    set("E2", "B1R", 2);
+    set("E2", "DE2R", -20);
+    set("E2", "PTYP", 2);
+    dialogs.answerEverything(Ok::Ok);
+    calculate();
+    EXPECT_EQ(count("A5 WHERE CH2R IS NOT NULL"), 1);
+    EXPECT_GT(a5("NFZ"), 0);
+}
+
+// The arcsine guard keeps the sign: a wall-friction ratio near -1 gives an angle near -90 degrees.
+TEST_F(CalcNet, GuardedWallFrictionRatioKeepsItsSign) {
+    set("E2", "DE2R", -29.9999);
+    set("E2", "PTYP", 2);
+    set("E4", "NFZ", 4);
+    ASSERT_TRUE(calculate());
+    const auto guarded = rows("SELECT CH2R FROM A5");
+    set("E2", "DE2R", -29.99);
+    ASSERT_TRUE(calculate());
+    // Close inputs give close angles; an unsigned guard would jump by twice the arcsine.
+    EXPECT_NEAR(guarded[0][0].asReal(), a5("CH2R"), 2.0);
+}
+
+} // namespace

@@ -1,0 +1,185 @@
+#include "data/CalcFixture.h"
+
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+
+namespace {
+
+using Ok = platform::MsgResult;
+
+class CalcRun : public CalcFixture {};
+
+struct Boundary1Case {
+    int PTYP;
+    double BE;
+};
+
+class Boundary1 : public CalcFixture, public ::testing::WithParamInterface<Boundary1Case> {};
+
+// Without shear on boundary 1 the stress there is principal: s = R / (1 + sin phi) with the major stress
+// along the normal (active), s = R / (1 - sin phi) with the minor stress along it (passive).
+TEST_P(Boundary1, PointsLieAlongBetaWithThePrincipalStateOfTheLoad) {
+    const auto [ptyp, be] = GetParam();
+    set("E2", "PTYP", ptyp);
+    set("E2", "BE", be);
+    set("E2", "B1R", 2);
+    ASSERT_TRUE(calculate());
+    const double sinPhi = std::sin(30 * kDeg);
+    const double beta = be * kDeg;
+    const auto points =
+        rows("SELECT J, I, X, Z, CHI, SIM, SI1, SI3, BEREICH, NST FROM A2 WHERE J <= 5 ORDER BY J");
+    ASSERT_EQ(points.size(), 5U);
+    for (const auto& p : points) {
+        const int i = static_cast<int>(p[1].asInteger());
+        EXPECT_EQ(p[0].asInteger(), i);
+        EXPECT_EQ(p[8].asInteger(), 1);
+        EXPECT_EQ(p[9].asInteger(), 1);
+        EXPECT_NEAR(p[2].asReal(), (i - 1) * 0.5 * std::sin(beta), 1e-12);
+        EXPECT_NEAR(p[3].asReal(), (i - 1) * 0.5 * std::cos(beta), 1e-12);
+        const double R = 10 + 2 * 0.5 * (i - 1);
+        const double s = ptyp == 1 ? R / (1 + sinPhi) : R / (1 - sinPhi);
+        const double chi = ptyp == 1 ? beta - kHalfPi : beta;
+        EXPECT_NEAR(p[5].asReal(), s, 1e-9);
+        EXPECT_NEAR(p[4].asReal(), chi / kDeg, 1e-9);
+        // The load is the principal stress along the normal: the major one (active), the minor (passive).
+        EXPECT_NEAR(ptyp == 1 ? p[6].asReal() : p[7].asReal(), R, 1e-9);
+    }
+    EXPECT_NEAR(ptyp == 1 ? points[2][6].asReal() : points[2][7].asReal(), 12.0, 1e-9);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, Boundary1,
+                         ::testing::Values(Boundary1Case{1, 90}, Boundary1Case{2, 90}, Boundary1Case{1, 80},
+                                           Boundary1Case{2, 100}));
+
+TEST_F(CalcRun, FrictionlessSoilStopsWhereTheWeightExceedsTheLoad) {
+    set("E3", "PH", 0);
+    set("E3", "C", 10);
+    set("E3", "GAZ", 20);
+    set("E2", "BE", 60);
+    dialogs.expectMessage("K AM 1.RAND KLEINER ALS A1R, A1R VERGROESSERN ODER, ANI bzw. DEL VERKLEINERN",
+                          Ok::Ok, true);
+    EXPECT_FALSE(calculate());
+    // z = 0.25 (I - 1): GAZ * z reaches A1R at point 3. Points 1 and 2 were written before the stop.
+    EXPECT_EQ(count("A2"), 2);
+    EXPECT_EQ(dialogs.shown().back().title, "Auswertung/Neuberechnung");
+    EXPECT_EQ(dialogs.shown().back().icon, platform::MsgIcon::Exclamation);
+}
+
+// No load and no cohesion at the singular point: R = 0 there, and its inclination is taken as that of the
+// load instead of dividing 0 by 0. (The net beyond boundary 1 may still meet the stress-free corner.)
+TEST_F(CalcRun, StressFreeSingularPointOnBoundary1IsNoFailure) {
+    set("E2", "A1R", 0);
+    set("E2", "B1R", 2);
+    set("E2", "PTYP", 2);
+    dialogs.answerEverything(Ok::Ok);
+    calculate();
+    EXPECT_EQ(count("A2 WHERE BEREICH=1 AND J<=5 AND I=J"), 5);
+    EXPECT_EQ(value("SELECT SIM FROM A2 WHERE J=1"), 0.0);
+    EXPECT_NEAR(value("SELECT SIM FROM A2 WHERE J=2"), 1 / (1 - std::sin(30 * kDeg)), 1e-9);
+}
+
+struct ImpossibleCase {
+    const char* what;
+    std::vector<CalcSubstructure> substructures;
+    double HB;
+    const char* message;
+};
+
+class ImpossibleInput : public CalcFixture, public ::testing::WithParamInterface<ImpossibleCase> {};
+
+TEST_P(ImpossibleInput, IsRefusedWithAMessageBeforeCalculating) {
+    const auto& c = GetParam();
+    substructures(c.substructures);
+    set("E3", "GAZ", 20);
+    set("E2", "HB", c.HB);
+    dialogs.expectMessage(std::string("Berechnung nicht möglich: ") + c.message, Ok::Ok);
+    EXPECT_FALSE(calculate()) << c.what;
+    EXPECT_EQ(count("A2"), 0);
+    EXPECT_EQ(dialogs.pending(), 0U);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, ImpossibleInput,
+    ::testing::Values(ImpossibleCase{"no E5 rows", {}, 1, "keine Teilkörper"},
+                      ImpossibleCase{
+                          "ANI 0", {{5, 0.5, 1, 1}, {0, 0.5, 1, 1}}, 1, "ANI des Teilkörpers 2 ist kleiner"},
+                      ImpossibleCase{"ANI above 65", {{66, 0.5, 1, 1}}, 1, "ANI des Teilkörpers 1"},
+                      ImpossibleCase{"shifted ANI above 65",
+                                     {{40, 0.1, 1, 1}, {30, 0.1, 1, 1}},
+                                     1,
+                                     "ANI des Teilkörpers 2 reicht bis zum Punkt 69"},
+                      ImpossibleCase{"I9 0", {{5, 0.5, 0, 1}}, 1, "I9 des Teilkörpers 1"},
+                      ImpossibleCase{"HB 0", {{5, 0.5, 1, 1}}, 0, "HB ist 0."}));
+
+TEST_F(CalcRun, GapInKZIsFoundAlsoWhenTheRowsAreNotConsecutive) {
+    exec("DELETE FROM E5");
+    exec("INSERT INTO E5 (ID, KZ, ANI, DEL, I9, I7) VALUES (1, 0, 5, 0.5, 1, 1), (1, 2, 5, 0.5, 1, 1)");
+    dialogs.expectMessage("Berechnung nicht möglich: die Teilkörper", Ok::Ok);
+    EXPECT_FALSE(calculate());
+}
+
+TEST_F(CalcRun, ProgressOfASingleProblemWithOneSubstructure) {
+    // With weight: a weightless net ends before the third step of its substructure.
+    set("E3", "GAZ", 20);
+    set("E2", "HB", 0.5);
+    ASSERT_TRUE(calculate());
+    const float step = 65.0F / 3;
+    std::vector<float> expected{0, 5};
+    float v = 5;
+    for (int i = 0; i < 3; ++i) {
+        v = static_cast<float>(static_cast<double>(v) + 65.0 / 3.0);
+        expected.push_back(v);
+    }
+    expected.insert(expected.end(), {70, 75, 85, 95});
+    ASSERT_EQ(progress.values.size(), expected.size());
+    for (std::size_t i = 0; i < expected.size(); ++i) {
+        EXPECT_FLOAT_EQ(progress.values[i], expected[i]) << i;
+    }
+    EXPECT_NEAR(progress.values[4], 70.0F, step * 1e-5);
+}
+
+// A second calculation with a smaller net leaves exactly the rows a fresh database would hold.
+TEST_F(CalcRun, RecalculationLeavesNoRowOfTheEarlierLargerNet) {
+    const std::string dump = "SELECT 'A2', J, I, NST, BEREICH, X, Z, CHI, SIM, IDBLOCK, BLOCKENDE FROM A2 "
+                             "UNION ALL SELECT 'A3', J, I, P2R, SI2R, TA2R, 0, 0, 0, 0, 0 FROM A3 "
+                             "UNION ALL SELECT 'A4', J, I, NST, BEREICH, X, Z, CHI, SIM, 0, 0 FROM A4 "
+                             "UNION ALL SELECT 'A5', E, KGA, KV, KCAC, NFZ, I7, DCH, MAXDECH, Y, 0 FROM A5 "
+                             "ORDER BY 1, 2, 3";
+    set("E3", "GAZ", 20);
+    set("E2", "HB", 0.5);
+    substructures({{10, 0.25, 1, 1}});
+    ASSERT_TRUE(calculate());
+    substructures({{5, 0.25, 1, 1}});
+    ASSERT_TRUE(calculate());
+    const auto recalculated = rows(dump);
+    exec("DELETE FROM A2; DELETE FROM A3; DELETE FROM A4; DELETE FROM A5");
+    exec("DELETE FROM A2");
+    ASSERT_TRUE(calculate());
+    EXPECT_EQ(recalculated, rows(dump));
+    EXPECT_EQ(count("A2 WHERE BEREICH=1 AND NST=1"), 15);
+}
+
+// The driver built beside the program: 0 for a valid data set, 1 with the message on standard error.
+TEST_F(CalcRun, DriverReportsTheResultInItsExitCode) {
+    const std::string tool = std::string(VELK_BINARY_DIR) + "/bin/calc-dataset";
+    const std::string file = db->path();
+    const std::string err = dir.file("stderr.txt");
+    const auto runTool = [&] {
+        const std::string command = "\"" + tool + "\" \"" + file + "\" 1 2>\"" + err + "\"";
+        const int status = std::system(command.c_str());
+        return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    };
+    EXPECT_EQ(runTool(), 0);
+    EXPECT_GT(count("A2"), 0);
+    substructures({{66, 0.5, 1, 1}});
+    EXPECT_EQ(runTool(), 1);
+    std::ifstream in(err);
+    std::stringstream text;
+    text << in.rdbuf();
+    EXPECT_NE(text.str().find("Berechnung nicht möglich: ANI"), std::string::npos) << text.str();
+}
+
+} // namespace

@@ -1,0 +1,91 @@
+#include "data/CalcFixture.h"
+
+#include <cmath>
+
+namespace {
+
+using Ok = platform::MsgResult;
+
+class CalcStudy : public CalcFixture {
+protected:
+    CalcStudy() { set("E2", "BVERF", 1); }
+};
+
+TEST_F(CalcStudy, StepZeroMakesOnePassWhateverTheCount) {
+    set("E3", "NPH", 5);
+    set("E2", "NAL", 4);
+    ASSERT_TRUE(calculate());
+    EXPECT_EQ(count("A10"), 1);
+    EXPECT_EQ(count("A2"), 0);
+    // A study moves the progress bar only to 0 and 5.
+    EXPECT_EQ(progress.values, (std::vector<float>{0, 5}));
+}
+
+TEST_F(CalcStudy, NoComputedGridPointIsAFailureWithoutRows) {
+    // Friction angle 0 is never computed (|0| > |DE2R| never holds).
+    set("E3", "PH", 0);
+    EXPECT_FALSE(calculate());
+    EXPECT_EQ(count("A10"), 0);
+}
+
+TEST_F(CalcStudy, CountedFrictionLoopReachesItsLastValue) {
+    // 30 + 10 * 0.1 as floating counter would stop one step short.
+    set("E3", "DEPH", 0.1);
+    set("E3", "NPH", 10);
+    ASSERT_TRUE(calculate());
+    EXPECT_EQ(count("A10"), 11);
+    EXPECT_EQ(value("SELECT MAX(I1) FROM A10"), 10);
+    EXPECT_NEAR(value("SELECT PH FROM A10 WHERE I1=10"), 30 + 10 * static_cast<double>(0.1F), 1e-9);
+}
+
+TEST_F(CalcStudy, SkippedGridPointsTakeNoNumber) {
+    // VAR 2: DE2R from -40 in steps of 20; |DE2R| >= PH skips -40 and 40.
+    set("E2", "VAR", 2);
+    set("E2", "DE2R", -40);
+    set("E2", "DEDE", 20);
+    set("E2", "NDE", 4);
+    ASSERT_TRUE(calculate());
+    const auto grid = rows("SELECT I1, I2, V FROM A10 ORDER BY I2");
+    ASSERT_EQ(grid.size(), 3U);
+    for (std::size_t j = 0; j < grid.size(); ++j) {
+        EXPECT_EQ(grid[j][1].asInteger(), static_cast<std::int64_t>(j));
+        EXPECT_EQ(grid[j][2].asReal(), -20.0 + 20.0 * static_cast<double>(j));
+    }
+}
+
+// Every grid point of a study equals a single problem with the same angles: a grid point must not inherit
+// the ray count, coupling intervals and shifted boundary-1 indices an earlier grid point left. VAR 1 sets
+// DE1R = BE - 90.
+TEST_F(CalcStudy, EveryGridPointEqualsTheSingleProblemWithItsAngles) {
+    dialogs.answerEverything(Ok::Ok);
+    set("E2", "PTYP", 2);
+    set("E3", "GAZ", 18);
+    set("E3", "C", 5);
+    set("E2", "HB", 0.6);
+    set("E4", "NFZ", 0);
+    substructures({{9, 0.25, 2, 4}, {9, 0.25, 2, 4}, {9, 0.25, 2, 4}});
+    set("E2", "VAR", 1);
+    set("E2", "BE", 80);
+    set("E2", "DEBE", 10);
+    set("E2", "NBE", 2);
+    set("E3", "DEPH", 5);
+    set("E3", "NPH", 1);
+    ASSERT_TRUE(calculate());
+    const auto grid = rows("SELECT PH, V, KGA, KV, KAC FROM A10 ORDER BY I1, I2");
+    ASSERT_EQ(grid.size(), 6U);
+
+    set("E2", "BVERF", 0);
+    for (const auto& point : grid) {
+        const double be = point[1].asReal();
+        set("E3", "PH", point[0].asReal());
+        set("E2", "BE", be);
+        set("E2", "DE1R", be - 90);
+        ASSERT_TRUE(calculate());
+        EXPECT_EQ(static_cast<float>(a5("KGA")), static_cast<float>(point[2].asReal())) << be;
+        EXPECT_EQ(static_cast<float>(a5("KV")), static_cast<float>(point[3].asReal())) << be;
+        EXPECT_EQ(static_cast<float>(a5("KCAC")), static_cast<float>(point[4].asReal())) << be;
+        EXPECT_NE(a5("KGA"), 0.0);
+    }
+}
+
+} // namespace
