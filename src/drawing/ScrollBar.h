@@ -14,6 +14,10 @@ public:
     virtual void setRange(int minimum, int maximum) = 0;
     virtual void setLargeChange(int change) = 0;
     virtual void setSmallChange(int change) = 0;
+    // Read back by the drawn tables, which select body rows by the bar's range and, on paper, by its height.
+    virtual int minimum() const = 0;
+    virtual int maximum() const = 0;
+    virtual double height() const = 0;
 };
 
 } // namespace drawing

@@ -1,0 +1,451 @@
+#include "pages/layout/clsTABELLE.h"
+
+#include "drawing/BraceMarkup.h"
+#include "drawing/PointSymbols.h"
+#include "vb/VbMath.h"
+#include "vb/VbString.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace layout {
+
+using drawing::Color;
+
+namespace {
+
+// Mean, sample standard deviation and coefficient of variation (a ratio) of a column's values.
+struct ColumnStatistics {
+    float mean = 0;
+    float deviation = 0;
+    std::optional<float> variation; // none when the mean is 0
+};
+
+ColumnStatistics STATISTIK(const std::vector<float>& values) {
+    const double n = static_cast<double>(values.size());
+    double sum = 0;
+    double squares = 0;
+    for (float v : values) {
+        sum += v;
+        squares += static_cast<double>(v) * v;
+    }
+    ColumnStatistics out;
+    const double mean = sum / n;
+    const double spread = squares - n * mean * mean;
+    const double deviation = (spread > 0 && values.size() > 1) ? std::sqrt(spread / (n - 1)) : 0.0;
+    out.mean = static_cast<float>(mean);
+    out.deviation = static_cast<float>(deviation);
+    if (out.mean != 0) {
+        out.variation = static_cast<float>(static_cast<double>(out.deviation) / out.mean);
+    }
+    return out;
+}
+
+} // namespace
+
+clsTABELLE::clsTABELLE(platform::Dialogs& dialogs, char decimalSign)
+    : m_dialogs(dialogs), m_decimalSign(decimalSign) {}
+
+bool clsTABELLE::errorBox(const std::string& title, const vb::Error& error) {
+    return m_dialogs.messageBox(vb::errorBoxText(error), platform::MsgButtons::OkCancel,
+                                platform::MsgIcon::Exclamation, title) == platform::MsgResult::Ok;
+}
+
+void clsTABELLE::EOBJEKT(drawing::Canvas* surface, std::string name) {
+    m_surface = surface;
+    m_surfaceName = std::move(name);
+    if (surface != nullptr) {
+        SCHRIFTEINSTELLUNGEN("", 0, false, false, false, 0);
+    }
+}
+
+void clsTABELLE::ELSB(std::vector<double> widths) {
+    const std::size_t count = widths.size();
+    m_ELSB = std::move(widths);
+    m_ELGIT.assign(count, 0);
+    m_ELMW.assign(count, 0);
+    m_ELGITLEER.assign(count > 0 ? count - 1 : 0, 0);
+}
+
+void clsTABELLE::LINIENEINSTELLUNGEN(int LINIENART, double LINIENBREITE, std::int32_t FARBE) {
+    if (m_surface == nullptr) {
+        errorBox("Linieneinstellungen", vb::runtimeError(91));
+        return;
+    }
+    if (LINIENART < 0 || LINIENART > 6) {
+        if (!errorBox("Linieneinstellungen", vb::runtimeError(vb::kInvalidCall))) {
+            return;
+        }
+    } else {
+        m_surface->setDrawStyle(static_cast<drawing::LineStyle>(LINIENART));
+    }
+    m_surface->setDrawWidth(LINIENBREITE);
+    m_surface->setForeColor(FARBE == 0 ? drawing::kBlack : Color::fromLong(FARBE));
+}
+
+void clsTABELLE::SCHRIFTEINSTELLUNGEN(const std::string& SCHRIFTART, int SCHRIFTGROESSE, bool FETT,
+                                      bool UNTERSTRICHEN, bool KURSIV, std::int32_t FARBE) {
+    if (m_surface == nullptr) {
+        errorBox("Schrifteinstellungen", vb::runtimeError(91));
+        return;
+    }
+    drawing::Font f = m_surface->font();
+    f.name = SCHRIFTART.empty() ? "Arial" : SCHRIFTART;
+    f.size = SCHRIFTGROESSE < 1 ? 8 : SCHRIFTGROESSE;
+    f.bold = FETT;
+    f.underline = UNTERSTRICHEN;
+    f.italic = KURSIV;
+    m_surface->setFont(f);
+    m_surface->setForeColor(FARBE < 1 ? drawing::kBlack : Color::fromLong(FARBE));
+    m_fonts.build(m_surface->font());
+}
+
+// --- Blocks ---------------------------------------------------------------------------------------------
+
+std::optional<vb::Error> clsTABELLE::TABELLE(TableBlock& X, int POSITION) {
+    if (m_surface == nullptr) {
+        return vb::runtimeError(91);
+    }
+    if (!m_ELSB) {
+        // A surface without a name (the printer) is left out of the message.
+        const std::string where = m_surfaceName.empty() ? std::string() : " in Objekt " + m_surfaceName;
+        m_dialogs.messageBox("Angabe der Spaltenbreiten" + where + " fehlt !", platform::MsgButtons::Ok,
+                             platform::MsgIcon::Exclamation, "Tabelle");
+        return std::nullopt;
+    }
+    const std::size_t columns = std::min(m_ELSB->size(), X.columns());
+    if (auto error = checkSettings(columns, POSITION)) {
+        return error;
+    }
+    m_width = 0;
+    for (std::size_t i = 0; i < columns; ++i) {
+        m_width += (*m_ELSB)[i];
+    }
+    if (m_EZH <= 0) {
+        m_EZH = m_surface->textHeight("X");
+    }
+    if (POSITION == 1) {
+        return bodyBlock(X, columns);
+    }
+    if (POSITION == 2) {
+        statisticsBlock(X, columns);
+        return std::nullopt;
+    }
+    headerBlock(X, columns);
+    return std::nullopt;
+}
+
+// The lists a block reads must cover its columns; a shorter list is the runtime's subscript error, reported
+// before anything of the block is drawn.
+std::optional<vb::Error> clsTABELLE::checkSettings(std::size_t columns, int position) const {
+    const std::size_t inner = columns > 0 ? columns - 1 : 0;
+    bool ok = m_ELGIT.size() >= inner;
+    if (position == 1 || position == 2) {
+        ok = ok && m_ELA.size() >= columns && m_ELFORMAT.size() >= columns;
+    } else {
+        ok = ok && m_ELGITLEER.size() >= inner;
+    }
+    if (position == 1) {
+        ok = ok && m_ELMW.size() >= columns;
+    }
+    if (!ok) {
+        return vb::runtimeError(vb::kSubscriptOutOfRange);
+    }
+    return std::nullopt;
+}
+
+void clsTABELLE::frame(double blockTop, double height, std::size_t columns, bool header,
+                       std::size_t headerRows) {
+    drawing::Canvas& c = *m_surface;
+    const double L = left();
+    c.box(L, blockTop, L + m_width, blockTop + height);
+    c.box(L - 0.5, blockTop - 0.5, L + m_width + 0.5, blockTop + height + 0.5);
+    if (columns < 2) {
+        return;
+    }
+    double x = L;
+    for (std::size_t i = 0; i + 1 < columns; ++i) {
+        x += (*m_ELSB)[i];
+        double from = blockTop;
+        double length = height;
+        if (header) {
+            const int m = m_ELGITLEER[i];
+            if (m >= static_cast<int>(headerRows)) {
+                // Merged through every header row (a count beyond the rows draws no line either).
+                length = 0;
+            } else if (m > 0) {
+                from = blockTop + m_EZH * m + m_ERZ + 1;
+                length = height - m_EZH * m - m_ERZ - 1;
+            }
+        }
+        if (length <= 0) {
+            continue;
+        }
+        if (m_ELGIT[i] >= 1) {
+            c.line(x, from, x, from + length);
+        }
+        if (m_ELGIT[i] == 2) {
+            c.line(x + 0.5, from, x + 0.5, from + length);
+        }
+    }
+}
+
+void clsTABELLE::headerBlock(const TableBlock& X, std::size_t columns) {
+    const std::size_t n = X.rows();
+    const double T = top();
+    m_HH = blockHeight(static_cast<double>(n));
+    frame(T, m_HH, columns, true, n);
+    for (std::size_t r = 0; r < n; ++r) {
+        const double y = T + m_ERZ + m_EZH + static_cast<double>(r) * pitch();
+        double x = left();
+        std::size_t j = 0;
+        while (j < columns) {
+            std::size_t last = j;
+            double cellWidth = (*m_ELSB)[j];
+            while (last + 1 < columns && m_ELGITLEER[last] > static_cast<int>(r)) {
+                ++last;
+                cellWidth += (*m_ELSB)[last];
+            }
+            TEXT(x + cellWidth / 2, y - 1.5, X(j, r).text(m_decimalSign), 1, 1);
+            x += cellWidth;
+            j = last + 1;
+        }
+    }
+}
+
+void clsTABELLE::chooseBodyRows(int n) {
+    const double p = pitch();
+    if (m_bar == nullptr) {
+        m_EEZ = 0;
+        m_ELZ = n - 1;
+        m_HB = blockHeight(n);
+        return;
+    }
+    // m: the last body row (from the first shown one) that fits into `room`.
+    const auto fitCount = [&](double offset, double room) {
+        int k = 0;
+        while (k < n && offset + k * p <= room + 1e-9) {
+            ++k;
+        }
+        return k == n ? n - 1 : k - 1;
+    };
+    // The first row shown for the bar's value: its share of the rows that do not fit.
+    const auto firstRow = [&](int m) {
+        const int span = m_bar->maximum() - m_bar->minimum();
+        const double share = span == 0 ? 0.0 : vb::Round(static_cast<double>(m_bar->value()) / span, 3);
+        return static_cast<int>(std::max<std::int64_t>(0, vb::roundHalfEven(share * (n - 1 - m))));
+    };
+    if (m_surface->isPaper()) {
+        m_EEZ = 0;
+        m_ELZ = n - 1;
+        if (m_bar->visible()) {
+            // The bar spans the screen's body room from 0.5 mm below the header down to ERU, so a row fits
+            // on paper exactly when it fitted on the screen: its bottom at most 0.5 mm below the bar's end.
+            const int m = fitCount(m_ERZ + m_EZH, m_bar->height() + 0.5);
+            m_EEZ = firstRow(m);
+            m_ELZ = std::min(m_EEZ + m, n - 1);
+        }
+        m_HB = blockHeight(m_ELZ - m_EEZ + 1);
+        return;
+    }
+    const double scaleHeight = m_surface->height();
+    const int m = fitCount(m_ERO + m_HH + m_ERZ + m_EZH, scaleHeight - m_ERU);
+    if (m_bar->value() == 0) {
+        m_EEZ = 0;
+        const double full = blockHeight(n);
+        if (scaleHeight > full + m_HH + m_ERO + m_ERU) {
+            m_bar->setVisible(false);
+            m_ELZ = n - 1;
+            m_HB = full;
+            return;
+        }
+        const double barTop = m_ERO + m_HH + 0.5;
+        m_bar->setGeometry(m_ERL + m_width + 1.5, barTop, 5, scaleHeight - barTop - m_ERU);
+        m_bar->setRange(0, 10000);
+        m_bar->setLargeChange(2000);
+        m_bar->setSmallChange(300);
+        m_bar->setVisible(true);
+        m_ELZ = m;
+        m_HB = blockHeight(m + 1);
+        return;
+    }
+    m_EEZ = firstRow(m);
+    m_ELZ = std::min(m_EEZ + m, n - 1);
+    m_HB = blockHeight(m + 1);
+}
+
+std::optional<vb::Error> clsTABELLE::bodyBlock(const TableBlock& X, std::size_t columns) {
+    const int n = static_cast<int>(X.rows());
+    chooseBodyRows(n);
+    const double blockTop = top() + m_HH + 0.5;
+    frame(blockTop, m_HB, columns, false, 0);
+    for (int r = std::max(m_EEZ, 0); r <= m_ELZ && r < n; ++r) {
+        const double y = top() + m_HH + m_ERZ + m_EZH + (r - m_EEZ) * pitch();
+        double x = left();
+        for (std::size_t i = 0; i < columns; ++i) {
+            bodyCell(i, X(i, static_cast<std::size_t>(r)), x, y, true);
+            x += (*m_ELSB)[i];
+        }
+    }
+    return computeStatistics(X, columns);
+}
+
+void clsTABELLE::statisticsBlock(TableBlock& X, std::size_t columns) {
+    const std::size_t n = X.rows();
+    m_HS = blockHeight(static_cast<double>(n));
+    const double blockTop = top() + m_HH + m_HB + 1;
+    frame(blockTop, m_HS, columns, false, 0);
+    // Without a body call on this object there are no statistics to write; the caller's cells stay.
+    if (m_statistics) {
+        for (std::size_t i = 0; i < columns && i < m_statistics->mean.size(); ++i) {
+            if (i >= m_ELMW.size() || m_ELMW[i] != 1 || n == 0) {
+                continue;
+            }
+            X(i, 0) = m_statistics->mean[i];
+            if (n >= 2) {
+                X(i, 1) = m_statistics->deviation[i];
+            }
+            if (n >= 3) {
+                X(i, 2) = m_statistics->variation[i];
+            }
+        }
+    }
+    for (std::size_t r = 0; r < n; ++r) {
+        const double y = top() + m_HH + m_HB + m_ERZ + m_EZH + static_cast<double>(r) * pitch();
+        double x = left();
+        for (std::size_t i = 0; i < columns; ++i) {
+            bodyCell(i, X(i, r), x, y, false);
+            x += (*m_ELSB)[i];
+        }
+    }
+}
+
+std::optional<vb::Error> clsTABELLE::computeStatistics(const TableBlock& X, std::size_t columns) {
+    Statistics s;
+    s.mean.assign(columns, CellValue());
+    s.deviation.assign(columns, CellValue());
+    s.variation.assign(columns, CellValue());
+    const std::size_t n = X.rows();
+    for (std::size_t i = 0; i < columns; ++i) {
+        if (m_ELMW[i] != 1) {
+            continue;
+        }
+        std::vector<float> values;
+        for (std::size_t r = 0; r < n; ++r) {
+            const auto v = X(i, r).toSingle(m_decimalSign);
+            if (!v) {
+                m_statistics = std::move(s);
+                return v.error();
+            }
+            if (*v == 0) {
+                break;
+            }
+            values.push_back(*v);
+        }
+        // A zero or empty cell stops the column; an empty body has no statistics either.
+        if (values.size() < n || n == 0) {
+            s.mean[i] = s.deviation[i] = s.variation[i] = CellValue("-");
+            continue;
+        }
+        const ColumnStatistics st = STATISTIK(values);
+        s.mean[i] = st.mean;
+        s.deviation[i] = st.deviation;
+        // A mean of 0 has no variation: shown as "-".
+        s.variation[i] = st.variation ? CellValue(*st.variation) : CellValue("-");
+    }
+    m_statistics = std::move(s);
+    return std::nullopt;
+}
+
+// --- Cells ----------------------------------------------------------------------------------------------
+
+void clsTABELLE::bodyCell(std::size_t column, const CellValue& v, double x, double y, bool symbols) {
+    const double w = (*m_ELSB)[column];
+    const std::string& picture = m_ELFORMAT[column];
+    if (symbols && picture == "SYMBOL") {
+        // Empty cells stay blank here too (the rows the pages leave empty after a block).
+        if (v.isEmpty() || v.isNull()) {
+            return;
+        }
+        const auto number = v.toInteger(m_decimalSign);
+        LEGENDENSYMBOL(x + w / 2, y - m_EZH / 2, number ? *number : -1);
+        return;
+    }
+    const std::string s = v.format(picture, m_decimalSign);
+    switch (m_ELA[column]) {
+    case 0:
+        TEXT(x + 1.5, y - 1, s, 0, 1);
+        break;
+    case 1:
+        TEXT(x + w / 2, y - 1, s, 1, 1);
+        break;
+    case 2:
+        TEXT(x + w - 1.5, y - 1, s, 2, 1);
+        break;
+    case 3: {
+        const std::size_t patternLength = vb::Len(picture);
+        if (patternLength == 0) {
+            // Without a picture there is no point position to align on: the cell is right-aligned.
+            TEXT(x + w - 1.5, y - 1, s, 2, 1);
+            break;
+        }
+        // The decimal sign of the text is the run's (Format writes it); the picture always marks it ".".
+        const std::size_t k = vb::InStr(1, s, std::string(1, m_decimalSign));
+        const double w1 = k == 0 ? 0.0 : m_surface->textWidth(vb::Left(s, k));
+        const double q = static_cast<double>(vb::InStr(1, picture, "."));
+        const double len = static_cast<double>(patternLength);
+        const double d = (w / 2 - 1.5) * (len / 2 - q) / len;
+        TEXT(x + w / 2 - w1 - d, y - 1, s, 0, 1);
+        break;
+    }
+    default:
+        break;
+    }
+}
+
+void clsTABELLE::TEXT(double X, double Y, const std::string& text, int arx, int ary) {
+    const auto error = drawing::BraceMarkup::drawAligned(*m_surface, m_fonts, drawing::MarkupPolicy::table(),
+                                                         text, X, Y, arx, ary);
+    if (error) {
+        // Whichever button: the rest of a malformed text cannot be drawn.
+        errorBox("Sub TEXT, Klassenmodul clsGRAFIK", *error);
+    }
+}
+
+void clsTABELLE::LEGENDENSYMBOL(double X, double Y, int value) {
+    static const Color colours[] = {Color::rgb(0, 0, 255), Color::rgb(0, 255, 0),   Color::rgb(0, 255, 255),
+                                    Color::rgb(255, 0, 0), Color::rgb(255, 0, 255), Color::rgb(0, 180, 0),
+                                    Color::rgb(0, 0, 180), Color::rgb(0, 0, 0)};
+    if (value < 0 || value > 7) {
+        return;
+    }
+    drawing::Canvas& c = *m_surface;
+    const Color saved = c.foreColor();
+    c.setForeColor(colours[value]);
+    if (value == 7) {
+        c.point(X, Y);
+    } else {
+        drawing::PointSymbols::draw(c, value, X, Y);
+        if (value == 3) {
+            c.setFillStyle(drawing::FillStyle::Transparent);
+            c.setFillColor(drawing::kBlack);
+        }
+    }
+    c.setForeColor(saved);
+}
+
+void clsTABELLE::TITEL(const CellValue& TXT) {
+    if (m_surface == nullptr) {
+        return;
+    }
+    TEXT(left(), top() - m_ERZ - 1.5, TXT.text(m_decimalSign), 0, 2);
+}
+
+void clsTABELLE::FUSSNOTE(const CellValue& TXT) {
+    if (m_surface == nullptr) {
+        return;
+    }
+    TEXT(left() + 1.5, top() + m_HH + m_HB + m_HS + m_ERZ + 1.5, TXT.text(m_decimalSign), 0, 0);
+}
+
+} // namespace layout

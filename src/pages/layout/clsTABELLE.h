@@ -1,0 +1,159 @@
+#pragma once
+
+#include "drawing/Canvas.h"
+#include "drawing/MarkupFontSet.h"
+#include "drawing/ScrollBar.h"
+#include "pages/layout/CellValue.h"
+#include "pages/layout/TableBlock.h"
+#include "platform/Dialogs.h"
+#include "vb/VbError.h"
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace layout {
+
+// A ruled table drawn block by block on a surface: the header block, the body block below it and optionally
+// a statistics block below the body. Each block is framed twice (0.5 mm apart), has vertical grid lines and
+// rows of cell texts in the brace markup; no lines run between rows. A caption may stand above the table
+// (TITEL) and a footnote below it (FUSSNOTE). All lengths are device millimetres, y downward.
+//
+// On a picture the body shows only the rows that fit above ERU; the page's vertical scroll bar (EYBALKEN)
+// selects which. The table lays the bar out beside itself, shows it when the body does not fit and hides it
+// when it does, and never sets its value: the page redraws the whole table on the bar's change. On paper the
+// table prints the rows the screen shows (the bar's value and height select them), so a printed page matches
+// the screen.
+//
+// Calling order of the pages: EOBJEKT; EXDL, EYDO; EYBALKEN; ERO, ERU, ERZ; ELSB (it resets ELGIT, ELGITLEER
+// and ELMW, so those come after it); ELGIT; ELGITLEER; EZA, EZH; ELA; ELFORMAT; LINIENEINSTELLUNGEN;
+// SCHRIFTEINSTELLUNGEN; TABELLE(header, 0); TABELLE(body, 1); TITEL. The block heights persist on the object,
+// so the body is placed below the header drawn before it; without a header call the body starts at the top.
+//
+// TABELLE returns a run-time failure (a setting list shorter than the drawn columns, a text where the column
+// statistics need a number) to the page, which reports it in its own box. The font and pen settings and the
+// markup text show their own error boxes through Dialogs, titled as the operations are.
+class clsTABELLE {
+public:
+    // `decimalSign` is the run's: numbers are formatted and read with it.
+    clsTABELLE(platform::Dialogs& dialogs, char decimalSign);
+
+    drawing::Canvas* EOBJEKT() const { return m_surface; }
+    // Binds the surface and resets the fonts (Arial 8, black). `name` is the surface's name for the missing
+    // column widths message (a printer has none).
+    void EOBJEKT(drawing::Canvas* surface, std::string name = {});
+    drawing::ScrollBar* EYBALKEN() const { return m_bar; }
+    void EYBALKEN(drawing::ScrollBar* bar) { m_bar = bar; }
+
+    double EXDL() const { return m_EXDL; }
+    void EXDL(double v) { m_EXDL = v; }
+    double EYDO() const { return m_EYDO; }
+    void EYDO(double v) { m_EYDO = v; }
+    double ERO() const { return m_ERO; }
+    void ERO(double v) { m_ERO = v; }
+    double ERU() const { return m_ERU; }
+    void ERU(double v) { m_ERU = v; }
+    double ERL() const { return m_ERL; }
+    void ERL(double v) { m_ERL = v; }
+    double ERZ() const { return m_ERZ; }
+    void ERZ(double v) { m_ERZ = v; }
+
+    // Column widths; an unset list makes TABELLE show the missing-widths message. Setting it gives ELGIT and
+    // ELMW one 0 per column and ELGITLEER one 0 per inner boundary.
+    const std::optional<std::vector<double>>& ELSB() const { return m_ELSB; }
+    void ELSB(std::vector<double> widths);
+    // Per column: the line after it, 0 none, 1 single, 2 double.
+    const std::vector<int>& ELGIT() const { return m_ELGIT; }
+    void ELGIT(std::vector<int> v) { m_ELGIT = std::move(v); }
+    // Per inner boundary: the number of header rows, from the top, without the line (merged header cells).
+    const std::vector<int>& ELGITLEER() const { return m_ELGITLEER; }
+    void ELGITLEER(std::vector<int> v) { m_ELGITLEER = std::move(v); }
+    double EZA() const { return m_EZA; }
+    void EZA(double v) { m_EZA = v; }
+    // Row height; 0 or less is measured (the height of "X") at the next TABELLE and kept.
+    double EZH() const { return m_EZH; }
+    void EZH(double v) { m_EZH = v; }
+    // Per column: 0 left, 1 centred, 2 right, 3 on the decimal point; any other value leaves cells blank.
+    const std::vector<int>& ELA() const { return m_ELA; }
+    void ELA(std::vector<int> v) { m_ELA = std::move(v); }
+    // Per column: the format picture of the cells, or "SYMBOL" for a column of legend symbols.
+    const std::vector<std::string>& ELFORMAT() const { return m_ELFORMAT; }
+    void ELFORMAT(std::vector<std::string> v) { m_ELFORMAT = std::move(v); }
+    // Per column: 1 computes the column statistics at every body call.
+    const std::vector<int>& ELMW() const { return m_ELMW; }
+    void ELMW(std::vector<int> v) { m_ELMW = std::move(v); }
+    // First and last body row drawn by the last body call.
+    int EEZ() const { return m_EEZ; }
+    void EEZ(int v) { m_EEZ = v; }
+    int ELZ() const { return m_ELZ; }
+    void ELZ(int v) { m_ELZ = v; }
+    // Header height plus body height of the last calls (no statistics block, frames or margins).
+    double HOEHE() const { return m_HH + m_HB; }
+
+    // The pen of the table lines: style, width in mm (0 the thinnest line), RGB colour (0 black).
+    void LINIENEINSTELLUNGEN(int LINIENART = 0, double LINIENBREITE = 0, std::int32_t FARBE = 0);
+    // The font of what is drawn next: empty name "Arial", size below 1 gives 8, colour below 1 black; the
+    // markup fonts follow. Lines and texts share the surface's one foreground colour: the later call decides.
+    void SCHRIFTEINSTELLUNGEN(const std::string& SCHRIFTART = "", int SCHRIFTGROESSE = 0, bool FETT = false,
+                              bool UNTERSTRICHEN = false, bool KURSIV = false, std::int32_t FARBE = 0);
+    // Draws one block: POSITION 1 the body, 2 the statistics block (the statistics of the last body call are
+    // written into X first and stay there), any other value the header.
+    [[nodiscard]] std::optional<vb::Error> TABELLE(TableBlock& X, int POSITION = 0);
+    // The caption, its bottom ERZ + 1.5 mm above the header; the footnote, ERZ + 1.5 mm below the blocks.
+    void TITEL(const CellValue& TXT);
+    void FUSSNOTE(const CellValue& TXT);
+
+private:
+    bool errorBox(const std::string& title, const vb::Error& error);
+    void TEXT(double X, double Y, const std::string& text, int arx, int ary);
+    void LEGENDENSYMBOL(double X, double Y, int value);
+    std::optional<vb::Error> checkSettings(std::size_t columns, int position) const;
+    void frame(double top, double height, std::size_t columns, bool header, std::size_t headerRows);
+    void headerBlock(const TableBlock& X, std::size_t columns);
+    std::optional<vb::Error> bodyBlock(const TableBlock& X, std::size_t columns);
+    void statisticsBlock(TableBlock& X, std::size_t columns);
+    void bodyCell(std::size_t column, const CellValue& v, double x, double y, bool symbols);
+    void chooseBodyRows(int n);
+    std::optional<vb::Error> computeStatistics(const TableBlock& X, std::size_t columns);
+    double blockHeight(double rows) const { return 2 * m_ERZ + (rows - 1) * pitch() + m_EZH; }
+    double pitch() const { return m_EZH * m_EZA; }
+    double left() const { return m_EXDL + m_ERL; }
+    double top() const { return m_EYDO + m_ERO; }
+
+    platform::Dialogs& m_dialogs;
+    char m_decimalSign;
+    drawing::Canvas* m_surface = nullptr;
+    std::string m_surfaceName;
+    drawing::ScrollBar* m_bar = nullptr;
+    drawing::MarkupFontSet m_fonts;
+
+    double m_EXDL = 0;
+    double m_EYDO = 0;
+    double m_ERO = 2.5;
+    double m_ERU = 2.5;
+    double m_ERL = 2.5;
+    double m_ERZ = 1.5;
+    std::optional<std::vector<double>> m_ELSB;
+    std::vector<int> m_ELGIT;
+    std::vector<int> m_ELGITLEER;
+    double m_EZA = 1;
+    double m_EZH = 0;
+    std::vector<int> m_ELA;
+    std::vector<std::string> m_ELFORMAT;
+    std::vector<int> m_ELMW;
+    int m_EEZ = 0;
+    int m_ELZ = 0;
+
+    double m_width = 0; // of the drawn columns
+    double m_HH = 0;
+    double m_HB = 0;
+    double m_HS = 0;
+    // Mean, deviation and variation per drawn column; absent until the first body call.
+    struct Statistics {
+        std::vector<CellValue> mean, deviation, variation;
+    };
+    std::optional<Statistics> m_statistics;
+};
+
+} // namespace layout
