@@ -2,6 +2,7 @@
 
 #include "drawing/PointSymbols.h"
 #include "drawing/clsROTATOR.h"
+#include "vb/VbFormat.h"
 #include "vb/VbMath.h"
 
 #include <algorithm>
@@ -409,6 +410,1295 @@ void clsGRAFIK::TEXT(double X, double Y, const std::string& TEXT, int KO, int AL
     if (parsed.error) {
         errorBox("Text", *parsed.error);
     }
+}
+
+} // namespace drawing
+
+// --- Frame: fitting, scales, scroll bars, axes -----------------------------------------------------------
+
+namespace drawing {
+
+namespace {
+
+vb::Error subscriptError() {
+    return vb::runtimeError(vb::kSubscriptOutOfRange);
+}
+
+// Snaps the minimum down to a candidate end (a minimum at or above the last candidate stays).
+double snapMin(double min, const std::vector<double>& C) {
+    if (min < C.front()) {
+        return C.front();
+    }
+    for (std::size_t i = 1; i < C.size(); ++i) {
+        if (C[i - 1] <= min && min < C[i]) {
+            return C[i - 1];
+        }
+    }
+    return min;
+}
+
+// Snaps the maximum up to a candidate end (a maximum at or below the first candidate stays).
+double snapMax(double max, const std::vector<double>& C) {
+    if (max > C.back()) {
+        return C.back();
+    }
+    for (std::size_t i = 1; i < C.size(); ++i) {
+        if (C[i - 1] < max && max <= C[i]) {
+            return C[i];
+        }
+    }
+    return max;
+}
+
+} // namespace
+
+std::optional<vb::Error> clsGRAFIK::ACHSENTEILUNG(int NR, bool boMin, bool boMax, int SKT,
+                                                  const std::vector<double>& data, double& min, double& max,
+                                                  const Table& C, const Table& D, const Table& IT,
+                                                  const Table& GIT, const Table& ZL, AxisFit& fit) {
+    fit = AxisFit{};
+    if (data.empty()) {
+        return subscriptError();
+    }
+    if (boMin) {
+        min = std::abs(NR) == 1 ? data[0] : min;
+        for (double d : data) {
+            min = std::min(min, d);
+        }
+    }
+    if (boMax) {
+        max = std::abs(NR) == 1 ? data[0] : max;
+        for (double d : data) {
+            max = std::max(max, d);
+        }
+    }
+    if (SKT == 0) {
+        if (C.empty() || D.empty()) {
+            return subscriptError();
+        }
+        if (boMin) {
+            min = vb::toSingle(snapMin(min, C));
+        }
+        if (boMax) {
+            max = vb::toSingle(snapMax(max, C));
+        }
+        double L = max - min;
+        std::size_t i = 0;
+        if (L <= D.front()) {
+            L = D.front();
+        } else if (L >= D.back()) {
+            L = D.back();
+            i = D.size() - 1;
+        }
+        while (i < D.size() && !(L <= D[i])) {
+            ++i;
+        }
+        if (i >= D.size()) {
+            i = D.size() - 1;
+        }
+        L = D[i];
+        if (NR != 1 && NR != 2) {
+            max = vb::toSingle(min + L);
+        }
+        if (i >= GIT.size() || i >= ZL.size() || i >= IT.size()) {
+            return subscriptError();
+        }
+        auto gi = vb::CInt(GIT[i]);
+        auto zl = vb::CInt(ZL[i]);
+        auto it = vb::CInt(IT[i]);
+        if (!gi || !zl || !it) {
+            return vb::runtimeError(vb::kOverflow);
+        }
+        fit.gridCount = *gi;
+        fit.labelCount = *zl;
+        fit.intervals = *it;
+        if (fit.intervals == 0) {
+            return vb::runtimeError(vb::kDivisionByZero);
+        }
+        double t = min;
+        fit.ticks.push_back(t);
+        for (int k = 1; k <= fit.intervals; ++k) {
+            t = vb::toSingle(t + vb::toSingle(L / fit.intervals));
+            fit.ticks.push_back(t);
+        }
+        return std::nullopt;
+    }
+    if (SKT != 1) {
+        return std::nullopt;
+    }
+    // Logarithmic axis: ends snapped (flagged ends also clamped), ticks at powers of ten.
+    if (C.empty() || IT.empty() || GIT.empty() || ZL.empty()) {
+        return subscriptError();
+    }
+    bool maxClamped = false;
+    if (boMin) {
+        min = snapMin(min, C);
+    }
+    if (boMax) {
+        maxClamped = max > C.back();
+        max = snapMax(max, C);
+    }
+    if (!maxClamped) {
+        if (!boMin && min >= C.front()) {
+            min = snapMin(min, C);
+        }
+        if (!boMax && max <= C.back()) {
+            max = snapMax(max, C);
+        }
+    }
+    if (min <= 0 || max <= 0) {
+        return vb::runtimeError(vb::kInvalidCall);
+    }
+    int e0 = -10;
+    while (e0 < 10 && !(std::pow(10.0, e0) > min)) {
+        ++e0;
+    }
+    const int pattern = static_cast<int>(vb::roundHalfEven(IT.front()));
+    std::vector<double> values{min};
+    std::vector<double> powers{min};
+    for (int e = e0, count = 0; e <= 10 && count < 10 && std::pow(10.0, e) <= max; ++e, ++count) {
+        powers.push_back(std::pow(10.0, e));
+    }
+    if (powers.back() != max) {
+        powers.push_back(max);
+    }
+    if (pattern == 1) {
+        values = powers;
+    } else if (pattern == 10) {
+        int e1 = e0;
+        while (e1 < 10 && !(std::pow(10.0, e1) > max)) {
+            ++e1;
+        }
+        e1 = e1 == e0 ? e0 : e1 - 1;
+        // Between min and the first power of ten, every decade, and up to max (no tick outside the range).
+        for (int e = e0 - 1; e <= e1; ++e) {
+            for (int m = 1; m <= 9; ++m) {
+                const double v = m * std::pow(10.0, e);
+                if (v > min && v < max) {
+                    values.push_back(v);
+                }
+            }
+        }
+        values.push_back(max);
+        std::sort(values.begin(), values.end());
+        values.erase(std::unique(values.begin(), values.end()), values.end());
+    }
+    for (double v : values) {
+        fit.ticks.push_back(LOG10(v));
+    }
+    fit.intervals = static_cast<int>(fit.ticks.size()) - 1;
+    fit.gridCount = static_cast<int>(vb::roundHalfEven(GIT.front()));
+    fit.labelCount = static_cast<int>(vb::roundHalfEven(ZL.front()));
+    if (fit.gridCount == pattern) {
+        fit.grid = fit.ticks;
+    } else if (fit.gridCount == 1 && pattern == 10) {
+        for (double v : powers) {
+            fit.grid.push_back(LOG10(v));
+        }
+    }
+    return std::nullopt;
+}
+
+std::optional<vb::Error> clsGRAFIK::MASSSTAEBE(double XMIN, double XMAX, double YMIN, double YMAX, double ELX,
+                                               double ELY, double RL, double RR, double RU, double RO,
+                                               double MYMX, double& MX, double& MY) {
+    const double w = ELX - RL - RR;
+    const double h = ELY - RO - RU;
+    if (MX == 0) {
+        if (w == 0) {
+            return vb::runtimeError(vb::kDivisionByZero);
+        }
+        MX = vb::toSingle((XMAX - XMIN) / w);
+    }
+    if (MY == 0) {
+        if (h == 0) {
+            return vb::runtimeError(vb::kDivisionByZero);
+        }
+        MY = vb::toSingle((YMAX - YMIN) / h);
+    }
+    if (MYMX > 0) {
+        if (MX > MY) {
+            MY = vb::toSingle(MYMX * MX);
+        } else {
+            MX = vb::toSingle(MY / MYMX);
+        }
+    }
+    return std::nullopt;
+}
+
+bool clsGRAFIK::loadRow(const char* column, double& value) {
+    return m_store.readNumber("G0", m_EID, {{"IDOBJEKT", std::int64_t{m_EIDOBJEKT}}}, column, value);
+}
+
+void clsGRAFIK::writeRow(const char* column, double value) {
+    // A failed write has shown the access class's message; the frame goes on.
+    m_store.writeNumber("G0", m_EID, {{"IDOBJEKT", std::int64_t{m_EIDOBJEKT}}}, column, value);
+}
+
+void clsGRAFIK::SKALEN(int NR, const std::vector<double>& X, const std::vector<double>& Y) {
+    const std::vector<double> xs = X.empty() ? std::vector<double>{0.0} : X;
+    const std::vector<double> ys = Y.empty() ? std::vector<double>{0.0} : Y;
+    const auto failRead = [this] { errorBox("Skalen", vb::Error{0, ""}); };
+
+    Frame& f = m_frame;
+    double v = 0;
+    for (auto [column, target] : {std::pair{"OX", &f.OX}, std::pair{"OY", &f.OY}}) {
+        if (!loadRow(column, v)) {
+            failRead();
+            return;
+        }
+        *target = static_cast<int>(vb::CInt(v).valueOr(0));
+    }
+    for (auto [column, target] :
+         {std::pair{"RL", &f.RL}, std::pair{"RR", &f.RR}, std::pair{"RO", &f.RO}, std::pair{"RU", &f.RU},
+          std::pair{"XMIN", &f.XMIN}, std::pair{"XMAX", &f.XMAX}, std::pair{"YMIN", &f.YMIN},
+          std::pair{"YMAX", &f.YMAX}}) {
+        if (!loadRow(column, v)) {
+            failRead();
+            return;
+        }
+        *target = vb::toSingle(v);
+    }
+    const auto fitX = [&](int nr, bool bMin, bool bMax) {
+        if (m_ELXMIN.empty()) {
+            return true;
+        }
+        auto e = ACHSENTEILUNG(nr, bMin, bMax, m_ESKTX, xs, f.XMIN, f.XMAX, m_ELXMIN, m_ELXDIFF, m_ELXIT,
+                               m_ELXGIT, m_ELXZL, m_xFit);
+        return !e || errorBox("Skalen", *e);
+    };
+    const auto fitY = [&](int nr, bool bMin, bool bMax) {
+        if (m_ELYMIN.empty()) {
+            return true;
+        }
+        auto e = ACHSENTEILUNG(nr, bMin, bMax, m_ESKTY, ys, f.YMIN, f.YMAX, m_ELYMIN, m_ELYDIFF, m_ELYIT,
+                               m_ELYGIT, m_ELYZL, m_yFit);
+        return !e || errorBox("Skalen", *e);
+    };
+    if (!fitX(NR, m_EBOXMIN, m_EBOXMAX) || !fitY(NR, m_EBOYMIN, m_EBOYMAX)) {
+        return;
+    }
+    const double plotW = m_ELX - f.RL - f.RR;
+    const double plotH = m_ELY - f.RO - f.RU;
+    if (m_EXYIT == 1 || m_EXYIT == 2) {
+        if ((m_EXYIT == 1 && plotW == 0) || (m_EXYIT == 2 && plotH == 0)) {
+            if (!errorBox("Skalen", vb::runtimeError(vb::kDivisionByZero))) {
+                return;
+            }
+        } else if (m_EXYIT == 1) {
+            f.YMAX = vb::toSingle(f.YMIN + (f.XMAX - f.XMIN) * plotH / plotW);
+            if (!fitY(0, false, false)) {
+                return;
+            }
+        } else {
+            f.XMAX = vb::toSingle(f.XMIN + (f.YMAX - f.YMIN) * plotW / plotH);
+            if (!fitX(0, false, false)) {
+                return;
+            }
+        }
+    }
+    if (m_EBOXMIN) {
+        writeRow("XMIN", f.XMIN);
+    }
+    if (m_EBOXMAX) {
+        writeRow("XMAX", f.XMAX);
+    }
+    if (m_EBOYMIN) {
+        writeRow("YMIN", f.YMIN);
+    }
+    if (m_EBOYMAX) {
+        writeRow("YMAX", f.YMAX);
+    }
+    if (NR == 1 || NR == 2) {
+        return;
+    }
+    if (m_ESKTX == 1) {
+        f.XMIN = LOG10(f.XMIN);
+        f.XMAX = LOG10(f.XMAX);
+    }
+    if (m_ESKTY == 1) {
+        f.YMIN = LOG10(f.YMIN);
+        f.YMAX = LOG10(f.YMAX);
+    }
+    for (auto [column, target] :
+         {std::pair{"MYMX", &f.MYMX}, std::pair{"MX", &f.MX}, std::pair{"MY", &f.MY}}) {
+        if (!loadRow(column, v)) {
+            failRead();
+            return;
+        }
+        *target = vb::toSingle(v);
+    }
+    if (f.MX == 0 || f.MY == 0) {
+        if (auto e = MASSSTAEBE(f.XMIN, f.XMAX, f.YMIN, f.YMAX, m_ELX, m_ELY, f.RL, f.RR, f.RU, f.RO, f.MYMX,
+                                f.MX, f.MY)) {
+            if (!errorBox("Skalen", *e)) {
+                return;
+            }
+        }
+        writeRow("MX", f.MX);
+        writeRow("MY", f.MY);
+    }
+    scrollBars();
+    const bool panned = (m_xBar != nullptr && m_xBar->visible()) || (m_yBar != nullptr && m_yBar->visible());
+    if (!panned && m_surface != nullptr && f.MX != 0 && f.MY != 0) {
+        double XP1 = 0, YP1 = 0, XP2 = 0, YP2 = 0;
+        KOORDTRANS(f.XMIN, f.YMIN, XP1, YP1);
+        KOORDTRANS(f.XMAX, f.YMAX, XP2, YP2);
+        if (m_EAXEX != 0) {
+            drawXAxis(XP1, YP1, XP2, YP2);
+        }
+        if (m_EAXEY != 0) {
+            drawYAxis(XP1, YP1, XP2, YP2);
+        }
+    }
+    storedObjects();
+}
+
+void clsGRAFIK::scrollBars() {
+    const Frame& f = m_frame;
+    struct Axis {
+        ScrollBar* bar;
+        double size, m1, m2, m, range;
+        double& offset;
+        bool horizontal;
+    };
+    for (Axis a : {Axis{m_xBar, m_ELX, f.RL, f.RR, f.MX, std::abs(f.XMAX - f.XMIN), m_scrollX, true},
+                   Axis{m_yBar, m_ELY, f.RO, f.RU, f.MY, std::abs(f.YMAX - f.YMIN), m_scrollY, false}}) {
+        if (a.bar == nullptr) {
+            continue;
+        }
+        if (a.m == 0) {
+            if (!errorBox("Skalen", vb::runtimeError(vb::kDivisionByZero))) {
+                return;
+            }
+            continue;
+        }
+        const double N = a.range / a.m;
+        if (m_surface != nullptr && m_surface->isPaper()) {
+            const double A = a.size;
+            a.offset = vb::Round(a.bar->value() / 10000.0, 3) * (A - N - a.m1 - a.m2);
+            continue;
+        }
+        const double A = a.size * 1.01 - a.m1 - a.m2;
+        if (A > N) {
+            a.bar->setValue(0);
+            a.bar->setVisible(false);
+        } else {
+            const double sw = m_surface != nullptr ? m_surface->width() : a.size;
+            const double sh = m_surface != nullptr ? m_surface->height() : a.size;
+            if (a.horizontal) {
+                a.bar->setGeometry(0, sh - 5, sw - 5, 5);
+            } else {
+                a.bar->setGeometry(sw - 5, 0, 5, sh - 5);
+            }
+            a.bar->setRange(0, 10000);
+            const auto large = vb::roundHalfEven(10000 * (1 - (N - A) / N));
+            a.bar->setLargeChange(static_cast<int>(large));
+            a.bar->setSmallChange(static_cast<int>(vb::roundHalfEven(static_cast<double>(large) / 50)));
+            a.bar->setVisible(true);
+        }
+        a.offset = a.bar->value() == 0 ? 0 : vb::Round(a.bar->value() / 10000.0, 3) * (A - N - a.m1 - a.m2);
+    }
+}
+
+void clsGRAFIK::drawXAxis(double XP1, double YP1, double XP2, double YP2) {
+    const Frame& f = m_frame;
+    const int n = m_EAXEX;
+    double yA = 0;
+    if (n == 1) {
+        yA = f.OY == 1 ? f.YMIN : f.YMAX;
+    } else if (n == -1) {
+        yA = f.OY == 1 ? f.YMAX : f.YMIN;
+    } else if (n >= 2) {
+        yA = f.OY == 1 ? f.YMIN - n * f.MY : f.YMAX + n * f.MY;
+    } else {
+        yA = f.OY == 1 ? f.YMAX + std::abs(n) * f.MY : f.YMIN - std::abs(n) * f.MY;
+    }
+    const double s = n > 0 ? 1 : -1;
+    const int ary = s > 0 ? 0 : 2;
+    double xa = 0, yAxis = 0;
+    KOORDTRANS(f.XMIN, yA, xa, yAxis);
+    LINIE(XP1, yAxis, XP2, yAxis, std::nullopt, 1);
+    const AxisFit& fit = m_xFit;
+    const bool log = m_ESKTX == 1;
+    int nextGrid = 0, nextLabel = 0;
+    std::size_t gridUsed = 0, labelUsed = 0;
+    for (int k = 0; k <= fit.intervals && k < static_cast<int>(fit.ticks.size()); ++k) {
+        const double t = fit.ticks[static_cast<std::size_t>(k)];
+        double xt = 0, yt = 0;
+        KOORDTRANS(t, yA, xt, yt);
+        LINIE(xt, yAxis, xt, yAxis + 1.5 * s, std::nullopt, 1);
+        if (!log) {
+            if (k == nextGrid && fit.gridCount != 0) {
+                LINIE(xt, YP1, xt, YP2, std::nullopt, 1);
+                nextGrid = static_cast<int>(
+                    vb::roundHalfEven(nextGrid + static_cast<double>(fit.intervals) / fit.gridCount));
+            }
+            if (k == nextLabel && fit.labelCount != 0) {
+                TEXT(xt, yAxis + 2 * s, vb::Format(t, m_ESKZX, m_decimalSign), 0, 0, 1, ary);
+                nextLabel = static_cast<int>(
+                    vb::roundHalfEven(nextLabel + static_cast<double>(fit.intervals) / fit.labelCount));
+            }
+        } else {
+            if (gridUsed < fit.grid.size() && fit.gridCount != 0) {
+                double xg = 0, yg = 0;
+                KOORDTRANS(fit.grid[gridUsed++], yA, xg, yg);
+                LINIE(xg, YP1, xg, YP2, std::nullopt, 1);
+            }
+            if (labelUsed < fit.grid.size() && fit.labelCount != 0 && fit.labelCount == fit.gridCount) {
+                const double pos = fit.grid[labelUsed++];
+                std::string label = vb::Format(std::pow(10.0, pos), m_ESKZX, m_decimalSign);
+                if (!label.empty() && label.back() == m_decimalSign) {
+                    label.pop_back();
+                }
+                double xl = 0, yl = 0;
+                KOORDTRANS(pos, yA, xl, yl);
+                TEXT(xl, yAxis + 2 * s, label, 0, 0, 1, ary);
+            }
+        }
+    }
+    const double xm = f.OX == 1 ? XP1 + std::abs(XP2 - XP1) / 2 : XP2 + std::abs(XP2 - XP1) / 2;
+    const double dist = (fit.labelCount > 1 || log) ? 6 : 2;
+    TEXT(xm, yAxis + dist * s, m_ETEXTX, 0, 0, 1, ary);
+}
+
+void clsGRAFIK::drawYAxis(double XP1, double YP1, double XP2, double YP2) {
+    const Frame& f = m_frame;
+    const int n = m_EAXEY;
+    double xA = 0;
+    if (n == 1) {
+        xA = f.OX == 1 ? f.XMIN : f.XMAX;
+    } else if (n == -1) {
+        xA = f.OX == 1 ? f.XMAX : f.XMIN;
+    } else if (n >= 2) {
+        xA = f.OX == 1 ? f.XMIN - n * f.MX : f.XMAX + n * f.MX;
+    } else {
+        xA = f.OX == 1 ? f.XMAX + std::abs(n) * f.MX : f.XMIN - std::abs(n) * f.MX;
+    }
+    // Labels left of the axis (towards smaller x) for positive placements.
+    const double s = n > 0 ? -1 : 1;
+    const int ary = s < 0 ? 2 : 0;
+    double xAxis = 0, ya = 0;
+    KOORDTRANS(xA, f.YMIN, xAxis, ya);
+    LINIE(xAxis, YP1, xAxis, YP2, std::nullopt, 1);
+    const AxisFit& fit = m_yFit;
+    const bool log = m_ESKTY == 1;
+    int nextGrid = 0, nextLabel = 0;
+    std::size_t gridUsed = 0, labelUsed = 0;
+    for (int k = 0; k <= fit.intervals && k < static_cast<int>(fit.ticks.size()); ++k) {
+        const double t = fit.ticks[static_cast<std::size_t>(k)];
+        double xt = 0, yt = 0;
+        KOORDTRANS(xA, t, xt, yt);
+        LINIE(xAxis, yt, xAxis + 1.5 * s, yt, std::nullopt, 1);
+        if (!log) {
+            if (k == nextGrid && fit.gridCount != 0) {
+                LINIE(XP1, yt, XP2, yt, std::nullopt, 1);
+                nextGrid = static_cast<int>(
+                    vb::roundHalfEven(nextGrid + static_cast<double>(fit.intervals) / fit.gridCount));
+            }
+            if (k == nextLabel && fit.labelCount != 0) {
+                TEXT(xAxis + 2 * s, yt, vb::Format(t, m_ESKZY, m_decimalSign), 0, 90, 1, ary);
+                nextLabel = static_cast<int>(
+                    vb::roundHalfEven(nextLabel + static_cast<double>(fit.intervals) / fit.labelCount));
+            }
+        } else {
+            if (gridUsed < fit.grid.size() && fit.gridCount != 0) {
+                double xg = 0, yg = 0;
+                KOORDTRANS(xA, fit.grid[gridUsed++], xg, yg);
+                LINIE(XP1, yg, XP2, yg, std::nullopt, 1);
+            }
+            if (labelUsed < fit.grid.size() && fit.labelCount != 0 && fit.labelCount == fit.gridCount) {
+                const double pos = fit.grid[labelUsed++];
+                std::string label = vb::Format(std::pow(10.0, pos), m_ESKZY, m_decimalSign);
+                if (!label.empty() && label.back() == m_decimalSign) {
+                    label.pop_back();
+                }
+                double xl = 0, yl = 0;
+                KOORDTRANS(xA, pos, xl, yl);
+                TEXT(xAxis + 2 * s, yl, label, 0, 90, 1, ary);
+            }
+        }
+    }
+    const double ym = f.OY == 1 ? YP2 + std::abs(YP2 - YP1) / 2 : YP1 + std::abs(YP2 - YP1) / 2;
+    const double dist = (fit.labelCount > 1 || log) ? 6 : 2;
+    TEXT(xAxis + dist * s, ym, m_ETEXTY, 0, 90, 1, ary);
+}
+
+} // namespace drawing
+
+// --- Stored drawing objects
+// ---------------------------------------------------------------------------------
+
+namespace drawing {
+
+Color clsGRAFIK::colourOf(double index, bool& ok) {
+    const auto i = vb::CInt(index);
+    auto c = i ? Color::fromIndex(*i) : vb::Expected<Color>(i.error());
+    if (!c) {
+        ok = errorBox("Skalen", c.error());
+        return kBlack;
+    }
+    ok = true;
+    return *c;
+}
+
+void clsGRAFIK::storedObjects() {
+    if (m_surface == nullptr) {
+        return;
+    }
+    // Rows are those of the drawing object's own data set (EID), like its frame row.
+    const auto keys = [this](int lfdnr) {
+        return DrawingStore::Keys{{"IDOBJEKT", std::int64_t{m_EIDOBJEKT}},
+                                  {"KEN", std::int64_t{0}},
+                                  {"LFDNR", std::int64_t{lfdnr}}};
+    };
+    const DrawingStore::Keys tableKeys{{"IDOBJEKT", std::int64_t{m_EIDOBJEKT}}, {"KEN", std::int64_t{0}}};
+    const auto num = [this](const char* table, const DrawingStore::Keys& k, const char* column) {
+        double v = 0;
+        m_store.readNumber(table, m_EID, k, column, v);
+        return v;
+    };
+    const auto text = [this](const char* table, const DrawingStore::Keys& k, const char* column) {
+        std::string v;
+        m_store.readText(table, m_EID, k, column, v);
+        return v;
+    };
+    const auto whole = [](double v) { return static_cast<int>(vb::CInt(v).valueOr(0)); };
+    int mini = 0, maxi = 0, n = 0;
+    bool ok = true;
+
+    // Texts.
+    m_store.index("G1", m_EID, tableKeys, "LFDNR", mini, maxi, n);
+    for (int i = 1; i <= n; ++i) {
+        const auto k = keys(i);
+        const std::string SA = text("G1", k, "SA");
+        const int SG = whole(num("G1", k, "SG"));
+        const bool SF = num("G1", k, "SF") != 0;
+        const bool SU = num("G1", k, "SU") != 0;
+        const bool SK = num("G1", k, "SK") != 0;
+        const Color c = colourOf(num("G1", k, "FB"), ok);
+        if (!ok) {
+            return;
+        }
+        SCHRIFTEINSTELLUNGEN(SA, SG, SF, SU, SK, c.toLong());
+        const double XP = num("G1", k, "XP");
+        const double YP = num("G1", k, "YP");
+        TEXT(XP, YP, text("G1", k, "TXT"), 1, whole(num("G1", k, "WI")), whole(num("G1", k, "ARX")),
+             whole(num("G1", k, "ARY")));
+    }
+    SCHRIFTEINSTELLUNGEN("", 0, false, false, false, 0);
+
+    // Polylines with their points.
+    m_store.index("G2_1", m_EID, tableKeys, "LFDNR", mini, maxi, n);
+    for (int i = 1; i <= n; ++i) {
+        const auto k = keys(i);
+        const std::string TXT = text("G2_1", k, "TXT");
+        const int LA = whole(num("G2_1", k, "LA"));
+        const double FB = num("G2_1", k, "FB");
+        const double LB = num("G2_1", k, "LB");
+        const int PSTYP = whole(num("G2_1", k, "PSTYP"));
+        const int PSIT = whole(num("G2_1", k, "PSIT"));
+        const int PNR = whole(num("G2_1", k, "PNR"));
+        const int LAGETEXT = whole(num("G2_1", k, "LAGETEXT"));
+        const int LAGEPFEIL = whole(num("G2_1", k, "LAGEPFEIL"));
+        const DrawingStore::Keys pointKeys{
+            {"IDOBJEKT", std::int64_t{m_EIDOBJEKT}}, {"LFDNR", std::int64_t{i}}, {"KEN", std::string("W")}};
+        int pmin = 0, pmax = 0, count = 0;
+        m_store.index("G2_2", m_EID, pointKeys, "PKTNR", pmin, pmax, count);
+        if (count < 1) {
+            continue;
+        }
+        std::vector<double> px(static_cast<std::size_t>(count)), py(static_cast<std::size_t>(count));
+        bool gap = false;
+        for (int p = pmin; p <= pmax; ++p) {
+            if (p < 0 || p >= count) {
+                gap = true;
+                break;
+            }
+            auto pk = pointKeys;
+            pk.push_back({"PKTNR", std::int64_t{p}});
+            px[static_cast<std::size_t>(p)] = num("G2_2", pk, "PX");
+            py[static_cast<std::size_t>(p)] = num("G2_2", pk, "PY");
+        }
+        if (gap && !errorBox("Skalen", vb::runtimeError(vb::kSubscriptOutOfRange))) {
+            return;
+        }
+        const Color c = colourOf(FB, ok);
+        if (!ok) {
+            return;
+        }
+        LINIENEINSTELLUNGEN(LA, LB, c.toLong());
+        POLYGON(px, py, PSIT, PSTYP, PNR, TXT, LAGETEXT, LAGEPFEIL, false);
+    }
+    LINIENEINSTELLUNGEN(0, 0, 0);
+
+    // Arcs.
+    m_store.index("G3", m_EID, tableKeys, "LFDNR", mini, maxi, n);
+    for (int i = 1; i <= n; ++i) {
+        const auto k = keys(i);
+        const int LA = whole(num("G3", k, "LA"));
+        const Color c = colourOf(num("G3", k, "FB"), ok);
+        if (!ok) {
+            return;
+        }
+        LINIENEINSTELLUNGEN(LA, num("G3", k, "LB"), c.toLong());
+        const double MPX = num("G3", k, "MPX");
+        const double MPY = num("G3", k, "MPY");
+        const double AL1 = num("G3", k, "AL1") * kDegree;
+        const double AL2 = num("G3", k, "AL2") * kDegree;
+        const double R = num("G3", k, "R");
+        KREIS(MPX, MPY, R, AL1, AL2, whole(num("G3", k, "LAGEPFEIL")), false);
+    }
+    LINIENEINSTELLUNGEN(0, 0, 0);
+}
+
+// --- Polylines ---------------------------------------------------------------------------------------------
+
+std::vector<int> clsGRAFIK::selectPoints(int v, int n) {
+    std::vector<int> out;
+    if (n <= 0 || v == 0) {
+        return out;
+    }
+    if (v == -1) {
+        out.push_back(0);
+    } else if (v == 1) {
+        out.push_back(n - 1);
+    } else if (v == 2) {
+        out.push_back(0);
+        if (n > 1) {
+            out.push_back(n - 1);
+        }
+    } else if (v > 2) {
+        auto s = static_cast<int>(vb::roundHalfEven(static_cast<double>(n - 1) / (v - 1)));
+        if (s == 0) {
+            s = 1;
+        }
+        for (int i = 0; i <= n - 1; i += s) {
+            out.push_back(i);
+        }
+    } else {
+        for (int i = 0; i < n; ++i) {
+            out.push_back(i);
+        }
+    }
+    return out;
+}
+
+void clsGRAFIK::POLYGON(const std::vector<double>& X, const std::vector<double>& Y, int PSIT, int PSTYP,
+                        int PNR, const std::string& TEXT, int LAGETEXT, int LAGEPFEIL, bool FARBEN,
+                        const std::vector<double>* BOL, std::optional<std::pair<double, double>> BASIS) {
+    if (m_surface == nullptr) {
+        errorBox("Polygon", vb::runtimeError(91));
+        return;
+    }
+    const Color saved = m_surface->foreColor();
+    struct Restore {
+        Canvas* c;
+        Color colour;
+        ~Restore() { c->setForeColor(colour); }
+    } restore{m_surface, saved};
+    // Logarithms of a copy: the caller's series stays as given.
+    std::vector<double> wx = X;
+    std::vector<double> wy = Y;
+    if (wy.size() < wx.size()) {
+        errorBox("Polygon", vb::runtimeError(vb::kSubscriptOutOfRange));
+        return;
+    }
+    if (m_ESKTX == 1) {
+        for (double& v : wx) {
+            v = LOG10(v);
+        }
+    }
+    if (m_ESKTY == 1) {
+        for (double& v : wy) {
+            v = LOG10(v);
+        }
+    }
+    if (FARBEN) {
+        static constexpr int kColours[] = {1, 2, 3, 4, 5, 10, 9, 0};
+        if (PSTYP >= 0 && PSTYP <= 7) {
+            m_surface->setForeColor(*Color::fromIndex(kColours[PSTYP]));
+        }
+    }
+    const int n = static_cast<int>(wx.size());
+    double xB = 0, yB = 0;
+    KOORDTRANS(m_frame.XMIN, m_frame.YMIN, xB, yB);
+    std::vector<double> x(wx.size()), y(wx.size());
+    for (std::size_t i = 0; i < wx.size(); ++i) {
+        KOORDTRANS(wx[i], wy[i], x[i], y[i]);
+    }
+    const int form = m_EPTYP;
+    if (BASIS && form != 0 && form != 3) {
+        double bx = BASIS->first, by = BASIS->second;
+        if (m_ESKTX == 1) {
+            bx = LOG10(bx);
+        }
+        if (m_ESKTY == 1) {
+            by = LOG10(by);
+        }
+        KOORDTRANS(bx, by, xB, yB);
+    }
+    const auto X_ = [&](int i) { return x[static_cast<std::size_t>(i)]; };
+    const auto Y_ = [&](int i) { return y[static_cast<std::size_t>(i)]; };
+    const auto seg = [this](double a, double b, double c, double d) { LINIE(a, b, c, d); };
+    const bool needsTwo = form == 1 || form == 2 || form == 7 || form == 8;
+    if (needsTwo && n < 2) {
+        if (!errorBox("Polygon", vb::runtimeError(vb::kSubscriptOutOfRange))) {
+            return;
+        }
+    } else if (n > 0) {
+        switch (form) {
+        case 0:
+            for (int i = 1; i < n; ++i) {
+                if (BOL != nullptr) {
+                    if (static_cast<std::size_t>(i - 1) >= BOL->size()) {
+                        if (!errorBox("Polygon", vb::runtimeError(vb::kSubscriptOutOfRange))) {
+                            return;
+                        }
+                        break;
+                    }
+                    if ((*BOL)[static_cast<std::size_t>(i - 1)] != 1) {
+                        continue;
+                    }
+                }
+                seg(X_(i - 1), Y_(i - 1), X_(i), Y_(i));
+            }
+            break;
+        case 1:
+            for (int i = 0; i < n; ++i) {
+                if (i == 0) {
+                    const double d = X_(1) - X_(0);
+                    seg(X_(0) - d / 2, yB, X_(0) - d / 2, Y_(0));
+                    seg(X_(0) - d / 2, Y_(0), X_(0) + d / 2, Y_(0));
+                } else if (i == n - 1) {
+                    const double d = X_(i) - X_(i - 1);
+                    const double m = X_(i - 1) + d / 2;
+                    seg(m, Y_(i - 1), m, Y_(i));
+                    seg(X_(i) - d / 2, Y_(i), X_(i) + d / 2, Y_(i));
+                    seg(X_(i) + d / 2, Y_(i), X_(i) + d / 2, yB);
+                } else {
+                    seg(X_(i), Y_(i), X_(i) - (X_(i) - X_(i - 1)) / 2, Y_(i));
+                    seg(X_(i), Y_(i), X_(i) + (X_(i + 1) - X_(i)) / 2, Y_(i));
+                    const double m = X_(i - 1) + (X_(i) - X_(i - 1)) / 2;
+                    seg(m, Y_(i - 1), m, Y_(i));
+                }
+            }
+            break;
+        case 2:
+        case 7:
+            for (int i = 0; i < n; ++i) {
+                if (i == 0) {
+                    const double d = Y_(1) - Y_(0);
+                    seg(xB, Y_(0) - d / 2, X_(0), Y_(0) - d / 2);
+                    seg(X_(0), Y_(0) - d / 2, X_(0), Y_(0) + d / 2);
+                } else if (i == n - 1) {
+                    const double d = Y_(i) - Y_(i - 1);
+                    const double m = Y_(i - 1) + d / 2;
+                    seg(X_(i - 1), m, X_(i), m);
+                    seg(X_(i), Y_(i) - d / 2, X_(i), Y_(i) + d / 2);
+                    seg(X_(i), Y_(i) + d / 2, xB, Y_(i) + d / 2);
+                } else {
+                    seg(X_(i), Y_(i), X_(i), Y_(i) - (Y_(i) - Y_(i - 1)) / 2);
+                    seg(X_(i), Y_(i), X_(i), Y_(i) + (Y_(i + 1) - Y_(i)) / 2);
+                    const double m = Y_(i - 1) + (Y_(i) - Y_(i - 1)) / 2;
+                    seg(X_(i - 1), m, X_(i), m);
+                }
+            }
+            break;
+        case 3: {
+            const Window p = plotArea();
+            for (int i = 0; i < n; ++i) {
+                if (X_(i) > p.L && X_(i) < p.R && Y_(i) > p.T && Y_(i) < p.B) {
+                    m_surface->point(X_(i), Y_(i));
+                }
+            }
+            break;
+        }
+        case 4:
+        case 6:
+            if (form == 4) {
+                seg(xB, yB, xB, Y_(0));
+                seg(xB, Y_(0), X_(0), Y_(0));
+            } else {
+                seg(xB, yB, X_(0), Y_(0));
+            }
+            for (int i = 0; i <= n - 2; ++i) {
+                seg(X_(i), Y_(i), X_(i), Y_(i + 1));
+                seg(X_(i), Y_(i + 1), X_(i + 1), Y_(i + 1));
+            }
+            if (form == 4) {
+                seg(X_(n - 1), Y_(n - 1), X_(n - 1), yB);
+            }
+            break;
+        case 5:
+            seg(xB, yB, X_(0), yB);
+            seg(X_(0), yB, X_(0), Y_(0));
+            for (int i = 0; i <= n - 2; ++i) {
+                seg(X_(i), Y_(i), X_(i + 1), Y_(i));
+                seg(X_(i + 1), Y_(i), X_(i + 1), Y_(i + 1));
+            }
+            seg(X_(n - 1), Y_(n - 1), xB, Y_(n - 1));
+            break;
+        case 8: {
+            const auto mid = [&](int i) { return Y_(i) + (Y_(i + 1) - Y_(i)) / 2; };
+            for (int i = 0; i < n; ++i) {
+                if (i == 0) {
+                    seg(xB, Y_(0), X_(0), Y_(0));
+                    seg(X_(0), Y_(0), X_(0), mid(0));
+                    seg(X_(0), mid(0), X_(1), mid(0));
+                } else if (i == n - 1) {
+                    const double yl = mid(i - 1) + (Y_(i) - Y_(i - 1)) / 2;
+                    seg(X_(i), mid(i - 1), X_(i), yl);
+                    seg(X_(i), yl, xB, yl);
+                } else {
+                    seg(X_(i), mid(i - 1), X_(i), Y_(i));
+                    seg(X_(i), Y_(i), X_(i), mid(i));
+                    seg(X_(i), mid(i), X_(i + 1), mid(i));
+                }
+            }
+            break;
+        }
+        default:
+            break;
+        }
+    }
+    if (PSIT != 0) {
+        const Window p = plotArea();
+        for (int i : selectPoints(PSIT, n)) {
+            if (X_(i) >= p.L && X_(i) <= p.R && Y_(i) >= p.T && Y_(i) <= p.B) {
+                PointSymbols::draw(*m_surface, PSTYP, X_(i), Y_(i));
+            }
+        }
+    }
+    if (PNR != 0) {
+        for (int i : selectPoints(PNR, n)) {
+            clsGRAFIK::TEXT(X_(i) + 1, Y_(i) - 1, std::to_string(i), 0, 0, 0, 0);
+        }
+    }
+    if (!TEXT.empty() && n > 0) {
+        const auto along = [&](int a, int b) {
+            if (n < 2) {
+                return;
+            }
+            const double ax = (X_(a) + X_(b)) / 2;
+            const double ay = (Y_(a) + Y_(b)) / 2;
+            int al = 90;
+            if (X_(b) != X_(a)) {
+                al = static_cast<int>(
+                    vb::roundHalfEven(std::atan((Y_(a) - Y_(b)) / (X_(b) - X_(a))) / kDegree));
+            }
+            clsGRAFIK::TEXT(ax, ay, TEXT, 0, al, 1, 2);
+        };
+        const int l = n - 1;
+        switch (LAGETEXT) {
+        case 0:
+            along(n - 2, n - 1);
+            break;
+        case 1:
+            clsGRAFIK::TEXT(X_(l), Y_(l), TEXT, 0, 0, 1, 2);
+            break;
+        case 2:
+            clsGRAFIK::TEXT(X_(l), Y_(l), TEXT, 0, 0, 1, 0);
+            break;
+        case 3:
+            clsGRAFIK::TEXT(X_(l) + 2, Y_(l), TEXT, 0, 0, 0, 1);
+            break;
+        case 4:
+            clsGRAFIK::TEXT(X_(l) - 2, Y_(l), TEXT, 0, 0, 2, 1);
+            break;
+        case 5:
+            along(0, 1);
+            break;
+        case 6:
+            clsGRAFIK::TEXT(X_(0), Y_(0), TEXT, 0, 0, 1, 2);
+            break;
+        case 7:
+            clsGRAFIK::TEXT(X_(0), Y_(0), TEXT, 0, 0, 1, 0);
+            break;
+        case 8:
+            clsGRAFIK::TEXT(X_(0) + 2, Y_(0), TEXT, 0, 0, 0, 1);
+            break;
+        case 9:
+            clsGRAFIK::TEXT(X_(0) - 2, Y_(0), TEXT, 0, 0, 2, 1);
+            break;
+        case 10: {
+            const int k = (n - 1) / 2;
+            if (k + 1 < n) {
+                along(k, k + 1);
+            }
+            break;
+        }
+        case 11:
+            clsGRAFIK::TEXT(X_(l) - 2, Y_(l), TEXT, 0, 0, 2, 0);
+            break;
+        case 12:
+            clsGRAFIK::TEXT(X_(l) - 2, Y_(l), TEXT, 0, 0, 2, 2);
+            break;
+        case 13:
+            clsGRAFIK::TEXT(X_(l) + 2, Y_(l), TEXT, 0, 0, 0, 0);
+            break;
+        case 14:
+            clsGRAFIK::TEXT(X_(l) + 2, Y_(l), TEXT, 0, 0, 0, 2);
+            break;
+        default:
+            break;
+        }
+    }
+    if (n >= 2) {
+        const auto head = [&](int a, int b) { PFEIL(X_(a), Y_(a), X_(b), Y_(b)); };
+        switch (LAGEPFEIL) {
+        case 1:
+            head(n - 2, n - 1);
+            break;
+        case 2:
+            head(1, 0);
+            break;
+        case 3:
+            head(n - 2, n - 1);
+            head(1, 0);
+            break;
+        case 4:
+            for (int i = 1; i < n; ++i) {
+                head(i - 1, i);
+            }
+            break;
+        case 5:
+            for (int i = 1; i < n; ++i) {
+                head(i, i - 1);
+            }
+            break;
+        case 6:
+            for (int i = 1; i < n; ++i) {
+                head(i - 1, i);
+                head(i, i - 1);
+            }
+            break;
+        default:
+            break;
+        }
+    }
+}
+
+// --- Ground hatching
+// ----------------------------------------------------------------------------------------
+
+void clsGRAFIK::GELAENDESCHRAFFUR(double X1, double Y1, double H1, int ANS, double BE, int KO) {
+    const double SX = KO == 2 ? m_frame.MX : 1;
+    const double SY = KO == 2 ? m_frame.MY : 1;
+    const double SGN = m_frame.OY == 1 ? 1 : -1;
+    if (m_frame.MY == 0) {
+        errorBox("Geländeschraffur", vb::runtimeError(vb::kDivisionByZero));
+        return;
+    }
+    const double W = BE * kPi / 180 * m_frame.MX / m_frame.MY;
+    const double d1x = H1 * std::cos(W - kPi / 4) * SX;
+    const double d1y = H1 * std::sin(W - kPi / 4) * SGN * SY;
+    const double d2x = -H1 * std::cos(W - 3 * kPi / 4) * SX;
+    const double d2y = -H1 * std::sin(W - 3 * kPi / 4) * SGN * SY;
+    double ax = X1, ay = Y1;
+    const auto stroke = [this](double xa, double ya, double xb, double yb) {
+        POLYGON({xa, xb}, {ya, yb}, 0, 0, 0, "", 0, 0, false);
+    };
+    for (int r = 0; r < ANS; ++r) {
+        const double bx = ax + d1x, by = ay + d1y;
+        const double cx = bx + d1x, cy = by + d1y;
+        const double ex = cx + d2x, ey = cy + d2y;
+        stroke(ax, ay, bx, by);
+        stroke(bx, by, cx, cy);
+        stroke(bx, by, bx + d2x, by + d2y);
+        stroke(cx, cy, ex, ey);
+        stroke(ex, ey, ex + d1x, ey + d1y);
+        stroke(ex, ey, ex + d2x, ey + d2y);
+        ax = ex + d2x;
+        ay = ey + d2y;
+    }
+}
+
+} // namespace drawing
+
+// --- Circles and arcs
+// ----------------------------------------------------------------------------------------
+
+namespace drawing {
+
+namespace {
+
+constexpr double kTwoPi = 2 * 3.1415927;
+
+double normalise(double a) {
+    double r = std::fmod(a, kTwoPi);
+    if (r < 0) {
+        r += kTwoPi;
+    }
+    return r;
+}
+
+} // namespace
+
+void clsGRAFIK::arcPiece(double XP, double YP, double RP, double from, double to) {
+    // A piece runs from device angle `from` down to `to` (counter-clockwise as seen); the surface takes
+    // screen angles (2π - device angle).
+    const auto screen = [](double device) {
+        double a = kTwoPi - device;
+        if (vb::toSingle(a) > vb::toSingle(kTwoPi)) {
+            a -= kTwoPi;
+        }
+        if (a < 0) {
+            a += kTwoPi;
+        }
+        return a;
+    };
+    m_surface->arc(XP, YP, RP, screen(from), screen(to));
+}
+
+void clsGRAFIK::endMarks(double XP, double YP, double RP, double H1, double H2, double ax, double ay,
+                         double ex, double ey, int LAGEPFEIL) {
+    if (LAGEPFEIL <= 0) {
+        return;
+    }
+    if (RP == 0) {
+        errorBoxNumbered("KREIS", vb::runtimeError(vb::kDivisionByZero));
+        return;
+    }
+    double L = 2.5;
+    const double S = std::abs(H1 - H2) * RP;
+    if (2 * L > S) {
+        L = S / 2;
+    }
+    const double b1 = H1 - L / RP;
+    const double b2 = H2 + L / RP;
+    m_surface->setFillColor(m_surface->foreColor());
+    m_surface->setFillStyle(FillStyle::Solid);
+    const bool oneReversed = (m_frame.OX == 1) != (m_frame.OY == 1);
+    if (oneReversed) {
+        std::swap(ax, ex);
+        std::swap(ay, ey);
+    }
+    const double t15 = std::tan(15 * kDegree);
+    const auto head = [&](double px, double py, double beta) {
+        const double qx = XP + RP * std::cos(beta);
+        const double qy = YP + RP * std::sin(beta);
+        const double ix = qx - L * t15 * std::cos(beta), iy = qy - L * t15 * std::sin(beta);
+        const double ox = qx + L * t15 * std::cos(beta), oy = qy + L * t15 * std::sin(beta);
+        LINIE(px, py, ix, iy);
+        LINIE(ix, iy, ox, oy);
+        LINIE(ox, oy, px, py);
+    };
+    const auto dot = [&](double px, double py) { m_surface->circle(px, py, 0.5); };
+    switch (LAGEPFEIL) {
+    case 1:
+        head(ex, ey, b2);
+        break;
+    case 2:
+        head(ax, ay, b1);
+        break;
+    case 3:
+        head(ex, ey, b2);
+        head(ax, ay, b1);
+        break;
+    case 4:
+        dot(ax, ay);
+        head(ex, ey, b2);
+        break;
+    case 5:
+        head(ax, ay, b1);
+        dot(ex, ey);
+        break;
+    default:
+        break;
+    }
+    m_surface->setFillStyle(FillStyle::Transparent);
+    m_surface->setFillColor(kWhite);
+}
+
+void clsGRAFIK::KREIS(double XM, double YM, double R, double AL1, double AL2, int LAGEPFEIL, bool BOKREISP,
+                      int KO) {
+    if (m_surface == nullptr) {
+        errorBoxNumbered("KREIS", vb::runtimeError(91));
+        return;
+    }
+    if (AL2 == 0) {
+        AL2 = kTwoPi;
+    }
+    double XP = 0, YP = 0, RP = 0, ax = 0, ay = 0, ex = 0, ey = 0;
+    if (KO == 1) {
+        if (!KOORDTRANS(XM, YM, XP, YP) ||
+            !KOORDTRANS(XM + R * std::cos(AL1), YM + R * std::sin(AL1), ax, ay) ||
+            !KOORDTRANS(XM + R * std::cos(AL2), YM + R * std::sin(AL2), ex, ey)) {
+            return;
+        }
+        RP = std::hypot(ax - XP, ay - YP);
+    } else if (KO == 0 || KO == 2) {
+        XP = KO == 2 ? XM + m_scrollX + m_EXDL : XM;
+        YP = KO == 2 ? YM + m_scrollY + m_EYDO : YM;
+        RP = R;
+        ax = XP + R * std::cos(AL1);
+        ay = YP + R * std::sin(AL1);
+        ex = XP + R * std::cos(AL2);
+        ey = YP + R * std::sin(AL2);
+    } else {
+        return; // an unknown coordinate kind draws nothing
+    }
+    const Window p = plotArea();
+    const double X1 = p.L, X2 = p.R, Y1 = p.T, Y2 = p.B;
+    // The plot area lies inside the circle: nothing to draw.
+    const bool centreInside = XP >= X1 && XP <= X2 && YP >= Y1 && YP <= Y2;
+    if (centreInside) {
+        bool all = true;
+        for (double cx : {X1, X2}) {
+            for (double cy : {Y1, Y2}) {
+                all = all && std::hypot(cx - XP, cy - YP) <= RP;
+            }
+        }
+        if (all) {
+            return;
+        }
+    }
+    const int OX = m_frame.OX, OY = m_frame.OY;
+    const auto reduce = [](double a) { return vb::toSingle(a) > vb::toSingle(kTwoPi) ? a - kTwoPi : a; };
+    if (BOKREISP) {
+        double H1 = 0, H2 = 0;
+        if (OX == 1 && OY == 1) {
+            H1 = kTwoPi - AL1, H2 = kTwoPi - AL2;
+        } else if (OX != 1 && OY == 1) {
+            H1 = kPi + AL1, H2 = kPi + AL2;
+        } else if (OX == 1) {
+            H1 = AL1, H2 = AL2;
+        } else {
+            H1 = kPi - AL1, H2 = kPi - AL2;
+        }
+        H1 = reduce(H1);
+        H2 = reduce(H2);
+        if (H1 != H2) {
+            const double step = (H2 > H1 ? 1 : -1) * 10 * kDegree;
+            const int chords = static_cast<int>(std::ceil(std::abs(H2 - H1) / std::abs(step) - 1e-9));
+            for (int k = 0; k < chords; ++k) {
+                const double w0 = H1 + k * step;
+                const double w1 = k == chords - 1 ? H2 : w0 + step;
+                LINIE(XP + RP * std::cos(w0), YP + RP * std::sin(w0), XP + RP * std::cos(w1),
+                      YP + RP * std::sin(w1));
+            }
+        }
+        endMarks(XP, YP, RP, H1, H2, ax, ay, ex, ey, LAGEPFEIL);
+        return;
+    }
+    double H1 = 0, H2 = 0;
+    if (OX == 1 && OY == 1) {
+        H1 = kTwoPi - AL1, H2 = kTwoPi - AL2;
+    } else if (OX != 1 && OY == 1) {
+        H1 = kPi + AL2, H2 = kPi + AL1;
+    } else if (OX == 1) {
+        H1 = AL2, H2 = AL1;
+    } else {
+        H1 = kPi - AL1, H2 = kPi - AL2;
+    }
+    H1 = reduce(H1);
+    H2 = reduce(H2);
+    if (XP + RP <= X1 || XP - RP >= X2 || YP + RP < Y1 || YP - RP > Y2) {
+        return;
+    }
+    const bool full = vb::toSingle(AL1) == 0 && vb::toSingle(AL2) == vb::toSingle(kTwoPi);
+    // The requested arc covers the device angles from H2 up to H2 + span (it runs from H1 down to H2).
+    double span = std::fmod(H1 - H2, kTwoPi);
+    if (span <= 0) {
+        span += kTwoPi;
+    }
+    if (full) {
+        span = kTwoPi;
+    }
+    if (XP - RP >= X1 && XP + RP <= X2 && YP - RP >= Y1 && YP + RP <= Y2) {
+        if (full) {
+            m_surface->circle(XP, YP, RP);
+        } else {
+            arcPiece(XP, YP, RP, H1, H2);
+        }
+        endMarks(XP, YP, RP, H1, H2, ax, ay, ex, ey, LAGEPFEIL);
+        return;
+    }
+    // The circle crosses the border of the plot area: every crossing with a border segment (a touching
+    // border is no crossing), sorted by device angle; the sub-arcs between neighbours whose middle lies
+    // inside are the visible parts, each cut to the requested range.
+    std::vector<double> angles;
+    const double eps = 1e-9 * std::max(1.0, RP);
+    const auto crossV = [&](double x0) {
+        const double d = RP * RP - (x0 - XP) * (x0 - XP);
+        if (d <= eps * eps) {
+            return;
+        }
+        for (double y : {YP - std::sqrt(d), YP + std::sqrt(d)}) {
+            if (y >= Y1 && y <= Y2) {
+                angles.push_back(normalise(std::atan2(y - YP, x0 - XP)));
+            }
+        }
+    };
+    const auto crossH = [&](double y0) {
+        const double d = RP * RP - (y0 - YP) * (y0 - YP);
+        if (d <= eps * eps) {
+            return;
+        }
+        for (double x : {XP - std::sqrt(d), XP + std::sqrt(d)}) {
+            if (x >= X1 && x <= X2) {
+                angles.push_back(normalise(std::atan2(y0 - YP, x - XP)));
+            }
+        }
+    };
+    crossV(X1);
+    crossH(Y2);
+    crossV(X2);
+    crossH(Y1);
+    std::sort(angles.begin(), angles.end());
+    angles.erase(
+        std::unique(angles.begin(), angles.end(), [](double a, double b) { return std::abs(a - b) < 1e-9; }),
+        angles.end());
+    if (angles.size() >= 2 && std::abs(angles.front() + kTwoPi - angles.back()) < 1e-9) {
+        angles.pop_back();
+    }
+    const double tol = 1e-9;
+    const auto inside = [&](double a) {
+        const double x = XP + RP * std::cos(a), y = YP + RP * std::sin(a);
+        return x >= X1 - tol && x <= X2 + tol && y >= Y1 - tol && y <= Y2 + tol;
+    };
+    std::vector<std::pair<double, double>> pieces; // device angles, lo..hi
+    for (std::size_t i = 0; i < angles.size(); ++i) {
+        const double a = angles[i];
+        double b = i + 1 < angles.size() ? angles[i + 1] : angles[0] + kTwoPi;
+        if (angles.size() == 1) {
+            b = a + kTwoPi;
+        }
+        if (!inside((a + b) / 2)) {
+            continue;
+        }
+        if (span >= kTwoPi - 1e-9) {
+            pieces.emplace_back(a, b);
+            continue;
+        }
+        // Intersect [a, b] with the requested [H2, H2 + span], trying the shifts of one turn.
+        for (int shift = -1; shift <= 1; ++shift) {
+            const double lo = std::max(a, H2 + shift * kTwoPi);
+            const double hi = std::min(b, H2 + span + shift * kTwoPi);
+            if (hi - lo > 1e-9) {
+                pieces.emplace_back(lo, hi);
+            }
+        }
+    }
+    // Parts that meet (one ends where the next starts, also across the angle 0) are one arc.
+    std::sort(pieces.begin(), pieces.end());
+    std::vector<std::pair<double, double>> merged;
+    for (const auto& piece : pieces) {
+        if (!merged.empty() && std::abs(merged.back().second - piece.first) < 1e-9) {
+            merged.back().second = piece.second;
+        } else {
+            merged.push_back(piece);
+        }
+    }
+    if (merged.size() > 1 && std::abs(merged.back().second - (merged.front().first + kTwoPi)) < 1e-9) {
+        merged.back().second = merged.front().second + kTwoPi;
+        merged.erase(merged.begin());
+    }
+    for (const auto& [lo, hi] : merged) {
+        arcPiece(XP, YP, RP, hi, lo);
+    }
+    endMarks(XP, YP, RP, H1, H2, ax, ay, ex, ey, LAGEPFEIL);
 }
 
 } // namespace drawing

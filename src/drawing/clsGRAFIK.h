@@ -146,6 +146,54 @@ public:
     // Arrow head at (XP2, YP2) pointing away from (XP1, YP1); 2.5 mm long, at most half the segment.
     void PFEIL(double XP1, double YP1, double XP2, double YP2);
 
+    // --- Frame
+    // ------------------------------------------------------------------------------------------------ Loads
+    // the frame of G0 (EID, EIDOBJEKT), fits both axes to the data X and Y (world units; empty = the single
+    // value 0) and the candidate tables, writes the fitted ends (by the EBO flags) and computed scales back
+    // to G0, sets the scroll bars and, unless NR is 1 or 2, draws axes, ticks, grid, labels, titles and the
+    // stored objects of G1, G2_1/G2_2 and G3.
+    void SKALEN(int NR = 0, const std::vector<double>& X = {}, const std::vector<double>& Y = {});
+
+    // The result of fitting one axis.
+    struct AxisFit {
+        std::vector<double> ticks; // tick values (exponents on a logarithmic axis)
+        std::vector<double> grid;  // grid positions of a logarithmic axis
+        int intervals = 0;
+        int gridCount = 0;
+        int labelCount = 0;
+    };
+    // Fits one axis: ends from the data (flags), snapped to the candidate ends C, length from the candidate
+    // lengths D (linear); tick pattern of a logarithmic axis. min and max in and out.
+    static std::optional<vb::Error> ACHSENTEILUNG(int NR, bool boMin, bool boMax, int SKT,
+                                                  const std::vector<double>& data, double& min, double& max,
+                                                  const Table& C, const Table& D, const Table& IT,
+                                                  const Table& GIT, const Table& ZL, AxisFit& fit);
+    // Completes scales of 0 from the ranges and the plot size; MYMX > 0 imposes MY = MYMX × MX.
+    static std::optional<vb::Error> MASSSTAEBE(double XMIN, double XMAX, double YMIN, double YMAX, double ELX,
+                                               double ELY, double RL, double RR, double RU, double RO,
+                                               double MYMX, double& MX, double& MY);
+    const AxisFit& xFit() const { return m_xFit; }
+    const AxisFit& yFit() const { return m_yFit; }
+    // The decimal sign of tick labels (the user's locale's).
+    void decimalSign(char sign) { m_decimalSign = sign; }
+
+    // --- Polylines, hatching, circles ----------------------------------------------------------------------
+    // A world-coordinate series in line form EPTYP, with point symbols (PSIT selects, PSTYP chooses), point
+    // numbers (PNR), a label (TEXT at LAGETEXT) and arrow heads (LAGEPFEIL). BASIS is the base point of the
+    // bar and staircase forms (else (XMIN, YMIN)); BOL switches segments of form 0 (1 = drawn). The caller's
+    // arrays are never changed (logarithms are taken of a copy).
+    void POLYGON(const std::vector<double>& X, const std::vector<double>& Y, int PSIT = 0, int PSTYP = 0,
+                 int PNR = 0, const std::string& TEXT = "", int LAGETEXT = 0, int LAGEPFEIL = 0,
+                 bool FARBEN = false, const std::vector<double>* BOL = nullptr,
+                 std::optional<std::pair<double, double>> BASIS = std::nullopt);
+    // Ground hatching: ANS repetitions of six strokes of length H1 beside a ground line from (X1, Y1) in
+    // direction BE (degrees); KO 2: H1 in mm.
+    void GELAENDESCHRAFFUR(double X1, double Y1, double H1, int ANS, double BE, int KO = 0);
+    // A circle or arc (AL1..AL2 world angles in radians; AL2 0 = 2π) clipped at the plot area, with end marks
+    // (LAGEPFEIL 1..5); BOKREISP draws 10-degree chords; KO 0 device mm, 1 world, 2 mm from the origin.
+    void KREIS(double XM, double YM, double R, double AL1 = 0, double AL2 = 0, int LAGEPFEIL = 0,
+               bool BOKREISP = false, int KO = 1);
+
     // --- Helpers of the class (private operations in the original interface; public for the pages' tests) --
     // Ordinate at X of the line through (X1, Y1) and (X2, Y2); 0 with a "Division durch Null!" box when
     // X2 = X1.
@@ -174,6 +222,18 @@ private:
     bool errorBoxNumbered(const std::string& title, const vb::Error& error);
     void DREHTEXT(const std::string& piece, int angle, double x, double y, int size, const std::string& name);
     void drawSymbol(int number, double x, double y);
+    bool loadRow(const char* column, double& value);
+    void writeRow(const char* column, double value);
+    void scrollBars();
+    void drawXAxis(double XP1, double YP1, double XP2, double YP2);
+    void drawYAxis(double XP1, double YP1, double XP2, double YP2);
+    void storedObjects();
+    Color colourOf(double index, bool& ok);
+    void endMarks(double XP, double YP, double RP, double H1, double H2, double ax, double ay, double ex,
+                  double ey, int LAGEPFEIL);
+    void arcPiece(double XP, double YP, double RP, double from, double to);
+    // Point selection of PSIT / PNR for n points.
+    static std::vector<int> selectPoints(int v, int n);
 
     DrawingStore& m_store;
     platform::Dialogs& m_dialogs;
@@ -196,6 +256,8 @@ private:
     Frame m_frame;
     double m_scrollX = 0, m_scrollY = 0;
     MarkupFontSet m_fonts;
+    AxisFit m_xFit, m_yFit;
+    char m_decimalSign = ',';
 };
 
 } // namespace drawing

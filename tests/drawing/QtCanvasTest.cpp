@@ -168,3 +168,73 @@ TEST(PictureBox, KeepsItsDrawingAndMeasuresInTwips) {
     box.resize(700, 300); // a larger picture keeps what was drawn
     EXPECT_GT(inkedPixels(box.image()), 100);
 }
+
+namespace {
+
+void drawFittedFrame(Canvas& canvas) {
+    FakeDrawingStore store;
+    store.current = 1;
+    store.addRow("G0", {{"ID", 1.0},
+                        {"IDOBJEKT", 11.0},
+                        {"OX", 1.0},
+                        {"OY", 1.0},
+                        {"RL", 15.0},
+                        {"RR", 5.0},
+                        {"RO", 5.0},
+                        {"RU", 15.0}});
+    platform::ScriptedDialogs dialogs;
+    clsGRAFIK g(store, dialogs);
+    g.EOBJEKT(&canvas);
+    g.EXDL(20);
+    g.EYDO(20);
+    g.ELX(170);
+    g.ELY(120);
+    g.EBOXMIN(true);
+    g.EBOXMAX(true);
+    g.EBOYMIN(true);
+    g.EBOYMAX(true);
+    g.ELXMIN({0, 5, 10, 15, 20});
+    g.ELXDIFF({10, 20});
+    g.ELXIT({5, 4});
+    g.ELXGIT({5, 4});
+    g.ELYMIN({0, 5, 10});
+    g.ELYDIFF({10});
+    g.ELYIT({5});
+    g.ELYGIT({5});
+    g.ETEXTX("x [m]");
+    g.ETEXTY("{g,1}s [kN/m{c,178}]");
+    g.SKALEN(-1, {1, 17}, {0, 9});
+    g.LINIENEINSTELLUNGEN(0, 0.3, Color::rgb(0, 0, 255).toLong());
+    g.POLYGON({1, 5, 9, 13, 17}, {1, 4, 6, 7, 7.5}, 2, 3, 0, "Kurve", 0, 1);
+    g.GELAENDESCHRAFFUR(2, 8, 0.5, 3, 0);
+    g.KREIS(10, 5, 4, 0, 3.1415927 / 2, 1);
+}
+
+} // namespace
+
+TEST(QtCanvas, PdfOfAFittedFrameWithPolylineHatchingAndArc) {
+    TempDir dir;
+    const QString path = QString::fromStdString((dir.path() / "frame.pdf").string());
+    {
+        QPdfWriter writer(path);
+        QtCanvas::setUpPdf(writer, false);
+        auto canvas = QtCanvas::onPdf(writer);
+        drawFittedFrame(*canvas);
+    }
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QByteArray pdf = file.readAll();
+    EXPECT_TRUE(pdf.startsWith("%PDF-"));
+    EXPECT_TRUE(pdf.contains("/MediaBox [0 0 595"));
+    QImage page(static_cast<int>(210 * QtCanvas::kScreenPixelsPerMm),
+                static_cast<int>(297 * QtCanvas::kScreenPixelsPerMm), QImage::Format_RGB32);
+    page.fill(Qt::white);
+    {
+        auto canvas = QtCanvas::onImage(page);
+        drawFittedFrame(*canvas);
+    }
+    if (qEnvironmentVariableIsSet("VELK_SAVE_FRAME")) {
+        page.save(qEnvironmentVariable("VELK_SAVE_FRAME"));
+    }
+    EXPECT_GT(inkedPixels(page), 2000);
+}

@@ -1,0 +1,417 @@
+// Drawing object: frame fitting and write-back, scales, axes, polylines, hatching, circles, stored objects.
+#include "FakeDrawingStore.h"
+
+#include "drawing/RecordingCanvas.h"
+#include "drawing/clsGRAFIK.h"
+#include "platform/ScriptedDialogs.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+
+using namespace drawing;
+
+namespace {
+
+constexpr double kPi = 3.1415927;
+
+struct Fixture {
+    FakeDrawingStore store;
+    platform::ScriptedDialogs dialogs;
+    RecordingCanvas canvas{120, 100};
+    std::unique_ptr<clsGRAFIK> g;
+    explicit Fixture(std::int32_t id = 7) {
+        store.current = id;
+        // The frame row: margins of 10 mm, axes to the right and up, scales to be computed.
+        store.addRow("G0", {{"ID", double(id)},
+                            {"IDOBJEKT", 11.0},
+                            {"OX", 1.0},
+                            {"OY", 1.0},
+                            {"RL", 10.0},
+                            {"RR", 10.0},
+                            {"RO", 10.0},
+                            {"RU", 10.0},
+                            {"XMIN", 0.0},
+                            {"XMAX", 0.0},
+                            {"YMIN", 0.0},
+                            {"YMAX", 80.0}});
+        g = std::make_unique<clsGRAFIK>(store, dialogs);
+        g->EOBJEKT(&canvas);
+        g->EAXEY(0);
+    }
+    void xTables() {
+        g->EBOXMIN(true);
+        g->EBOXMAX(true);
+        g->ELXMIN({-10, -5, 0, 5, 10, 15, 20});
+        g->ELXDIFF({5, 10, 20, 50});
+        g->ELXIT({5, 5, 4, 5});
+        g->ELXGIT({5, 5, 4, 5});
+        g->ELXZL({5, 5, 2, 5});
+    }
+    std::vector<std::string> texts() const {
+        std::vector<std::string> out;
+        for (const auto& op : canvas.ops()) {
+            if (op.kind == "text" || op.kind == "rtext") {
+                out.push_back(op.text);
+            }
+        }
+        return out;
+    }
+    // A frame for the drawing operations: plot area [10, 110] x [10, 90], 1 world unit per mm, origin at
+    // the lower left corner of the plot area.
+    void plainFrame() {
+        clsGRAFIK::Frame f;
+        f.OX = f.OY = 1;
+        f.RL = f.RR = f.RO = f.RU = 10;
+        f.XMAX = 100;
+        f.YMAX = 80;
+        f.MX = f.MY = 1;
+        g->setFrame(f);
+    }
+};
+
+} // namespace
+
+TEST(SKALEN, FitsTheAxisDrawsTicksGridAndLabelsAndWritesTheRange) {
+    Fixture f;
+    f.xTables();
+    f.g->SKALEN(-1, {3.2, 7.0, 12.1});
+    EXPECT_EQ(f.g->frame().XMIN, 0);
+    EXPECT_EQ(f.g->frame().XMAX, 20);
+    EXPECT_EQ(f.g->xFit().ticks, (std::vector<double>{0, 5, 10, 15, 20}));
+    EXPECT_EQ(f.store.writes,
+              (std::vector<std::string>{"G0.XMIN=0", "G0.XMAX=20", "G0.MX=0.2", "G0.MY=1.25"}));
+    EXPECT_EQ(f.texts(), (std::vector<std::string>{"0", "10", "20"}));
+    // Axis line, five ticks and five grid lines, all clipped to the whole drawing.
+    const auto lines = f.canvas.geometry("line");
+    ASSERT_EQ(lines.size(), 11u);
+    EXPECT_EQ(lines[0], "line 10.00 90.00 110.00 90.00");
+    EXPECT_EQ(lines[1], "line 10.00 91.50 10.00 90.00"); // tick down
+    EXPECT_EQ(lines[2], "line 10.00 10.00 10.00 90.00"); // grid across the frame
+    // Labels hang 2 mm below the axis, centred on their tick.
+    const auto label = f.canvas.ops("text").at(1);
+    EXPECT_NEAR(label.values[0] + f.canvas.textWidth("10") / 2, 60, 0.01);
+    EXPECT_NEAR(label.values[1], 92, 0.01);
+}
+
+TEST(SKALEN, GatheringCallsStoreRangesAndDrawNothing) {
+    Fixture f;
+    f.xTables();
+    f.g->SKALEN(1, {3.2, 7.0, 12.1});
+    EXPECT_EQ(f.store.writes, (std::vector<std::string>{"G0.XMIN=0", "G0.XMAX=15"}));
+    EXPECT_TRUE(f.canvas.ops().empty());
+
+    Fixture s;
+    s.xTables();
+    s.g->SKALEN(1, {3.2, 4.0});
+    s.g->SKALEN(2, {9, 12.1});
+    EXPECT_EQ(s.store.writes.back(), "G0.XMAX=15");
+    EXPECT_TRUE(s.canvas.ops().empty());
+    s.g->SKALEN(3, {1, 2});
+    EXPECT_EQ(s.g->frame().XMIN, 0);
+    EXPECT_EQ(s.g->frame().XMAX, 20);
+    EXPECT_FALSE(s.canvas.ops("line").empty());
+}
+
+TEST(SKALEN, StoredRangeWithFlagsOffKeepsTheRow) {
+    Fixture f;
+    f.store.tables["G0"][0]["XMIN"] = 2.0;
+    f.store.tables["G0"][0]["XMAX"] = 9.0;
+    f.xTables();
+    f.g->EBOXMIN(false);
+    f.g->EBOXMAX(false);
+    f.g->SKALEN(0);
+    EXPECT_EQ(f.g->frame().XMIN, 2);
+    EXPECT_EQ(f.g->frame().XMAX, 12);
+    EXPECT_EQ(std::count_if(f.store.writes.begin(), f.store.writes.end(),
+                            [](const std::string& w) { return w.rfind("G0.XM", 0) == 0; }),
+              0);
+}
+
+TEST(SKALEN, LabelAndGridStepping) {
+    Fixture f;
+    f.g->EBOXMIN(true);
+    f.g->EBOXMAX(true);
+    f.g->ELXMIN({0, 10});
+    f.g->ELXDIFF({10});
+    f.g->ELXIT({10});
+    f.g->ELXGIT({3});
+    f.g->ELXZL({4});
+    f.g->SKALEN(-1, {0, 10});
+    EXPECT_EQ(f.texts(), (std::vector<std::string>{"0", "2", "4", "6", "8", "10"}));
+    // Grid lines (vertical, across the frame between y 10 and 90) at the ticks 0, 3, 6, 9.
+    std::vector<double> grid;
+    for (const auto& op : f.canvas.ops("line")) {
+        if (op.values[1] == 10 && op.values[3] == 90) {
+            grid.push_back(op.values[0]);
+        }
+    }
+    EXPECT_EQ(grid, (std::vector<double>{10, 40, 70, 100}));
+}
+
+TEST(SKALEN, ScalesAreCompletedAndWritten) {
+    double MX = 0, MY = 0.5;
+    EXPECT_FALSE(clsGRAFIK::MASSSTAEBE(0, 100, 0, 40, 120, 100, 10, 10, 10, 10, 1, MX, MY));
+    EXPECT_EQ(MX, 1);
+    EXPECT_EQ(MY, 1);
+
+    Fixture f;
+    f.store.tables["G0"][0]["XMAX"] = 100.0;
+    f.store.tables["G0"][0]["MY"] = 0.5;
+    f.store.tables["G0"][0]["MYMX"] = 1.0;
+    f.g->ELXDIFF({100});
+    f.g->ELXMIN({0, 100});
+    f.g->ELYDIFF({80});
+    f.g->SKALEN(0);
+    EXPECT_EQ(f.store.writes, (std::vector<std::string>{"G0.MX=1", "G0.MY=1"}));
+}
+
+TEST(SKALEN, AFailedRowReadEndsWithABox) {
+    Fixture f;
+    f.store.failReads = true;
+    f.dialogs.expectMessage("Fehler 0", platform::MsgResult::Ok);
+    f.g->SKALEN(-1, {1});
+    EXPECT_EQ(f.dialogs.shown().at(0).title, "Skalen");
+    EXPECT_TRUE(f.store.writes.empty());
+    EXPECT_TRUE(f.canvas.ops().empty());
+}
+
+TEST(POLYGON, PointSelection) {
+    struct Case {
+        int v, n;
+        std::vector<int> points;
+    };
+    for (const Case& c :
+         {Case{4, 10, {0, 3, 6, 9}}, Case{4, 11, {0, 3, 6, 9}}, Case{4, 6, {0, 2, 4}}, Case{2, 1, {0}},
+          Case{-1, 5, {0}}, Case{1, 5, {4}}, Case{-3, 3, {0, 1, 2}}, Case{0, 5, {}}}) {
+        Fixture f;
+        f.plainFrame();
+        std::vector<double> x, y;
+        for (int i = 0; i < c.n; ++i) {
+            x.push_back(i * 5);
+            y.push_back(10);
+        }
+        f.g->POLYGON(x, y, c.v, 2);
+        std::vector<int> marked;
+        for (const auto& box : f.canvas.ops("box")) {
+            marked.push_back(static_cast<int>(std::lround((box.values[0] + 0.5 - 10) / 5)));
+        }
+        EXPECT_EQ(marked, c.points) << c.v << " of " << c.n;
+    }
+}
+
+TEST(POLYGON, SegmentsNumbersLabelAndArrows) {
+    Fixture f;
+    f.plainFrame();
+    f.g->POLYGON({0, 20, 40}, {0, 20, 20}, 0, 0, 2, "Linie", 5, 1);
+    // Two segments (clipped lines), the arrow head's three strokes.
+    EXPECT_EQ(f.canvas.ops("line").size(), 5u);
+    const auto texts = f.canvas.ops("text");
+    ASSERT_EQ(texts.size(), 2u); // numbers 0 and 2
+    EXPECT_EQ(texts[0].text, "0");
+    EXPECT_EQ(texts[1].text, "2");
+    const auto label = f.canvas.ops("rtext");
+    ASSERT_EQ(label.size(), 1u);
+    EXPECT_EQ(label[0].text, "Linie");
+    EXPECT_EQ(label[0].values[2], 45); // rising to the right: turned 45 degrees
+}
+
+TEST(POLYGON, LogarithmsOfACopyDrawTheSameTwice) {
+    Fixture f;
+    f.plainFrame();
+    f.g->ESKTX(1);
+    const std::vector<double> x{1, 10, 100};
+    const std::vector<double> y{10, 20, 30};
+    f.g->POLYGON(x, y);
+    const auto first = f.canvas.dump();
+    f.canvas.reset();
+    f.g->POLYGON(x, y);
+    EXPECT_EQ(f.canvas.dump(), first);
+    EXPECT_EQ(x, (std::vector<double>{1, 10, 100}));
+    EXPECT_EQ(f.canvas.geometry("line").at(0), "line 10.00 80.00 11.00 70.00");
+}
+
+TEST(POLYGON, ColourIsRestoredAndSymbolsFollowTheTable) {
+    Fixture f;
+    f.plainFrame();
+    f.canvas.setForeColor(Color::rgb(1, 2, 3));
+    f.g->POLYGON({10, 20}, {10, 20}, -2, 3, 0, "", 0, 0, true);
+    EXPECT_EQ(f.canvas.foreColor(), Color::rgb(1, 2, 3));
+    EXPECT_NE(f.canvas.ops("line").at(0).style.find("#800000"), std::string::npos); // dark red for discs
+    EXPECT_EQ(f.canvas.ops("circle").size(), 2u);
+}
+
+TEST(GELAENDESCHRAFFUR, SixStrokesRepeatedAlongTheGroundLine) {
+    Fixture f;
+    clsGRAFIK::Frame fr;
+    fr.OX = fr.OY = 1;
+    fr.RL = fr.RR = fr.RO = fr.RU = 0;
+    fr.YMAX = 50;
+    fr.MX = fr.MY = 1;
+    f.g->setFrame(fr);
+    f.g->GELAENDESCHRAFFUR(0, 20, 1, 2, 0, 0);
+    const auto lines = f.canvas.ops("line");
+    ASSERT_EQ(lines.size(), 12u);
+    // World strokes of one repetition (y world = 50 - device y), each drawn from its left end.
+    const double s = std::sqrt(0.5);
+    const double expected[6][4] = {{0, 0, s, -s},
+                                   {s, -s, 2 * s, -2 * s},
+                                   {s, -s, 2 * s, 0},
+                                   {2 * s, -2 * s, 3 * s, -s},
+                                   {3 * s, -s, 4 * s, -2 * s},
+                                   {3 * s, -s, 4 * s, 0}};
+    for (int rep = 0; rep < 2; ++rep) {
+        for (int k = 0; k < 6; ++k) {
+            const auto& op = lines[static_cast<std::size_t>(rep * 6 + k)];
+            const double shift = rep * 4 * s;
+            EXPECT_NEAR(op.values[0], expected[k][0] + shift, 0.006) << rep << "/" << k;
+            EXPECT_NEAR(50 - op.values[1], 20 + expected[k][1], 0.006) << rep << "/" << k;
+            EXPECT_NEAR(op.values[2], expected[k][2] + shift, 0.006) << rep << "/" << k;
+            EXPECT_NEAR(50 - op.values[3], 20 + expected[k][3], 0.006) << rep << "/" << k;
+        }
+    }
+    Fixture none;
+    none.plainFrame();
+    none.g->GELAENDESCHRAFFUR(0, 20, 1, 0, 0, 0);
+    EXPECT_TRUE(none.canvas.ops().empty());
+}
+
+TEST(KREIS, ClipsAtThePlotArea) {
+    struct Case {
+        const char* name;
+        double xm, ym, r; // world; plot area [0,100] x [0,80] in world units
+        std::size_t circles, arcs;
+    };
+    const Case cases[] = {
+        {"inside", 50, 40, 20, 1, 0},
+        {"contains the plot area", 50, 40, 200, 0, 0},
+        {"bounding box outside", -20, 40, 20, 0, 0},
+        {"crossing the left border only", -10, 40, 20, 0, 1},
+        {"crossing every border twice", 50, 40, 55, 0, 4},
+        {"crossing top and bottom twice", 50, 40, 45, 0, 2},
+        {"tangent to the top from inside, crossing left", 10, 60, 20, 0, 1},
+        {"through a corner", 0, 0, 30, 0, 1},
+        {"passing outside a corner", -10, -10, 12, 0, 0},
+    };
+    for (const Case& c : cases) {
+        Fixture f;
+        f.plainFrame();
+        f.g->KREIS(c.xm, c.ym, c.r);
+        EXPECT_EQ(f.canvas.ops("circle").size(), c.circles) << c.name;
+        EXPECT_EQ(f.canvas.ops("arc").size(), c.arcs) << c.name;
+        EXPECT_TRUE(f.dialogs.shown().empty()) << c.name;
+    }
+}
+
+TEST(KREIS, VisibleArcsLieInside) {
+    Fixture f;
+    f.plainFrame();
+    f.g->KREIS(-10, 40, 20);
+    const auto arc = f.canvas.ops("arc").at(0);
+    // Centre at device (0, 50), radius 20: the part right of x = 10 runs from the lower to the upper
+    // crossing counter-clockwise as seen (screen angles from -60 to +60 degrees).
+    EXPECT_NEAR(arc.values[3], 2 * kPi - kPi / 3, 0.001);
+    EXPECT_NEAR(arc.values[4], kPi / 3, 0.001);
+}
+
+TEST(KREIS, QuarterArcWithItsEndArrowAtTheTop) {
+    Fixture f;
+    f.plainFrame();
+    f.g->KREIS(50, 40, 20, 0, kPi / 2, 1);
+    const auto arcs = f.canvas.ops("arc");
+    ASSERT_EQ(arcs.size(), 1u);
+    EXPECT_NEAR(arcs[0].values[3], 0, 0.001);
+    EXPECT_NEAR(arcs[0].values[4], kPi / 2, 0.001);
+    // The head: three strokes meeting at the top point (60, 30), its base to the right of it.
+    const auto lines = f.canvas.ops("line");
+    ASSERT_EQ(lines.size(), 3u);
+    int atTip = 0;
+    for (const auto& l : lines) {
+        for (int e = 0; e < 4; e += 2) {
+            if (std::abs(l.values[static_cast<std::size_t>(e)] - 60) < 0.01 &&
+                std::abs(l.values[static_cast<std::size_t>(e) + 1] - 30) < 0.01) {
+                ++atTip;
+            }
+        }
+    }
+    EXPECT_EQ(atTip, 2);
+    EXPECT_EQ(f.canvas.fillStyle(), FillStyle::Transparent);
+}
+
+TEST(StoredObjects, TextsPolylinesAndArcsOfTheDrawingObjectsDataSet) {
+    Fixture f;
+    f.g->ELXDIFF({100});
+    f.store.tables["G0"][0]["XMAX"] = 100.0;
+    f.g->EAXEX(0);
+    f.store.addRow("G1", {{"ID", 7.0},
+                          {"IDOBJEKT", 11.0},
+                          {"KEN", 0.0},
+                          {"LFDNR", 1.0},
+                          {"SA", std::string("")},
+                          {"SG", 10.0},
+                          {"FB", 12.0},
+                          {"XP", 50.0},
+                          {"YP", 40.0},
+                          {"TXT", std::string("Wand")},
+                          {"WI", 90.0},
+                          {"ARX", 1.0},
+                          {"ARY", 1.0}});
+    // A text of another data set is never drawn.
+    f.store.addRow("G1", {{"ID", 8.0},
+                          {"IDOBJEKT", 11.0},
+                          {"KEN", 0.0},
+                          {"LFDNR", 1.0},
+                          {"TXT", std::string("fremd")},
+                          {"XP", 50.0},
+                          {"YP", 40.0}});
+    f.store.addRow("G2_1", {{"ID", 7.0}, {"IDOBJEKT", 11.0}, {"KEN", 0.0}, {"LFDNR", 1.0}, {"FB", 2.0}});
+    f.store.addRow("G2_2", {{"ID", 7.0},
+                            {"IDOBJEKT", 11.0},
+                            {"KEN", std::string("W")},
+                            {"LFDNR", 1.0},
+                            {"PKTNR", 0.0},
+                            {"PX", 10.0},
+                            {"PY", 10.0}});
+    f.store.addRow("G2_2", {{"ID", 7.0},
+                            {"IDOBJEKT", 11.0},
+                            {"KEN", std::string("W")},
+                            {"LFDNR", 1.0},
+                            {"PKTNR", 1.0},
+                            {"PX", 20.0},
+                            {"PY", 10.0}});
+    // A second polyline whose points carry another KEN has no points and is skipped.
+    f.store.addRow("G2_1", {{"ID", 7.0}, {"IDOBJEKT", 11.0}, {"KEN", 0.0}, {"LFDNR", 2.0}, {"FB", 4.0}});
+    f.store.addRow("G2_2", {{"ID", 7.0},
+                            {"IDOBJEKT", 11.0},
+                            {"KEN", std::string("X")},
+                            {"LFDNR", 2.0},
+                            {"PKTNR", 0.0},
+                            {"PX", 30.0},
+                            {"PY", 30.0}});
+    f.store.addRow("G3", {{"ID", 7.0},
+                          {"IDOBJEKT", 11.0},
+                          {"KEN", 0.0},
+                          {"LFDNR", 1.0},
+                          {"FB", 1.0},
+                          {"MPX", 50.0},
+                          {"MPY", 40.0},
+                          {"R", 10.0},
+                          {"AL1", 0.0},
+                          {"AL2", 90.0}});
+    f.g->SKALEN(0);
+    const auto rtext = f.canvas.ops("rtext");
+    ASSERT_EQ(rtext.size(), 1u);
+    EXPECT_EQ(rtext[0].text, "Wand");
+    EXPECT_EQ(rtext[0].values[2], 90);
+    EXPECT_NE(rtext[0].style.find("Arial 9.75 #ff0000"), std::string::npos);
+    const auto lines = f.canvas.ops("line");
+    ASSERT_EQ(lines.size(), 1u);
+    EXPECT_NE(lines[0].style.find("#008000"), std::string::npos);
+    const auto arcs = f.canvas.ops("arc");
+    ASSERT_EQ(arcs.size(), 1u);
+    EXPECT_NE(arcs[0].style.find("#000080"), std::string::npos);
+    // Afterwards the pen and font are the defaults again.
+    EXPECT_EQ(f.canvas.foreColor(), kBlack);
+    EXPECT_DOUBLE_EQ(f.canvas.font().size, 8.25);
+}
