@@ -4,6 +4,10 @@
 #include <optional>
 #include <string_view>
 
+namespace data {
+class Database;
+}
+
 namespace calc {
 
 // One net point as the solver writes it to A2 (keys J and I). A short row (a start point taken over from the
@@ -61,6 +65,11 @@ public:
     virtual bool writeResultBoolean(std::string_view column, bool value) = 0;
     // A10: one grid point of a parameter study (PH Double, the rest Single).
     virtual bool writeGridPoint(int I1, int I2, double PH, float V, float KGA, float KV, float KAC) = 0;
+
+    // The project database and the data set the store works on: the evaluation steps after the net read the
+    // net back from there and write the line numbers and A6 to A9 themselves.
+    virtual data::Database& database() = 0;
+    virtual std::int32_t dataSet() const = 0;
 };
 
 } // namespace calc

@@ -20,7 +20,8 @@ class DatabaseCalcStore : public CalcStore {
 public:
     DatabaseCalcStore(std::shared_ptr<data::Database> db, const CalcServices& services);
 
-    std::int32_t dataSet() const { return m_id; }
+    std::int32_t dataSet() const override { return m_id; }
+    data::Database& database() override { return *m_db; }
 
     bool indexKZ(int& kzMin, int& kzMax, int& count) override;
     bool readInteger(std::string_view table, std::string_view column, std::int16_t& value,

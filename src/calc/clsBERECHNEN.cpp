@@ -1,7 +1,12 @@
 #include "calc/clsBERECHNEN.h"
 
+#include "calc/EvaluationLines.h"
+#include "calc/EvaluationTables.h"
+#include "calc/LineForces.h"
+#include "calc/NetLines.h"
 #include "calc/NetSolver.h"
 #include "calc/RuntimeFault.h"
+#include "calc/SubBodies.h"
 #include "vb/VbMath.h"
 
 #include <string>
@@ -162,19 +167,28 @@ bool clsBERECHNEN::NETZBERECHNUNG() {
 
 // The evaluation steps after the net; each reads the net back from the result tables.
 bool clsBERECHNEN::NETZLINIEN() {
-    return true;
+    EvaluationTables tables(m_store.database(), m_store.dataSet(), m_services);
+    return calc::NETZLINIEN(m_services, tables, KZMAX, DK);
 }
 
 bool clsBERECHNEN::AUSWERTELINIEN() {
-    return true;
+    EvaluationTables tables(m_store.database(), m_store.dataSet(), m_services);
+    return calc::AUSWERTELINIEN(m_services, tables, KZMAX, DK);
 }
 
 bool clsBERECHNEN::LINIENKRAEFTE() {
-    return true;
+    EvaluationTables tables(m_store.database(), m_store.dataSet(), m_services);
+    return calc::LINIENKRAEFTE(m_services, tables, DK);
 }
 
 bool clsBERECHNEN::TEILKOERPER() {
-    return true;
+    EvaluationTables tables(m_store.database(), m_store.dataSet(), m_services);
+    return calc::TEILKOERPER(m_services, tables, GAX, GAZ);
+}
+
+bool clsBERECHNEN::FLAECHE(const std::vector<float>& X, const std::vector<float>& Y, float& F, std::int16_t N,
+                           float& XS, float& YS) {
+    return calc::FLAECHE(X, Y, F, N, XS, YS);
 }
 
 } // namespace calc

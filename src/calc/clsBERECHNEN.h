@@ -23,6 +23,10 @@ public:
     // Calculates the current data set; True when the last step it ran succeeded.
     bool BERECHNUNG();
 
+    // Area F and centroid (XS, YS) of the closed polygon of the first N points of X and Y.
+    bool FLAECHE(const std::vector<float>& X, const std::vector<float>& Y, float& F, std::int16_t N,
+                 float& XS, float& YS);
+
     // The calculation state, as read from E2 to E5 (units as entered, angles in degrees). The net solver
     // changes AD, NN1, NN2, NFZ, I7() and ANI() while it runs; a parameter study restores them before every
     // grid point.

@@ -1,0 +1,209 @@
+#include "calc/EvaluationLines.h"
+
+#include "calc/RuntimeFault.h"
+#include "data/Transaction.h"
+
+#include <algorithm>
+#include <map>
+#include <vector>
+
+namespace calc {
+
+namespace {
+
+constexpr const char* kTitle = "Auswerten";
+
+class EvaluationLinesStep {
+public:
+    EvaluationLinesStep(EvaluationTables& tables, int n, bool DK) : m_tables(tables), m_n(n), m_dk(DK) {}
+
+    bool run() {
+        if (!m_tables.readNet(m_rows) || !m_tables.readBoundary2(m_boundary2) ||
+            !m_tables.readCouplings(m_couplings)) {
+            return false;
+        }
+        for (const auto& row : m_rows) {
+            m_byNumber.emplace(row.J, &row);
+        }
+        if (!line3() || !line2() || !line1()) {
+            return false;
+        }
+        if (!m_dk && !(line4() && line5() && line6())) {
+            return false;
+        }
+        return line7();
+    }
+
+private:
+    // The rows of (BEREICH, NST) in ascending J, the first stored of every J (the row a key J addresses).
+    std::vector<const NetRow*> region(int bereich, int k) const {
+        std::vector<const NetRow*> rows;
+        for (const auto& row : m_rows) {
+            if (row.BEREICH == bereich && row.NST == k) {
+                rows.push_back(&row);
+            }
+        }
+        std::stable_sort(rows.begin(), rows.end(), [](const auto* a, const auto* b) { return a->J < b->J; });
+        rows.erase(
+            std::unique(rows.begin(), rows.end(), [](const auto* a, const auto* b) { return a->J == b->J; }),
+            rows.end());
+        return rows;
+    }
+
+    const NetRow* find(int bereich, int k, int J) const {
+        for (const NetRow* row : region(bereich, k)) {
+            if (row->J == J) {
+                return row;
+            }
+        }
+        return nullptr;
+    }
+
+    // Takes the point as the current one and writes it as the next row of the line.
+    bool write(int line, const NetRow& row) {
+        m_current = row;
+        m_held = true;
+        return writeCurrent(line);
+    }
+
+    bool writeCurrent(int line) {
+        if (!m_held) {
+            return true;
+        }
+        EvaluationPoint p{m_current.J, line,          m_row,         m_current.X,
+                          m_current.Z, m_current.SI1, m_current.SI3, m_current.CHI};
+        if (!m_tables.writeEvaluationPoint(p)) {
+            return false;
+        }
+        if (m_row == 32767) {
+            raiseRuntimeError(vb::kOverflow);
+        }
+        ++m_row;
+        return true;
+    }
+
+    bool line3() {
+        for (int k = 1; k <= m_n; ++k) {
+            const auto rows = region(1, k);
+            for (std::size_t i = k > 1 ? 1 : 0; i < rows.size(); ++i) {
+                if (!write(3, *rows[i])) {
+                    return false;
+                }
+                if (rows[i]->BLOCKENDE) {
+                    break;
+                }
+            }
+        }
+        return true;
+    }
+
+    // The ends of the rows of one region of the last substructure.
+    bool rowEnds(int line, int bereich) {
+        for (const NetRow* row : region(bereich, m_n)) {
+            if (row->BLOCKENDE && !write(line, *row)) {
+                return false;
+            }
+        }
+        return true;
+    }
+
+    bool line2() { return rowEnds(2, 1); }
+
+    bool line1() {
+        for (int k = 1; k <= m_n; ++k) {
+            std::vector<const CouplingRow*> rows;
+            for (const auto& c : m_couplings) {
+                if (c.BEREICH == 1 && c.NST == k) {
+                    rows.push_back(&c);
+                }
+            }
+            std::stable_sort(rows.begin(), rows.end(),
+                             [](const auto* a, const auto* b) { return a->I < b->I; });
+            rows.erase(std::unique(rows.begin(), rows.end(),
+                                   [](const auto* a, const auto* b) { return a->I == b->I; }),
+                       rows.end());
+            for (std::size_t i = k > 1 ? 1 : 0; i < rows.size(); ++i) {
+                const NetRow* point = find(1, k, rows[i]->J);
+                if (point && !write(1, *point)) {
+                    return false;
+                }
+            }
+        }
+        return true;
+    }
+
+    bool line4() { return writeCurrent(4) && rowEnds(4, 2); }
+
+    bool line5() {
+        for (int k = 1; k <= m_n; ++k) {
+            const auto rows = region(2, k);
+            if (rows.empty()) {
+                continue;
+            }
+            // The last ray starts after the last row end before the last point.
+            std::size_t start = 0;
+            for (std::size_t i = rows.size() - 1; i-- > 0;) {
+                if (rows[i]->BLOCKENDE) {
+                    start = i + 1;
+                    break;
+                }
+            }
+            if (k > 1) {
+                ++start;
+            }
+            for (std::size_t i = start; i < rows.size(); ++i) {
+                if (!write(5, *rows[i])) {
+                    return false;
+                }
+            }
+        }
+        return true;
+    }
+
+    bool line6() { return writeCurrent(6) && rowEnds(6, 3); }
+
+    bool line7() {
+        std::vector<Boundary2Row> rows = m_boundary2;
+        std::stable_sort(rows.begin(), rows.end(), [](const auto& a, const auto& b) { return a.I < b.I; });
+        rows.erase(
+            std::unique(rows.begin(), rows.end(), [](const auto& a, const auto& b) { return a.I == b.I; }),
+            rows.end());
+        for (const auto& b2 : rows) {
+            if (const auto found = m_byNumber.find(b2.J); found != m_byNumber.end()) {
+                if (!write(7, *found->second)) {
+                    return false;
+                }
+            }
+        }
+        return true;
+    }
+
+    EvaluationTables& m_tables;
+    int m_n;
+    bool m_dk;
+    std::vector<NetRow> m_rows;
+    std::vector<Boundary2Row> m_boundary2;
+    std::vector<CouplingRow> m_couplings;
+    std::map<int, const NetRow*> m_byNumber;
+    NetRow m_current;
+    bool m_held = false;
+    int m_row = 1;
+};
+
+} // namespace
+
+bool AUSWERTELINIEN(const CalcServices& services, EvaluationTables& tables, int n, bool DK) {
+    data::Transaction transaction(tables.database());
+    bool result = false;
+    try {
+        EvaluationLinesStep step(tables, n, DK);
+        result = step.run();
+    } catch (const RuntimeFault& fault) {
+        services.errorBox(fault.error, kTitle);
+        result = false;
+    }
+    const bool committed = transaction.commit().ok();
+    return result && committed;
+}
+
+} // namespace calc

@@ -1,0 +1,108 @@
+#pragma once
+
+#include "calc/CalcServices.h"
+#include "data/Database.h"
+#include "data/Value.h"
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace calc {
+
+// One A2 row (a net point) as the evaluation steps read it back. Null values read as 0 / False; ALIN and
+// BLIN keep their Null, since a row without line numbers belongs to no line.
+struct NetRow {
+    int J = 0;
+    int I = 0;
+    int NST = 0;
+    int BEREICH = 0;
+    double X = 0, Z = 0, SI1 = 0, SI3 = 0, CHI = 0;
+    bool BLOCKENDE = false;
+    std::optional<int> ALIN;
+    std::optional<int> BLIN;
+};
+
+// One A3 row (a point on boundary 2): its running number I and the A2 point number J.
+struct Boundary2Row {
+    int I = 0;
+    int J = 0;
+};
+
+// One A4 row (a coupling point).
+struct CouplingRow {
+    int J = 0;
+    int I = 0;
+    int NST = 0;
+    int BEREICH = 0;
+};
+
+// One A6 row (a point of an evaluation line).
+struct EvaluationPoint {
+    int PUNKTNR = 0;
+    int I1 = 0;
+    int I2 = 0;
+    double X = 0, Z = 0, SI1 = 0, SI3 = 0, CHI = 0;
+};
+
+// The resultant of one evaluation line (an A7 row).
+struct LineResultant {
+    float PXRES = 0, PZRES = 0, XPRES = 0, ZPRES = 0, XSRES = 0, ZSRES = 0;
+    double PRES = 0;
+};
+
+// One sub-body (an A8 row).
+struct SubBody {
+    float FLAECHE = 0;
+    double GEWICHTX = 0, GEWICHTZ = 0, GEWICHT = 0;
+    float XS = 0, ZS = 0;
+};
+
+// The result tables of one data set as the evaluation steps after the net use them: the net (A2, A3, A4)
+// read back whole, the line numbers written into A2, and the rows of A6 to A9. Reads return the data set's
+// rows in the order they were stored. Every write addresses its row by the keys named: the row is updated,
+// or appended with the data set and the keys when there is none; columns not named keep their values.
+// A failed read or write shows the table access class's "Datenfehler" message and returns false.
+//
+// The steps run inside the calculation's transaction when there is one (the store's connection); each step
+// also groups its own writes in a (nested) transaction.
+class EvaluationTables {
+public:
+    EvaluationTables(data::Database& db, std::int32_t ID, const CalcServices& services);
+
+    data::Database& database() { return m_db; }
+    std::int32_t dataSet() const { return m_id; }
+
+    bool readNet(std::vector<NetRow>& rows);
+    bool readBoundary2(std::vector<Boundary2Row>& rows);
+    bool readCouplings(std::vector<CouplingRow>& rows);
+    bool readEvaluationPoints(std::vector<EvaluationPoint>& rows);
+
+    // ALIN and BLIN of the A2 rows of (BEREICH, NST, J). Only existing rows are written.
+    bool writeLineNumbers(int BEREICH, int NST, int J, int ALIN, int BLIN);
+    // A9 row (I1, I2).
+    bool writeNetLinePoint(int I1, int I2, double X, double Z);
+    // A6 row (PUNKTNR, I1, I2): X, Z, SI1, SI3, CHI.
+    bool writeEvaluationPoint(const EvaluationPoint& point);
+    // A6 row (I1, I2): PX, PZ (single precision) and P.
+    bool writeTraction(int I1, int I2, float PX, float PZ, double P);
+    // A7 row LINIE.
+    bool writeLineResultant(int LINIE, const LineResultant& resultant);
+    // A8 row I1.
+    bool writeSubBody(int I1, const SubBody& body);
+
+private:
+    bool readFailed(const std::string& table, const std::string& column);
+    bool writeFailed(const std::string& table, const std::string& column, const data::Value& value);
+    vb::Expected<std::vector<std::vector<data::Value>>> select(const std::string& sql);
+    bool upsert(const std::string& table, const std::vector<std::string>& keys,
+                const std::vector<data::Value>& keyValues, const std::vector<std::string>& columns,
+                const std::vector<data::Value>& values);
+
+    data::Database& m_db;
+    std::int32_t m_id;
+    const CalcServices& m_services;
+};
+
+} // namespace calc

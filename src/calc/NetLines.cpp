@@ -1,0 +1,299 @@
+#include "calc/NetLines.h"
+
+#include "calc/RuntimeFault.h"
+#include "data/Transaction.h"
+#include "vb/VbMath.h"
+
+#include <algorithm>
+#include <functional>
+#include <map>
+#include <utility>
+#include <vector>
+
+namespace calc {
+
+namespace {
+
+constexpr const char* kTitle = "Auswerten";
+
+// A 16-bit counter or line number: past its range the runtime's overflow.
+int int16(int value) {
+    if (value < -32768 || value > 32767) {
+        raiseRuntimeError(vb::kOverflow);
+    }
+    return value;
+}
+
+struct Range {
+    int smallest = 0;
+    int largest = 0;
+};
+
+class NetLinesStep {
+public:
+    NetLinesStep(EvaluationTables& tables, int n, bool DK) : m_tables(tables), m_n(n), m_dk(DK) {}
+
+    bool run() {
+        if (!m_tables.readNet(m_rows) || !m_tables.readBoundary2(m_boundary2)) {
+            return false;
+        }
+        return numbering() && (m_dk ? linesWithDiscontinuity() : linesWithFan()) && boundary1() &&
+               boundary2();
+    }
+
+private:
+    using Filter = std::function<bool(const NetRow&)>;
+
+    // The rows that pass the filter in ascending J (rows of the same J in the order stored).
+    std::vector<NetRow*> select(const Filter& filter) {
+        std::vector<NetRow*> rows;
+        for (auto& row : m_rows) {
+            if (filter(row)) {
+                rows.push_back(&row);
+            }
+        }
+        std::stable_sort(rows.begin(), rows.end(),
+                         [](const NetRow* a, const NetRow* b) { return a->J < b->J; });
+        return rows;
+    }
+
+    // The first row of every J of the selection: the row a key (BEREICH, NST, J) addresses.
+    std::vector<NetRow*> byJ(const Filter& filter) {
+        auto rows = select(filter);
+        rows.erase(std::unique(rows.begin(), rows.end(),
+                               [](const NetRow* a, const NetRow* b) { return a->J == b->J; }),
+                   rows.end());
+        return rows;
+    }
+
+    // Smallest and largest line number of the filtered rows that carry one; 0 and 0 when none does.
+    Range range(const Filter& filter, std::optional<int> NetRow::*column) const {
+        Range r;
+        bool any = false;
+        for (const auto& row : m_rows) {
+            if (filter(row) && (row.*column).has_value()) {
+                const int v = *(row.*column);
+                r.smallest = any ? std::min(r.smallest, v) : v;
+                r.largest = any ? std::max(r.largest, v) : v;
+                any = true;
+            }
+        }
+        return r;
+    }
+
+    static Filter region(int bereich, int k) {
+        return [bereich, k](const NetRow& r) { return r.BEREICH == bereich && r.NST == k; };
+    }
+
+    // Numbering pass of one region of one substructure. The row (BEREICH, NST, J) that comes first supplies
+    // I and BLOCKENDE; the numbers go to every row of that key.
+    bool number(int bereich, int k) {
+        int count = bereich == 2 ? 1 : 0;
+        const auto rows = select(region(bereich, k));
+        for (std::size_t first = 0; first < rows.size();) {
+            const NetRow& row = *rows[first];
+            const int alin = int16(bereich == 1 ? row.I : bereich == 2 ? count : count + 1);
+            const int blin = int16(bereich == 1 ? row.I + count : row.I);
+            if (!m_tables.writeLineNumbers(bereich, k, row.J, alin, blin)) {
+                return false;
+            }
+            std::size_t next = first;
+            for (; next < rows.size() && rows[next]->J == row.J; ++next) {
+                rows[next]->ALIN = alin;
+                rows[next]->BLIN = blin;
+            }
+            if (row.BLOCKENDE) {
+                count = int16(count + 1);
+            }
+            first = next;
+        }
+        return true;
+    }
+
+    bool numbering() {
+        for (int bereich : {1, 2, 3}) {
+            if (bereich == 2 && m_dk) {
+                continue;
+            }
+            for (int k = 1; k <= m_n; ++k) {
+                if (!number(bereich, k)) {
+                    return false;
+                }
+            }
+        }
+        return true;
+    }
+
+    // Writes the points as line L and moves on to the next line.
+    bool writeLine(const std::vector<std::pair<double, double>>& points) {
+        for (std::size_t i = 0; i < points.size(); ++i) {
+            if (!m_tables.writeNetLinePoint(m_line, int16(static_cast<int>(i)), points[i].first,
+                                            points[i].second)) {
+                return false;
+            }
+        }
+        m_line = int16(m_line + 1);
+        return true;
+    }
+
+    bool writeRows(const Filter& filter, std::vector<std::pair<double, double>> points = {}) {
+        for (const NetRow* row : select(filter)) {
+            points.emplace_back(row->X, row->Z);
+        }
+        return writeLine(points);
+    }
+
+    // The alpha lines of one region of one substructure; `fromOne` takes a smallest number 0 as 1.
+    bool alphaLines(int bereich, int k, bool fromOne) {
+        Range r = range(region(bereich, k), &NetRow::ALIN);
+        if (fromOne && r.smallest == 0) {
+            r.smallest = 1;
+        }
+        for (int a = r.smallest; a <= r.largest; ++a) {
+            if (!writeRows([bereich, k, a](const NetRow& row) {
+                    return row.BEREICH == bereich && row.NST == k && row.ALIN == a;
+                })) {
+                return false;
+            }
+        }
+        return true;
+    }
+
+    Range betaRange(int k) const {
+        return range([k](const NetRow& row) { return row.NST == k; }, &NetRow::BLIN);
+    }
+
+    bool linesWithFan() {
+        for (int bereich : {1, 2, 3}) {
+            for (int k = 1; k <= m_n; ++k) {
+                if (!alphaLines(bereich, k, false)) {
+                    return false;
+                }
+            }
+        }
+        for (int k = 1; k <= m_n; ++k) {
+            const Range r = betaRange(k);
+            for (int b = r.smallest; b <= r.largest; ++b) {
+                if (!writeRows([k, b](const NetRow& row) { return row.NST == k && row.BLIN == b; })) {
+                    return false;
+                }
+            }
+        }
+        return true;
+    }
+
+    bool linesWithDiscontinuity() {
+        for (int k = 1; k <= m_n; ++k) {
+            if (!alphaLines(1, k, true)) {
+                return false;
+            }
+        }
+        for (int k = 1; k <= m_n; ++k) {
+            Range r = betaRange(k);
+            r.smallest = std::max(r.smallest, 1);
+            for (int b = r.smallest + 1; b <= r.largest; ++b) {
+                if (!writeRows([k, b](const NetRow& row) {
+                        return row.BEREICH == 1 && row.NST == k && row.BLIN == b;
+                    })) {
+                    return false;
+                }
+            }
+        }
+        for (int k = 1; k <= m_n; ++k) {
+            if (!writeRows(region(30, k)) || !alphaLines(3, k, true)) {
+                return false;
+            }
+        }
+        for (int k = 1; k <= m_n; ++k) {
+            Range r = betaRange(k);
+            r.smallest = std::max(r.smallest, 1);
+            for (int b = r.smallest + 1; b <= r.largest; ++b) {
+                const NetRow* start = discontinuityPoint(k, b);
+                std::vector<std::pair<double, double>> points{start ? std::pair{start->X, start->Z}
+                                                                    : std::pair{0.0, 0.0}};
+                if (!writeRows(
+                        [k, b](const NetRow& row) {
+                            return row.BEREICH == 3 && row.NST == k && row.BLIN == b;
+                        },
+                        std::move(points))) {
+                    return false;
+                }
+            }
+        }
+        return true;
+    }
+
+    // The region-3 side discontinuity point I of substructure k (the first stored), if any.
+    const NetRow* discontinuityPoint(int k, int I) const {
+        for (const auto& row : m_rows) {
+            if (row.BEREICH == 30 && row.NST == k && row.I == I) {
+                return &row;
+            }
+        }
+        return nullptr;
+    }
+
+    static std::pair<double, double> single(double x, double z) { return {vb::toSingle(x), vb::toSingle(z)}; }
+
+    // Boundary 1 is the first row of region 1 of every substructure; a later substructure's first point is
+    // the previous one's last.
+    bool boundary1() {
+        std::vector<std::pair<double, double>> points;
+        for (int k = 1; k <= m_n; ++k) {
+            const auto rows = byJ(region(1, k));
+            for (std::size_t i = k > 1 ? 1 : 0; i < rows.size(); ++i) {
+                points.push_back(single(rows[i]->X, rows[i]->Z));
+                if (rows[i]->BLOCKENDE) {
+                    break;
+                }
+            }
+        }
+        return writeLine(points);
+    }
+
+    // Boundary 2: from the first discontinuity point (or the singular point) along the A3 points in order.
+    bool boundary2() {
+        std::vector<std::pair<double, double>> points;
+        const NetRow* start = discontinuityPoint(1, 1);
+        points.push_back(start ? single(start->X, start->Z) : std::pair{0.0, 0.0});
+        std::vector<Boundary2Row> b2 = m_boundary2;
+        std::stable_sort(b2.begin(), b2.end(), [](const auto& a, const auto& b) { return a.I < b.I; });
+        b2.erase(std::unique(b2.begin(), b2.end(), [](const auto& a, const auto& b) { return a.I == b.I; }),
+                 b2.end());
+        std::map<int, const NetRow*> byNumber;
+        for (const auto& row : m_rows) {
+            byNumber.emplace(row.J, &row);
+        }
+        for (const auto& p : b2) {
+            if (const auto found = byNumber.find(p.J); found != byNumber.end()) {
+                points.push_back(single(found->second->X, found->second->Z));
+            }
+        }
+        return writeLine(points);
+    }
+
+    EvaluationTables& m_tables;
+    int m_n;
+    bool m_dk;
+    std::vector<NetRow> m_rows;
+    std::vector<Boundary2Row> m_boundary2;
+    int m_line = 0;
+};
+
+} // namespace
+
+bool NETZLINIEN(const CalcServices& services, EvaluationTables& tables, int n, bool DK) {
+    data::Transaction transaction(tables.database());
+    bool result = false;
+    try {
+        NetLinesStep step(tables, n, DK);
+        result = step.run();
+    } catch (const RuntimeFault& fault) {
+        services.errorBox(fault.error, kTitle);
+        result = false;
+    }
+    const bool committed = transaction.commit().ok();
+    return result && committed;
+}
+
+} // namespace calc
