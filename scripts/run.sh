@@ -4,7 +4,8 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/setup.sh
 cmake --preset release
-cmake --build --preset release
+# Only the programs: the tests and benchmarks are built by scripts/test.sh.
+cmake --build --preset release --target VELK TELMARO
 build="$PWD/build/release"
 # TELMARO stands in for the frame program: it writes the settings value (database folder) and the user's
 # ADMIN row, creates the demo project with three example data sets when it has none, and then runs VELK.

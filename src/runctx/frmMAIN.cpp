@@ -526,7 +526,14 @@ void frmMAIN::closeEvent(QCloseEvent* event) {
         return;
     }
     event->accept();
-    MDIForm_Unload(reason);
+    try {
+        MDIForm_Unload(reason);
+    } catch (const std::exception& e) {
+        errorBox(unexpectedError(e), RunTexts::programTitle());
+        if (m_onEnd) {
+            m_onEnd();
+        }
+    }
 }
 
 bool frmMAIN::MDIForm_QueryUnload(int reason) {
