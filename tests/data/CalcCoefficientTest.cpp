@@ -146,7 +146,8 @@ TEST_F(CalcCoefficients, ChainOfSubstructuresStartsFromTheVLine) {
     }
     // Region 3 of substructure 2 begins with JSTART - 1 rows that start from the V line (short rows).
     EXPECT_EQ(count("A2 WHERE NST=2 AND BEREICH=3 AND SI1 IS NULL AND I=5"), 4);
-    EXPECT_EQ(count("A2 WHERE NST=3"), count("A2 WHERE NST=2"));
+    // Substructure 2 ends at index 5 + 9 - 1 = 13, so substructure 3 starts at CInt(12 / 2 + 1) = 7.
+    EXPECT_EQ(value("SELECT I FROM A2 WHERE NST=3 ORDER BY J LIMIT 1"), 7);
     EXPECT_NEAR(a5("KGA"), 1.0 / 3, 2e-3);
 }
 
