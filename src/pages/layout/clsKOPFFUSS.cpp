@@ -1,0 +1,167 @@
+#include "pages/layout/clsKOPFFUSS.h"
+
+#include "drawing/BraceMarkup.h"
+#include "vb/VbConvert.h"
+
+#include <algorithm>
+
+namespace layout {
+
+clsKOPFFUSS::clsKOPFFUSS(platform::Dialogs& dialogs) : m_dialogs(dialogs) {}
+
+bool clsKOPFFUSS::errorBox(const std::string& title, const vb::Error& error) {
+    return m_dialogs.messageBox(vb::errorBoxText(error), platform::MsgButtons::OkCancel,
+                                platform::MsgIcon::Exclamation, title) == platform::MsgResult::Ok;
+}
+
+void clsKOPFFUSS::AUSGABEOBJEKT(double frameWidth, double frameHeight, drawing::Canvas* surface) {
+    m_frameWidth = frameWidth;
+    m_frameHeight = frameHeight;
+    m_surface = surface;
+    m_top = m_bottom = m_left = m_right = 15;
+    if (surface != nullptr) {
+        SCHRIFTSETZEN("", 0, false, false, false, 0);
+    }
+}
+
+void clsKOPFFUSS::AUSGABEOBJEKT(const drawing::Canvas& frame, drawing::Canvas* surface) {
+    AUSGABEOBJEKT(frame.width(), frame.height(), surface);
+}
+
+void clsKOPFFUSS::KENNZEICHNUNG(std::vector<std::string> names) {
+    m_names = std::move(names);
+    if (m_names.empty()) {
+        m_names.emplace_back();
+    }
+}
+
+void clsKOPFFUSS::RANDABSTAND(double value, std::string_view LAGE) {
+    if (LAGE == "oben") {
+        m_top = value;
+    } else if (LAGE == "unten") {
+        m_bottom = value;
+    } else if (LAGE == "links") {
+        m_left = value;
+    } else if (LAGE == "rechts") {
+        m_right = value;
+    } else {
+        m_top = m_bottom = m_left = m_right = value;
+    }
+}
+
+void clsKOPFFUSS::SCHRIFTSETZEN(const std::string& name, int size, bool bold, bool underline, bool italic,
+                                std::int32_t colour) {
+    drawing::Font f = m_surface->font();
+    f.name = name.empty() ? "Arial" : name;
+    f.size = size < 1 ? 8 : size;
+    f.bold = bold;
+    f.underline = underline;
+    f.italic = italic;
+    m_surface->setFont(f);
+    m_surface->setForeColor(colour < 1 ? drawing::kBlack : drawing::Color::fromLong(colour));
+    m_fonts.build(m_surface->font());
+}
+
+void clsKOPFFUSS::TEXT(double X, double Y, const std::string& text, int arx, int ary) {
+    const auto error = drawing::BraceMarkup::drawAligned(
+        *m_surface, m_fonts, drawing::MarkupPolicy::headerFooter(m_surface->isPaper()), text, X, Y, arx, ary);
+    if (error) {
+        // Whichever button: the rest of a malformed text cannot be drawn; the header goes on.
+        errorBox("Sub TEXT, Klassenmodul clsGRAFIK", *error);
+    }
+}
+
+void clsKOPFFUSS::KOPFFUSSZEILE() {
+    if (m_surface == nullptr) {
+        errorBox("Kopffuß-Zeile", vb::runtimeError(91));
+        return;
+    }
+    const bool english = m_SPRACHE == 1;
+    const bool german = m_SPRACHE == 3;
+    const double W = m_frameWidth;
+    const double H = m_frameHeight;
+    const double L = m_left;
+    const double R = m_right;
+    const double T = m_top;
+    const double B = m_bottom;
+
+    // 1-4: the data-set label and the list of names, cut with ", ..." where the next name would not fit.
+    if (english) {
+        m_label = m_names.size() == 1 ? "File" : "Files";
+    } else if (german) {
+        m_label = m_names.size() == 1 ? "Datensatz" : "Datensätze";
+    }
+    drawing::Font f = m_surface->font();
+    f.size = 10;
+    m_surface->setFont(f);
+    const double available = W - L - R - width(m_label);
+    std::string list = m_names.front();
+    for (std::size_t i = 1; i < m_names.size(); ++i) {
+        if (width(list + m_names[i] + ",") > available) {
+            list += ", ...";
+            break;
+        }
+        list += ", " + m_names[i];
+    }
+
+    // 5-10: title, data sets and comment; the size-10 texts on the right end level with the title's bottom.
+    SCHRIFTSETZEN("", 16, true, false, false, 0);
+    TEXT(L, T, m_UEBERSCHRIFT, 0, 0);
+    const double H1 = height(m_UEBERSCHRIFT);
+    SCHRIFTSETZEN("", 10, false, false, false, 0);
+    if (!list.empty()) {
+        TEXT(L, T + 9, m_label + " " + list, 0, 0);
+    }
+    const double H2 = height(list);
+    if (!m_KOMMENTAR.empty()) {
+        TEXT(L, T + 9 + 1.5 * H2, m_KOMMENTAR, 0, 0);
+    }
+    const double Y1 = T + H1 - H2;
+
+    // 11-13: project at the right margin, the sheet number 15 blanks left of it (placed by the German text).
+    std::string project;
+    if (english) {
+        project = "Project " + m_PROJEKT;
+    } else if (german) {
+        project = "Projekt " + m_PROJEKT;
+    }
+    const double XP = W - width(project) - R;
+    TEXT(XP, Y1, project, 0, 0);
+    const std::string numbers = vb::CStr(m_SEITE) + "/" + vb::CStr(m_SEITENANZAHL);
+    const double XS = XP - width(std::string(15, ' ') + "Seite " + numbers);
+    if (m_EBOKFS) {
+        std::string page;
+        if (english) {
+            page = "Page " + numbers;
+        } else if (german) {
+            page = "Seite " + numbers;
+        }
+        TEXT(XS, Y1, page, 0, 0);
+    }
+
+    // 14-20: the footer in Arial 7, its second line inside the bottom margin.
+    SCHRIFTSETZEN("", 7, false, false, false, 0);
+    std::string developers;
+    if (english) {
+        developers = "Program developed by " + m_PROGRAMMIERER;
+    } else if (german) {
+        developers = "Programmentwicklung: " + m_PROGRAMMIERER;
+    }
+    const double XR = W - R - std::max(width(m_COPYRIGHT), width(developers));
+    const double Y2 = H - B;
+    const double D = height(m_PROGRAMMIERER);
+    TEXT(XR, Y2, developers, 0, 2);
+    TEXT(XR, Y2 + D, m_COPYRIGHT, 0, 2);
+    const double XM = (W + L - R) / 2;
+    TEXT(XM, Y2, vb::Format(m_DATUM, m_datePicture), 1, 2);
+    TEXT(XM, Y2 + D, vb::Format(m_UHRZEIT, "hh:mm"), 1, 2);
+    std::string engineer;
+    if (english) {
+        engineer = "Project Manager: " + m_BEARBEITER;
+    } else if (german) {
+        engineer = "Bearbeiter: " + m_BEARBEITER;
+    }
+    TEXT(L, Y2, engineer, 0, 2);
+}
+
+} // namespace layout
