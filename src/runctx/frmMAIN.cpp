@@ -133,6 +133,7 @@ void frmMAIN::buildMenus() {
     connect(mnuSCHLIESSEN, &QAction::triggered, this, [this] { mnuSCHLIESSEN_Click(); });
     connect(mnuBEENDEN, &QAction::triggered, this, [this] { mnuBEENDEN_Click(); });
     connect(mnuSPEICHERN, &QAction::triggered, this, [this] { mnuSPEICHERN_Click(); });
+    connect(mnuHILFE, &QAction::triggered, this, [this] { mnuHILFE_Click(); });
 }
 
 QAction* frmMAIN::menuAction(const QString& name) const {
@@ -492,6 +493,17 @@ bool frmMAIN::mnuSPEICHERN_Click() {
         QApplication::restoreOverrideCursor();
         errorBox(unexpectedError(e), title);
         return false;
+    }
+}
+
+void frmMAIN::mnuHILFE_Click() {
+    if (!m_help) {
+        return;
+    }
+    try {
+        m_help();
+    } catch (const std::exception& e) {
+        errorBox(unexpectedError(e), mnuHILFE->text().toStdString());
     }
 }
 

@@ -106,6 +106,9 @@ public:
     void mnuSCHLIESSEN_Click();
     void mnuBEENDEN_Click();
     bool mnuSPEICHERN_Click();
+    // Help: runs the handler the shell installs (setHelpHandler); the pages call it too.
+    void mnuHILFE_Click();
+    void setHelpHandler(std::function<void()> handler) { m_help = std::move(handler); }
     // The status-bar buttons: runs the handler the shell installs (setPanelClickHandler).
     void stbMAIN_PanelClick(int panel);
     void setPanelClickHandler(std::function<void(int)> handler) { m_panelClick = std::move(handler); }
@@ -201,6 +204,7 @@ private:
     QMdiSubWindow* m_autostartWindow = nullptr;
     std::vector<StatusPanel*> m_panels;
     std::function<void(int)> m_panelClick;
+    std::function<void()> m_help;
     std::function<void()> m_beforeSave;
     std::function<void()> m_onEnd;
 };
