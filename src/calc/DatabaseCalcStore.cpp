@@ -227,24 +227,60 @@ bool DatabaseCalcStore::upsert(const std::string& table, const std::vector<std::
 }
 
 bool DatabaseCalcStore::writeNetPoint(const NetPointRow& row) {
-    std::vector<std::string> columns{"NST", "BEREICH", "X", "Z", "CHI", "SIM"};
-    std::vector<data::Value> values{row.NST, row.BEREICH, row.X, row.Z, row.CHI, row.SIM};
-    if (row.full) {
-        columns.insert(columns.end(), {"SI1", "SI3", "SI", "TAU"});
-        values.insert(values.end(), {row.SI1, row.SI3, row.SI, row.TAU});
-    }
-    if (row.hasBlock) {
-        columns.emplace_back("IDBLOCK");
-        values.emplace_back(row.IDBLOCK);
-    }
     const bool knownNew = row.J > m_highestJ;
-    if (knownNew) {
-        m_highestJ = row.J;
+    if (!knownNew) {
+        std::vector<std::string> columns{"NST", "BEREICH", "X", "Z", "CHI", "SIM"};
+        std::vector<data::Value> values{row.NST, row.BEREICH, row.X, row.Z, row.CHI, row.SIM};
+        if (row.full) {
+            columns.insert(columns.end(), {"SI1", "SI3", "SI", "TAU"});
+            values.insert(values.end(), {row.SI1, row.SI3, row.SI, row.TAU});
+        }
+        if (row.hasBlock) {
+            columns.emplace_back("IDBLOCK");
+            values.emplace_back(row.IDBLOCK);
+        }
+        return upsert("A2", {"J", "I"}, {row.J, row.I}, columns, values, false);
     }
-    return upsert("A2", {"J", "I"}, {row.J, row.I}, columns, values, knownNew);
+    // A point above every J written so far cannot exist yet: one insert with a statement kept prepared.
+    m_highestJ = row.J;
+    static const std::string kInsert[4] = {
+        "INSERT INTO [A2] ([ID],[J],[I],[NST],[BEREICH],[X],[Z],[CHI],[SIM]) VALUES (?,?,?,?,?,?,?,?,?)",
+        "INSERT INTO [A2] ([ID],[J],[I],[NST],[BEREICH],[X],[Z],[CHI],[SIM],[IDBLOCK]) "
+        "VALUES (?,?,?,?,?,?,?,?,?,?)",
+        "INSERT INTO [A2] ([ID],[J],[I],[NST],[BEREICH],[X],[Z],[CHI],[SIM],[SI1],[SI3],[SI],[TAU]) "
+        "VALUES (?,?,?,?,?,?,?,?,?,?,?,?,?)",
+        "INSERT INTO [A2] "
+        "([ID],[J],[I],[NST],[BEREICH],[X],[Z],[CHI],[SIM],[SI1],[SI3],[SI],[TAU],[IDBLOCK]) "
+        "VALUES (?,?,?,?,?,?,?,?,?,?,?,?,?,?)"};
+    auto stmt = m_db->prepare(kInsert[(row.full ? 2 : 0) + (row.hasBlock ? 1 : 0)]);
+    if (!stmt) {
+        return writeFailed("A2", "NST", row.NST);
+    }
+    auto& st = **stmt;
+    int n = 1;
+    bool ok = st.bind(n++, m_id).ok() && st.bind(n++, row.J).ok() && st.bind(n++, row.I).ok() &&
+              st.bind(n++, row.NST).ok() && st.bind(n++, row.BEREICH).ok() && st.bind(n++, row.X).ok() &&
+              st.bind(n++, row.Z).ok() && st.bind(n++, row.CHI).ok() && st.bind(n++, row.SIM).ok();
+    if (ok && row.full) {
+        ok = st.bind(n++, row.SI1).ok() && st.bind(n++, row.SI3).ok() && st.bind(n++, row.SI).ok() &&
+             st.bind(n++, row.TAU).ok();
+    }
+    if (ok && row.hasBlock) {
+        ok = st.bind(n++, row.IDBLOCK).ok();
+    }
+    const auto done = st.step();
+    if (!ok || !done.ok()) {
+        return writeFailed("A2", "NST", row.NST);
+    }
+    return true;
 }
 
 bool DatabaseCalcStore::writeBlockEnd(int J, int I) {
+    auto stmt = m_db->prepare("UPDATE [A2] SET [BLOCKENDE]=-1 WHERE [ID]=? AND [J]=? AND [I]=?");
+    if (stmt && (*stmt)->bind(1, m_id).ok() && (*stmt)->bind(2, J).ok() && (*stmt)->bind(3, I).ok() &&
+        (*stmt)->step().ok() && m_db->changes() > 0) {
+        return true;
+    }
     return upsert("A2", {"J", "I"}, {J, I}, {"BLOCKENDE"}, {data::Value::boolean(true)}, false);
 }
 
