@@ -1,0 +1,211 @@
+// Whole single problems through the net solver and the evaluation steps after it.
+#include "calc/CalcServices.h"
+#include "calc/DatabaseCalcStore.h"
+#include "calc/clsBERECHNEN.h"
+#include "platform/ProgressSink.h"
+#include "platform/ScriptedDialogs.h"
+#include "support/TestDatabase.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+namespace {
+
+constexpr std::int32_t kId = 3;
+
+struct DataSet {
+    int PTYP = 1;
+    double AL = 0, BE = 90, A1R = 10, B1R = 0, DE1R = 0, AD = 0, DE2R = 0, HB = 5;
+    double GAZ = 18, GAX = 0, C = 0, PH = 30;
+    int NFZ = 0, DP = 1;
+    double WUE = 0, ZUCH = 30;
+    std::vector<std::pair<int, double>> substructures{{11, 0.5}}; // ANI, DEL
+};
+
+class EvaluationRunTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        dialogs.setFailureHandler([](const std::string& what) { ADD_FAILURE() << what; });
+    }
+
+    void store(const DataSet& d) {
+        auto exec = [this](const std::string& sql, const std::vector<data::Value>& values) {
+            ASSERT_TRUE(db->execute(sql, values)) << sql;
+        };
+        exec("INSERT INTO E1 (ID,KEN,AKT) VALUES (?,?,?)", {kId, "Test", data::Value::boolean(true)});
+        exec("INSERT INTO E2 (ID,PTYP,BVERF,VAR,AL,BE,A1R,B1R,DE1R,AD,DE2R,HB) VALUES "
+             "(?,?,0,0,?,?,?,?,?,?,?,?)",
+             {kId, d.PTYP, d.AL, d.BE, d.A1R, d.B1R, d.DE1R, d.AD, d.DE2R, d.HB});
+        exec("INSERT INTO E3 (ID,GAZ,GAX,C,PH) VALUES (?,?,?,?,?)", {kId, d.GAZ, d.GAX, d.C, d.PH});
+        exec("INSERT INTO E4 (ID,NN1,NN2,NFZ,DP,WUE,ZUCH,BID) VALUES (?,5,5,?,?,?,?,?)",
+             {kId, d.NFZ, d.DP, d.WUE, d.ZUCH, kId});
+        int kz = 0;
+        for (const auto& [ani, del] : d.substructures) {
+            exec("INSERT INTO E5 (ID,KZ,ANI,DEL,I9,I7) VALUES (?,?,?,?,1,1)", {kId, kz++, ani, del});
+        }
+    }
+
+    bool calculate(const DataSet& d) {
+        store(d);
+        calc::DatabaseCalcStore calcStore(db, services);
+        calc::clsBERECHNEN calculation(services, calcStore);
+        const bool ok = calculation.BERECHNUNG();
+        dk = calculation.DK;
+        return ok;
+    }
+
+    double value(const std::string& sql) {
+        const auto r = db->query(sql, {kId});
+        EXPECT_TRUE(r.ok() && !(*r).empty()) << sql;
+        return r.ok() && !(*r).empty() ? (*r).front().front().asReal() : 0.0;
+    }
+    int count(const std::string& table) {
+        return static_cast<int>(value("SELECT COUNT(*) FROM " + table + " WHERE ID=?"));
+    }
+
+    struct Force {
+        double x = 0, z = 0;
+    };
+    Force resultant(int line) {
+        return {value("SELECT PXRES FROM A7 WHERE ID=? AND LINIE=" + std::to_string(line)),
+                value("SELECT PZRES FROM A7 WHERE ID=? AND LINIE=" + std::to_string(line))};
+    }
+    Force weight(int zone) {
+        return {value("SELECT GEWICHTX FROM A8 WHERE ID=? AND I1=" + std::to_string(zone)),
+                value("SELECT GEWICHTZ FROM A8 WHERE ID=? AND I1=" + std::to_string(zone))};
+    }
+
+    TempDir dir;
+    std::shared_ptr<data::Database> db = createTestDatabase(dir);
+    platform::ScriptedDialogs dialogs;
+    platform::NullProgressSink progress;
+    calc::CalcServices services{dialogs, progress, ","};
+    bool dk = false;
+};
+
+struct Case {
+    const char* name;
+    DataSet data;
+    bool discontinuity;
+};
+
+DataSet activeVerticalWall() {
+    return {};
+}
+DataSet passiveWithWallFriction() {
+    DataSet d;
+    d.PTYP = 2;
+    d.DE2R = -20;
+    return d;
+}
+DataSet bearingCapacity() {
+    DataSet d;
+    d.PTYP = 3;
+    d.AL = -90;
+    d.HB = 2;
+    return d;
+}
+// A rough wall with no overlap of the fan allowed: a stress discontinuity replaces the fan.
+DataSet discontinuity() {
+    DataSet d;
+    d.DE2R = 20;
+    d.DP = 0;
+    d.WUE = 0;
+    return d;
+}
+DataSet twoSubstructures() {
+    DataSet d;
+    d.substructures = {{6, 0.5}, {6, 0.5}};
+    return d;
+}
+
+class SingleProblemTest : public EvaluationRunTest, public ::testing::WithParamInterface<Case> {};
+
+TEST_P(SingleProblemTest, WritesEveryResultTableWithoutAMessage) {
+    ASSERT_TRUE(calculate(GetParam().data));
+    EXPECT_TRUE(dialogs.shown().empty());
+    const bool disc = GetParam().discontinuity;
+    EXPECT_EQ(dk, disc);
+    for (const char* table : {"A2", "A3", "A4", "A5", "A6", "A9"}) {
+        EXPECT_GT(count(table), 0) << table;
+    }
+    EXPECT_EQ(count("A7"), disc ? 2 : 7);
+    EXPECT_EQ(count("A8"), disc ? 0 : 3);
+    EXPECT_EQ(value("SELECT COUNT(DISTINCT I1) FROM A6 WHERE ID=?"), disc ? 4 : 7);
+    // Every point of regions 1 and 3 (and of the fan without a discontinuity) lies on two net lines.
+    EXPECT_EQ(
+        value("SELECT COUNT(*) FROM A2 WHERE ID=? AND BEREICH IN (1, 2, 3) AND (ALIN IS NULL OR BLIN IS "
+              "NULL)"),
+        disc ? value("SELECT COUNT(*) FROM A2 WHERE ID=? AND BEREICH=2") : 0);
+    // The net lines are numbered from 0 without gaps.
+    EXPECT_EQ(value("SELECT MAX(I1) + 1 FROM A9 WHERE ID=?"),
+              value("SELECT COUNT(DISTINCT I1) FROM A9 WHERE ID=?"));
+    // The evaluation rows are numbered from 1 without gaps and every one carries its traction.
+    EXPECT_EQ(value("SELECT MAX(I2) FROM A6 WHERE ID=?"), count("A6"));
+    const std::string evaluated = disc ? " AND I1 IN (1, 7)" : "";
+    EXPECT_EQ(value("SELECT COUNT(*) FROM A6 WHERE ID=? AND P IS NULL" + evaluated), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(DataSets, SingleProblemTest,
+                         ::testing::Values(Case{"ActiveVerticalWall", activeVerticalWall(), false},
+                                           Case{"PassiveWithWallFriction", passiveWithWallFriction(), false},
+                                           Case{"BearingCapacity", bearingCapacity(), false},
+                                           Case{"Discontinuity", discontinuity(), true},
+                                           Case{"TwoSubstructures", twoSubstructures(), false}),
+                         [](const auto& p) { return std::string(p.param.name); });
+
+// The resultant of line 7 (boundary 2) is the earth pressure or bearing capacity of the net.
+class BoundaryTwoTest : public EvaluationRunTest, public ::testing::WithParamInterface<Case> {};
+
+TEST_P(BoundaryTwoTest, LineSevenCarriesTheResultantOfTheNet) {
+    ASSERT_TRUE(calculate(GetParam().data));
+    const double E = value("SELECT E FROM A5 WHERE ID=?");
+    EXPECT_NEAR(value("SELECT PRES FROM A7 WHERE ID=? AND LINIE=7"), std::abs(E), 0.005 * std::abs(E));
+}
+
+INSTANTIATE_TEST_SUITE_P(DataSets, BoundaryTwoTest,
+                         ::testing::Values(Case{"ActiveVerticalWall", activeVerticalWall(), false},
+                                           Case{"PassiveWithWallFriction", passiveWithWallFriction(), false},
+                                           Case{"BearingCapacity", bearingCapacity(), false}),
+                         [](const auto& p) { return std::string(p.param.name); });
+
+// Each zone is in equilibrium under the resultants of its three lines and its weight: the force polygon
+// closes. The sign of a line's resultant depends on the direction in which the line runs past the zone, so
+// the check takes the best of the sign choices. (The passive net is left out: the ends of its last fan rays
+// do not run in order, so its zone 2 is no simple polygon.)
+class ForcePolygonTest : public EvaluationRunTest, public ::testing::WithParamInterface<Case> {};
+
+TEST_P(ForcePolygonTest, EveryZoneIsInEquilibrium) {
+    ASSERT_TRUE(calculate(GetParam().data));
+    const int zones[3][3] = {{1, 2, 3}, {1, 4, 5}, {5, 6, 7}};
+    for (int zone = 1; zone <= 3; ++zone) {
+        const Force w = weight(zone);
+        Force r[3];
+        double scale = std::hypot(w.x, w.z);
+        for (int i = 0; i < 3; ++i) {
+            r[i] = resultant(zones[zone - 1][i]);
+            scale += std::hypot(r[i].x, r[i].z);
+        }
+        double best = 1e300;
+        for (int signs = 0; signs < 8; ++signs) {
+            double x = w.x, z = w.z;
+            for (int i = 0; i < 3; ++i) {
+                const double s = (signs >> i & 1) ? -1 : 1;
+                x += s * r[i].x;
+                z += s * r[i].z;
+            }
+            best = std::min(best, std::hypot(x, z));
+        }
+        EXPECT_LT(best, 0.02 * scale) << "zone " << zone;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(DataSets, ForcePolygonTest,
+                         ::testing::Values(Case{"ActiveVerticalWall", activeVerticalWall(), false},
+                                           Case{"BearingCapacity", bearingCapacity(), false}),
+                         [](const auto& p) { return std::string(p.param.name); });
+
+} // namespace
