@@ -3,7 +3,9 @@
 # Our own code builds with warnings as errors; third-party headers come in as system headers.
 function(velk_warnings target)
     target_compile_options(${target} PRIVATE
-        -Wall -Wextra -Wpedantic -Wshadow -Wold-style-cast -Wfloat-conversion -Werror)
+        -Wall -Wextra -Wpedantic -Wshadow -Wold-style-cast -Wfloat-conversion -Werror
+        # GCC 12 reports false -Wrestrict warnings on chained std::string concatenation at -O2 and above.
+        $<$<CXX_COMPILER_ID:GNU>:-Wno-restrict>)
 endfunction()
 
 # velk_library(<name> QT_FREE|QT DIRS <dir>... [DEPS <target>...])

@@ -7,7 +7,10 @@
 #include "runctx/frmMAIN.h"
 
 #include <QApplication>
+#include <QLibraryInfo>
+#include <QLocale>
 #include <QTimer>
+#include <QTranslator>
 
 #include <cstdlib>
 #include <memory>
@@ -15,6 +18,13 @@
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("VELK"));
+    // The run speaks English only in an English locale and German otherwise; the standard buttons of the
+    // message boxes ("Ja", "Nein", "Abbrechen") follow the same rule.
+    QTranslator standardTexts;
+    if (QLocale::system().language() != QLocale::English &&
+        standardTexts.load(QStringLiteral("qtbase_de"), QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+        QApplication::installTranslator(&standardTexts);
+    }
 
     // Development and test seam, not configuration of the program: VELK_SETTINGS_DIR puts the settings file
     // (TELMARO/TELMARO.ini) into another folder, so that the frame stand-in, the demo set-up and the smoke
