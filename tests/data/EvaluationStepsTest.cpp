@@ -325,4 +325,26 @@ TEST_F(EvaluationStepsTest, ASubBodyThatDoesNotCloseEndsWithFalse) {
     EXPECT_TRUE(rows("SELECT I1 FROM A8 WHERE ID=?").empty());
 }
 
+// A run-time failure inside a step shows the error box and ends the step with False, also after OK: the
+// calculation must not go on with values the step never computed.
+TEST_F(EvaluationStepsTest, ARunTimeFailureEndsTheStepWhicheverButton) {
+    for (auto answer : {platform::MsgResult::Ok, platform::MsgResult::Cancel}) {
+        ASSERT_TRUE(db->execute("DELETE FROM A6 WHERE ID=?", {kId}));
+        for (int k = 0; k < 2; ++k) {
+            ASSERT_TRUE(
+                db->execute("INSERT INTO A6 (ID,PUNKTNR,I1,I2,X,Z,SI1,SI3,CHI) VALUES (?,?,1,?,?,0,?,?,0)",
+                            {kId, k + 1, k + 1, k * 1e30, 1e30, 1e30}));
+        }
+        dialogs.expectMessage("Fehler 6", answer);
+        EXPECT_FALSE(calc::LINIENKRAEFTE(services, tables, true));
+        EXPECT_EQ(dialogs.shown().back().title, "Auswerten");
+        EXPECT_EQ(dialogs.pending(), 0u);
+    }
+    // A line number beyond the 16-bit range.
+    insert({{1, 32767, 1, 1, 0, 0, true}, {2, 32767, 1, 1, 0, 1}});
+    dialogs.expectMessage("Fehler 6", platform::MsgResult::Ok);
+    EXPECT_FALSE(calc::NETZLINIEN(services, tables, 1, false));
+    EXPECT_EQ(dialogs.pending(), 0u);
+}
+
 } // namespace
