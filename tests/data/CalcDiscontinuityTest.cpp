@@ -1,0 +1,115 @@
+#include "CalcFixture.h"
+
+#include <cmath>
+#include <map>
+#include <numbers>
+
+namespace {
+
+// Active earth pressure on a smooth wall under ground rising at 20 degrees, with the overlap test switched
+// on (DP 0, WUE 0): the fan would overlap region 1, so a stress discontinuity takes its place.
+class CalcDiscontinuity : public CalcFixture {
+protected:
+    CalcDiscontinuity() {
+        set("E2", "PTYP", 1);
+        set("E2", "BE", 70);
+        set("E2", "DE2R", 0);
+        set("E4", "DP", 0);
+        set("E4", "WUE", 0);
+    }
+
+    struct Side {
+        double X, Z, CHI, SIM;
+    };
+    std::map<int, Side> side(int NST, int BEREICH) {
+        std::map<int, Side> points;
+        for (const auto& r : rows("SELECT I, X, Z, CHI, SIM FROM A2 WHERE ID=1 AND NST=" +
+                                  std::to_string(NST) + " AND BEREICH=" + std::to_string(BEREICH))) {
+            points[static_cast<int>(r[0].asReal())] = {r[1].asReal(), r[2].asReal(), r[3].asReal(),
+                                                       r[4].asReal()};
+        }
+        return points;
+    }
+    // Normal and shear stress on the discontinuity (direction ALP3) of a stress state; phi 30, no cohesion,
+    // so SIM is the stress value itself.
+    static std::array<double, 2> traction(const Side& p, double alp3) {
+        const double sinPhi = std::sin(30 * kDeg);
+        const double A = 2 * (alp3 + std::numbers::pi / 2 - p.CHI * kDeg);
+        return {p.SIM * (1 + sinPhi * std::cos(A)), p.SIM * sinPhi * std::sin(A)};
+    }
+};
+
+TEST_F(CalcDiscontinuity, OverlappingFanBecomesADiscontinuity) {
+    ASSERT_TRUE(calculate());
+    EXPECT_TRUE(dialogs.shown().empty());
+    EXPECT_EQ(a5("DK"), -1);
+    const double alp0 = a5("ALP0"), alp3 = a5("ALP3");
+    EXPECT_LE(alp0, alp3);
+    EXPECT_LE(alp3, 70);
+    EXPECT_TRUE(a5("ALP3") == a5("ALP1") || a5("ALP3") == a5("ALP2"));
+
+    // Both sides of every point of the line; the region-3 side keeps the normal and shear stress on it
+    // (to the few parts in 10^7 that the single-precision right angle allows).
+    const auto r1 = side(1, 10);
+    const auto r3 = side(1, 30);
+    ASSERT_EQ(r1.size(), 5u);
+    ASSERT_EQ(r3.size(), 5u);
+    for (const auto& [I, p1] : r1) {
+        SCOPED_TRACE(I);
+        const auto& p3 = r3.at(I);
+        EXPECT_EQ(p1.X, p3.X);
+        EXPECT_EQ(p1.Z, p3.Z);
+        EXPECT_NEAR(std::atan2(p1.X, p1.Z) / kDeg, I == 1 ? std::atan2(p1.X, p1.Z) / kDeg : alp3, 1e-9);
+        const auto t1 = traction(p1, alp3 * kDeg);
+        const auto t3 = traction(p3, alp3 * kDeg);
+        EXPECT_NEAR(t1[0], t3[0], 1e-6 * std::abs(t1[0]));
+        EXPECT_NEAR(t1[1], t3[1], 1e-6 * std::abs(t1[0]));
+    }
+    // The boundary-2 row of the start point, and region 3 built from the line.
+    EXPECT_EQ(count("A3 WHERE ID=1 AND I=0"), 1);
+    EXPECT_GT(count("A2 WHERE ID=1 AND BEREICH=3"), 0);
+    EXPECT_EQ(count("A2 WHERE ID=1 AND BEREICH=2"), 0);
+}
+
+TEST_F(CalcDiscontinuity, LaterSubstructuresReuseTheDirection) {
+    set("E3", "GAZ", 5);
+    set("E2", "HB", 3);
+    substructures({{9, 0.5, 2, 1}, {9, 0.5, 2, 1}});
+    ASSERT_TRUE(calculate());
+    EXPECT_TRUE(dialogs.shown().empty());
+    EXPECT_EQ(a5("DK"), -1);
+    const double alp3 = a5("ALP3") * kDeg;
+    for (int nst : {1, 2}) {
+        SCOPED_TRACE(nst);
+        const auto r1 = side(nst, 10);
+        const auto r3 = side(nst, 30);
+        ASSERT_EQ(r1.size(), 9u);
+        ASSERT_EQ(r1.size(), r3.size());
+        for (const auto& [I, p1] : r1) {
+            const auto t1 = traction(p1, alp3);
+            const auto t3 = traction(r3.at(I), alp3);
+            EXPECT_NEAR(t1[0], t3[0], 1e-6 * std::abs(t1[0])) << I;
+            EXPECT_NEAR(t1[1], t3[1], 1e-6 * std::abs(t1[0])) << I;
+        }
+    }
+}
+
+} // namespace
+
+namespace {
+
+// Under heavy weight region 1's bounding slip line bends above every direction the jump allows: the
+// construction gives up with its message and the calculation fails without a further box.
+TEST_F(CalcDiscontinuity, NoAdmissibleDirectionEndsTheCalculation) {
+    set("E3", "GAZ", 20);
+    set("E2", "HB", 3);
+    substructures({{9, 0.5, 2, 1}, {9, 0.5, 2, 1}});
+    dialogs.expectMessage(" ABBRUCH:  ALPH1 = ", platform::MsgResult::Ok);
+    EXPECT_FALSE(calculate());
+    ASSERT_EQ(dialogs.shown().size(), 1u);
+    EXPECT_EQ(dialogs.shown()[0].icon, platform::MsgIcon::Exclamation);
+    EXPECT_EQ(count("A2 WHERE ID=1 AND BEREICH IN (10, 30)"), 0);
+    EXPECT_EQ(count("A3 WHERE ID=1 AND I=0"), 0);
+}
+
+} // namespace
