@@ -16,6 +16,7 @@
 #include <cctype>
 #include <filesystem>
 #include <system_error>
+#include <type_traits>
 
 namespace data {
 
@@ -48,6 +49,20 @@ std::string bracket(const std::string& name) {
     return "[" + name + "]";
 }
 
+vb::Error notOpen() {
+    return databaseError("Die Datenbank ist nicht geöffnet.");
+}
+
+// A stored data-set ID as a Long.
+vb::Expected<std::int32_t> storedLong(const Value& v, const std::string& decimalSign) {
+    return JetConvert::toLong(JetConvert::fromStored(v, JetType::Long), decimalSign);
+}
+
+// The conversion of the Variant members: the value as it is.
+vb::Expected<Variant> asVariant(const Variant& v, const std::string&) {
+    return v;
+}
+
 bool sameName(const std::string& a, const std::string& b) {
     if (a.size() != b.size()) {
         return false;
@@ -72,6 +87,35 @@ void assign(std::vector<std::pair<std::string, Value>>& list, const std::string&
     list.emplace_back(column, std::move(value));
 }
 
+using Row = std::vector<std::pair<std::string, Value>>;
+
+std::string updateSql(const std::string& table, const Row& row) {
+    std::string sql = "UPDATE " + bracket(table) + " SET ";
+    for (std::size_t i = 0; i < row.size(); ++i) {
+        sql += (i ? "," : "") + bracket(row[i].first) + " = ?";
+    }
+    return sql + " WHERE rowid = ?";
+}
+
+std::string insertSql(const std::string& table, const Row& row) {
+    std::string cols;
+    std::string marks;
+    for (std::size_t i = 0; i < row.size(); ++i) {
+        cols += (i ? "," : "") + bracket(row[i].first);
+        marks += i ? ",?" : "?";
+    }
+    return "INSERT INTO " + bracket(table) + " (" + cols + ") VALUES (" + marks + ")";
+}
+
+std::vector<Value> rowValues(const Row& row) {
+    std::vector<Value> params;
+    params.reserve(row.size() + 1);
+    for (const auto& a : row) {
+        params.push_back(a.second);
+    }
+    return params;
+}
+
 } // namespace
 
 struct clsDATEN::Selection {
@@ -85,13 +129,25 @@ struct clsDATEN::Selection {
     // What every written row receives besides the value: ESPID, the keys with values, the criteria with
     // values.
     std::vector<std::pair<std::string, Value>> fixed;
+
+    // FROM, WHERE and ORDER BY of the selection.
+    std::string from() const { return " FROM " + bracket(table) + where + order; }
+    // The assignments of one written row: the value, then what every row receives.
+    Row written(const std::string& SPV, const Value& stored) const {
+        Row row;
+        row.emplace_back(SPV, stored);
+        for (const auto& f : fixed) {
+            assign(row, f.first, f.second);
+        }
+        return row;
+    }
 };
 
 clsDATEN::clsDATEN(DataContext& run) : m_run(run) {
     assert(m_run.dialogs);
     Database* db = connection();
     if (!db) {
-        errorBox(databaseError("Die Datenbank ist nicht geöffnet."), kDatenfehler);
+        errorBox(notOpen(), kDatenfehler);
         return;
     }
     // The first current data set in stored order.
@@ -101,8 +157,7 @@ clsDATEN::clsDATEN(DataContext& run) : m_run(run) {
         return;
     }
     if (!(*rows).empty()) {
-        auto id =
-            JetConvert::toLong(JetConvert::fromStored((*rows)[0][0], JetType::Long), m_run.DEZIMALPUNKT);
+        auto id = storedLong((*rows)[0][0], m_run.DEZIMALPUNKT);
         if (!id) {
             errorBox(id.error(), kDatenfehler);
             return;
@@ -158,7 +213,7 @@ vb::Expected<clsDATEN::Selection> clsDATEN::selection(const std::string& SPV, co
     Selection s;
     s.db = connection();
     if (!s.db) {
-        return databaseError("Die Datenbank ist nicht geöffnet.");
+        return notOpen();
     }
     if (!isPlainName(m_ETABELLE)) {
         return badName(m_ETABELLE);
@@ -247,8 +302,7 @@ vb::Expected<RecordSet> clsDATEN::readSelection(const std::string& SPV, const Ke
         sql += "," + bracket(c);
         types.push_back(jetColumnType(s.table, c));
     }
-    sql += " FROM " + bracket(s.table) + s.where + s.order;
-    auto rows = s.db->query(sql, s.params);
+    auto rows = s.db->query(sql + s.from(), s.params);
     if (!rows) {
         return rows.error();
     }
@@ -270,7 +324,7 @@ bool clsDATEN::SPALTELESEN(const std::string& SPV, std::vector<Variant>& values,
         return false;
     }
     const Selection& s = *sel;
-    auto stmt = s.db->prepare("SELECT " + bracket(SPV) + " FROM " + bracket(s.table) + s.where + s.order);
+    auto stmt = s.db->prepare("SELECT " + bracket(SPV) + s.from());
     if (!stmt || !(*stmt)->bindAll(s.params)) {
         return false;
     }
@@ -307,7 +361,7 @@ bool clsDATEN::SPALTESCHREIBEN(const std::string& SPV, const std::vector<Variant
     if (db.transactionDepth() == 0) {
         tx.emplace(db);
     }
-    auto rowidRows = db.query("SELECT rowid FROM " + bracket(s.table) + s.where + s.order, s.params);
+    auto rowidRows = db.query("SELECT rowid" + s.from(), s.params);
     if (!rowidRows) {
         return false;
     }
@@ -318,8 +372,8 @@ bool clsDATEN::SPALTESCHREIBEN(const std::string& SPV, const std::vector<Variant
     }
     const auto type = jetColumnType(s.table, SPV);
     bool ok = true;
-    std::string updateSql;
-    std::string insertSql;
+    std::string update;
+    std::string insert;
     for (std::size_t k = 0; k < values.size() && ok; ++k) {
         const Variant& v = values[k];
         Value stored;
@@ -331,37 +385,19 @@ bool clsDATEN::SPALTESCHREIBEN(const std::string& SPV, const std::vector<Variant
             }
             stored = *converted;
         }
-        std::vector<std::pair<std::string, Value>> row;
-        row.emplace_back(SPV, stored);
-        for (const auto& f : s.fixed) {
-            assign(row, f.first, f.second);
-        }
-        std::vector<Value> params;
-        params.reserve(row.size() + 1);
-        for (const auto& a : row) {
-            params.push_back(a.second);
-        }
+        const Row row = s.written(SPV, stored);
+        std::vector<Value> params = rowValues(row);
         if (k < rowids.size()) {
-            if (updateSql.empty()) {
-                updateSql = "UPDATE " + bracket(s.table) + " SET ";
-                for (std::size_t i = 0; i < row.size(); ++i) {
-                    updateSql += (i ? "," : "") + bracket(row[i].first) + " = ?";
-                }
-                updateSql += " WHERE rowid = ?";
+            if (update.empty()) {
+                update = updateSql(s.table, row);
             }
             params.emplace_back(rowids[k]);
-            ok = db.execute(updateSql, params).ok();
+            ok = db.execute(update, params).ok();
         } else {
-            if (insertSql.empty()) {
-                std::string cols;
-                std::string marks;
-                for (std::size_t i = 0; i < row.size(); ++i) {
-                    cols += (i ? "," : "") + bracket(row[i].first);
-                    marks += i ? ",?" : "?";
-                }
-                insertSql = "INSERT INTO " + bracket(s.table) + " (" + cols + ") VALUES (" + marks + ")";
+            if (insert.empty()) {
+                insert = insertSql(s.table, row);
             }
-            ok = db.execute(insertSql, params).ok();
+            ok = db.execute(insert, params).ok();
         }
         if (ok && m_run.doEvents) {
             m_run.doEvents();
@@ -383,9 +419,9 @@ void clsDATEN::message(const std::string& text) {
     m_run.dialogs->messageBox(text, MsgButtons::Ok, MsgIcon::Exclamation, kDatenfehler);
 }
 
-MsgResult clsDATEN::errorBox(const vb::Error& error, const std::string& title) {
-    return m_run.dialogs->messageBox(vb::errorBoxText(error), MsgButtons::OkCancel, MsgIcon::Exclamation,
-                                     title);
+MsgResult clsDATEN::errorBox(const vb::Error& error, const std::string& title, const std::string& lead) {
+    return m_run.dialogs->messageBox(lead + vb::errorBoxText(error), MsgButtons::OkCancel,
+                                     MsgIcon::Exclamation, title);
 }
 
 bool clsDATEN::scalarWrite(const std::string& SPV, const Variant& value, const Keys& keys) {
@@ -457,11 +493,11 @@ namespace {
 
 // Sets the variable from a read element through the conversion; a conversion failure goes to the caller.
 template <class T, class Convert>
-Outcome deliver(const std::optional<Variant>& element, T& target, Convert convert) {
+Outcome deliver(const std::optional<Variant>& element, T& target, Convert convert, const std::string& dec) {
     if (!element) {
         return false;
     }
-    auto converted = convert(*element);
+    auto converted = convert(*element, dec);
     if (!converted) {
         return converted.error();
     }
@@ -472,49 +508,35 @@ Outcome deliver(const std::optional<Variant>& element, T& target, Convert conver
 } // namespace
 
 Outcome clsDATEN::DTVA(const std::string& SPV, double& DATUM, const Keys& keys) {
-    const auto& dec = m_run.DEZIMALPUNKT;
-    return deliver(scalarRead(SPV, keys), DATUM,
-                   [&](const Variant& v) { return JetConvert::toDate(v, dec); });
+    return deliver(scalarRead(SPV, keys), DATUM, JetConvert::toDate, m_run.DEZIMALPUNKT);
 }
 Outcome clsDATEN::DTVB(const std::string& SPV, bool& BO, const Keys& keys) {
-    const auto& dec = m_run.DEZIMALPUNKT;
-    return deliver(scalarRead(SPV, keys), BO,
-                   [&](const Variant& v) { return JetConvert::toBoolean(v, dec); });
+    return deliver(scalarRead(SPV, keys), BO, JetConvert::toBoolean, m_run.DEZIMALPUNKT);
 }
 Outcome clsDATEN::DTVT(const std::string& SPV, std::string& TXT, const Keys& keys) {
-    const auto& dec = m_run.DEZIMALPUNKT;
-    return deliver(scalarRead(SPV, keys), TXT, [&](const Variant& v) { return JetConvert::toText(v, dec); });
+    return deliver(scalarRead(SPV, keys), TXT, JetConvert::toText, m_run.DEZIMALPUNKT);
 }
 Outcome clsDATEN::DTVI(const std::string& SPV, std::int16_t& I, const Keys& keys) {
-    const auto& dec = m_run.DEZIMALPUNKT;
-    return deliver(scalarRead(SPV, keys), I, [&](const Variant& v) { return JetConvert::toInteger(v, dec); });
+    return deliver(scalarRead(SPV, keys), I, JetConvert::toInteger, m_run.DEZIMALPUNKT);
 }
 Outcome clsDATEN::DTVL(const std::string& SPV, std::int32_t& L, const Keys& keys) {
-    const auto& dec = m_run.DEZIMALPUNKT;
-    return deliver(scalarRead(SPV, keys), L, [&](const Variant& v) { return JetConvert::toLong(v, dec); });
+    return deliver(scalarRead(SPV, keys), L, JetConvert::toLong, m_run.DEZIMALPUNKT);
 }
 Outcome clsDATEN::DTVS(const std::string& SPV, float& ZAHL, const Keys& keys) {
-    const auto& dec = m_run.DEZIMALPUNKT;
-    return deliver(scalarRead(SPV, keys), ZAHL,
-                   [&](const Variant& v) { return JetConvert::toSingle(v, dec); });
+    return deliver(scalarRead(SPV, keys), ZAHL, JetConvert::toSingle, m_run.DEZIMALPUNKT);
 }
 Outcome clsDATEN::DTVD(const std::string& SPV, double& ZAHL, const Keys& keys) {
-    const auto& dec = m_run.DEZIMALPUNKT;
-    return deliver(scalarRead(SPV, keys), ZAHL,
-                   [&](const Variant& v) { return JetConvert::toDouble(v, dec); });
+    return deliver(scalarRead(SPV, keys), ZAHL, JetConvert::toDouble, m_run.DEZIMALPUNKT);
 }
 Outcome clsDATEN::DTVV(const std::string& SPV, Variant& WERT, const Keys& keys) {
-    return deliver(scalarRead(SPV, keys), WERT, [](const Variant& v) { return vb::Expected<Variant>(v); });
+    return deliver(scalarRead(SPV, keys), WERT, asVariant, m_run.DEZIMALPUNKT);
 }
 
 template <class T, class Convert>
 bool clsDATEN::listRead(const std::string& SPV, std::vector<T>& values, const Keys& keys, Convert convert) {
     const std::string text = "Werte der Spalte " + SPV + " der Tabelle " + m_ETABELLE +
                              " können nicht aus der Spalte " + SPV + " eingelesen werden!\n";
-    auto showBox = [&](const vb::Error& e) {
-        return m_run.dialogs->messageBox(text + vb::errorBoxText(e), MsgButtons::OkCancel,
-                                         MsgIcon::Exclamation, kDatenfehler);
-    };
+    auto showBox = [&](const vb::Error& e) { return errorBox(e, kDatenfehler, text); };
     auto rs = DT(SPV, keys);
     if (!rs) {
         // Without a record set there is nothing to go on with, whatever the answer.
@@ -532,7 +554,7 @@ bool clsDATEN::listRead(const std::string& SPV, std::vector<T>& values, const Ke
             failure = vb::runtimeError(vb::kSubscriptOutOfRange);
             failed = true;
         } else {
-            auto converted = convert(v);
+            auto converted = convert(v, m_run.DEZIMALPUNKT);
             if (converted) {
                 values[k] = *converted;
             } else {
@@ -549,23 +571,19 @@ bool clsDATEN::listRead(const std::string& SPV, std::vector<T>& values, const Ke
 }
 
 bool clsDATEN::DTVBF(const std::string& SPV, std::vector<bool>& BO, const Keys& keys) {
-    const auto& dec = m_run.DEZIMALPUNKT;
-    return listRead(SPV, BO, keys, [&](const Variant& v) { return JetConvert::toBoolean(v, dec); });
+    return listRead(SPV, BO, keys, JetConvert::toBoolean);
 }
 bool clsDATEN::DTVTF(const std::string& SPV, std::vector<std::string>& ZAHLEN, const Keys& keys) {
-    const auto& dec = m_run.DEZIMALPUNKT;
-    return listRead(SPV, ZAHLEN, keys, [&](const Variant& v) { return JetConvert::toText(v, dec); });
+    return listRead(SPV, ZAHLEN, keys, JetConvert::toText);
 }
 bool clsDATEN::DTVIF(const std::string& SPV, std::vector<std::int16_t>& ZAHLEN, const Keys& keys) {
-    const auto& dec = m_run.DEZIMALPUNKT;
-    return listRead(SPV, ZAHLEN, keys, [&](const Variant& v) { return JetConvert::toInteger(v, dec); });
+    return listRead(SPV, ZAHLEN, keys, JetConvert::toInteger);
 }
 bool clsDATEN::DTVSF(const std::string& SPV, std::vector<float>& ZAHLEN, const Keys& keys) {
-    const auto& dec = m_run.DEZIMALPUNKT;
-    return listRead(SPV, ZAHLEN, keys, [&](const Variant& v) { return JetConvert::toSingle(v, dec); });
+    return listRead(SPV, ZAHLEN, keys, JetConvert::toSingle);
 }
 bool clsDATEN::DTVVF(const std::string& SPV, std::vector<Variant>& ZAHLEN, const Keys& keys) {
-    return listRead(SPV, ZAHLEN, keys, [](const Variant& v) { return vb::Expected<Variant>(v); });
+    return listRead(SPV, ZAHLEN, keys, asVariant);
 }
 
 bool clsDATEN::DTVCOL(const std::string& SPV, std::vector<Variant>& X, const Keys& keys) {
@@ -600,7 +618,7 @@ struct clsDATEN::IndexRows {
 vb::Expected<clsDATEN::IndexRows> clsDATEN::indexRows(const Keys& keys) const {
     Database* db = connection();
     if (!db) {
-        return databaseError("Die Datenbank ist nicht geöffnet.");
+        return notOpen();
     }
     if (!isPlainName(m_ETABELLE)) {
         return badName(m_ETABELLE);
@@ -694,8 +712,11 @@ vb::Expected<clsDATEN::IndexRows> clsDATEN::indexRows(const Keys& keys) const {
     return result;
 }
 
-void clsDATEN::INDEX(std::int16_t& MINI, std::int16_t& MAXI, std::int16_t& AN, const Keys& keys) {
-    const std::string title = "Index";
+// The outputs are written in order; OK on a failed conversion goes on with the next output, Cancel leaves the
+// rest as they were.
+template <class T, class N, class Convert, class Count>
+void clsDATEN::indexRange(T& MINI, T& MAXI, N& AN, const Keys& keys, const std::string& title, const T& zero,
+                          Convert convert, Count count) {
     auto rows = indexRows(keys);
     if (!rows) {
         errorBox(rows.error(), title);
@@ -703,136 +724,81 @@ void clsDATEN::INDEX(std::int16_t& MINI, std::int16_t& MAXI, std::int16_t& AN, c
     }
     if ((*rows).count == 0) {
         AN = 0;
-        MINI = 0;
-        MAXI = 0;
+        MINI = zero;
+        MAXI = zero;
         return;
     }
     const auto& dec = m_run.DEZIMALPUNKT;
-    // OK on a failed conversion goes on with the next output; Cancel leaves the rest as it was.
-    auto mini = JetConvert::toInteger((*rows).first, dec);
+    auto mini = convert((*rows).first, dec);
     if (mini) {
         MINI = *mini;
     } else if (errorBox(mini.error(), title) != MsgResult::Ok) {
         return;
     }
-    auto maxi = JetConvert::toInteger((*rows).last, dec);
+    auto maxi = convert((*rows).last, dec);
     if (maxi) {
         MAXI = *maxi;
     } else if (errorBox(maxi.error(), title) != MsgResult::Ok) {
         return;
     }
-    auto an = vb::CInt(static_cast<double>((*rows).count));
+    auto an = count(static_cast<double>((*rows).count));
     if (an) {
         AN = *an;
     } else {
         errorBox(an.error(), title);
     }
+}
+
+void clsDATEN::INDEX(std::int16_t& MINI, std::int16_t& MAXI, std::int16_t& AN, const Keys& keys) {
+    indexRange(MINI, MAXI, AN, keys, "Index", std::int16_t{0}, JetConvert::toInteger, vb::CInt);
 }
 
 void clsDATEN::INDEXL(std::int32_t& MINI, std::int32_t& MAXI, std::int32_t& AN, const Keys& keys) {
-    auto rows = indexRows(keys);
-    if (!rows) {
-        errorBox(rows.error(), kDatenfehler);
-        return;
-    }
-    if ((*rows).count == 0) {
-        AN = 0;
-        MINI = 0;
-        MAXI = 0;
-        return;
-    }
-    const auto& dec = m_run.DEZIMALPUNKT;
-    auto mini = JetConvert::toLong((*rows).first, dec);
-    if (mini) {
-        MINI = *mini;
-    } else if (errorBox(mini.error(), kDatenfehler) != MsgResult::Ok) {
-        return;
-    }
-    auto maxi = JetConvert::toLong((*rows).last, dec);
-    if (maxi) {
-        MAXI = *maxi;
-    } else if (errorBox(maxi.error(), kDatenfehler) != MsgResult::Ok) {
-        return;
-    }
-    auto an = vb::CLng(static_cast<double>((*rows).count));
-    if (an) {
-        AN = *an;
-    } else {
-        errorBox(an.error(), kDatenfehler);
-    }
+    indexRange(MINI, MAXI, AN, keys, kDatenfehler, std::int32_t{0}, JetConvert::toLong, vb::CLng);
 }
 
 void clsDATEN::INDEXV(Variant& MINI, Variant& MAXI, std::int16_t& AN, const Keys& keys) {
-    const std::string title = "Index";
-    auto rows = indexRows(keys);
-    if (!rows) {
-        errorBox(rows.error(), title);
-        return;
-    }
-    if ((*rows).count == 0) {
-        AN = 0;
-        MINI = Variant(std::int16_t{0});
-        MAXI = Variant(std::int16_t{0});
-        return;
-    }
-    MINI = (*rows).first;
-    MAXI = (*rows).last;
-    auto an = vb::CInt(static_cast<double>((*rows).count));
-    if (an) {
-        AN = *an;
-    } else {
-        errorBox(an.error(), title);
-    }
+    indexRange(MINI, MAXI, AN, keys, "Index", Variant(std::int16_t{0}), asVariant, vb::CInt);
 }
 
-Outcome clsDATEN::LID(std::vector<std::int32_t>& ID, bool AKT) {
-    Database* db = connection();
+namespace {
+
+// One column of the data sets in E1 (all, or only the current ones), in name order; without rows the array
+// keeps its contents.
+template <class T, class Convert>
+Outcome e1Column(Database* db, const std::string& column, JetType type, bool AKT, std::vector<T>& out,
+                 Convert convert, const std::string& dec) {
     if (!db) {
-        return databaseError("Die Datenbank ist nicht geöffnet.");
+        return notOpen();
     }
-    auto rows = db->query(AKT ? "SELECT [ID] FROM [E1] WHERE [AKT] <> 0 ORDER BY [KEN],rowid"
-                              : "SELECT [ID] FROM [E1] ORDER BY [KEN],rowid");
+    const std::string select = "SELECT " + bracket(column) + " FROM [E1]";
+    auto rows =
+        db->query(AKT ? select + " WHERE [AKT] <> 0 ORDER BY [KEN],rowid" : select + " ORDER BY [KEN],rowid");
     if (!rows) {
         return rows.error();
     }
     if ((*rows).empty()) {
         return true;
     }
-    ID.assign((*rows).size(), 0);
+    out.assign((*rows).size(), T());
     for (std::size_t k = 0; k < (*rows).size(); ++k) {
-        auto id =
-            JetConvert::toLong(JetConvert::fromStored((*rows)[k][0], JetType::Long), m_run.DEZIMALPUNKT);
-        if (!id) {
-            return id.error();
+        auto value = convert(JetConvert::fromStored((*rows)[k][0], type), dec);
+        if (!value) {
+            return value.error();
         }
-        ID[k] = *id;
+        out[k] = *value;
     }
     return true;
+}
+
+} // namespace
+
+Outcome clsDATEN::LID(std::vector<std::int32_t>& ID, bool AKT) {
+    return e1Column(connection(), "ID", JetType::Long, AKT, ID, JetConvert::toLong, m_run.DEZIMALPUNKT);
 }
 
 Outcome clsDATEN::LKEN(std::vector<std::string>& KEN, bool AKT) {
-    Database* db = connection();
-    if (!db) {
-        return databaseError("Die Datenbank ist nicht geöffnet.");
-    }
-    auto rows = db->query(AKT ? "SELECT [KEN] FROM [E1] WHERE [AKT] <> 0 ORDER BY [KEN],rowid"
-                              : "SELECT [KEN] FROM [E1] ORDER BY [KEN],rowid");
-    if (!rows) {
-        return rows.error();
-    }
-    if ((*rows).empty()) {
-        return true;
-    }
-    KEN.assign((*rows).size(), std::string());
-    for (std::size_t k = 0; k < (*rows).size(); ++k) {
-        auto name =
-            JetConvert::toText(JetConvert::fromStored((*rows)[k][0], JetType::Text), m_run.DEZIMALPUNKT);
-        if (!name) {
-            return name.error();
-        }
-        KEN[k] = *name;
-    }
-    return true;
+    return e1Column(connection(), "KEN", JetType::Text, AKT, KEN, JetConvert::toText, m_run.DEZIMALPUNKT);
 }
 
 bool clsDATEN::LOESCHEN(const Keys& keys) {
@@ -843,7 +809,7 @@ bool clsDATEN::LOESCHEN(const Keys& keys) {
     }
     const Selection& s = *sel;
     Database& db = *s.db;
-    auto rowids = db.query("SELECT rowid FROM " + bracket(s.table) + s.where + s.order, s.params);
+    auto rowids = db.query("SELECT rowid" + s.from(), s.params);
     if (!rowids) {
         errorBox(rowids.error(), kDatenfehler);
         return false;
@@ -879,7 +845,7 @@ bool clsDATEN::IDKRIT(std::vector<std::int32_t>& IDKR, const Keys& criteria) {
         return false;
     };
     if (!db) {
-        return fail(databaseError("Die Datenbank ist nicht geöffnet."));
+        return fail(notOpen());
     }
     if (!isPlainName(m_ETABELLE)) {
         return fail(badName(m_ETABELLE));
@@ -918,8 +884,7 @@ bool clsDATEN::IDKRIT(std::vector<std::int32_t>& IDKR, const Keys& criteria) {
     }
     IDKR.assign((*rows).size(), 0);
     for (std::size_t k = 0; k < (*rows).size(); ++k) {
-        auto id =
-            JetConvert::toLong(JetConvert::fromStored((*rows)[k][0], JetType::Long), m_run.DEZIMALPUNKT);
+        auto id = storedLong((*rows)[k][0], m_run.DEZIMALPUNKT);
         if (id) {
             IDKR[k] = *id;
         } else if (errorBox(id.error(), kDatenfehler) != MsgResult::Ok) {
@@ -1008,45 +973,35 @@ Outcome clsDATEN::toControl(const std::string& SPV, const Keys& keys, Convert co
     if (!element) {
         return false;
     }
-    auto converted = convert(*element);
+    auto converted = convert(*element, m_run.DEZIMALPUNKT);
     if (!converted) {
         return converted.error();
     }
-    return apply(*converted);
+    if constexpr (std::is_void_v<decltype(apply(*converted))>) {
+        apply(*converted);
+        return true;
+    } else {
+        return apply(*converted);
+    }
 }
 
 Outcome clsDATEN::DTFC(const std::string& SPV, CheckControl& chkX, const Keys& keys) {
-    const auto& dec = m_run.DEZIMALPUNKT;
-    return toControl(
-        SPV, keys, [&](const Variant& v) { return JetConvert::toInteger(v, dec); },
-        [&](std::int16_t value) -> Outcome {
-            if (value < 0 || value > 2) {
-                return invalidPropertyValue();
-            }
-            chkX.Value(value);
-            return true;
-        });
+    return toControl(SPV, keys, JetConvert::toInteger, [&](std::int16_t value) -> Outcome {
+        if (value < 0 || value > 2) {
+            return invalidPropertyValue();
+        }
+        chkX.Value(value);
+        return true;
+    });
 }
 Outcome clsDATEN::DTFCV(const std::string& SPV, CheckControl& chkX, const Keys& keys) {
     return DTFC(SPV, chkX, keys);
 }
 Outcome clsDATEN::DTFCC(const std::string& SPV, CheckControl& chkX, const Keys& keys) {
-    const auto& dec = m_run.DEZIMALPUNKT;
-    return toControl(
-        SPV, keys, [&](const Variant& v) { return JetConvert::toText(v, dec); },
-        [&](const std::string& text) -> Outcome {
-            chkX.Caption(text);
-            return true;
-        });
+    return toControl(SPV, keys, JetConvert::toText, [&](const std::string& text) { chkX.Caption(text); });
 }
 Outcome clsDATEN::DTFI(const std::string& SPV, ListControl& lstX, const Keys& keys) {
-    const auto& dec = m_run.DEZIMALPUNKT;
-    return toControl(
-        SPV, keys, [&](const Variant& v) { return JetConvert::toText(v, dec); },
-        [&](const std::string& text) -> Outcome {
-            lstX.AddItem(text);
-            return true;
-        });
+    return toControl(SPV, keys, JetConvert::toText, [&](const std::string& text) { lstX.AddItem(text); });
 }
 Outcome clsDATEN::DTFIS(const std::string& SPV, ListControl& lstX, const Keys& keys) {
     return DTFI(SPV, lstX, keys);
@@ -1069,86 +1024,49 @@ Outcome selectEntry(ListControl& list, std::int16_t index) {
 } // namespace
 
 Outcome clsDATEN::DTFIL(const std::string& SPV, ListControl& lstX, const Keys& keys) {
-    const auto& dec = m_run.DEZIMALPUNKT;
-    return toControl(
-        SPV, keys, [&](const Variant& v) { return JetConvert::toInteger(v, dec); },
-        [&](std::int16_t index) { return selectEntry(lstX, index); });
+    return toControl(SPV, keys, JetConvert::toInteger,
+                     [&](std::int16_t index) { return selectEntry(lstX, index); });
 }
 Outcome clsDATEN::DTFL(const std::string& SPV, LabelControl& lblX, const Keys& keys) {
-    const auto& dec = m_run.DEZIMALPUNKT;
-    return toControl(
-        SPV, keys, [&](const Variant& v) { return JetConvert::toText(v, dec); },
-        [&](const std::string& text) -> Outcome {
-            lblX.Caption(text);
-            return true;
-        });
+    return toControl(SPV, keys, JetConvert::toText, [&](const std::string& text) { lblX.Caption(text); });
 }
 Outcome clsDATEN::DTFLC(const std::string& SPV, LabelControl& lblX, const Keys& keys) {
     return DTFL(SPV, lblX, keys);
 }
 Outcome clsDATEN::DTFM(const std::string& SPV, ComboControl& cboX, const Keys& keys) {
-    const auto& dec = m_run.DEZIMALPUNKT;
-    return toControl(
-        SPV, keys, [&](const Variant& v) { return JetConvert::toText(v, dec); },
-        [&](const std::string& text) -> Outcome {
-            cboX.Text(text);
-            return true;
-        });
+    return toControl(SPV, keys, JetConvert::toText, [&](const std::string& text) { cboX.Text(text); });
 }
 Outcome clsDATEN::DTFML(const std::string& SPV, ComboControl& cboX, const Keys& keys) {
-    const auto& dec = m_run.DEZIMALPUNKT;
-    return toControl(
-        SPV, keys, [&](const Variant& v) { return JetConvert::toInteger(v, dec); },
-        [&](std::int16_t index) { return selectEntry(cboX, index); });
+    return toControl(SPV, keys, JetConvert::toInteger,
+                     [&](std::int16_t index) { return selectEntry(cboX, index); });
 }
 Outcome clsDATEN::DTFMS(const std::string& SPV, ComboControl& cboX, const Keys& keys) {
-    const auto& dec = m_run.DEZIMALPUNKT;
-    return toControl(
-        SPV, keys, [&](const Variant& v) { return JetConvert::toText(v, dec); },
-        [&](const std::string& text) -> Outcome {
-            cboX.AddItem(text);
-            return true;
-        });
+    return toControl(SPV, keys, JetConvert::toText, [&](const std::string& text) { cboX.AddItem(text); });
 }
 Outcome clsDATEN::DTFMT(const std::string& SPV, ComboControl& cboX, const Keys& keys) {
-    const auto& dec = m_run.DEZIMALPUNKT;
-    return toControl(
-        SPV, keys, [&](const Variant& v) { return JetConvert::toText(v, dec); },
-        [&](const std::string& text) -> Outcome {
-            if (cboX.Style() != ComboControl::kDropDownList) {
-                cboX.Text(text);
-                return true;
-            }
-            // A drop-down list selects the first equal entry; without one the selection stays.
-            for (std::int16_t i = 0; i < cboX.ListCount(); ++i) {
-                if (cboX.List(i) == text) {
-                    cboX.ListIndex(i);
-                    break;
-                }
-            }
+    return toControl(SPV, keys, JetConvert::toText, [&](const std::string& text) -> Outcome {
+        if (cboX.Style() != ComboControl::kDropDownList) {
+            cboX.Text(text);
             return true;
-        });
+        }
+        // A drop-down list selects the first equal entry; without one the selection stays.
+        for (std::int16_t i = 0; i < cboX.ListCount(); ++i) {
+            if (cboX.List(i) == text) {
+                cboX.ListIndex(i);
+                break;
+            }
+        }
+        return true;
+    });
 }
 Outcome clsDATEN::DTFO(const std::string& SPV, OptionControl& optX, const Keys& keys) {
-    const auto& dec = m_run.DEZIMALPUNKT;
-    return toControl(
-        SPV, keys, [&](const Variant& v) { return JetConvert::toBoolean(v, dec); },
-        [&](bool value) -> Outcome {
-            optX.Value(value);
-            return true;
-        });
+    return toControl(SPV, keys, JetConvert::toBoolean, [&](bool value) { optX.Value(value); });
 }
 Outcome clsDATEN::DTFOV(const std::string& SPV, OptionControl& optX, const Keys& keys) {
     return DTFO(SPV, optX, keys);
 }
 Outcome clsDATEN::DTFT(const std::string& SPV, TextControl& txtX, const Keys& keys) {
-    const auto& dec = m_run.DEZIMALPUNKT;
-    return toControl(
-        SPV, keys, [&](const Variant& v) { return JetConvert::toText(v, dec); },
-        [&](const std::string& text) -> Outcome {
-            txtX.Text(text);
-            return true;
-        });
+    return toControl(SPV, keys, JetConvert::toText, [&](const std::string& text) { txtX.Text(text); });
 }
 Outcome clsDATEN::DTFTT(const std::string& SPV, TextControl& txtX, const Keys& keys) {
     return DTFT(SPV, txtX, keys);
@@ -1171,15 +1089,16 @@ vb::Expected<std::int32_t> gridColumn(const std::string& SPNR, const std::string
 
 } // namespace
 
+std::string clsDATEN::gridText(const std::string& SPV, const std::string& SPNR, const GridControl& msgFLX,
+                               const char* verb) const {
+    return "Werte der Spalte " + SPV + " der Tabelle " + m_ETABELLE + " können nicht in die Spalte " + SPNR +
+           "\nder FlexGrid-Tabelle " + std::to_string(msgFLX.Index()) + " " + verb + " werden!\n";
+}
+
 bool clsDATEN::DFTF(const std::string& SPV, const GridControl& msgFLX, const std::string& SPNR,
                     const Keys& keys) {
-    const std::string text = "Werte der Spalte " + SPV + " der Tabelle " + m_ETABELLE +
-                             " können nicht in die Spalte " + SPNR + "\nder FlexGrid-Tabelle " +
-                             std::to_string(msgFLX.Index()) + " geschrieben werden!\n";
-    auto showBox = [&](const vb::Error& e) {
-        return m_run.dialogs->messageBox(text + vb::errorBoxText(e), MsgButtons::OkCancel,
-                                         MsgIcon::Exclamation, kDatenfehler);
-    };
+    const std::string text = gridText(SPV, SPNR, msgFLX, "geschrieben");
+    auto showBox = [&](const vb::Error& e) { return errorBox(e, kDatenfehler, text); };
     // The values first: a grid that cannot be read stores nothing (going on would wipe the stored rows).
     std::vector<Variant> values;
     if (msgFLX.Enabled()) {
@@ -1203,7 +1122,7 @@ bool clsDATEN::DFTF(const std::string& SPV, const GridControl& msgFLX, const std
     }
     const Selection& s = *sel;
     Database& db = *s.db;
-    auto rowidRows = db.query("SELECT rowid FROM " + bracket(s.table) + s.where + s.order, s.params);
+    auto rowidRows = db.query("SELECT rowid" + s.from(), s.params);
     if (!rowidRows) {
         showBox(rowidRows.error());
         return false;
@@ -1227,27 +1146,13 @@ bool clsDATEN::DFTF(const std::string& SPV, const GridControl& msgFLX, const std
             }
         }
         if (st.ok()) {
-            std::vector<std::pair<std::string, Value>> row;
-            row.emplace_back(SPV, stored);
-            for (const auto& f : s.fixed) {
-                assign(row, f.first, f.second);
-            }
-            std::vector<Value> params;
-            std::string cols;
-            std::string marks;
-            std::string sets;
-            for (std::size_t i = 0; i < row.size(); ++i) {
-                params.push_back(row[i].second);
-                cols += (i ? "," : "") + bracket(row[i].first);
-                marks += i ? ",?" : "?";
-                sets += (i ? "," : "") + bracket(row[i].first) + " = ?";
-            }
+            const Row row = s.written(SPV, stored);
+            std::vector<Value> params = rowValues(row);
             if (k < existing) {
                 params.push_back((*rowidRows)[k][0]);
-                st = db.execute("UPDATE " + bracket(s.table) + " SET " + sets + " WHERE rowid = ?", params);
+                st = db.execute(updateSql(s.table, row), params);
             } else {
-                st = db.execute("INSERT INTO " + bracket(s.table) + " (" + cols + ") VALUES (" + marks + ")",
-                                params);
+                st = db.execute(insertSql(s.table, row), params);
             }
         }
         // OK goes on with the next row; Cancel stops, keeping the rows saved so far.
@@ -1281,13 +1186,8 @@ bool clsDATEN::DFTFM(const std::string& SPV, const GridControl& msgFLX, const st
 
 bool clsDATEN::DTFF(const std::string& SPV, GridControl& msgFLX, const std::string& SPNR, const Keys& keys,
                     std::int16_t ZNR) {
-    const std::string text = "Werte der Spalte " + SPV + " der Tabelle " + m_ETABELLE +
-                             " können nicht in die Spalte " + SPNR + "\nder FlexGrid-Tabelle " +
-                             std::to_string(msgFLX.Index()) + " eingelesen werden!\n";
-    auto showBox = [&](const vb::Error& e) {
-        return m_run.dialogs->messageBox(text + vb::errorBoxText(e), MsgButtons::OkCancel,
-                                         MsgIcon::Exclamation, kDatenfehler);
-    };
+    const std::string text = gridText(SPV, SPNR, msgFLX, "eingelesen");
+    auto showBox = [&](const vb::Error& e) { return errorBox(e, kDatenfehler, text); };
     // Without the selection or the column nothing can be loaded: the grid stays as it is.
     auto rs = readSelection(SPV, keys, true);
     if (!rs) {

@@ -219,11 +219,18 @@ private:
     bool listRead(const std::string& SPV, std::vector<T>& values, const Keys& keys, Convert convert);
     struct IndexRows;
     vb::Expected<IndexRows> indexRows(const Keys& keys) const;
+    template <class T, class N, class Convert, class Count>
+    void indexRange(T& MINI, T& MAXI, N& AN, const Keys& keys, const std::string& title, const T& zero,
+                    Convert convert, Count count);
 
     template <class Convert, class Apply>
     Outcome toControl(const std::string& SPV, const Keys& keys, Convert convert, Apply apply);
     void message(const std::string& text);
-    platform::MsgResult errorBox(const vb::Error& error, const std::string& title);
+    // The error box, its text led by `lead`: OK and Cancel.
+    platform::MsgResult errorBox(const vb::Error& error, const std::string& title,
+                                 const std::string& lead = {});
+    std::string gridText(const std::string& SPV, const std::string& SPNR, const GridControl& msgFLX,
+                         const char* verb) const;
 
     DataContext& m_run;
     bool m_EBOV = false;
