@@ -1,26 +1,13 @@
 #include "data/Database.h"
 
+#include "data/HiddenSibling.h"
+
 #include <sqlite3.h>
 
 #include <filesystem>
-#include <random>
 #include <system_error>
 
 namespace data {
-
-namespace {
-
-// A hidden file name beside `target` for a copy in progress. (Built step by step: GCC 12 warns falsely on
-// the chained form.)
-std::string hiddenSibling(const std::filesystem::path& target, const char* suffix, unsigned nonce) {
-    std::string name = ".";
-    name += target.filename().string();
-    name += suffix;
-    name += std::to_string(nonce % 1000000);
-    return name;
-}
-
-} // namespace
 
 struct CachedStatement::Cache {
     std::unordered_map<std::string, std::vector<std::unique_ptr<Statement>>> idle;
@@ -154,10 +141,8 @@ Status Database::backupTo(const std::string& target) {
         return lastError();
     }
     const fs::path targetPath(target);
-    std::random_device seed;
-    const fs::path temp = targetPath.parent_path() / hiddenSibling(targetPath, ".tmp", seed());
+    const fs::path temp = hiddenSibling(targetPath, ".tmp");
     std::error_code ec;
-    fs::remove(temp, ec);
 
     sqlite3* dest = nullptr;
     if (sqlite3_open_v2(temp.c_str(), &dest, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) !=

@@ -1,28 +1,14 @@
 #include "data/Schema.h"
 
 #include "data/Database.h"
+#include "data/HiddenSibling.h"
 #include "data/SchemaText.h" // generated from schema/*.sql
 
 #include <filesystem>
-#include <random>
 #include <string>
 #include <system_error>
 
 namespace data {
-
-namespace {
-
-// A hidden file name beside `target` for a copy in progress. (Built step by step: GCC 12 warns falsely on
-// the chained form.)
-std::string hiddenSibling(const std::filesystem::path& target, const char* suffix, unsigned nonce) {
-    std::string name = ".";
-    name += target.filename().string();
-    name += suffix;
-    name += std::to_string(nonce % 1000000);
-    return name;
-}
-
-} // namespace
 
 const char* schemaText(SchemaKind kind) {
     switch (kind) {
@@ -39,10 +25,8 @@ const char* schemaText(SchemaKind kind) {
 Status createDatabaseFromSchema(const std::string& path, SchemaKind kind) {
     namespace fs = std::filesystem;
     const fs::path target(path);
-    std::random_device seed;
-    const fs::path temp = target.parent_path() / hiddenSibling(target, ".new", seed());
+    const fs::path temp = hiddenSibling(target, ".new");
     std::error_code ec;
-    fs::remove(temp, ec);
     Status result;
     {
         auto db = Database::open(temp.string(), Database::Mode::OpenOrCreate);

@@ -85,49 +85,50 @@ Value Statement::column(int index) const {
     }
 }
 
-Status Statement::execute(const std::vector<Value>& params) {
-    if (auto st = bindAll(params); !st) {
-        reset();
+namespace {
+
+// Binds the parameters and steps to the end, calling onRow at every row; the statement is reset afterwards,
+// whatever happened.
+template <class OnRow> Status runToEnd(Statement& stmt, const std::vector<Value>& params, OnRow onRow) {
+    if (auto st = stmt.bindAll(params); !st) {
+        stmt.reset();
         return st;
     }
     for (;;) {
-        auto r = step();
+        auto r = stmt.step();
         if (!r) {
-            reset();
+            stmt.reset();
             return r.error();
         }
         if (!*r) {
             break;
         }
+        onRow();
     }
-    reset();
+    stmt.reset();
     return {};
 }
 
+} // namespace
+
+Status Statement::execute(const std::vector<Value>& params) {
+    return runToEnd(*this, params, [] {});
+}
+
 vb::Expected<std::vector<std::vector<Value>>> Statement::query(const std::vector<Value>& params) {
-    if (auto st = bindAll(params); !st) {
-        reset();
-        return st.error();
-    }
     std::vector<std::vector<Value>> rows;
     const int n = columnCount();
-    for (;;) {
-        auto r = step();
-        if (!r) {
-            reset();
-            return r.error();
-        }
-        if (!*r) {
-            break;
-        }
+    auto st = runToEnd(*this, params, [&] {
         std::vector<Value> row;
         row.reserve(static_cast<std::size_t>(n));
         for (int i = 0; i < n; ++i) {
             row.push_back(column(i));
         }
         rows.push_back(std::move(row));
+    });
+    if (!st) {
+        return st.error();
     }
-    reset();
     return rows;
 }
 
