@@ -138,9 +138,13 @@ bool INNENPUNKT(const CalcServices& services, double phi, double GAX, double GAZ
                 const double f2 = sgn(Z - Z2) / sgn(std::cos(b2));
                 const double T1 = checkedValue((GAZ * std::sin(b1) - GAX * std::cos(b1)) * d1 * f1);
                 const double T2 = checkedValue((GAZ * std::sin(g2) - GAX * std::cos(g2)) * d2 * f2);
-                CHI = checkedDiv(checkedValue(checkedDiv(S1 - S2, tph) + 2 * (S1 * CHI1 + S2 * CHI2) -
-                                              checkedDiv(T1 + T2, sph)),
-                                 checkedValue(2 * (S1 + S2)));
+                // Two stress-free neighbours (a ground without load and a soil without cohesion) leave chi
+                // out of both relations: the pass keeps its direction, and s follows from the first relation.
+                if (S1 != 0 || S2 != 0) {
+                    CHI = checkedDiv(checkedValue(checkedDiv(S1 - S2, tph) + 2 * (S1 * CHI1 + S2 * CHI2) -
+                                                  checkedDiv(T1 + T2, sph)),
+                                     checkedValue(2 * (S1 + S2)));
+                }
                 S = checkedValue(S1 * (1 - 2 * (CHI - CHI1) * tph) - checkedDiv(T1, cph));
             } else {
                 CHI = checkedDiv(checkedValue((S1 - S2) + 2 * C * (CHI1 + CHI2)), checkedValue(4 * C));

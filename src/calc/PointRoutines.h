@@ -82,10 +82,12 @@ std::int16_t VORZEICHEN(double x);
 // question "zuch = <ZUCH> ch3-ch1 = <d1> ch3-ch2 = <d2>" (OK/Cancel, no icon, "Auswertung/Neuberechnen"):
 // Cancel returns false, OK sets check.IENDE = 1 and returns true; MAXDECH and YMAX then stay. Otherwise a
 // larger change becomes MAXDECH with YMAX = J + 1.
-// A run-time failure (parallel slip lines, S1 + S2 = 0, C = 0 for phi <= 0, an overflow) shows the error box
-// titled "Auswerten" and returns false whichever button is pressed; pN is then not to be used.
-// The solver ends the net with failure when the result is false; when check.IENDE is 1 after the call it
-// ends the net as well (the user accepted the warning, which stops the run).
+// Two stress-free neighbours (S1 = S2 = 0, phi > 0) leave chi out of both relations: each pass keeps its
+// direction estimate and takes s from the first relation.
+// A run-time failure (parallel slip lines, S1 + S2 = 0 otherwise, C = 0 for phi <= 0, an overflow) shows the
+// error box titled "Auswerten" and returns false whichever button is pressed; pN is then not to be used. The
+// solver ends the net with failure when the result is false; when check.IENDE is 1 after the call it ends the
+// net as well (the user accepted the warning, which stops the run).
 [[nodiscard]] bool INNENPUNKT(const CalcServices& services, double phi, double GAX, double GAZ,
                               const NetPoint& p1, const NetPoint& p2, NetPoint& pN, std::int16_t NN1,
                               std::int16_t PTYP, std::int32_t J, double C, DirectionCheck& check);

@@ -97,6 +97,22 @@ TEST_F(CalcCoefficients, RankineWeightCoefficient) {
     EXPECT_NEAR(a5("KGA"), 3.0, 1e-4);
 }
 
+// Weight only, no surcharge and no cohesion: the whole of boundary 1 is stress-free, so the first row of
+// region 1 starts from two points with s = 0. Rankine (1857): sigma_h = K gamma z with
+// Ka = (1 - sin phi) / (1 + sin phi) = 1/3 and Kp = (1 + sin phi) / (1 - sin phi) = 3 at phi 30; no box.
+TEST_F(CalcCoefficients, RankineWeightCoefficientWithoutSurcharge) {
+    set("E3", "GAZ", 20);
+    set("E2", "A1R", 0);
+    set("E2", "HB", 2);
+    substructures({{9, 0.5, 1, 1}});
+    for (const auto& [ptyp, k] : std::vector<std::pair<int, double>>{{1, 1.0 / 3}, {2, 3.0}}) {
+        set("E2", "PTYP", ptyp);
+        ASSERT_TRUE(calculate()) << ptyp;
+        EXPECT_NEAR(a5("KGA"), k, 1e-4) << ptyp;
+    }
+    EXPECT_TRUE(dialogs.shown().empty());
+}
+
 TEST_F(CalcCoefficients, HBExactlyAtABoundaryPointTakesItsStress) {
     set("E3", "GAZ", 20);
     set("E2", "HB", 2);
