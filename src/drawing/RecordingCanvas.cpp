@@ -46,7 +46,7 @@ std::string RecordingCanvas::Op::str() const {
 }
 
 RecordingCanvas::RecordingCanvas(double widthMm, double heightMm, double pixelsPerMmX, double pixelsPerMmY)
-    : m_width(widthMm), m_height(heightMm), m_pxX(pixelsPerMmX), m_pxY(pixelsPerMmY) {}
+    : SurfaceCanvas(widthMm, heightMm, pixelsPerMmX, pixelsPerMmY, false) {}
 
 RecordingCanvas RecordingCanvas::fromTwips(double widthTwips, double heightTwips) {
     return RecordingCanvas(widthTwips / 56.7, heightTwips / 56.7);

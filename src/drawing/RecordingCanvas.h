@@ -1,6 +1,6 @@
 #pragma once
 
-#include "drawing/Canvas.h"
+#include "drawing/SurfaceCanvas.h"
 
 #include <string>
 #include <string_view>
@@ -23,7 +23,7 @@ namespace drawing {
 //   rtext 10.00 20.00 90 3.97 "abc" | Arial 8.25 #000000  (angle in degrees, cell height in mm)
 //   clear | #ffffff
 //   clip 0.00 0.00 100.00 50.00   /   noclip
-class RecordingCanvas : public Canvas {
+class RecordingCanvas : public SurfaceCanvas {
 public:
     struct Op {
         std::string kind;
@@ -39,14 +39,9 @@ public:
     // A picture of the given size in twips (mm = twips / 56.7).
     static RecordingCanvas fromTwips(double widthTwips, double heightTwips);
 
-    double width() const override { return m_width; }
-    double height() const override { return m_height; }
-    double pixelsPerMmX() const override { return m_pxX; }
-    double pixelsPerMmY() const override { return m_pxY; }
     double textWidth(std::string_view text) const override;
     double textHeight(std::string_view text) const override;
-    bool isPaper() const override { return m_paper; }
-    void setPaper(bool paper) { m_paper = paper; }
+    using SurfaceCanvas::setPaper;
 
     const std::vector<Op>& ops() const { return m_ops; }
     // The recorded primitives of one kind ("line", "text", ...).
@@ -75,11 +70,6 @@ private:
     std::string fontStyle() const;
     void add(std::string kind, std::vector<double> values, std::string style, std::string text = {});
 
-    double m_width;
-    double m_height;
-    double m_pxX;
-    double m_pxY;
-    bool m_paper = false;
     std::vector<Op> m_ops;
 };
 

@@ -39,13 +39,12 @@ void registerSubstitutions() {
 
 QtCanvas::QtCanvas(QPaintDevice* device, double widthMm, double heightMm, double pixelsPerMmX,
                    double pixelsPerMmY, bool paper)
-    : m_width(widthMm), m_height(heightMm), m_pxX(pixelsPerMmX), m_pxY(pixelsPerMmY), m_paper(paper),
-      m_device(device) {
+    : SurfaceCanvas(widthMm, heightMm, pixelsPerMmX, pixelsPerMmY, paper), m_device(device) {
     registerSubstitutions();
     m_painter.begin(device);
     m_painter.setRenderHint(QPainter::Antialiasing, true);
     m_painter.setRenderHint(QPainter::TextAntialiasing, true);
-    m_painter.scale(m_pxX, m_pxY);
+    m_painter.scale(pixelsPerMmX, pixelsPerMmY);
 }
 
 QtCanvas::~QtCanvas() {
@@ -130,7 +129,7 @@ double QtCanvas::textHeight(std::string_view) const {
 
 QPen QtCanvas::pen() const {
     QPen p(toQt(foreColor()));
-    p.setWidthF(drawWidthPixels() / m_pxX);
+    p.setWidthF(drawWidthPixels() / pixelsPerMmX());
     p.setCapStyle(Qt::RoundCap);
     p.setJoinStyle(Qt::RoundJoin);
     switch (drawStyle()) {
@@ -217,7 +216,7 @@ void QtCanvas::drawArc(double cx, double cy, double r, double start, double end)
 }
 
 void QtCanvas::drawPoint(double x, double y) {
-    m_painter.fillRect(QRectF(x, y, 1 / m_pxX, 1 / m_pxY), toQt(foreColor()));
+    m_painter.fillRect(QRectF(x, y, 1 / pixelsPerMmX(), 1 / pixelsPerMmY()), toQt(foreColor()));
 }
 
 void QtCanvas::textAt(double x, double y, double angle, const QFont& f, const QString& text) {
@@ -256,7 +255,7 @@ void QtCanvas::drawRotatedText(double x, double y, std::string_view text, double
 }
 
 void QtCanvas::drawClear() {
-    m_painter.fillRect(QRectF(0, 0, m_width, m_height), toQt(backColor()));
+    m_painter.fillRect(QRectF(0, 0, width(), height()), toQt(backColor()));
 }
 
 void QtCanvas::applyClip(bool on, double x1, double y1, double x2, double y2) {

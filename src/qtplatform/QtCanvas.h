@@ -1,6 +1,6 @@
 #pragma once
 
-#include "drawing/Canvas.h"
+#include "drawing/SurfaceCanvas.h"
 
 #include <QFont>
 #include <QImage>
@@ -20,7 +20,7 @@ namespace qtplatform {
 // hundredths of a millimetre inside a scaled painter, so its width and height do not depend on the device's
 // resolution and screen and paper lay text out alike. "Arial" is drawn in Liberation Sans where Arial is
 // not installed (the same metrics).
-class QtCanvas : public drawing::Canvas {
+class QtCanvas : public drawing::SurfaceCanvas {
 public:
     // Paints on `device`, whose pixels per mm are given; the surface is widthMm × heightMm, its origin at the
     // device's origin. `paper` marks printed surfaces.
@@ -44,11 +44,6 @@ public:
     // Prepares a PDF writer for A4 (landscape or portrait).
     static void setUpPdf(QPdfWriter& writer, bool landscape);
 
-    double width() const override { return m_width; }
-    double height() const override { return m_height; }
-    double pixelsPerMmX() const override { return m_pxX; }
-    double pixelsPerMmY() const override { return m_pxY; }
-    bool isPaper() const override { return m_paper; }
     double textWidth(std::string_view text) const override;
     double textHeight(std::string_view text) const override;
 
@@ -80,11 +75,6 @@ private:
     void textAt(double x, double y, double angle, const QFont& font, const QString& text);
 
     QPainter m_painter;
-    double m_width;
-    double m_height;
-    double m_pxX;
-    double m_pxY;
-    bool m_paper;
     QPaintDevice* m_device;
     std::function<void()> m_onFinished;
 };
