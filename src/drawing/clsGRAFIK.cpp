@@ -1,6 +1,7 @@
 #include "drawing/clsGRAFIK.h"
 
 #include "drawing/PointSymbols.h"
+#include "drawing/SurfaceSettings.h"
 #include "drawing/clsROTATOR.h"
 #include "vb/VbFormat.h"
 #include "vb/VbMath.h"
@@ -76,17 +77,9 @@ void clsGRAFIK::LINIENEINSTELLUNGEN(int LINIENART, double LINIENBREITE, std::int
         errorBox("Linieneinstellungen", vb::runtimeError(91));
         return;
     }
-    if (LINIENART < 0 || LINIENART > 6) {
-        // The surface refuses the style; the width, mode and colour are still set after OK.
-        if (!errorBox("Linieneinstellungen", vb::runtimeError(vb::kInvalidCall))) {
-            return;
-        }
-    } else {
-        m_surface->setDrawStyle(static_cast<LineStyle>(LINIENART));
-    }
-    // The width in pixels is LINIENBREITE × pixels per mm, never below one pixel.
-    m_surface->setDrawWidth(LINIENBREITE);
-    m_surface->setForeColor(FARBE == 0 ? kBlack : Color::fromLong(FARBE));
+    // A style the surface refuses: the width, mode and colour are still set after OK.
+    SurfaceSettings::lines(*m_surface, LINIENART, LINIENBREITE, FARBE,
+                           [&](const vb::Error& e) { return errorBox("Linieneinstellungen", e); });
 }
 
 void clsGRAFIK::SCHRIFTEINSTELLUNGEN(const std::string& SCHRIFTART, int SCHRIFTGROESSE, bool FETT,
@@ -95,15 +88,8 @@ void clsGRAFIK::SCHRIFTEINSTELLUNGEN(const std::string& SCHRIFTART, int SCHRIFTG
         errorBox("Schrifteinstellungen", vb::runtimeError(91));
         return;
     }
-    Font f = m_surface->font();
-    f.name = SCHRIFTART.empty() ? "Arial" : SCHRIFTART;
-    f.size = SCHRIFTGROESSE < 1 ? 8 : SCHRIFTGROESSE;
-    f.bold = FETT;
-    f.italic = KURSIV;
-    f.underline = UNTERSTRICHEN;
-    m_surface->setFont(f);
-    m_surface->setForeColor(FARBE < 1 ? kBlack : Color::fromLong(FARBE));
-    m_fonts.build(m_surface->font());
+    SurfaceSettings::font(*m_surface, m_fonts, SCHRIFTART, SCHRIFTGROESSE, FETT, UNTERSTRICHEN, KURSIV,
+                          FARBE);
 }
 
 // --- Transformation

@@ -1,6 +1,7 @@
 #include "pages/layout/clsKOPFFUSS.h"
 
 #include "drawing/BraceMarkup.h"
+#include "drawing/SurfaceSettings.h"
 #include "vb/VbConvert.h"
 
 #include <algorithm>
@@ -51,15 +52,7 @@ void clsKOPFFUSS::RANDABSTAND(double value, std::string_view LAGE) {
 
 void clsKOPFFUSS::SCHRIFTSETZEN(const std::string& name, int size, bool bold, bool underline, bool italic,
                                 std::int32_t colour) {
-    drawing::Font f = m_surface->font();
-    f.name = name.empty() ? "Arial" : name;
-    f.size = size < 1 ? 8 : size;
-    f.bold = bold;
-    f.underline = underline;
-    f.italic = italic;
-    m_surface->setFont(f);
-    m_surface->setForeColor(colour < 1 ? drawing::kBlack : drawing::Color::fromLong(colour));
-    m_fonts.build(m_surface->font());
+    drawing::SurfaceSettings::font(*m_surface, m_fonts, name, size, bold, underline, italic, colour);
 }
 
 void clsKOPFFUSS::TEXT(double X, double Y, const std::string& text, int arx, int ary) {
@@ -78,6 +71,8 @@ void clsKOPFFUSS::KOPFFUSSZEILE() {
     }
     const bool english = m_SPRACHE == 1;
     const bool german = m_SPRACHE == 3;
+    // The text in the page's language; other languages print nothing.
+    auto say = [&](std::string en, std::string de) { return english ? en : german ? de : std::string(); };
     const double W = m_frameWidth;
     const double H = m_frameHeight;
     const double L = m_left;
@@ -119,34 +114,19 @@ void clsKOPFFUSS::KOPFFUSSZEILE() {
     const double Y1 = T + H1 - H2;
 
     // 11-13: project at the right margin, the sheet number 15 blanks left of it (placed by the German text).
-    std::string project;
-    if (english) {
-        project = "Project " + m_PROJEKT;
-    } else if (german) {
-        project = "Projekt " + m_PROJEKT;
-    }
+    const std::string project = say("Project " + m_PROJEKT, "Projekt " + m_PROJEKT);
     const double XP = W - width(project) - R;
     TEXT(XP, Y1, project, 0, 0);
     const std::string numbers = vb::CStr(m_SEITE) + "/" + vb::CStr(m_SEITENANZAHL);
     const double XS = XP - width(std::string(15, ' ') + "Seite " + numbers);
     if (m_EBOKFS) {
-        std::string page;
-        if (english) {
-            page = "Page " + numbers;
-        } else if (german) {
-            page = "Seite " + numbers;
-        }
-        TEXT(XS, Y1, page, 0, 0);
+        TEXT(XS, Y1, say("Page " + numbers, "Seite " + numbers), 0, 0);
     }
 
     // 14-20: the footer in Arial 7, its second line inside the bottom margin.
     SCHRIFTSETZEN("", 7, false, false, false, 0);
-    std::string developers;
-    if (english) {
-        developers = "Program developed by " + m_PROGRAMMIERER;
-    } else if (german) {
-        developers = "Programmentwicklung: " + m_PROGRAMMIERER;
-    }
+    const std::string developers =
+        say("Program developed by " + m_PROGRAMMIERER, "Programmentwicklung: " + m_PROGRAMMIERER);
     const double XR = W - R - std::max(width(m_COPYRIGHT), width(developers));
     const double Y2 = H - B;
     const double D = height(m_PROGRAMMIERER);
@@ -155,13 +135,7 @@ void clsKOPFFUSS::KOPFFUSSZEILE() {
     const double XM = (W + L - R) / 2;
     TEXT(XM, Y2, vb::Format(m_DATUM, m_datePicture), 1, 2);
     TEXT(XM, Y2 + D, vb::Format(m_UHRZEIT, "hh:mm"), 1, 2);
-    std::string engineer;
-    if (english) {
-        engineer = "Project Manager: " + m_BEARBEITER;
-    } else if (german) {
-        engineer = "Bearbeiter: " + m_BEARBEITER;
-    }
-    TEXT(L, Y2, engineer, 0, 2);
+    TEXT(L, Y2, say("Project Manager: " + m_BEARBEITER, "Bearbeiter: " + m_BEARBEITER), 0, 2);
 }
 
 } // namespace layout

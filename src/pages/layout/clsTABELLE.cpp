@@ -2,6 +2,7 @@
 
 #include "drawing/BraceMarkup.h"
 #include "drawing/PointSymbols.h"
+#include "drawing/SurfaceSettings.h"
 #include "vb/VbMath.h"
 #include "vb/VbString.h"
 
@@ -72,15 +73,8 @@ void clsTABELLE::LINIENEINSTELLUNGEN(int LINIENART, double LINIENBREITE, std::in
         errorBox("Linieneinstellungen", vb::runtimeError(91));
         return;
     }
-    if (LINIENART < 0 || LINIENART > 6) {
-        if (!errorBox("Linieneinstellungen", vb::runtimeError(vb::kInvalidCall))) {
-            return;
-        }
-    } else {
-        m_surface->setDrawStyle(static_cast<drawing::LineStyle>(LINIENART));
-    }
-    m_surface->setDrawWidth(LINIENBREITE);
-    m_surface->setForeColor(FARBE == 0 ? drawing::kBlack : Color::fromLong(FARBE));
+    drawing::SurfaceSettings::lines(*m_surface, LINIENART, LINIENBREITE, FARBE,
+                                    [&](const vb::Error& e) { return errorBox("Linieneinstellungen", e); });
 }
 
 void clsTABELLE::SCHRIFTEINSTELLUNGEN(const std::string& SCHRIFTART, int SCHRIFTGROESSE, bool FETT,
@@ -89,15 +83,8 @@ void clsTABELLE::SCHRIFTEINSTELLUNGEN(const std::string& SCHRIFTART, int SCHRIFT
         errorBox("Schrifteinstellungen", vb::runtimeError(91));
         return;
     }
-    drawing::Font f = m_surface->font();
-    f.name = SCHRIFTART.empty() ? "Arial" : SCHRIFTART;
-    f.size = SCHRIFTGROESSE < 1 ? 8 : SCHRIFTGROESSE;
-    f.bold = FETT;
-    f.underline = UNTERSTRICHEN;
-    f.italic = KURSIV;
-    m_surface->setFont(f);
-    m_surface->setForeColor(FARBE < 1 ? drawing::kBlack : Color::fromLong(FARBE));
-    m_fonts.build(m_surface->font());
+    drawing::SurfaceSettings::font(*m_surface, m_fonts, SCHRIFTART, SCHRIFTGROESSE, FETT, UNTERSTRICHEN,
+                                   KURSIV, FARBE);
 }
 
 // --- Blocks ---------------------------------------------------------------------------------------------
