@@ -300,6 +300,29 @@ void clsGRAFIK::DREHTEXT(const std::string& piece, int angle, double x, double y
     rotator.Label(piece);
 }
 
+namespace {
+
+// Narrows the window on one axis by a text's extent along it, so that the aligned text fits inside: aligned
+// at its start (0), centred (1) or at its end (2).
+void narrowForAlignment(double& low, double& high, int align, double extent) {
+    switch (align) {
+    case 0:
+        high -= extent;
+        break;
+    case 1:
+        low += extent / 2;
+        high -= extent / 2;
+        break;
+    case 2:
+        low += extent;
+        break;
+    default:
+        break;
+    }
+}
+
+} // namespace
+
 void clsGRAFIK::TEXT(double X, double Y, const std::string& TEXT, int KO, int AL, int ARX, int ARY) {
     if (TEXT.empty()) {
         return;
@@ -338,34 +361,8 @@ void clsGRAFIK::TEXT(double X, double Y, const std::string& TEXT, int KO, int AL
     }
     const double c = std::cos(a);
     const double s = std::sin(a);
-    switch (ARX) {
-    case 0:
-        win.R -= w * c;
-        break;
-    case 1:
-        win.L += w * c / 2;
-        win.R -= w * c / 2;
-        break;
-    case 2:
-        win.L += w * c;
-        break;
-    default:
-        break;
-    }
-    switch (ARY) {
-    case 0:
-        win.B -= h * c;
-        break;
-    case 1:
-        win.T += h * c / 2;
-        win.B -= h * c / 2;
-        break;
-    case 2:
-        win.T += h * c;
-        break;
-    default:
-        break;
-    }
+    narrowForAlignment(win.L, win.R, ARX, w * c);
+    narrowForAlignment(win.T, win.B, ARY, h * c);
     if (!(x > win.L && x < win.R && y > win.T && y < win.B)) {
         return;
     }
