@@ -5,6 +5,7 @@
 
 #include <array>
 #include <cmath>
+#include <limits>
 #include <string>
 
 namespace calc {
@@ -35,6 +36,14 @@ std::int16_t increment(std::int16_t value) {
         throw RuntimeFault{next.error()};
     }
     return *next;
+}
+
+// The running point number is 32-bit: a large net passes 32,767 points.
+std::int32_t increment(std::int32_t value) {
+    if (value == std::numeric_limits<std::int32_t>::max()) {
+        raiseRuntimeError(vb::kOverflow);
+    }
+    return value + 1;
 }
 
 double arcsin(double x) {

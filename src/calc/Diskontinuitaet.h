@@ -65,7 +65,7 @@ struct DiskontinuitaetState {
     double P2RV = 0;       // out: P2R of the start point (boundary-2 stress)
     double X2RV = 0;       // out: X of the start point
     double Z2RV = 0;       // out: Z of the start point
-    std::int16_t J = 0;    // the running A2 point number, +1 per A2 row (also when no row is written)
+    std::int32_t J = 0;    // the running A2 point number, +1 per A2 row (also when no row is written)
 };
 
 // DISKONTINUITAET: puts a straight stress discontinuity through the start point in place of the central fan.
@@ -78,8 +78,8 @@ struct DiskontinuitaetState {
 // = ..." (OK only, exclamation, "Auswertung/Neuberechnung"), sets state.DABBRUCH and returns without
 // writing.
 // Returns a run-time failure (division by zero, root of a negative number, index beyond a table, overflow
-// of J or II) instead of showing a box: the solver's own error handling reports it. Whatever was changed
-// before the failure stays changed.
+// of II or of J past 2,147,483,647) instead of showing a box: the solver's own error handling reports it.
+// Whatever was changed before the failure stays changed.
 [[nodiscard]] std::optional<vb::Error> DISKONTINUITAET(const CalcServices& services,
                                                        const DiskontinuitaetInput& input,
                                                        DiskontinuitaetState& state,

@@ -16,7 +16,8 @@ namespace {
 
 constexpr const char* kTitle = "Auswerten";
 
-// A 16-bit counter or line number: past its range the runtime's overflow.
+// A line number within a region of one substructure (16-bit, as stored): past its range the runtime's
+// overflow. The A9 line count and point index run over all substructures and are 32-bit.
 int int16(int value) {
     if (value < -32768 || value > 32767) {
         raiseRuntimeError(vb::kOverflow);
@@ -127,12 +128,11 @@ private:
     // Writes the points as line L and moves on to the next line.
     bool writeLine(const std::vector<std::pair<double, double>>& points) {
         for (std::size_t i = 0; i < points.size(); ++i) {
-            if (!m_tables.writeNetLinePoint(m_line, int16(static_cast<int>(i)), points[i].first,
-                                            points[i].second)) {
+            if (!m_tables.writeNetLinePoint(m_line, static_cast<int>(i), points[i].first, points[i].second)) {
                 return false;
             }
         }
-        m_line = int16(m_line + 1);
+        ++m_line;
         return true;
     }
 

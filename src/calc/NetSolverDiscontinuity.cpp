@@ -81,10 +81,7 @@ NetSolver::FanEntry NetSolver::discontinuity() {
     m_disk.P2RV = P2RV;
     m_disk.X2RV = X2RV;
     m_disk.Z2RV = Z2RV;
-    if (J > INT16_MAX) {
-        raiseRuntimeError(vb::kOverflow);
-    }
-    m_disk.J = static_cast<std::int16_t>(J);
+    m_disk.J = J;
 
     StoreDiskontinuitaetWriter writer(c.store());
     const auto error = DISKONTINUITAET(m_services, input, m_disk, writer, c.DK);

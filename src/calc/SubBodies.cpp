@@ -56,10 +56,10 @@ bool RESLIN(const CalcServices& services, Polyline& joined, Polyline& first, Pol
     return true;
 }
 
-bool FLAECHE(const std::vector<float>& X, const std::vector<float>& Y, float& F, std::int16_t N, float& XS,
+bool FLAECHE(const std::vector<float>& X, const std::vector<float>& Y, float& F, std::int32_t N, float& XS,
              float& YS) {
     const std::size_t count =
-        std::min({static_cast<std::size_t>(std::max<std::int16_t>(N, 0)), X.size(), Y.size()});
+        std::min({static_cast<std::size_t>(std::max<std::int32_t>(N, 0)), X.size(), Y.size()});
     F = 0;
     float sx = 0;
     float sy = 0;

@@ -13,7 +13,7 @@ namespace calc {
 struct Polyline {
     std::vector<float> x;
     std::vector<float> z;
-    std::int16_t count() const { return static_cast<std::int16_t>(x.size()); }
+    std::int32_t count() const { return static_cast<std::int32_t>(x.size()); }
 };
 
 // UMKEHREN: reverses the order of the points in place (point i takes the former point N + 1 - i). True.
@@ -31,7 +31,7 @@ bool RESLIN(const CalcServices& services, Polyline& joined, Polyline& first, Pol
 // FLAECHE: area F (positive) and centroid (XS, YS) of the polygon of the first N points of X and Y, closed
 // from point N back to point 1, in either orientation; repeated points add nothing. A polygon without area
 // has the mean of its points as centroid (0, 0 without points). True.
-bool FLAECHE(const std::vector<float>& X, const std::vector<float>& Y, float& F, std::int16_t N, float& XS,
+bool FLAECHE(const std::vector<float>& X, const std::vector<float>& Y, float& F, std::int32_t N, float& XS,
              float& YS);
 
 // TEILKOERPER: the three sub-bodies of a single problem without a discontinuity, each the polygon of three

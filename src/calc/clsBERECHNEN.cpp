@@ -186,7 +186,7 @@ bool clsBERECHNEN::TEILKOERPER() {
     return calc::TEILKOERPER(m_services, tables, GAX, GAZ);
 }
 
-bool clsBERECHNEN::FLAECHE(const std::vector<float>& X, const std::vector<float>& Y, float& F, std::int16_t N,
+bool clsBERECHNEN::FLAECHE(const std::vector<float>& X, const std::vector<float>& Y, float& F, std::int32_t N,
                            float& XS, float& YS) {
     return calc::FLAECHE(X, Y, F, N, XS, YS);
 }

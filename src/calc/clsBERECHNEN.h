@@ -24,7 +24,7 @@ public:
     bool BERECHNUNG();
 
     // Area F and centroid (XS, YS) of the closed polygon of the first N points of X and Y.
-    bool FLAECHE(const std::vector<float>& X, const std::vector<float>& Y, float& F, std::int16_t N,
+    bool FLAECHE(const std::vector<float>& X, const std::vector<float>& Y, float& F, std::int32_t N,
                  float& XS, float& YS);
 
     // The calculation state, as read from E2 to E5 (units as entered, angles in degrees). The net solver

@@ -220,6 +220,18 @@ TEST(Diskontinuitaet, NoHitOnTheEdgeLineAborts) {
     EXPECT_FALSE(net.DK);
 }
 
+// The running point number goes on past 32,767: a large net reaches the discontinuity of a later
+// substructure with more points than 16 bits hold.
+TEST(Diskontinuitaet, PointNumbersRunPast32767) {
+    Net net;
+    net.st.J = 32765;
+    ASSERT_FALSE(net.call());
+    ASSERT_FALSE(net.st.DABBRUCH);
+    EXPECT_EQ(net.writer.rows[1].J, 32766);
+    EXPECT_EQ(net.writer.rows[3].J, 32768);
+    EXPECT_EQ(net.st.J, 32775);
+}
+
 TEST(Diskontinuitaet, FirstSubstructureRowsAndBookkeeping) {
     Net net;
     ASSERT_FALSE(net.call());

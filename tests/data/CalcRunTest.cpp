@@ -182,4 +182,27 @@ TEST_F(CalcRun, DriverReportsTheResultInItsExitCode) {
     EXPECT_NE(text.str().find("Berechnung nicht möglich: ANI"), std::string::npos) << text.str();
 }
 
+// A net of more than 32,767 points: two substructures of 65 boundary-1 points and 200 fan rays (a smooth
+// strip footing with weight). Point numbers run on past the 16-bit range and stay unique, every step after
+// the net reads them back, and the net's bearing factor stays Nq = exp(pi tan phi) tan^2(45 + phi/2)
+// (Prandtl 1920, Reissner 1924).
+TEST_F(CalcRun, NetOfMoreThan32767Points) {
+    set("E2", "PTYP", 3);
+    set("E2", "AL", -90);
+    set("E3", "GAZ", 20);
+    set("E4", "NFZ", 200);
+    substructures({{65, 0.1, 64, 1}, {64, 0.1, 64, 1}});
+    ASSERT_TRUE(calculate());
+    EXPECT_TRUE(dialogs.shown().empty());
+    const int points = count("A2");
+    EXPECT_GT(points, 32767);
+    EXPECT_EQ(value("SELECT COUNT(DISTINCT J) FROM A2"), points);
+    EXPECT_EQ(value("SELECT MAX(J) FROM A2"), points);
+    EXPECT_GT(value("SELECT MAX(IDBLOCK) FROM A2"), 0);
+    EXPECT_GT(value("SELECT MAX(J) FROM A3"), 32767);
+    EXPECT_GT(value("SELECT MAX(PUNKTNR) FROM A6"), 32767);
+    EXPECT_EQ(count("A8"), 3);
+    EXPECT_NEAR(a5("KV"), 18.401123, 5e-7);
+}
+
 } // namespace
