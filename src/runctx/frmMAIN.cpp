@@ -46,6 +46,11 @@ vb::Error unexpectedError(const std::exception& e) {
     return vb::Error{vb::kInvalidCall, e.what()};
 }
 
+// A connection the step needs is not open.
+vb::Error objectNotSet() {
+    return vb::Error{91, "Objektvariable oder With-Blockvariable nicht festgelegt"};
+}
+
 } // namespace
 
 frmMAIN::frmMAIN(RunServices services, QWidget* parent)
@@ -213,15 +218,14 @@ void frmMAIN::DATENBANKPFAD(const std::string& folder) {
 
 std::string frmMAIN::XMDBPFAD() const {
     auto& fs = m_services.fileSystem;
-    std::string path = fs.parentFolder(m_services.programFolder) + sep() + "BENUTZER";
-    if (!fs.folderExists(path)) {
-        fs.createFolder(path);
-    }
-    path += sep() + BENUTZER();
-    if (!fs.folderExists(path)) {
-        fs.createFolder(path);
-    }
-    return path + sep() + RunTexts::programTitle() + ".mdb";
+    auto folder = [&fs](const std::string& path) {
+        if (!fs.folderExists(path)) {
+            fs.createFolder(path);
+        }
+        return path;
+    };
+    const std::string users = folder(fs.parentFolder(m_services.programFolder) + sep() + "BENUTZER");
+    return folder(users + sep() + BENUTZER()) + sep() + RunTexts::programTitle() + ".mdb";
 }
 
 std::string frmMAIN::PROJEKTDATENBANK() const {
@@ -400,7 +404,7 @@ void frmMAIN::loadStartScreen() {
 
 std::optional<vb::Error> frmMAIN::DATENSATZPANEL() {
     if (!m_cnnX) {
-        return vb::Error{91, "Objektvariable oder With-Blockvariable nicht festgelegt"};
+        return objectNotSet();
     }
     auto result = m_cnnX->query("SELECT [KEN],[KOM] FROM [E1] WHERE [AKT]<>0 ORDER BY [KEN]");
     if (!result) {
@@ -429,7 +433,7 @@ std::optional<vb::Error> frmMAIN::DATENSATZPANEL() {
 
 std::optional<vb::Error> frmMAIN::writeProg(const std::string& value) {
     if (!m_cnnARCHIV) {
-        return vb::Error{91, "Objektvariable oder With-Blockvariable nicht festgelegt"};
+        return objectNotSet();
     }
     auto done = m_cnnARCHIV->execute("UPDATE [ADMIN] SET [PROG]=? WHERE [BENUTZER]=?",
                                      {data::Value(value), data::Value(BENUTZER())});
@@ -455,14 +459,15 @@ std::optional<vb::Error> frmMAIN::copyDatabase(data::Database& source, const std
 }
 
 void frmMAIN::mnuSCHLIESSEN_Click() {
-    m_ZUMRAHMEN = true;
-    m_closeReason = kCloseByProgram;
-    close();
-    m_closeReason = kCloseByUser;
+    closeByProgram(true);
 }
 
 void frmMAIN::mnuBEENDEN_Click() {
-    m_ZUMRAHMEN = false;
+    closeByProgram(false);
+}
+
+void frmMAIN::closeByProgram(bool toFrame) {
+    m_ZUMRAHMEN = toFrame;
     m_closeReason = kCloseByProgram;
     close();
     m_closeReason = kCloseByUser;
@@ -477,7 +482,7 @@ bool frmMAIN::mnuSPEICHERN_Click() {
         QApplication::setOverrideCursor(Qt::WaitCursor);
         std::optional<vb::Error> failed;
         if (!m_cnnX) {
-            failed = vb::Error{91, "Objektvariable oder With-Blockvariable nicht festgelegt"};
+            failed = objectNotSet();
         } else {
             failed = copyDatabase(*m_cnnX, PROJEKTDATENBANK());
         }

@@ -169,6 +169,8 @@ private:
     void setEnglishCaptions();
     void fillStatusPanels();
     void loadStartScreen();
+    // Close and Quit: the window closes for the program's reason, back to the frame program or not.
+    void closeByProgram(bool toFrame);
     // The standard error box titled `title`: true when the user chose OK.
     bool errorBox(const vb::Error& error, const std::string& title);
     // The start-up's message box: titled with the program title, OK only, exclamation.
