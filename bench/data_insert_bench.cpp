@@ -35,9 +35,9 @@ void removeDatabase(const std::shared_ptr<data::Database>& db) {
     std::filesystem::remove(path);
 }
 
-void BM_ClsDatenInsertA2(benchmark::State& state) {
-    platform::ScriptedDialogs dialogs;
-    dialogs.answerEverything(platform::MsgResult::Ok);
+// Runs over a fresh project database per iteration: `setUp(db)` runs untimed and returns the step that writes
+// the rows; that step is timed, inside one transaction.
+template <class SetUp> void timeInserts(benchmark::State& state, SetUp setUp) {
     for (auto _ : state) {
         state.PauseTiming();
         auto db = freshDatabase();
@@ -45,54 +45,52 @@ void BM_ClsDatenInsertA2(benchmark::State& state) {
             state.SkipWithError("cannot create the database");
             break;
         }
-        data::DataContext run;
-        run.cnnX = db;
-        run.dialogs = &dialogs;
-        data::clsDATEN a2(run);
-        a2.ETABELLE("A2");
-        a2.ESPIDW(1);
-        state.ResumeTiming();
         {
-            data::Transaction tx(*db);
-            for (int j = 1; j <= kRows; ++j) {
-                a2.DVTD("X", j * 0.25, {"J", static_cast<std::int16_t>(j), "I", std::int16_t{1}});
+            auto writeRows = setUp(db);
+            state.ResumeTiming();
+            {
+                data::Transaction tx(*db);
+                writeRows();
+                if (!tx.commit()) {
+                    state.SkipWithError("commit failed");
+                }
             }
-            if (!tx.commit()) {
-                state.SkipWithError("commit failed");
-            }
+            state.PauseTiming();
         }
-        state.PauseTiming();
         removeDatabase(db);
         state.ResumeTiming();
     }
     state.SetItemsProcessed(state.iterations() * kRows);
 }
 
+void BM_ClsDatenInsertA2(benchmark::State& state) {
+    platform::ScriptedDialogs dialogs;
+    dialogs.answerEverything(platform::MsgResult::Ok);
+    timeInserts(state, [&dialogs](const std::shared_ptr<data::Database>& db) {
+        auto run = std::make_shared<data::DataContext>();
+        run->cnnX = db;
+        run->dialogs = &dialogs;
+        auto a2 = std::make_shared<data::clsDATEN>(*run);
+        a2->ETABELLE("A2");
+        a2->ESPIDW(1);
+        return [run, a2] {
+            for (int j = 1; j <= kRows; ++j) {
+                a2->DVTD("X", j * 0.25, {"J", static_cast<std::int16_t>(j), "I", std::int16_t{1}});
+            }
+        };
+    });
+}
+
 void BM_RawPreparedInsertA2(benchmark::State& state) {
-    for (auto _ : state) {
-        state.PauseTiming();
-        auto db = freshDatabase();
-        if (!db) {
-            state.SkipWithError("cannot create the database");
-            break;
-        }
-        state.ResumeTiming();
-        {
-            data::Transaction tx(*db);
+    timeInserts(state, [](const std::shared_ptr<data::Database>& db) {
+        return [db] {
             auto insert = db->prepare("INSERT INTO A2 (ID, J, I, X) VALUES (?, ?, ?, ?)");
             for (int j = 1; j <= kRows; ++j) {
                 (void)(*insert)->execute(
                     {data::Value(1), data::Value(j), data::Value(1), data::Value(j * 0.25)});
             }
-            if (!tx.commit()) {
-                state.SkipWithError("commit failed");
-            }
-        }
-        state.PauseTiming();
-        removeDatabase(db);
-        state.ResumeTiming();
-    }
-    state.SetItemsProcessed(state.iterations() * kRows);
+        };
+    });
 }
 
 BENCHMARK(BM_ClsDatenInsertA2)->Unit(benchmark::kMillisecond)->Iterations(5);
