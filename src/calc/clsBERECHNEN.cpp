@@ -97,7 +97,8 @@ bool clsBERECHNEN::impossible(const std::string& what) {
     return false;
 }
 
-// The net solver holds boundary 1 in arrays of 65 points and divides by the coupling intervals and by HB:
+// The net solver holds boundary 1 in arrays of 65 points, needs two of them in every substructure and
+// divides by the coupling intervals and by HB:
 // inputs outside that are refused here with a message instead of failing inside the net.
 bool clsBERECHNEN::checkInputs() {
     if (BVERF != 0 && BVERF != 1 && BVERF != 2) {
@@ -124,7 +125,14 @@ bool clsBERECHNEN::checkInputs() {
         if (I7[i] < 1) {
             return impossible("I7" + sub + " ist kleiner als 1.");
         }
+        // A substructure needs two boundary-1 points: with one, region 3 has no K-line point to start
+        // from.
         const int last = k == 1 ? ANI[i] : jstart + ANI[i] - 1;
+        if (last < 2) {
+            return impossible(
+                k == 1 ? "ANI" + sub + " ist kleiner als 2."
+                       : "ANI" + sub + " reicht nur bis zum Punkt 1 des 1. Randes, mindestens 2 sind nötig.");
+        }
         if (last > 65) {
             return impossible("ANI" + sub + " reicht bis zum Punkt " + std::to_string(last) +
                               " des 1. Randes, höchstens 65 sind möglich.");

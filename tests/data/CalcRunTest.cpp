@@ -103,16 +103,21 @@ TEST_P(ImpossibleInput, IsRefusedWithAMessageBeforeCalculating) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, ImpossibleInput,
-    ::testing::Values(ImpossibleCase{"no E5 rows", {}, 1, "keine Teilkörper"},
-                      ImpossibleCase{
-                          "ANI 0", {{5, 0.5, 1, 1}, {0, 0.5, 1, 1}}, 1, "ANI des Teilkörpers 2 ist kleiner"},
-                      ImpossibleCase{"ANI above 65", {{66, 0.5, 1, 1}}, 1, "ANI des Teilkörpers 1"},
-                      ImpossibleCase{"shifted ANI above 65",
-                                     {{40, 0.1, 1, 1}, {30, 0.1, 1, 1}},
-                                     1,
-                                     "ANI des Teilkörpers 2 reicht bis zum Punkt 69"},
-                      ImpossibleCase{"I9 0", {{5, 0.5, 0, 1}}, 1, "I9 des Teilkörpers 1"},
-                      ImpossibleCase{"HB 0", {{5, 0.5, 1, 1}}, 0, "HB ist 0."}));
+    ::testing::Values(
+        ImpossibleCase{"no E5 rows", {}, 1, "keine Teilkörper"},
+        ImpossibleCase{"ANI 0", {{5, 0.5, 1, 1}, {0, 0.5, 1, 1}}, 1, "ANI des Teilkörpers 2 ist kleiner"},
+        ImpossibleCase{"ANI above 65", {{66, 0.5, 1, 1}}, 1, "ANI des Teilkörpers 1"},
+        ImpossibleCase{"ANI 1", {{1, 0.5, 1, 1}}, 1, "ANI des Teilkörpers 1 ist kleiner als 2."},
+        ImpossibleCase{"shifted ANI 1",
+                       {{3, 0.5, 9, 1}, {1, 0.5, 1, 1}},
+                       1,
+                       "ANI des Teilkörpers 2 reicht nur bis zum Punkt 1 des 1. Randes"},
+        ImpossibleCase{"shifted ANI above 65",
+                       {{40, 0.1, 1, 1}, {30, 0.1, 1, 1}},
+                       1,
+                       "ANI des Teilkörpers 2 reicht bis zum Punkt 69"},
+        ImpossibleCase{"I9 0", {{5, 0.5, 0, 1}}, 1, "I9 des Teilkörpers 1"},
+        ImpossibleCase{"HB 0", {{5, 0.5, 1, 1}}, 0, "HB ist 0."}));
 
 TEST_F(CalcRun, GapInKZIsFoundAlsoWhenTheRowsAreNotConsecutive) {
     exec("DELETE FROM E5");
