@@ -42,6 +42,12 @@ struct Fixture {
         t.EZA(1);
         t.EZH(3.5);
     }
+    // A 100 × 60 mm picture with the scroll bar (hidden until a table needs it).
+    void smallPictureWithBar() {
+        canvas = RecordingCanvas(100, 60);
+        t.EOBJEKT(&canvas);
+        t.EYBALKEN(&bar);
+    }
     // Columns of the given widths, each with a single line after it, centred, without a picture.
     void columns(std::vector<double> widths) {
         const std::size_t n = widths.size();
@@ -389,9 +395,7 @@ TEST(Table, ScrollBarWindowOnTheScreen) {
     const Case cases[] = {{0, 0, 10}, {5000, 4, 14}, {10000, 9, 19}}; // 0.5 * 9 = 4.5 goes to 4
     for (const Case& c : cases) {
         Fixture f;
-        f.canvas = RecordingCanvas(100, 60);
-        f.t.EOBJEKT(&f.canvas);
-        f.t.EYBALKEN(&f.bar);
+        f.smallPictureWithBar();
         f.columns({30});
         f.bar.setValue(c.value);
         if (c.value != 0) {
@@ -413,9 +417,7 @@ TEST(Table, ScrollBarWindowOnTheScreen) {
     }
     // At value 0 the table lays the bar out beside itself.
     Fixture f;
-    f.canvas = RecordingCanvas(100, 60);
-    f.t.EOBJEKT(&f.canvas);
-    f.t.EYBALKEN(&f.bar);
+    f.smallPictureWithBar();
     f.columns({30});
     TableBlock header(1, 2);
     TableBlock body = numberedRows(20);
@@ -434,9 +436,7 @@ TEST(Table, ScrollBarWindowOnTheScreen) {
 
 TEST(Table, ScrollBarHiddenWhenTheWholeTableFits) {
     Fixture f;
-    f.canvas = RecordingCanvas(100, 60);
-    f.t.EOBJEKT(&f.canvas);
-    f.t.EYBALKEN(&f.bar);
+    f.smallPictureWithBar();
     f.bar.setVisible(true);
     f.columns({30});
     TableBlock header(1, 2);
@@ -449,9 +449,7 @@ TEST(Table, ScrollBarHiddenWhenTheWholeTableFits) {
     // The last row fits by the row count, but the full body height (its lower margin) does not: the bar is
     // shown and every row is drawn.
     Fixture g;
-    g.canvas = RecordingCanvas(100, 60);
-    g.t.EOBJEKT(&g.canvas);
-    g.t.EYBALKEN(&g.bar);
+    g.smallPictureWithBar();
     g.columns({30});
     TableBlock body11 = numberedRows(11); // full height 3 + 10 * 3.5 + 3.5 = 41.5; 60 > 41.5 + 19 fails
     ASSERT_FALSE(g.t.TABELLE(header, 0));
@@ -460,12 +458,24 @@ TEST(Table, ScrollBarHiddenWhenTheWholeTableFits) {
     EXPECT_EQ(g.texts().size(), 11u);
 }
 
+namespace {
+
+// The layout of the screen fixture's one 30 mm column, on a table of its own.
+void oneCentredColumn(clsTABELLE& t) {
+    t.ERO(7);
+    t.ERU(2);
+    t.EZH(3.5);
+    t.ELSB({30});
+    t.ELA({1});
+    t.ELFORMAT({""});
+}
+
+} // namespace
+
 TEST(Table, PaperPrintsTheRowsTheScreenShows) {
     for (const int value : {0, 2500, 5000, 10000}) {
         Fixture screen;
-        screen.canvas = RecordingCanvas(100, 60);
-        screen.t.EOBJEKT(&screen.canvas);
-        screen.t.EYBALKEN(&screen.bar);
+        screen.smallPictureWithBar();
         screen.columns({30});
         TableBlock header(1, 2);
         TableBlock body = numberedRows(20);
@@ -476,12 +486,7 @@ TEST(Table, PaperPrintsTheRowsTheScreenShows) {
         clsTABELLE again(screen.dialogs, '.');
         again.EOBJEKT(&screen.canvas);
         again.EYBALKEN(&screen.bar);
-        again.ERO(7);
-        again.ERU(2);
-        again.EZH(3.5);
-        again.ELSB({30});
-        again.ELA({1});
-        again.ELFORMAT({""});
+        oneCentredColumn(again);
         ASSERT_FALSE(again.TABELLE(header, 0));
         ASSERT_FALSE(again.TABELLE(body, 1));
 
@@ -492,12 +497,7 @@ TEST(Table, PaperPrintsTheRowsTheScreenShows) {
         printed.EXDL(20);
         printed.EYDO(40);
         printed.EYBALKEN(&screen.bar);
-        printed.ERO(7);
-        printed.ERU(2);
-        printed.EZH(3.5);
-        printed.ELSB({30});
-        printed.ELA({1});
-        printed.ELFORMAT({""});
+        oneCentredColumn(printed);
         ASSERT_FALSE(printed.TABELLE(header, 0));
         ASSERT_FALSE(printed.TABELLE(body, 1));
 
