@@ -35,6 +35,26 @@ int inkedPixels(const QImage& image) {
     return n;
 }
 
+// Draws on an A4 portrait PDF file.
+void drawOnPortraitPdf(const QString& path, void (*draw)(Canvas&)) {
+    QPdfWriter writer(path);
+    QtCanvas::setUpPdf(writer, false);
+    auto canvas = QtCanvas::onPdf(writer);
+    draw(*canvas);
+}
+
+// Draws on an A4 portrait page painted as a screen image.
+QImage portraitPageImage(void (*draw)(Canvas&)) {
+    QImage page(static_cast<int>(210 * QtCanvas::kScreenPixelsPerMm),
+                static_cast<int>(297 * QtCanvas::kScreenPixelsPerMm), QImage::Format_RGB32);
+    page.fill(Qt::white);
+    {
+        auto canvas = QtCanvas::onImage(page);
+        draw(*canvas);
+    }
+    return page;
+}
+
 // A framed line, an arrow, a markup label and a turned label.
 void drawSample(Canvas& canvas) {
     FakeDrawingStore store;
@@ -104,12 +124,7 @@ TEST(QtCanvas, TextIsMeasuredAlikeOnScreenAndPaper) {
 TEST(QtCanvas, PdfSmokeTest) {
     TempDir dir;
     const QString path = QString::fromStdString((dir.path() / "drawing.pdf").string());
-    {
-        QPdfWriter writer(path);
-        QtCanvas::setUpPdf(writer, false);
-        auto canvas = QtCanvas::onPdf(writer);
-        drawSample(*canvas);
-    }
+    drawOnPortraitPdf(path, drawSample);
     QFile file(path);
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     const QByteArray pdf = file.readAll();
@@ -125,13 +140,7 @@ TEST(QtCanvas, PdfSmokeTest) {
     EXPECT_GT(pdf.size(), 2000);
 
     // The same page painted as an image is not blank and has ink where the frame runs.
-    QImage page(static_cast<int>(210 * QtCanvas::kScreenPixelsPerMm),
-                static_cast<int>(297 * QtCanvas::kScreenPixelsPerMm), QImage::Format_RGB32);
-    page.fill(Qt::white);
-    {
-        auto canvas = QtCanvas::onImage(page);
-        drawSample(*canvas);
-    }
+    const QImage page = portraitPageImage(drawSample);
     if (qEnvironmentVariableIsSet("VELK_SAVE_SAMPLE")) {
         page.save(qEnvironmentVariable("VELK_SAVE_SAMPLE"));
     }
@@ -215,24 +224,13 @@ void drawFittedFrame(Canvas& canvas) {
 TEST(QtCanvas, PdfOfAFittedFrameWithPolylineHatchingAndArc) {
     TempDir dir;
     const QString path = QString::fromStdString((dir.path() / "frame.pdf").string());
-    {
-        QPdfWriter writer(path);
-        QtCanvas::setUpPdf(writer, false);
-        auto canvas = QtCanvas::onPdf(writer);
-        drawFittedFrame(*canvas);
-    }
+    drawOnPortraitPdf(path, drawFittedFrame);
     QFile file(path);
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     const QByteArray pdf = file.readAll();
     EXPECT_TRUE(pdf.startsWith("%PDF-"));
     EXPECT_TRUE(pdf.contains("/MediaBox [0 0 595"));
-    QImage page(static_cast<int>(210 * QtCanvas::kScreenPixelsPerMm),
-                static_cast<int>(297 * QtCanvas::kScreenPixelsPerMm), QImage::Format_RGB32);
-    page.fill(Qt::white);
-    {
-        auto canvas = QtCanvas::onImage(page);
-        drawFittedFrame(*canvas);
-    }
+    const QImage page = portraitPageImage(drawFittedFrame);
     if (qEnvironmentVariableIsSet("VELK_SAVE_FRAME")) {
         page.save(qEnvironmentVariable("VELK_SAVE_FRAME"));
     }
