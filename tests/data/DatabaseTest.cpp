@@ -13,6 +13,15 @@ using data::Database;
 using data::Transaction;
 using data::Value;
 
+// Files and folders directly in `folder`.
+int entriesIn(const std::filesystem::path& folder) {
+    int n = 0;
+    for ([[maybe_unused]] const auto& entry : std::filesystem::directory_iterator(folder)) {
+        ++n;
+    }
+    return n;
+}
+
 std::int64_t countRows(Database& db, const std::string& table) {
     auto rows = db.query("SELECT count(*) FROM " + table);
     return rows ? (*rows)[0][0].asInteger() : -1;
@@ -123,11 +132,7 @@ TEST(Database, BackupWritesAWholeCopyAndReplacesTheTarget) {
     ASSERT_TRUE(copy.ok());
     EXPECT_EQ(countRows(**copy, "E1"), 1);
     // Nothing but the target is left in the folder.
-    int files = 0;
-    for ([[maybe_unused]] const auto& entry : std::filesystem::directory_iterator(dir.path())) {
-        ++files;
-    }
-    EXPECT_EQ(files, 2);
+    EXPECT_EQ(entriesIn(dir.path()), 2);
 }
 
 TEST(Database, AFailedBackupLeavesTheTargetAsItWas) {
@@ -139,11 +144,7 @@ TEST(Database, AFailedBackupLeavesTheTargetAsItWas) {
     std::ofstream(dir.file("taken.mdb") + "/inside") << "x";
     EXPECT_FALSE(db->backupTo(dir.file("taken.mdb")).ok());
     EXPECT_TRUE(std::filesystem::is_directory(dir.file("taken.mdb")));
-    int files = 0;
-    for ([[maybe_unused]] const auto& entry : std::filesystem::directory_iterator(dir.path())) {
-        ++files;
-    }
-    EXPECT_EQ(files, 2);
+    EXPECT_EQ(entriesIn(dir.path()), 2);
 }
 
 TEST(Database, CopyDatabaseCopiesAFileByItsPath) {
