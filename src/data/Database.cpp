@@ -166,16 +166,7 @@ Status Database::backupTo(const std::string& target) {
     if (sqlite3_close(dest) != SQLITE_OK && result.ok()) {
         result = databaseError("Die Kopie kann nicht geschlossen werden.");
     }
-    if (result.ok()) {
-        fs::rename(temp, targetPath, ec);
-        if (ec) {
-            result = databaseError(ec.message());
-        }
-    }
-    if (!result.ok()) {
-        fs::remove(temp, ec);
-    }
-    return result;
+    return moveIntoPlace(temp, targetPath, result);
 }
 
 std::int64_t Database::lastInsertRowid() const {

@@ -19,4 +19,18 @@ std::filesystem::path hiddenSibling(const std::filesystem::path& target, const c
     return temp;
 }
 
+Status moveIntoPlace(const std::filesystem::path& temp, const std::filesystem::path& target, Status written) {
+    std::error_code ec;
+    if (written.ok()) {
+        std::filesystem::rename(temp, target, ec);
+        if (ec) {
+            written = databaseError(ec.message());
+        }
+    }
+    if (!written.ok()) {
+        std::filesystem::remove(temp, ec);
+    }
+    return written;
+}
+
 } // namespace data

@@ -26,7 +26,6 @@ Status createDatabaseFromSchema(const std::string& path, SchemaKind kind) {
     namespace fs = std::filesystem;
     const fs::path target(path);
     const fs::path temp = hiddenSibling(target, ".new");
-    std::error_code ec;
     Status result;
     {
         auto db = Database::open(temp.string(), Database::Mode::OpenOrCreate);
@@ -37,16 +36,7 @@ Status createDatabaseFromSchema(const std::string& path, SchemaKind kind) {
             (*db)->close();
         }
     }
-    if (result.ok()) {
-        fs::rename(temp, target, ec);
-        if (ec) {
-            result = databaseError(ec.message());
-        }
-    }
-    if (!result.ok()) {
-        fs::remove(temp, ec);
-    }
-    return result;
+    return moveIntoPlace(temp, target, result);
 }
 
 } // namespace data
