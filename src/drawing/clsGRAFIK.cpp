@@ -784,19 +784,45 @@ void clsGRAFIK::scrollBars() {
     }
 }
 
+namespace {
+
+// Where an axis crosses the other one, in world units of the other axis (its range MIN..MAX, MM units to
+// the mm, orientation O): placement 1 at the frame's start side, -1 at its end side, n >= 2 n mm outside the
+// start side, n <= -2 |n| mm outside the end side.
+double axisPlace(int n, int O, double MIN, double MAX, double MM) {
+    if (n == 1) {
+        return O == 1 ? MIN : MAX;
+    }
+    if (n == -1) {
+        return O == 1 ? MAX : MIN;
+    }
+    if (n >= 2) {
+        return O == 1 ? MIN - n * MM : MAX + n * MM;
+    }
+    return O == 1 ? MAX + std::abs(n) * MM : MIN - std::abs(n) * MM;
+}
+
+// The next tick that carries a grid line or label when `count` of them share the axis's intervals.
+int nextMarked(int current, int intervals, int count) {
+    return static_cast<int>(vb::roundHalfEven(current + static_cast<double>(intervals) / count));
+}
+
+// The label of a logarithmic axis at exponent `pos`: 10^pos in the axis format, without a trailing decimal
+// sign.
+std::string powerOfTenLabel(double pos, const std::string& format, char decimalSign) {
+    std::string label = vb::Format(std::pow(10.0, pos), format, decimalSign);
+    if (!label.empty() && label.back() == decimalSign) {
+        label.pop_back();
+    }
+    return label;
+}
+
+} // namespace
+
 void clsGRAFIK::drawXAxis(double XP1, double YP1, double XP2, double YP2) {
     const Frame& f = m_frame;
     const int n = m_EAXEX;
-    double yA = 0;
-    if (n == 1) {
-        yA = f.OY == 1 ? f.YMIN : f.YMAX;
-    } else if (n == -1) {
-        yA = f.OY == 1 ? f.YMAX : f.YMIN;
-    } else if (n >= 2) {
-        yA = f.OY == 1 ? f.YMIN - n * f.MY : f.YMAX + n * f.MY;
-    } else {
-        yA = f.OY == 1 ? f.YMAX + std::abs(n) * f.MY : f.YMIN - std::abs(n) * f.MY;
-    }
+    const double yA = axisPlace(n, f.OY, f.YMIN, f.YMAX, f.MY);
     const double s = n > 0 ? 1 : -1;
     const int ary = s > 0 ? 0 : 2;
     double xa = 0, yAxis = 0;
@@ -814,13 +840,11 @@ void clsGRAFIK::drawXAxis(double XP1, double YP1, double XP2, double YP2) {
         if (!log) {
             if (k == nextGrid && fit.gridCount != 0) {
                 LINIE(xt, YP1, xt, YP2, std::nullopt, 1);
-                nextGrid = static_cast<int>(
-                    vb::roundHalfEven(nextGrid + static_cast<double>(fit.intervals) / fit.gridCount));
+                nextGrid = nextMarked(nextGrid, fit.intervals, fit.gridCount);
             }
             if (k == nextLabel && fit.labelCount != 0) {
                 TEXT(xt, yAxis + 2 * s, vb::Format(t, m_ESKZX, m_decimalSign), 0, 0, 1, ary);
-                nextLabel = static_cast<int>(
-                    vb::roundHalfEven(nextLabel + static_cast<double>(fit.intervals) / fit.labelCount));
+                nextLabel = nextMarked(nextLabel, fit.intervals, fit.labelCount);
             }
         } else {
             if (gridUsed < fit.grid.size() && fit.gridCount != 0) {
@@ -830,10 +854,7 @@ void clsGRAFIK::drawXAxis(double XP1, double YP1, double XP2, double YP2) {
             }
             if (labelUsed < fit.grid.size() && fit.labelCount != 0 && fit.labelCount == fit.gridCount) {
                 const double pos = fit.grid[labelUsed++];
-                std::string label = vb::Format(std::pow(10.0, pos), m_ESKZX, m_decimalSign);
-                if (!label.empty() && label.back() == m_decimalSign) {
-                    label.pop_back();
-                }
+                const std::string label = powerOfTenLabel(pos, m_ESKZX, m_decimalSign);
                 double xl = 0, yl = 0;
                 KOORDTRANS(pos, yA, xl, yl);
                 TEXT(xl, yAxis + 2 * s, label, 0, 0, 1, ary);
@@ -848,16 +869,7 @@ void clsGRAFIK::drawXAxis(double XP1, double YP1, double XP2, double YP2) {
 void clsGRAFIK::drawYAxis(double XP1, double YP1, double XP2, double YP2) {
     const Frame& f = m_frame;
     const int n = m_EAXEY;
-    double xA = 0;
-    if (n == 1) {
-        xA = f.OX == 1 ? f.XMIN : f.XMAX;
-    } else if (n == -1) {
-        xA = f.OX == 1 ? f.XMAX : f.XMIN;
-    } else if (n >= 2) {
-        xA = f.OX == 1 ? f.XMIN - n * f.MX : f.XMAX + n * f.MX;
-    } else {
-        xA = f.OX == 1 ? f.XMAX + std::abs(n) * f.MX : f.XMIN - std::abs(n) * f.MX;
-    }
+    const double xA = axisPlace(n, f.OX, f.XMIN, f.XMAX, f.MX);
     // Labels left of the axis (towards smaller x) for positive placements.
     const double s = n > 0 ? -1 : 1;
     const int ary = s < 0 ? 2 : 0;
@@ -876,13 +888,11 @@ void clsGRAFIK::drawYAxis(double XP1, double YP1, double XP2, double YP2) {
         if (!log) {
             if (k == nextGrid && fit.gridCount != 0) {
                 LINIE(XP1, yt, XP2, yt, std::nullopt, 1);
-                nextGrid = static_cast<int>(
-                    vb::roundHalfEven(nextGrid + static_cast<double>(fit.intervals) / fit.gridCount));
+                nextGrid = nextMarked(nextGrid, fit.intervals, fit.gridCount);
             }
             if (k == nextLabel && fit.labelCount != 0) {
                 TEXT(xAxis + 2 * s, yt, vb::Format(t, m_ESKZY, m_decimalSign), 0, 90, 1, ary);
-                nextLabel = static_cast<int>(
-                    vb::roundHalfEven(nextLabel + static_cast<double>(fit.intervals) / fit.labelCount));
+                nextLabel = nextMarked(nextLabel, fit.intervals, fit.labelCount);
             }
         } else {
             if (gridUsed < fit.grid.size() && fit.gridCount != 0) {
@@ -892,10 +902,7 @@ void clsGRAFIK::drawYAxis(double XP1, double YP1, double XP2, double YP2) {
             }
             if (labelUsed < fit.grid.size() && fit.labelCount != 0 && fit.labelCount == fit.gridCount) {
                 const double pos = fit.grid[labelUsed++];
-                std::string label = vb::Format(std::pow(10.0, pos), m_ESKZY, m_decimalSign);
-                if (!label.empty() && label.back() == m_decimalSign) {
-                    label.pop_back();
-                }
+                const std::string label = powerOfTenLabel(pos, m_ESKZY, m_decimalSign);
                 double xl = 0, yl = 0;
                 KOORDTRANS(xA, pos, xl, yl);
                 TEXT(xAxis + 2 * s, yl, label, 0, 90, 1, ary);
