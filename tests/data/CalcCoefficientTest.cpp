@@ -219,6 +219,18 @@ TEST_F(CalcCoefficients, SmoothFootingWeightCoefficientConvergesUnderRefinement)
     EXPECT_LT(kga[2] - kga[1], kga[1] - kga[0]);
 }
 
+// Boundary-1 points 0 m apart put the whole net into the singular point: every boundary-2 point lies there,
+// and none of them may add its neighbour's stress to E as a force.
+TEST_F(CalcCoefficients, BoundaryPointsAtTheSingularPointAddNothingToTheResultant) {
+    substructures({{5, 0.0, 1, 1}});
+    ASSERT_TRUE(calculate());
+    EXPECT_TRUE(dialogs.shown().empty());
+    EXPECT_EQ(count("A3"), 5);
+    EXPECT_EQ(value("SELECT COUNT(*) FROM A3 JOIN A2 ON A2.J = A3.J WHERE A2.X = 0 AND A2.Z = 0"), 5);
+    EXPECT_EQ(a5("E"), 0.0);
+    EXPECT_NEAR(a5("KV"), 1.0 / 3, 5e-7);
+}
+
 TEST(NetSolverPieces, BoundaryPointAtTheSingularPointAddsNothingToTheResultant) {
     EXPECT_EQ(calc::NetSolver::resultantShare(1, 12.0, 0.0, 0.0, 13.0, 0.0, 0.0), 0.0);
     EXPECT_EQ(calc::NetSolver::resultantShare(1, 12.0, 0.0, 1.0, 14.0, 0.0, 2.0), 13.0);
