@@ -74,7 +74,7 @@ void clsGRAFIK::EXYIT(double v) {
 
 void clsGRAFIK::LINIENEINSTELLUNGEN(int LINIENART, double LINIENBREITE, std::int32_t FARBE) {
     if (m_surface == nullptr) {
-        errorBox("Linieneinstellungen", vb::runtimeError(91));
+        errorBox("Linieneinstellungen", vb::runtimeError(vb::kObjectNotSet));
         return;
     }
     // A style the surface refuses: the width, mode and colour are still set after OK.
@@ -85,7 +85,7 @@ void clsGRAFIK::LINIENEINSTELLUNGEN(int LINIENART, double LINIENBREITE, std::int
 void clsGRAFIK::SCHRIFTEINSTELLUNGEN(const std::string& SCHRIFTART, int SCHRIFTGROESSE, bool FETT,
                                      bool UNTERSTRICHEN, bool KURSIV, std::int32_t FARBE) {
     if (m_surface == nullptr) {
-        errorBox("Schrifteinstellungen", vb::runtimeError(91));
+        errorBox("Schrifteinstellungen", vb::runtimeError(vb::kObjectNotSet));
         return;
     }
     SurfaceSettings::font(*m_surface, m_fonts, SCHRIFTART, SCHRIFTGROESSE, FETT, UNTERSTRICHEN, KURSIV,
@@ -195,7 +195,7 @@ double clsGRAFIK::RICHTUNGSWINKEL(double X1, double Y1, double X2, double Y2) {
 
 void clsGRAFIK::LINIE(double XP1, double YP1, double XP2, double YP2, std::optional<Color> FB, int BOSK) {
     if (m_surface == nullptr) {
-        errorBoxNumbered("LINIE", vb::runtimeError(91));
+        errorBoxNumbered("LINIE", vb::runtimeError(vb::kObjectNotSet));
         return;
     }
     const Window w = clipWindow(BOSK);
@@ -328,7 +328,7 @@ void clsGRAFIK::TEXT(double X, double Y, const std::string& TEXT, int KO, int AL
         return;
     }
     if (m_surface == nullptr) {
-        errorBox("Text", vb::runtimeError(91));
+        errorBox("Text", vb::runtimeError(vb::kObjectNotSet));
         return;
     }
     double x = X;
@@ -1078,7 +1078,7 @@ void clsGRAFIK::POLYGON(const std::vector<double>& X, const std::vector<double>&
                         int PNR, const std::string& TEXT, int LAGETEXT, int LAGEPFEIL, bool FARBEN,
                         const std::vector<double>* BOL, std::optional<std::pair<double, double>> BASIS) {
     if (m_surface == nullptr) {
-        errorBox("Polygon", vb::runtimeError(91));
+        errorBox("Polygon", vb::runtimeError(vb::kObjectNotSet));
         return;
     }
     const Color saved = m_surface->foreColor();
@@ -1504,7 +1504,7 @@ void clsGRAFIK::endMarks(double XP, double YP, double RP, double H1, double H2, 
 void clsGRAFIK::KREIS(double XM, double YM, double R, double AL1, double AL2, int LAGEPFEIL, bool BOKREISP,
                       int KO) {
     if (m_surface == nullptr) {
-        errorBoxNumbered("KREIS", vb::runtimeError(91));
+        errorBoxNumbered("KREIS", vb::runtimeError(vb::kObjectNotSet));
         return;
     }
     if (AL2 == 0) {

@@ -46,11 +46,6 @@ vb::Error unexpectedError(const std::exception& e) {
     return vb::Error{vb::kInvalidCall, e.what()};
 }
 
-// A connection the step needs is not open.
-vb::Error objectNotSet() {
-    return vb::Error{91, "Objektvariable oder With-Blockvariable nicht festgelegt"};
-}
-
 } // namespace
 
 frmMAIN::frmMAIN(RunServices services, QWidget* parent)
@@ -404,7 +399,7 @@ void frmMAIN::loadStartScreen() {
 
 std::optional<vb::Error> frmMAIN::DATENSATZPANEL() {
     if (!m_cnnX) {
-        return objectNotSet();
+        return vb::runtimeError(vb::kObjectNotSet);
     }
     auto result = m_cnnX->query("SELECT [KEN],[KOM] FROM [E1] WHERE [AKT]<>0 ORDER BY [KEN]");
     if (!result) {
@@ -433,7 +428,7 @@ std::optional<vb::Error> frmMAIN::DATENSATZPANEL() {
 
 std::optional<vb::Error> frmMAIN::writeProg(const std::string& value) {
     if (!m_cnnARCHIV) {
-        return objectNotSet();
+        return vb::runtimeError(vb::kObjectNotSet);
     }
     auto done = m_cnnARCHIV->execute("UPDATE [ADMIN] SET [PROG]=? WHERE [BENUTZER]=?",
                                      {data::Value(value), data::Value(BENUTZER())});
@@ -482,7 +477,7 @@ bool frmMAIN::mnuSPEICHERN_Click() {
         QApplication::setOverrideCursor(Qt::WaitCursor);
         std::optional<vb::Error> failed;
         if (!m_cnnX) {
-            failed = objectNotSet();
+            failed = vb::runtimeError(vb::kObjectNotSet);
         } else {
             failed = copyDatabase(*m_cnnX, PROJEKTDATENBANK());
         }

@@ -14,6 +14,8 @@ Error runtimeError(int number) {
         return {number, "Division durch Null"};
     case kTypeMismatch:
         return {number, "Typen unverträglich"};
+    case kObjectNotSet:
+        return {number, "Objektvariable oder With-Blockvariable nicht festgelegt"};
     case kInvalidUseOfNull:
         return {number, "Unzulässige Verwendung von Null"};
     default:

@@ -66,7 +66,7 @@ void clsKOPFFUSS::TEXT(double X, double Y, const std::string& text, int arx, int
 
 void clsKOPFFUSS::KOPFFUSSZEILE() {
     if (m_surface == nullptr) {
-        errorBox("Kopffuß-Zeile", vb::runtimeError(91));
+        errorBox("Kopffuß-Zeile", vb::runtimeError(vb::kObjectNotSet));
         return;
     }
     const bool english = m_SPRACHE == 1;

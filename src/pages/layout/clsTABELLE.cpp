@@ -70,7 +70,7 @@ void clsTABELLE::ELSB(std::vector<double> widths) {
 
 void clsTABELLE::LINIENEINSTELLUNGEN(int LINIENART, double LINIENBREITE, std::int32_t FARBE) {
     if (m_surface == nullptr) {
-        errorBox("Linieneinstellungen", vb::runtimeError(91));
+        errorBox("Linieneinstellungen", vb::runtimeError(vb::kObjectNotSet));
         return;
     }
     drawing::SurfaceSettings::lines(*m_surface, LINIENART, LINIENBREITE, FARBE,
@@ -80,7 +80,7 @@ void clsTABELLE::LINIENEINSTELLUNGEN(int LINIENART, double LINIENBREITE, std::in
 void clsTABELLE::SCHRIFTEINSTELLUNGEN(const std::string& SCHRIFTART, int SCHRIFTGROESSE, bool FETT,
                                       bool UNTERSTRICHEN, bool KURSIV, std::int32_t FARBE) {
     if (m_surface == nullptr) {
-        errorBox("Schrifteinstellungen", vb::runtimeError(91));
+        errorBox("Schrifteinstellungen", vb::runtimeError(vb::kObjectNotSet));
         return;
     }
     drawing::SurfaceSettings::font(*m_surface, m_fonts, SCHRIFTART, SCHRIFTGROESSE, FETT, UNTERSTRICHEN,
@@ -91,7 +91,7 @@ void clsTABELLE::SCHRIFTEINSTELLUNGEN(const std::string& SCHRIFTART, int SCHRIFT
 
 std::optional<vb::Error> clsTABELLE::TABELLE(TableBlock& X, int POSITION) {
     if (m_surface == nullptr) {
-        return vb::runtimeError(91);
+        return vb::runtimeError(vb::kObjectNotSet);
     }
     if (!m_ELSB) {
         // A surface without a name (the printer) is left out of the message.
