@@ -61,26 +61,38 @@ vb::Expected<std::vector<std::vector<data::Value>>> EvaluationTables::select(con
 
 bool EvaluationTables::readNet(std::vector<NetRow>& rows) {
     rows.clear();
-    const auto result = select("SELECT [J],[I],[NST],[BEREICH],[X],[Z],[SI1],[SI3],[CHI],[BLOCKENDE],[ALIN],"
-                               "[BLIN] FROM [A2] WHERE [ID]=? ORDER BY rowid");
-    if (!result) {
+    // The net is the largest table read back: its rows are read column by column, without collecting them.
+    auto stmt = m_db.isOpen()
+                    ? m_db.prepare("SELECT [J],[I],[NST],[BEREICH],[X],[Z],[SI1],[SI3],[CHI],"
+                                   "[BLOCKENDE],[ALIN],[BLIN],rowid FROM [A2] WHERE [ID]=? ORDER BY rowid")
+                    : vb::Expected<data::CachedStatement>(vb::runtimeError(vb::kInvalidCall));
+    if (!stmt || !(*stmt)->bind(1, m_id)) {
         return readFailed("A2", "J");
     }
-    rows.reserve((*result).size());
-    for (const auto& r : *result) {
+    for (;;) {
+        const auto step = (*stmt)->step();
+        if (!step) {
+            rows.clear();
+            return readFailed("A2", "J");
+        }
+        if (!*step) {
+            break;
+        }
+        const data::Statement& r = **stmt;
         NetRow row;
-        row.J = integer(r[0]);
-        row.I = integer(r[1]);
-        row.NST = integer(r[2]);
-        row.BEREICH = integer(r[3]);
-        row.X = r[4].asReal();
-        row.Z = r[5].asReal();
-        row.SI1 = r[6].asReal();
-        row.SI3 = r[7].asReal();
-        row.CHI = r[8].asReal();
-        row.BLOCKENDE = r[9].asReal() != 0;
-        row.ALIN = optionalInteger(r[10]);
-        row.BLIN = optionalInteger(r[11]);
+        row.J = integer(r.column(0));
+        row.I = integer(r.column(1));
+        row.NST = integer(r.column(2));
+        row.BEREICH = integer(r.column(3));
+        row.X = r.column(4).asReal();
+        row.Z = r.column(5).asReal();
+        row.SI1 = r.column(6).asReal();
+        row.SI3 = r.column(7).asReal();
+        row.CHI = r.column(8).asReal();
+        row.BLOCKENDE = r.column(9).asReal() != 0;
+        row.ALIN = optionalInteger(r.column(10));
+        row.BLIN = optionalInteger(r.column(11));
+        row.rowid = r.column(12).asInteger();
         rows.push_back(row);
     }
     return true;
@@ -124,43 +136,39 @@ bool EvaluationTables::readEvaluationPoints(std::vector<EvaluationPoint>& rows) 
     return true;
 }
 
-bool EvaluationTables::writeLineNumbers(int BEREICH, int NST, int J, int ALIN, int BLIN) {
-    const auto status =
-        m_db.isOpen() ? m_db.execute("UPDATE [A2] SET [ALIN]=?,[BLIN]=? WHERE [ID]=? AND [BEREICH]=? AND "
-                                     "[NST]=? AND [J]=?",
-                                     {ALIN, BLIN, m_id, BEREICH, NST, J})
-                      : data::Status(vb::runtimeError(vb::kInvalidCall));
-    if (!status) {
-        return writeFailed("A2", "ALIN", ALIN);
+bool EvaluationTables::mayExist(const std::string& table, const std::vector<std::string>& keys,
+                                const std::vector<data::Value>& keyValues) {
+    auto [it, first] = m_fresh.try_emplace(table);
+    FreshTable& f = it->second;
+    if (first) {
+        const auto any = m_db.query("SELECT 1 FROM [" + table + "] WHERE [ID]=? LIMIT 1", {m_id});
+        f.fresh = any && (*any).empty();
+        f.keys = keys;
     }
-    return true;
+    if (!f.fresh) {
+        return true;
+    }
+    if (f.keys != keys) {
+        // A row written under other keys may match these: from here on every write looks first.
+        f.fresh = false;
+        return true;
+    }
+    std::vector<std::int64_t> key;
+    key.reserve(keyValues.size());
+    for (const auto& v : keyValues) {
+        if (v.type() != data::Value::Type::Integer) {
+            f.fresh = false;
+            return true;
+        }
+        key.push_back(v.asInteger());
+    }
+    return !f.written.insert(std::move(key)).second;
 }
 
-bool EvaluationTables::upsert(const std::string& table, const std::vector<std::string>& keys,
+bool EvaluationTables::insert(const std::string& table, const std::vector<std::string>& keys,
                               const std::vector<data::Value>& keyValues,
                               const std::vector<std::string>& columns,
                               const std::vector<data::Value>& values) {
-    if (!m_db.isOpen()) {
-        return writeFailed(table, columns.front(), values.front());
-    }
-    std::string where = "[ID]=?";
-    for (const auto& key : keys) {
-        where += " AND [" + key + "]=?";
-    }
-    std::string sql = "UPDATE [" + table + "] SET ";
-    for (std::size_t i = 0; i < columns.size(); ++i) {
-        sql += (i ? ",[" : "[") + columns[i] + "]=?";
-    }
-    sql += " WHERE " + where;
-    std::vector<data::Value> params = values;
-    params.emplace_back(m_id);
-    params.insert(params.end(), keyValues.begin(), keyValues.end());
-    if (!m_db.execute(sql, params)) {
-        return writeFailed(table, columns.front(), values.front());
-    }
-    if (m_db.changes() > 0) {
-        return true;
-    }
     std::string names = "[ID]";
     std::string marks = "?";
     for (const auto& name : keys) {
@@ -180,8 +188,90 @@ bool EvaluationTables::upsert(const std::string& table, const std::vector<std::s
     return true;
 }
 
-bool EvaluationTables::writeNetLinePoint(int I1, int I2, double X, double Z) {
-    return upsert("A9", {"I1", "I2"}, {I1, I2}, {"X", "Z"}, {X, Z});
+bool EvaluationTables::upsert(const std::string& table, const std::vector<std::string>& keys,
+                              const std::vector<data::Value>& keyValues,
+                              const std::vector<std::string>& columns,
+                              const std::vector<data::Value>& values) {
+    if (!m_db.isOpen()) {
+        return writeFailed(table, columns.front(), values.front());
+    }
+    if (!mayExist(table, keys, keyValues)) {
+        return insert(table, keys, keyValues, columns, values);
+    }
+    std::string where = "[ID]=?";
+    for (const auto& key : keys) {
+        where += " AND [" + key + "]=?";
+    }
+    std::string sql = "UPDATE [" + table + "] SET ";
+    for (std::size_t i = 0; i < columns.size(); ++i) {
+        sql += (i ? ",[" : "[") + columns[i] + "]=?";
+    }
+    sql += " WHERE " + where;
+    std::vector<data::Value> params = values;
+    params.emplace_back(m_id);
+    params.insert(params.end(), keyValues.begin(), keyValues.end());
+    if (!m_db.execute(sql, params)) {
+        return writeFailed(table, columns.front(), values.front());
+    }
+    if (m_db.changes() > 0) {
+        return true;
+    }
+    return insert(table, keys, keyValues, columns, values);
+}
+
+bool EvaluationTables::writeLineNumbers(const NetRow& row, int ALIN, int BLIN) {
+    const auto status = m_db.isOpen() ? m_db.execute("UPDATE [A2] SET [ALIN]=?,[BLIN]=? WHERE rowid=?",
+                                                     {ALIN, BLIN, row.rowid})
+                                      : data::Status(vb::runtimeError(vb::kInvalidCall));
+    if (!status) {
+        return writeFailed("A2", "ALIN", ALIN);
+    }
+    return true;
+}
+
+// New rows go in as one statement of many rows, which costs much less than a statement per row.
+bool EvaluationTables::writeNetLine(int I1, const std::vector<std::pair<double, double>>& points) {
+    static const std::vector<std::string> kKeys{"I1", "I2"};
+    constexpr std::size_t kBatch = 64;
+    std::vector<std::size_t> batch;
+    auto flush = [&]() {
+        if (batch.empty()) {
+            return true;
+        }
+        std::string sql = "INSERT INTO [A9] ([ID],[I1],[I2],[X],[Z]) VALUES (?,?,?,?,?)";
+        for (std::size_t n = 1; n < batch.size(); ++n) {
+            sql += ",(?,?,?,?,?)";
+        }
+        std::vector<data::Value> params;
+        params.reserve(batch.size() * 5);
+        for (const std::size_t i : batch) {
+            params.insert(params.end(), {data::Value(m_id), data::Value(I1), data::Value(static_cast<int>(i)),
+                                         data::Value(points[i].first), data::Value(points[i].second)});
+        }
+        const std::size_t first = batch.front();
+        batch.clear();
+        if (!m_db.execute(sql, params)) {
+            return writeFailed("A9", "X", points[first].first);
+        }
+        return true;
+    };
+    if (!m_db.isOpen()) {
+        return points.empty() || writeFailed("A9", "X", points.front().first);
+    }
+    for (std::size_t i = 0; i < points.size(); ++i) {
+        const int I2 = static_cast<int>(i);
+        if (mayExist("A9", kKeys, {I1, I2})) {
+            if (!flush() || !upsert("A9", kKeys, {I1, I2}, {"X", "Z"}, {points[i].first, points[i].second})) {
+                return false;
+            }
+            continue;
+        }
+        batch.push_back(i);
+        if (batch.size() == kBatch && !flush()) {
+            return false;
+        }
+    }
+    return flush();
 }
 
 bool EvaluationTables::writeEvaluationPoint(const EvaluationPoint& p) {

@@ -5,8 +5,11 @@
 #include "data/Value.h"
 
 #include <cstdint>
+#include <map>
 #include <optional>
+#include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace calc {
@@ -14,6 +17,7 @@ namespace calc {
 // One A2 row (a net point) as the evaluation steps read it back. Null values read as 0 / False; ALIN and
 // BLIN keep their Null, since a row without line numbers belongs to no line.
 struct NetRow {
+    std::int64_t rowid = 0; // where the row is stored
     int J = 0;
     int I = 0;
     int NST = 0;
@@ -66,7 +70,9 @@ struct SubBody {
 // A failed read or write shows the table access class's "Datenfehler" message and returns false.
 //
 // The steps run inside the calculation's transaction when there is one (the store's connection); each step
-// also groups its own writes in a (nested) transaction.
+// also groups its own writes in a (nested) transaction. The object assumes that nothing else writes the
+// tables while it lives: a table that held no row of the data set when this object first wrote to it gets
+// the rows of keys not yet written appended at once, without the update that would find nothing.
 class EvaluationTables {
 public:
     EvaluationTables(data::Database& db, std::int32_t ID, const CalcServices& services);
@@ -79,10 +85,10 @@ public:
     bool readCouplings(std::vector<CouplingRow>& rows);
     bool readEvaluationPoints(std::vector<EvaluationPoint>& rows);
 
-    // ALIN and BLIN of the A2 rows of (BEREICH, NST, J). Only existing rows are written.
-    bool writeLineNumbers(int BEREICH, int NST, int J, int ALIN, int BLIN);
-    // A9 row (I1, I2).
-    bool writeNetLinePoint(int I1, int I2, double X, double Z);
+    // ALIN and BLIN of one A2 row as readNet returned it.
+    bool writeLineNumbers(const NetRow& row, int ALIN, int BLIN);
+    // The A9 rows (I1, 0), (I1, 1), ... of one net line, in this order.
+    bool writeNetLine(int I1, const std::vector<std::pair<double, double>>& points);
     // A6 row (PUNKTNR, I1, I2): X, Z, SI1, SI3, CHI.
     bool writeEvaluationPoint(const EvaluationPoint& point);
     // A6 row (I1, I2): PX, PZ (single precision) and P.
@@ -100,9 +106,26 @@ private:
                 const std::vector<data::Value>& keyValues, const std::vector<std::string>& columns,
                 const std::vector<data::Value>& values);
 
+    // Whether a row with these keys can exist in the table (false: it is certainly new; the keys are then
+    // recorded as written).
+    bool mayExist(const std::string& table, const std::vector<std::string>& keys,
+                  const std::vector<data::Value>& keyValues);
+    bool insert(const std::string& table, const std::vector<std::string>& keys,
+                const std::vector<data::Value>& keyValues, const std::vector<std::string>& columns,
+                const std::vector<data::Value>& values);
+
+    // A table that had no row of the data set when first written here, while it is written with one key set
+    // only: the keys written so far.
+    struct FreshTable {
+        bool fresh = false;
+        std::vector<std::string> keys;
+        std::set<std::vector<std::int64_t>> written;
+    };
+
     data::Database& m_db;
     std::int32_t m_id;
     const CalcServices& m_services;
+    std::map<std::string, FreshTable> m_fresh;
 };
 
 } // namespace calc

@@ -95,11 +95,12 @@ private:
             const NetRow& row = *rows[first];
             const int alin = int16(bereich == 1 ? row.I : bereich == 2 ? count : count + 1);
             const int blin = int16(bereich == 1 ? row.I + count : row.I);
-            if (!m_tables.writeLineNumbers(bereich, k, row.J, alin, blin)) {
-                return false;
-            }
+            // Every row of the key (BEREICH, NST, J) is in the selection.
             std::size_t next = first;
             for (; next < rows.size() && rows[next]->J == row.J; ++next) {
+                if (!m_tables.writeLineNumbers(*rows[next], alin, blin)) {
+                    return false;
+                }
                 rows[next]->ALIN = alin;
                 rows[next]->BLIN = blin;
             }
@@ -127,10 +128,8 @@ private:
 
     // Writes the points as line L and moves on to the next line.
     bool writeLine(const std::vector<std::pair<double, double>>& points) {
-        for (std::size_t i = 0; i < points.size(); ++i) {
-            if (!m_tables.writeNetLinePoint(m_line, static_cast<int>(i), points[i].first, points[i].second)) {
-                return false;
-            }
+        if (!m_tables.writeNetLine(m_line, points)) {
+            return false;
         }
         ++m_line;
         return true;
