@@ -1,5 +1,7 @@
 #include "calc/EvaluationTables.h"
 
+#include <algorithm>
+
 namespace calc {
 
 namespace {
@@ -61,11 +63,15 @@ vb::Expected<std::vector<std::vector<data::Value>>> EvaluationTables::select(con
 
 bool EvaluationTables::readNet(std::vector<NetRow>& rows) {
     rows.clear();
-    // The net is the largest table read back: its rows are read column by column, without collecting them.
-    auto stmt = m_db.isOpen()
-                    ? m_db.prepare("SELECT [J],[I],[NST],[BEREICH],[X],[Z],[SI1],[SI3],[CHI],"
-                                   "[BLOCKENDE],[ALIN],[BLIN],rowid FROM [A2] WHERE [ID]=? ORDER BY rowid")
-                    : vb::Expected<data::CachedStatement>(vb::runtimeError(vb::kInvalidCall));
+    if (m_netRead) {
+        rows = m_net;
+        return true;
+    }
+    // The net is the largest table read back: its rows are read column by column, without collecting them,
+    // and put into the order stored here.
+    auto stmt = m_db.isOpen() ? m_db.prepare("SELECT [J],[I],[NST],[BEREICH],[X],[Z],[SI1],[SI3],[CHI],"
+                                             "[BLOCKENDE],[ALIN],[BLIN],rowid FROM [A2] WHERE [ID]=?")
+                              : vb::Expected<data::CachedStatement>(vb::runtimeError(vb::kInvalidCall));
     if (!stmt || !(*stmt)->bind(1, m_id)) {
         return readFailed("A2", "J");
     }
@@ -95,6 +101,9 @@ bool EvaluationTables::readNet(std::vector<NetRow>& rows) {
         row.rowid = r.column(12).asInteger();
         rows.push_back(row);
     }
+    std::sort(rows.begin(), rows.end(), [](const NetRow& a, const NetRow& b) { return a.rowid < b.rowid; });
+    m_net = rows;
+    m_netRead = true;
     return true;
 }
 
@@ -219,12 +228,38 @@ bool EvaluationTables::upsert(const std::string& table, const std::vector<std::s
     return insert(table, keys, keyValues, columns, values);
 }
 
-bool EvaluationTables::writeLineNumbers(const NetRow& row, int ALIN, int BLIN) {
-    const auto status = m_db.isOpen() ? m_db.execute("UPDATE [A2] SET [ALIN]=?,[BLIN]=? WHERE rowid=?",
-                                                     {ALIN, BLIN, row.rowid})
-                                      : data::Status(vb::runtimeError(vb::kInvalidCall));
-    if (!status) {
-        return writeFailed("A2", "ALIN", ALIN);
+// Many rows are updated by one statement, which costs much less than a statement per row.
+bool EvaluationTables::writeLineNumbers(const std::vector<LineNumbers>& rows) {
+    constexpr std::size_t kBatch = 256;
+    for (std::size_t first = 0; first < rows.size(); first += kBatch) {
+        const std::size_t end = std::min(rows.size(), first + kBatch);
+        std::string sql = "UPDATE [A2] SET [ALIN]=v.column2,[BLIN]=v.column3 FROM (VALUES (?,?,?)";
+        for (std::size_t n = first + 1; n < end; ++n) {
+            sql += ",(?,?,?)";
+        }
+        sql += ") AS v WHERE [A2].rowid=v.column1";
+        std::vector<data::Value> params;
+        params.reserve((end - first) * 3);
+        for (std::size_t n = first; n < end; ++n) {
+            params.insert(params.end(),
+                          {data::Value(rows[n].rowid), data::Value(rows[n].ALIN), data::Value(rows[n].BLIN)});
+        }
+        const auto status =
+            m_db.isOpen() ? m_db.execute(sql, params) : data::Status(vb::runtimeError(vb::kInvalidCall));
+        if (!status) {
+            return writeFailed("A2", "ALIN", rows[first].ALIN);
+        }
+        if (m_netRead) {
+            for (std::size_t n = first; n < end; ++n) {
+                const auto it =
+                    std::lower_bound(m_net.begin(), m_net.end(), rows[n].rowid,
+                                     [](const NetRow& row, std::int64_t rowid) { return row.rowid < rowid; });
+                if (it != m_net.end() && it->rowid == rows[n].rowid) {
+                    it->ALIN = rows[n].ALIN;
+                    it->BLIN = rows[n].BLIN;
+                }
+            }
+        }
     }
     return true;
 }

@@ -85,8 +85,13 @@ public:
     bool readCouplings(std::vector<CouplingRow>& rows);
     bool readEvaluationPoints(std::vector<EvaluationPoint>& rows);
 
-    // ALIN and BLIN of one A2 row as readNet returned it.
-    bool writeLineNumbers(const NetRow& row, int ALIN, int BLIN);
+    // ALIN and BLIN of A2 rows as readNet returned them.
+    struct LineNumbers {
+        std::int64_t rowid;
+        int ALIN;
+        int BLIN;
+    };
+    bool writeLineNumbers(const std::vector<LineNumbers>& rows);
     // The A9 rows (I1, 0), (I1, 1), ... of one net line, in this order.
     bool writeNetLine(int I1, const std::vector<std::pair<double, double>>& points);
     // A6 row (PUNKTNR, I1, I2): X, Z, SI1, SI3, CHI.
@@ -126,6 +131,10 @@ private:
     std::int32_t m_id;
     const CalcServices& m_services;
     std::map<std::string, FreshTable> m_fresh;
+    // The net as read, in the order stored, kept up to date by writeLineNumbers: later steps read it from
+    // here.
+    std::vector<NetRow> m_net;
+    bool m_netRead = false;
 };
 
 } // namespace calc

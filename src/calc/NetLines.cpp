@@ -91,6 +91,8 @@ private:
     bool number(int bereich, int k) {
         int count = bereich == 2 ? 1 : 0;
         const auto rows = select(region(bereich, k));
+        std::vector<EvaluationTables::LineNumbers> numbers;
+        numbers.reserve(rows.size());
         for (std::size_t first = 0; first < rows.size();) {
             const NetRow& row = *rows[first];
             const int alin = int16(bereich == 1 ? row.I : bereich == 2 ? count : count + 1);
@@ -98,9 +100,7 @@ private:
             // Every row of the key (BEREICH, NST, J) is in the selection.
             std::size_t next = first;
             for (; next < rows.size() && rows[next]->J == row.J; ++next) {
-                if (!m_tables.writeLineNumbers(*rows[next], alin, blin)) {
-                    return false;
-                }
+                numbers.push_back({rows[next]->rowid, alin, blin});
                 rows[next]->ALIN = alin;
                 rows[next]->BLIN = blin;
             }
@@ -109,7 +109,7 @@ private:
             }
             first = next;
         }
-        return true;
+        return m_tables.writeLineNumbers(numbers);
     }
 
     bool numbering() {

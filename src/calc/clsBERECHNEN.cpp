@@ -148,21 +148,22 @@ bool clsBERECHNEN::checkInputs() {
 bool clsBERECHNEN::singleProblem() {
     bool result = NETZBERECHNUNG();
     setProgress(70.0F);
+    EvaluationTables tables(m_store.database(), m_store.dataSet(), m_services);
     if (result) {
-        result = NETZLINIEN();
+        result = NETZLINIEN(tables);
     }
     setProgress(75.0F);
     if (result) {
-        result = AUSWERTELINIEN();
+        result = AUSWERTELINIEN(tables);
     }
     setProgress(85.0F);
     if (result) {
-        result = LINIENKRAEFTE();
+        result = LINIENKRAEFTE(tables);
     }
     if (!DK) {
         setProgress(95.0F);
         if (result) {
-            result = TEILKOERPER();
+            result = TEILKOERPER(tables);
         }
     }
     return result;
@@ -173,24 +174,20 @@ bool clsBERECHNEN::NETZBERECHNUNG() {
     return solver.NETZBERECHNUNG();
 }
 
-// The evaluation steps after the net; each reads the net back from the result tables.
-bool clsBERECHNEN::NETZLINIEN() {
-    EvaluationTables tables(m_store.database(), m_store.dataSet(), m_services);
+// The evaluation steps after the net; they read the net back from the result tables.
+bool clsBERECHNEN::NETZLINIEN(EvaluationTables& tables) {
     return calc::NETZLINIEN(m_services, tables, KZMAX, DK);
 }
 
-bool clsBERECHNEN::AUSWERTELINIEN() {
-    EvaluationTables tables(m_store.database(), m_store.dataSet(), m_services);
+bool clsBERECHNEN::AUSWERTELINIEN(EvaluationTables& tables) {
     return calc::AUSWERTELINIEN(m_services, tables, KZMAX, DK);
 }
 
-bool clsBERECHNEN::LINIENKRAEFTE() {
-    EvaluationTables tables(m_store.database(), m_store.dataSet(), m_services);
+bool clsBERECHNEN::LINIENKRAEFTE(EvaluationTables& tables) {
     return calc::LINIENKRAEFTE(m_services, tables, DK);
 }
 
-bool clsBERECHNEN::TEILKOERPER() {
-    EvaluationTables tables(m_store.database(), m_store.dataSet(), m_services);
+bool clsBERECHNEN::TEILKOERPER(EvaluationTables& tables) {
     return calc::TEILKOERPER(m_services, tables, GAX, GAZ);
 }
 

@@ -8,6 +8,8 @@
 
 namespace calc {
 
+class EvaluationTables;
+
 // The calculation of one data set: the one current in the store. BERECHNUNG reads the inputs of E2 to E5
 // once into the fields below and then runs either the single problem (BVERF 0: the slip-line net and its
 // evaluation, written to A2 to A9) or a parameter study (BVERF 1 or 2: the net over a grid of friction
@@ -62,12 +64,13 @@ private:
     bool singleProblem();
     bool parameterStudy();
 
-    // The steps of a single problem, each True on success.
+    // The steps of a single problem, each True on success. The steps after the net share one view of the
+    // result tables, which reads the net back once.
     bool NETZBERECHNUNG();
-    bool NETZLINIEN();
-    bool AUSWERTELINIEN();
-    bool LINIENKRAEFTE();
-    bool TEILKOERPER();
+    bool NETZLINIEN(EvaluationTables& tables);
+    bool AUSWERTELINIEN(EvaluationTables& tables);
+    bool LINIENKRAEFTE(EvaluationTables& tables);
+    bool TEILKOERPER(EvaluationTables& tables);
 
     bool impossible(const std::string& what);
 
