@@ -159,7 +159,19 @@ bool DatabaseCalcStore::deleteResults() {
     static constexpr std::array<const char*, 9> kTables{"A2", "A3", "A4", "A5", "A6",
                                                         "A7", "A8", "A9", "A10"};
     for (const char* table : kTables) {
-        const auto status = m_db->execute("DELETE FROM [" + std::string(table) + "] WHERE [ID]=?", {m_id});
+        const std::string name = table;
+        // A table that holds rows of this data set only is emptied whole, which spares the row-by-row work.
+        const auto ids =
+            m_db->query("SELECT (SELECT MIN([ID]) FROM [" + name + "]),(SELECT MAX([ID]) FROM [" + name +
+                        "]),EXISTS(SELECT 1 FROM [" + name + "] WHERE [ID] IS NULL)");
+        bool onlyThis = false;
+        if (ids && !(*ids).empty()) {
+            const auto& r = (*ids).front();
+            onlyThis = r[2].asInteger() == 0 &&
+                       (r[0].isNull() || (r[0] == data::Value(m_id) && r[1] == data::Value(m_id)));
+        }
+        const auto status = onlyThis ? m_db->execute("DELETE FROM [" + name + "]")
+                                     : m_db->execute("DELETE FROM [" + name + "] WHERE [ID]=?", {m_id});
         if (!status) {
             m_services.dialogs.messageBox(
                 "Ergebnisse der Tabelle " + std::string(table) + " können nicht gelöscht werden!",

@@ -147,6 +147,21 @@ TEST_F(CalcRun, ProgressOfASingleProblemWithOneSubstructure) {
 }
 
 // A second calculation with a smaller net leaves exactly the rows a fresh database would hold.
+// The results of other data sets stay, also rows without a data set, whichever table they are in.
+TEST_F(CalcRun, RecalculationKeepsTheRowsOfOtherDataSets) {
+    for (const char* table : {"A2", "A3", "A4", "A5", "A6", "A7", "A8", "A9", "A10"}) {
+        exec(std::string("INSERT INTO ") + table + " (ID) VALUES (2)");
+    }
+    exec("INSERT INTO A9 (ID) VALUES (NULL)");
+    ASSERT_TRUE(calculate());
+    ASSERT_TRUE(calculate());
+    for (const char* table : {"A2", "A3", "A4", "A5", "A6", "A7", "A8", "A9", "A10"}) {
+        EXPECT_EQ(count(std::string(table) + " WHERE ID=2"), 1) << table;
+    }
+    EXPECT_EQ(count("A9 WHERE ID IS NULL"), 1);
+    EXPECT_GT(count("A2 WHERE ID=1"), 0);
+}
+
 TEST_F(CalcRun, RecalculationLeavesNoRowOfTheEarlierLargerNet) {
     const std::string dump = "SELECT 'A2', J, I, NST, BEREICH, X, Z, CHI, SIM, IDBLOCK, BLOCKENDE FROM A2 "
                              "UNION ALL SELECT 'A3', J, I, P2R, SI2R, TA2R, 0, 0, 0, 0, 0 FROM A3 "
