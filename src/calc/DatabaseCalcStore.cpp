@@ -10,6 +10,9 @@ namespace calc {
 
 namespace {
 
+// Points inserted by one statement.
+constexpr std::size_t kPointBatch = 64;
+
 // Table and column names come from the program itself; anything else would be a programming error, and is
 // refused rather than put into SQL.
 bool isName(std::string_view name) {
@@ -146,7 +149,13 @@ bool DatabaseCalcStore::begin() {
     return m_transaction->status().ok();
 }
 
+data::Database& DatabaseCalcStore::database() {
+    flushPoints();
+    return *m_db;
+}
+
 bool DatabaseCalcStore::commit() {
+    flushPoints();
     if (!m_transaction) {
         return false;
     }
@@ -156,6 +165,7 @@ bool DatabaseCalcStore::commit() {
 }
 
 bool DatabaseCalcStore::deleteResults() {
+    m_points.clear();
     static constexpr std::array<const char*, 9> kTables{"A2", "A3", "A4", "A5", "A6",
                                                         "A7", "A8", "A9", "A10"};
     for (const char* table : kTables) {
@@ -241,6 +251,9 @@ bool DatabaseCalcStore::upsert(const std::string& table, const std::vector<std::
 bool DatabaseCalcStore::writeNetPoint(const NetPointRow& row) {
     const bool knownNew = row.J > m_highestJ;
     if (!knownNew) {
+        if (!flushPoints()) {
+            return false;
+        }
         std::vector<std::string> columns{"NST", "BEREICH", "X", "Z", "CHI", "SIM"};
         std::vector<data::Value> values{row.NST, row.BEREICH, row.X, row.Z, row.CHI, row.SIM};
         if (row.full) {
@@ -253,41 +266,56 @@ bool DatabaseCalcStore::writeNetPoint(const NetPointRow& row) {
         }
         return upsert("A2", {"J", "I"}, {row.J, row.I}, columns, values, false);
     }
-    // A point above every J written so far cannot exist yet: one insert with a statement kept prepared.
+    // A point above every J written so far cannot exist yet: it is inserted with the next batch.
     m_highestJ = row.J;
-    static const std::string kInsert[4] = {
-        "INSERT INTO [A2] ([ID],[J],[I],[NST],[BEREICH],[X],[Z],[CHI],[SIM]) VALUES (?,?,?,?,?,?,?,?,?)",
-        "INSERT INTO [A2] ([ID],[J],[I],[NST],[BEREICH],[X],[Z],[CHI],[SIM],[IDBLOCK]) "
-        "VALUES (?,?,?,?,?,?,?,?,?,?)",
-        "INSERT INTO [A2] ([ID],[J],[I],[NST],[BEREICH],[X],[Z],[CHI],[SIM],[SI1],[SI3],[SI],[TAU]) "
-        "VALUES (?,?,?,?,?,?,?,?,?,?,?,?,?)",
-        "INSERT INTO [A2] "
-        "([ID],[J],[I],[NST],[BEREICH],[X],[Z],[CHI],[SIM],[SI1],[SI3],[SI],[TAU],[IDBLOCK]) "
-        "VALUES (?,?,?,?,?,?,?,?,?,?,?,?,?,?)"};
-    auto stmt = m_db->prepare(kInsert[(row.full ? 2 : 0) + (row.hasBlock ? 1 : 0)]);
-    if (!stmt) {
-        return writeFailed("A2", "NST", row.NST);
+    m_points.emplace_back(row, false);
+    return m_points.size() < kPointBatch || flushPoints();
+}
+
+bool DatabaseCalcStore::flushPoints() {
+    if (m_points.empty()) {
+        return true;
     }
-    auto& st = **stmt;
-    int n = 1;
-    bool ok = st.bind(n++, m_id).ok() && st.bind(n++, row.J).ok() && st.bind(n++, row.I).ok() &&
-              st.bind(n++, row.NST).ok() && st.bind(n++, row.BEREICH).ok() && st.bind(n++, row.X).ok() &&
-              st.bind(n++, row.Z).ok() && st.bind(n++, row.CHI).ok() && st.bind(n++, row.SIM).ok();
-    if (ok && row.full) {
-        ok = st.bind(n++, row.SI1).ok() && st.bind(n++, row.SI3).ok() && st.bind(n++, row.SI).ok() &&
-             st.bind(n++, row.TAU).ok();
+    // Columns a point does not have are written as Null, which is what leaving them out gives.
+    std::string sql = "INSERT INTO [A2] ([ID],[J],[I],[NST],[BEREICH],[X],[Z],[CHI],[SIM],[SI1],[SI3],[SI],"
+                      "[TAU],[IDBLOCK],[BLOCKENDE]) VALUES (?,?,?,?,?,?,?,?,?,?,?,?,?,?,?)";
+    for (std::size_t n = 1; n < m_points.size(); ++n) {
+        sql += ",(?,?,?,?,?,?,?,?,?,?,?,?,?,?,?)";
     }
-    if (ok && row.hasBlock) {
-        ok = st.bind(n++, row.IDBLOCK).ok();
+    std::vector<data::Value> params;
+    params.reserve(m_points.size() * 15);
+    for (const auto& [row, blockEnd] : m_points) {
+        params.insert(params.end(), {data::Value(m_id), data::Value(row.J), data::Value(row.I),
+                                     data::Value(row.NST), data::Value(row.BEREICH), data::Value(row.X),
+                                     data::Value(row.Z), data::Value(row.CHI), data::Value(row.SIM)});
+        if (row.full) {
+            params.insert(params.end(), {data::Value(row.SI1), data::Value(row.SI3), data::Value(row.SI),
+                                         data::Value(row.TAU)});
+        } else {
+            params.insert(params.end(), 4, data::Value::null());
+        }
+        params.push_back(row.hasBlock ? data::Value(row.IDBLOCK) : data::Value::null());
+        params.push_back(blockEnd ? data::Value::boolean(true) : data::Value::null());
     }
-    const auto done = st.step();
-    if (!ok || !done.ok()) {
-        return writeFailed("A2", "NST", row.NST);
+    const int nst = m_points.front().first.NST;
+    m_points.clear();
+    if (!m_db->execute(sql, params)) {
+        return writeFailed("A2", "NST", nst);
     }
     return true;
 }
 
 bool DatabaseCalcStore::writeBlockEnd(int J, int I) {
+    // The row is mostly the last point, not yet inserted.
+    for (auto it = m_points.rbegin(); it != m_points.rend(); ++it) {
+        if (it->first.J == J && it->first.I == I) {
+            it->second = true;
+            return true;
+        }
+    }
+    if (!flushPoints()) {
+        return false;
+    }
     auto stmt = m_db->prepare("UPDATE [A2] SET [BLOCKENDE]=-1 WHERE [ID]=? AND [J]=? AND [I]=?");
     if (stmt && (*stmt)->bind(1, m_id).ok() && (*stmt)->bind(2, J).ok() && (*stmt)->bind(3, I).ok() &&
         (*stmt)->step().ok() && m_db->changes() > 0) {

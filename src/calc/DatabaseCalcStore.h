@@ -8,20 +8,24 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace calc {
 
 // The calculation's store over the project database: the data set is the first E1 row with AKT True when the
 // store is created (0 when there is none). Reads and writes follow the table access class (see CalcStore);
 // a row's columns are written with one statement, and a net point whose number J lies above every J written
-// so far is inserted without looking for it first, since no such row can exist after deleteResults.
+// so far is inserted without looking for it first, since no such row can exist after deleteResults. Such new
+// points are collected and inserted many rows to a statement; they reach the table before anything else
+// touches A2, before database() is handed out and at commit.
 // Failures show the table access class's "Datenfehler" messages through the services' dialogs.
 class DatabaseCalcStore : public CalcStore {
 public:
     DatabaseCalcStore(std::shared_ptr<data::Database> db, const CalcServices& services);
 
     std::int32_t dataSet() const override { return m_id; }
-    data::Database& database() override { return *m_db; }
+    data::Database& database() override;
 
     bool indexKZ(int& kzMin, int& kzMax, int& count) override;
     bool readInteger(std::string_view table, std::string_view column, std::int16_t& value,
@@ -54,12 +58,16 @@ private:
                 const std::vector<data::Value>& keyValues, const std::vector<std::string>& columns,
                 const std::vector<data::Value>& values, bool knownNew);
     bool writeFailed(const std::string& table, const std::string& column, const data::Value& value);
+    // Inserts the collected new points.
+    bool flushPoints();
 
     std::shared_ptr<data::Database> m_db;
     const CalcServices& m_services;
     std::int32_t m_id = 0;
     std::optional<data::Transaction> m_transaction;
     int m_highestJ = 0;
+    // New points not yet inserted, with their BLOCKENDE.
+    std::vector<std::pair<NetPointRow, bool>> m_points;
 };
 
 } // namespace calc
