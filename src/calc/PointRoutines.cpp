@@ -102,6 +102,21 @@ bool INNENPUNKT(const CalcServices& services, double phi, double GAX, double GAZ
         const double X1 = n1.x, Z1 = n1.z, CHI1 = n1.chi, S1 = n1.s;
         const double X2 = n2.x, Z2 = n2.z, CHI2 = n2.chi, S2 = n2.s;
 
+        // The family angles at the neighbours come from their own directions: the same in every pass.
+        const double b1 = CHI1 - kQuarterAngle + phi / 2;
+        const double g1 = CHI1 + kQuarterAngle - phi / 2;
+        const double b2 = CHI2 - kQuarterAngle + phi / 2;
+        const double g2 = CHI2 + kQuarterAngle - phi / 2;
+        double sinB1 = 0, cosB1 = 0, sinG2 = 0, cosG2 = 0, signCosG1 = 1, signCosB2 = 1;
+        if (phi > 0) {
+            sinB1 = std::sin(b1);
+            cosB1 = std::cos(b1);
+            sinG2 = std::sin(g2);
+            cosG2 = std::cos(g2);
+            signCosG1 = sgn(std::cos(g1));
+            signCosB2 = sgn(std::cos(b2));
+        }
+
         double X = pN.x, Z = pN.z, CHI = pN.chi, S = pN.s;
         for (int pass = 1; pass <= NN1; ++pass) {
             // Intersection of the two straight slip lines, computed in a frame turned by eps.
@@ -130,14 +145,10 @@ bool INNENPUNKT(const CalcServices& services, double phi, double GAX, double GAZ
                 // The slip-line relations along both lines, solved together for chi and s.
                 const double d1 = checkedSqr(checkedValue((Z - Z1) * (Z - Z1) + (X - X1) * (X - X1)));
                 const double d2 = checkedSqr(checkedValue((Z - Z2) * (Z - Z2) + (X - X2) * (X - X2)));
-                const double b1 = CHI1 - kQuarterAngle + phi / 2;
-                const double g1 = CHI1 + kQuarterAngle - phi / 2;
-                const double b2 = CHI2 - kQuarterAngle + phi / 2;
-                const double g2 = CHI2 + kQuarterAngle - phi / 2;
-                const double f1 = sgn(Z - Z1) / sgn(std::cos(g1));
-                const double f2 = sgn(Z - Z2) / sgn(std::cos(b2));
-                const double T1 = checkedValue((GAZ * std::sin(b1) - GAX * std::cos(b1)) * d1 * f1);
-                const double T2 = checkedValue((GAZ * std::sin(g2) - GAX * std::cos(g2)) * d2 * f2);
+                const double f1 = sgn(Z - Z1) / signCosG1;
+                const double f2 = sgn(Z - Z2) / signCosB2;
+                const double T1 = checkedValue((GAZ * sinB1 - GAX * cosB1) * d1 * f1);
+                const double T2 = checkedValue((GAZ * sinG2 - GAX * cosG2) * d2 * f2);
                 // Two stress-free neighbours (a ground without load and a soil without cohesion) leave chi
                 // out of both relations: the pass keeps its direction, and s follows from the first relation.
                 if (S1 != 0 || S2 != 0) {
