@@ -88,10 +88,7 @@ bool NetSolver::head() {
                 return false;
             }
         } else {
-            if (1 - q * q < 0.000001) {
-                q = kSineClamp;
-            }
-            EPS1 = arcsin(q);
+            EPS1 = arcsin(guardSine(q));
         }
     }
     m_cosDe1 = COSDE;

@@ -114,17 +114,44 @@ TEST_F(CalcNet, FanSetUpWithoutAdhesionAtAStressFreeCorner) {
     EXPECT_GT(a5("NFZ"), 0);
 }
 
-// The arcsine guard keeps the sign: a wall-friction ratio near -1 gives an angle near -90 degrees.
-TEST_F(CalcNet, GuardedWallFrictionRatioKeepsItsSign) {
-    set("E2", "DE2R", -29.9999);
-    set("E2", "PTYP", 2);
-    set("E4", "NFZ", 4);
-    ASSERT_TRUE(calculate());
-    const auto guarded = rows("SELECT CH2R FROM A5");
-    set("E2", "DE2R", -29.99);
-    ASSERT_TRUE(calculate());
-    // Close inputs give close angles; an unsigned guard would jump by twice the arcsine.
-    EXPECT_NEAR(guarded[0][0].asReal(), a5("CH2R"), 2.0);
+// The arcsine guard keeps the sign: a ratio sin(delta) / sin(phi) at or just inside -1 (1 - Q^2 < 0.000001)
+// gives an angle near -90 degrees, not +90. The guarded angle differs from that of a slightly smaller
+// friction angle (unguarded ratio) by a few tenths of a degree; an unsigned guard would turn it by about
+// 180 degrees and, through the fan and the closed forms, change CH2R and KV by far more (KV changes by a few
+// per cent).
+TEST_F(CalcNet, GuardedRatiosKeepTheirSign) {
+    const struct {
+        const char* what;
+        const char* column;
+        int PTYP;
+        double guarded, unguarded;
+        double KV; // at the guarded value; 0: not pinned
+    } cases[] = {
+        // Weightless wedge, Delta2 -> -90 degrees: KV = (cos d2 - sin phi cos Delta2) / (1 + sin phi) *
+        // exp((Delta2 - d2) tan phi) = 0.3154; an unsigned guard gives 1.93235.
+        {"wall friction -phi, active", "DE2R", 1, -30, -29.99, 0.3154},
+        {"wall friction -phi, passive", "DE2R", 2, -30, -29.99, 0},
+        {"boundary-1 inclination near -phi, passive", "DE1R", 2, -29.99999, -29.99, 0},
+        {"boundary-1 inclination near -phi, active", "DE1R", 1, -29.99999, -29.99, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        set("E2", "PTYP", c.PTYP);
+        set("E2", "DE1R", 0);
+        set("E2", "DE2R", 0);
+        set("E4", "NFZ", 4);
+        set("E2", c.column, c.guarded);
+        ASSERT_TRUE(calculate());
+        const double ch2r = a5("CH2R");
+        const double kv = a5("KV");
+        if (c.KV != 0) {
+            EXPECT_NEAR(kv, c.KV, 1e-4);
+        }
+        set("E2", c.column, c.unguarded);
+        ASSERT_TRUE(calculate());
+        EXPECT_NEAR(ch2r, a5("CH2R"), 2.0);
+        EXPECT_NEAR(kv, a5("KV"), 0.1 * std::abs(a5("KV")));
+    }
 }
 
 } // namespace
