@@ -1065,6 +1065,9 @@ Outcome clsDATEN::DTFO(const std::string& SPV, OptionControl& optX, const Keys& 
 Outcome clsDATEN::DTFOV(const std::string& SPV, OptionControl& optX, const Keys& keys) {
     return DTFO(SPV, optX, keys);
 }
+Outcome clsDATEN::DTFOC(const std::string& SPV, OptionControl& optX, const Keys& keys) {
+    return toControl(SPV, keys, JetConvert::toText, [&](const std::string& text) { optX.Caption(text); });
+}
 Outcome clsDATEN::DTFT(const std::string& SPV, TextControl& txtX, const Keys& keys) {
     return toControl(SPV, keys, JetConvert::toText, [&](const std::string& text) { txtX.Text(text); });
 }

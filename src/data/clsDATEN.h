@@ -117,6 +117,7 @@ public:
     Outcome DTFMT(const std::string& SPV, ComboControl& cboX, const Keys& keys = {});
     Outcome DTFO(const std::string& SPV, OptionControl& optX, const Keys& keys = {});
     Outcome DTFOV(const std::string& SPV, OptionControl& optX, const Keys& keys = {});
+    Outcome DTFOC(const std::string& SPV, OptionControl& optX, const Keys& keys = {});
     Outcome DTFT(const std::string& SPV, TextControl& txtX, const Keys& keys = {});
     Outcome DTFTT(const std::string& SPV, TextControl& txtX, const Keys& keys = {});
 

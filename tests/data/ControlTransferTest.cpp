@@ -109,6 +109,13 @@ TEST_F(ClsDatenTest, OptionButtonsAndLabelsTransferTheirProperties) {
     option.value = false;
     ASSERT_TRUE(g1->DTFOV("SF", option, {"IDOBJEKT", 11}));
     EXPECT_TRUE(option.value);
+    option.caption = "Wand";
+    ASSERT_TRUE(g1->DFTOC("TXT", option, {"IDOBJEKT", 12}));
+    option.caption = "x";
+    ASSERT_TRUE(g1->DTFOC("TXT", option, {"IDOBJEKT", 12}));
+    EXPECT_EQ(option.caption, "Wand");
+    ASSERT_TRUE(g1->DTFOC("TXT", option, {"IDOBJEKT", 13}));
+    EXPECT_EQ(option.caption, "") << "no row gives the empty caption";
     FakeLabel label;
     label.index = 3;
     ASSERT_TRUE(g1->DFTLI("SG", label, {"IDOBJEKT", 11}));
