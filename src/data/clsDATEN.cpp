@@ -141,6 +141,14 @@ struct clsDATEN::Selection {
         }
         return row;
     }
+    // The assignments of a row whose value is left out.
+    Row written() const {
+        Row row;
+        for (const auto& f : fixed) {
+            assign(row, f.first, f.second);
+        }
+        return row;
+    }
 };
 
 clsDATEN::clsDATEN(DataContext& run) : m_run(run) {
@@ -1085,9 +1093,14 @@ std::string trimBlanks(const std::string& s) {
     return s.substr(b, s.find_last_not_of(' ') - b + 1);
 }
 
-// The grid column given as decimal digits.
-vb::Expected<std::int32_t> gridColumn(const std::string& SPNR, const std::string& decimalSign) {
-    return JetConvert::toLong(Variant(SPNR), decimalSign);
+// The grid column given as decimal digits; a column outside the grid is refused, as the grid refused it.
+vb::Expected<std::int32_t> gridColumn(const std::string& SPNR, const GridControl& grid,
+                                      const std::string& decimalSign) {
+    auto column = JetConvert::toLong(Variant(SPNR), decimalSign);
+    if (column && (*column < 0 || *column >= grid.Cols())) {
+        return vb::runtimeError(vb::kSubscriptOutOfRange);
+    }
+    return column;
 }
 
 } // namespace
@@ -1105,7 +1118,7 @@ bool clsDATEN::DFTF(const std::string& SPV, const GridControl& msgFLX, const std
     // The values first: a grid that cannot be read stores nothing (going on would wipe the stored rows).
     std::vector<Variant> values;
     if (msgFLX.Enabled()) {
-        auto column = gridColumn(SPNR, m_run.DEZIMALPUNKT);
+        auto column = gridColumn(SPNR, msgFLX, m_run.DEZIMALPUNKT);
         if (!column) {
             showBox(column.error());
             return false;
@@ -1138,25 +1151,32 @@ bool clsDATEN::DFTF(const std::string& SPV, const GridControl& msgFLX, const std
     const std::size_t existing = (*rowidRows).size();
     bool result = true;
     for (std::size_t k = 0; k < values.size() && result; ++k) {
-        Status st;
         Value stored;
+        bool withValue = true;
         if (!values[k].text().empty()) {
             auto converted = JetConvert::toStored(values[k], type, m_run.DEZIMALPUNKT);
             if (converted) {
                 stored = *converted;
+            } else if (showBox(converted.error()) == MsgResult::Ok) {
+                // The cell is left out, but its row keeps its place: the grid's other columns are stored
+                // row by row into the same rows and must stay in line with it.
+                withValue = false;
             } else {
-                st = converted.error();
+                result = false;
+                break;
             }
         }
-        if (st.ok()) {
-            const Row row = s.written(SPV, stored);
-            std::vector<Value> params = rowValues(row);
-            if (k < existing) {
+        Status st;
+        if (k < existing) {
+            const Row row = withValue ? s.written(SPV, stored) : s.written();
+            if (!row.empty()) {
+                std::vector<Value> params = rowValues(row);
                 params.push_back((*rowidRows)[k][0]);
                 st = db.execute(updateSql(s.table, row), params);
-            } else {
-                st = db.execute(insertSql(s.table, row), params);
             }
+        } else {
+            const Row row = s.written(SPV, stored);
+            st = db.execute(insertSql(s.table, row), rowValues(row));
         }
         // OK goes on with the next row; Cancel stops, keeping the rows saved so far.
         if (!st.ok() && showBox(st.error()) != MsgResult::Ok) {
@@ -1202,7 +1222,7 @@ bool clsDATEN::DTFF(const std::string& SPV, GridControl& msgFLX, const std::stri
         msgFLX.Enabled(false);
         return true;
     }
-    auto column = gridColumn(SPNR, m_run.DEZIMALPUNKT);
+    auto column = gridColumn(SPNR, msgFLX, m_run.DEZIMALPUNKT);
     if (!column) {
         showBox(column.error());
         return false;

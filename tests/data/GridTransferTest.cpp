@@ -19,10 +19,11 @@ FakeGrid gridWithAni(const std::vector<std::string>& ani) {
 
 TEST_F(ClsDatenTest, AGridColumnMakesTheSelectionHoldOneRowPerGridRow) {
     struct Case {
-        int tableRows;
-        const char* after; // ANI in stored order, "-" for Null
+        int tableRows;     // stored with KZ 0, 1, ...
+        const char* after; // KZ:ANI in stored order, "-" for Null: updated rows keep their KZ, appended rows
+                           // have none
     };
-    const Case cases[] = {{6, "10 20 30 -"}, {2, "10 20 30 -"}, {0, "10 20 30 -"}};
+    const Case cases[] = {{6, "0:10 1:20 2:30 3:-"}, {2, "0:10 1:20 -:30 -:-"}, {0, "-:10 -:20 -:30 -:-"}};
     for (const auto& c : cases) {
         run.exec("DELETE FROM E5");
         for (int i = 0; i < c.tableRows; ++i) {
@@ -32,10 +33,12 @@ TEST_F(ClsDatenTest, AGridColumnMakesTheSelectionHoldOneRowPerGridRow) {
         auto e5 = table("E5");
         const FakeGrid grid = gridWithAni({" 10", "20 ", "30", "   "});
         ASSERT_TRUE(e5->DFTF("ANI", grid, "1"));
+        auto text = [](const Value& v) {
+            return v.isNull() ? std::string("-") : std::to_string(v.asInteger());
+        };
         std::string after;
-        for (const auto& r : run.rows("SELECT ANI FROM E5 WHERE ID = 7 ORDER BY rowid")) {
-            after += (after.empty() ? "" : " ") +
-                     (r[0].isNull() ? std::string("-") : std::to_string(r[0].asInteger()));
+        for (const auto& r : run.rows("SELECT KZ, ANI FROM E5 WHERE ID = 7 ORDER BY rowid")) {
+            after += (after.empty() ? "" : " ") + text(r[0]) + ":" + text(r[1]);
         }
         EXPECT_EQ(after, c.after) << c.tableRows << " rows before";
         EXPECT_EQ(count("SELECT count(*) FROM E5 WHERE ID = 8"), 1);
@@ -51,17 +54,52 @@ TEST_F(ClsDatenTest, ADisabledGridDeletesEveryRowOfTheSelection) {
     EXPECT_EQ(count("SELECT count(*) FROM E5"), 1);
 }
 
-TEST_F(ClsDatenTest, AFailingGridCellAsksAndGoesOnAfterOk) {
+TEST_F(ClsDatenTest, AFailingGridCellAsksAndKeepsItsRowInLineAfterOk) {
     auto e5 = table("E5");
     FakeGrid grid = gridWithAni({"1", "x", "3"});
-    grid.index = 0;
-    run.dialogs.expectMessage("Werte der Spalte ANI der Tabelle E5 können nicht in die Spalte 1\n"
-                              "der FlexGrid-Tabelle 0 geschrieben werden!\nFehler 13",
-                              platform::MsgResult::Ok);
+    for (std::int32_t r = 1; r <= 3; ++r) {
+        grid.cells[{r, 0}] = std::to_string(r - 1);
+    }
+    auto kzAni = [&] {
+        std::string out;
+        for (const auto& r : run.rows("SELECT KZ, ANI FROM E5 ORDER BY rowid")) {
+            auto text = [](const Value& v) {
+                return v.isNull() ? std::string("-") : std::to_string(v.asInteger());
+            };
+            out += (out.empty() ? "" : " ") + text(r[0]) + ":" + text(r[1]);
+        }
+        return out;
+    };
+    const std::string box = "Werte der Spalte ANI der Tabelle E5 können nicht in die Spalte 1\n"
+                            "der FlexGrid-Tabelle 0 geschrieben werden!\nFehler 13";
+    run.dialogs.expectMessage(box, platform::MsgResult::Ok);
     ASSERT_TRUE(e5->DFTF("ANI", grid, "1"));
-    EXPECT_EQ(count("SELECT count(*) FROM E5"), 2);
+    ASSERT_TRUE(e5->DFTF("KZ", grid, "0"));
+    EXPECT_EQ(kzAni(), "0:1 1:- 2:3") << "the failed cell's row is stored without its value";
+
+    run.exec("UPDATE E5 SET ANI = 5 WHERE KZ = 1");
+    run.dialogs.expectMessage(box, platform::MsgResult::Ok);
+    ASSERT_TRUE(e5->DFTF("ANI", grid, "1"));
+    EXPECT_EQ(kzAni(), "0:1 1:5 2:3") << "a stored row keeps the value the cell could not replace";
+
     run.dialogs.expectMessage("Werte der Spalte ANI", platform::MsgResult::Cancel);
     EXPECT_FALSE(e5->DFTF("ANI", grid, "1"));
+    EXPECT_EQ(run.dialogs.pending(), 0u);
+}
+
+TEST_F(ClsDatenTest, AColumnOutsideTheGridStoresAndLoadsNothing) {
+    run.exec("INSERT INTO E5 (ID, KZ, ANI) VALUES (7, 0, 4)");
+    auto e5 = table("E5");
+    FakeGrid grid = gridWithAni({"9"});
+    const std::string box = "Werte der Spalte ANI der Tabelle E5 können nicht in die Spalte 5\n"
+                            "der FlexGrid-Tabelle 0 ";
+    run.dialogs.expectMessage(box + "geschrieben werden!\nFehler 9", platform::MsgResult::Ok);
+    EXPECT_FALSE(e5->DFTF("ANI", grid, "5"));
+    EXPECT_EQ(run.rows("SELECT ANI FROM E5")[0][0], Value(4)) << "the stored column is not wiped";
+    run.dialogs.expectMessage(box + "eingelesen werden!\nFehler 9", platform::MsgResult::Ok);
+    EXPECT_FALSE(e5->DTFF("ANI", grid, "5"));
+    EXPECT_EQ(grid.TextMatrix(1, 1), "9");
+    EXPECT_EQ(run.dialogs.pending(), 0u);
 }
 
 TEST_F(ClsDatenTest, LoadingAGridColumnGrowsTheGridAndStartsAtZnr) {
