@@ -250,7 +250,7 @@ CREATE INDEX G0_ID_IDOBJEKT ON G0 (ID, IDOBJEKT);
 CREATE TABLE G1 (
     ID       INTEGER,             -- Long
     IDOBJEKT INTEGER,             -- Integer
-    KEN      TEXT COLLATE NOCASE, -- Text
+    KEN      INTEGER,             -- Integer
     LFDNR    INTEGER,             -- Integer
     SA       TEXT COLLATE NOCASE, -- Text
     TXT      TEXT COLLATE NOCASE, -- Text
@@ -270,7 +270,7 @@ CREATE INDEX G1_ID_IDOBJEKT_KEN_LFDNR ON G1 (ID, IDOBJEKT, KEN, LFDNR);
 CREATE TABLE G2_1 (
     ID        INTEGER,             -- Long
     IDOBJEKT  INTEGER,             -- Integer
-    KEN       TEXT COLLATE NOCASE, -- Text
+    KEN       INTEGER,             -- Integer
     LFDNR     INTEGER,             -- Integer
     TXT       TEXT COLLATE NOCASE, -- Text
     LA        INTEGER,             -- Integer
@@ -298,7 +298,7 @@ CREATE INDEX G2_2_ID_IDOBJEKT_LFDNR_PKTNR ON G2_2 (ID, IDOBJEKT, LFDNR, PKTNR);
 CREATE TABLE G3 (
     ID        INTEGER,             -- Long
     IDOBJEKT  INTEGER,             -- Integer
-    KEN       TEXT COLLATE NOCASE, -- Text
+    KEN       INTEGER,             -- Integer
     LFDNR     INTEGER,             -- Integer
     LA        INTEGER,             -- Integer
     LAGEPFEIL INTEGER,             -- Integer

@@ -88,16 +88,17 @@ TEST_F(ClsDatenTest, IndexvGivesTheExactDecimals) {
 }
 
 TEST_F(ClsDatenTest, IndexIgnoresTheSecondCriterionWithoutTheFirst) {
-    run.exec("INSERT INTO G1 (ID, IDOBJEKT, KEN, LFDNR) VALUES (7, 11, 'A', 1), (7, 11, 'B', 2)");
-    auto g1 = table("G1");
-    g1->ESPK2("KEN");
-    g1->ESPK2W("A");
+    run.exec(
+        "INSERT INTO G2_2 (ID, IDOBJEKT, LFDNR, PKTNR, KEN) VALUES (7, 11, 1, 1, 'A'), (7, 11, 1, 2, 'B')");
+    auto g22 = table("G2_2");
+    g22->ESPK2("KEN");
+    g22->ESPK2W("A");
     std::int16_t mini = 0, maxi = 0, an = 0;
-    g1->INDEX(mini, maxi, an, {"LFDNR"});
+    g22->INDEX(mini, maxi, an, {"PKTNR"});
     EXPECT_EQ(an, 2);
-    g1->ESPK1("KEN");
-    g1->ESPK1W("b");
-    g1->INDEX(mini, maxi, an, {"LFDNR"});
+    g22->ESPK1("KEN");
+    g22->ESPK1W("b");
+    g22->INDEX(mini, maxi, an, {"PKTNR"});
     EXPECT_EQ(an, 0) << "KEN = 'b' and KEN = 'A' together match nothing";
 }
 
