@@ -103,10 +103,11 @@ TEST(Table, DecimalPointsOfAColumnEndAtThePicturesPointPosition) {
         const std::string s1 = sign == '.' ? "1.500" : "1,500";
         const std::string s2 = sign == '.' ? "123.250" : "123,250";
         ASSERT_EQ(f.texts(), (std::vector<std::string>{s1, s2})) << sign; // the empty third row stays blank
+        // The recorded start is rounded to 0.01 mm, so 0.005 is the whole tolerance.
         const double cellLeft = 2.5;
-        EXPECT_NEAR(f.text(s1)->values[0] + textWidth(sign == '.' ? "1." : "1,"), cellLeft + 10.95, 0.011);
+        EXPECT_NEAR(f.text(s1)->values[0] + textWidth(sign == '.' ? "1." : "1,"), cellLeft + 10.95, 0.0051);
         EXPECT_NEAR(f.text(s2)->values[0] + textWidth(sign == '.' ? "123." : "123,"), cellLeft + 10.95,
-                    0.011);
+                    0.0051);
     }
 }
 
@@ -243,7 +244,7 @@ TEST(Table, CaptionAndFootnote) {
     const auto* caption = f.text("Tabelle");
     ASSERT_TRUE(caption);
     EXPECT_NEAR(caption->values[0], 2.5, 0.006);
-    EXPECT_NEAR(caption->values[1] + h9, 4.0, 0.011);
+    EXPECT_NEAR(caption->values[1] + h9, 4.0, 0.0051);
     // The footnote's top ERZ + 1.5 below header and body: 7 + 6.5 + 10 + 3.
     const auto* note = f.text("Fußnote");
     ASSERT_TRUE(note);
@@ -382,6 +383,55 @@ TEST(Table, LegendSymbolsInTheirColours) {
     EXPECT_NE(f.text("after")->style.find("#000000"), std::string::npos);
     EXPECT_EQ(f.canvas.fillStyle(), drawing::FillStyle::Transparent);
     EXPECT_EQ(f.canvas.fillColor(), drawing::kBlack);
+}
+
+TEST(Table, EveryLegendSymbolHasItsShapeAndColour) {
+    // Centre of the one 10 mm symbol column: x 2.5 + 5, y half a row above the row bottom 7 + 1.5 + 3.5.
+    struct Case {
+        CellValue value;
+        std::vector<std::string> drawn; // the symbol's primitives, without the frame
+    };
+    const Case cases[] = {
+        {0,
+         {"line 7.50 10.25 6.75 9.50 | #0000ff s0 1px", "line 7.50 10.25 6.75 11.00 | #0000ff s0 1px",
+          "line 7.50 10.25 8.25 9.50 | #0000ff s0 1px", "line 7.50 10.25 8.25 11.00 | #0000ff s0 1px"}},
+        {1, {"fbox 7.00 9.75 8.00 10.75 | #00ff00"}},
+        {2, {"box 7.00 9.75 8.00 10.75 | #00ffff s0 1px fill1 #000000"}},
+        {3, {"circle 7.50 10.25 0.70 | #ff0000 s0 1px fill0 #ff0000"}},
+        {4, {"circle 7.50 10.25 0.70 | #ff00ff s0 1px fill1 #000000"}},
+        {5,
+         {"line 6.80 10.58 8.20 10.58 | #00b400 s0 1px", "line 8.20 10.58 7.50 9.58 | #00b400 s0 1px",
+          "line 7.50 9.58 6.80 10.58 | #00b400 s0 1px"}},
+        {6,
+         {"line 7.50 10.25 6.75 9.50 | #0000b4 s0 1px", "line 7.50 10.25 6.75 11.00 | #0000b4 s0 1px",
+          "line 7.50 10.25 8.25 9.50 | #0000b4 s0 1px", "line 7.50 10.25 8.25 11.00 | #0000b4 s0 1px",
+          "line 6.75 10.25 8.25 10.25 | #0000b4 s0 1px", "line 7.50 9.50 7.50 11.00 | #0000b4 s0 1px"}},
+        {7, {"point 7.50 10.25 | #000000"}},
+        {"7", {"point 7.50 10.25 | #000000"}},
+        // Only the whole numbers 0 to 7 name a symbol.
+        {3.4, {}},
+        {8, {}},
+        {-1, {}},
+        {"abc", {}},
+        {CellValue(), {}},
+    };
+    for (const Case& c : cases) {
+        Fixture f;
+        f.columns({10});
+        f.t.ELFORMAT({"SYMBOL"});
+        TableBlock body(1, 1);
+        body(0, 0) = c.value;
+        ASSERT_FALSE(f.t.TABELLE(body, 1));
+        std::vector<std::string> drawn;
+        for (const auto& op : f.canvas.ops()) {
+            const bool frame = op.kind == "box" && op.values[0] < 3; // the two frames start at 2.5 and 2
+            if (!frame) {
+                drawn.push_back(op.str());
+            }
+        }
+        EXPECT_EQ(drawn, c.drawn) << c.value.text('.');
+        EXPECT_TRUE(f.texts().empty());
+    }
 }
 
 TEST(Table, ScrollBarWindowOnTheScreen) {

@@ -48,26 +48,4 @@ vb::Expected<float> CellValue::toSingle(char decimalSign) const {
     return 0.0f;
 }
 
-vb::Expected<int> CellValue::toInteger(char decimalSign) const {
-    double v = 0;
-    if (const auto* f = std::get_if<float>(&m_value)) {
-        v = *f;
-    } else if (const auto* d = std::get_if<double>(&m_value)) {
-        v = *d;
-    } else if (const auto* s = std::get_if<std::string>(&m_value)) {
-        if (!s->empty()) {
-            const auto parsed = vb::CDbl(*s, decimalSign);
-            if (!parsed) {
-                return parsed.error();
-            }
-            v = *parsed;
-        }
-    }
-    const auto i = vb::CInt(v);
-    if (!i) {
-        return i.error();
-    }
-    return static_cast<int>(*i);
-}
-
 } // namespace layout

@@ -47,9 +47,6 @@ public:
     // The value as a Single for arithmetic: Empty, Null and the empty text read as 0; a text must be a number
     // in the run's decimal sign (else the runtime's type mismatch).
     vb::Expected<float> toSingle(char decimalSign) const;
-    // A whole number for codes (legend symbols): Empty and Null read as 0; texts as in toSingle; half to
-    // even; beyond the 16-bit range the runtime's overflow.
-    vb::Expected<int> toInteger(char decimalSign) const;
 
     bool operator==(const CellValue&) const = default;
 

@@ -354,8 +354,11 @@ void clsTABELLE::bodyCell(std::size_t column, const CellValue& v, double x, doub
         if (v.isEmpty() || v.isNull()) {
             return;
         }
-        const auto number = v.toInteger(m_decimalSign);
-        LEGENDENSYMBOL(x + w / 2, y - m_EZH / 2, number ? *number : -1);
+        // Only the whole numbers 0 to 7 name a symbol: 3.4 is no symbol, and neither is a text that is no
+        // number.
+        const auto number = v.toSingle(m_decimalSign);
+        const bool whole = number && *number >= 0 && *number <= 7 && std::floor(*number) == *number;
+        LEGENDENSYMBOL(x + w / 2, y - m_EZH / 2, whole ? static_cast<int>(*number) : -1);
         return;
     }
     const std::string s = v.format(picture, m_decimalSign);
