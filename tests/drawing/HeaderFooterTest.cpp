@@ -187,9 +187,13 @@ TEST(HeaderFooter, OnPaperACodedCharacterMovesRightByAThirdOfItsHeight) {
     const auto degreeOnScreen = screen.text("\u00b0");
     const auto degreeOnPaper = paper.text("\u00b0");
     ASSERT_TRUE(degreeOnScreen && degreeOnPaper);
-    EXPECT_NEAR(degreeOnPaper->values[0] - degreeOnScreen->values[0], 0.35 * h(9.75), 0.011);
+    // On the screen the sign follows "Temperatur 20" directly; on paper 0.35 of its height further right.
+    const double after = 15 + w(9.75, "Temperatur 20");
+    EXPECT_NEAR(degreeOnScreen->values[0], after, 0.0051);
+    EXPECT_NEAR(degreeOnPaper->values[0], after + 0.35 * h(9.75), 0.0051);
     // The rest of the text moves with it.
-    EXPECT_NEAR(paper.text("C")->values[0] - screen.text("C")->values[0], 0.35 * h(9.75), 0.011);
+    EXPECT_NEAR(screen.text("C")->values[0], after + w(9.75, "\u00b0"), 0.0051);
+    EXPECT_NEAR(paper.text("C")->values[0], after + 0.35 * h(9.75) + w(9.75, "\u00b0"), 0.0051);
     EXPECT_DOUBLE_EQ(paper.text("Temperatur 20")->values[0], screen.text("Temperatur 20")->values[0]);
 }
 
