@@ -1,6 +1,11 @@
 // The real programs: the frame stand-in prepares a demo project in a temporary folder, the program starts on
 // it and quits by itself.
+#include "calc/CalcServices.h"
+#include "calc/DatabaseCalcStore.h"
+#include "calc/clsBERECHNEN.h"
 #include "data/Database.h"
+#include "platform/ProgressSink.h"
+#include "platform/ScriptedDialogs.h"
 #include "qtplatform/QtSystemInfo.h"
 #include "support/TempDir.h"
 
@@ -10,6 +15,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <filesystem>
 
 namespace {
@@ -105,4 +111,71 @@ TEST(VelkSmokeTest, FrameProgramSetsUpTheDemoAndTheProgramStartsAndQuits) {
     EXPECT_EQ(run(kBin + "/bin/VELK", {}, env, &output), 0) << output.toStdString();
     EXPECT_EQ(query(db + "/ARCHIV.mdb", "SELECT PROG FROM ADMIN").front()[0].asText(), "TELMARO");
     EXPECT_FALSE(std::filesystem::exists(workingCopy));
+}
+
+// The demo project's data sets are sound examples: each calculates without a single message box, and the
+// coefficients are those an engineer expects for the case.
+TEST(VelkSmokeTest, DemoDataSetsCalculateWithoutMessages) {
+    if (!std::filesystem::exists(VELK_BINARY_DIR "/TELMARO")) {
+        GTEST_SKIP() << "TELMARO is not built";
+    }
+    TempDir dir;
+    const std::string projects = dir.file("projekte");
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert("VELK_SETTINGS_DIR", QString::fromStdString(dir.file("settings")));
+    QString output;
+    ASSERT_EQ(run(kBin + "/TELMARO",
+                  {"--database", QString::fromStdString(dir.file("db")), "--projects",
+                   QString::fromStdString(projects), "--project", "P", "--demo"},
+                  env, &output),
+              0)
+        << output.toStdString();
+    auto opened = data::Database::open(projects + "/P/VELK.mdb");
+    ASSERT_TRUE(opened.ok());
+    const auto db = opened.value();
+
+    struct Expected {
+        int id;
+        double KV;     // closed form of the surface-load coefficient
+        double KGAmin; // the weight coefficient lies in (KGAmin, KGAmax)
+        double KGAmax;
+        double KCAC; // closed form of the cohesion coefficient; NaN: not checked
+    };
+    const Expected cases[] = {
+        // Sokolovskii, Statics of Granular Media (1960), weightless wedge with wall friction:
+        // Ka = (cos d2 - sin phi cos D2) / (1 + sin phi) exp((D2 - d2) tan phi), sin D2 = sin d2 / sin phi,
+        // at
+        // phi 30 and d2 -20. Wall friction lowers the weight coefficient below Rankine's 1/3.
+        {1, 0.303529, 0.28, 1.0 / 3, std::nan("")},
+        // The passive counterpart, (sin phi cos D2 + cos d2) / (1 - sin phi) exp((D2 + d2) tan phi) at d2
+        // +10;
+        // wall friction raises the weight coefficient above Rankine's 3.
+        {2, 3.946362, 3.0, 4.93, std::nan("")},
+        // Prandtl (1920) and Reissner (1924) for the smooth base: Nq = exp(pi tan phi) tan^2(45 + phi/2),
+        // Nc = (Nq - 1) cot phi at phi 30.
+        {3, 18.401123, 10.0, 40.0, 30.139629},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE("data set " + std::to_string(c.id));
+        ASSERT_TRUE(
+            db->execute("UPDATE E1 SET AKT = CASE WHEN ID = ? THEN -1 ELSE 0 END", {data::Value(c.id)}).ok());
+        platform::ScriptedDialogs dialogs;
+        dialogs.setFailureHandler([](const std::string& what) { ADD_FAILURE() << what; });
+        platform::NullProgressSink progress;
+        calc::CalcServices services{dialogs, progress, ","};
+        calc::DatabaseCalcStore store(db, services);
+        calc::clsBERECHNEN calculation(services, store);
+        ASSERT_TRUE(calculation.BERECHNUNG());
+        EXPECT_TRUE(dialogs.shown().empty());
+        auto rows = db->query("SELECT KV, KGA, KCAC FROM A5 WHERE ID = ?", {data::Value(c.id)});
+        ASSERT_TRUE(rows.ok());
+        ASSERT_EQ(rows.value().size(), 1u);
+        const auto& a5 = rows.value().front();
+        EXPECT_NEAR(a5[0].asReal(), c.KV, 5e-6);
+        EXPECT_GT(a5[1].asReal(), c.KGAmin);
+        EXPECT_LT(a5[1].asReal(), c.KGAmax);
+        if (!std::isnan(c.KCAC)) {
+            EXPECT_NEAR(a5[2].asReal(), c.KCAC, 5e-6);
+        }
+    }
 }

@@ -29,15 +29,25 @@ struct DemoSet {
     double del;
 };
 
-// Single problems (BVERF 0) with the input window's defaults for everything the examples do not set.
+// Single problems (BVERF 0) with the input window's defaults for everything the examples do not set. Names
+// and comments fit the input window's fields (8 and 50 characters). Each net reaches the wall height or
+// footing width HB along boundary 2, so that the weight coefficient is formed without a message.
+//
+// Wall friction follows the usual engineering directions: on the active side the soil settles along the
+// wall, which turns the earth pressure below the wall normal (DE2R negative in this sign convention, so the
+// coefficient falls below Rankine's 1/3); on the passive side the soil is pushed up along the wall (DE2R
+// positive, the coefficient rises above Rankine's 3).
 const std::vector<DemoSet>& demoSets() {
     static const std::vector<DemoSet> sets = {
-        {1, "Aktiver Erddruck", "Vertikale Wand, waagerechtes Gelände, Sand", true, 1, 0, 90, 10, 20, 5, 18,
-         0, 30, 11, 0.5},
-        {2, "Passiver Erddruck", "Vertikale Wand, waagerechtes Gelände, Sand", false, 2, 0, 90, 10, 10, 5, 18,
-         0, 30, 11, 0.5},
-        {3, "Tragfähigkeit Streifenfundament", "Glatte Sohle, Breite 2 m, Einbindung 1 m, schluffiger Sand",
-         false, 3, -90, 90, 18, 0, 2, 19, 5, 30, 11, 0.2},
+        // Sand, phi 30, delta = -2/3 phi, traffic load 10 kN/m², wall 5 m high; the net reaches 7.8 m deep.
+        {1, "AKTIV", "Aktiver Erddruck, Wand h = 5 m, Sand", true, 1, 0, 90, 10, -20, 5, 18, 0, 30, 11, 0.5},
+        // Sand, phi 30, delta = +1/3 phi, wall 3 m deep in the ground; the net reaches 4.8 m deep.
+        {2, "PASSIV", "Passiver Erddruck, Wand h = 3 m, Sand", false, 2, 0, 90, 10, 10, 3, 18, 0, 30, 21,
+         0.5},
+        // Silty sand, phi 30, c 5 kN/m², footing 2 m wide with a smooth base, embedded 1 m (surcharge
+        // 1 m x 19 kN/m³); the net reaches 2.9 m along the base.
+        {3, "STREIFEN", "Streifenfundament B = 2 m, t = 1 m, glatte Sohle", false, 3, -90, 90, 19, 0, 2, 19,
+         5, 30, 21, 0.4},
     };
     return sets;
 }

@@ -7,8 +7,8 @@ class Database;
 }
 
 // Three example data sets for a demo project: active earth pressure on a vertical wall, passive earth
-// pressure on a vertical wall and the bearing capacity of a strip footing (tables E1 to E5). The first one is
-// the current data set.
+// pressure on a vertical wall and the bearing capacity of a strip footing (tables E1 to E5), each calculating
+// without a message. The first one is the current data set.
 class DemoProject {
 public:
     // Adds the data sets when the project has none; a project that has data sets is left alone.
