@@ -63,6 +63,10 @@ TEST_F(ClsDatenTest, ListPositionsLoadOnlyIntoNonEmptyLists) {
     list.items = {"1", "2", "3"};
     ASSERT_TRUE(a1->DTFIL("KZA", list)); // no row: entry 0
     EXPECT_EQ(list.listIndex, 0);
+    run.exec("INSERT INTO A1 (ID, KZA) VALUES (7, NULL)");
+    list.listIndex = 2;
+    ASSERT_TRUE(a1->DTFIL("KZA", list)); // Null: entry 0
+    EXPECT_EQ(list.listIndex, 0);
     list.listIndex = 2;
     ASSERT_TRUE(a1->DFTIL("KZA", list));
     list.listIndex = -1;
