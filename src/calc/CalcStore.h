@@ -45,7 +45,7 @@ public:
                             std::optional<int> kz = std::nullopt) = 0;
 
     // A calculation runs in one transaction: `begin` opens it, `commit` keeps everything written, also after
-    // a failed calculation.
+    // a failed calculation. A commit that fails keeps nothing; the calculation then fails as well.
     virtual bool begin() = 0;
     virtual bool commit() = 0;
     // Removes the data set's rows of A2 to A10, so that no row of an earlier, larger net survives.

@@ -146,7 +146,17 @@ bool DatabaseCalcStore::readSingle(std::string_view table, std::string_view colu
 bool DatabaseCalcStore::begin() {
     m_transaction.emplace(*m_db);
     m_highestJ = std::numeric_limits<int>::max();
-    return m_transaction->status().ok();
+    if (!m_transaction->status().ok()) {
+        transactionFailed("Die Berechnung kann nicht beginnen!", m_transaction->status().error());
+        m_transaction.reset();
+        return false;
+    }
+    return true;
+}
+
+void DatabaseCalcStore::transactionFailed(const std::string& what, const vb::Error& error) {
+    m_services.dialogs.messageBox(what + "\n" + error.description, platform::MsgButtons::Ok,
+                                  platform::MsgIcon::Exclamation, "Datenfehler");
 }
 
 data::Database& DatabaseCalcStore::database() {
@@ -159,9 +169,14 @@ bool DatabaseCalcStore::commit() {
     if (!m_transaction) {
         return false;
     }
-    const bool ok = m_transaction->commit().ok();
+    const auto status = m_transaction->commit();
     m_transaction.reset();
-    return ok;
+    if (!status.ok()) {
+        // The transaction has been rolled back: nothing of this calculation is in the tables.
+        transactionFailed("Die Ergebnisse der Berechnung können nicht gespeichert werden!", status.error());
+        return false;
+    }
+    return true;
 }
 
 bool DatabaseCalcStore::deleteResults() {

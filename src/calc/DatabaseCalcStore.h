@@ -4,6 +4,7 @@
 #include "calc/CalcStore.h"
 #include "data/Database.h"
 #include "data/Transaction.h"
+#include "vb/VbError.h"
 
 #include <memory>
 #include <optional>
@@ -60,6 +61,8 @@ private:
     bool writeFailed(const std::string& table, const std::string& column, const data::Value& value);
     // Inserts the collected new points.
     bool flushPoints();
+    // The message of a transaction that cannot begin or commit.
+    void transactionFailed(const std::string& what, const vb::Error& error);
 
     std::shared_ptr<data::Database> m_db;
     const CalcServices& m_services;

@@ -47,7 +47,10 @@ bool clsBERECHNEN::BERECHNUNG() {
     } catch (const RuntimeFault& fault) {
         m_services.errorBox(fault.error, kRunTitle);
     }
-    m_store.commit();
+    // Rows that did not reach the tables are no result.
+    if (!m_store.commit()) {
+        result = false;
+    }
     return result;
 }
 

@@ -182,6 +182,58 @@ TEST_F(CalcRun, RecalculationLeavesNoRowOfTheEarlierLargerNet) {
     EXPECT_EQ(count("A2 WHERE BEREICH=1 AND NST=1"), 15);
 }
 
+// A store whose transaction cannot commit: everything written is rolled back, so the calculation must not
+// report success.
+class UncommittableStore : public calc::CalcStore {
+public:
+    explicit UncommittableStore(calc::CalcStore& inner) : m_inner(inner) {}
+    bool indexKZ(int& kzMin, int& kzMax, int& count) override { return m_inner.indexKZ(kzMin, kzMax, count); }
+    bool readInteger(std::string_view t, std::string_view c, std::int16_t& v,
+                     std::optional<int> kz) override {
+        return m_inner.readInteger(t, c, v, kz);
+    }
+    bool readDouble(std::string_view t, std::string_view c, double& v, std::optional<int> kz) override {
+        return m_inner.readDouble(t, c, v, kz);
+    }
+    bool readSingle(std::string_view t, std::string_view c, float& v, std::optional<int> kz) override {
+        return m_inner.readSingle(t, c, v, kz);
+    }
+    bool begin() override { return m_inner.begin(); }
+    bool commit() override { return false; }
+    bool deleteResults() override { return m_inner.deleteResults(); }
+    bool writeNetPoint(const calc::NetPointRow& row) override { return m_inner.writeNetPoint(row); }
+    bool writeBlockEnd(int J, int I) override { return m_inner.writeBlockEnd(J, I); }
+    bool writeBoundary2(int J, int I, double P2R, double SI2R, double TA2R) override {
+        return m_inner.writeBoundary2(J, I, P2R, SI2R, TA2R);
+    }
+    bool writeCoupling(int J, int I, int NST, int BEREICH, double X, double Z, double CHI,
+                       double SIM) override {
+        return m_inner.writeCoupling(J, I, NST, BEREICH, X, Z, CHI, SIM);
+    }
+    bool writeResultDouble(std::string_view c, double v) override { return m_inner.writeResultDouble(c, v); }
+    bool writeResultInteger(std::string_view c, int v) override { return m_inner.writeResultInteger(c, v); }
+    bool writeResultBoolean(std::string_view c, bool v) override { return m_inner.writeResultBoolean(c, v); }
+    bool writeGridPoint(int I1, int I2, double PH, float V, float KGA, float KV, float KAC) override {
+        return m_inner.writeGridPoint(I1, I2, PH, V, KGA, KV, KAC);
+    }
+    data::Database& database() override { return m_inner.database(); }
+    std::int32_t dataSet() const override { return m_inner.dataSet(); }
+
+private:
+    calc::CalcStore& m_inner;
+};
+
+TEST_F(CalcRun, AFailedCommitIsNoSuccess) {
+    for (int bverf : {0, 1}) {
+        set("E2", "BVERF", bverf);
+        calc::CalcServices services{dialogs, progress, ","};
+        calc::DatabaseCalcStore inner(db, services);
+        UncommittableStore store(inner);
+        calc::clsBERECHNEN calculation(services, store);
+        EXPECT_FALSE(calculation.BERECHNUNG()) << bverf;
+    }
+}
+
 // The driver built beside the program: 0 for a valid data set, 1 with the message on standard error.
 TEST_F(CalcRun, DriverReportsTheResultInItsExitCode) {
     const std::string tool = std::string(VELK_BINARY_DIR) + "/bin/calc-dataset";
