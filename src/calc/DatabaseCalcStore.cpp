@@ -45,7 +45,8 @@ std::string valueText(const data::Value& value, const CalcServices& services) {
 
 DatabaseCalcStore::DatabaseCalcStore(std::shared_ptr<data::Database> db, const CalcServices& services)
     : m_db(std::move(db)), m_services(services) {
-    const auto rows = m_db->query("SELECT [ID] FROM [E1] WHERE [AKT]=-1");
+    // The first current data set in stored order: the one the table access class and so the pages take.
+    const auto rows = m_db->query("SELECT [ID] FROM [E1] WHERE [AKT] <> 0 ORDER BY rowid LIMIT 1");
     if (rows && !(*rows).empty() && !(*rows).front().empty()) {
         const auto id = vb::CLng((*rows).front().front().asReal());
         m_id = id.valueOr(0);

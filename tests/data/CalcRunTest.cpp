@@ -182,6 +182,16 @@ TEST_F(CalcRun, RecalculationLeavesNoRowOfTheEarlierLargerNet) {
     EXPECT_EQ(count("A2 WHERE BEREICH=1 AND NST=1"), 15);
 }
 
+// The calculated data set is the one the pages read: the first current E1 row in stored order, whatever
+// value other than 0 marks it current.
+TEST_F(CalcRun, CalculatesTheFirstCurrentDataSet) {
+    exec("UPDATE E1 SET AKT = 1");
+    calc::CalcServices services{dialogs, progress, ","};
+    EXPECT_EQ(calc::DatabaseCalcStore(db, services).dataSet(), 1);
+    exec("INSERT INTO E1 (ID, KEN, AKT) VALUES (0, 'Null', 0), (7, 'Sieben', -1)");
+    EXPECT_EQ(calc::DatabaseCalcStore(db, services).dataSet(), 1);
+}
+
 // A store whose transaction cannot commit: everything written is rolled back, so the calculation must not
 // report success.
 class UncommittableStore : public calc::CalcStore {
