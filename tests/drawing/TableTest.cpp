@@ -253,6 +253,33 @@ TEST(Table, CaptionAndFootnote) {
     EXPECT_DOUBLE_EQ(f.t.HOEHE(), 6.5 + 10);
 }
 
+TEST(Table, StatisticsBlockSitsOneMillimetreBelowTheBodyAndTheFootnoteBelowIt) {
+    Fixture f;
+    f.columns({30});
+    f.t.ELMW({1});
+    f.t.ELFORMAT({"0.0"});
+    TableBlock header(1, 1); // HH = 3 + 3.5
+    TableBlock body(1, 2);   // HB = 3 + 3.5 + 3.5
+    body(0, 0) = 1.0;
+    body(0, 1) = 3.0;
+    TableBlock stats(1, 3); // HS = 3 + 2 * 3.5 + 3.5
+    ASSERT_FALSE(f.t.TABELLE(header, 0));
+    ASSERT_FALSE(f.t.TABELLE(body, 1));
+    f.canvas.reset();
+    ASSERT_FALSE(f.t.TABELLE(stats, 2));
+    // Inner frame from T + HH + HB + 1 = 24.5, 13.5 high; the outer frame 0.5 mm around it.
+    EXPECT_EQ(f.canvas.geometry("box"),
+              (std::vector<std::string>{"box 2.50 24.50 32.50 38.00", "box 2.00 24.00 33.00 38.50"}));
+    // Rows end at T + HH + HB + ERZ + EZH + r * p: the mean's row at 28.5, centred 1 mm above it.
+    ASSERT_EQ(f.texts(), (std::vector<std::string>{"2.0", "1.4", "0.7"}));
+    EXPECT_NEAR(f.text("2.0")->values[1], 28.5 - 1 - textHeight() / 2, 0.0051);
+    EXPECT_NEAR(f.text("0.7")->values[1], 28.5 + 7 - 1 - textHeight() / 2, 0.0051);
+    // The footnote's top ERZ + 1.5 below all three blocks: 7 + 6.5 + 10 + 13.5 + 3.
+    f.t.FUSSNOTE("Fußnote");
+    EXPECT_NEAR(f.text("Fußnote")->values[1], 40, 0.0051);
+    EXPECT_DOUBLE_EQ(f.t.HOEHE(), 6.5 + 10); // without the statistics block
+}
+
 TEST(Table, HeaderCellsMergeWhereTheLineIsLeftOut) {
     Fixture f;
     f.columns({10, 20, 30});
