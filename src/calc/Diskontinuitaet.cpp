@@ -328,7 +328,10 @@ void Construction::run() {
         if (std::abs(m_st.DE2) >= kZeroTolerance) {
             a = checkedValue(checkedDiv(m_in.AD * m_st.COSDE, m_st.SINDE) - m_st.H);
         }
-        const double rho = checkedDiv(m_in.SIPH, checkedValue(checkedDiv(a, S) + 1));
+        // Without adhesion the shift is 0 whatever s is: an unloaded corner of a soil without cohesion
+        // (s = 0) carries no stress instead of dividing 0 by 0.
+        const double shift = a == 0 ? 0.0 : checkedDiv(a, S);
+        const double rho = checkedDiv(m_in.SIPH, checkedValue(shift + 1));
         const double Delta = arcsin(guardSine(checkedDiv(m_st.SINDE, rho)));
         const double sign = m_in.PTYP == 1 ? -1.0 : 1.0;
         P2R = checkedValue((a + S) * (m_st.COSDE + sign * rho * std::cos(Delta)) -

@@ -30,7 +30,11 @@ void NetSolver::coefficients() {
     const double halfPi = kHalfPiSingle;
 
     if (DKL != 0) {
-        KV = P2R1 / P;
+        // The surcharge coefficient comes from the net here: without a surcharge there is none to relate the
+        // corner stress to, and KV stays 0 as in the other cases where it cannot be given.
+        if (std::abs(P) >= 0.00001) {
+            KV = P2R1 / P;
+        }
         if (c.C >= 0.00001) {
             KC2P = P2R1 / c.C;
         }

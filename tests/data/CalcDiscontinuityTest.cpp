@@ -94,6 +94,22 @@ TEST_F(CalcDiscontinuity, LaterSubstructuresReuseTheDirection) {
     }
 }
 
+// Soil weight only, no surcharge and no cohesion: the singular point is stress-free on both sides of the
+// line, so its boundary-2 stress is 0 (no 0 / 0), and without a surcharge there is no KV to take from it.
+TEST_F(CalcDiscontinuity, UnloadedGroundWithoutCohesion) {
+    set("E2", "A1R", 0);
+    set("E3", "GAZ", 10);
+    set("E2", "HB", 3);
+    substructures({{9, 0.5, 1, 1}});
+    ASSERT_TRUE(calculate());
+    EXPECT_TRUE(dialogs.shown().empty());
+    EXPECT_EQ(a5("DK"), -1);
+    EXPECT_EQ(value("SELECT P2R FROM A3 WHERE ID=1 AND I=0"), 0.0);
+    EXPECT_EQ(a5("KV"), 0.0);
+    EXPECT_GT(a5("KGA"), 0.0);
+    EXPECT_GT(a5("E"), 0.0);
+}
+
 } // namespace
 
 namespace {
