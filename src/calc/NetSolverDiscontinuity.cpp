@@ -91,9 +91,14 @@ NetSolver::FanEntry NetSolver::discontinuity() {
     DE = m_disk.DE2;
     COSDE = m_disk.COSDE;
     SINDE = m_disk.SINDE;
-    P2RV = m_disk.P2RV;
-    X2RV = m_disk.X2RV;
-    Z2RV = m_disk.Z2RV;
+    if (NST == 1) {
+        // The resultant E starts at the singular point, the line's start point. In a later substructure
+        // the start point lies inside the soil (the end of the previous line): E goes on from the last
+        // boundary-2 point of the previous substructure.
+        P2RV = m_disk.P2RV;
+        X2RV = m_disk.X2RV;
+        Z2RV = m_disk.Z2RV;
+    }
     J = m_disk.J;
     if (error) {
         throw RuntimeFault{*error};

@@ -110,6 +110,32 @@ TEST_F(CalcDiscontinuity, UnloadedGroundWithoutCohesion) {
     EXPECT_GT(a5("E"), 0.0);
 }
 
+// The resultant E of a chain is the force on the wall: the trapezoids between consecutive boundary-2
+// points, from the singular point down. The start of a later substructure's line lies inside the soil and
+// adds no trapezoid of its own.
+TEST_F(CalcDiscontinuity, ResultantOfAChainFollowsTheWall) {
+    set("E3", "GAZ", 10);
+    set("E2", "HB", 3);
+    substructures({{9, 0.5, 1, 1}, {9, 0.5, 1, 1}, {9, 0.5, 1, 1}});
+    ASSERT_TRUE(calculate());
+    EXPECT_TRUE(dialogs.shown().empty());
+    ASSERT_EQ(count("A3 WHERE ID=1 AND I=0"), 3);
+    const auto wall = rows("SELECT A3.P2R, A2.Z FROM A3 JOIN A2 ON A2.ID = A3.ID AND A2.J = A3.J "
+                           "WHERE A3.ID=1 AND A3.I > 0 ORDER BY A3.I");
+    ASSERT_EQ(wall.size(), 24U);
+    double p0 = value("SELECT P2R FROM A3 WHERE ID=1 AND I=0 ORDER BY J LIMIT 1");
+    double z0 = 0;
+    double e = 0;
+    for (const auto& point : wall) {
+        const double p = point[0].asReal(), z = point[1].asReal();
+        EXPECT_GT(z, z0);
+        e += (p0 + p) * (z - z0) / 2;
+        p0 = p;
+        z0 = z;
+    }
+    EXPECT_NEAR(a5("E"), e, 1e-9 * e);
+}
+
 } // namespace
 
 namespace {
