@@ -60,9 +60,13 @@ NetSolver::EndStep NetSolver::substructureEnd() {
     }
 
     if (NST + 1 <= c.ANZKZ) {
-        NDISK = ani - NDISK;
+        // The E points above the discontinuity's hit get no coupling row. The hit belongs to this
+        // substructure only: a substructure without a discontinuity of its own leaves no point out, instead
+        // of reading the previous substructure's bound as a hit.
+        const int bound = ani - NDISK;
+        NDISK = 0;
         for (int i = 1; i <= II; ++i) {
-            if (!(i < ani + 1 && i > NDISK)) {
+            if (!(i < ani + 1 && i > bound)) {
                 const double sima = SIME(i) - H;
                 const double chig = CHIE(i) / kDegreeFactor;
                 ++NA4;

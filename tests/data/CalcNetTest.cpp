@@ -154,4 +154,23 @@ TEST_F(CalcNet, GuardedRatiosKeepTheirSign) {
     }
 }
 
+// Every coupling row of a substructure with a successor goes to A4, in the second of three substructures
+// as in the first: with I9 and I7 of 1 every row end and every ray end of regions 1 to 3 is one.
+TEST_F(CalcNet, EveryRowEndOfAChainIsACouplingPoint) {
+    set("E3", "GAZ", 10);
+    set("E2", "HB", 3);
+    substructures({{5, 0.5, 1, 1}, {5, 0.5, 1, 1}, {5, 0.5, 1, 1}});
+    ASSERT_TRUE(calculate());
+    for (int nst : {1, 2}) {
+        SCOPED_TRACE(nst);
+        const std::string where = "A2 WHERE ID=1 AND NST=" + std::to_string(nst) + " AND BLOCKENDE=-1";
+        const int ends = count(where);
+        ASSERT_GT(ends, 0);
+        EXPECT_EQ(count(where + " AND J IN (SELECT J FROM A4 WHERE ID=1 AND BEREICH=2 AND NST=" +
+                        std::to_string(nst) + ")"),
+                  ends);
+    }
+    EXPECT_EQ(count("A4 WHERE ID=1 AND BEREICH=2 AND NST=3"), 0);
+}
+
 } // namespace
