@@ -1428,21 +1428,13 @@ double normalise(double a) {
 void clsGRAFIK::arcPiece(double XP, double YP, double RP, double from, double to) {
     // A piece runs from device angle `from` down to `to` (counter-clockwise as seen); the surface takes
     // screen angles (2π - device angle).
-    const auto screen = [](double device) {
-        double a = kTwoPi - device;
-        if (vb::toSingle(a) > vb::toSingle(kTwoPi)) {
-            a -= kTwoPi;
-        }
-        if (a < 0) {
-            a += kTwoPi;
-        }
-        return a;
-    };
+    // Taken into [0, 2π) whole turns at a time, so that start angles more than one turn out of range still
+    // give the arc they name.
+    const auto screen = [](double device) { return normalise(kTwoPi - device); };
     m_surface->arc(XP, YP, RP, screen(from), screen(to));
 }
 
-void clsGRAFIK::endMarks(double XP, double YP, double RP, double H1, double H2, double ax, double ay,
-                         double ex, double ey, int LAGEPFEIL) {
+void clsGRAFIK::endMarks(double XP, double YP, double RP, double H1, double H2, double along, int LAGEPFEIL) {
     if (LAGEPFEIL <= 0) {
         return;
     }
@@ -1455,15 +1447,15 @@ void clsGRAFIK::endMarks(double XP, double YP, double RP, double H1, double H2, 
     if (2 * L > S) {
         L = S / 2;
     }
-    const double b1 = H1 - L / RP;
-    const double b2 = H2 + L / RP;
+    // The marks sit on the drawn circle at the ends of the arc as seen, their bases L along the arc. H1 and
+    // H2 already name the ends as seen (exchanged for one reversed axis), so with unequal scales, where the
+    // world end points lie off the drawn circle, a head still meets its arc.
+    const double b1 = H1 - along * L / RP;
+    const double b2 = H2 + along * L / RP;
+    const double ax = XP + RP * std::cos(H1), ay = YP + RP * std::sin(H1);
+    const double ex = XP + RP * std::cos(H2), ey = YP + RP * std::sin(H2);
     m_surface->setFillColor(m_surface->foreColor());
     m_surface->setFillStyle(FillStyle::Solid);
-    const bool oneReversed = (m_frame.OX == 1) != (m_frame.OY == 1);
-    if (oneReversed) {
-        std::swap(ax, ex);
-        std::swap(ay, ey);
-    }
     const double t15 = std::tan(15 * kDegree);
     const auto head = [&](double px, double py, double beta) {
         const double qx = XP + RP * std::cos(beta);
@@ -1510,11 +1502,13 @@ void clsGRAFIK::KREIS(double XM, double YM, double R, double AL1, double AL2, in
     if (AL2 == 0) {
         AL2 = kTwoPi;
     }
-    double XP = 0, YP = 0, RP = 0, ax = 0, ay = 0, ex = 0, ey = 0;
+    double XP = 0, YP = 0, RP = 0;
     if (KO == 1) {
+        // The radius on the surface is the distance to the world start point; the end marks take the ends
+        // of the arc as drawn.
+        double ax = 0, ay = 0;
         if (!KOORDTRANS(XM, YM, XP, YP) ||
-            !KOORDTRANS(XM + R * std::cos(AL1), YM + R * std::sin(AL1), ax, ay) ||
-            !KOORDTRANS(XM + R * std::cos(AL2), YM + R * std::sin(AL2), ex, ey)) {
+            !KOORDTRANS(XM + R * std::cos(AL1), YM + R * std::sin(AL1), ax, ay)) {
             return;
         }
         RP = std::hypot(ax - XP, ay - YP);
@@ -1522,10 +1516,6 @@ void clsGRAFIK::KREIS(double XM, double YM, double R, double AL1, double AL2, in
         XP = KO == 2 ? XM + m_scrollX + m_EXDL : XM;
         YP = KO == 2 ? YM + m_scrollY + m_EYDO : YM;
         RP = R;
-        ax = XP + R * std::cos(AL1);
-        ay = YP + R * std::sin(AL1);
-        ex = XP + R * std::cos(AL2);
-        ey = YP + R * std::sin(AL2);
     } else {
         return; // an unknown coordinate kind draws nothing
     }
@@ -1561,7 +1551,9 @@ void clsGRAFIK::KREIS(double XM, double YM, double R, double AL1, double AL2, in
         H2 = reduce(H2);
         if (H1 != H2) {
             const double step = (H2 > H1 ? 1 : -1) * 10 * kDegree;
-            const int chords = static_cast<int>(std::ceil(std::abs(H2 - H1) / std::abs(step) - 1e-9));
+            // A rest below a ten-thousandth of a step is rounding of the constants, not a chord of its own
+            // (half a circle is 18 chords).
+            const int chords = static_cast<int>(std::ceil(std::abs(H2 - H1) / std::abs(step) - 1e-4));
             for (int k = 0; k < chords; ++k) {
                 const double w0 = H1 + k * step;
                 const double w1 = k == chords - 1 ? H2 : w0 + step;
@@ -1569,7 +1561,8 @@ void clsGRAFIK::KREIS(double XM, double YM, double R, double AL1, double AL2, in
                       YP + RP * std::sin(w1));
             }
         }
-        endMarks(XP, YP, RP, H1, H2, ax, ay, ex, ey, LAGEPFEIL);
+        // The chords run from H1 towards H2 in either direction; the bases of the marks lie on the chords.
+        endMarks(XP, YP, RP, H1, H2, H2 > H1 ? -1 : 1, LAGEPFEIL);
         return;
     }
     double H1 = 0, H2 = 0;
@@ -1602,7 +1595,7 @@ void clsGRAFIK::KREIS(double XM, double YM, double R, double AL1, double AL2, in
         } else {
             arcPiece(XP, YP, RP, H1, H2);
         }
-        endMarks(XP, YP, RP, H1, H2, ax, ay, ex, ey, LAGEPFEIL);
+        endMarks(XP, YP, RP, H1, H2, 1, LAGEPFEIL);
         return;
     }
     // The circle crosses the border of the plot area: every crossing with a border segment (a touching
@@ -1662,10 +1655,12 @@ void clsGRAFIK::KREIS(double XM, double YM, double R, double AL1, double AL2, in
             pieces.emplace_back(a, b);
             continue;
         }
-        // Intersect [a, b] with the requested [H2, H2 + span], trying the shifts of one turn.
+        // Intersect [a, b] (a in [0, 2π), b below a + 2π) with the requested [from, from + span], from taken
+        // into [0, 2π) first (H2 is negative for some axis directions), trying the shifts of one turn.
+        const double from = normalise(H2);
         for (int shift = -1; shift <= 1; ++shift) {
-            const double lo = std::max(a, H2 + shift * kTwoPi);
-            const double hi = std::min(b, H2 + span + shift * kTwoPi);
+            const double lo = std::max(a, from + shift * kTwoPi);
+            const double hi = std::min(b, from + span + shift * kTwoPi);
             if (hi - lo > 1e-9) {
                 pieces.emplace_back(lo, hi);
             }
@@ -1688,7 +1683,7 @@ void clsGRAFIK::KREIS(double XM, double YM, double R, double AL1, double AL2, in
     for (const auto& [lo, hi] : merged) {
         arcPiece(XP, YP, RP, hi, lo);
     }
-    endMarks(XP, YP, RP, H1, H2, ax, ay, ex, ey, LAGEPFEIL);
+    endMarks(XP, YP, RP, H1, H2, 1, LAGEPFEIL);
 }
 
 } // namespace drawing

@@ -229,8 +229,9 @@ private:
     void drawYAxis(double XP1, double YP1, double XP2, double YP2);
     void storedObjects();
     Color colourOf(double index, bool& ok);
-    void endMarks(double XP, double YP, double RP, double H1, double H2, double ax, double ay, double ex,
-                  double ey, int LAGEPFEIL);
+    // End marks of an arc from device angle H1 to H2; `along` is 1 when the arc runs with decreasing device
+    // angle (arc mode), -1 when it runs with increasing angle.
+    void endMarks(double XP, double YP, double RP, double H1, double H2, double along, int LAGEPFEIL);
     void arcPiece(double XP, double YP, double RP, double from, double to);
     // Point selection of PSIT / PNR for n points.
     static std::vector<int> selectPoints(int v, int n);

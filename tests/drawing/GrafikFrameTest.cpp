@@ -339,6 +339,77 @@ TEST(KREIS, QuarterArcWithItsEndArrowAtTheTop) {
     EXPECT_EQ(f.canvas.fillStyle(), FillStyle::Transparent);
 }
 
+TEST(KREIS, ArcCutToARangeThatRunsAcrossTheAngleZero) {
+    // Both axes reversed: world angle w lies at the device angle pi - w, so the range 0 .. 6.1 starts at a
+    // negative device angle. The circle (device centre (60, 20), radius 20) is cut by the top border; the
+    // visible part less the missing 10.5 degrees of the range is two arcs.
+    Fixture f;
+    f.plainFrame();
+    clsGRAFIK::Frame fr = f.g->frame();
+    fr.OX = fr.OY = -1;
+    f.g->setFrame(fr);
+    f.g->KREIS(50, 10, 20, 0, 6.1);
+    EXPECT_EQ(f.canvas.geometry("arc"), (std::vector<std::string>{"arc 60.00 20.00 20.00 3.1416 0.5236",
+                                                                  "arc 60.00 20.00 20.00 2.6180 2.9584"}));
+}
+
+TEST(KREIS, EndHeadsSitWhereTheArcEndsAsSeen) {
+    struct Case {
+        const char* name;
+        int OY;
+        double MY, ym;     // frame direction and scale of y; world centre y (centre x is 50)
+        double tipX, tipY; // device tip of the head
+        double screenStart, screenEnd;
+    };
+    const Case cases[] = {
+        // y upward: the head at the top point, the arc from the right point counter-clockwise to it.
+        {"upward", 1, 1, 40, 60, 40, 0, kPi / 2},
+        // y downward: the mirrored arc, the head at its end as seen, the world start point.
+        {"downward", -1, 1, 40, 70, 50, 3 * kPi / 2, 0},
+        // Half a millimetre per world unit in y: the world end point lies 10 mm beyond the drawn circle; the
+        // head meets the arc at its top.
+        {"unequal scales", 1, 0.5, 60, 60, 40, 0, kPi / 2},
+    };
+    for (const Case& c : cases) {
+        Fixture f;
+        f.plainFrame();
+        clsGRAFIK::Frame fr = f.g->frame();
+        fr.OY = c.OY;
+        fr.MY = c.MY;
+        f.g->setFrame(fr);
+        f.g->KREIS(50, c.ym, 10, 0, kPi / 2, 1);
+        const auto arcs = f.canvas.ops("arc");
+        ASSERT_EQ(arcs.size(), 1u) << c.name;
+        EXPECT_NEAR(arcs[0].values[2], 10, 0.001) << c.name;
+        EXPECT_NEAR(arcs[0].values[3], c.screenStart, 0.001) << c.name;
+        EXPECT_NEAR(arcs[0].values[4], c.screenEnd, 0.001) << c.name;
+        const auto lines = f.canvas.ops("line");
+        ASSERT_EQ(lines.size(), 3u) << c.name;
+        int atTip = 0;
+        for (const auto& l : lines) {
+            for (std::size_t e = 0; e < 4; e += 2) {
+                atTip += std::abs(l.values[e] - c.tipX) < 0.01 && std::abs(l.values[e + 1] - c.tipY) < 0.01;
+            }
+        }
+        EXPECT_EQ(atTip, 2) << c.name;
+    }
+}
+
+TEST(KREIS, PolygonModeDrawsTenDegreeChordsUpToTheEndAngle) {
+    Fixture f;
+    f.plainFrame();
+    f.g->KREIS(50, 40, 20, 0, kPi, 0, true);
+    const auto lines = f.canvas.geometry("line");
+    ASSERT_EQ(lines.size(), 18u);
+    // From the right-hand point over the top to the left-hand point; each chord spans 10 degrees.
+    EXPECT_EQ(lines.front(), "line 79.70 46.53 80.00 50.00");
+    EXPECT_EQ(lines.back(), "line 40.00 50.00 40.30 46.53");
+    Fixture full;
+    full.plainFrame();
+    full.g->KREIS(50, 40, 20, 0, 0, 0, true);
+    EXPECT_EQ(full.canvas.ops("line").size(), 36u);
+}
+
 TEST(StoredObjects, TextsPolylinesAndArcsOfTheDrawingObjectsDataSet) {
     Fixture f;
     f.g->ELXDIFF({100});
