@@ -1119,14 +1119,8 @@ void clsGRAFIK::POLYGON(const std::vector<double>& X, const std::vector<double>&
     }
     const int form = m_EPTYP;
     if (BASIS && form != 0 && form != 3) {
-        double bx = BASIS->first, by = BASIS->second;
-        if (m_ESKTX == 1) {
-            bx = LOG10(bx);
-        }
-        if (m_ESKTY == 1) {
-            by = LOG10(by);
-        }
-        KOORDTRANS(bx, by, xB, yB);
+        // Placed as given: on a logarithmic axis the caller passes the logarithm, like the frame's minimum.
+        KOORDTRANS(BASIS->first, BASIS->second, xB, yB);
     }
     const auto X_ = [&](int i) { return x[static_cast<std::size_t>(i)]; };
     const auto Y_ = [&](int i) { return y[static_cast<std::size_t>(i)]; };

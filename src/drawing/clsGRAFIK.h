@@ -180,8 +180,9 @@ public:
     // --- Polylines, hatching, circles ----------------------------------------------------------------------
     // A world-coordinate series in line form EPTYP, with point symbols (PSIT selects, PSTYP chooses), point
     // numbers (PNR), a label (TEXT at LAGETEXT) and arrow heads (LAGEPFEIL). BASIS is the base point of the
-    // bar and staircase forms (else (XMIN, YMIN)); BOL switches segments of form 0 (1 = drawn). The caller's
-    // arrays are never changed (logarithms are taken of a copy).
+    // bar and staircase forms (else (XMIN, YMIN)), in frame coordinates: on a logarithmic axis it is taken as
+    // a logarithm already, like XMIN and YMIN. BOL switches segments of form 0 (1 = drawn). The caller's
+    // arrays are never changed (logarithms of the points are taken of a copy).
     void POLYGON(const std::vector<double>& X, const std::vector<double>& Y, int PSIT = 0, int PSTYP = 0,
                  int PNR = 0, const std::string& TEXT = "", int LAGETEXT = 0, int LAGEPFEIL = 0,
                  bool FARBEN = false, const std::vector<double>* BOL = nullptr,

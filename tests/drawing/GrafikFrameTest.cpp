@@ -8,7 +8,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <cstdio>
 
 using namespace drawing;
 
@@ -215,6 +217,131 @@ TEST(POLYGON, SegmentsNumbersLabelAndArrows) {
     ASSERT_EQ(label.size(), 1u);
     EXPECT_EQ(label[0].text, "Linie");
     EXPECT_EQ(label[0].values[2], 45); // rising to the right: turned 45 degrees
+}
+
+namespace {
+
+// A segment with its end points in a fixed order, so that segments compare whatever their direction.
+std::string segment(double x1, double y1, double x2, double y2) {
+    if (std::make_pair(x2, y2) < std::make_pair(x1, y1)) {
+        std::swap(x1, x2);
+        std::swap(y1, y2);
+    }
+    char buf[64];
+    std::snprintf(buf, sizeof buf, "%g,%g-%g,%g", x1, y1, x2, y2);
+    return buf;
+}
+
+std::vector<std::string> segments(const RecordingCanvas& canvas) {
+    std::vector<std::string> out;
+    for (const auto& op : canvas.ops("line")) {
+        out.push_back(segment(op.values[0], op.values[1], op.values[2], op.values[3]));
+    }
+    return out;
+}
+
+} // namespace
+
+TEST(POLYGON, LineForms) {
+    // Device points P0 (20, 70), P1 (40, 50), P2 (60, 60); the base point (XMIN, YMIN) lies at (10, 90).
+    struct Case {
+        int form;
+        std::vector<std::array<double, 4>> drawn;
+    };
+    const Case cases[] = {
+        {0, {{20, 70, 40, 50}, {40, 50, 60, 60}}},
+        {1,
+         {{10, 90, 10, 70},
+          {10, 70, 30, 70},
+          {40, 50, 30, 50},
+          {40, 50, 50, 50},
+          {30, 70, 30, 50},
+          {50, 50, 50, 60},
+          {50, 60, 70, 60},
+          {70, 60, 70, 90}}},
+        {2,
+         {{10, 80, 20, 80},
+          {20, 80, 20, 60},
+          {40, 50, 40, 60},
+          {40, 50, 40, 55},
+          {20, 60, 40, 60},
+          {40, 55, 60, 55},
+          {60, 55, 60, 65},
+          {60, 65, 10, 65}}},
+        {4,
+         {{10, 90, 10, 70},
+          {10, 70, 20, 70},
+          {20, 70, 20, 50},
+          {20, 50, 40, 50},
+          {40, 50, 40, 60},
+          {40, 60, 60, 60},
+          {60, 60, 60, 90}}},
+        {5,
+         {{10, 90, 20, 90},
+          {20, 90, 20, 70},
+          {20, 70, 40, 70},
+          {40, 70, 40, 50},
+          {40, 50, 60, 50},
+          {60, 50, 60, 60},
+          {60, 60, 10, 60}}},
+        {6, {{10, 90, 20, 70}, {20, 70, 20, 50}, {20, 50, 40, 50}, {40, 50, 40, 60}, {40, 60, 60, 60}}},
+        {8,
+         {{10, 70, 20, 70},
+          {20, 70, 20, 60},
+          {20, 60, 40, 60},
+          {40, 60, 40, 50},
+          {40, 50, 40, 55},
+          {40, 55, 60, 55},
+          {60, 55, 60, 60},
+          {60, 60, 10, 60}}},
+        {9, {}},
+    };
+    for (const Case& c : cases) {
+        Fixture f;
+        f.plainFrame();
+        f.g->EPTYP(c.form);
+        f.g->POLYGON({10, 30, 50}, {20, 40, 30});
+        std::vector<std::string> expected;
+        for (const auto& d : c.drawn) {
+            expected.push_back(segment(d[0], d[1], d[2], d[3]));
+        }
+        EXPECT_EQ(segments(f.canvas), expected) << "form " << c.form;
+    }
+    // Form 7 is form 2.
+    Fixture seven;
+    seven.plainFrame();
+    seven.g->EPTYP(7);
+    seven.g->POLYGON({10, 30, 50}, {20, 40, 30});
+    Fixture two;
+    two.plainFrame();
+    two.g->EPTYP(2);
+    two.g->POLYGON({10, 30, 50}, {20, 40, 30});
+    EXPECT_EQ(seven.canvas.dump(), two.canvas.dump());
+}
+
+TEST(POLYGON, DotsSwitchesAndBasePoint) {
+    // Dots only strictly inside the plot area; a point on its edge still gets its symbol.
+    Fixture dots;
+    dots.plainFrame();
+    dots.g->EPTYP(3);
+    dots.g->POLYGON({10, 0}, {20, 40}, -2, 2);
+    EXPECT_EQ(dots.canvas.geometry("point"), std::vector<std::string>{"point 20.00 70.00"});
+    EXPECT_EQ(dots.canvas.ops("box").size(), 2u);
+
+    // Segment switches: only the number 1 draws; True (-1) does not.
+    Fixture bol;
+    bol.plainFrame();
+    const std::vector<double> switches{1, -1};
+    bol.g->POLYGON({10, 30, 50}, {20, 40, 30}, 0, 0, 0, "", 0, 0, false, &switches);
+    EXPECT_EQ(segments(bol.canvas), std::vector<std::string>{segment(20, 70, 40, 50)});
+
+    // A base point on a logarithmic axis is placed as given (a logarithm), unlike the points.
+    Fixture base;
+    base.plainFrame();
+    base.g->ESKTY(1);
+    base.g->EPTYP(1);
+    base.g->POLYGON({10, 30}, {100, 1000}, 0, 0, 0, "", 0, 0, false, nullptr, std::pair{0.0, 1.0});
+    EXPECT_EQ(segments(base.canvas).at(0), segment(10, 89, 10, 88));
 }
 
 TEST(POLYGON, LogarithmsOfACopyDrawTheSameTwice) {
