@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cmath>
 
 using namespace drawing;
@@ -209,10 +210,27 @@ TEST(clsGRAFIK, ArrowHeads) {
     EXPECT_NEAR(34 - head[0].values[0], 2 * std::cos(15 * 0.017453292), 0.006);
 }
 
+namespace {
+
+// Keeps the strokes unrounded, for checks finer than the recording's 0.01 mm.
+class ExactLines : public RecordingCanvas {
+public:
+    using RecordingCanvas::RecordingCanvas;
+    std::vector<std::array<double, 4>> strokes;
+
+protected:
+    void drawLine(double x1, double y1, double x2, double y2) override {
+        strokes.push_back({x1, y1, x2, y2});
+        RecordingCanvas::drawLine(x1, y1, x2, y2);
+    }
+};
+
+} // namespace
+
 TEST(clsGRAFIK, ArrowBarbsExact) {
     FakeDrawingStore store;
     platform::ScriptedDialogs dialogs;
-    RecordingCanvas canvas(100, 100);
+    ExactLines canvas(100, 100);
     clsGRAFIK g(store, dialogs);
     g.EOBJEKT(&canvas);
     clsGRAFIK::Frame fr;
@@ -221,13 +239,25 @@ TEST(clsGRAFIK, ArrowBarbsExact) {
     fr.RL = -50;
     g.setFrame(fr);
     g.PFEIL(0, 0, 10, 0);
-    auto lines = canvas.ops("line");
-    ASSERT_EQ(lines.size(), 3u);
-    // Each stroke runs from its left end: the barb, then the tip.
-    EXPECT_NEAR(lines[0].values[0], 7.585, 0.005);
-    EXPECT_NEAR(lines[0].values[1], -0.647, 0.005);
-    EXPECT_NEAR(lines[1].values[0], 7.585, 0.005);
-    EXPECT_NEAR(lines[1].values[1], 0.647, 0.005);
+    ASSERT_EQ(canvas.strokes.size(), 3u);
+    // Each stroke runs from its left end: the barb, then the tip; then barb to barb.
+    EXPECT_NEAR(canvas.strokes[0][0], 7.585, 0.001);
+    EXPECT_NEAR(canvas.strokes[0][1], -0.647, 0.001);
+    EXPECT_NEAR(canvas.strokes[1][0], 7.585, 0.001);
+    EXPECT_NEAR(canvas.strokes[1][1], 0.647, 0.001);
+    for (int k = 0; k < 2; ++k) {
+        EXPECT_EQ(canvas.strokes[static_cast<std::size_t>(k)][2], 10);
+        EXPECT_EQ(canvas.strokes[static_cast<std::size_t>(k)][3], 0);
+    }
+
+    // On a 4 mm segment the head is 2 mm long.
+    canvas.strokes.clear();
+    g.PFEIL(0, 0, 4, 0);
+    ASSERT_EQ(canvas.strokes.size(), 3u);
+    for (int k = 0; k < 2; ++k) {
+        const auto& s = canvas.strokes[static_cast<std::size_t>(k)];
+        EXPECT_NEAR(std::hypot(s[2] - s[0], s[3] - s[1]), 2, 1e-6);
+    }
 }
 
 TEST(clsGRAFIK, DirectionAngleAndLogarithm) {

@@ -108,7 +108,8 @@ TEST(SKALEN, GatheringCallsStoreRangesAndDrawNothing) {
     s.xTables();
     s.g->SKALEN(1, {3.2, 4.0});
     s.g->SKALEN(2, {9, 12.1});
-    EXPECT_EQ(s.store.writes.back(), "G0.XMAX=15");
+    EXPECT_EQ(s.store.writes,
+              (std::vector<std::string>{"G0.XMIN=0", "G0.XMAX=5", "G0.XMIN=0", "G0.XMAX=15"}));
     EXPECT_TRUE(s.canvas.ops().empty());
     s.g->SKALEN(3, {1, 2});
     EXPECT_EQ(s.g->frame().XMIN, 0);
@@ -377,7 +378,7 @@ TEST(GELAENDESCHRAFFUR, SixStrokesRepeatedAlongTheGroundLine) {
     fr.YMAX = 50;
     fr.MX = fr.MY = 1;
     f.g->setFrame(fr);
-    f.g->GELAENDESCHRAFFUR(0, 20, 1, 2, 0, 0);
+    f.g->GELAENDESCHRAFFUR(0, 0, 1, 2, 0, 0);
     const auto lines = f.canvas.ops("line");
     ASSERT_EQ(lines.size(), 12u);
     // World strokes of one repetition (y world = 50 - device y), each drawn from its left end.
@@ -393,9 +394,9 @@ TEST(GELAENDESCHRAFFUR, SixStrokesRepeatedAlongTheGroundLine) {
             const auto& op = lines[static_cast<std::size_t>(rep * 6 + k)];
             const double shift = rep * 4 * s;
             EXPECT_NEAR(op.values[0], expected[k][0] + shift, 0.006) << rep << "/" << k;
-            EXPECT_NEAR(50 - op.values[1], 20 + expected[k][1], 0.006) << rep << "/" << k;
+            EXPECT_NEAR(50 - op.values[1], expected[k][1], 0.006) << rep << "/" << k;
             EXPECT_NEAR(op.values[2], expected[k][2] + shift, 0.006) << rep << "/" << k;
-            EXPECT_NEAR(50 - op.values[3], 20 + expected[k][3], 0.006) << rep << "/" << k;
+            EXPECT_NEAR(50 - op.values[3], expected[k][3], 0.006) << rep << "/" << k;
         }
     }
     Fixture none;

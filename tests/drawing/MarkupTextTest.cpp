@@ -153,7 +153,10 @@ TEST(clsGRAFIK_TEXT, NumberRewrite) {
     ASSERT_EQ(t.size(), 2u);
     EXPECT_EQ(t[0].text, "1.5*10");
     EXPECT_EQ(t[1].text, "-03");
-    EXPECT_LT(t[1].values[1], 20);
+    // Raised by a quarter of its height in the reduced font, right after the mantissa.
+    EXPECT_NEAR(t[1].values[0], 10 + f.width(8.25, "1.5*10"), 0.006);
+    EXPECT_NEAR(t[1].values[1], 20 - 0.25 * f.height(6.75), 0.006);
+    EXPECT_NE(t[1].style.find("Arial 6.75"), std::string::npos);
     Fixture g;
     g.g.TEXT(10, 20, "E5");
     EXPECT_EQ(g.canvas.ops("text").at(0).text, "E5");
