@@ -116,6 +116,19 @@ DataSet discontinuity() {
     d.WUE = 0;
     return d;
 }
+// Three substructures under ground rising at 20 degrees, smooth wall, soil weight only: the fan would
+// overlap region 1, so every substructure has a stress discontinuity.
+DataSet chainedDiscontinuity() {
+    DataSet d;
+    d.BE = 70;
+    d.A1R = 0;
+    d.DP = 0;
+    d.WUE = 0;
+    d.HB = 3;
+    d.ZUCH = 90; // chi turns by up to about 55 degrees between the first points beside the line
+    d.substructures = {{9, 0.5}, {9, 0.5}, {9, 0.5}};
+    return d;
+}
 DataSet twoSubstructures() {
     DataSet d;
     d.substructures = {{6, 0.5}, {6, 0.5}};
@@ -154,6 +167,7 @@ INSTANTIATE_TEST_SUITE_P(DataSets, SingleProblemTest,
                                            Case{"PassiveWithWallFriction", passiveWithWallFriction(), false},
                                            Case{"BearingCapacity", bearingCapacity(), false},
                                            Case{"Discontinuity", discontinuity(), true},
+                                           Case{"ChainedDiscontinuity", chainedDiscontinuity(), true},
                                            Case{"TwoSubstructures", twoSubstructures(), false}),
                          [](const auto& p) { return std::string(p.param.name); });
 
@@ -169,7 +183,9 @@ TEST_P(BoundaryTwoTest, LineSevenCarriesTheResultantOfTheNet) {
 INSTANTIATE_TEST_SUITE_P(DataSets, BoundaryTwoTest,
                          ::testing::Values(Case{"ActiveVerticalWall", activeVerticalWall(), false},
                                            Case{"PassiveWithWallFriction", passiveWithWallFriction(), false},
-                                           Case{"BearingCapacity", bearingCapacity(), false}),
+                                           Case{"BearingCapacity", bearingCapacity(), false},
+                                           Case{"Discontinuity", discontinuity(), true},
+                                           Case{"ChainedDiscontinuity", chainedDiscontinuity(), true}),
                          [](const auto& p) { return std::string(p.param.name); });
 
 // Each zone is in equilibrium under the resultants of its three lines and its weight: the force polygon
