@@ -31,9 +31,11 @@ bool NetSolver::boundary1() {
             }
         }
         const double R = checkedSqr(P * P + H * H + 2 * P * H * COSDE);
-        // Without load and without cohesion the stress vector vanishes; its inclination is then that of
-        // the load, and P / R is taken as 0.
-        const double ratio = R == 0 ? 0.0 : P / R;
+        // Without load and without cohesion the stress vector vanishes. Its inclination is then that of the
+        // load, the limit of P / R = 1 for a load that grows from 0 (R = 0 with a shift H needs sin(delta 1)
+        // = 0, where the ratio does not matter): a stress-free ground under its own weight, level or
+        // inclined, is calculated like any other.
+        const double ratio = R == 0 ? 1.0 : P / R;
         const double deStar = arcsin(ratio * SINDE);
         double s = 0;
         double chi = 0;
