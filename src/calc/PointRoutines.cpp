@@ -71,6 +71,12 @@ double arcsin(double x) {
     return *angle;
 }
 
+// The shift of the stress value by adhesion and cohesion relative to s. No shift is no shift also at a
+// stress-free point (s = 0); a shift there is the division by zero it is.
+double shiftRatio(double shift, double S) {
+    return shift == 0 ? 0.0 : checkedDiv(shift, S);
+}
+
 // A new maximum of the change of direction is recorded at the next point number.
 void recordChange(DirectionCheck& check, double change, std::int32_t J) {
     if (change > check.MAXDECH) {
@@ -250,7 +256,7 @@ bool RANDPUNKT2(const CalcServices& services, double phi, double GAX, double GAZ
                 }
                 const double sinGA =
                     checkedValue(checkedDiv(sde, sph) *
-                                 (1 + checkedDiv(checkedValue(checkedDiv(AD * cde, sde) - sigmaC), S)));
+                                 (1 + shiftRatio(checkedValue(checkedDiv(AD * cde, sde) - sigmaC), S)));
                 if (std::abs(sinGA) > 1) {
                     if (services.dialogs.messageBox("ABS(SIN(GA)) GROESSER 1", platform::MsgButtons::OkCancel,
                                                     platform::MsgIcon::None,
@@ -288,7 +294,7 @@ bool RANDPUNKT2(const CalcServices& services, double phi, double GAX, double GAZ
             if (std::abs(delta) >= kZeroTolerance) {
                 q = checkedValue(checkedDiv(AD * cde, sde) - sigmaC);
             }
-            const double k = checkedDiv(sph, checkedValue(1 + checkedDiv(q, S)));
+            const double k = checkedDiv(sph, checkedValue(1 + shiftRatio(q, S)));
             GA = arcsin(guardSine(checkedDiv(sde, k)));
             const double sign = PTYP == 1 ? -1.0 : 1.0;
             P2 = checkedValue((q + S) * (cde + sign * k * std::cos(GA)) - checkedDiv(sigmaC + q, cde));

@@ -104,7 +104,8 @@ std::int16_t VORZEICHEN(double x);
 //           the solver takes SI2R = p2 * cos(delta), TA2R = -p2 * sin(delta); else SI2R = p2, TA2R = 0.
 // The change |chi - chi1| is checked as in INNENPUNKT with the question " zuch = <ZUCH> ch3-ch1 = <d>"
 // titled "Auswertung/Neuberechnung". Result false after Cancel in either box or after a run-time failure
-// (error box "Auswerten", whichever button). The solver ends the net when the result is false, when
+// (error box "Auswerten", whichever button). A stress-free point (s = 0) on a boundary without adhesion and
+// cohesion shift (q = 0) takes q / s as 0. The solver ends the net when the result is false, when
 // check.IENDE is 1 or when ISINGA is not 0 after the call.
 [[nodiscard]] bool RANDPUNKT2(const CalcServices& services, double phi, double GAX, double GAZ,
                               const NetPoint& p1, NetPoint& pN, std::int16_t PTYP, double alpha, double delta,

@@ -306,6 +306,17 @@ TEST(PointRoutines, RuntimeFailuresEndTheStepWhateverTheButton) {
             EXPECT_EQ(check.MAXDECH, 0);
         }
     }
+    // RANDPUNKT2: adhesion at a stress-free point shifts s by AD cos(delta) / sin(delta) relative to s = 0.
+    for (MsgResult answer : {MsgResult::Ok, MsgResult::Cancel}) {
+        Fixture f;
+        f.dialogs.expectMessage("Fehler 11\nDivision durch Null", answer, true);
+        DirectionCheck check{90, 0, 0, 0};
+        NetPoint n{0, 0, -0.3, 0};
+        std::int16_t isinga = 0;
+        double p2 = 0;
+        EXPECT_FALSE(calc::RANDPUNKT2(f.services, kPhi30, 0, 0, {1, 1, -0.3, 0}, n, 1, 0, 20 * kDegreeFactor,
+                                      0, 5, 5, isinga, p2, 1, 0, check));
+    }
     // RANDPUNKT2: a slip line parallel to boundary 2 cannot meet it.
     for (MsgResult answer : {MsgResult::Ok, MsgResult::Cancel}) {
         Fixture f;
@@ -359,6 +370,18 @@ TEST(PointRoutines, RANDPUNKT2) {
          0,
          {0, 1.92637552782975, -0.3, 100},
          50.0000003512589,
+         0},
+        // A stress-free neighbour on a smooth wall without cohesion: q / s = 0 / 0 is no shift.
+        {"active, smooth, stress-free",
+         0,
+         {1, 1, -0.3, 0},
+         1,
+         0,
+         0,
+         0,
+         0,
+         {0, 1.92637552782975, -0.3, 0},
+         0,
          0},
         {"passive, wall friction and cohesion",
          20,
