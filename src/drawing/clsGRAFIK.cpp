@@ -407,14 +407,20 @@ vb::Error subscriptError() {
     return vb::runtimeError(vb::kSubscriptOutOfRange);
 }
 
+// The ends, the data and the candidates are compared as the single-precision values the frame row stores:
+// a stored end of 0.7 reads back as 0.69999999, which against the candidate 0.7 taken exactly would snap
+// one candidate further out at every gathering or redrawing call.
+
 // Snaps the minimum down to a candidate end (a minimum at or above the last candidate stays).
 double snapMin(double min, const std::vector<double>& C) {
-    if (min < C.front()) {
-        return C.front();
+    const auto c = [&](std::size_t i) { return vb::toSingle(C[i]); };
+    min = vb::toSingle(min);
+    if (min < c(0)) {
+        return c(0);
     }
     for (std::size_t i = 1; i < C.size(); ++i) {
-        if (C[i - 1] <= min && min < C[i]) {
-            return C[i - 1];
+        if (c(i - 1) <= min && min < c(i)) {
+            return c(i - 1);
         }
     }
     return min;
@@ -422,12 +428,14 @@ double snapMin(double min, const std::vector<double>& C) {
 
 // Snaps the maximum up to a candidate end (a maximum at or below the first candidate stays).
 double snapMax(double max, const std::vector<double>& C) {
-    if (max > C.back()) {
-        return C.back();
+    const auto c = [&](std::size_t i) { return vb::toSingle(C[i]); };
+    max = vb::toSingle(max);
+    if (max > c(C.size() - 1)) {
+        return c(C.size() - 1);
     }
     for (std::size_t i = 1; i < C.size(); ++i) {
-        if (C[i - 1] < max && max <= C[i]) {
-            return C[i];
+        if (c(i - 1) < max && max <= c(i)) {
+            return c(i);
         }
     }
     return max;
@@ -444,15 +452,15 @@ std::optional<vb::Error> clsGRAFIK::ACHSENTEILUNG(int NR, bool boMin, bool boMax
         return subscriptError();
     }
     if (boMin) {
-        min = std::abs(NR) == 1 ? data[0] : min;
+        min = std::abs(NR) == 1 ? vb::toSingle(data[0]) : min;
         for (double d : data) {
-            min = std::min(min, d);
+            min = std::min(min, vb::toSingle(d));
         }
     }
     if (boMax) {
-        max = std::abs(NR) == 1 ? data[0] : max;
+        max = std::abs(NR) == 1 ? vb::toSingle(data[0]) : max;
         for (double d : data) {
-            max = std::max(max, d);
+            max = std::max(max, vb::toSingle(d));
         }
     }
     if (SKT == 0) {
@@ -465,21 +473,22 @@ std::optional<vb::Error> clsGRAFIK::ACHSENTEILUNG(int NR, bool boMin, bool boMax
         if (boMax) {
             max = vb::toSingle(snapMax(max, C));
         }
-        double L = max - min;
+        const auto d = [&](std::size_t k) { return vb::toSingle(D[k]); };
+        double L = vb::toSingle(max - min);
         std::size_t i = 0;
-        if (L <= D.front()) {
-            L = D.front();
-        } else if (L >= D.back()) {
-            L = D.back();
+        if (L <= d(0)) {
+            L = d(0);
+        } else if (L >= d(D.size() - 1)) {
+            L = d(D.size() - 1);
             i = D.size() - 1;
         }
-        while (i < D.size() && !(L <= D[i])) {
+        while (i < D.size() && !(L <= d(i))) {
             ++i;
         }
         if (i >= D.size()) {
             i = D.size() - 1;
         }
-        L = D[i];
+        L = d(i);
         if (NR != 1 && NR != 2) {
             max = vb::toSingle(min + L);
         }
@@ -518,14 +527,14 @@ std::optional<vb::Error> clsGRAFIK::ACHSENTEILUNG(int NR, bool boMin, bool boMax
         min = snapMin(min, C);
     }
     if (boMax) {
-        maxClamped = max > C.back();
+        maxClamped = vb::toSingle(max) > vb::toSingle(C.back());
         max = snapMax(max, C);
     }
     if (!maxClamped) {
-        if (!boMin && min >= C.front()) {
+        if (!boMin && vb::toSingle(min) >= vb::toSingle(C.front())) {
             min = snapMin(min, C);
         }
-        if (!boMax && max <= C.back()) {
+        if (!boMax && vb::toSingle(max) <= vb::toSingle(C.back())) {
             max = snapMax(max, C);
         }
     }

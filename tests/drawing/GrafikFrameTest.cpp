@@ -117,6 +117,26 @@ TEST(SKALEN, GatheringCallsStoreRangesAndDrawNothing) {
     EXPECT_FALSE(s.canvas.ops("line").empty());
 }
 
+TEST(SKALEN, StoredFractionalEndsStayOnTheirCandidates) {
+    // -0.1 and 0.4 are stored in single precision (-0.100000001, 0.400000006): read back by a gathering or
+    // redrawing call they still lie on their candidates and are not snapped one step further out.
+    Fixture f;
+    f.g->EBOXMIN(true);
+    f.g->EBOXMAX(true);
+    f.g->ELXMIN({-0.5, -0.4, -0.3, -0.2, -0.1, 0, 0.1, 0.2, 0.3, 0.4, 0.5});
+    f.g->ELXDIFF({0.5, 1});
+    f.g->ELXIT({5, 5});
+    f.g->ELXGIT({5, 5});
+    f.g->SKALEN(1, {-0.05, 0.35});
+    f.g->SKALEN(2, {0, 0.3});
+    f.g->SKALEN(2, {0, 0.3});
+    EXPECT_EQ(f.store.writes, (std::vector<std::string>{"G0.XMIN=-0.1", "G0.XMAX=0.4", "G0.XMIN=-0.1",
+                                                        "G0.XMAX=0.4", "G0.XMIN=-0.1", "G0.XMAX=0.4"}));
+    f.g->SKALEN(0, {0});
+    EXPECT_FLOAT_EQ(static_cast<float>(f.g->frame().XMIN), -0.1F);
+    EXPECT_FLOAT_EQ(static_cast<float>(f.g->frame().XMAX), 0.4F);
+}
+
 TEST(SKALEN, StoredRangeWithFlagsOffKeepsTheRow) {
     Fixture f;
     f.store.tables["G0"][0]["XMIN"] = 2.0;
