@@ -73,9 +73,11 @@ bool NetSolver::region1() {
         if (NI9 == I9(NST)) {
             NI9 = 0;
             appendToELine();
-            if (NST > 1 && IANF > 1) {
-                --IANF;
-            }
+        }
+        // Every row of a later substructure took one more point of the V line, so the next row starts one
+        // index earlier, until the rows start at index 1.
+        if (NST > 1 && IANF > 1) {
+            --IANF;
         }
     }
     IM1 = 0;

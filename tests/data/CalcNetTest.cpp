@@ -173,4 +173,53 @@ TEST_F(CalcNet, EveryRowEndOfAChainIsACouplingPoint) {
     EXPECT_EQ(count("A4 WHERE ID=1 AND BEREICH=2 AND NST=3"), 0);
 }
 
+// A chain of substructures under a Rankine state: smooth vertical wall, horizontal ground, phi 30, weight 20
+// and surcharge 10. Each substructure's DEL is DEL times I9 of the one before, so its boundary 1 continues
+// the previous one. The stress on the wall is sigma_h = K (q + gamma z) with Ka = tan^2(45 - phi/2) = 1/3
+// and Kp = tan^2(45 + phi/2) = 3 (Rankine 1857); every boundary-2 point of every substructure lies deeper
+// than the one before, and the resultant is the integral K (q Z + gamma Z^2 / 2) down to the last point,
+// which the trapezoids reproduce exactly for a linear stress.
+struct RankineChainCase {
+    const char* name;
+    int PTYP;
+    int ANI;
+    int I9a, I9b;
+};
+
+class RankineChain : public CalcFixture, public ::testing::WithParamInterface<RankineChainCase> {};
+
+TEST_P(RankineChain, WallStressFollowsTheClosedForm) {
+    const auto& c = GetParam();
+    set("E2", "PTYP", c.PTYP);
+    set("E3", "GAZ", 20);
+    set("E2", "HB", 3);
+    substructures(
+        {{c.ANI, 0.5, c.I9a, 1}, {c.ANI, 0.5 * c.I9a, c.I9b, 1}, {c.ANI, 0.5 * c.I9a * c.I9b, 1, 1}});
+    ASSERT_TRUE(calculate());
+    const double k = c.PTYP == 1 ? 1.0 / 3 : 3.0;
+    const auto points =
+        rows("SELECT A2.NST, A2.Z, A3.SI2R, A3.TA2R FROM A3 JOIN A2 ON A2.J = A3.J ORDER BY A3.I");
+    ASSERT_EQ(points.size(), static_cast<std::size_t>(3 * c.ANI - 2));
+    double zPrevious = -1;
+    for (const auto& point : points) {
+        const double z = point[1].asReal();
+        SCOPED_TRACE(testing::Message() << "NST " << point[0].asInteger() << ", z " << z);
+        EXPECT_GT(z, zPrevious + 0.1);
+        EXPECT_NEAR(point[2].asReal(), k * (10 + 20 * z), 1e-6 * k * (10 + 20 * z));
+        EXPECT_NEAR(point[3].asReal(), 0, 1e-9);
+        zPrevious = z;
+    }
+    EXPECT_EQ(points.back()[0].asInteger(), 3);
+    EXPECT_NEAR(a5("E"), k * (10 * zPrevious + 20 * zPrevious * zPrevious / 2), 1e-6 * a5("E"));
+    EXPECT_NEAR(a5("KGA"), k, 1e-4);
+}
+
+INSTANTIATE_TEST_SUITE_P(CalcNet, RankineChain,
+                         ::testing::Values(RankineChainCase{"ActiveI9of1", 1, 9, 1, 1},
+                                           RankineChainCase{"ActiveI9of2Then1", 1, 9, 2, 1},
+                                           RankineChainCase{"ActiveI9of2", 1, 9, 2, 2},
+                                           RankineChainCase{"ActiveI9of1Then2", 1, 9, 1, 2},
+                                           RankineChainCase{"ActiveI9of3", 1, 10, 3, 3}),
+                         [](const auto& param) { return std::string(param.param.name); });
+
 } // namespace

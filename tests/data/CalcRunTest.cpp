@@ -299,7 +299,7 @@ TEST_F(CalcRun, NetOfMoreThan32767Points) {
     set("E2", "AL", -90);
     set("E3", "GAZ", 20);
     set("E4", "NFZ", 200);
-    substructures({{65, 0.1, 64, 1}, {64, 0.1, 64, 1}});
+    substructures({{65, 0.1, 64, 1}, {64, 6.4, 64, 1}});
     ASSERT_TRUE(calculate());
     EXPECT_TRUE(dialogs.shown().empty());
     const int points = count("A2");
