@@ -99,12 +99,17 @@ bool NetSolver::region3BoundaryPoint() {
     ILAST = IEND;
     JLAST = J;
     E += resultantShare(c.PTYP, P2RV, X2RV, Z2RV, p, m_n.x, m_n.z);
+    const double pPrevious = P2RV;
     P2RV = p;
     X2RV = m_n.x;
     Z2RV = m_n.z;
     if (NST > 1 && IEND == JSTART + 1) {
+        // Boundary point JSTART of this substructure is the last boundary point of the previous one: its
+        // place and its signed stress p, which is all the walk to HB reads of it.
         XK(JSTART) = XV(IV);
         ZK(JSTART) = ZV(IV);
+        SI2R(JSTART) = pPrevious;
+        TA2R(JSTART) = 0;
     }
     SI2R(IEND) = si2r;
     TA2R(IEND) = ta2r;

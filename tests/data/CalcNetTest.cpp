@@ -219,7 +219,8 @@ INSTANTIATE_TEST_SUITE_P(CalcNet, RankineChain,
                                            RankineChainCase{"ActiveI9of2Then1", 1, 9, 2, 1},
                                            RankineChainCase{"ActiveI9of2", 1, 9, 2, 2},
                                            RankineChainCase{"ActiveI9of1Then2", 1, 9, 1, 2},
-                                           RankineChainCase{"ActiveI9of3", 1, 10, 3, 3}),
+                                           RankineChainCase{"ActiveI9of3", 1, 10, 3, 3},
+                                           RankineChainCase{"PassiveI9of2", 2, 9, 2, 2}),
                          [](const auto& param) { return std::string(param.param.name); });
 
 } // namespace
