@@ -3,6 +3,8 @@
 #include "calc/NetSolver.h"
 
 #include <cmath>
+#include <tuple>
+#include <vector>
 
 namespace {
 
@@ -136,6 +138,27 @@ TEST_F(CalcCoefficients, HBBeyondTheNetIsReportedAndGivesNoWeightCoefficient) {
 
 // Without weight only the first substructure is computed; the cohesion coefficient from the net still
 // comes from the stress at the singular point.
+// No load at all (no surcharge, weight or cohesion): the net carries no stress, and the coefficients that
+// do not depend on the loads still follow the closed form (Rankine; Sokolovskii for wall friction), as for
+// the same angles with a surcharge. Nothing to refuse and nothing to divide by zero.
+TEST_F(CalcCoefficients, UnloadedSoilGivesTheClosedFormCoefficients) {
+    set("E2", "A1R", 0);
+    const std::vector<std::tuple<int, double, double, double>> cases{
+        {1, 0, 0.333333, -1.154701}, {2, 0, 3.0, 3.464102}, {1, 20, 0.484071, -1.004775}};
+    for (const auto& [ptyp, de2r, kv, kcac] : cases) {
+        SCOPED_TRACE(testing::Message() << "PTYP " << ptyp << ", DE2R " << de2r);
+        set("E2", "PTYP", ptyp);
+        set("E2", "DE2R", de2r);
+        ASSERT_TRUE(calculate());
+        EXPECT_NEAR(a5("KV"), kv, 5e-7);
+        EXPECT_NEAR(a5("KCAC"), kcac, 5e-7);
+        EXPECT_EQ(a5("E"), 0.0);
+        EXPECT_GT(count("A3"), 1);
+        EXPECT_EQ(count("A3 WHERE P2R <> 0"), 0);
+    }
+    EXPECT_TRUE(dialogs.shown().empty());
+}
+
 TEST_F(CalcCoefficients, WeightlessSoilComputesOneSubstructureAndTakesTheCornerStress) {
     set("E3", "C", 10);
     substructures({{9, 0.5, 2, 1}, {5, 0.5, 1, 1}, {5, 0.5, 1, 1}});
