@@ -10,6 +10,8 @@ class Database;
 
 namespace calc {
 
+class HeldNet;
+
 // One net point as the solver writes it to A2 (keys J and I). A short row (a start point taken over from the
 // previous substructure) carries no stresses: its SI1, SI3, SI and TAU stay empty. The points of a stress
 // discontinuity carry no block number.
@@ -67,9 +69,14 @@ public:
     virtual bool writeGridPoint(int I1, int I2, double PH, float V, float KGA, float KV, float KAC) = 0;
 
     // The project database and the data set the store works on: the evaluation steps after the net read the
-    // net back from there and write the line numbers and A6 to A9 themselves.
+    // net back from there and write the line numbers and A6 to A9 themselves. Everything written through the
+    // store is in the tables then, except A2 after heldNet has handed it out.
     virtual data::Database& database() = 0;
     virtual std::int32_t dataSet() const = 0;
+    // A2 of the data set when the store holds it in memory, for the evaluation steps to read it and write the
+    // line numbers there instead of in the table; the store then writes A2 only at commit. Nothing (the
+    // default) when A2 is in the table.
+    virtual HeldNet* heldNet() { return nullptr; }
 };
 
 } // namespace calc

@@ -3,15 +3,26 @@
 #include "calc/RuntimeFault.h"
 #include "vb/VbMath.h"
 
+#include <algorithm>
 #include <array>
-#include <limits>
+#include <cstdint>
 
 namespace calc {
 
 namespace {
 
-// Points inserted by one statement.
-constexpr std::size_t kPointBatch = 64;
+// Net rows inserted by one statement.
+constexpr std::size_t kBatch = 64;
+
+std::int64_t netKey(int J, int I) {
+    return (static_cast<std::int64_t>(J) << 32) | static_cast<std::uint32_t>(I);
+}
+
+// A Double as the table gives it back: a value that is not a number is stored as Null and reads as 0, and a
+// negative zero reads as zero.
+double stored(double value) {
+    return value == value && value != 0.0 ? value : 0.0;
+}
 
 // Table and column names come from the program itself; anything else would be a programming error, and is
 // refused rather than put into SQL.
@@ -146,7 +157,10 @@ bool DatabaseCalcStore::readSingle(std::string_view table, std::string_view colu
 
 bool DatabaseCalcStore::begin() {
     m_transaction.emplace(*m_db);
-    m_highestJ = std::numeric_limits<int>::max();
+    m_holding = false;
+    m_handedOut = false;
+    m_net.clear();
+    m_netIndex.clear();
     if (!m_transaction->status().ok()) {
         transactionFailed("Die Berechnung kann nicht beginnen!", m_transaction->status().error());
         m_transaction.reset();
@@ -161,12 +175,23 @@ void DatabaseCalcStore::transactionFailed(const std::string& what, const vb::Err
 }
 
 data::Database& DatabaseCalcStore::database() {
-    flushPoints();
+    if (!m_handedOut) {
+        flushNet();
+    }
     return *m_db;
 }
 
+HeldNet* DatabaseCalcStore::heldNet() {
+    if (!m_holding) {
+        return nullptr;
+    }
+    m_handedOut = true;
+    return this;
+}
+
 bool DatabaseCalcStore::commit() {
-    flushPoints();
+    // Net rows that cannot be stored make the calculation fail; the rows written are kept all the same.
+    const bool stored = flushNet();
     if (!m_transaction) {
         return false;
     }
@@ -177,11 +202,14 @@ bool DatabaseCalcStore::commit() {
         transactionFailed("Die Ergebnisse der Berechnung können nicht gespeichert werden!", status.error());
         return false;
     }
-    return true;
+    return stored;
 }
 
 bool DatabaseCalcStore::deleteResults() {
-    m_points.clear();
+    m_holding = false;
+    m_handedOut = false;
+    m_net.clear();
+    m_netIndex.clear();
     static constexpr std::array<const char*, 9> kTables{"A2", "A3", "A4", "A5", "A6",
                                                         "A7", "A8", "A9", "A10"};
     for (const char* table : kTables) {
@@ -205,8 +233,8 @@ bool DatabaseCalcStore::deleteResults() {
             return false;
         }
     }
-    // From here on no A2 row exists: every J is new until one is written.
-    m_highestJ = 0;
+    // From here on the data set's A2 is what is written through the store: it is held until needed.
+    m_holding = true;
     return true;
 }
 
@@ -264,80 +292,168 @@ bool DatabaseCalcStore::upsert(const std::string& table, const std::vector<std::
     return true;
 }
 
-bool DatabaseCalcStore::writeNetPoint(const NetPointRow& row) {
-    const bool knownNew = row.J > m_highestJ;
-    if (!knownNew) {
-        if (!flushPoints()) {
-            return false;
-        }
-        std::vector<std::string> columns{"NST", "BEREICH", "X", "Z", "CHI", "SIM"};
-        std::vector<data::Value> values{row.NST, row.BEREICH, row.X, row.Z, row.CHI, row.SIM};
-        if (row.full) {
-            columns.insert(columns.end(), {"SI1", "SI3", "SI", "TAU"});
-            values.insert(values.end(), {row.SI1, row.SI3, row.SI, row.TAU});
-        }
-        if (row.hasBlock) {
-            columns.emplace_back("IDBLOCK");
-            values.emplace_back(row.IDBLOCK);
-        }
-        return upsert("A2", {"J", "I"}, {row.J, row.I}, columns, values, false);
-    }
-    // A point above every J written so far cannot exist yet: it is inserted with the next batch.
-    m_highestJ = row.J;
-    m_points.emplace_back(row, false);
-    return m_points.size() < kPointBatch || flushPoints();
+DatabaseCalcStore::HeldRow* DatabaseCalcStore::heldRow(int J, int I) {
+    const auto it = m_netIndex.find(netKey(J, I));
+    return it == m_netIndex.end() ? nullptr : &m_net[it->second];
 }
 
-bool DatabaseCalcStore::flushPoints() {
-    if (m_points.empty()) {
+DatabaseCalcStore::HeldRow& DatabaseCalcStore::addHeldRow(int J, int I) {
+    m_netIndex.emplace(netKey(J, I), m_net.size());
+    HeldRow& held = m_net.emplace_back();
+    held.row.J = J;
+    held.row.I = I;
+    held.row.full = false;
+    held.row.hasBlock = false;
+    return held;
+}
+
+bool DatabaseCalcStore::writeNetPoint(const NetPointRow& row) {
+    if (m_holding) {
+        // The columns named are written, the others keep their value.
+        HeldRow* held = heldRow(row.J, row.I);
+        if (!held) {
+            held = &addHeldRow(row.J, row.I);
+        }
+        NetPointRow& r = held->row;
+        held->point = true;
+        r.NST = row.NST;
+        r.BEREICH = row.BEREICH;
+        r.X = row.X;
+        r.Z = row.Z;
+        r.CHI = row.CHI;
+        r.SIM = row.SIM;
+        if (row.full) {
+            r.full = true;
+            r.SI1 = row.SI1;
+            r.SI3 = row.SI3;
+            r.SI = row.SI;
+            r.TAU = row.TAU;
+        }
+        if (row.hasBlock) {
+            r.hasBlock = true;
+            r.IDBLOCK = row.IDBLOCK;
+        }
         return true;
     }
-    // Columns a point does not have are written as Null, which is what leaving them out gives.
-    std::string sql = "INSERT INTO [A2] ([ID],[J],[I],[NST],[BEREICH],[X],[Z],[CHI],[SIM],[SI1],[SI3],[SI],"
-                      "[TAU],[IDBLOCK],[BLOCKENDE]) VALUES (?,?,?,?,?,?,?,?,?,?,?,?,?,?,?)";
-    for (std::size_t n = 1; n < m_points.size(); ++n) {
-        sql += ",(?,?,?,?,?,?,?,?,?,?,?,?,?,?,?)";
+    std::vector<std::string> columns{"NST", "BEREICH", "X", "Z", "CHI", "SIM"};
+    std::vector<data::Value> values{row.NST, row.BEREICH, row.X, row.Z, row.CHI, row.SIM};
+    if (row.full) {
+        columns.insert(columns.end(), {"SI1", "SI3", "SI", "TAU"});
+        values.insert(values.end(), {row.SI1, row.SI3, row.SI, row.TAU});
     }
-    std::vector<data::Value> params;
-    params.reserve(m_points.size() * 15);
-    for (const auto& [row, blockEnd] : m_points) {
-        params.insert(params.end(), {data::Value(m_id), data::Value(row.J), data::Value(row.I),
-                                     data::Value(row.NST), data::Value(row.BEREICH), data::Value(row.X),
-                                     data::Value(row.Z), data::Value(row.CHI), data::Value(row.SIM)});
-        if (row.full) {
-            params.insert(params.end(), {data::Value(row.SI1), data::Value(row.SI3), data::Value(row.SI),
-                                         data::Value(row.TAU)});
-        } else {
-            params.insert(params.end(), 4, data::Value::null());
-        }
-        params.push_back(row.hasBlock ? data::Value(row.IDBLOCK) : data::Value::null());
-        params.push_back(blockEnd ? data::Value::boolean(true) : data::Value::null());
+    if (row.hasBlock) {
+        columns.emplace_back("IDBLOCK");
+        values.emplace_back(row.IDBLOCK);
     }
-    const int nst = m_points.front().first.NST;
-    m_points.clear();
-    if (!m_db->execute(sql, params)) {
-        return writeFailed("A2", "NST", nst);
-    }
-    return true;
+    return upsert("A2", {"J", "I"}, {row.J, row.I}, columns, values, false);
 }
 
 bool DatabaseCalcStore::writeBlockEnd(int J, int I) {
-    // The row is mostly the last point, not yet inserted.
-    for (auto it = m_points.rbegin(); it != m_points.rend(); ++it) {
-        if (it->first.J == J && it->first.I == I) {
-            it->second = true;
-            return true;
-        }
-    }
-    if (!flushPoints()) {
-        return false;
-    }
-    auto stmt = m_db->prepare("UPDATE [A2] SET [BLOCKENDE]=-1 WHERE [ID]=? AND [J]=? AND [I]=?");
-    if (stmt && (*stmt)->bind(1, m_id).ok() && (*stmt)->bind(2, J).ok() && (*stmt)->bind(3, I).ok() &&
-        (*stmt)->step().ok() && m_db->changes() > 0) {
+    if (m_holding) {
+        HeldRow* held = heldRow(J, I);
+        (held ? *held : addHeldRow(J, I)).blockEnd = true;
         return true;
     }
     return upsert("A2", {"J", "I"}, {J, I}, {"BLOCKENDE"}, {data::Value::boolean(true)}, false);
+}
+
+void DatabaseCalcStore::readNet(std::vector<NetRow>& rows) const {
+    rows.clear();
+    rows.reserve(m_net.size());
+    std::int64_t position = 0;
+    for (const HeldRow& held : m_net) {
+        const NetPointRow& r = held.row;
+        NetRow row;
+        row.rowid = ++position;
+        row.J = r.J;
+        row.I = r.I;
+        if (held.point) {
+            row.NST = r.NST;
+            row.BEREICH = r.BEREICH;
+            row.X = stored(r.X);
+            row.Z = stored(r.Z);
+            row.CHI = stored(r.CHI);
+        }
+        if (r.full) {
+            row.SI1 = stored(r.SI1);
+            row.SI3 = stored(r.SI3);
+        }
+        row.BLOCKENDE = held.blockEnd;
+        row.ALIN = held.ALIN;
+        row.BLIN = held.BLIN;
+        rows.push_back(row);
+    }
+}
+
+void DatabaseCalcStore::setLineNumbers(const std::vector<NetLineNumbers>& rows) {
+    for (const auto& numbers : rows) {
+        if (numbers.rowid >= 1 && static_cast<std::size_t>(numbers.rowid) <= m_net.size()) {
+            HeldRow& held = m_net[static_cast<std::size_t>(numbers.rowid - 1)];
+            held.ALIN = numbers.ALIN;
+            held.BLIN = numbers.BLIN;
+        }
+    }
+}
+
+bool DatabaseCalcStore::flushNet() {
+    if (!m_holding) {
+        return true;
+    }
+    m_holding = false;
+    m_handedOut = false;
+    std::vector<HeldRow> rows;
+    rows.swap(m_net);
+    m_netIndex.clear();
+    if (rows.empty()) {
+        return true;
+    }
+    // Columns a row does not have are written as Null, which is what leaving them out gives. Many rows go
+    // in with one statement, which costs much less than a statement per row.
+    constexpr std::size_t kColumns = 17;
+    std::vector<data::Value> params;
+    params.reserve(kBatch * kColumns);
+    for (std::size_t first = 0; first < rows.size(); first += kBatch) {
+        const std::size_t end = std::min(rows.size(), first + kBatch);
+        std::string sql =
+            "INSERT INTO [A2] ([ID],[J],[I],[NST],[BEREICH],[X],[Z],[CHI],[SIM],[SI1],[SI3],[SI],"
+            "[TAU],[IDBLOCK],[BLOCKENDE],[ALIN],[BLIN]) VALUES (?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?)";
+        for (std::size_t n = first + 1; n < end; ++n) {
+            sql += ",(?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?)";
+        }
+        params.clear();
+        for (std::size_t n = first; n < end; ++n) {
+            const HeldRow& held = rows[n];
+            const NetPointRow& r = held.row;
+            params.emplace_back(m_id);
+            params.emplace_back(r.J);
+            params.emplace_back(r.I);
+            if (held.point) {
+                params.emplace_back(r.NST);
+                params.emplace_back(r.BEREICH);
+                for (const double v : {r.X, r.Z, r.CHI, r.SIM}) {
+                    params.emplace_back(v);
+                }
+            } else {
+                params.resize(params.size() + 6);
+            }
+            if (r.full) {
+                for (const double v : {r.SI1, r.SI3, r.SI, r.TAU}) {
+                    params.emplace_back(v);
+                }
+            } else {
+                params.resize(params.size() + 4);
+            }
+            params.push_back(r.hasBlock ? data::Value(r.IDBLOCK) : data::Value::null());
+            params.push_back(held.blockEnd ? data::Value::boolean(true) : data::Value::null());
+            params.push_back(held.ALIN ? data::Value(*held.ALIN) : data::Value::null());
+            params.push_back(held.BLIN ? data::Value(*held.BLIN) : data::Value::null());
+        }
+        if (!m_db->execute(sql, params)) {
+            const HeldRow& held = rows[first];
+            return writeFailed("A2", "NST", held.point ? data::Value(held.row.NST) : data::Value::null());
+        }
+    }
+    return true;
 }
 
 bool DatabaseCalcStore::writeBoundary2(int J, int I, double P2R, double SI2R, double TA2R) {

@@ -2,6 +2,7 @@
 
 #include "calc/CalcServices.h"
 #include "calc/CalcStore.h"
+#include "calc/EvaluationTables.h"
 #include "data/Database.h"
 #include "data/Transaction.h"
 #include "vb/VbError.h"
@@ -9,24 +10,26 @@
 #include <memory>
 #include <optional>
 #include <string>
-#include <utility>
+#include <unordered_map>
 #include <vector>
 
 namespace calc {
 
 // The calculation's store over the project database: the data set is the first E1 row with AKT True when the
 // store is created (0 when there is none). Reads and writes follow the table access class (see CalcStore);
-// a row's columns are written with one statement, and a net point whose number J lies above every J written
-// so far is inserted without looking for it first, since no such row can exist after deleteResults. Such new
-// points are collected and inserted many rows to a statement; they reach the table before anything else
-// touches A2, before database() is handed out and at commit.
+// a row's columns are written with one statement. After deleteResults the store holds the data set's A2 in
+// memory, since no row of it is left in the table: writes address the held rows by their keys exactly as
+// they would address the table's, and the rows go to the table in the order first written, with one
+// prepared statement, when database() is handed out (unless heldNet() has handed A2 out before, so that the
+// evaluation steps number the net lines in the held rows) and at commit.
 // Failures show the table access class's "Datenfehler" messages through the services' dialogs.
-class DatabaseCalcStore : public CalcStore {
+class DatabaseCalcStore : public CalcStore, private HeldNet {
 public:
     DatabaseCalcStore(std::shared_ptr<data::Database> db, const CalcServices& services);
 
     std::int32_t dataSet() const override { return m_id; }
     data::Database& database() override;
+    HeldNet* heldNet() override;
 
     bool indexKZ(int& kzMin, int& kzMax, int& count) override;
     bool readInteger(std::string_view table, std::string_view column, std::int16_t& value,
@@ -59,8 +62,11 @@ private:
                 const std::vector<data::Value>& keyValues, const std::vector<std::string>& columns,
                 const std::vector<data::Value>& values, bool knownNew);
     bool writeFailed(const std::string& table, const std::string& column, const data::Value& value);
-    // Inserts the collected new points.
-    bool flushPoints();
+    // Writes the held A2 rows to the table; from then on A2 is written there.
+    bool flushNet();
+    // HeldNet: the held rows as A2 would give them back, and their line numbers.
+    void readNet(std::vector<NetRow>& rows) const override;
+    void setLineNumbers(const std::vector<NetLineNumbers>& rows) override;
     // The message of a transaction that cannot begin or commit.
     void transactionFailed(const std::string& what, const vb::Error& error);
 
@@ -68,9 +74,24 @@ private:
     const CalcServices& m_services;
     std::int32_t m_id = 0;
     std::optional<data::Transaction> m_transaction;
-    int m_highestJ = 0;
-    // New points not yet inserted, with their BLOCKENDE.
-    std::vector<std::pair<NetPointRow, bool>> m_points;
+
+    // A held A2 row: the keys J and I always; NST to SIM when `point`, SI1 to TAU when `row.full`, IDBLOCK
+    // when `row.hasBlock`; the other columns Null unless set.
+    struct HeldRow {
+        NetPointRow row;
+        bool point = false;
+        bool blockEnd = false;
+        std::optional<int> ALIN;
+        std::optional<int> BLIN;
+    };
+    // Whether A2 of the data set is held (its rows are all in m_net), and whether heldNet() handed it out.
+    bool m_holding = false;
+    bool m_handedOut = false;
+    std::vector<HeldRow> m_net;
+    // Index into m_net by the keys (J, I).
+    std::unordered_map<std::int64_t, std::size_t> m_netIndex;
+    HeldRow* heldRow(int J, int I);
+    HeldRow& addHeldRow(int J, int I);
 };
 
 } // namespace calc

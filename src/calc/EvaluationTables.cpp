@@ -36,8 +36,9 @@ std::string valueText(const data::Value& value, const CalcServices& services) {
 
 } // namespace
 
-EvaluationTables::EvaluationTables(data::Database& db, std::int32_t ID, const CalcServices& services)
-    : m_db(db), m_id(ID), m_services(services) {}
+EvaluationTables::EvaluationTables(data::Database& db, std::int32_t ID, const CalcServices& services,
+                                   HeldNet* heldNet)
+    : m_db(db), m_id(ID), m_services(services), m_heldNet(heldNet) {}
 
 bool EvaluationTables::readFailed(const std::string& table, const std::string& column) {
     m_services.dialogs.messageBox("Wert  kann nicht aus der Spalte " + column + " der Tabelle " + table +
@@ -65,6 +66,12 @@ bool EvaluationTables::readNet(std::vector<NetRow>& rows) {
     rows.clear();
     if (m_netRead) {
         rows = m_net;
+        return true;
+    }
+    if (m_heldNet) {
+        m_heldNet->readNet(rows);
+        m_net = rows;
+        m_netRead = true;
         return true;
     }
     // The net is the largest table read back: its rows are read column by column, without collecting them,
@@ -230,6 +237,13 @@ bool EvaluationTables::upsert(const std::string& table, const std::vector<std::s
 
 // Many rows are updated by one statement, which costs much less than a statement per row.
 bool EvaluationTables::writeLineNumbers(const std::vector<LineNumbers>& rows) {
+    if (m_heldNet) {
+        m_heldNet->setLineNumbers(rows);
+        if (m_netRead) {
+            updateNet(rows.begin(), rows.end());
+        }
+        return true;
+    }
     constexpr std::size_t kBatch = 256;
     for (std::size_t first = 0; first < rows.size(); first += kBatch) {
         const std::size_t end = std::min(rows.size(), first + kBatch);
@@ -250,18 +264,24 @@ bool EvaluationTables::writeLineNumbers(const std::vector<LineNumbers>& rows) {
             return writeFailed("A2", "ALIN", rows[first].ALIN);
         }
         if (m_netRead) {
-            for (std::size_t n = first; n < end; ++n) {
-                const auto it =
-                    std::lower_bound(m_net.begin(), m_net.end(), rows[n].rowid,
-                                     [](const NetRow& row, std::int64_t rowid) { return row.rowid < rowid; });
-                if (it != m_net.end() && it->rowid == rows[n].rowid) {
-                    it->ALIN = rows[n].ALIN;
-                    it->BLIN = rows[n].BLIN;
-                }
-            }
+            updateNet(rows.begin() + static_cast<std::ptrdiff_t>(first),
+                      rows.begin() + static_cast<std::ptrdiff_t>(end));
         }
     }
     return true;
+}
+
+void EvaluationTables::updateNet(std::vector<LineNumbers>::const_iterator first,
+                                 std::vector<LineNumbers>::const_iterator last) {
+    for (; first != last; ++first) {
+        const auto it =
+            std::lower_bound(m_net.begin(), m_net.end(), first->rowid,
+                             [](const NetRow& row, std::int64_t rowid) { return row.rowid < rowid; });
+        if (it != m_net.end() && it->rowid == first->rowid) {
+            it->ALIN = first->ALIN;
+            it->BLIN = first->BLIN;
+        }
+    }
 }
 
 // New rows go in as one statement of many rows, which costs much less than a statement per row.

@@ -17,7 +17,7 @@ namespace calc {
 // One A2 row (a net point) as the evaluation steps read it back. Null values read as 0 / False; ALIN and
 // BLIN keep their Null, since a row without line numbers belongs to no line.
 struct NetRow {
-    std::int64_t rowid = 0; // where the row is stored
+    std::int64_t rowid = 0; // where the row is stored (ascending in stored order)
     int J = 0;
     int I = 0;
     int NST = 0;
@@ -26,6 +26,24 @@ struct NetRow {
     bool BLOCKENDE = false;
     std::optional<int> ALIN;
     std::optional<int> BLIN;
+};
+
+// Line numbers for one A2 row as readNet returned it.
+struct NetLineNumbers {
+    std::int64_t rowid;
+    int ALIN;
+    int BLIN;
+};
+
+// A2 of the data set while the calculation's store still holds it in memory (see CalcStore::heldNet): the
+// rows as the table would give them back, and line numbers written into them. The store writes the rows,
+// with their line numbers, to A2 at the end of the calculation.
+class HeldNet {
+public:
+    virtual ~HeldNet() = default;
+    // The data set's A2 rows in the order stored; `rowid` identifies a row for setLineNumbers.
+    virtual void readNet(std::vector<NetRow>& rows) const = 0;
+    virtual void setLineNumbers(const std::vector<NetLineNumbers>& rows) = 0;
 };
 
 // One A3 row (a point on boundary 2): its running number I and the A2 point number J.
@@ -75,7 +93,10 @@ struct SubBody {
 // the rows of keys not yet written appended at once, without the update that would find nothing.
 class EvaluationTables {
 public:
-    EvaluationTables(data::Database& db, std::int32_t ID, const CalcServices& services);
+    // With `heldNet`, A2 is read from there and the line numbers are written there; the other tables are
+    // always those of `db`.
+    EvaluationTables(data::Database& db, std::int32_t ID, const CalcServices& services,
+                     HeldNet* heldNet = nullptr);
 
     data::Database& database() { return m_db; }
     std::int32_t dataSet() const { return m_id; }
@@ -86,11 +107,7 @@ public:
     bool readEvaluationPoints(std::vector<EvaluationPoint>& rows);
 
     // ALIN and BLIN of A2 rows as readNet returned them.
-    struct LineNumbers {
-        std::int64_t rowid;
-        int ALIN;
-        int BLIN;
-    };
+    using LineNumbers = NetLineNumbers;
     bool writeLineNumbers(const std::vector<LineNumbers>& rows);
     // The A9 rows (I1, 0), (I1, 1), ... of one net line, in this order.
     bool writeNetLine(int I1, const std::vector<std::pair<double, double>>& points);
@@ -106,6 +123,9 @@ public:
 private:
     bool readFailed(const std::string& table, const std::string& column);
     bool writeFailed(const std::string& table, const std::string& column, const data::Value& value);
+    // Keeps the net as read in step with line numbers written.
+    void updateNet(std::vector<LineNumbers>::const_iterator first,
+                   std::vector<LineNumbers>::const_iterator last);
     vb::Expected<std::vector<std::vector<data::Value>>> select(const std::string& sql);
     bool upsert(const std::string& table, const std::vector<std::string>& keys,
                 const std::vector<data::Value>& keyValues, const std::vector<std::string>& columns,
@@ -131,6 +151,7 @@ private:
     std::int32_t m_id;
     const CalcServices& m_services;
     std::map<std::string, FreshTable> m_fresh;
+    HeldNet* m_heldNet = nullptr;
     // The net as read, in the order stored, kept up to date by writeLineNumbers: later steps read it from
     // here.
     std::vector<NetRow> m_net;

@@ -151,7 +151,10 @@ bool clsBERECHNEN::checkInputs() {
 bool clsBERECHNEN::singleProblem() {
     bool result = NETZBERECHNUNG();
     setProgress(70.0F);
-    EvaluationTables tables(m_store.database(), m_store.dataSet(), m_services);
+    // The steps after the net read the net from the store while it still holds it, and number its lines
+    // there.
+    HeldNet* net = m_store.heldNet();
+    EvaluationTables tables(m_store.database(), m_store.dataSet(), m_services, net);
     if (result) {
         result = NETZLINIEN(tables);
     }
