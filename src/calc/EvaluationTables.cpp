@@ -284,11 +284,24 @@ void EvaluationTables::updateNet(std::vector<LineNumbers>::const_iterator first,
     }
 }
 
-// New rows go in as one statement of many rows, which costs much less than a statement per row.
 bool EvaluationTables::writeNetLine(int I1, const std::vector<std::pair<double, double>>& points) {
+    return writeNetLines({NetLine{I1, points}});
+}
+
+// New rows go in as one statement of many rows, also across lines, which costs much less than a statement
+// per row.
+bool EvaluationTables::writeNetLines(const std::vector<NetLine>& lines) {
     static const std::vector<std::string> kKeys{"I1", "I2"};
     constexpr std::size_t kBatch = 64;
-    std::vector<std::size_t> batch;
+    struct Row {
+        int I1;
+        int I2;
+        double X;
+        double Z;
+    };
+    std::vector<Row> batch;
+    batch.reserve(kBatch);
+    std::vector<data::Value> params;
     auto flush = [&]() {
         if (batch.empty()) {
             return true;
@@ -297,33 +310,42 @@ bool EvaluationTables::writeNetLine(int I1, const std::vector<std::pair<double, 
         for (std::size_t n = 1; n < batch.size(); ++n) {
             sql += ",(?,?,?,?,?)";
         }
-        std::vector<data::Value> params;
+        params.clear();
         params.reserve(batch.size() * 5);
-        for (const std::size_t i : batch) {
-            params.insert(params.end(), {data::Value(m_id), data::Value(I1), data::Value(static_cast<int>(i)),
-                                         data::Value(points[i].first), data::Value(points[i].second)});
+        for (const Row& row : batch) {
+            params.emplace_back(m_id);
+            params.emplace_back(row.I1);
+            params.emplace_back(row.I2);
+            params.emplace_back(row.X);
+            params.emplace_back(row.Z);
         }
-        const std::size_t first = batch.front();
+        const double first = batch.front().X;
         batch.clear();
         if (!m_db.execute(sql, params)) {
-            return writeFailed("A9", "X", points[first].first);
+            return writeFailed("A9", "X", first);
         }
         return true;
     };
-    if (!m_db.isOpen()) {
-        return points.empty() || writeFailed("A9", "X", points.front().first);
-    }
-    for (std::size_t i = 0; i < points.size(); ++i) {
-        const int I2 = static_cast<int>(i);
-        if (mayExist("A9", kKeys, {I1, I2})) {
-            if (!flush() || !upsert("A9", kKeys, {I1, I2}, {"X", "Z"}, {points[i].first, points[i].second})) {
-                return false;
+    for (const auto& [I1, points] : lines) {
+        if (!m_db.isOpen()) {
+            if (!points.empty()) {
+                return writeFailed("A9", "X", points.front().first);
             }
             continue;
         }
-        batch.push_back(i);
-        if (batch.size() == kBatch && !flush()) {
-            return false;
+        for (std::size_t i = 0; i < points.size(); ++i) {
+            const int I2 = static_cast<int>(i);
+            if (mayExist("A9", kKeys, {I1, I2})) {
+                if (!flush() ||
+                    !upsert("A9", kKeys, {I1, I2}, {"X", "Z"}, {points[i].first, points[i].second})) {
+                    return false;
+                }
+                continue;
+            }
+            batch.push_back({I1, I2, points[i].first, points[i].second});
+            if (batch.size() == kBatch && !flush()) {
+                return false;
+            }
         }
     }
     return flush();

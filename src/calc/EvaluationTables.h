@@ -111,6 +111,9 @@ public:
     bool writeLineNumbers(const std::vector<LineNumbers>& rows);
     // The A9 rows (I1, 0), (I1, 1), ... of one net line, in this order.
     bool writeNetLine(int I1, const std::vector<std::pair<double, double>>& points);
+    // Net lines (I1 and points), one after the other as writeNetLine writes them; stops at the first failure.
+    using NetLine = std::pair<int, std::vector<std::pair<double, double>>>;
+    bool writeNetLines(const std::vector<NetLine>& lines);
     // A6 row (PUNKTNR, I1, I2): X, Z, SI1, SI3, CHI.
     bool writeEvaluationPoint(const EvaluationPoint& point);
     // A6 row (I1, I2): PX, PZ (single precision) and P.

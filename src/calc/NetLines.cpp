@@ -5,6 +5,7 @@
 #include "vb/VbMath.h"
 
 #include <algorithm>
+#include <array>
 #include <functional>
 #include <map>
 #include <utility>
@@ -38,8 +39,18 @@ public:
         if (!m_tables.readNet(m_rows) || !m_tables.readBoundary2(m_boundary2)) {
             return false;
         }
-        return numbering() && (m_dk ? linesWithDiscontinuity() : linesWithFan()) && boundary1() &&
-               boundary2();
+        for (auto& row : m_rows) {
+            m_byJ.push_back(&row);
+        }
+        std::stable_sort(m_byJ.begin(), m_byJ.end(),
+                         [](const NetRow* a, const NetRow* b) { return a->J < b->J; });
+        if (!numbering()) {
+            return false;
+        }
+        collectLines();
+        // The lines are written together, in the order made, up to the first that fails.
+        const bool made = (m_dk ? linesWithDiscontinuity() : linesWithFan()) && boundary1() && boundary2();
+        return made && m_tables.writeNetLines(m_lines);
     }
 
 private:
@@ -48,13 +59,11 @@ private:
     // The rows that pass the filter in ascending J (rows of the same J in the order stored).
     std::vector<NetRow*> select(const Filter& filter) {
         std::vector<NetRow*> rows;
-        for (auto& row : m_rows) {
-            if (filter(row)) {
-                rows.push_back(&row);
+        for (NetRow* row : m_byJ) {
+            if (filter(*row)) {
+                rows.push_back(row);
             }
         }
-        std::stable_sort(rows.begin(), rows.end(),
-                         [](const NetRow* a, const NetRow* b) { return a->J < b->J; });
         return rows;
     }
 
@@ -126,11 +135,9 @@ private:
         return true;
     }
 
-    // Writes the points as line L and moves on to the next line.
-    bool writeLine(const std::vector<std::pair<double, double>>& points) {
-        if (!m_tables.writeNetLine(m_line, points)) {
-            return false;
-        }
+    // Takes the points as line L and moves on to the next line.
+    bool writeLine(std::vector<std::pair<double, double>> points) {
+        m_lines.emplace_back(m_line, std::move(points));
         ++m_line;
         return true;
     }
@@ -139,7 +146,32 @@ private:
         for (const NetRow* row : select(filter)) {
             points.emplace_back(row->X, row->Z);
         }
-        return writeLine(points);
+        return writeLine(std::move(points));
+    }
+
+    // The numbered rows of every line, in ascending J, by (BEREICH, NST, ALIN), (NST, BLIN) and (BEREICH,
+    // NST, BLIN): the selections the lines are made of.
+    using Key = std::array<int, 3>;
+    void collectLines() {
+        for (const NetRow* row : m_byJ) {
+            if (row->ALIN) {
+                m_alpha[{row->BEREICH, row->NST, *row->ALIN}].push_back(row);
+            }
+            if (row->BLIN) {
+                m_betaAll[{0, row->NST, *row->BLIN}].push_back(row);
+                m_beta[{row->BEREICH, row->NST, *row->BLIN}].push_back(row);
+            }
+        }
+    }
+
+    bool writeRows(const std::map<Key, std::vector<const NetRow*>>& lines, const Key& key,
+                   std::vector<std::pair<double, double>> points = {}) {
+        if (const auto found = lines.find(key); found != lines.end()) {
+            for (const NetRow* row : found->second) {
+                points.emplace_back(row->X, row->Z);
+            }
+        }
+        return writeLine(std::move(points));
     }
 
     // The alpha lines of one region of one substructure; `fromOne` takes a smallest number 0 as 1.
@@ -149,9 +181,7 @@ private:
             r.smallest = 1;
         }
         for (int a = r.smallest; a <= r.largest; ++a) {
-            if (!writeRows([bereich, k, a](const NetRow& row) {
-                    return row.BEREICH == bereich && row.NST == k && row.ALIN == a;
-                })) {
+            if (!writeRows(m_alpha, {bereich, k, a})) {
                 return false;
             }
         }
@@ -173,7 +203,7 @@ private:
         for (int k = 1; k <= m_n; ++k) {
             const Range r = betaRange(k);
             for (int b = r.smallest; b <= r.largest; ++b) {
-                if (!writeRows([k, b](const NetRow& row) { return row.NST == k && row.BLIN == b; })) {
+                if (!writeRows(m_betaAll, {0, k, b})) {
                     return false;
                 }
             }
@@ -191,9 +221,7 @@ private:
             Range r = betaRange(k);
             r.smallest = std::max(r.smallest, 1);
             for (int b = r.smallest + 1; b <= r.largest; ++b) {
-                if (!writeRows([k, b](const NetRow& row) {
-                        return row.BEREICH == 1 && row.NST == k && row.BLIN == b;
-                    })) {
+                if (!writeRows(m_beta, {1, k, b})) {
                     return false;
                 }
             }
@@ -210,11 +238,7 @@ private:
                 const NetRow* start = discontinuityPoint(k, b);
                 std::vector<std::pair<double, double>> points{start ? std::pair{start->X, start->Z}
                                                                     : std::pair{0.0, 0.0}};
-                if (!writeRows(
-                        [k, b](const NetRow& row) {
-                            return row.BEREICH == 3 && row.NST == k && row.BLIN == b;
-                        },
-                        std::move(points))) {
+                if (!writeRows(m_beta, {3, k, b}, std::move(points))) {
                     return false;
                 }
             }
@@ -275,8 +299,15 @@ private:
     int m_n;
     bool m_dk;
     std::vector<NetRow> m_rows;
+    // The rows in ascending J, rows of the same J in the order stored.
+    std::vector<NetRow*> m_byJ;
+    std::map<Key, std::vector<const NetRow*>> m_alpha;
+    std::map<Key, std::vector<const NetRow*>> m_beta;
+    // The beta lines across all regions (BEREICH 0 in the key).
+    std::map<Key, std::vector<const NetRow*>> m_betaAll;
     std::vector<Boundary2Row> m_boundary2;
     int m_line = 0;
+    std::vector<EvaluationTables::NetLine> m_lines;
 };
 
 } // namespace
