@@ -89,24 +89,30 @@ void BM_SingleProblem(benchmark::State& state) {
     std::filesystem::remove(db->path());
 }
 
-// The floor: as many A2 rows with all their columns, one prepared statement, one transaction.
+// The floor: the A2 rows the calculation writes, every column as calculated, in the order it writes them,
+// inserted with one prepared statement in one transaction on the same database, after deleting the old
+// rows as the calculation does (the whole table, since it holds this data set only).
 void BM_BulkInsertFloor(benchmark::State& state) {
     auto db = freshDatabase("calc_bench_floor_", 0);
     calculate(db);
-    const auto counted = db->query("SELECT COUNT(*) FROM A2");
-    const auto n = (*counted).front().front().asInteger();
+    const auto rows = db->query("SELECT ID, J, I, NST, BEREICH, X, Z, CHI, SIM, SI1, SI3, SI, TAU, IDBLOCK, "
+                                "BLOCKENDE, ALIN, BLIN FROM A2 ORDER BY rowid");
+    if (!rows) {
+        state.SkipWithError("cannot read the calculated net");
+        return;
+    }
     for (auto _ : state) {
         data::Transaction transaction(*db);
-        db->execute("DELETE FROM A2 WHERE ID = 1");
+        db->execute("DELETE FROM A2");
         auto stmt = db->prepare("INSERT INTO A2 (ID, J, I, NST, BEREICH, X, Z, CHI, SIM, SI1, SI3, SI, TAU, "
-                                "IDBLOCK) VALUES (1, ?, ?, 1, 1, ?, ?, ?, ?, ?, ?, ?, ?, ?)");
-        for (std::int64_t j = 1; j <= n; ++j) {
-            const double v = static_cast<double>(j) * 0.001;
-            (*stmt)->execute({j, j % 65, v, v, v, v, v, v, v, v, j / 10});
+                                "IDBLOCK, BLOCKENDE, ALIN, BLIN) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, "
+                                "?, ?, ?, ?, ?)");
+        for (const auto& row : *rows) {
+            (*stmt)->execute(row);
         }
         transaction.commit();
     }
-    state.counters["A2 rows"] = static_cast<double>(n);
+    state.counters["A2 rows"] = static_cast<double>((*rows).size());
     std::filesystem::remove(db->path());
 }
 
