@@ -287,3 +287,147 @@ TEST_F(RunFixture, PanelClicksReachTheInstalledHandler) {
     ASSERT_EQ(dialogs.shown().size(), 1u);
     EXPECT_EQ(dialogs.shown()[0].title, "Abbrechen");
 }
+
+namespace {
+
+struct Caption {
+    const char* name;
+    const char* german;
+    const char* english;
+};
+
+// Every menu and menu item of the main window with its design caption and its English caption.
+const Caption kMenuCaptions[] = {
+    {"mnuDATEI", "&Datei", "&File"},
+    {"mnuNEU", "&Neu", "&New"},
+    {"mnuOEFFNEN", "&Öffnen", "&Open"},
+    {"mnuAUSWAHL", "&Auswahl", "&Select"},
+    {"mnuEXPIMP", "&Export-Import", "&Export-Import"},
+    {"mnuEXPINF", "Export-&Inf.system", "Export-&Inf.system"},
+    {"mnuLOESCHEN", "&Löschen", "&Delete"},
+    {"mnuSCHLIESSEN", "&Schließen", "&Done"},
+    {"mnuSPEICHERN", "&Speichern", "&Save"},
+    {"mnuBEENDEN", "&Beenden", "&Quit"},
+    {"mnuAUSWERTEN", "&Auswerten", "&Evaluate"},
+    {"mnuEINGABEGRAFIK", "&Eingabegrafik", "&Graphics of Input Data"},
+    {"mnuBERECHNEN", "&Berechnen", "&Calculate"},
+    {"mnuMBERECHNEN", "&MBerechnen", "Calculate &Multiple"},
+    {"mnuFBERECHNEN", "&FBerechnen", "Calculate &Next"},
+    {"mnuNEUBERECHNEN", "&Neuberechnen", "Calculate &First"},
+    {"mnuEXTRAS", "E&xtras", "Tools"},
+    {"mnuVVORGABEN", "&Vorgaben", "Preset Data"},
+    {"mnuVEVORGABEN", "&Elektronikvorgaben", "Preset Electronic Data"},
+    {"mnuWERKZEUGE", "&Werkzeuge", "Grafic Tools"},
+    {"mnuTEXT", "&Text", "Text"},
+    {"mnuPOLYGON", "&Polygon", "Polygon"},
+    {"mnuKREIS", "&Kreisbogen", "Circle"},
+    {"mnuKOMPRIMIEREN", "&Komprimieren", "Compact Database"},
+    {"mnuFRAGEZEICHEN", "&?", "&?"},
+    {"mnuHILFE", "&Hilfe", "Help"},
+    {"mnuREADME", "&ReadMe", "&ReadMe"},
+    {"mnuHINWEISE", "Hin&weise", "Hin&weise"},
+    {"mnuINFO", "&Info", "&Info"},
+};
+
+struct PanelCaption {
+    int index;
+    const char* german;
+    const char* germanTip;
+    const char* english;
+    const char* englishTip;
+};
+
+// The status-bar panels the start-up does not fill: separators, filler and the buttons.
+const PanelCaption kPanelCaptions[] = {
+    {3, "/", "", "/", ""},
+    {5, "/", "", "/", ""},
+    {7, "", "", "", ""},
+    {8, "OK", "Eingabedaten speichern", "OK", "Save input-data"},
+    {9, "Abbrechen", "Eingabedaten verwerfen", "Cancel", "Discard input-data"},
+    {10, "Anzeigen", "Ausgabeseite anzeigen", "Show", "Show another page"},
+    {11, "Drucken", "Ausgabeseite drucken", "Print", "Print loaded pages"},
+    {12, "Kopie", "Bildschirmkopie speichern", "Copy", "Save Screenshot"},
+    {13, "Word", "Ausgabeseite in ein Word-Dokument übertragen", "Word", "Send current page to word"},
+    {14, "AutoCAD", "Ausgabeseite in eine AutoCAD-Zeichnung übertragen", "AutoCAD",
+     "Send current page to AutoCAD"},
+    {15, "Schließen", "Zurück zum Startbildschirm", "Close", "Back to the front window"},
+};
+
+} // namespace
+
+class RunCaptionTest : public RunFixture, public ::testing::WithParamInterface<const char*> {};
+
+TEST_P(RunCaptionTest, EveryMenuAndPanelShowsItsCaptionInTheUsersLanguage) {
+    systemInfo.language = GetParam();
+    const bool english = std::string(GetParam()) == "en";
+    auto& w = start();
+    // The actions of the menu bar and its menus, so that no item exists beyond the table.
+    int actions = 0;
+    for (const QAction* action : w.findChildren<QAction*>()) {
+        actions += action->objectName().startsWith("mnu") ? 1 : 0;
+    }
+    EXPECT_EQ(actions, static_cast<int>(std::size(kMenuCaptions)));
+    for (const auto& c : kMenuCaptions) {
+        const QAction* action = w.menuAction(c.name);
+        ASSERT_NE(action, nullptr) << c.name;
+        EXPECT_EQ(action->text().toStdString(), english ? c.english : c.german) << c.name;
+    }
+    for (const auto& p : kPanelCaptions) {
+        EXPECT_EQ(w.stbMAIN(p.index)->text().toStdString(), english ? p.english : p.german) << p.index;
+        EXPECT_EQ(w.stbMAIN(p.index)->toolTip().toStdString(), english ? p.englishTip : p.germanTip)
+            << p.index;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, RunCaptionTest, ::testing::Values("de", "en"),
+                         [](const auto& param) { return std::string(param.param); });
+
+namespace {
+
+struct EndingMessage {
+    const char* name;
+    const char* language;
+    const char* text;
+};
+
+} // namespace
+
+// M1 to M3: each ends the run before the window shows, with OK and the exclamation icon, titled with the
+// program title, in the user's language.
+class RunEndingMessageTest : public RunFixture, public ::testing::WithParamInterface<EndingMessage> {};
+
+TEST_P(RunEndingMessageTest, EndsTheRunWithItsMessage) {
+    const auto& m = GetParam();
+    systemInfo.language = m.language;
+    const std::string which = m.name;
+    if (which == "M1") {
+        systemInfo.user = "SOMEONE";
+    } else if (which == "M2") {
+        std::filesystem::remove_all(projectsFolder + "/P");
+    } else {
+        std::filesystem::remove(programFolder + "/VELK.mdb");
+    }
+    dialogs.expectMessage(m.text, MsgResult::Ok, true);
+    auto& w = makeWindow();
+    EXPECT_FALSE(w.MDIForm_Load());
+    ASSERT_EQ(dialogs.shown().size(), 1u);
+    EXPECT_EQ(dialogs.shown()[0].title, "VELK");
+    EXPECT_EQ(dialogs.shown()[0].buttons, MsgButtons::Ok);
+    EXPECT_EQ(dialogs.shown()[0].icon, MsgIcon::Exclamation);
+    EXPECT_FALSE(w.isVisible());
+    EXPECT_FALSE(exists(workingCopy()));
+    EXPECT_EQ(prog(), "TELMARO");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Messages, RunEndingMessageTest,
+    ::testing::Values(
+        EndingMessage{"M1", "de", "Programm VELK kann nur über das Rahmenprogramm ausgeführt werden!"},
+        EndingMessage{"M1", "en", "Program VELK can used only via the frame program!"},
+        EndingMessage{"M2", "de", "Projektsverzeichnis P existiert nicht!"},
+        EndingMessage{"M2", "en", "Project directory P dosn't exist!"},
+        EndingMessage{"M3", "de",
+                      "Die leere Datenbank VELK.mdb existiert nicht!\nTelmaroc muß neu installiert werden!"},
+        EndingMessage{"M3", "en",
+                      "The empty database VELK.mdb dosn't exist!\nTelmaroc has to be installed again!"}),
+    [](const auto& param) { return std::string(param.param.name) + param.param.language; });
