@@ -24,7 +24,7 @@ Error runtimeError(int number) {
 }
 
 std::string errorBoxText(const Error& error) {
-    return "Fehler " + std::to_string(error.number) + "\n" + error.description;
+    return std::to_string(error.number) + "\n" + error.description;
 }
 
 } // namespace vb

@@ -23,7 +23,7 @@ inline constexpr int kInvalidUseOfNull = 94;
 
 Error runtimeError(int number);
 
-// The text of the standard error box: the number, a line break, the description.
+// The text of the standard error box: the error number, a line break, the description.
 std::string errorBoxText(const Error& error);
 
 } // namespace vb

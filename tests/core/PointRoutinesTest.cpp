@@ -283,14 +283,9 @@ TEST(PointRoutines, RuntimeFailuresEndTheStepWhateverTheButton) {
         double C;
         const char* box;
     } cases[] = {
-        {"C = 0 without friction",
-         0,
-         {-1, 0, 0.1, 100},
-         {1, 0, 0.05, 120},
-         0,
-         "Fehler 11\nDivision durch Null"},
-        {"0 / 0 is an overflow", 0, {-1, 0, 0.1, 100}, {1, 0, 0.05, 100}, 0, "Fehler 6\nÜberlauf"},
-        {"S1 + S2 = 0", kPhi30, {-1, 0, 0, 100}, {1, 0, 0, -100}, 0, "Fehler 11\nDivision durch Null"},
+        {"C = 0 without friction", 0, {-1, 0, 0.1, 100}, {1, 0, 0.05, 120}, 0, "11\nDivision durch Null"},
+        {"0 / 0 is an overflow", 0, {-1, 0, 0.1, 100}, {1, 0, 0.05, 100}, 0, "6\nÜberlauf"},
+        {"S1 + S2 = 0", kPhi30, {-1, 0, 0, 100}, {1, 0, 0, -100}, 0, "11\nDivision durch Null"},
     };
     for (const auto& c : cases) {
         for (MsgResult answer : {MsgResult::Ok, MsgResult::Cancel}) {
@@ -309,7 +304,7 @@ TEST(PointRoutines, RuntimeFailuresEndTheStepWhateverTheButton) {
     // RANDPUNKT2: adhesion at a stress-free point shifts s by AD cos(delta) / sin(delta) relative to s = 0.
     for (MsgResult answer : {MsgResult::Ok, MsgResult::Cancel}) {
         Fixture f;
-        f.dialogs.expectMessage("Fehler 11\nDivision durch Null", answer, true);
+        f.dialogs.expectMessage("11\nDivision durch Null", answer, true);
         DirectionCheck check{90, 0, 0, 0};
         NetPoint n{0, 0, -0.3, 0};
         std::int16_t isinga = 0;
@@ -320,7 +315,7 @@ TEST(PointRoutines, RuntimeFailuresEndTheStepWhateverTheButton) {
     // RANDPUNKT2: a slip line parallel to boundary 2 cannot meet it.
     for (MsgResult answer : {MsgResult::Ok, MsgResult::Cancel}) {
         Fixture f;
-        f.dialogs.expectMessage("Fehler 11\nDivision durch Null", answer, true);
+        f.dialogs.expectMessage("11\nDivision durch Null", answer, true);
         DirectionCheck check{90, 0, 0, 0};
         NetPoint n{0, 0, 0, 0};
         std::int16_t isinga = 0;

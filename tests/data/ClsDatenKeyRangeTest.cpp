@@ -48,7 +48,7 @@ TEST_F(ClsDatenTest, IndexFiltersOnTheKeysBeforeTheIndexColumn) {
 
 TEST_F(ClsDatenTest, IndexWithAGapInTheKeyNamesShowsTheErrorBoxAndKeepsTheOutputs) {
     auto a2 = table("A2");
-    run.dialogs.expectMessage("Fehler ", MsgResult::Ok);
+    run.dialogs.expectMessage("-2147467259\n", MsgResult::Ok);
     std::int16_t mini = 1, maxi = 2, an = 3;
     a2->INDEX(mini, maxi, an, {"BEREICH", 1, "", data::missing, "J"});
     EXPECT_EQ(run.dialogs.shown().back().title, "Index");
@@ -60,7 +60,7 @@ TEST_F(ClsDatenTest, IndexWithAGapInTheKeyNamesShowsTheErrorBoxAndKeepsTheOutput
 TEST_F(ClsDatenTest, IndexOfANullFirstValueAsksAndGoesOnAfterOk) {
     run.exec("INSERT INTO A2 (ID, J) VALUES (7, NULL), (7, 4)");
     auto a2 = table("A2");
-    run.dialogs.expectMessage("Fehler 94", MsgResult::Ok);
+    run.dialogs.expectMessage("94", MsgResult::Ok);
     std::int16_t mini = -1, maxi = -1, an = -1;
     a2->INDEX(mini, maxi, an, {"J"});
     EXPECT_EQ(mini, -1);
@@ -121,7 +121,7 @@ TEST_F(ClsDatenTest, IdkritMatchesATextWithAnApostropheLiterally) {
     ASSERT_TRUE(e1->IDKRIT(ids, {"KEN", "O'Neil"}));
     EXPECT_EQ(ids, (std::vector<std::int32_t>{1}));
     EXPECT_FALSE(e1->IDKRIT(ids, {"KEN", "x' OR '1'='1"}));
-    run.dialogs.expectMessage("Fehler ", MsgResult::Ok);
+    run.dialogs.expectMessage("-2147467259\n", MsgResult::Ok);
     EXPECT_FALSE(e1->IDKRIT(ids, {"NOSUCH", 1}));
     EXPECT_EQ(run.dialogs.shown().back().title, "Datenfehler");
 }

@@ -89,7 +89,7 @@ TEST_F(ClsDatenTest, ListReadsFillTheCallersArrayAndAskAboutSurplusRows) {
 
     const std::string box =
         "Werte der Spalte X der Tabelle A9 können nicht aus der Spalte X eingelesen werden!\n"
-        "Fehler 9\n";
+        "9\n";
     run.dialogs.expectMessage(box, MsgResult::Ok).expectMessage(box, MsgResult::Ok);
     std::vector<float> ten(10, 0.0F);
     EXPECT_TRUE(a9->DTVSF("X", ten, {"I1", 1, "I2"}));
@@ -194,7 +194,7 @@ TEST_F(ClsDatenTest, EmdbOpensADatabaseByNameAndReportsEveryFailure) {
 
     std::filesystem::create_directories(run.dir.path() / "P1");
     std::ofstream(run.dir.file("P1/BROKEN.mdb")) << "this file is no database at all, only text to be read";
-    run.dialogs.expectMessage("Fehler ", MsgResult::Ok);
+    run.dialogs.expectMessage("-2147467259\n", MsgResult::Ok);
     opened = true;
     missing->EMDB("BROKEN", &opened);
     EXPECT_FALSE(opened) << "a failed open is reported as a failure";

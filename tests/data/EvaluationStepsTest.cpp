@@ -335,14 +335,14 @@ TEST_F(EvaluationStepsTest, ARunTimeFailureEndsTheStepWhicheverButton) {
                 db->execute("INSERT INTO A6 (ID,PUNKTNR,I1,I2,X,Z,SI1,SI3,CHI) VALUES (?,?,1,?,?,0,?,?,0)",
                             {kId, k + 1, k + 1, k * 1e30, 1e30, 1e30}));
         }
-        dialogs.expectMessage("Fehler 6", answer);
+        dialogs.expectMessage("6", answer);
         EXPECT_FALSE(calc::LINIENKRAEFTE(services, tables, true));
         EXPECT_EQ(dialogs.shown().back().title, "Auswerten");
         EXPECT_EQ(dialogs.pending(), 0u);
     }
     // A line number beyond the 16-bit range.
     insert({{1, 32767, 1, 1, 0, 0, true}, {2, 32767, 1, 1, 0, 1}});
-    dialogs.expectMessage("Fehler 6", platform::MsgResult::Ok);
+    dialogs.expectMessage("6", platform::MsgResult::Ok);
     EXPECT_FALSE(calc::NETZLINIEN(services, tables, 1, false));
     EXPECT_EQ(dialogs.pending(), 0u);
 }

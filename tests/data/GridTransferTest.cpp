@@ -71,7 +71,7 @@ TEST_F(ClsDatenTest, AFailingGridCellAsksAndKeepsItsRowInLineAfterOk) {
         return out;
     };
     const std::string box = "Werte der Spalte ANI der Tabelle E5 können nicht in die Spalte 1\n"
-                            "der FlexGrid-Tabelle 0 geschrieben werden!\nFehler 13";
+                            "der FlexGrid-Tabelle 0 geschrieben werden!\n13\n";
     run.dialogs.expectMessage(box, platform::MsgResult::Ok);
     ASSERT_TRUE(e5->DFTF("ANI", grid, "1"));
     ASSERT_TRUE(e5->DFTF("KZ", grid, "0"));
@@ -93,10 +93,10 @@ TEST_F(ClsDatenTest, AColumnOutsideTheGridStoresAndLoadsNothing) {
     FakeGrid grid = gridWithAni({"9"});
     const std::string box = "Werte der Spalte ANI der Tabelle E5 können nicht in die Spalte 5\n"
                             "der FlexGrid-Tabelle 0 ";
-    run.dialogs.expectMessage(box + "geschrieben werden!\nFehler 9", platform::MsgResult::Ok);
+    run.dialogs.expectMessage(box + "geschrieben werden!\n9\n", platform::MsgResult::Ok);
     EXPECT_FALSE(e5->DFTF("ANI", grid, "5"));
     EXPECT_EQ(run.rows("SELECT ANI FROM E5")[0][0], Value(4)) << "the stored column is not wiped";
-    run.dialogs.expectMessage(box + "eingelesen werden!\nFehler 9", platform::MsgResult::Ok);
+    run.dialogs.expectMessage(box + "eingelesen werden!\n9\n", platform::MsgResult::Ok);
     EXPECT_FALSE(e5->DTFF("ANI", grid, "5"));
     EXPECT_EQ(grid.TextMatrix(1, 1), "9");
     EXPECT_EQ(run.dialogs.pending(), 0u);

@@ -118,8 +118,8 @@ TEST_F(DrawingStoreTest, FailuresShowTheAccessClassMessageAndReportFalse) {
     run.dialogs.expectMessage("Wert 1 kann nicht in die Spalte NIX der Tabelle G0 gespeichert werden!",
                               MsgResult::Ok, true);
     // A stored Integer beyond its range does not convert: the access class passes the overflow on.
-    run.dialogs.expectMessage("Fehler 6\n", MsgResult::Ok);
-    run.dialogs.expectMessage("Fehler ", MsgResult::Ok);
+    run.dialogs.expectMessage("6\n", MsgResult::Ok);
+    run.dialogs.expectMessage("-2147467259\n", MsgResult::Ok);
 
     double v = 99;
     EXPECT_FALSE(store.readNumber("G0", 7, g0, "NIX", v));

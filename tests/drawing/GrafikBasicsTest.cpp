@@ -145,8 +145,7 @@ TEST(clsGRAFIK, TransformationAndItsInverse) {
 
 TEST(clsGRAFIK, TransformationWithoutScalesShowsItsBox) {
     Fixture f;
-    f.dialogs.expectMessage("Fehler 11", platform::MsgResult::Ok)
-        .expectMessage("Fehler 11", platform::MsgResult::Ok);
+    f.dialogs.expectMessage("11", platform::MsgResult::Ok).expectMessage("11", platform::MsgResult::Ok);
     double xp = 7, yp = 8;
     EXPECT_FALSE(f.g.KOORDTRANS(1, 1, xp, yp));
     EXPECT_EQ(f.dialogs.shown().at(0).title, "Koordinatentransformation");

@@ -193,7 +193,7 @@ TEST(SKALEN, ScalesAreCompletedAndWritten) {
 TEST(SKALEN, AFailedRowReadEndsWithABox) {
     Fixture f;
     f.store.failReads = true;
-    f.dialogs.expectMessage("Fehler 0", platform::MsgResult::Ok);
+    f.dialogs.expectMessage("0", platform::MsgResult::Ok);
     f.g->SKALEN(-1, {1});
     EXPECT_EQ(f.dialogs.shown().at(0).title, "Skalen");
     EXPECT_TRUE(f.store.writes.empty());

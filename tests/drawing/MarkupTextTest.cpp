@@ -116,7 +116,7 @@ TEST(clsGRAFIK_TEXT, StopsAtAGroupWithoutComma) {
 
 TEST(clsGRAFIK_TEXT, MalformedMarkupShowsTheTextBox) {
     Fixture f;
-    f.dialogs.expectMessage("Fehler 13", platform::MsgResult::Ok);
+    f.dialogs.expectMessage("13", platform::MsgResult::Ok);
     f.g.TEXT(10, 20, "ab{h,x}c");
     EXPECT_EQ(f.dialogs.shown().at(0).title, "Text");
     EXPECT_EQ(f.canvas.ops("text").size(), 1u); // "ab" before the bad group stays

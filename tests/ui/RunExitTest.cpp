@@ -116,7 +116,7 @@ TEST_F(RunExitTest, FailedSaveKeepsTheWindowTheChangesAndTheWorkingCopy) {
     auto& w = startWithChange();
     fileSystem.failMove = true;
     dialogs.expectMessage(kQuestion, MsgResult::Yes, true);
-    dialogs.expectMessage("Fehler ", MsgResult::Ok);
+    dialogs.expectMessage("75\n", MsgResult::Ok);
     w.mnuBEENDEN_Click();
     ASSERT_EQ(dialogs.shown().size(), 2u);
     EXPECT_EQ(dialogs.shown()[1].title, "&Speichern");
@@ -178,7 +178,7 @@ TEST_F(RunExitTest, TaskManagerEndWithoutChangesDeletesTheWorkingCopy) {
 TEST_F(RunExitTest, WorkingCopyThatCannotBeDeletedIsReportedAndTheRunStillEnds) {
     auto& w = start();
     fileSystem.failDelete = true;
-    dialogs.expectMessage("Fehler ", MsgResult::Cancel);
+    dialogs.expectMessage("75\n", MsgResult::Cancel);
     w.mnuBEENDEN_Click();
     ASSERT_EQ(dialogs.shown().size(), 1u);
     EXPECT_EQ(dialogs.shown()[0].title, "VELK");

@@ -140,7 +140,7 @@ TEST_F(RunFixture, NoAdminRowInEnglish) {
 
 TEST_F(RunFixture, MissingDatabaseFolderShowsTheErrorBoxAndEnds) {
     settings = platform::MemorySettings();
-    dialogs.expectMessage("Fehler ", MsgResult::Ok);
+    dialogs.expectMessage("-2147467259\n", MsgResult::Ok);
     EXPECT_FALSE(makeWindow().MDIForm_Load());
     ASSERT_EQ(dialogs.shown().size(), 1u);
     EXPECT_EQ(dialogs.shown()[0].title, "VELK");
@@ -282,7 +282,7 @@ TEST_F(RunFixture, PanelClicksReachTheInstalledHandler) {
     EXPECT_EQ(clicked, std::vector<int>{15});
     // An exception in a handler becomes the error box, titled with the panel's text.
     w.setPanelClickHandler([](int) { throw std::runtime_error("kaputt"); });
-    dialogs.expectMessage("Fehler ", MsgResult::Ok);
+    dialogs.expectMessage("5\nkaputt", MsgResult::Ok);
     w.stbMAIN_PanelClick(9);
     ASSERT_EQ(dialogs.shown().size(), 1u);
     EXPECT_EQ(dialogs.shown()[0].title, "Abbrechen");
