@@ -1,10 +1,10 @@
 #include "data/JetConvert.h"
 
+#include "vb/DecimalSign.h"
 #include "vb/VbMath.h"
 
 #include <algorithm>
 #include <cctype>
-#include <charconv>
 #include <cmath>
 #include <limits>
 
@@ -87,59 +87,12 @@ std::string formatNumber(double x, int digits, const std::string& decimalSign) {
 } // namespace
 
 std::optional<double> JetConvert::parseNumber(const std::string& text, const std::string& decimalSign) {
-    const std::string t = trimmed(text);
-    if (t.empty()) {
+    // The runtime's own reading of a number in the run's decimal sign.
+    const auto value = vb::parseNumber(text, vb::decimalSignOf(decimalSign));
+    if (!value) {
         return std::nullopt;
     }
-    std::string plain; // the number in the form from_chars reads
-    std::size_t i = 0;
-    if (t[i] == '+' || t[i] == '-') {
-        if (t[i] == '-') {
-            plain += '-';
-        }
-        ++i;
-    }
-    bool digits = false;
-    bool point = false;
-    while (i < t.size()) {
-        if (std::isdigit(static_cast<unsigned char>(t[i]))) {
-            plain += t[i++];
-            digits = true;
-        } else if (!point && !decimalSign.empty() && t.compare(i, decimalSign.size(), decimalSign) == 0) {
-            plain += '.';
-            point = true;
-            i += decimalSign.size();
-        } else {
-            break;
-        }
-    }
-    if (!digits) {
-        return std::nullopt;
-    }
-    if (i < t.size() && (t[i] == 'E' || t[i] == 'e')) {
-        plain += 'e';
-        ++i;
-        if (i < t.size() && (t[i] == '+' || t[i] == '-')) {
-            plain += t[i++];
-        }
-        bool expDigits = false;
-        while (i < t.size() && std::isdigit(static_cast<unsigned char>(t[i]))) {
-            plain += t[i++];
-            expDigits = true;
-        }
-        if (!expDigits) {
-            return std::nullopt;
-        }
-    }
-    if (i != t.size()) {
-        return std::nullopt;
-    }
-    double value = 0.0;
-    auto r = std::from_chars(plain.data(), plain.data() + plain.size(), value);
-    if (r.ec != std::errc() || r.ptr != plain.data() + plain.size() || !std::isfinite(value)) {
-        return std::nullopt;
-    }
-    return value;
+    return *value;
 }
 
 std::string JetConvert::textOf(const Variant& v, const std::string& decimalSign) {
