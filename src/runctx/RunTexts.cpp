@@ -98,6 +98,12 @@ std::string RunTexts::workingCopyFound(int sprache) {
                                  "Soll die bis zum Abbruch vorhandenen Daten gepeichert werden?";
 }
 
+std::string RunTexts::workingCopySetAside(int sprache, const std::string& projekt, const std::string& file) {
+    return sprache == kEnglish
+               ? "The working copy of project " + projekt + " was kept as " + file + "."
+               : "Die Arbeitskopie des Projekts " + projekt + " wurde als " + file + " aufbewahrt.";
+}
+
 std::string RunTexts::saveQuestion(int sprache, const std::string& projekt) {
     return sprache == kEnglish ? "Do you want to save changes to project " + projekt + "?"
                                : "Sollen die Änderungen in Projekt " + projekt + " gespeichert werden?";

@@ -50,6 +50,8 @@ public:
     static std::string projectFolderMissing(int sprache, const std::string& projekt); // M2
     static std::string templateMissing(int sprache);                                  // M3
     static std::string workingCopyFound(int sprache);                                 // M4
+    // A left-over working copy of another project was renamed to `file`.
+    static std::string workingCopySetAside(int sprache, const std::string& projekt, const std::string& file);
     // The exit's save question.
     static std::string saveQuestion(int sprache, const std::string& projekt);
 };

@@ -7,6 +7,7 @@
 #include "platform/SystemInfo.h"
 #include "runctx/PanelPath.h"
 #include "runctx/RunTexts.h"
+#include "runctx/WorkingCopyMarker.h"
 #include "shell/mdiAUTOSTART.h"
 
 #include <QAction>
@@ -309,14 +310,44 @@ bool frmMAIN::MDIForm_Load() {
     // 10. Panels 1, 2 and 4.
     fillStatusPanels();
 
-    // 11. The working copy.
+    // 11. The working copy. Its path names only the user, so a note beside it names the project database it
+    // was made from: a copy left by a run on another project is set aside rather than offered for this one.
     const std::string workingCopy = XMDBPFAD();
+    const std::string marker = WorkingCopyMarker::pathFor(workingCopy);
+    auto& fs = m_services.fileSystem;
     bool copy = true;
-    if (m_services.fileSystem.fileExists(workingCopy)) {
-        const auto answer =
-            m_services.dialogs.messageBox(RunTexts::workingCopyFound(m_SPRACHE), platform::MsgButtons::YesNo,
-                                          platform::MsgIcon::Question, title);
-        copy = answer != platform::MsgResult::Yes;
+    bool noteNamesThisProject = false;
+    if (fs.fileExists(workingCopy)) {
+        // A journal the interrupted run left beside the copy is settled into it before the copy is moved
+        // or replaced (it would otherwise be played back into whatever file next takes the copy's name).
+        settleLeftOverCopy(workingCopy);
+        const auto note = WorkingCopyMarker::read(marker, fs);
+        const bool otherProject =
+            note.state == WorkingCopyMarker::State::Unreadable ||
+            (note.state == WorkingCopyMarker::State::Names &&
+             !WorkingCopyMarker::sameDatabase(note.projectDatabase, PROJEKTDATENBANK()));
+        if (otherProject) {
+            if (auto failed = setAsideWorkingCopy(workingCopy, note)) {
+                // Replacing the copy now would lose the other project's data: both answers end.
+                errorBox(*failed, title);
+                return endStartup(progWritten);
+            }
+        } else {
+            const auto answer = m_services.dialogs.messageBox(RunTexts::workingCopyFound(m_SPRACHE),
+                                                              platform::MsgButtons::YesNo,
+                                                              platform::MsgIcon::Question, title);
+            copy = answer != platform::MsgResult::Yes;
+            noteNamesThisProject = note.state == WorkingCopyMarker::State::Names;
+        }
+    }
+    // The note is put in place before the copy, so that a copy never stands beside a note naming another
+    // project; a kept copy from a run without notes now belongs to this project.
+    if (copy || !noteNamesThisProject) {
+        if (!WorkingCopyMarker::write(marker, PROJEKTDATENBANK(), fs)) {
+            if (!errorBox(vb::Error{75, "Fehler beim Zugriff auf Pfad/Datei: " + marker}, title)) {
+                return endStartup(progWritten);
+            }
+        }
     }
     if (copy) {
         auto source = data::Database::open(PROJEKTDATENBANK());
@@ -363,6 +394,31 @@ bool frmMAIN::MDIForm_Load() {
     QApplication::processEvents();
     m_autostartWindow->showMaximized();
     return true;
+}
+
+void frmMAIN::settleLeftOverCopy(const std::string& workingCopy) {
+    // Opening the database rolls back a transaction the interrupted run left unfinished; a file that is no
+    // database is left as it is.
+    (void)data::Database::open(workingCopy);
+}
+
+std::optional<vb::Error> frmMAIN::setAsideWorkingCopy(const std::string& workingCopy,
+                                                      const WorkingCopyMarker::Read& note) {
+    auto& fs = m_services.fileSystem;
+    const std::string project = note.state == WorkingCopyMarker::State::Names
+                                    ? WorkingCopyMarker::projectOf(note.projectDatabase)
+                                    : std::string();
+    const std::string kept =
+        WorkingCopyMarker::setAsideName(workingCopy, project.empty() ? "UNBEK" : project, fs);
+    if (kept.empty() || !fs.moveFile(workingCopy, kept)) {
+        return vb::Error{75, "Fehler beim Zugriff auf Pfad/Datei: " + workingCopy};
+    }
+    // The note went with the copy's project; the fresh copy gets its own.
+    fs.deleteFile(WorkingCopyMarker::pathFor(workingCopy));
+    m_services.dialogs.messageBox(
+        RunTexts::workingCopySetAside(m_SPRACHE, project.empty() ? "UNBEK." : project, kept),
+        platform::MsgButtons::Ok, platform::MsgIcon::Information, RunTexts::programTitle());
+    return std::nullopt;
 }
 
 bool frmMAIN::endStartup(bool progWritten) {
@@ -613,6 +669,12 @@ void frmMAIN::MDIForm_Unload(int reason) {
             if (!errorBox(vb::Error{75, "Fehler beim Zugriff auf Pfad/Datei: " + workingCopy}, title)) {
                 finish();
                 return;
+            }
+        } else {
+            // The note goes with its copy; one left without a copy is harmless (the next start writes anew).
+            const std::string marker = WorkingCopyMarker::pathFor(workingCopy);
+            if (m_services.fileSystem.fileExists(marker)) {
+                m_services.fileSystem.deleteFile(marker);
             }
         }
     }

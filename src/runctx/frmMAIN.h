@@ -2,6 +2,7 @@
 
 #include "runctx/FrameLauncher.h"
 #include "runctx/StatusPanel.h"
+#include "runctx/WorkingCopyMarker.h"
 #include "vb/VbError.h"
 
 #include <QMainWindow>
@@ -179,6 +180,11 @@ private:
     std::optional<vb::Error> writeProg(const std::string& value);
     // Ends a run stopped during start-up: PROG back to the frame program, connections closed.
     bool endStartup(bool progWritten);
+    // Lets SQLite settle what an interrupted run left in the working copy.
+    void settleLeftOverCopy(const std::string& workingCopy);
+    // Renames a left-over working copy of another project beside itself and tells the user.
+    std::optional<vb::Error> setAsideWorkingCopy(const std::string& workingCopy,
+                                                 const WorkingCopyMarker::Read& note);
     // Copies a database file into place through a temporary file beside the target and a rename.
     std::optional<vb::Error> copyDatabase(data::Database& source, const std::string& target);
     std::string sep() const;

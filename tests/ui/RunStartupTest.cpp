@@ -9,6 +9,8 @@
 #include <QMdiSubWindow>
 #include <QMenu>
 
+#include <set>
+
 using platform::MsgButtons;
 using platform::MsgIcon;
 using platform::MsgResult;
@@ -188,13 +190,12 @@ TEST_F(RunFixture, NoWorkingCopyIsCopiedSilently) {
     EXPECT_TRUE(dialogs.shown().empty());
     EXPECT_FALSE(w.GEAENDERT());
     EXPECT_EQ(query(workingCopy(), "SELECT KEN FROM E1").size(), 1u);
-    // Nothing of the temporary copy stays behind.
-    int files = 0;
-    for ([[maybe_unused]] const auto& entry :
-         std::filesystem::directory_iterator(root + "/prog/BENUTZER/TESTER")) {
-        ++files;
+    // Nothing of the temporary copy stays behind: only the copy and the note naming its project.
+    std::set<std::string> files;
+    for (const auto& entry : std::filesystem::directory_iterator(root + "/prog/BENUTZER/TESTER")) {
+        files.insert(entry.path().filename().string());
     }
-    EXPECT_EQ(files, 1);
+    EXPECT_EQ(files, (std::set<std::string>{"VELK.mdb", "VELK.mdb.projekt"}));
 }
 
 class LeftOverCopyTest : public RunFixture {

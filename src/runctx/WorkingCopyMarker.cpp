@@ -1,0 +1,119 @@
+#include "runctx/WorkingCopyMarker.h"
+
+#include "platform/FileSystem.h"
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <system_error>
+
+namespace runctx {
+
+namespace {
+
+constexpr const char* kSuffix = ".projekt";
+constexpr int kMaxSetAsideNumber = 999;
+
+std::filesystem::path u8(const std::string& path) {
+    return std::filesystem::u8path(path);
+}
+
+// A project name as part of a file name: characters no file name may hold become "_".
+std::string fileNamePart(const std::string& project) {
+    std::string part;
+    for (const char c : project) {
+        const bool forbidden = static_cast<unsigned char>(c) < 0x20 || c == '/' || c == '\\' || c == ':' ||
+                               c == '*' || c == '?' || c == '"' || c == '<' || c == '>' || c == '|';
+        part += forbidden ? '_' : c;
+    }
+    return part;
+}
+
+} // namespace
+
+std::string WorkingCopyMarker::pathFor(const std::string& workingCopy) {
+    return workingCopy + kSuffix;
+}
+
+WorkingCopyMarker::Read WorkingCopyMarker::read(const std::string& markerPath,
+                                                const platform::FileSystem& fs) {
+    Read result;
+    if (!fs.fileExists(markerPath)) {
+        std::error_code ec;
+        // Anything else under the note's name (a folder, a broken link) is a note that cannot be read.
+        if (std::filesystem::symlink_status(u8(markerPath), ec).type() !=
+            std::filesystem::file_type::not_found) {
+            result.state = State::Unreadable;
+        }
+        return result;
+    }
+    result.state = State::Unreadable;
+    std::ifstream in(u8(markerPath), std::ios::binary);
+    if (!in) {
+        return result;
+    }
+    const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    if (in.bad() || text.size() < 2 || text.back() != '\n') {
+        return result;
+    }
+    const std::string path = text.substr(0, text.size() - 1);
+    if (path.find('\n') != std::string::npos || path.find('\0') != std::string::npos) {
+        return result;
+    }
+    result.state = State::Names;
+    result.projectDatabase = path;
+    return result;
+}
+
+bool WorkingCopyMarker::write(const std::string& markerPath, const std::string& projectDatabase,
+                              platform::FileSystem& fs) {
+    const std::string temporary = markerPath + ".part";
+    {
+        std::ofstream out(u8(temporary), std::ios::binary | std::ios::trunc);
+        out << projectDatabase << '\n';
+        out.flush();
+        if (!out) {
+            out.close();
+            fs.deleteFile(temporary);
+            return false;
+        }
+    }
+    if (!fs.moveFile(temporary, markerPath)) {
+        fs.deleteFile(temporary);
+        return false;
+    }
+    return true;
+}
+
+bool WorkingCopyMarker::sameDatabase(const std::string& a, const std::string& b) {
+    if (a == b || u8(a).lexically_normal() == u8(b).lexically_normal()) {
+        return true;
+    }
+    std::error_code ec;
+    return std::filesystem::equivalent(u8(a), u8(b), ec) && !ec;
+}
+
+std::string WorkingCopyMarker::projectOf(const std::string& projectDatabase) {
+    return u8(projectDatabase).parent_path().filename().string();
+}
+
+std::string WorkingCopyMarker::setAsideName(const std::string& workingCopy, const std::string& project,
+                                            const platform::FileSystem& fs) {
+    const auto copy = u8(workingCopy);
+    const std::string stem = copy.stem().string() + "_" + fileNamePart(project);
+    const std::string extension = copy.extension().string();
+    for (int number = 1; number <= kMaxSetAsideNumber; ++number) {
+        const std::string name =
+            number == 1 ? stem + extension : stem + "_" + std::to_string(number) + extension;
+        const std::string candidate = (copy.parent_path() / u8(name)).string();
+        std::error_code ec;
+        // Any entry under the name counts as taken.
+        if (!fs.fileExists(candidate) && std::filesystem::symlink_status(u8(candidate), ec).type() ==
+                                             std::filesystem::file_type::not_found) {
+            return candidate;
+        }
+    }
+    return {};
+}
+
+} // namespace runctx
