@@ -1,5 +1,6 @@
 #include "calc/DatabaseCalcStore.h"
 
+#include "calc/BatchInsert.h"
 #include "calc/RuntimeFault.h"
 #include "vb/VbMath.h"
 
@@ -11,17 +12,8 @@ namespace calc {
 
 namespace {
 
-// Net rows inserted by one statement.
-constexpr std::size_t kBatch = 64;
-
 std::int64_t netKey(int J, int I) {
     return (static_cast<std::int64_t>(J) << 32) | static_cast<std::uint32_t>(I);
-}
-
-// A Double as the table gives it back: a value that is not a number is stored as Null and reads as 0, and a
-// negative zero reads as zero.
-double stored(double value) {
-    return value == value && value != 0.0 ? value : 0.0;
 }
 
 // Table and column names come from the program itself; anything else would be a programming error, and is
@@ -157,6 +149,7 @@ bool DatabaseCalcStore::readSingle(std::string_view table, std::string_view colu
 
 bool DatabaseCalcStore::begin() {
     m_transaction.emplace(*m_db);
+    forgetWritten();
     m_holding = false;
     m_handedOut = false;
     m_net.clear();
@@ -205,7 +198,19 @@ bool DatabaseCalcStore::commit() {
     return stored;
 }
 
+void DatabaseCalcStore::forgetWritten() {
+    m_fresh = false;
+    for (auto& keys : m_written) {
+        keys.clear();
+    }
+}
+
+bool DatabaseCalcStore::isNew(Fresh table, int a, int b) {
+    return m_fresh && m_written[static_cast<std::size_t>(table)].insert(netKey(a, b)).second;
+}
+
 bool DatabaseCalcStore::deleteResults() {
+    forgetWritten();
     m_holding = false;
     m_handedOut = false;
     m_net.clear();
@@ -235,6 +240,7 @@ bool DatabaseCalcStore::deleteResults() {
     }
     // From here on the data set's A2 is what is written through the store: it is held until needed.
     m_holding = true;
+    m_fresh = true;
     return true;
 }
 
@@ -370,13 +376,13 @@ void DatabaseCalcStore::readNet(std::vector<NetRow>& rows) const {
         if (held.point) {
             row.NST = r.NST;
             row.BEREICH = r.BEREICH;
-            row.X = stored(r.X);
-            row.Z = stored(r.Z);
-            row.CHI = stored(r.CHI);
+            row.X = storedDouble(r.X);
+            row.Z = storedDouble(r.Z);
+            row.CHI = storedDouble(r.CHI);
         }
         if (r.full) {
-            row.SI1 = stored(r.SI1);
-            row.SI3 = stored(r.SI3);
+            row.SI1 = storedDouble(r.SI1);
+            row.SI3 = storedDouble(r.SI3);
         }
         row.BLOCKENDE = held.blockEnd;
         row.ALIN = held.ALIN;
@@ -407,91 +413,65 @@ bool DatabaseCalcStore::flushNet() {
     if (rows.empty()) {
         return true;
     }
-    // Columns a row does not have are written as Null, which is what leaving them out gives. Many rows go
-    // in with one statement, which costs much less than a statement per row.
-    constexpr std::size_t kColumns = 17;
-    std::vector<data::Value> params;
-    params.reserve(kBatch * kColumns);
-    for (std::size_t first = 0; first < rows.size(); first += kBatch) {
-        const std::size_t end = std::min(rows.size(), first + kBatch);
-        std::string sql =
-            "INSERT INTO [A2] ([ID],[J],[I],[NST],[BEREICH],[X],[Z],[CHI],[SIM],[SI1],[SI3],[SI],"
-            "[TAU],[IDBLOCK],[BLOCKENDE],[ALIN],[BLIN]) VALUES (?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?)";
-        for (std::size_t n = first + 1; n < end; ++n) {
-            sql += ",(?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?)";
-        }
-        params.clear();
-        for (std::size_t n = first; n < end; ++n) {
-            const HeldRow& held = rows[n];
-            const NetPointRow& r = held.row;
-            params.emplace_back(m_id);
-            params.emplace_back(r.J);
-            params.emplace_back(r.I);
-            if (held.point) {
-                params.emplace_back(r.NST);
-                params.emplace_back(r.BEREICH);
-                for (const double v : {r.X, r.Z, r.CHI, r.SIM}) {
-                    params.emplace_back(v);
-                }
-            } else {
-                params.resize(params.size() + 6);
-            }
-            if (r.full) {
-                for (const double v : {r.SI1, r.SI3, r.SI, r.TAU}) {
-                    params.emplace_back(v);
-                }
-            } else {
-                params.resize(params.size() + 4);
-            }
-            params.push_back(r.hasBlock ? data::Value(r.IDBLOCK) : data::Value::null());
-            params.push_back(held.blockEnd ? data::Value::boolean(true) : data::Value::null());
-            params.push_back(held.ALIN ? data::Value(*held.ALIN) : data::Value::null());
-            params.push_back(held.BLIN ? data::Value(*held.BLIN) : data::Value::null());
-        }
-        if (!m_db->execute(sql, params)) {
-            const HeldRow& held = rows[first];
-            return writeFailed("A2", "NST", held.point ? data::Value(held.row.NST) : data::Value::null());
+    // Columns a row does not have are written as Null, which is what leaving them out gives.
+    BatchInsert batch(*m_db, "A2",
+                      {"ID", "J", "I", "NST", "BEREICH", "X", "Z", "CHI", "SIM", "SI1", "SI3", "SI", "TAU",
+                       "IDBLOCK", "BLOCKENDE", "ALIN", "BLIN"});
+    auto value = [](bool set, auto v) { return set ? data::Value(v) : data::Value::null(); };
+    auto optional = [](const std::optional<int>& v) { return v ? data::Value(*v) : data::Value::null(); };
+    for (const HeldRow& held : rows) {
+        const NetPointRow& r = held.row;
+        const bool p = held.point;
+        const bool stored =
+            batch.add({m_id, r.J, r.I, value(p, r.NST), value(p, r.BEREICH), value(p, r.X), value(p, r.Z),
+                       value(p, r.CHI), value(p, r.SIM), value(r.full, r.SI1), value(r.full, r.SI3),
+                       value(r.full, r.SI), value(r.full, r.TAU), value(r.hasBlock, r.IDBLOCK),
+                       held.blockEnd ? data::Value::boolean(true) : data::Value::null(), optional(held.ALIN),
+                       optional(held.BLIN)});
+        if (!stored) {
+            return writeFailed("A2", "NST", batch.failedValue(3));
         }
     }
-    return true;
+    return batch.flush() || writeFailed("A2", "NST", batch.failedValue(3));
 }
 
 bool DatabaseCalcStore::writeBoundary2(int J, int I, double P2R, double SI2R, double TA2R) {
-    return upsert("A3", {"J", "I"}, {J, I}, {"P2R", "SI2R", "TA2R"}, {P2R, SI2R, TA2R}, false);
+    return upsert("A3", {"J", "I"}, {J, I}, {"P2R", "SI2R", "TA2R"}, {P2R, SI2R, TA2R},
+                  isNew(Fresh::A3, J, I));
 }
 
 bool DatabaseCalcStore::writeCoupling(int J, int I, int NST, int BEREICH, double X, double Z, double CHI,
                                       double SIM) {
     return upsert("A4", {"J", "I"}, {J, I}, {"NST", "BEREICH", "X", "Z", "CHI", "SIM"},
-                  {NST, BEREICH, X, Z, CHI, SIM}, false);
+                  {NST, BEREICH, X, Z, CHI, SIM}, isNew(Fresh::A4, J, I));
 }
 
 bool DatabaseCalcStore::writeResultDouble(std::string_view column, double value) {
     if (!isName(column)) {
         return writeFailed("A5", std::string(column), value);
     }
-    return upsert("A5", {}, {}, {std::string(column)}, {value}, false);
+    return upsert("A5", {}, {}, {std::string(column)}, {value}, isNew(Fresh::A5, 0, 0));
 }
 
 bool DatabaseCalcStore::writeResultInteger(std::string_view column, int value) {
     if (!isName(column)) {
         return writeFailed("A5", std::string(column), value);
     }
-    return upsert("A5", {}, {}, {std::string(column)}, {value}, false);
+    return upsert("A5", {}, {}, {std::string(column)}, {value}, isNew(Fresh::A5, 0, 0));
 }
 
 bool DatabaseCalcStore::writeResultBoolean(std::string_view column, bool value) {
     if (!isName(column)) {
         return writeFailed("A5", std::string(column), data::Value::boolean(value));
     }
-    return upsert("A5", {}, {}, {std::string(column)}, {data::Value::boolean(value)}, false);
+    return upsert("A5", {}, {}, {std::string(column)}, {data::Value::boolean(value)}, isNew(Fresh::A5, 0, 0));
 }
 
 bool DatabaseCalcStore::writeGridPoint(int I1, int I2, double PH, float V, float KGA, float KV, float KAC) {
     return upsert("A10", {"I1", "I2"}, {I1, I2}, {"PH", "V", "KGA", "KV", "KAC"},
                   {PH, static_cast<double>(V), static_cast<double>(KGA), static_cast<double>(KV),
                    static_cast<double>(KAC)},
-                  false);
+                  isNew(Fresh::A10, I1, I2));
 }
 
 } // namespace calc

@@ -7,10 +7,12 @@
 #include "data/Transaction.h"
 #include "vb/VbError.h"
 
+#include <array>
 #include <memory>
 #include <optional>
 #include <string>
 #include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 namespace calc {
@@ -92,6 +94,14 @@ private:
     std::unordered_map<std::int64_t, std::size_t> m_netIndex;
     HeldRow* heldRow(int J, int I);
     HeldRow& addHeldRow(int J, int I);
+
+    // The keys written to A3, A4, A5 and A10 since deleteResults left no row of the data set there: a key
+    // not among them addresses no row, so its row is appended without the update that would find nothing.
+    enum class Fresh { A3, A4, A5, A10, count };
+    bool m_fresh = false;
+    std::array<std::unordered_set<std::int64_t>, static_cast<std::size_t>(Fresh::count)> m_written;
+    bool isNew(Fresh table, int a, int b);
+    void forgetWritten();
 };
 
 } // namespace calc

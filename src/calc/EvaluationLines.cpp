@@ -36,7 +36,15 @@ public:
 
 private:
     // The rows of (BEREICH, NST) in ascending J, the first stored of every J (the row a key J addresses).
-    std::vector<const NetRow*> region(int bereich, int k) const {
+    const std::vector<const NetRow*>& region(int bereich, int k) {
+        const auto [it, added] = m_regions.try_emplace({bereich, k});
+        if (added) {
+            it->second = regionRows(bereich, k);
+        }
+        return it->second;
+    }
+
+    std::vector<const NetRow*> regionRows(int bereich, int k) const {
         std::vector<const NetRow*> rows;
         for (const auto& row : m_rows) {
             if (row.BEREICH == bereich && row.NST == k) {
@@ -50,13 +58,11 @@ private:
         return rows;
     }
 
-    const NetRow* find(int bereich, int k, int J) const {
-        for (const NetRow* row : region(bereich, k)) {
-            if (row->J == J) {
-                return row;
-            }
-        }
-        return nullptr;
+    const NetRow* find(int bereich, int k, int J) {
+        const auto& rows = region(bereich, k);
+        const auto it = std::lower_bound(rows.begin(), rows.end(), J,
+                                         [](const NetRow* row, int j) { return row->J < j; });
+        return it != rows.end() && (*it)->J == J ? *it : nullptr;
     }
 
     // Takes the point as the current one and writes it as the next row of the line.
@@ -84,7 +90,7 @@ private:
 
     bool line3() {
         for (int k = 1; k <= m_n; ++k) {
-            const auto rows = region(1, k);
+            const auto& rows = region(1, k);
             for (std::size_t i = k > 1 ? 1 : 0; i < rows.size(); ++i) {
                 if (!write(3, *rows[i])) {
                     return false;
@@ -136,7 +142,7 @@ private:
 
     bool line5() {
         for (int k = 1; k <= m_n; ++k) {
-            const auto rows = region(2, k);
+            const auto& rows = region(2, k);
             if (rows.empty()) {
                 continue;
             }
@@ -185,6 +191,7 @@ private:
     std::vector<Boundary2Row> m_boundary2;
     std::vector<CouplingRow> m_couplings;
     std::map<int, const NetRow*> m_byNumber;
+    std::map<std::pair<int, int>, std::vector<const NetRow*>> m_regions;
     NetRow m_current;
     bool m_held = false;
     int m_row = 1;

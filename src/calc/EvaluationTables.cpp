@@ -1,5 +1,7 @@
 #include "calc/EvaluationTables.h"
 
+#include "calc/BatchInsert.h"
+
 #include <algorithm>
 
 namespace calc {
@@ -140,6 +142,23 @@ bool EvaluationTables::readCouplings(std::vector<CouplingRow>& rows) {
 
 bool EvaluationTables::readEvaluationPoints(std::vector<EvaluationPoint>& rows) {
     rows.clear();
+    if (m_holdingPoints) {
+        rows.reserve(m_points.size());
+        for (const HeldPoint& held : m_points) {
+            EvaluationPoint& row = rows.emplace_back();
+            row.PUNKTNR = held.PUNKTNR.value_or(0);
+            row.I1 = held.I1;
+            row.I2 = held.I2;
+            if (held.point) {
+                row.X = storedDouble(held.X);
+                row.Z = storedDouble(held.Z);
+                row.SI1 = storedDouble(held.SI1);
+                row.SI3 = storedDouble(held.SI3);
+                row.CHI = storedDouble(held.CHI);
+            }
+        }
+        return true;
+    }
     const auto result =
         select("SELECT [PUNKTNR],[I1],[I2],[X],[Z],[SI1],[SI3],[CHI] FROM [A6] WHERE [ID]=? ORDER BY rowid");
     if (!result) {
@@ -152,33 +171,49 @@ bool EvaluationTables::readEvaluationPoints(std::vector<EvaluationPoint>& rows) 
     return true;
 }
 
-bool EvaluationTables::mayExist(const std::string& table, const std::vector<std::string>& keys,
-                                const std::vector<data::Value>& keyValues) {
+std::size_t EvaluationTables::KeyHash::operator()(const Key& key) const {
+    std::uint64_t h = 0;
+    for (const std::int64_t k : key) {
+        h = (h ^ static_cast<std::uint64_t>(k)) * 0x100000001b3ULL;
+    }
+    return static_cast<std::size_t>(h ^ (h >> 29));
+}
+
+EvaluationTables::FreshTable& EvaluationTables::freshTable(const std::string& table,
+                                                           const std::vector<std::string>& keys) {
     auto [it, first] = m_fresh.try_emplace(table);
     FreshTable& f = it->second;
     if (first) {
         const auto any = m_db.query("SELECT 1 FROM [" + table + "] WHERE [ID]=? LIMIT 1", {m_id});
-        f.fresh = any && (*any).empty();
+        f.fresh = any && (*any).empty() && keys.size() <= std::tuple_size_v<Key>;
         f.keys = keys;
     }
+    if (f.fresh && f.keys != keys) {
+        // A row written under other keys may match these: from here on every write looks first.
+        f.fresh = false;
+    }
+    return f;
+}
+
+bool EvaluationTables::mayExist(FreshTable& f, const Key& key) {
+    return !f.fresh || !f.written.insert(key).second;
+}
+
+bool EvaluationTables::mayExist(const std::string& table, const std::vector<std::string>& keys,
+                                const std::vector<data::Value>& keyValues) {
+    FreshTable& f = freshTable(table, keys);
     if (!f.fresh) {
         return true;
     }
-    if (f.keys != keys) {
-        // A row written under other keys may match these: from here on every write looks first.
-        f.fresh = false;
-        return true;
-    }
-    std::vector<std::int64_t> key;
-    key.reserve(keyValues.size());
-    for (const auto& v : keyValues) {
-        if (v.type() != data::Value::Type::Integer) {
+    Key key{};
+    for (std::size_t i = 0; i < keyValues.size(); ++i) {
+        if (keyValues[i].type() != data::Value::Type::Integer) {
             f.fresh = false;
             return true;
         }
-        key.push_back(v.asInteger());
+        key[i] = keyValues[i].asInteger();
     }
-    return !f.written.insert(std::move(key)).second;
+    return mayExist(f, key);
 }
 
 bool EvaluationTables::insert(const std::string& table, const std::vector<std::string>& keys,
@@ -292,71 +327,99 @@ bool EvaluationTables::writeNetLine(int I1, const std::vector<std::pair<double, 
 // per row.
 bool EvaluationTables::writeNetLines(const std::vector<NetLine>& lines) {
     static const std::vector<std::string> kKeys{"I1", "I2"};
-    constexpr std::size_t kBatch = 64;
-    struct Row {
-        int I1;
-        int I2;
-        double X;
-        double Z;
-    };
-    std::vector<Row> batch;
-    batch.reserve(kBatch);
-    std::vector<data::Value> params;
-    auto flush = [&]() {
-        if (batch.empty()) {
-            return true;
-        }
-        std::string sql = "INSERT INTO [A9] ([ID],[I1],[I2],[X],[Z]) VALUES (?,?,?,?,?)";
-        for (std::size_t n = 1; n < batch.size(); ++n) {
-            sql += ",(?,?,?,?,?)";
-        }
-        params.clear();
-        params.reserve(batch.size() * 5);
-        for (const Row& row : batch) {
-            params.emplace_back(m_id);
-            params.emplace_back(row.I1);
-            params.emplace_back(row.I2);
-            params.emplace_back(row.X);
-            params.emplace_back(row.Z);
-        }
-        const double first = batch.front().X;
-        batch.clear();
-        if (!m_db.execute(sql, params)) {
-            return writeFailed("A9", "X", first);
+    if (!m_db.isOpen()) {
+        for (const auto& line : lines) {
+            if (!line.second.empty()) {
+                return writeFailed("A9", "X", line.second.front().first);
+            }
         }
         return true;
-    };
+    }
+    BatchInsert batch(m_db, "A9", {"ID", "I1", "I2", "X", "Z"});
+    auto failed = [&] { return writeFailed("A9", "X", batch.failedValue(3)); };
+    FreshTable& fresh = freshTable("A9", kKeys);
     for (const auto& [I1, points] : lines) {
-        if (!m_db.isOpen()) {
-            if (!points.empty()) {
-                return writeFailed("A9", "X", points.front().first);
-            }
-            continue;
-        }
         for (std::size_t i = 0; i < points.size(); ++i) {
             const int I2 = static_cast<int>(i);
-            if (mayExist("A9", kKeys, {I1, I2})) {
-                if (!flush() ||
-                    !upsert("A9", kKeys, {I1, I2}, {"X", "Z"}, {points[i].first, points[i].second})) {
+            const auto& [X, Z] = points[i];
+            if (mayExist(fresh, {I1, I2, 0})) {
+                if (!batch.flush()) {
+                    return failed();
+                }
+                if (!upsert("A9", kKeys, {I1, I2}, {"X", "Z"}, {X, Z})) {
                     return false;
                 }
-                continue;
-            }
-            batch.push_back({I1, I2, points[i].first, points[i].second});
-            if (batch.size() == kBatch && !flush()) {
-                return false;
+            } else if (!batch.add({m_id, I1, I2, X, Z})) {
+                return failed();
             }
         }
     }
-    return flush();
+    return batch.flush() || failed();
+}
+
+namespace {
+
+std::int64_t pointKey(int I1, int I2) {
+    return (static_cast<std::int64_t>(I1) << 32) | static_cast<std::uint32_t>(I2);
+}
+
+} // namespace
+
+EvaluationTables::HeldPoint& EvaluationTables::addHeldPoint(std::optional<int> PUNKTNR, int I1, int I2) {
+    m_pointIndex.emplace(pointKey(I1, I2), m_points.size());
+    HeldPoint& held = m_points.emplace_back();
+    held.PUNKTNR = PUNKTNR;
+    held.I1 = I1;
+    held.I2 = I2;
+    return held;
 }
 
 bool EvaluationTables::writeEvaluationPoint(const EvaluationPoint& p) {
+    if (m_holdingPoints) {
+        // Every row with these keys is updated; without one, the row is appended.
+        auto set = [&p](HeldPoint& held) {
+            held.point = true;
+            held.X = p.X;
+            held.Z = p.Z;
+            held.SI1 = p.SI1;
+            held.SI3 = p.SI3;
+            held.CHI = p.CHI;
+        };
+        bool found = false;
+        const auto [first, last] = m_pointIndex.equal_range(pointKey(p.I1, p.I2));
+        for (auto it = first; it != last; ++it) {
+            HeldPoint& held = m_points[it->second];
+            if (held.PUNKTNR == p.PUNKTNR) {
+                set(held);
+                found = true;
+            }
+        }
+        if (!found) {
+            set(addHeldPoint(p.PUNKTNR, p.I1, p.I2));
+        }
+        return true;
+    }
     return upsert("A6", {"PUNKTNR", "I1", "I2"}, {p.PUNKTNR, p.I1, p.I2}, {"X", "Z", "SI1", "SI3", "CHI"},
                   {p.X, p.Z, p.SI1, p.SI3, p.CHI});
 }
 
 bool EvaluationTables::writeTraction(int I1, int I2, float PX, float PZ, double P) {
+    if (m_holdingPoints) {
+        auto set = [&](HeldPoint& held) {
+            held.traction = true;
+            held.PX = PX;
+            held.PZ = PZ;
+            held.P = P;
+        };
+        const auto [first, last] = m_pointIndex.equal_range(pointKey(I1, I2));
+        for (auto it = first; it != last; ++it) {
+            set(m_points[it->second]);
+        }
+        if (first == last) {
+            set(addHeldPoint(std::nullopt, I1, I2));
+        }
+        return true;
+    }
     return upsert("A6", {"I1", "I2"}, {I1, I2}, {"PX", "PZ", "P"}, {single(PX), single(PZ), P});
 }
 
@@ -369,6 +432,43 @@ bool EvaluationTables::writeLineResultant(int LINIE, const LineResultant& r) {
 bool EvaluationTables::writeSubBody(int I1, const SubBody& b) {
     return upsert("A8", {"I1"}, {I1}, {"FLAECHE", "GEWICHTX", "GEWICHTZ", "GEWICHT", "XS", "ZS"},
                   {single(b.FLAECHE), b.GEWICHTX, b.GEWICHTZ, b.GEWICHT, single(b.XS), single(b.ZS)});
+}
+
+void EvaluationTables::holdEvaluationPoints() {
+    if (m_holdingPoints || !m_db.isOpen()) {
+        return;
+    }
+    const auto any = m_db.query("SELECT 1 FROM [A6] WHERE [ID]=? LIMIT 1", {m_id});
+    m_holdingPoints = any && (*any).empty();
+}
+
+bool EvaluationTables::flushEvaluationPoints() {
+    if (!m_holdingPoints) {
+        return true;
+    }
+    m_holdingPoints = false;
+    std::vector<HeldPoint> rows;
+    rows.swap(m_points);
+    m_pointIndex.clear();
+    // The table is written from here on; keys already in it must be looked up.
+    m_fresh.erase("A6");
+    if (rows.empty()) {
+        return true;
+    }
+    BatchInsert batch(m_db, "A6",
+                      {"ID", "PUNKTNR", "I1", "I2", "X", "Z", "SI1", "SI3", "CHI", "PX", "PZ", "P"});
+    auto value = [](bool set, double v) { return set ? data::Value(v) : data::Value::null(); };
+    for (const HeldPoint& r : rows) {
+        const bool stored =
+            batch.add({m_id, r.PUNKTNR ? data::Value(*r.PUNKTNR) : data::Value::null(), r.I1, r.I2,
+                       value(r.point, r.X), value(r.point, r.Z), value(r.point, r.SI1), value(r.point, r.SI3),
+                       value(r.point, r.CHI), value(r.traction, static_cast<double>(r.PX)),
+                       value(r.traction, static_cast<double>(r.PZ)), value(r.traction, r.P)});
+        if (!stored) {
+            return writeFailed("A6", "X", batch.failedValue(4));
+        }
+    }
+    return batch.flush() || writeFailed("A6", "X", batch.failedValue(4));
 }
 
 } // namespace calc

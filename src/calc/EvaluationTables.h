@@ -4,15 +4,23 @@
 #include "data/Database.h"
 #include "data/Value.h"
 
+#include <array>
 #include <cstdint>
 #include <map>
 #include <optional>
-#include <set>
 #include <string>
+#include <unordered_map>
+#include <unordered_set>
 #include <utility>
 #include <vector>
 
 namespace calc {
+
+// A Double as a table gives it back: a value that is not a number is stored as Null and reads as 0, and a
+// negative zero reads as zero.
+inline double storedDouble(double value) {
+    return value == value && value != 0.0 ? value : 0.0;
+}
 
 // One A2 row (a net point) as the evaluation steps read it back. Null values read as 0 / False; ALIN and
 // BLIN keep their Null, since a row without line numbers belongs to no line.
@@ -91,6 +99,10 @@ struct SubBody {
 // also groups its own writes in a (nested) transaction. The object assumes that nothing else writes the
 // tables while it lives: a table that held no row of the data set when this object first wrote to it gets
 // the rows of keys not yet written appended at once, without the update that would find nothing.
+//
+// After holdEvaluationPoints, A6 is held in memory while the table holds no row of the data set: writes
+// address the held rows by their keys exactly as they would address the table's, reads return them as the
+// table would, and flushEvaluationPoints writes them to A6 in the order first written.
 class EvaluationTables {
 public:
     // With `heldNet`, A2 is read from there and the line numbers are written there; the other tables are
@@ -123,6 +135,10 @@ public:
     // A8 row I1.
     bool writeSubBody(int I1, const SubBody& body);
 
+    void holdEvaluationPoints();
+    // Writes the held A6 rows to the table; from then on A6 is written there.
+    bool flushEvaluationPoints();
+
 private:
     bool readFailed(const std::string& table, const std::string& column);
     bool writeFailed(const std::string& table, const std::string& column, const data::Value& value);
@@ -134,21 +150,26 @@ private:
                 const std::vector<data::Value>& keyValues, const std::vector<std::string>& columns,
                 const std::vector<data::Value>& values);
 
+    // A table that had no row of the data set when first written here, while it is written with one key set
+    // only: the keys written so far.
+    using Key = std::array<std::int64_t, 3>;
+    struct KeyHash {
+        std::size_t operator()(const Key& key) const;
+    };
+    struct FreshTable {
+        bool fresh = false;
+        std::vector<std::string> keys;
+        std::unordered_set<Key, KeyHash> written;
+    };
+    FreshTable& freshTable(const std::string& table, const std::vector<std::string>& keys);
     // Whether a row with these keys can exist in the table (false: it is certainly new; the keys are then
     // recorded as written).
     bool mayExist(const std::string& table, const std::vector<std::string>& keys,
                   const std::vector<data::Value>& keyValues);
+    static bool mayExist(FreshTable& table, const Key& key);
     bool insert(const std::string& table, const std::vector<std::string>& keys,
                 const std::vector<data::Value>& keyValues, const std::vector<std::string>& columns,
                 const std::vector<data::Value>& values);
-
-    // A table that had no row of the data set when first written here, while it is written with one key set
-    // only: the keys written so far.
-    struct FreshTable {
-        bool fresh = false;
-        std::vector<std::string> keys;
-        std::set<std::vector<std::int64_t>> written;
-    };
 
     data::Database& m_db;
     std::int32_t m_id;
@@ -159,6 +180,24 @@ private:
     // here.
     std::vector<NetRow> m_net;
     bool m_netRead = false;
+
+    // A held A6 row: the keys I1 and I2 always, PUNKTNR when written with it; X to CHI when `point`, PX, PZ
+    // and P when `traction`; the other columns Null.
+    struct HeldPoint {
+        std::optional<int> PUNKTNR;
+        int I1 = 0;
+        int I2 = 0;
+        bool point = false;
+        double X = 0, Z = 0, SI1 = 0, SI3 = 0, CHI = 0;
+        bool traction = false;
+        float PX = 0, PZ = 0;
+        double P = 0;
+    };
+    bool m_holdingPoints = false;
+    std::vector<HeldPoint> m_points;
+    // Positions in m_points by the keys (I1, I2).
+    std::unordered_multimap<std::int64_t, std::size_t> m_pointIndex;
+    HeldPoint& addHeldPoint(std::optional<int> PUNKTNR, int I1, int I2);
 };
 
 } // namespace calc

@@ -155,6 +155,8 @@ bool clsBERECHNEN::singleProblem() {
     // there.
     HeldNet* net = m_store.heldNet();
     EvaluationTables tables(m_store.database(), m_store.dataSet(), m_services, net);
+    // The evaluation points are written and read by three steps: they are held until the last has run.
+    tables.holdEvaluationPoints();
     if (result) {
         result = NETZLINIEN(tables);
     }
@@ -172,7 +174,9 @@ bool clsBERECHNEN::singleProblem() {
             result = TEILKOERPER(tables);
         }
     }
-    return result;
+    // Whatever the steps wrote stays, also after a failed step.
+    const bool stored = tables.flushEvaluationPoints();
+    return result && stored;
 }
 
 bool clsBERECHNEN::NETZBERECHNUNG() {

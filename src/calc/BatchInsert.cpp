@@ -1,0 +1,60 @@
+#include "calc/BatchInsert.h"
+
+namespace calc {
+
+BatchInsert::BatchInsert(data::Database& db, const std::string& table,
+                         std::initializer_list<const char*> columns, std::size_t rowsPerStatement)
+    : m_db(db), m_columns(columns.size()), m_rows(rowsPerStatement) {
+    m_head = "INSERT INTO [" + table + "] (";
+    m_tuple = "(";
+    for (const char* column : columns) {
+        const bool first = m_tuple.size() == 1;
+        m_head += (first ? "[" : ",[") + std::string(column) + "]";
+        m_tuple += first ? "?" : ",?";
+    }
+    m_head += ") VALUES ";
+    m_tuple += ")";
+    m_values.reserve(m_columns * m_rows);
+}
+
+std::string BatchInsert::sql(std::size_t rows) const {
+    std::string text = m_head;
+    text.reserve(m_head.size() + rows * (m_tuple.size() + 1));
+    for (std::size_t n = 0; n < rows; ++n) {
+        text += n ? "," + m_tuple : m_tuple;
+    }
+    return text;
+}
+
+bool BatchInsert::add(std::initializer_list<data::Value> row) {
+    m_values.insert(m_values.end(), row.begin(), row.end());
+    if (m_values.size() < m_columns * m_rows) {
+        return true;
+    }
+    if (!m_full) {
+        m_full.emplace(m_db.prepare(sql(m_rows)));
+    }
+    if (!*m_full || !(**m_full)->execute(m_values)) {
+        return false;
+    }
+    m_values.clear();
+    return true;
+}
+
+bool BatchInsert::flush() {
+    if (m_values.empty()) {
+        return true;
+    }
+    if (!m_db.execute(sql(m_values.size() / m_columns), m_values)) {
+        return false;
+    }
+    m_values.clear();
+    return true;
+}
+
+const data::Value& BatchInsert::failedValue(std::size_t column) const {
+    static const data::Value kNull;
+    return column < m_values.size() ? m_values[column] : kNull;
+}
+
+} // namespace calc

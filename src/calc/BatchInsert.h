@@ -1,0 +1,42 @@
+#pragma once
+
+#include "data/Database.h"
+#include "data/Value.h"
+
+#include <cstddef>
+#include <initializer_list>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace calc {
+
+// Appends rows to one table with multi-row INSERT statements: many rows per statement cost much less than a
+// statement per row. The statement of a full batch is prepared once and kept; columns are named once. Rows
+// reach the table in the order added, when a batch is full and at flush.
+class BatchInsert {
+public:
+    BatchInsert(data::Database& db, const std::string& table, std::initializer_list<const char*> columns,
+                std::size_t rowsPerStatement = 64);
+
+    // The next row's values, in the order of the columns.
+    bool add(std::initializer_list<data::Value> row);
+    // Writes the rows added and not yet written.
+    bool flush();
+    // After a failed add or flush: the value of `column` (its position) in the first row that did not go in.
+    const data::Value& failedValue(std::size_t column) const;
+
+private:
+    std::string sql(std::size_t rows) const;
+
+    data::Database& m_db;
+    std::string m_head;
+    std::string m_tuple;
+    std::size_t m_columns;
+    std::size_t m_rows;
+    std::vector<data::Value> m_values;
+    // The statement of a full batch, once prepared.
+    std::optional<vb::Expected<data::CachedStatement>> m_full;
+};
+
+} // namespace calc
