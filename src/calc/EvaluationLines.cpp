@@ -1,7 +1,7 @@
 #include "calc/EvaluationLines.h"
 
+#include "calc/EvaluationStep.h"
 #include "calc/RuntimeFault.h"
-#include "data/Transaction.h"
 
 #include <algorithm>
 #include <map>
@@ -10,8 +10,6 @@
 namespace calc {
 
 namespace {
-
-constexpr const char* kTitle = "Auswerten";
 
 class EvaluationLinesStep {
 public:
@@ -200,17 +198,10 @@ private:
 } // namespace
 
 bool AUSWERTELINIEN(const CalcServices& services, EvaluationTables& tables, int n, bool DK) {
-    data::Transaction transaction(tables.database());
-    bool result = false;
-    try {
+    return runEvaluationStep(services, tables, [&] {
         EvaluationLinesStep step(tables, n, DK);
-        result = step.run();
-    } catch (const RuntimeFault& fault) {
-        services.errorBox(fault.error, kTitle);
-        result = false;
-    }
-    const bool committed = transaction.commit().ok();
-    return result && committed;
+        return step.run();
+    });
 }
 
 } // namespace calc

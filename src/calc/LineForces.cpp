@@ -1,19 +1,17 @@
 #include "calc/LineForces.h"
 
+#include "calc/EvaluationLinePoints.h"
+#include "calc/EvaluationStep.h"
 #include "calc/PointRoutines.h"
 #include "calc/RuntimeFault.h"
-#include "data/Transaction.h"
 #include "vb/VbMath.h"
 
-#include <algorithm>
 #include <cmath>
 #include <optional>
 
 namespace calc {
 
 namespace {
-
-constexpr const char* kTitle = "Auswerten";
 
 // The working values of the line forces are single precision; every result is stored as such.
 float f(double x) {
@@ -203,17 +201,7 @@ bool lineForces(EvaluationTables& tables, bool DK) {
         if (DK && line != 1 && line != 7) {
             continue;
         }
-        std::vector<const EvaluationPoint*> rows;
-        for (const auto& p : all) {
-            if (p.I1 == line) {
-                rows.push_back(&p);
-            }
-        }
-        std::stable_sort(rows.begin(), rows.end(),
-                         [](const auto* a, const auto* b) { return a->I2 < b->I2; });
-        rows.erase(std::unique(rows.begin(), rows.end(),
-                               [](const auto* a, const auto* b) { return a->I2 == b->I2; }),
-                   rows.end());
+        const auto rows = evaluationLinePoints(all, line);
         std::vector<LinePoint> points;
         for (const auto* p : rows) {
             points.push_back({f(p->X), f(p->Z), f(p->SI1), f(p->SI3), f(p->CHI)});
@@ -234,16 +222,7 @@ bool lineForces(EvaluationTables& tables, bool DK) {
 } // namespace
 
 bool LINIENKRAEFTE(const CalcServices& services, EvaluationTables& tables, bool DK) {
-    data::Transaction transaction(tables.database());
-    bool result = false;
-    try {
-        result = lineForces(tables, DK);
-    } catch (const RuntimeFault& fault) {
-        services.errorBox(fault.error, kTitle);
-        result = false;
-    }
-    const bool committed = transaction.commit().ok();
-    return result && committed;
+    return runEvaluationStep(services, tables, [&] { return lineForces(tables, DK); });
 }
 
 } // namespace calc

@@ -1,7 +1,7 @@
 #include "calc/NetLines.h"
 
+#include "calc/EvaluationStep.h"
 #include "calc/RuntimeFault.h"
-#include "data/Transaction.h"
 #include "vb/VbMath.h"
 
 #include <algorithm>
@@ -14,8 +14,6 @@
 namespace calc {
 
 namespace {
-
-constexpr const char* kTitle = "Auswerten";
 
 // A line number within a region of one substructure (16-bit, as stored): past its range the runtime's
 // overflow. The A9 line count and point index run over all substructures and are 32-bit.
@@ -313,17 +311,10 @@ private:
 } // namespace
 
 bool NETZLINIEN(const CalcServices& services, EvaluationTables& tables, int n, bool DK) {
-    data::Transaction transaction(tables.database());
-    bool result = false;
-    try {
+    return runEvaluationStep(services, tables, [&] {
         NetLinesStep step(tables, n, DK);
-        result = step.run();
-    } catch (const RuntimeFault& fault) {
-        services.errorBox(fault.error, kTitle);
-        result = false;
-    }
-    const bool committed = transaction.commit().ok();
-    return result && committed;
+        return step.run();
+    });
 }
 
 } // namespace calc

@@ -1,7 +1,8 @@
 #include "calc/SubBodies.h"
 
+#include "calc/EvaluationLinePoints.h"
+#include "calc/EvaluationStep.h"
 #include "calc/RuntimeFault.h"
-#include "data/Transaction.h"
 
 #include <algorithm>
 #include <array>
@@ -10,8 +11,6 @@
 namespace calc {
 
 namespace {
-
-constexpr const char* kTitle = "Auswerten";
 
 float f(double x) {
     return static_cast<float>(x);
@@ -97,17 +96,7 @@ bool subBodies(const CalcServices& services, EvaluationTables& tables, double GA
         return false;
     }
     auto lineOf = [&all](int line) {
-        std::vector<const EvaluationPoint*> rows;
-        for (const auto& p : all) {
-            if (p.I1 == line) {
-                rows.push_back(&p);
-            }
-        }
-        std::stable_sort(rows.begin(), rows.end(),
-                         [](const auto* a, const auto* b) { return a->I2 < b->I2; });
-        rows.erase(std::unique(rows.begin(), rows.end(),
-                               [](const auto* a, const auto* b) { return a->I2 == b->I2; }),
-                   rows.end());
+        const auto rows = evaluationLinePoints(all, line);
         Polyline polyline;
         for (const auto* p : rows) {
             polyline.x.push_back(f(p->X));
@@ -139,16 +128,7 @@ bool subBodies(const CalcServices& services, EvaluationTables& tables, double GA
 } // namespace
 
 bool TEILKOERPER(const CalcServices& services, EvaluationTables& tables, double GAX, double GAZ) {
-    data::Transaction transaction(tables.database());
-    bool result = false;
-    try {
-        result = subBodies(services, tables, GAX, GAZ);
-    } catch (const RuntimeFault& fault) {
-        services.errorBox(fault.error, kTitle);
-        result = false;
-    }
-    const bool committed = transaction.commit().ok();
-    return result && committed;
+    return runEvaluationStep(services, tables, [&] { return subBodies(services, tables, GAX, GAZ); });
 }
 
 } // namespace calc
