@@ -1,6 +1,8 @@
 #include "calc/DatabaseCalcStore.h"
 
 #include "calc/BatchInsert.h"
+#include "calc/DataErrors.h"
+#include "calc/KeyedRow.h"
 #include "calc/RuntimeFault.h"
 #include "vb/VbMath.h"
 
@@ -29,19 +31,6 @@ bool isName(std::string_view name) {
         }
     }
     return true;
-}
-
-std::string valueText(const data::Value& value, const CalcServices& services) {
-    switch (value.type()) {
-    case data::Value::Type::Integer:
-        return std::to_string(value.asInteger());
-    case data::Value::Type::Real:
-        return services.numberText(value.asReal());
-    case data::Value::Type::Text:
-        return value.asText();
-    default:
-        return "";
-    }
 }
 
 } // namespace
@@ -94,11 +83,7 @@ bool DatabaseCalcStore::read(std::string_view table, std::string_view column, st
         }
     }
     if (failure) {
-        m_services.dialogs.messageBox("Wert  kann nicht aus der Spalte " + std::string(column) +
-                                          " der Tabelle " + std::string(table) + " eingelesen werden!",
-                                      platform::MsgButtons::Ok, platform::MsgIcon::Exclamation,
-                                      "Datenfehler");
-        return false;
+        return DataErrors(m_services).readFailed(table, column);
     }
     return true;
 }
@@ -244,55 +229,25 @@ bool DatabaseCalcStore::deleteResults() {
     return true;
 }
 
-bool DatabaseCalcStore::writeFailed(const std::string& table, const std::string& column,
+bool DatabaseCalcStore::writeFailed(std::string_view table, std::string_view column,
                                     const data::Value& value) {
-    m_services.dialogs.messageBox("Wert " + valueText(value, m_services) + " kann nicht in die Spalte " +
-                                      column + " der Tabelle " + table + " gespeichert werden!",
-                                  platform::MsgButtons::Ok, platform::MsgIcon::Exclamation, "Datenfehler");
-    return false;
+    return DataErrors(m_services).writeFailed(table, column, value);
 }
 
 bool DatabaseCalcStore::upsert(const std::string& table, const std::vector<std::string>& keys,
                                const std::vector<data::Value>& keyValues,
                                const std::vector<std::string>& columns,
                                const std::vector<data::Value>& values, bool knownNew) {
-    std::string where = "[ID]=?";
-    for (const auto& key : keys) {
-        where += " AND [" + key + "]=?";
-    }
+    const KeyedRow row{table, keys, keyValues, columns, values};
     if (!knownNew) {
-        std::string sql = "UPDATE [" + table + "] SET ";
-        for (std::size_t i = 0; i < columns.size(); ++i) {
-            sql += (i ? ",[" : "[") + columns[i] + "]=?";
-        }
-        sql += " WHERE " + where;
-        std::vector<data::Value> params = values;
-        params.emplace_back(m_id);
-        params.insert(params.end(), keyValues.begin(), keyValues.end());
-        const auto status = m_db->execute(sql, params);
-        if (!status) {
+        if (!m_db->execute(row.updateSql(), row.updateParams(m_id))) {
             return writeFailed(table, columns.front(), values.front());
         }
         if (m_db->changes() > 0) {
             return true;
         }
     }
-    std::string names = "[ID]";
-    std::string marks = "?";
-    for (const auto& key : keys) {
-        names += ",[" + key + "]";
-        marks += ",?";
-    }
-    for (const auto& column : columns) {
-        names += ",[" + column + "]";
-        marks += ",?";
-    }
-    std::vector<data::Value> params{m_id};
-    params.insert(params.end(), keyValues.begin(), keyValues.end());
-    params.insert(params.end(), values.begin(), values.end());
-    const auto status =
-        m_db->execute("INSERT INTO [" + table + "] (" + names + ") VALUES (" + marks + ")", params);
-    if (!status) {
+    if (!m_db->execute(row.insertSql(), row.insertParams(m_id))) {
         return writeFailed(table, columns.front(), values.front());
     }
     return true;

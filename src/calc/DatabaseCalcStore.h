@@ -11,6 +11,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 #include <unordered_set>
 #include <vector>
@@ -63,7 +64,7 @@ private:
     bool upsert(const std::string& table, const std::vector<std::string>& keys,
                 const std::vector<data::Value>& keyValues, const std::vector<std::string>& columns,
                 const std::vector<data::Value>& values, bool knownNew);
-    bool writeFailed(const std::string& table, const std::string& column, const data::Value& value);
+    bool writeFailed(std::string_view table, std::string_view column, const data::Value& value);
     // Writes the held A2 rows to the table; from then on A2 is written there.
     bool flushNet();
     // HeldNet: the held rows as A2 would give them back, and their line numbers.

@@ -1,6 +1,8 @@
 #include "calc/EvaluationTables.h"
 
 #include "calc/BatchInsert.h"
+#include "calc/DataErrors.h"
+#include "calc/KeyedRow.h"
 
 #include <algorithm>
 
@@ -23,38 +25,19 @@ data::Value single(float v) {
     return data::Value(static_cast<double>(v));
 }
 
-std::string valueText(const data::Value& value, const CalcServices& services) {
-    switch (value.type()) {
-    case data::Value::Type::Integer:
-        return std::to_string(value.asInteger());
-    case data::Value::Type::Real:
-        return services.numberText(value.asReal());
-    case data::Value::Type::Text:
-        return value.asText();
-    default:
-        return "";
-    }
-}
-
 } // namespace
 
 EvaluationTables::EvaluationTables(data::Database& db, std::int32_t ID, const CalcServices& services,
                                    HeldNet* heldNet)
     : m_db(db), m_id(ID), m_services(services), m_heldNet(heldNet) {}
 
-bool EvaluationTables::readFailed(const std::string& table, const std::string& column) {
-    m_services.dialogs.messageBox("Wert  kann nicht aus der Spalte " + column + " der Tabelle " + table +
-                                      " eingelesen werden!",
-                                  platform::MsgButtons::Ok, platform::MsgIcon::Exclamation, "Datenfehler");
-    return false;
+bool EvaluationTables::readFailed(std::string_view table, std::string_view column) {
+    return DataErrors(m_services).readFailed(table, column);
 }
 
-bool EvaluationTables::writeFailed(const std::string& table, const std::string& column,
+bool EvaluationTables::writeFailed(std::string_view table, std::string_view column,
                                    const data::Value& value) {
-    m_services.dialogs.messageBox("Wert " + valueText(value, m_services) + " kann nicht in die Spalte " +
-                                      column + " der Tabelle " + table + " gespeichert werden!",
-                                  platform::MsgButtons::Ok, platform::MsgIcon::Exclamation, "Datenfehler");
-    return false;
+    return DataErrors(m_services).writeFailed(table, column, value);
 }
 
 vb::Expected<std::vector<std::vector<data::Value>>> EvaluationTables::select(const std::string& sql) {
@@ -220,20 +203,8 @@ bool EvaluationTables::insert(const std::string& table, const std::vector<std::s
                               const std::vector<data::Value>& keyValues,
                               const std::vector<std::string>& columns,
                               const std::vector<data::Value>& values) {
-    std::string names = "[ID]";
-    std::string marks = "?";
-    for (const auto& name : keys) {
-        names += ",[" + name + "]";
-        marks += ",?";
-    }
-    for (const auto& name : columns) {
-        names += ",[" + name + "]";
-        marks += ",?";
-    }
-    std::vector<data::Value> insertParams{m_id};
-    insertParams.insert(insertParams.end(), keyValues.begin(), keyValues.end());
-    insertParams.insert(insertParams.end(), values.begin(), values.end());
-    if (!m_db.execute("INSERT INTO [" + table + "] (" + names + ") VALUES (" + marks + ")", insertParams)) {
+    const KeyedRow row{table, keys, keyValues, columns, values};
+    if (!m_db.execute(row.insertSql(), row.insertParams(m_id))) {
         return writeFailed(table, columns.front(), values.front());
     }
     return true;
@@ -249,19 +220,8 @@ bool EvaluationTables::upsert(const std::string& table, const std::vector<std::s
     if (!mayExist(table, keys, keyValues)) {
         return insert(table, keys, keyValues, columns, values);
     }
-    std::string where = "[ID]=?";
-    for (const auto& key : keys) {
-        where += " AND [" + key + "]=?";
-    }
-    std::string sql = "UPDATE [" + table + "] SET ";
-    for (std::size_t i = 0; i < columns.size(); ++i) {
-        sql += (i ? ",[" : "[") + columns[i] + "]=?";
-    }
-    sql += " WHERE " + where;
-    std::vector<data::Value> params = values;
-    params.emplace_back(m_id);
-    params.insert(params.end(), keyValues.begin(), keyValues.end());
-    if (!m_db.execute(sql, params)) {
+    const KeyedRow row{table, keys, keyValues, columns, values};
+    if (!m_db.execute(row.updateSql(), row.updateParams(m_id))) {
         return writeFailed(table, columns.front(), values.front());
     }
     if (m_db.changes() > 0) {

@@ -9,6 +9,7 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 #include <unordered_set>
 #include <utility>
@@ -140,8 +141,8 @@ public:
     bool flushEvaluationPoints();
 
 private:
-    bool readFailed(const std::string& table, const std::string& column);
-    bool writeFailed(const std::string& table, const std::string& column, const data::Value& value);
+    bool readFailed(std::string_view table, std::string_view column);
+    bool writeFailed(std::string_view table, std::string_view column, const data::Value& value);
     // Keeps the net as read in step with line numbers written.
     void updateNet(std::vector<LineNumbers>::const_iterator first,
                    std::vector<LineNumbers>::const_iterator last);
