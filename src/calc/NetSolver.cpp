@@ -171,7 +171,7 @@ void NetSolver::writePoint(int i, int bereich, double x, double z, double chiDeg
     m_calc.store().writeNetPoint(row);
 }
 
-bool NetSolver::interiorPoint() {
+bool NetSolver::interiorPoint(int i, PointLine line) {
     const auto& c = m_calc;
     m_n.chi = (m_a.chi + m_b.chi) / 2;
     if (!INNENPUNKT(m_services, phi, c.GAX, c.GAZ, m_a, m_b, m_n, c.NN1, c.PTYP, J, c.C, m_check)) {
@@ -179,7 +179,21 @@ bool NetSolver::interiorPoint() {
     }
     trackDirectionChange(std::abs(m_n.chi - m_a.chi));
     trackDirectionChange(std::abs(m_n.chi - m_b.chi));
+    ++J;
+    const bool k = line == PointLine::K;
+    (k ? CHIK : CHI)(i) = m_n.chi;
+    (k ? CHIGK : CHIG)(i) = m_n.chi / kDegreeFactor;
+    (k ? SIMK : SIM)(i) = m_n.s;
+    (k ? XK : X)(i) = m_n.x;
+    (k ? ZK : Z)(i) = m_n.z;
     return true;
+}
+
+void NetSolver::writeInteriorPoint(int i, int bereich) {
+    stresses(m_n.x, m_n.z, m_n.s);
+    writePoint(i, bereich, m_n.x, m_n.z, m_n.chi / kDegreeFactor, true);
+    ILAST = i;
+    JLAST = J;
 }
 
 // The largest change of chi met: also a change above ZUCH that the user accepted counts.

@@ -75,7 +75,13 @@ private:
     void rowStart();
     void stresses(double x, double z, double s);
     void writePoint(int I, int BEREICH, double x, double z, double chiDegrees, bool full);
-    bool interiorPoint();
+    // Row arrays a new interior point is kept in: region 1's or the K line's.
+    enum class PointLine { Region1, K };
+    // The interior point from m_a and m_b: computed into m_n, counted in J and kept at place i of `line`.
+    bool interiorPoint(int i, PointLine line);
+    // Writes the interior point just computed, kept at place i, as a full point of region `bereich`; it is
+    // then the last point written.
+    void writeInteriorPoint(int i, int bereich);
     void appendToELine();
     void advanceProgress();
     bool ask(const std::string& text);

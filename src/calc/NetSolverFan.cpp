@@ -104,19 +104,10 @@ bool NetSolver::furtherRayPoints() {
     for (I = IANF + 1; I <= last; ++I) {
         m_a = {XK(I), ZK(I), CHIK(I), SIMK(I)};
         m_b = {XK(I - 1), ZK(I - 1), CHIK(I - 1), SIMK(I - 1)};
-        if (!interiorPoint()) {
+        if (!interiorPoint(I, PointLine::K)) {
             return false;
         }
-        ++J;
-        CHIK(I) = m_n.chi;
-        CHIGK(I) = m_n.chi / kDegreeFactor;
-        SIMK(I) = m_n.s;
-        XK(I) = m_n.x;
-        ZK(I) = m_n.z;
-        stresses(m_n.x, m_n.z, m_n.s);
-        writePoint(I, 2, m_n.x, m_n.z, CHIGK(I), true);
-        ILAST = I;
-        JLAST = J;
+        writeInteriorPoint(I, 2);
     }
     ++NI9;
     if (NI9 == I7(NST)) {

@@ -46,19 +46,10 @@ bool NetSolver::region1() {
             } else {
                 m_b = {X(IM1), Z(IM1), CHI(IM1), SIM(IM1)};
             }
-            if (!interiorPoint()) {
+            if (!interiorPoint(IM1, PointLine::Region1)) {
                 return false;
             }
-            ++J;
-            CHI(IM1) = m_n.chi;
-            CHIG(IM1) = m_n.chi / kDegreeFactor;
-            SIM(IM1) = m_n.s;
-            X(IM1) = m_n.x;
-            Z(IM1) = m_n.z;
-            stresses(m_n.x, m_n.z, m_n.s);
-            writePoint(IM1, 1, m_n.x, m_n.z, CHIG(IM1), true);
-            ILAST = IM1;
-            JLAST = J;
+            writeInteriorPoint(IM1, 1);
             if (I == 2) {
                 IK = ani - IEND + 2;
                 XK(IK) = m_n.x;

@@ -138,15 +138,9 @@ bool NetSolver::region3InteriorPoints() {
         } else {
             m_b = {XK(I - 1), ZK(I - 1), CHIK(I - 1), SIMK(I - 1)};
         }
-        if (!interiorPoint()) {
+        if (!interiorPoint(I, PointLine::K)) {
             return false;
         }
-        ++J;
-        CHIK(I) = m_n.chi;
-        CHIGK(I) = m_n.chi / kDegreeFactor;
-        SIMK(I) = m_n.s;
-        XK(I) = m_n.x;
-        ZK(I) = m_n.z;
         if (DKL != 0 && IDK <= 0) {
             if (directionFromSingularPoint(m_n.x, m_n.z) > m_disk.ALP3) {
                 IDK = I;
