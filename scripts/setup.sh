@@ -1,15 +1,9 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the program, its tests and its benchmarks need. Safe to run again.
 set -euo pipefail
-packages=(
-    cmake ninja-build g++ pkg-config
-    qt6-base-dev qt6-svg-dev libqt6svg6 qt6-qpa-plugins qt6-translations-l10n
-    libsqlite3-dev
-    libgtest-dev libgmock-dev libbenchmark-dev
-    fonts-liberation2 fonts-dejavu-core
-    clang-format
-    xvfb xauth
-)
+# The list lives in scripts/packages.txt, one or more names a line.
+cd "$(dirname "$0")"
+read -r -a packages <<< "$(tr '\n' ' ' < packages.txt)"
 missing=()
 for p in "${packages[@]}"; do
     dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

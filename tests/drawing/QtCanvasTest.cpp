@@ -1,6 +1,7 @@
 // The QPainter canvas on screen pictures, images, PDF and SVG: device-independent text, pinned fonts, and a
 // PDF smoke test of a drawing.
 #include "FakeDrawingStore.h"
+#include "PdfFacts.h"
 
 #include "drawing/FixedTextMetrics.h"
 #include "drawing/clsGRAFIK.h"
@@ -10,10 +11,8 @@
 #include "support/TempDir.h"
 
 #include <QBuffer>
-#include <QFile>
 #include <QFontInfo>
 #include <QPdfWriter>
-#include <QRegularExpression>
 #include <QSvgGenerator>
 
 #include <gtest/gtest.h>
@@ -125,19 +124,15 @@ TEST(QtCanvas, PdfSmokeTest) {
     TempDir dir;
     const QString path = QString::fromStdString((dir.path() / "drawing.pdf").string());
     drawOnPortraitPdf(path, drawSample);
-    QFile file(path);
-    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
-    const QByteArray pdf = file.readAll();
-    EXPECT_TRUE(pdf.startsWith("%PDF-"));
+    const PdfFacts pdf = readPdfFacts(path);
+    ASSERT_TRUE(pdf.readable);
+    EXPECT_TRUE(pdf.isPdf);
     // A4 portrait in points: 595.28 x 841.89.
-    const QRegularExpression mediaBox(
-        QStringLiteral("/MediaBox \\[0 0 (\\d+(?:\\.\\d+)?) (\\d+(?:\\.\\d+)?)\\]"));
-    const auto m = mediaBox.match(QString::fromLatin1(pdf));
-    ASSERT_TRUE(m.hasMatch());
-    EXPECT_NEAR(m.captured(1).toDouble(), 595.28, 0.5);
-    EXPECT_NEAR(m.captured(2).toDouble(), 841.89, 0.5);
-    EXPECT_EQ(pdf.count("/Type /Page\n") + pdf.count("/Type /Page\r") + pdf.count("/Type /Page "), 1);
-    EXPECT_GT(pdf.size(), 2000);
+    ASSERT_TRUE(pdf.hasMediaBox);
+    EXPECT_NEAR(pdf.widthPt, 595.28, 0.5);
+    EXPECT_NEAR(pdf.heightPt, 841.89, 0.5);
+    EXPECT_EQ(pdf.pages, 1);
+    EXPECT_GT(pdf.bytes, 2000);
 
     // The same page painted as an image is not blank and has ink where the frame runs.
     const QImage page = portraitPageImage(drawSample);
@@ -225,11 +220,10 @@ TEST(QtCanvas, PdfOfAFittedFrameWithPolylineHatchingAndArc) {
     TempDir dir;
     const QString path = QString::fromStdString((dir.path() / "frame.pdf").string());
     drawOnPortraitPdf(path, drawFittedFrame);
-    QFile file(path);
-    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
-    const QByteArray pdf = file.readAll();
-    EXPECT_TRUE(pdf.startsWith("%PDF-"));
-    EXPECT_TRUE(pdf.contains("/MediaBox [0 0 595"));
+    const PdfFacts pdf = readPdfFacts(path);
+    ASSERT_TRUE(pdf.readable);
+    EXPECT_TRUE(pdf.isPdf);
+    EXPECT_NEAR(pdf.widthPt, 595.28, 0.5);
     const QImage page = portraitPageImage(drawFittedFrame);
     if (qEnvironmentVariableIsSet("VELK_SAVE_FRAME")) {
         page.save(qEnvironmentVariable("VELK_SAVE_FRAME"));

@@ -1,4 +1,5 @@
 // A printed table page through the Qt PDF canvas: a two-block table with header and footer on A4 landscape.
+#include "PdfFacts.h"
 #include "drawing/Canvas.h"
 #include "pages/layout/clsKOPFFUSS.h"
 #include "pages/layout/clsTABELLE.h"
@@ -7,10 +8,8 @@
 #include "qtplatform/QtCanvas.h"
 #include "support/TempDir.h"
 
-#include <QFile>
 #include <QImage>
 #include <QPdfWriter>
-#include <QRegularExpression>
 
 #include <gtest/gtest.h>
 
@@ -104,19 +103,15 @@ TEST(TablePage, PdfSmokeTestOfATableWithHeaderAndFooter) {
         drawPage(*sheet, dialogs);
     }
     EXPECT_TRUE(dialogs.shown().empty());
-    QFile file(path);
-    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
-    const QByteArray pdf = file.readAll();
-    EXPECT_TRUE(pdf.startsWith("%PDF-"));
+    const PdfFacts pdf = readPdfFacts(path);
+    ASSERT_TRUE(pdf.readable);
+    EXPECT_TRUE(pdf.isPdf);
     // A4 landscape in points.
-    const QRegularExpression mediaBox(
-        QStringLiteral("/MediaBox \\[0 0 (\\d+(?:\\.\\d+)?) (\\d+(?:\\.\\d+)?)\\]"));
-    const auto m = mediaBox.match(QString::fromLatin1(pdf));
-    ASSERT_TRUE(m.hasMatch());
-    EXPECT_NEAR(m.captured(1).toDouble(), 841.89, 0.5);
-    EXPECT_NEAR(m.captured(2).toDouble(), 595.28, 0.5);
-    EXPECT_EQ(pdf.count("/Type /Page\n") + pdf.count("/Type /Page\r") + pdf.count("/Type /Page "), 1);
-    EXPECT_GT(pdf.size(), 4000);
+    ASSERT_TRUE(pdf.hasMediaBox);
+    EXPECT_NEAR(pdf.widthPt, 841.89, 0.5);
+    EXPECT_NEAR(pdf.heightPt, 595.28, 0.5);
+    EXPECT_EQ(pdf.pages, 1);
+    EXPECT_GT(pdf.bytes, 4000);
 
     // The same sheet painted as an image: the table frame, the title and the footer are where the layout
     // puts them.

@@ -1,0 +1,27 @@
+#include "PdfFacts.h"
+
+#include <QFile>
+#include <QRegularExpression>
+
+PdfFacts readPdfFacts(const QString& path) {
+    PdfFacts facts;
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        return facts;
+    }
+    facts.readable = true;
+    const QByteArray pdf = file.readAll();
+    facts.isPdf = pdf.startsWith("%PDF-");
+    facts.bytes = pdf.size();
+    const QRegularExpression mediaBox(
+        QStringLiteral("/MediaBox \\[0 0 (\\d+(?:\\.\\d+)?) (\\d+(?:\\.\\d+)?)\\]"));
+    const auto m = mediaBox.match(QString::fromLatin1(pdf));
+    if (m.hasMatch()) {
+        facts.hasMediaBox = true;
+        facts.widthPt = m.captured(1).toDouble();
+        facts.heightPt = m.captured(2).toDouble();
+    }
+    facts.pages =
+        static_cast<int>(pdf.count("/Type /Page\n") + pdf.count("/Type /Page\r") + pdf.count("/Type /Page "));
+    return facts;
+}

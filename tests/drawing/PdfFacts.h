@@ -1,0 +1,18 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+// What the smoke tests read back from a PDF file: its signature, its page size in points, its page count and
+// its size in bytes.
+struct PdfFacts {
+    bool readable = false;
+    bool isPdf = false;
+    bool hasMediaBox = false;
+    double widthPt = 0;
+    double heightPt = 0;
+    int pages = 0;
+    qint64 bytes = 0;
+};
+
+PdfFacts readPdfFacts(const QString& path);
