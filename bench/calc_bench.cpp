@@ -62,7 +62,9 @@ std::shared_ptr<data::Database> freshDatabase(const std::string& name, int bverf
     }
     if (bverf == 0) {
         // The single problem: phi 30, smooth wall.
-        database->exec("UPDATE E3 SET PH = 30; UPDATE E2 SET DE2R = 0");
+        if (!database->exec("UPDATE E3 SET PH = 30; UPDATE E2 SET DE2R = 0")) {
+            throw std::runtime_error("cannot store the single problem");
+        }
     }
     return database;
 }
@@ -103,14 +105,23 @@ void BM_BulkInsertFloor(benchmark::State& state) {
     }
     for (auto _ : state) {
         data::Transaction transaction(*db);
-        db->execute("DELETE FROM A2");
+        if (!db->execute("DELETE FROM A2")) {
+            state.SkipWithError("cannot delete the net");
+            return;
+        }
         auto stmt = db->prepare("INSERT INTO A2 (ID, J, I, NST, BEREICH, X, Z, CHI, SIM, SI1, SI3, SI, TAU, "
                                 "IDBLOCK, BLOCKENDE, ALIN, BLIN) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, "
                                 "?, ?, ?, ?, ?)");
         for (const auto& row : *rows) {
-            (*stmt)->execute(row);
+            if (!(*stmt)->execute(row)) {
+                state.SkipWithError("cannot insert a net row");
+                return;
+            }
         }
-        transaction.commit();
+        if (!transaction.commit()) {
+            state.SkipWithError("cannot commit the net");
+            return;
+        }
     }
     state.counters["A2 rows"] = static_cast<double>((*rows).size());
     std::filesystem::remove(db->path());

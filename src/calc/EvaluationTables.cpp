@@ -254,7 +254,7 @@ bool EvaluationTables::writeLineNumbers(const std::vector<LineNumbers>& rows) {
                           {data::Value(rows[n].rowid), data::Value(rows[n].ALIN), data::Value(rows[n].BLIN)});
         }
         const auto status =
-            m_db.isOpen() ? m_db.execute(sql, params) : data::Status(vb::runtimeError(vb::kInvalidCall));
+            m_db.isOpen() ? m_db.execute(sql, params) : vb::Status(vb::runtimeError(vb::kInvalidCall));
         if (!status) {
             return writeFailed("A2", "ALIN", rows[first].ALIN);
         }

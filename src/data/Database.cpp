@@ -1,5 +1,6 @@
 #include "data/Database.h"
 
+#include "data/DatabaseError.h"
 #include "data/HiddenSibling.h"
 
 #include <sqlite3.h>
@@ -64,7 +65,7 @@ vb::Expected<std::shared_ptr<Database>> Database::open(const std::string& path, 
     return result;
 }
 
-Status Database::copyDatabase(const std::string& from, const std::string& to) {
+vb::Status Database::copyDatabase(const std::string& from, const std::string& to) {
     auto src = open(from, Mode::ReadOnly);
     if (!src) {
         return src.error();
@@ -87,7 +88,7 @@ vb::Error Database::lastError() const {
     return databaseError(m_db ? sqlite3_errmsg(m_db) : "Die Datenbank ist geschlossen.");
 }
 
-Status Database::exec(const std::string& sql) {
+vb::Status Database::exec(const std::string& sql) {
     if (!m_db) {
         return lastError();
     }
@@ -118,7 +119,7 @@ vb::Expected<CachedStatement> Database::prepare(const std::string& sql) {
     return CachedStatement(std::make_unique<Statement>(m_db, raw, sql), m_cache);
 }
 
-Status Database::execute(const std::string& sql, const std::vector<Value>& params) {
+vb::Status Database::execute(const std::string& sql, const std::vector<Value>& params) {
     auto stmt = prepare(sql);
     if (!stmt) {
         return stmt.error();
@@ -135,7 +136,7 @@ vb::Expected<std::vector<std::vector<Value>>> Database::query(const std::string&
     return (*stmt)->query(params);
 }
 
-Status Database::backupTo(const std::string& target) {
+vb::Status Database::backupTo(const std::string& target) {
     namespace fs = std::filesystem;
     if (!m_db) {
         return lastError();
@@ -152,7 +153,7 @@ Status Database::backupTo(const std::string& target) {
         fs::remove(temp, ec);
         return err;
     }
-    Status result;
+    vb::Status result;
     sqlite3_backup* backup = sqlite3_backup_init(dest, "main", m_db, "main");
     if (!backup) {
         result = databaseError(sqlite3_errmsg(dest));

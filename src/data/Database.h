@@ -1,8 +1,8 @@
 #pragma once
 
 #include "data/Statement.h"
-#include "data/Status.h"
 #include "vb/Expected.h"
+#include "vb/Status.h"
 
 #include <cstdint>
 #include <memory>
@@ -50,7 +50,7 @@ public:
     static vb::Expected<std::shared_ptr<Database>> open(const std::string& path,
                                                         Mode mode = Mode::OpenExisting);
     // Copies the database file `from` to `to` as backupTo does (the working copy and Save use this).
-    static Status copyDatabase(const std::string& from, const std::string& to);
+    static vb::Status copyDatabase(const std::string& from, const std::string& to);
 
     ~Database();
     Database(const Database&) = delete;
@@ -63,18 +63,18 @@ public:
     const std::string& path() const { return m_path; }
 
     // Runs one or more SQL statements without parameters (schema, pragmas, VACUUM).
-    Status exec(const std::string& sql);
+    vb::Status exec(const std::string& sql);
     // A prepared statement for `sql`, reset and ready for binding.
     vb::Expected<CachedStatement> prepare(const std::string& sql);
     // Prepares, binds and runs a statement without rows / collects the rows of a query.
-    Status execute(const std::string& sql, const std::vector<Value>& params = {});
+    vb::Status execute(const std::string& sql, const std::vector<Value>& params = {});
     vb::Expected<std::vector<std::vector<Value>>> query(const std::string& sql,
                                                         const std::vector<Value>& params = {});
 
     // Writes a consistent copy of the whole database to `target` through SQLite's online backup: into a
     // temporary file beside the target first, renamed over the target only when the copy is complete, so a
     // failed copy never leaves a half-written file.
-    Status backupTo(const std::string& target);
+    vb::Status backupTo(const std::string& target);
 
     std::int64_t lastInsertRowid() const;
     int changes() const;

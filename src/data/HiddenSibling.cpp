@@ -1,5 +1,7 @@
 #include "data/HiddenSibling.h"
 
+#include "data/DatabaseError.h"
+
 #include <random>
 #include <string>
 #include <system_error>
@@ -19,7 +21,8 @@ std::filesystem::path hiddenSibling(const std::filesystem::path& target, const c
     return temp;
 }
 
-Status moveIntoPlace(const std::filesystem::path& temp, const std::filesystem::path& target, Status written) {
+vb::Status moveIntoPlace(const std::filesystem::path& temp, const std::filesystem::path& target,
+                         vb::Status written) {
     std::error_code ec;
     if (written.ok()) {
         std::filesystem::rename(temp, target, ec);

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "data/Status.h"
+#include "vb/Status.h"
 
 #include <filesystem>
 
@@ -11,6 +11,7 @@ namespace data {
 std::filesystem::path hiddenSibling(const std::filesystem::path& target, const char* suffix);
 // Ends a copy written into `temp`: a complete copy (`written` ok) is renamed onto `target`; a failed copy, or
 // one that cannot be renamed, is removed. Returns how the copy ended.
-Status moveIntoPlace(const std::filesystem::path& temp, const std::filesystem::path& target, Status written);
+vb::Status moveIntoPlace(const std::filesystem::path& temp, const std::filesystem::path& target,
+                         vb::Status written);
 
 } // namespace data

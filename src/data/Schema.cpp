@@ -22,11 +22,11 @@ const char* schemaText(SchemaKind kind) {
     return "";
 }
 
-Status createDatabaseFromSchema(const std::string& path, SchemaKind kind) {
+vb::Status createDatabaseFromSchema(const std::string& path, SchemaKind kind) {
     namespace fs = std::filesystem;
     const fs::path target(path);
     const fs::path temp = hiddenSibling(target, ".new");
-    Status result;
+    vb::Status result;
     {
         auto db = Database::open(temp.string(), Database::Mode::OpenOrCreate);
         if (!db) {

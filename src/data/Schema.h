@@ -1,6 +1,6 @@
 #pragma once
 
-#include "data/Status.h"
+#include "vb/Status.h"
 
 #include <string>
 
@@ -19,6 +19,6 @@ const char* schemaText(SchemaKind kind);
 
 // Creates an empty database of the kind at `path`, replacing a file already there. The database is built in a
 // temporary file beside the target and renamed into place, so a failure leaves the target as it was.
-Status createDatabaseFromSchema(const std::string& path, SchemaKind kind);
+vb::Status createDatabaseFromSchema(const std::string& path, SchemaKind kind);
 
 } // namespace data

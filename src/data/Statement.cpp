@@ -1,5 +1,7 @@
 #include "data/Statement.h"
 
+#include "data/DatabaseError.h"
+
 #include <sqlite3.h>
 
 namespace data {
@@ -11,7 +13,7 @@ Statement::~Statement() {
     sqlite3_finalize(m_stmt);
 }
 
-Status Statement::bind(int index, const Value& value) {
+vb::Status Statement::bind(int index, const Value& value) {
     int rc = SQLITE_OK;
     switch (value.type()) {
     case Value::Type::Null:
@@ -35,7 +37,7 @@ Status Statement::bind(int index, const Value& value) {
     return {};
 }
 
-Status Statement::bindAll(const std::vector<Value>& values) {
+vb::Status Statement::bindAll(const std::vector<Value>& values) {
     for (std::size_t i = 0; i < values.size(); ++i) {
         if (auto st = bind(static_cast<int>(i) + 1, values[i]); !st) {
             return st;
@@ -89,7 +91,7 @@ namespace {
 
 // Binds the parameters and steps to the end, calling onRow at every row; the statement is reset afterwards,
 // whatever happened.
-template <class OnRow> Status runToEnd(Statement& stmt, const std::vector<Value>& params, OnRow onRow) {
+template <class OnRow> vb::Status runToEnd(Statement& stmt, const std::vector<Value>& params, OnRow onRow) {
     if (auto st = stmt.bindAll(params); !st) {
         stmt.reset();
         return st;
@@ -111,7 +113,7 @@ template <class OnRow> Status runToEnd(Statement& stmt, const std::vector<Value>
 
 } // namespace
 
-Status Statement::execute(const std::vector<Value>& params) {
+vb::Status Statement::execute(const std::vector<Value>& params) {
     return runToEnd(*this, params, [] {});
 }
 

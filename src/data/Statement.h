@@ -1,8 +1,8 @@
 #pragma once
 
-#include "data/Status.h"
 #include "data/Value.h"
 #include "vb/Expected.h"
+#include "vb/Status.h"
 
 #include <string>
 #include <vector>
@@ -23,9 +23,9 @@ public:
 
     const std::string& sql() const { return m_sql; }
 
-    Status bind(int index, const Value& value);
+    vb::Status bind(int index, const Value& value);
     // Binds the values to parameters 1, 2, ...
-    Status bindAll(const std::vector<Value>& values);
+    vb::Status bindAll(const std::vector<Value>& values);
     // Steps once: true when a row is ready, false when the statement is done.
     vb::Expected<bool> step();
     // Back to the start with every parameter cleared.
@@ -36,7 +36,7 @@ public:
     Value column(int index) const;
 
     // Runs the statement to its end (for statements without rows).
-    Status execute(const std::vector<Value>& params = {});
+    vb::Status execute(const std::vector<Value>& params = {});
     // Runs the statement and collects every row.
     vb::Expected<std::vector<std::vector<Value>>> query(const std::vector<Value>& params = {});
 

@@ -1,6 +1,7 @@
 #include "data/Transaction.h"
 
 #include "data/Database.h"
+#include "data/DatabaseError.h"
 
 #include <string>
 
@@ -27,11 +28,11 @@ Transaction::~Transaction() {
     rollback();
 }
 
-Status Transaction::commit() {
+vb::Status Transaction::commit() {
     if (!m_open) {
-        return m_begin.ok() ? Status(databaseError("Die Transaktion ist bereits beendet.")) : m_begin;
+        return m_begin.ok() ? vb::Status(databaseError("Die Transaktion ist bereits beendet.")) : m_begin;
     }
-    Status st = m_db.exec("RELEASE " + savepointName(m_level));
+    vb::Status st = m_db.exec("RELEASE " + savepointName(m_level));
     if (!st.ok()) {
         rollback();
         return st;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "data/Status.h"
+#include "vb/Status.h"
 
 namespace data {
 
@@ -18,13 +18,13 @@ public:
     Transaction& operator=(const Transaction&) = delete;
 
     // Whether the transaction began; a failed begin makes commit fail too.
-    const Status& status() const { return m_begin; }
-    Status commit();
+    const vb::Status& status() const { return m_begin; }
+    vb::Status commit();
     void rollback();
 
 private:
     Database& m_db;
-    Status m_begin;
+    vb::Status m_begin;
     int m_level = 0;
     bool m_open = false;
 };

@@ -3,6 +3,7 @@
 #include "data/CheckControl.h"
 #include "data/ComboControl.h"
 #include "data/Database.h"
+#include "data/DatabaseError.h"
 #include "data/GridControl.h"
 #include "data/JetConvert.h"
 #include "data/JetType.h"
@@ -1166,7 +1167,7 @@ bool clsDATEN::DFTF(const std::string& SPV, const GridControl& msgFLX, const std
                 break;
             }
         }
-        Status st;
+        vb::Status st;
         if (k < existing) {
             const Row row = withValue ? s.written(SPV, stored) : s.written();
             if (!row.empty()) {

@@ -1,9 +1,10 @@
 #include "drawing/ClsDatenDrawingStore.h"
 
 #include "data/DataContext.h"
+#include "data/DatabaseError.h"
 #include "data/JetType.h"
-#include "data/Status.h"
 #include "data/clsDATEN.h"
+#include "vb/Status.h"
 
 #include <cmath>
 #include <limits>

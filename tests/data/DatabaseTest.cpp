@@ -1,4 +1,5 @@
 #include "data/Database.h"
+#include "data/DatabaseError.h"
 #include "data/Transaction.h"
 #include "support/TestDatabase.h"
 

@@ -54,7 +54,7 @@ const std::vector<DemoSet>& demoSets() {
 
 } // namespace
 
-data::Status DemoProject::fill(data::Database& project) {
+vb::Status DemoProject::fill(data::Database& project) {
     auto existing = project.query("SELECT COUNT(*) FROM E1");
     if (!existing) {
         return existing.error();

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "data/Status.h"
+#include "vb/Status.h"
 
 namespace data {
 class Database;
@@ -12,5 +12,5 @@ class Database;
 class DemoProject {
 public:
     // Adds the data sets when the project has none; a project that has data sets is left alone.
-    static data::Status fill(data::Database& project);
+    static vb::Status fill(data::Database& project);
 };
