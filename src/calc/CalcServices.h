@@ -23,10 +23,6 @@ struct CalcServices {
 
     // A Double as a text join shows it ("zuch = " & ZUCH): vb::CStr with the run's decimal sign.
     std::string numberText(double x) const;
-
-    // The calculation's standard error box: a warning box with the error number, a line break and the
-    // description (vb::errorBoxText), OK and Cancel, under `title`. Returns the button pressed.
-    platform::MsgResult errorBox(const vb::Error& error, const std::string& title) const;
 };
 
 } // namespace calc

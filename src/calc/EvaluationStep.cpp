@@ -2,6 +2,7 @@
 
 #include "calc/RuntimeFault.h"
 #include "data/Transaction.h"
+#include "platform/ErrorBox.h"
 
 namespace calc {
 
@@ -12,7 +13,7 @@ bool runEvaluationStep(const CalcServices& services, EvaluationTables& tables,
     try {
         result = step();
     } catch (const RuntimeFault& fault) {
-        services.errorBox(fault.error, "Auswerten");
+        platform::errorBox(services.dialogs, fault.error, "Auswerten");
         result = false;
     }
     const bool committed = transaction.commit().ok();

@@ -1,6 +1,7 @@
 #include "calc/NetSolver.h"
 
 #include "calc/clsBERECHNEN.h"
+#include "platform/ErrorBox.h"
 
 #include <cmath>
 
@@ -18,7 +19,7 @@ bool NetSolver::NETZBERECHNUNG() {
     } catch (const RuntimeFault& fault) {
         // Going on after a failed statement would compute with a value the failure left undefined: both
         // buttons of the error box end the net.
-        m_services.errorBox(fault.error, "Auswerten");
+        platform::errorBox(m_services.dialogs, fault.error, "Auswerten");
         return false;
     }
 }

@@ -1,6 +1,7 @@
 #include "calc/PointRoutines.h"
 
 #include "calc/RuntimeFault.h"
+#include "platform/ErrorBox.h"
 #include "vb/VbMath.h"
 
 #include <cmath>
@@ -88,7 +89,7 @@ void recordChange(DirectionCheck& check, double change, std::int32_t J) {
 // A run-time failure inside a point routine: the error box, then the step ends with failure whichever
 // button was pressed (continuing would carry infinite or undefined values into the net).
 bool reportFault(const CalcServices& services, const RuntimeFault& fault) {
-    services.errorBox(fault.error, "Auswerten");
+    platform::errorBox(services.dialogs, fault.error, "Auswerten");
     return false;
 }
 

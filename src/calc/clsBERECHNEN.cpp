@@ -7,6 +7,7 @@
 #include "calc/NetSolver.h"
 #include "calc/RuntimeFault.h"
 #include "calc/SubBodies.h"
+#include "platform/ErrorBox.h"
 #include "vb/VbMath.h"
 
 #include <string>
@@ -45,7 +46,7 @@ bool clsBERECHNEN::BERECHNUNG() {
             }
         }
     } catch (const RuntimeFault& fault) {
-        m_services.errorBox(fault.error, kRunTitle);
+        platform::errorBox(m_services.dialogs, fault.error, kRunTitle);
     }
     // Rows that did not reach the tables are no result.
     if (!m_store.commit()) {

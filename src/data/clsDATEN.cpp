@@ -11,6 +11,7 @@
 #include "data/OptionControl.h"
 #include "data/TextControl.h"
 #include "data/Transaction.h"
+#include "platform/ErrorBox.h"
 #include "vb/VbMath.h"
 
 #include <cassert>
@@ -25,7 +26,6 @@ namespace {
 
 using platform::MsgButtons;
 using platform::MsgIcon;
-using platform::MsgResult;
 
 const char* const kDatenfehler = "Datenfehler";
 
@@ -156,19 +156,19 @@ clsDATEN::clsDATEN(DataContext& run) : m_run(run) {
     assert(m_run.dialogs);
     Database* db = connection();
     if (!db) {
-        errorBox(notOpen(), kDatenfehler);
+        platform::errorBox(*m_run.dialogs, notOpen(), kDatenfehler);
         return;
     }
     // The first current data set in stored order.
     auto rows = db->query("SELECT [ID] FROM [E1] WHERE [AKT] <> 0 ORDER BY rowid LIMIT 1");
     if (!rows) {
-        errorBox(rows.error(), kDatenfehler);
+        platform::errorBox(*m_run.dialogs, rows.error(), kDatenfehler);
         return;
     }
     if (!(*rows).empty()) {
         auto id = storedLong((*rows)[0][0], m_run.DEZIMALPUNKT);
         if (!id) {
-            errorBox(id.error(), kDatenfehler);
+            platform::errorBox(*m_run.dialogs, id.error(), kDatenfehler);
             return;
         }
         m_ESPIDW = *id;
@@ -205,7 +205,7 @@ void clsDATEN::EMDB(const std::string& EMDB, bool* BOMDB, bool BOINF) {
     auto db = Database::open(file.string());
     if (!db) {
         // The flag tells the truth whatever the answer; the connection stays as it was.
-        errorBox(db.error(), "Datenzugriff - Datenbank " + EMDB);
+        platform::errorBox(*m_run.dialogs, db.error(), "Datenzugriff - Datenbank " + EMDB);
         if (BOMDB) {
             *BOMDB = false;
         }
@@ -428,11 +428,6 @@ void clsDATEN::message(const std::string& text) {
     m_run.dialogs->messageBox(text, MsgButtons::Ok, MsgIcon::Exclamation, kDatenfehler);
 }
 
-MsgResult clsDATEN::errorBox(const vb::Error& error, const std::string& title, const std::string& lead) {
-    return m_run.dialogs->messageBox(lead + vb::errorBoxText(error), MsgButtons::OkCancel,
-                                     MsgIcon::Exclamation, title);
-}
-
 bool clsDATEN::scalarWrite(const std::string& SPV, const Variant& value, const Keys& keys) {
     if (SPALTESCHREIBEN(SPV, {value}, keys)) {
         return true;
@@ -545,7 +540,9 @@ template <class T, class Convert>
 bool clsDATEN::listRead(const std::string& SPV, std::vector<T>& values, const Keys& keys, Convert convert) {
     const std::string text = "Werte der Spalte " + SPV + " der Tabelle " + m_ETABELLE +
                              " können nicht aus der Spalte " + SPV + " eingelesen werden!\n";
-    auto showBox = [&](const vb::Error& e) { return errorBox(e, kDatenfehler, text); };
+    auto showBox = [&](const vb::Error& e) {
+        return platform::errorBox(*m_run.dialogs, e, kDatenfehler, text);
+    };
     auto rs = DT(SPV, keys);
     if (!rs) {
         // Without a record set there is nothing to go on with, whatever the answer.
@@ -572,7 +569,7 @@ bool clsDATEN::listRead(const std::string& SPV, std::vector<T>& values, const Ke
             }
         }
         // OK skips this row and goes on with the next.
-        if (failed && showBox(failure) != MsgResult::Ok) {
+        if (failed && !showBox(failure)) {
             return false;
         }
     }
@@ -728,7 +725,7 @@ void clsDATEN::indexRange(T& MINI, T& MAXI, N& AN, const Keys& keys, const std::
                           Convert convert, Count count) {
     auto rows = indexRows(keys);
     if (!rows) {
-        errorBox(rows.error(), title);
+        platform::errorBox(*m_run.dialogs, rows.error(), title);
         return;
     }
     if ((*rows).count == 0) {
@@ -741,20 +738,20 @@ void clsDATEN::indexRange(T& MINI, T& MAXI, N& AN, const Keys& keys, const std::
     auto mini = convert((*rows).first, dec);
     if (mini) {
         MINI = *mini;
-    } else if (errorBox(mini.error(), title) != MsgResult::Ok) {
+    } else if (!platform::errorBox(*m_run.dialogs, mini.error(), title)) {
         return;
     }
     auto maxi = convert((*rows).last, dec);
     if (maxi) {
         MAXI = *maxi;
-    } else if (errorBox(maxi.error(), title) != MsgResult::Ok) {
+    } else if (!platform::errorBox(*m_run.dialogs, maxi.error(), title)) {
         return;
     }
     auto an = count(static_cast<double>((*rows).count));
     if (an) {
         AN = *an;
     } else {
-        errorBox(an.error(), title);
+        platform::errorBox(*m_run.dialogs, an.error(), title);
     }
 }
 
@@ -813,14 +810,14 @@ Outcome clsDATEN::LKEN(std::vector<std::string>& KEN, bool AKT) {
 bool clsDATEN::LOESCHEN(const Keys& keys) {
     auto sel = selection(m_ESPID, keys);
     if (!sel) {
-        errorBox(sel.error(), kDatenfehler);
+        platform::errorBox(*m_run.dialogs, sel.error(), kDatenfehler);
         return false;
     }
     const Selection& s = *sel;
     Database& db = *s.db;
     auto rowids = db.query("SELECT rowid" + s.from(), s.params);
     if (!rowids) {
-        errorBox(rowids.error(), kDatenfehler);
+        platform::errorBox(*m_run.dialogs, rowids.error(), kDatenfehler);
         return false;
     }
     std::optional<Transaction> tx;
@@ -832,7 +829,7 @@ bool clsDATEN::LOESCHEN(const Keys& keys) {
     for (const auto& r : *rowids) {
         if (auto st = db.execute(sql, {r[0]}); !st) {
             // OK goes on with the next row; Cancel stops, keeping the rows deleted so far.
-            if (errorBox(st.error(), kDatenfehler) != MsgResult::Ok) {
+            if (!platform::errorBox(*m_run.dialogs, st.error(), kDatenfehler)) {
                 result = false;
                 break;
             }
@@ -840,7 +837,7 @@ bool clsDATEN::LOESCHEN(const Keys& keys) {
     }
     if (tx) {
         if (auto st = tx->commit(); !st) {
-            errorBox(st.error(), kDatenfehler);
+            platform::errorBox(*m_run.dialogs, st.error(), kDatenfehler);
             return false;
         }
     }
@@ -850,7 +847,7 @@ bool clsDATEN::LOESCHEN(const Keys& keys) {
 bool clsDATEN::IDKRIT(std::vector<std::int32_t>& IDKR, const Keys& criteria) {
     Database* db = connection();
     auto fail = [&](const vb::Error& e) {
-        errorBox(e, kDatenfehler);
+        platform::errorBox(*m_run.dialogs, e, kDatenfehler);
         return false;
     };
     if (!db) {
@@ -896,7 +893,7 @@ bool clsDATEN::IDKRIT(std::vector<std::int32_t>& IDKR, const Keys& criteria) {
         auto id = storedLong((*rows)[k][0], m_run.DEZIMALPUNKT);
         if (id) {
             IDKR[k] = *id;
-        } else if (errorBox(id.error(), kDatenfehler) != MsgResult::Ok) {
+        } else if (!platform::errorBox(*m_run.dialogs, id.error(), kDatenfehler)) {
             return true;
         }
     }
@@ -1115,7 +1112,9 @@ std::string clsDATEN::gridText(const std::string& SPV, const std::string& SPNR, 
 bool clsDATEN::DFTF(const std::string& SPV, const GridControl& msgFLX, const std::string& SPNR,
                     const Keys& keys) {
     const std::string text = gridText(SPV, SPNR, msgFLX, "geschrieben");
-    auto showBox = [&](const vb::Error& e) { return errorBox(e, kDatenfehler, text); };
+    auto showBox = [&](const vb::Error& e) {
+        return platform::errorBox(*m_run.dialogs, e, kDatenfehler, text);
+    };
     // The values first: a grid that cannot be read stores nothing (going on would wipe the stored rows).
     std::vector<Variant> values;
     if (msgFLX.Enabled()) {
@@ -1158,7 +1157,7 @@ bool clsDATEN::DFTF(const std::string& SPV, const GridControl& msgFLX, const std
             auto converted = JetConvert::toStored(values[k], type, m_run.DEZIMALPUNKT);
             if (converted) {
                 stored = *converted;
-            } else if (showBox(converted.error()) == MsgResult::Ok) {
+            } else if (showBox(converted.error())) {
                 // The cell is left out, but its row keeps its place: the grid's other columns are stored
                 // row by row into the same rows and must stay in line with it.
                 withValue = false;
@@ -1180,7 +1179,7 @@ bool clsDATEN::DFTF(const std::string& SPV, const GridControl& msgFLX, const std
             st = db.execute(insertSql(s.table, row), rowValues(row));
         }
         // OK goes on with the next row; Cancel stops, keeping the rows saved so far.
-        if (!st.ok() && showBox(st.error()) != MsgResult::Ok) {
+        if (!st.ok() && !showBox(st.error())) {
             result = false;
         }
         if (m_run.doEvents) {
@@ -1190,7 +1189,7 @@ bool clsDATEN::DFTF(const std::string& SPV, const GridControl& msgFLX, const std
     for (std::size_t k = values.size(); k < existing && result; ++k) {
         if (auto st =
                 db.execute("DELETE FROM " + bracket(s.table) + " WHERE rowid = ?", {(*rowidRows)[k][0]});
-            !st && showBox(st.error()) != MsgResult::Ok) {
+            !st && !showBox(st.error())) {
             result = false;
         }
     }
@@ -1211,7 +1210,9 @@ bool clsDATEN::DFTFM(const std::string& SPV, const GridControl& msgFLX, const st
 bool clsDATEN::DTFF(const std::string& SPV, GridControl& msgFLX, const std::string& SPNR, const Keys& keys,
                     std::int16_t ZNR) {
     const std::string text = gridText(SPV, SPNR, msgFLX, "eingelesen");
-    auto showBox = [&](const vb::Error& e) { return errorBox(e, kDatenfehler, text); };
+    auto showBox = [&](const vb::Error& e) {
+        return platform::errorBox(*m_run.dialogs, e, kDatenfehler, text);
+    };
     // Without the selection or the column nothing can be loaded: the grid stays as it is.
     auto rs = readSelection(SPV, keys, true);
     if (!rs) {
@@ -1240,7 +1241,7 @@ bool clsDATEN::DTFF(const std::string& SPV, GridControl& msgFLX, const std::stri
             auto cell = JetConvert::toText(row[0], m_run.DEZIMALPUNKT);
             if (cell) {
                 msgFLX.TextMatrix(r, *column, *cell);
-            } else if (showBox(cell.error()) != MsgResult::Ok) {
+            } else if (!showBox(cell.error())) {
                 return false;
             }
         }

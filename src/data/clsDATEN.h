@@ -227,9 +227,6 @@ private:
     template <class Convert, class Apply>
     Outcome toControl(const std::string& SPV, const Keys& keys, Convert convert, Apply apply);
     void message(const std::string& text);
-    // The error box, its text led by `lead`: OK and Cancel.
-    platform::MsgResult errorBox(const vb::Error& error, const std::string& title,
-                                 const std::string& lead = {});
     std::string gridText(const std::string& SPV, const std::string& SPNR, const GridControl& msgFLX,
                          const char* verb) const;
 

@@ -3,6 +3,7 @@
 #include "drawing/PointSymbols.h"
 #include "drawing/SurfaceSettings.h"
 #include "drawing/clsROTATOR.h"
+#include "platform/ErrorBox.h"
 #include "vb/VbFormat.h"
 #include "vb/VbMath.h"
 
@@ -15,6 +16,8 @@ namespace {
 
 constexpr double kPi = 3.1415927;
 constexpr double kDegree = 0.017453292;
+// LINIE and KREIS put this before the error number of their error box.
+const char* const kNumberedLead = "FehlerNr. ";
 
 } // namespace
 
@@ -23,17 +26,6 @@ clsGRAFIK::clsGRAFIK(DrawingStore& store, platform::Dialogs& dialogs) : m_store(
 }
 
 clsGRAFIK::~clsGRAFIK() = default;
-
-bool clsGRAFIK::errorBox(const std::string& title, const vb::Error& error) {
-    return m_dialogs.messageBox(vb::errorBoxText(error), platform::MsgButtons::OkCancel,
-                                platform::MsgIcon::Exclamation, title) == platform::MsgResult::Ok;
-}
-
-bool clsGRAFIK::errorBoxNumbered(const std::string& title, const vb::Error& error) {
-    const std::string text = "FehlerNr. " + std::to_string(error.number) + "\n" + error.description;
-    return m_dialogs.messageBox(text, platform::MsgButtons::OkCancel, platform::MsgIcon::Exclamation,
-                                title) == platform::MsgResult::Ok;
-}
 
 // --- Binding, sizes, pen, font
 // ------------------------------------------------------------------------------
@@ -74,18 +66,19 @@ void clsGRAFIK::EXYIT(double v) {
 
 void clsGRAFIK::LINIENEINSTELLUNGEN(int LINIENART, double LINIENBREITE, std::int32_t FARBE) {
     if (m_surface == nullptr) {
-        errorBox("Linieneinstellungen", vb::runtimeError(vb::kObjectNotSet));
+        platform::errorBox(m_dialogs, vb::runtimeError(vb::kObjectNotSet), "Linieneinstellungen");
         return;
     }
     // A style the surface refuses: the width, mode and colour are still set after OK.
-    SurfaceSettings::lines(*m_surface, LINIENART, LINIENBREITE, FARBE,
-                           [&](const vb::Error& e) { return errorBox("Linieneinstellungen", e); });
+    SurfaceSettings::lines(*m_surface, LINIENART, LINIENBREITE, FARBE, [&](const vb::Error& e) {
+        return platform::errorBox(m_dialogs, e, "Linieneinstellungen");
+    });
 }
 
 void clsGRAFIK::SCHRIFTEINSTELLUNGEN(const std::string& SCHRIFTART, int SCHRIFTGROESSE, bool FETT,
                                      bool UNTERSTRICHEN, bool KURSIV, std::int32_t FARBE) {
     if (m_surface == nullptr) {
-        errorBox("Schrifteinstellungen", vb::runtimeError(vb::kObjectNotSet));
+        platform::errorBox(m_dialogs, vb::runtimeError(vb::kObjectNotSet), "Schrifteinstellungen");
         return;
     }
     SurfaceSettings::font(*m_surface, m_fonts, SCHRIFTART, SCHRIFTGROESSE, FETT, UNTERSTRICHEN, KURSIV,
@@ -99,7 +92,8 @@ bool clsGRAFIK::KOORDTRANS(double X, double Y, double& XP, double& YP) {
     bool ok = true;
     if (m_frame.MX == 0) {
         ok = false;
-        if (!errorBox("Koordinatentransformation", vb::runtimeError(vb::kDivisionByZero))) {
+        if (!platform::errorBox(m_dialogs, vb::runtimeError(vb::kDivisionByZero),
+                                "Koordinatentransformation")) {
             return false;
         }
     } else if (m_frame.OX == 1) {
@@ -108,7 +102,7 @@ bool clsGRAFIK::KOORDTRANS(double X, double Y, double& XP, double& YP) {
         XP = m_EXDL + m_scrollX + m_frame.RL + (m_frame.XMAX - X) / m_frame.MX;
     }
     if (m_frame.MY == 0) {
-        errorBox("Koordinatentransformation", vb::runtimeError(vb::kDivisionByZero));
+        platform::errorBox(m_dialogs, vb::runtimeError(vb::kDivisionByZero), "Koordinatentransformation");
         return false;
     }
     if (m_frame.OY == 1) {
@@ -137,7 +131,7 @@ bool clsGRAFIK::KOORDTRANSINV(double XP, double YP, double& X, double& Y, int SK
         Y = std::pow(10.0, Y);
     }
     if (!std::isfinite(X) || !std::isfinite(Y)) {
-        errorBox("Inverse Koordinatentransformation", vb::runtimeError(vb::kOverflow));
+        platform::errorBox(m_dialogs, vb::runtimeError(vb::kOverflow), "Inverse Koordinatentransformation");
         return false;
     }
     return true;
@@ -195,7 +189,7 @@ double clsGRAFIK::RICHTUNGSWINKEL(double X1, double Y1, double X2, double Y2) {
 
 void clsGRAFIK::LINIE(double XP1, double YP1, double XP2, double YP2, std::optional<Color> FB, int BOSK) {
     if (m_surface == nullptr) {
-        errorBoxNumbered("LINIE", vb::runtimeError(vb::kObjectNotSet));
+        platform::errorBox(m_dialogs, vb::runtimeError(vb::kObjectNotSet), "LINIE", kNumberedLead);
         return;
     }
     const Window w = clipWindow(BOSK);
@@ -328,7 +322,7 @@ void clsGRAFIK::TEXT(double X, double Y, const std::string& TEXT, int KO, int AL
         return;
     }
     if (m_surface == nullptr) {
-        errorBox("Text", vb::runtimeError(vb::kObjectNotSet));
+        platform::errorBox(m_dialogs, vb::runtimeError(vb::kObjectNotSet), "Text");
         return;
     }
     double x = X;
@@ -391,7 +385,7 @@ void clsGRAFIK::TEXT(double X, double Y, const std::string& TEXT, int KO, int AL
         [this](int number, double px, double py) { drawSymbol(number, px, py); });
     m_surface->setFont(m_fonts.slot(0));
     if (parsed.error) {
-        errorBox("Text", *parsed.error);
+        platform::errorBox(m_dialogs, *parsed.error, "Text");
     }
 }
 
@@ -630,7 +624,7 @@ void clsGRAFIK::writeRow(const char* column, double value) {
 void clsGRAFIK::SKALEN(int NR, const std::vector<double>& X, const std::vector<double>& Y) {
     const std::vector<double> xs = X.empty() ? std::vector<double>{0.0} : X;
     const std::vector<double> ys = Y.empty() ? std::vector<double>{0.0} : Y;
-    const auto failRead = [this] { errorBox("Skalen", vb::Error{0, ""}); };
+    const auto failRead = [this] { platform::errorBox(m_dialogs, vb::Error{0, ""}, "Skalen"); };
 
     Frame& f = m_frame;
     double v = 0;
@@ -657,7 +651,7 @@ void clsGRAFIK::SKALEN(int NR, const std::vector<double>& X, const std::vector<d
         }
         auto e = ACHSENTEILUNG(nr, bMin, bMax, m_ESKTX, xs, f.XMIN, f.XMAX, m_ELXMIN, m_ELXDIFF, m_ELXIT,
                                m_ELXGIT, m_ELXZL, m_xFit);
-        return !e || errorBox("Skalen", *e);
+        return !e || platform::errorBox(m_dialogs, *e, "Skalen");
     };
     const auto fitY = [&](int nr, bool bMin, bool bMax) {
         if (m_ELYMIN.empty()) {
@@ -665,7 +659,7 @@ void clsGRAFIK::SKALEN(int NR, const std::vector<double>& X, const std::vector<d
         }
         auto e = ACHSENTEILUNG(nr, bMin, bMax, m_ESKTY, ys, f.YMIN, f.YMAX, m_ELYMIN, m_ELYDIFF, m_ELYIT,
                                m_ELYGIT, m_ELYZL, m_yFit);
-        return !e || errorBox("Skalen", *e);
+        return !e || platform::errorBox(m_dialogs, *e, "Skalen");
     };
     if (!fitX(NR, m_EBOXMIN, m_EBOXMAX) || !fitY(NR, m_EBOYMIN, m_EBOYMAX)) {
         return;
@@ -674,7 +668,7 @@ void clsGRAFIK::SKALEN(int NR, const std::vector<double>& X, const std::vector<d
     const double plotH = m_ELY - f.RO - f.RU;
     if (m_EXYIT == 1 || m_EXYIT == 2) {
         if ((m_EXYIT == 1 && plotW == 0) || (m_EXYIT == 2 && plotH == 0)) {
-            if (!errorBox("Skalen", vb::runtimeError(vb::kDivisionByZero))) {
+            if (!platform::errorBox(m_dialogs, vb::runtimeError(vb::kDivisionByZero), "Skalen")) {
                 return;
             }
         } else if (m_EXYIT == 1) {
@@ -723,7 +717,7 @@ void clsGRAFIK::SKALEN(int NR, const std::vector<double>& X, const std::vector<d
     if (f.MX == 0 || f.MY == 0) {
         if (auto e = MASSSTAEBE(f.XMIN, f.XMAX, f.YMIN, f.YMAX, m_ELX, m_ELY, f.RL, f.RR, f.RU, f.RO, f.MYMX,
                                 f.MX, f.MY)) {
-            if (!errorBox("Skalen", *e)) {
+            if (!platform::errorBox(m_dialogs, *e, "Skalen")) {
                 return;
             }
         }
@@ -760,7 +754,7 @@ void clsGRAFIK::scrollBars() {
             continue;
         }
         if (a.m == 0) {
-            if (!errorBox("Skalen", vb::runtimeError(vb::kDivisionByZero))) {
+            if (!platform::errorBox(m_dialogs, vb::runtimeError(vb::kDivisionByZero), "Skalen")) {
                 return;
             }
             continue;
@@ -934,7 +928,7 @@ Color clsGRAFIK::colourOf(double index, bool& ok) {
     const auto i = vb::CInt(index);
     auto c = i ? Color::fromIndex(*i) : vb::Expected<Color>(i.error());
     if (!c) {
-        ok = errorBox("Skalen", c.error());
+        ok = platform::errorBox(m_dialogs, c.error(), "Skalen");
         return kBlack;
     }
     ok = true;
@@ -1019,7 +1013,7 @@ void clsGRAFIK::storedObjects() {
             px[static_cast<std::size_t>(p)] = num("G2_2", pk, "PX");
             py[static_cast<std::size_t>(p)] = num("G2_2", pk, "PY");
         }
-        if (gap && !errorBox("Skalen", vb::runtimeError(vb::kSubscriptOutOfRange))) {
+        if (gap && !platform::errorBox(m_dialogs, vb::runtimeError(vb::kSubscriptOutOfRange), "Skalen")) {
             return;
         }
         const Color c = colourOf(FB, ok);
@@ -1087,7 +1081,7 @@ void clsGRAFIK::POLYGON(const std::vector<double>& X, const std::vector<double>&
                         int PNR, const std::string& TEXT, int LAGETEXT, int LAGEPFEIL, bool FARBEN,
                         const std::vector<double>* BOL, std::optional<std::pair<double, double>> BASIS) {
     if (m_surface == nullptr) {
-        errorBox("Polygon", vb::runtimeError(vb::kObjectNotSet));
+        platform::errorBox(m_dialogs, vb::runtimeError(vb::kObjectNotSet), "Polygon");
         return;
     }
     const Color saved = m_surface->foreColor();
@@ -1100,7 +1094,7 @@ void clsGRAFIK::POLYGON(const std::vector<double>& X, const std::vector<double>&
     std::vector<double> wx = X;
     std::vector<double> wy = Y;
     if (wy.size() < wx.size()) {
-        errorBox("Polygon", vb::runtimeError(vb::kSubscriptOutOfRange));
+        platform::errorBox(m_dialogs, vb::runtimeError(vb::kSubscriptOutOfRange), "Polygon");
         return;
     }
     if (m_ESKTX == 1) {
@@ -1136,7 +1130,7 @@ void clsGRAFIK::POLYGON(const std::vector<double>& X, const std::vector<double>&
     const auto seg = [this](double a, double b, double c, double d) { LINIE(a, b, c, d); };
     const bool needsTwo = form == 1 || form == 2 || form == 7 || form == 8;
     if (needsTwo && n < 2) {
-        if (!errorBox("Polygon", vb::runtimeError(vb::kSubscriptOutOfRange))) {
+        if (!platform::errorBox(m_dialogs, vb::runtimeError(vb::kSubscriptOutOfRange), "Polygon")) {
             return;
         }
     } else if (n > 0) {
@@ -1145,7 +1139,8 @@ void clsGRAFIK::POLYGON(const std::vector<double>& X, const std::vector<double>&
             for (int i = 1; i < n; ++i) {
                 if (BOL != nullptr) {
                     if (static_cast<std::size_t>(i - 1) >= BOL->size()) {
-                        if (!errorBox("Polygon", vb::runtimeError(vb::kSubscriptOutOfRange))) {
+                        if (!platform::errorBox(m_dialogs, vb::runtimeError(vb::kSubscriptOutOfRange),
+                                                "Polygon")) {
                             return;
                         }
                         break;
@@ -1380,7 +1375,7 @@ void clsGRAFIK::GELAENDESCHRAFFUR(double X1, double Y1, double H1, int ANS, doub
     const double SY = KO == 2 ? m_frame.MY : 1;
     const double SGN = m_frame.OY == 1 ? 1 : -1;
     if (m_frame.MY == 0) {
-        errorBox("Geländeschraffur", vb::runtimeError(vb::kDivisionByZero));
+        platform::errorBox(m_dialogs, vb::runtimeError(vb::kDivisionByZero), "Geländeschraffur");
         return;
     }
     const double W = BE * kPi / 180 * m_frame.MX / m_frame.MY;
@@ -1442,7 +1437,7 @@ void clsGRAFIK::endMarks(double XP, double YP, double RP, double H1, double H2, 
         return;
     }
     if (RP == 0) {
-        errorBoxNumbered("KREIS", vb::runtimeError(vb::kDivisionByZero));
+        platform::errorBox(m_dialogs, vb::runtimeError(vb::kDivisionByZero), "KREIS", kNumberedLead);
         return;
     }
     double L = 2.5;
@@ -1499,7 +1494,7 @@ void clsGRAFIK::endMarks(double XP, double YP, double RP, double H1, double H2, 
 void clsGRAFIK::KREIS(double XM, double YM, double R, double AL1, double AL2, int LAGEPFEIL, bool BOKREISP,
                       int KO) {
     if (m_surface == nullptr) {
-        errorBoxNumbered("KREIS", vb::runtimeError(vb::kObjectNotSet));
+        platform::errorBox(m_dialogs, vb::runtimeError(vb::kObjectNotSet), "KREIS", kNumberedLead);
         return;
     }
     if (AL2 == 0) {

@@ -217,10 +217,6 @@ private:
     };
     Window clipWindow(int BOSK) const;
     Window plotArea() const;
-    // The standard error box; true when the user chose OK (go on).
-    bool errorBox(const std::string& title, const vb::Error& error);
-    // The box of LINIE and KREIS: the number on a line of its own after "FehlerNr. ".
-    bool errorBoxNumbered(const std::string& title, const vb::Error& error);
     void DREHTEXT(const std::string& piece, int angle, double x, double y, int size, const std::string& name);
     void drawSymbol(int number, double x, double y);
     bool loadRow(const char* column, double& value);

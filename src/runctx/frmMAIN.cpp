@@ -2,6 +2,7 @@
 
 #include "data/Database.h"
 #include "platform/Dialogs.h"
+#include "platform/ErrorBox.h"
 #include "platform/FileSystem.h"
 #include "platform/Settings.h"
 #include "platform/SystemInfo.h"
@@ -236,11 +237,6 @@ std::string frmMAIN::frameProgramPath() const {
     return m_services.fileSystem.parentFolder(m_services.programFolder) + sep() + kFrameProgram;
 }
 
-bool frmMAIN::errorBox(const vb::Error& error, const std::string& title) {
-    return m_services.dialogs.messageBox(vb::errorBoxText(error), platform::MsgButtons::OkCancel,
-                                         platform::MsgIcon::Exclamation, title) == platform::MsgResult::Ok;
-}
-
 void frmMAIN::startupMessage(const std::string& text) {
     m_services.dialogs.messageBox(text, platform::MsgButtons::Ok, platform::MsgIcon::Exclamation,
                                   RunTexts::programTitle());
@@ -261,13 +257,13 @@ bool frmMAIN::MDIForm_Load() {
     const std::string folder = DATENBANKPFAD();
     auto archive = data::Database::open(folder + sep() + kArchiveFile);
     if (!archive) {
-        errorBox(archive.error(), title);
+        platform::errorBox(m_services.dialogs, archive.error(), title);
         return endStartup(false);
     }
     m_cnnARCHIV = *archive;
     auto presets = data::Database::open(folder + sep() + kPresetsFile);
     if (!presets) {
-        errorBox(presets.error(), title);
+        platform::errorBox(m_services.dialogs, presets.error(), title);
         return endStartup(false);
     }
     m_cnnX_V = *presets;
@@ -277,7 +273,7 @@ bool frmMAIN::MDIForm_Load() {
         m_cnnARCHIV->query("SELECT [PROJEKTSPFAD],[PROJEKT],[BEARBEITER] FROM [ADMIN] WHERE [BENUTZER]=?",
                            {data::Value(BENUTZER())});
     if (!rows) {
-        errorBox(rows.error(), title);
+        platform::errorBox(m_services.dialogs, rows.error(), title);
         return endStartup(false);
     }
     if (rows.value().empty()) {
@@ -286,7 +282,7 @@ bool frmMAIN::MDIForm_Load() {
     }
     bool progWritten = false;
     if (auto failed = writeProg(title)) {
-        if (!errorBox(*failed, title)) {
+        if (!platform::errorBox(m_services.dialogs, *failed, title)) {
             return endStartup(false);
         }
     } else {
@@ -329,7 +325,7 @@ bool frmMAIN::MDIForm_Load() {
         if (otherProject) {
             if (auto failed = setAsideWorkingCopy(workingCopy, note)) {
                 // Replacing the copy now would lose the other project's data: both answers end.
-                errorBox(*failed, title);
+                platform::errorBox(m_services.dialogs, *failed, title);
                 return endStartup(progWritten);
             }
         } else {
@@ -344,7 +340,8 @@ bool frmMAIN::MDIForm_Load() {
     // project; a kept copy from a run without notes now belongs to this project.
     if (copy || !noteNamesThisProject) {
         if (!WorkingCopyMarker::write(marker, PROJEKTDATENBANK(), fs)) {
-            if (!errorBox(vb::Error{75, "Fehler beim Zugriff auf Pfad/Datei: " + marker}, title)) {
+            if (!platform::errorBox(m_services.dialogs,
+                                    vb::Error{75, "Fehler beim Zugriff auf Pfad/Datei: " + marker}, title)) {
                 return endStartup(progWritten);
             }
         }
@@ -358,7 +355,7 @@ bool frmMAIN::MDIForm_Load() {
             failed = copyDatabase(**source, workingCopy);
         }
         if (failed) {
-            errorBox(*failed, title);
+            platform::errorBox(m_services.dialogs, *failed, title);
             return endStartup(progWritten);
         }
         m_GEAENDERT = false;
@@ -371,14 +368,14 @@ bool frmMAIN::MDIForm_Load() {
     // 12. The main connection on the working copy.
     auto main = data::Database::open(workingCopy);
     if (!main) {
-        errorBox(main.error(), title);
+        platform::errorBox(m_services.dialogs, main.error(), title);
         return endStartup(progWritten);
     }
     m_cnnX = *main;
 
     // 13. Panel 6.
     if (auto failed = DATENSATZPANEL()) {
-        if (!errorBox(*failed, title)) {
+        if (!platform::errorBox(m_services.dialogs, *failed, title)) {
             m_cnnX.reset();
             return endStartup(progWritten);
         }
@@ -540,14 +537,14 @@ bool frmMAIN::mnuSPEICHERN_Click() {
         QApplication::restoreOverrideCursor();
         if (failed) {
             // The run still counts as unsaved.
-            errorBox(*failed, title);
+            platform::errorBox(m_services.dialogs, *failed, title);
             return false;
         }
         m_GEAENDERT = false;
         return true;
     } catch (const std::exception& e) {
         QApplication::restoreOverrideCursor();
-        errorBox(unexpectedError(e), title);
+        platform::errorBox(m_services.dialogs, unexpectedError(e), title);
         return false;
     }
 }
@@ -559,7 +556,7 @@ void frmMAIN::mnuHILFE_Click() {
     try {
         m_help();
     } catch (const std::exception& e) {
-        errorBox(unexpectedError(e), mnuHILFE->text().toStdString());
+        platform::errorBox(m_services.dialogs, unexpectedError(e), mnuHILFE->text().toStdString());
     }
 }
 
@@ -571,8 +568,8 @@ void frmMAIN::stbMAIN_PanelClick(int panel) {
         m_panelClick(panel);
     } catch (const std::exception& e) {
         const StatusPanel* clicked = stbMAIN(panel);
-        errorBox(unexpectedError(e),
-                 clicked != nullptr ? clicked->text().toStdString() : RunTexts::programTitle());
+        platform::errorBox(m_services.dialogs, unexpectedError(e),
+                           clicked != nullptr ? clicked->text().toStdString() : RunTexts::programTitle());
     }
 }
 
@@ -587,7 +584,7 @@ void frmMAIN::closeEvent(QCloseEvent* event) {
     try {
         cancel = MDIForm_QueryUnload(reason);
     } catch (const std::exception& e) {
-        cancel = !errorBox(unexpectedError(e), RunTexts::programTitle());
+        cancel = !platform::errorBox(m_services.dialogs, unexpectedError(e), RunTexts::programTitle());
     }
     if (cancel) {
         event->ignore();
@@ -597,7 +594,7 @@ void frmMAIN::closeEvent(QCloseEvent* event) {
     try {
         MDIForm_Unload(reason);
     } catch (const std::exception& e) {
-        errorBox(unexpectedError(e), RunTexts::programTitle());
+        platform::errorBox(m_services.dialogs, unexpectedError(e), RunTexts::programTitle());
         if (m_onEnd) {
             m_onEnd();
         }
@@ -652,7 +649,7 @@ void frmMAIN::MDIForm_Unload(int reason) {
     // 2. The user goes back to the frame program. After Cancel the remaining steps are skipped, but the run
     // still ends: a process without its window must not stay behind.
     if (auto failed = writeProg(RunTexts::frameProgramTitle())) {
-        if (!errorBox(*failed, title)) {
+        if (!platform::errorBox(m_services.dialogs, *failed, title)) {
             finish();
             return;
         }
@@ -666,7 +663,9 @@ void frmMAIN::MDIForm_Unload(int reason) {
     if (!m_GEAENDERT || m_discardChanges) {
         const std::string workingCopy = XMDBPFAD();
         if (m_services.fileSystem.fileExists(workingCopy) && !m_services.fileSystem.deleteFile(workingCopy)) {
-            if (!errorBox(vb::Error{75, "Fehler beim Zugriff auf Pfad/Datei: " + workingCopy}, title)) {
+            if (!platform::errorBox(m_services.dialogs,
+                                    vb::Error{75, "Fehler beim Zugriff auf Pfad/Datei: " + workingCopy},
+                                    title)) {
                 finish();
                 return;
             }

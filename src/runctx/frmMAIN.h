@@ -172,8 +172,6 @@ private:
     void loadStartScreen();
     // Close and Quit: the window closes for the program's reason, back to the frame program or not.
     void closeByProgram(bool toFrame);
-    // The standard error box titled `title`: true when the user chose OK.
-    bool errorBox(const vb::Error& error, const std::string& title);
     // The start-up's message box: titled with the program title, OK only, exclamation.
     void startupMessage(const std::string& text);
     // Writes `value` into the user's ADMIN.PROG.

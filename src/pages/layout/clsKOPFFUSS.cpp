@@ -2,6 +2,7 @@
 
 #include "drawing/BraceMarkup.h"
 #include "drawing/SurfaceSettings.h"
+#include "platform/ErrorBox.h"
 #include "vb/VbConvert.h"
 
 #include <algorithm>
@@ -9,11 +10,6 @@
 namespace layout {
 
 clsKOPFFUSS::clsKOPFFUSS(platform::Dialogs& dialogs) : m_dialogs(dialogs) {}
-
-bool clsKOPFFUSS::errorBox(const std::string& title, const vb::Error& error) {
-    return m_dialogs.messageBox(vb::errorBoxText(error), platform::MsgButtons::OkCancel,
-                                platform::MsgIcon::Exclamation, title) == platform::MsgResult::Ok;
-}
 
 void clsKOPFFUSS::AUSGABEOBJEKT(double frameWidth, double frameHeight, drawing::Canvas* surface) {
     m_frameWidth = frameWidth;
@@ -60,13 +56,13 @@ void clsKOPFFUSS::TEXT(double X, double Y, const std::string& text, int arx, int
         *m_surface, m_fonts, drawing::MarkupPolicy::headerFooter(m_surface->isPaper()), text, X, Y, arx, ary);
     if (error) {
         // Whichever button: the rest of a malformed text cannot be drawn; the header goes on.
-        errorBox("Sub TEXT, Klassenmodul clsGRAFIK", *error);
+        platform::errorBox(m_dialogs, *error, "Sub TEXT, Klassenmodul clsGRAFIK");
     }
 }
 
 void clsKOPFFUSS::KOPFFUSSZEILE() {
     if (m_surface == nullptr) {
-        errorBox("Kopffuß-Zeile", vb::runtimeError(vb::kObjectNotSet));
+        platform::errorBox(m_dialogs, vb::runtimeError(vb::kObjectNotSet), "Kopffuß-Zeile");
         return;
     }
     const bool english = m_SPRACHE == 1;

@@ -82,7 +82,6 @@ public:
     double marginRight() const { return m_right; }
 
 private:
-    bool errorBox(const std::string& title, const vb::Error& error);
     void SCHRIFTSETZEN(const std::string& name, int size, bool bold, bool underline, bool italic,
                        std::int32_t colour);
     void TEXT(double X, double Y, const std::string& text, int arx, int ary);

@@ -3,6 +3,7 @@
 #include "drawing/BraceMarkup.h"
 #include "drawing/PointSymbols.h"
 #include "drawing/SurfaceSettings.h"
+#include "platform/ErrorBox.h"
 #include "vb/VbMath.h"
 #include "vb/VbString.h"
 
@@ -47,11 +48,6 @@ ColumnStatistics STATISTIK(const std::vector<float>& values) {
 clsTABELLE::clsTABELLE(platform::Dialogs& dialogs, char decimalSign)
     : m_dialogs(dialogs), m_decimalSign(decimalSign) {}
 
-bool clsTABELLE::errorBox(const std::string& title, const vb::Error& error) {
-    return m_dialogs.messageBox(vb::errorBoxText(error), platform::MsgButtons::OkCancel,
-                                platform::MsgIcon::Exclamation, title) == platform::MsgResult::Ok;
-}
-
 void clsTABELLE::EOBJEKT(drawing::Canvas* surface, std::string name) {
     m_surface = surface;
     m_surfaceName = std::move(name);
@@ -70,17 +66,18 @@ void clsTABELLE::ELSB(std::vector<double> widths) {
 
 void clsTABELLE::LINIENEINSTELLUNGEN(int LINIENART, double LINIENBREITE, std::int32_t FARBE) {
     if (m_surface == nullptr) {
-        errorBox("Linieneinstellungen", vb::runtimeError(vb::kObjectNotSet));
+        platform::errorBox(m_dialogs, vb::runtimeError(vb::kObjectNotSet), "Linieneinstellungen");
         return;
     }
-    drawing::SurfaceSettings::lines(*m_surface, LINIENART, LINIENBREITE, FARBE,
-                                    [&](const vb::Error& e) { return errorBox("Linieneinstellungen", e); });
+    drawing::SurfaceSettings::lines(*m_surface, LINIENART, LINIENBREITE, FARBE, [&](const vb::Error& e) {
+        return platform::errorBox(m_dialogs, e, "Linieneinstellungen");
+    });
 }
 
 void clsTABELLE::SCHRIFTEINSTELLUNGEN(const std::string& SCHRIFTART, int SCHRIFTGROESSE, bool FETT,
                                       bool UNTERSTRICHEN, bool KURSIV, std::int32_t FARBE) {
     if (m_surface == nullptr) {
-        errorBox("Schrifteinstellungen", vb::runtimeError(vb::kObjectNotSet));
+        platform::errorBox(m_dialogs, vb::runtimeError(vb::kObjectNotSet), "Schrifteinstellungen");
         return;
     }
     drawing::SurfaceSettings::font(*m_surface, m_fonts, SCHRIFTART, SCHRIFTGROESSE, FETT, UNTERSTRICHEN,
@@ -398,7 +395,7 @@ void clsTABELLE::TEXT(double X, double Y, const std::string& text, int arx, int 
                                                          text, X, Y, arx, ary);
     if (error) {
         // Whichever button: the rest of a malformed text cannot be drawn.
-        errorBox("Sub TEXT, Klassenmodul clsGRAFIK", *error);
+        platform::errorBox(m_dialogs, *error, "Sub TEXT, Klassenmodul clsGRAFIK");
     }
 }
 

@@ -105,7 +105,6 @@ public:
     void FUSSNOTE(const CellValue& TXT);
 
 private:
-    bool errorBox(const std::string& title, const vb::Error& error);
     void TEXT(double X, double Y, const std::string& text, int arx, int ary);
     void LEGENDENSYMBOL(double X, double Y, int value);
     std::optional<vb::Error> checkSettings(std::size_t columns, int position) const;
