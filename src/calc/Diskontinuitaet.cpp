@@ -395,12 +395,11 @@ void Construction::run() {
 
 } // namespace
 
-std::optional<vb::Error> DISKONTINUITAET(const CalcServices& services, const DiskontinuitaetInput& input,
-                                         DiskontinuitaetState& state, DiskontinuitaetWriter& writer,
-                                         bool& DK) {
+vb::Status DISKONTINUITAET(const CalcServices& services, const DiskontinuitaetInput& input,
+                           DiskontinuitaetState& state, DiskontinuitaetWriter& writer, bool& DK) {
     try {
         Construction(services, input, state, writer, DK).run();
-        return std::nullopt;
+        return {};
     } catch (const RuntimeFault& fault) {
         return fault.error;
     }

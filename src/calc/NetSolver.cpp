@@ -208,8 +208,8 @@ void NetSolver::trackDirectionChange(double radians) {
 
 void NetSolver::appendToELine() {
     std::int16_t ikz = 0;
-    if (auto error = suii(m_services, II, ISMAX, ikz)) {
-        throw RuntimeFault{*error};
+    if (auto counted = suii(m_services, II, ISMAX, ikz); !counted) {
+        throw RuntimeFault{counted.error()};
     }
     XE(II) = m_n.x;
     ZE(II) = m_n.z;

@@ -84,7 +84,7 @@ NetSolver::FanEntry NetSolver::discontinuity() {
     m_disk.J = J;
 
     StoreDiskontinuitaetWriter writer(c.store());
-    const auto error = DISKONTINUITAET(m_services, input, m_disk, writer, c.DK);
+    const auto constructed = DISKONTINUITAET(m_services, input, m_disk, writer, c.DK);
     H = m_disk.H;
     II = m_disk.II;
     NDISK = m_disk.NDISK;
@@ -100,8 +100,8 @@ NetSolver::FanEntry NetSolver::discontinuity() {
         Z2RV = m_disk.Z2RV;
     }
     J = m_disk.J;
-    if (error) {
-        throw RuntimeFault{*error};
+    if (!constructed) {
+        throw RuntimeFault{constructed.error()};
     }
     if (m_disk.DABBRUCH) {
         return FanEntry::End;

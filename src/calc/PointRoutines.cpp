@@ -38,8 +38,7 @@ std::int16_t VORZEICHEN(double x) {
     return x >= 0.0 ? 1 : -1;
 }
 
-std::optional<vb::Error> suii(const CalcServices& services, std::int16_t& ii, std::int16_t is_,
-                              std::int16_t& ikz) {
+vb::Status suii(const CalcServices& services, std::int16_t& ii, std::int16_t is_, std::int16_t& ikz) {
     const auto next = vb::incrementInteger(ii);
     if (!next) {
         return next.error();
@@ -50,7 +49,7 @@ std::optional<vb::Error> suii(const CalcServices& services, std::int16_t& ii, st
         services.dialogs.messageBox("ii gleich is_" + std::to_string(ii), platform::MsgButtons::Ok,
                                     platform::MsgIcon::None, "");
     }
-    return std::nullopt;
+    return {};
 }
 
 namespace {

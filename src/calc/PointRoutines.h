@@ -2,6 +2,7 @@
 
 #include "calc/CalcServices.h"
 #include "vb/Expected.h"
+#include "vb/Status.h"
 #include "vb/VbError.h"
 
 #include <cmath>
@@ -67,8 +68,7 @@ std::int16_t VORZEICHEN(double x);
 // title of its own: the application's title) is shown; then it returns normally. The net solver calls it
 // while its ikz is 0 or less, with is_ = 280 (the size of its E line), and once ikz is 1 stores no further
 // coupling row.
-[[nodiscard]] std::optional<vb::Error> suii(const CalcServices& services, std::int16_t& ii, std::int16_t is_,
-                                            std::int16_t& ikz);
+vb::Status suii(const CalcServices& services, std::int16_t& ii, std::int16_t is_, std::int16_t& ikz);
 
 // INNENPUNKT: a new interior net point where the first-family slip line through neighbour p1 meets the
 // second-family slip line through neighbour p2 (PTYP 1 exchanges the neighbours first), with chi and s from

@@ -246,11 +246,11 @@ void BraceMarkup::drawPieces(Canvas& canvas, const MarkupFontSet& fonts, const M
     }
 }
 
-std::optional<vb::Error> BraceMarkup::drawAligned(Canvas& canvas, MarkupFontSet& fonts,
-                                                  const MarkupPolicy& policy, std::string_view text, double x,
-                                                  double y, int arx, int ary, const SymbolDrawer& symbol) {
+vb::Status BraceMarkup::drawAligned(Canvas& canvas, MarkupFontSet& fonts, const MarkupPolicy& policy,
+                                    std::string_view text, double x, double y, int arx, int ary,
+                                    const SymbolDrawer& symbol) {
     if (text.empty()) {
-        return std::nullopt;
+        return {};
     }
     fonts.setSlot0(canvas.font());
     const std::string measured = measuringText(text);
@@ -270,7 +270,10 @@ std::optional<vb::Error> BraceMarkup::drawAligned(Canvas& canvas, MarkupFontSet&
     }
     const ParsedMarkup parsed = parse(text);
     drawPieces(canvas, fonts, policy, parsed.pieces, x0, y0, 0, {}, symbol);
-    return parsed.error;
+    if (parsed.error) {
+        return *parsed.error;
+    }
+    return {};
 }
 
 } // namespace drawing

@@ -2,6 +2,7 @@
 
 #include "drawing/Canvas.h"
 #include "drawing/MarkupFontSet.h"
+#include "vb/Status.h"
 #include "vb/VbError.h"
 
 #include <functional>
@@ -73,9 +74,9 @@ public:
     // Upright markup text anchored at (x, y): arx 0/1/2 left end, centre, right end; ary 0/1/2 top, middle,
     // bottom, measured with the surface's current font (which becomes slot 0). The table and header classes
     // draw their texts with this. Returns the error of malformed markup (pieces before it are drawn).
-    static std::optional<vb::Error> drawAligned(Canvas& canvas, MarkupFontSet& fonts,
-                                                const MarkupPolicy& policy, std::string_view text, double x,
-                                                double y, int arx, int ary, const SymbolDrawer& symbol = {});
+    static vb::Status drawAligned(Canvas& canvas, MarkupFontSet& fonts, const MarkupPolicy& policy,
+                                  std::string_view text, double x, double y, int arx, int ary,
+                                  const SymbolDrawer& symbol = {});
 
     // Puts a slot's font on the surface (a Symbol slot is drawn in the base font).
     static void applySlot(Canvas& canvas, const MarkupFontSet& fonts, int slot);

@@ -437,10 +437,9 @@ double snapMax(double max, const std::vector<double>& C) {
 
 } // namespace
 
-std::optional<vb::Error> clsGRAFIK::ACHSENTEILUNG(int NR, bool boMin, bool boMax, int SKT,
-                                                  const std::vector<double>& data, double& min, double& max,
-                                                  const Table& C, const Table& D, const Table& IT,
-                                                  const Table& GIT, const Table& ZL, AxisFit& fit) {
+vb::Status clsGRAFIK::ACHSENTEILUNG(int NR, bool boMin, bool boMax, int SKT, const std::vector<double>& data,
+                                    double& min, double& max, const Table& C, const Table& D, const Table& IT,
+                                    const Table& GIT, const Table& ZL, AxisFit& fit) {
     fit = AxisFit{};
     if (data.empty()) {
         return subscriptError();
@@ -507,10 +506,10 @@ std::optional<vb::Error> clsGRAFIK::ACHSENTEILUNG(int NR, bool boMin, bool boMax
             t = vb::toSingle(t + vb::toSingle(L / fit.intervals));
             fit.ticks.push_back(t);
         }
-        return std::nullopt;
+        return {};
     }
     if (SKT != 1) {
-        return std::nullopt;
+        return {};
     }
     // Logarithmic axis: ends snapped (flagged ends also clamped), ticks at powers of ten.
     if (C.empty() || IT.empty() || GIT.empty() || ZL.empty()) {
@@ -582,12 +581,12 @@ std::optional<vb::Error> clsGRAFIK::ACHSENTEILUNG(int NR, bool boMin, bool boMax
             fit.grid.push_back(LOG10(v));
         }
     }
-    return std::nullopt;
+    return {};
 }
 
-std::optional<vb::Error> clsGRAFIK::MASSSTAEBE(double XMIN, double XMAX, double YMIN, double YMAX, double ELX,
-                                               double ELY, double RL, double RR, double RU, double RO,
-                                               double MYMX, double& MX, double& MY) {
+vb::Status clsGRAFIK::MASSSTAEBE(double XMIN, double XMAX, double YMIN, double YMAX, double ELX, double ELY,
+                                 double RL, double RR, double RU, double RO, double MYMX, double& MX,
+                                 double& MY) {
     const double w = ELX - RL - RR;
     const double h = ELY - RO - RU;
     if (MX == 0) {
@@ -609,7 +608,7 @@ std::optional<vb::Error> clsGRAFIK::MASSSTAEBE(double XMIN, double XMAX, double 
             MX = vb::toSingle(MY / MYMX);
         }
     }
-    return std::nullopt;
+    return {};
 }
 
 bool clsGRAFIK::loadRow(const char* column, double& value) {
@@ -649,17 +648,17 @@ void clsGRAFIK::SKALEN(int NR, const std::vector<double>& X, const std::vector<d
         if (m_ELXMIN.empty()) {
             return true;
         }
-        auto e = ACHSENTEILUNG(nr, bMin, bMax, m_ESKTX, xs, f.XMIN, f.XMAX, m_ELXMIN, m_ELXDIFF, m_ELXIT,
-                               m_ELXGIT, m_ELXZL, m_xFit);
-        return !e || platform::errorBox(m_dialogs, *e, "Skalen");
+        const auto fitted = ACHSENTEILUNG(nr, bMin, bMax, m_ESKTX, xs, f.XMIN, f.XMAX, m_ELXMIN, m_ELXDIFF,
+                                          m_ELXIT, m_ELXGIT, m_ELXZL, m_xFit);
+        return fitted.ok() || platform::errorBox(m_dialogs, fitted.error(), "Skalen");
     };
     const auto fitY = [&](int nr, bool bMin, bool bMax) {
         if (m_ELYMIN.empty()) {
             return true;
         }
-        auto e = ACHSENTEILUNG(nr, bMin, bMax, m_ESKTY, ys, f.YMIN, f.YMAX, m_ELYMIN, m_ELYDIFF, m_ELYIT,
-                               m_ELYGIT, m_ELYZL, m_yFit);
-        return !e || platform::errorBox(m_dialogs, *e, "Skalen");
+        const auto fitted = ACHSENTEILUNG(nr, bMin, bMax, m_ESKTY, ys, f.YMIN, f.YMAX, m_ELYMIN, m_ELYDIFF,
+                                          m_ELYIT, m_ELYGIT, m_ELYZL, m_yFit);
+        return fitted.ok() || platform::errorBox(m_dialogs, fitted.error(), "Skalen");
     };
     if (!fitX(NR, m_EBOXMIN, m_EBOXMAX) || !fitY(NR, m_EBOYMIN, m_EBOYMAX)) {
         return;
@@ -715,9 +714,10 @@ void clsGRAFIK::SKALEN(int NR, const std::vector<double>& X, const std::vector<d
         *target = vb::toSingle(v);
     }
     if (f.MX == 0 || f.MY == 0) {
-        if (auto e = MASSSTAEBE(f.XMIN, f.XMAX, f.YMIN, f.YMAX, m_ELX, m_ELY, f.RL, f.RR, f.RU, f.RO, f.MYMX,
-                                f.MX, f.MY)) {
-            if (!platform::errorBox(m_dialogs, *e, "Skalen")) {
+        if (auto scaled = MASSSTAEBE(f.XMIN, f.XMAX, f.YMIN, f.YMAX, m_ELX, m_ELY, f.RL, f.RR, f.RU, f.RO,
+                                     f.MYMX, f.MX, f.MY);
+            !scaled) {
+            if (!platform::errorBox(m_dialogs, scaled.error(), "Skalen")) {
                 return;
             }
         }

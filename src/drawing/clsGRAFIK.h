@@ -6,6 +6,7 @@
 #include "drawing/MarkupFontSet.h"
 #include "drawing/ScrollBar.h"
 #include "platform/Dialogs.h"
+#include "vb/Status.h"
 #include "vb/VbError.h"
 
 #include <cstdint>
@@ -164,14 +165,13 @@ public:
     };
     // Fits one axis: ends from the data (flags), snapped to the candidate ends C, length from the candidate
     // lengths D (linear); tick pattern of a logarithmic axis. min and max in and out.
-    static std::optional<vb::Error> ACHSENTEILUNG(int NR, bool boMin, bool boMax, int SKT,
-                                                  const std::vector<double>& data, double& min, double& max,
-                                                  const Table& C, const Table& D, const Table& IT,
-                                                  const Table& GIT, const Table& ZL, AxisFit& fit);
+    static vb::Status ACHSENTEILUNG(int NR, bool boMin, bool boMax, int SKT, const std::vector<double>& data,
+                                    double& min, double& max, const Table& C, const Table& D, const Table& IT,
+                                    const Table& GIT, const Table& ZL, AxisFit& fit);
     // Completes scales of 0 from the ranges and the plot size; MYMX > 0 imposes MY = MYMX × MX.
-    static std::optional<vb::Error> MASSSTAEBE(double XMIN, double XMAX, double YMIN, double YMAX, double ELX,
-                                               double ELY, double RL, double RR, double RU, double RO,
-                                               double MYMX, double& MX, double& MY);
+    static vb::Status MASSSTAEBE(double XMIN, double XMAX, double YMIN, double YMAX, double ELX, double ELY,
+                                 double RL, double RR, double RU, double RO, double MYMX, double& MX,
+                                 double& MY);
     const AxisFit& xFit() const { return m_xFit; }
     const AxisFit& yFit() const { return m_yFit; }
     // The decimal sign of tick labels (the user's locale's).

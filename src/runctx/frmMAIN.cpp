@@ -281,8 +281,8 @@ bool frmMAIN::MDIForm_Load() {
         return endStartup(false);
     }
     bool progWritten = false;
-    if (auto failed = writeProg(title)) {
-        if (!platform::errorBox(m_services.dialogs, *failed, title)) {
+    if (auto written = writeProg(title); !written) {
+        if (!platform::errorBox(m_services.dialogs, written.error(), title)) {
             return endStartup(false);
         }
     } else {
@@ -323,9 +323,9 @@ bool frmMAIN::MDIForm_Load() {
             (note.state == WorkingCopyMarker::State::Names &&
              !WorkingCopyMarker::sameDatabase(note.projectDatabase, PROJEKTDATENBANK()));
         if (otherProject) {
-            if (auto failed = setAsideWorkingCopy(workingCopy, note)) {
+            if (auto setAside = setAsideWorkingCopy(workingCopy, note); !setAside) {
                 // Replacing the copy now would lose the other project's data: both answers end.
-                platform::errorBox(m_services.dialogs, *failed, title);
+                platform::errorBox(m_services.dialogs, setAside.error(), title);
                 return endStartup(progWritten);
             }
         } else {
@@ -348,14 +348,14 @@ bool frmMAIN::MDIForm_Load() {
     }
     if (copy) {
         auto source = data::Database::open(PROJEKTDATENBANK());
-        std::optional<vb::Error> failed;
+        vb::Status copied;
         if (!source) {
-            failed = source.error();
+            copied = source.error();
         } else {
-            failed = copyDatabase(**source, workingCopy);
+            copied = copyDatabase(**source, workingCopy);
         }
-        if (failed) {
-            platform::errorBox(m_services.dialogs, *failed, title);
+        if (!copied) {
+            platform::errorBox(m_services.dialogs, copied.error(), title);
             return endStartup(progWritten);
         }
         m_GEAENDERT = false;
@@ -374,8 +374,8 @@ bool frmMAIN::MDIForm_Load() {
     m_cnnX = *main;
 
     // 13. Panel 6.
-    if (auto failed = DATENSATZPANEL()) {
-        if (!platform::errorBox(m_services.dialogs, *failed, title)) {
+    if (auto shown = DATENSATZPANEL(); !shown) {
+        if (!platform::errorBox(m_services.dialogs, shown.error(), title)) {
             m_cnnX.reset();
             return endStartup(progWritten);
         }
@@ -399,8 +399,7 @@ void frmMAIN::settleLeftOverCopy(const std::string& workingCopy) {
     (void)data::Database::open(workingCopy);
 }
 
-std::optional<vb::Error> frmMAIN::setAsideWorkingCopy(const std::string& workingCopy,
-                                                      const WorkingCopyMarker::Read& note) {
+vb::Status frmMAIN::setAsideWorkingCopy(const std::string& workingCopy, const WorkingCopyMarker::Read& note) {
     auto& fs = m_services.fileSystem;
     const std::string project = note.state == WorkingCopyMarker::State::Names
                                     ? WorkingCopyMarker::projectOf(note.projectDatabase)
@@ -415,13 +414,14 @@ std::optional<vb::Error> frmMAIN::setAsideWorkingCopy(const std::string& working
     m_services.dialogs.messageBox(
         RunTexts::workingCopySetAside(m_SPRACHE, project.empty() ? "UNBEK." : project, kept),
         platform::MsgButtons::Ok, platform::MsgIcon::Information, RunTexts::programTitle());
-    return std::nullopt;
+    return {};
 }
 
 bool frmMAIN::endStartup(bool progWritten) {
     // A run that stops here hands the user back to the frame program.
     if (progWritten) {
-        writeProg(RunTexts::frameProgramTitle());
+        // Best effort: the start-up has already shown why it stops.
+        (void)writeProg(RunTexts::frameProgramTitle());
     }
     m_cnnX.reset();
     m_cnnX_V.reset();
@@ -450,7 +450,7 @@ void frmMAIN::loadStartScreen() {
     m_autostartWindow->setWindowTitle(m_autostart->windowTitle());
 }
 
-std::optional<vb::Error> frmMAIN::DATENSATZPANEL() {
+vb::Status frmMAIN::DATENSATZPANEL() {
     if (!m_cnnX) {
         return vb::runtimeError(vb::kObjectNotSet);
     }
@@ -476,22 +476,18 @@ std::optional<vb::Error> frmMAIN::DATENSATZPANEL() {
     }
     stbMAIN(6)->setText(text);
     stbMAIN(6)->setToolTip(tip);
-    return std::nullopt;
+    return {};
 }
 
-std::optional<vb::Error> frmMAIN::writeProg(const std::string& value) {
+vb::Status frmMAIN::writeProg(const std::string& value) {
     if (!m_cnnARCHIV) {
         return vb::runtimeError(vb::kObjectNotSet);
     }
-    auto done = m_cnnARCHIV->execute("UPDATE [ADMIN] SET [PROG]=? WHERE [BENUTZER]=?",
-                                     {data::Value(value), data::Value(BENUTZER())});
-    if (!done) {
-        return done.error();
-    }
-    return std::nullopt;
+    return m_cnnARCHIV->execute("UPDATE [ADMIN] SET [PROG]=? WHERE [BENUTZER]=?",
+                                {data::Value(value), data::Value(BENUTZER())});
 }
 
-std::optional<vb::Error> frmMAIN::copyDatabase(data::Database& source, const std::string& target) {
+vb::Status frmMAIN::copyDatabase(data::Database& source, const std::string& target) {
     // SQLite's backup API copies a consistent image even of a database in use; it goes into a temporary
     // file beside the target, which a rename then puts in place, so the target is never half-written.
     const std::string temporary = target + ".part";
@@ -503,7 +499,7 @@ std::optional<vb::Error> frmMAIN::copyDatabase(data::Database& source, const std
         m_services.fileSystem.deleteFile(temporary);
         return vb::Error{75, "Fehler beim Zugriff auf Pfad/Datei: " + target};
     }
-    return std::nullopt;
+    return {};
 }
 
 void frmMAIN::mnuSCHLIESSEN_Click() {
@@ -528,16 +524,16 @@ bool frmMAIN::mnuSPEICHERN_Click() {
             m_beforeSave();
         }
         QApplication::setOverrideCursor(Qt::WaitCursor);
-        std::optional<vb::Error> failed;
+        vb::Status copied;
         if (!m_cnnX) {
-            failed = vb::runtimeError(vb::kObjectNotSet);
+            copied = vb::runtimeError(vb::kObjectNotSet);
         } else {
-            failed = copyDatabase(*m_cnnX, PROJEKTDATENBANK());
+            copied = copyDatabase(*m_cnnX, PROJEKTDATENBANK());
         }
         QApplication::restoreOverrideCursor();
-        if (failed) {
+        if (!copied) {
             // The run still counts as unsaved.
-            platform::errorBox(m_services.dialogs, *failed, title);
+            platform::errorBox(m_services.dialogs, copied.error(), title);
             return false;
         }
         m_GEAENDERT = false;
@@ -648,8 +644,8 @@ void frmMAIN::MDIForm_Unload(int reason) {
     m_autostartWindow = nullptr;
     // 2. The user goes back to the frame program. After Cancel the remaining steps are skipped, but the run
     // still ends: a process without its window must not stay behind.
-    if (auto failed = writeProg(RunTexts::frameProgramTitle())) {
-        if (!platform::errorBox(m_services.dialogs, *failed, title)) {
+    if (auto written = writeProg(RunTexts::frameProgramTitle()); !written) {
+        if (!platform::errorBox(m_services.dialogs, written.error(), title)) {
             finish();
             return;
         }

@@ -3,6 +3,7 @@
 #include "runctx/FrameLauncher.h"
 #include "runctx/StatusPanel.h"
 #include "runctx/WorkingCopyMarker.h"
+#include "vb/Status.h"
 #include "vb/VbError.h"
 
 #include <QMainWindow>
@@ -101,7 +102,7 @@ public:
     void Tag(std::string value) { m_Tag = std::move(value); }
 
     // Refreshes status panel 6 from the current data sets. Reports a failure to its caller.
-    std::optional<vb::Error> DATENSATZPANEL();
+    vb::Status DATENSATZPANEL();
 
     // File commands of the run: Close (back to the frame program), Quit, Save (true when saved).
     void mnuSCHLIESSEN_Click();
@@ -175,16 +176,15 @@ private:
     // The start-up's message box: titled with the program title, OK only, exclamation.
     void startupMessage(const std::string& text);
     // Writes `value` into the user's ADMIN.PROG.
-    std::optional<vb::Error> writeProg(const std::string& value);
+    vb::Status writeProg(const std::string& value);
     // Ends a run stopped during start-up: PROG back to the frame program, connections closed.
     bool endStartup(bool progWritten);
     // Lets SQLite settle what an interrupted run left in the working copy.
     void settleLeftOverCopy(const std::string& workingCopy);
     // Renames a left-over working copy of another project beside itself and tells the user.
-    std::optional<vb::Error> setAsideWorkingCopy(const std::string& workingCopy,
-                                                 const WorkingCopyMarker::Read& note);
+    vb::Status setAsideWorkingCopy(const std::string& workingCopy, const WorkingCopyMarker::Read& note);
     // Copies a database file into place through a temporary file beside the target and a rename.
-    std::optional<vb::Error> copyDatabase(data::Database& source, const std::string& target);
+    vb::Status copyDatabase(data::Database& source, const std::string& target);
     std::string sep() const;
 
     RunServices m_services;

@@ -111,7 +111,7 @@ struct Net {
         XK[2] = std::sin(angle);
         ZK[2] = std::cos(angle);
     }
-    std::optional<vb::Error> call() { return calc::DISKONTINUITAET(services, in, st, writer, DK); }
+    vb::Status call() { return calc::DISKONTINUITAET(services, in, st, writer, DK); }
 };
 
 double rootResidual(double chi1, double chi2, double alp, double K) {
@@ -132,7 +132,7 @@ TEST(Diskontinuitaet, DirectionRoots) {
         net.CHIK[1] = c.chi1;
         net.in.CH2 = c.chi2;
         net.rowPoint2At(-0.5); // both roots admissible, so the call runs through
-        ASSERT_FALSE(net.call());
+        ASSERT_TRUE(net.call());
         ASSERT_FALSE(net.st.DABBRUCH);
         EXPECT_NEAR(net.st.ALP1, c.ALP1, 1e-12);
         EXPECT_NEAR(net.st.ALP2, c.ALP2, 1e-12);
@@ -162,10 +162,10 @@ TEST(Diskontinuitaet, Admissibility) {
             // Exactly the computed root: take it from a first run.
             Net probe;
             probe.rowPoint2At(-0.5);
-            ASSERT_FALSE(probe.call());
+            ASSERT_TRUE(probe.call());
             net.rowPoint2At(probe.st.ALP2);
         }
-        ASSERT_FALSE(net.call());
+        ASSERT_TRUE(net.call());
         EXPECT_FALSE(net.st.DABBRUCH);
         EXPECT_NEAR(net.st.ALP0, c.ALP0, 1e-12);
         EXPECT_NEAR(net.st.ALP3, c.ALP3, 1e-12);
@@ -188,7 +188,7 @@ TEST(Diskontinuitaet, NoAdmissibleDirectionAborts) {
                              "ALPH0 = " + deg(std::atan(std::tan(1.3))) + "BETA =" + deg(net.in.beta) +
                              "CH1R =" + deg(0.2) + "CH2R =" + deg(1.0);
     net.dialogs.expectMessage(" ABBRUCH:  ALPH1 = 69,184", MsgResult::Ok);
-    ASSERT_FALSE(net.call());
+    ASSERT_TRUE(net.call());
     EXPECT_TRUE(net.st.DABBRUCH);
     ASSERT_EQ(net.dialogs.shown().size(), 1u);
     const auto& box = net.dialogs.shown()[0];
@@ -212,7 +212,7 @@ TEST(Diskontinuitaet, NoHitOnTheEdgeLineAborts) {
     Net net;
     net.setEdge({{0.1, 4, 0.5, 150}, {0.2, 4, 0.4, 140}, {0, 4, 0.3, 130}});
     net.dialogs.expectMessage(" ABBRUCH:  ALPH1 = ", MsgResult::Ok);
-    ASSERT_FALSE(net.call());
+    ASSERT_TRUE(net.call());
     EXPECT_TRUE(net.st.DABBRUCH);
     EXPECT_TRUE(net.writer.rows.empty());
     EXPECT_EQ(net.st.J, 17);
@@ -225,7 +225,7 @@ TEST(Diskontinuitaet, NoHitOnTheEdgeLineAborts) {
 TEST(Diskontinuitaet, PointNumbersRunPast32767) {
     Net net;
     net.st.J = 32765;
-    ASSERT_FALSE(net.call());
+    ASSERT_TRUE(net.call());
     ASSERT_FALSE(net.st.DABBRUCH);
     EXPECT_EQ(net.writer.rows[1].J, 32766);
     EXPECT_EQ(net.writer.rows[3].J, 32768);
@@ -234,7 +234,7 @@ TEST(Diskontinuitaet, PointNumbersRunPast32767) {
 
 TEST(Diskontinuitaet, FirstSubstructureRowsAndBookkeeping) {
     Net net;
-    ASSERT_FALSE(net.call());
+    ASSERT_TRUE(net.call());
     ASSERT_FALSE(net.st.DABBRUCH);
     const auto& rows = net.writer.rows;
     // A5 angles, five BEREICH 10 rows, the start point's BEREICH 30 row and its A3 row, four more
@@ -305,7 +305,7 @@ TEST(Diskontinuitaet, JumpKeepsNormalAndShearStress) {
             Net net(phiDegrees);
             net.in.PTYP = PTYP;
             net.rowPoint2At(-0.5);
-            ASSERT_FALSE(net.call());
+            ASSERT_TRUE(net.call());
             ASSERT_FALSE(net.st.DABBRUCH);
             const double sinPhi = net.in.SIPH;
             // Normal and shear stress on the line (direction ALP3) of a stress state (s, chi), with the
@@ -335,7 +335,7 @@ TEST(Diskontinuitaet, InterpolationStaysInsideTheOldRow) {
     // The old row ends at z = 0.4 while the line reaches z = 0.98: points beyond take the last row
     // point's values instead of an extrapolation.
     Net net(30, 5, 0.1);
-    ASSERT_FALSE(net.call());
+    ASSERT_TRUE(net.call());
     for (int i = 2; i <= 5; ++i) {
         const auto* r = net.writer.a2(i, 10);
         ASSERT_TRUE(r);
@@ -350,7 +350,7 @@ TEST(Diskontinuitaet, InterpolationStaysInsideTheOldRow) {
 
     // A full row of 65 points whose far end lies beyond the old row reads nothing past the tables.
     Net full(30, 65, 0.001);
-    ASSERT_FALSE(full.call());
+    ASSERT_TRUE(full.call());
     EXPECT_FALSE(full.st.DABBRUCH);
     const auto* last = full.writer.a2(65, 10);
     ASSERT_TRUE(last);
@@ -384,7 +384,7 @@ TEST(Diskontinuitaet, LaterSubstructureKeepsTheDirection) {
     net.st.ALP3 = 1.2;
     net.rowPoint2At(1.4);
     net.st.II = 3;
-    ASSERT_FALSE(net.call());
+    ASSERT_TRUE(net.call());
     EXPECT_FALSE(net.st.DABBRUCH);
     EXPECT_EQ(net.st.ALP0, 0.1);
     EXPECT_EQ(net.st.ALP3, 1.2);
@@ -420,7 +420,7 @@ TEST(Diskontinuitaet, LaterSubstructureKeepsTheDirection) {
 TEST(Diskontinuitaet, ParameterStudyWritesNothingButChangesTheState) {
     Net net;
     net.in.BVERF = 1;
-    ASSERT_FALSE(net.call());
+    ASSERT_TRUE(net.call());
     EXPECT_TRUE(net.writer.rows.empty());
     EXPECT_EQ(net.st.J, 27);
     EXPECT_EQ(net.st.II, 5);
@@ -436,7 +436,7 @@ TEST(Diskontinuitaet, SoilWithoutFriction) {
     net.st.COSDE = std::cos(0.2);
     net.st.SINDE = std::sin(0.2);
     net.rowPoint2At(-0.9);
-    ASSERT_FALSE(net.call());
+    ASSERT_TRUE(net.call());
     ASSERT_FALSE(net.st.DABBRUCH);
     // chim - 45 degrees for passive pressure.
     EXPECT_NEAR(net.st.ALP1, (0.2 + 1.0) / 2 - calc::kPiSingle / 4, 1e-15);
@@ -463,9 +463,9 @@ TEST(Diskontinuitaet, RuntimeFailuresGoToTheCaller) {
         net.rowPoint2At(0);
         net.XK[2] = 0;
         net.ZK[2] = 1;
-        const auto error = net.call();
-        ASSERT_TRUE(error);
-        EXPECT_EQ(error->number, vb::kDivisionByZero);
+        const auto constructed = net.call();
+        ASSERT_FALSE(constructed);
+        EXPECT_EQ(constructed.error().number, vb::kDivisionByZero);
     }
     {
         SCOPED_TRACE("an E line full to 280 cannot take two more points");
@@ -474,9 +474,9 @@ TEST(Diskontinuitaet, RuntimeFailuresGoToTheCaller) {
         edge[0] = {4, 0, 0.5, 150};
         edge[278] = {3, 0.5, 0.4, 140};
         net.setEdge(edge);
-        const auto error = net.call();
-        ASSERT_TRUE(error);
-        EXPECT_EQ(error->number, vb::kSubscriptOutOfRange);
+        const auto constructed = net.call();
+        ASSERT_FALSE(constructed);
+        EXPECT_EQ(constructed.error().number, vb::kSubscriptOutOfRange);
     }
 }
 

@@ -102,13 +102,13 @@ TEST(SmallRoutines, SuiiCountsCouplingRows) {
     Fixture f;
     std::int16_t ii = 278;
     std::int16_t ikz = 0;
-    EXPECT_FALSE(calc::suii(f.services, ii, 280, ikz));
+    EXPECT_TRUE(calc::suii(f.services, ii, 280, ikz));
     EXPECT_EQ(ii, 279);
     EXPECT_EQ(ikz, 0);
     EXPECT_TRUE(f.dialogs.shown().empty());
 
     f.dialogs.expectMessage("ii gleich is_280", MsgResult::Ok, true);
-    EXPECT_FALSE(calc::suii(f.services, ii, 280, ikz));
+    EXPECT_TRUE(calc::suii(f.services, ii, 280, ikz));
     EXPECT_EQ(ii, 280);
     EXPECT_EQ(ikz, 1);
     ASSERT_EQ(f.dialogs.shown().size(), 1u);
@@ -117,9 +117,9 @@ TEST(SmallRoutines, SuiiCountsCouplingRows) {
     EXPECT_EQ(f.dialogs.shown()[0].title, "");
 
     std::int16_t full = 32767;
-    const auto error = calc::suii(f.services, full, 280, ikz);
-    ASSERT_TRUE(error);
-    EXPECT_EQ(error->number, vb::kOverflow);
+    const auto counted = calc::suii(f.services, full, 280, ikz);
+    ASSERT_FALSE(counted);
+    EXPECT_EQ(counted.error().number, vb::kOverflow);
     EXPECT_EQ(full, 32767);
 }
 

@@ -175,7 +175,7 @@ TEST(SKALEN, LabelAndGridStepping) {
 
 TEST(SKALEN, ScalesAreCompletedAndWritten) {
     double MX = 0, MY = 0.5;
-    EXPECT_FALSE(clsGRAFIK::MASSSTAEBE(0, 100, 0, 40, 120, 100, 10, 10, 10, 10, 1, MX, MY));
+    EXPECT_TRUE(clsGRAFIK::MASSSTAEBE(0, 100, 0, 40, 120, 100, 10, 10, 10, 10, 1, MX, MY));
     EXPECT_EQ(MX, 1);
     EXPECT_EQ(MY, 1);
 

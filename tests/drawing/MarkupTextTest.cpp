@@ -226,8 +226,8 @@ TEST(BraceMarkup, PoliciesOfTheOtherCallers) {
     canvas.setFont(Font{"Arial", 10});
     fonts.build(canvas.font());
     // Header/footer: Greek not raised, no symbols, no number rewrite.
-    EXPECT_FALSE(BraceMarkup::drawAligned(canvas, fonts, MarkupPolicy::headerFooter(false),
-                                          "{g,1}a{s,1}3 1E5", 10, 10, 0, 0));
+    EXPECT_TRUE(BraceMarkup::drawAligned(canvas, fonts, MarkupPolicy::headerFooter(false), "{g,1}a{s,1}3 1E5",
+                                         10, 10, 0, 0));
     const auto t = canvas.ops("text");
     ASSERT_EQ(t.size(), 3u);
     EXPECT_EQ(t[0].text, "\u03b1");

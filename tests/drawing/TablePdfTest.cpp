@@ -72,8 +72,8 @@ void drawPage(drawing::Canvas& sheet, platform::Dialogs& dialogs) {
         body(2, r) = 50.25f * static_cast<float>(r);
         body(3, r) = -1.5 * static_cast<double>(r);
     }
-    ASSERT_FALSE(t.TABELLE(header, 0));
-    ASSERT_FALSE(t.TABELLE(body, 1));
+    ASSERT_TRUE(t.TABELLE(header, 0));
+    ASSERT_TRUE(t.TABELLE(body, 1));
     t.SCHRIFTEINSTELLUNGEN("Arial", 9);
     t.TITEL("Netzpunkte im 1. Bereich, Unterstruktur 1 von 1");
 }

@@ -99,7 +99,7 @@ TEST(Table, DecimalPointsOfAColumnEndAtThePicturesPointPosition) {
         TableBlock body(1, 3);
         body(0, 0) = 1.5f;
         body(0, 1) = 123.25;
-        ASSERT_FALSE(f.t.TABELLE(body, 1));
+        ASSERT_TRUE(f.t.TABELLE(body, 1));
         const std::string s1 = sign == '.' ? "1.500" : "1,500";
         const std::string s2 = sign == '.' ? "123.250" : "123,250";
         ASSERT_EQ(f.texts(), (std::vector<std::string>{s1, s2})) << sign; // the empty third row stays blank
@@ -133,7 +133,7 @@ TEST(Table, CellAlignments) {
         f.t.ELFORMAT({c.picture});
         TableBlock body(1, 1);
         body(0, 0) = 2.5;
-        ASSERT_FALSE(f.t.TABELLE(body, 1));
+        ASSERT_TRUE(f.t.TABELLE(body, 1));
         ASSERT_EQ(f.texts(), std::vector<std::string>{c.shown}) << c.code;
         EXPECT_NEAR(f.text(c.shown)->values[0], c.expectedLeft, 0.011) << c.code;
         // Vertically centred 1 mm above the row bottom (origin 7 + 0.5 frame gap is not part of it).
@@ -145,7 +145,7 @@ TEST(Table, CellAlignments) {
     f.t.ELA({4});
     TableBlock body(1, 1);
     body(0, 0) = 2.5;
-    ASSERT_FALSE(f.t.TABELLE(body, 1));
+    ASSERT_TRUE(f.t.TABELLE(body, 1));
     EXPECT_TRUE(f.texts().empty()); // an unknown alignment leaves the cell blank
 }
 
@@ -164,11 +164,11 @@ TEST(Table, StatisticsOfTheBodyGoIntoTheStatisticsBlock) {
         body(2, r) = c[r];
         body(3, r) = "label";
     }
-    ASSERT_FALSE(f.t.TABELLE(body, 1));
+    ASSERT_TRUE(f.t.TABELLE(body, 1));
 
     TableBlock stats(4, 3);
     stats(3, 0) = "Mittelwert";
-    ASSERT_FALSE(f.t.TABELLE(stats, 2));
+    ASSERT_TRUE(f.t.TABELLE(stats, 2));
     EXPECT_EQ(stats(0, 0), CellValue(4.0f));
     EXPECT_EQ(stats(0, 1), CellValue(2.0f));
     EXPECT_EQ(stats(0, 2), CellValue(0.5f));
@@ -186,7 +186,7 @@ TEST(Table, StatisticsOfTheBodyGoIntoTheStatisticsBlock) {
 
     // A block of two rows receives the mean and the deviation only.
     TableBlock two(1, 2);
-    ASSERT_FALSE(f.t.TABELLE(two, 2));
+    ASSERT_TRUE(f.t.TABELLE(two, 2));
     EXPECT_EQ(two(0, 0), CellValue(4.0f));
     EXPECT_EQ(two(0, 1), CellValue(2.0f));
 }
@@ -197,9 +197,9 @@ TEST(Table, StatisticsOfOneValueAndOfEmptyCells) {
     f.t.ELMW({1, 1});
     TableBlock body(2, 1);
     body(0, 0) = 5.0; // column 1 stays Empty, which counts as 0
-    ASSERT_FALSE(f.t.TABELLE(body, 1));
+    ASSERT_TRUE(f.t.TABELLE(body, 1));
     TableBlock stats(2, 3);
-    ASSERT_FALSE(f.t.TABELLE(stats, 2));
+    ASSERT_TRUE(f.t.TABELLE(stats, 2));
     EXPECT_EQ(stats(0, 0), CellValue(5.0f));
     EXPECT_EQ(stats(0, 1), CellValue(0.0f));
     EXPECT_EQ(stats(0, 2), CellValue(0.0f));
@@ -213,9 +213,9 @@ TEST(Table, StatisticsOfATextCellFailToTheCaller) {
     TableBlock body(1, 2);
     body(0, 0) = 1.0;
     body(0, 1) = "abc";
-    const auto error = f.t.TABELLE(body, 1);
-    ASSERT_TRUE(error);
-    EXPECT_EQ(error->number, 13);
+    const auto drawn = f.t.TABELLE(body, 1);
+    ASSERT_FALSE(drawn);
+    EXPECT_EQ(drawn.error().number, 13);
 }
 
 TEST(Table, StatisticsBlockWithoutABodyCallKeepsTheCallersCells) {
@@ -224,7 +224,7 @@ TEST(Table, StatisticsBlockWithoutABodyCallKeepsTheCallersCells) {
     f.t.ELMW({1});
     TableBlock stats(1, 1);
     stats(0, 0) = "x";
-    ASSERT_FALSE(f.t.TABELLE(stats, 2));
+    ASSERT_TRUE(f.t.TABELLE(stats, 2));
     EXPECT_EQ(stats(0, 0), CellValue("x"));
 }
 
@@ -234,8 +234,8 @@ TEST(Table, CaptionAndFootnote) {
     TableBlock header(1, 1);
     header(0, 0) = "Kopf";
     TableBlock body(1, 2);
-    ASSERT_FALSE(f.t.TABELLE(header, 0));
-    ASSERT_FALSE(f.t.TABELLE(body, 1));
+    ASSERT_TRUE(f.t.TABELLE(header, 0));
+    ASSERT_TRUE(f.t.TABELLE(body, 1));
     f.t.SCHRIFTEINSTELLUNGEN("Arial", 9);
     f.t.TITEL("Tabelle");
     f.t.FUSSNOTE("Fußnote");
@@ -263,10 +263,10 @@ TEST(Table, StatisticsBlockSitsOneMillimetreBelowTheBodyAndTheFootnoteBelowIt) {
     body(0, 0) = 1.0;
     body(0, 1) = 3.0;
     TableBlock stats(1, 3); // HS = 3 + 2 * 3.5 + 3.5
-    ASSERT_FALSE(f.t.TABELLE(header, 0));
-    ASSERT_FALSE(f.t.TABELLE(body, 1));
+    ASSERT_TRUE(f.t.TABELLE(header, 0));
+    ASSERT_TRUE(f.t.TABELLE(body, 1));
     f.canvas.reset();
-    ASSERT_FALSE(f.t.TABELLE(stats, 2));
+    ASSERT_TRUE(f.t.TABELLE(stats, 2));
     // Inner frame from T + HH + HB + 1 = 24.5, 13.5 high; the outer frame 0.5 mm around it.
     EXPECT_EQ(f.canvas.geometry("box"),
               (std::vector<std::string>{"box 2.50 24.50 32.50 38.00", "box 2.00 24.00 33.00 38.50"}));
@@ -290,7 +290,7 @@ TEST(Table, HeaderCellsMergeWhereTheLineIsLeftOut) {
     header(1, 0) = "hidden";
     header(0, 1) = "B";
     header(2, 1) = "C";
-    ASSERT_FALSE(f.t.TABELLE(header, 0));
+    ASSERT_TRUE(f.t.TABELLE(header, 0));
     const double L = 2.5, T = 7, HH = 3 + 3.5 + 3.5;
     EXPECT_EQ(f.canvas.geometry("box"),
               (std::vector<std::string>{"box 2.50 7.00 62.50 17.00", "box 2.00 6.50 63.00 17.50"}));
@@ -315,7 +315,7 @@ TEST(Table, HeaderMarkupIsCentredOnItsVisibleLetters) {
     f.columns({20});
     TableBlock header(1, 1);
     header(0, 0) = "{g,1}s{t,1}1";
-    ASSERT_FALSE(f.t.TABELLE(header, 0));
+    ASSERT_TRUE(f.t.TABELLE(header, 0));
     const auto ops = f.canvas.ops("text");
     ASSERT_EQ(ops.size(), 2u);
     EXPECT_EQ(ops[0].text, "\u03c3");                                     // Greek sigma
@@ -330,7 +330,7 @@ TEST(Table, BodyFramesGridAndColumnsDrawn) {
     f.columns({10, 20, 30, 40});
     f.t.ELGIT({0, 2, 1, 1});
     TableBlock body(2, 2); // X has fewer columns than ELSB: only two are drawn, the table is 30 mm wide
-    ASSERT_FALSE(f.t.TABELLE(body, 1));
+    ASSERT_TRUE(f.t.TABELLE(body, 1));
     // Without a header the body's inner frame starts at T + 0.5.
     EXPECT_EQ(f.canvas.geometry("box"),
               (std::vector<std::string>{"box 2.50 7.50 32.50 17.50", "box 2.00 7.00 33.00 18.00"}));
@@ -342,7 +342,7 @@ TEST(Table, BodyFramesGridAndColumnsDrawn) {
     wide(0, 0) = "a";
     wide(1, 0) = "b";
     wide(2, 0) = "c";
-    ASSERT_FALSE(g.t.TABELLE(wide, 1));
+    ASSERT_TRUE(g.t.TABELLE(wide, 1));
     EXPECT_EQ(g.texts(), (std::vector<std::string>{"a", "b"}));
     EXPECT_EQ(g.canvas.geometry("line"), std::vector<std::string>{"line 12.50 7.50 12.50 14.00"});
 }
@@ -351,7 +351,7 @@ TEST(Table, OneColumnHasNoGridLines) {
     Fixture f;
     f.columns({25});
     TableBlock header(1, 2);
-    ASSERT_FALSE(f.t.TABELLE(header, 0));
+    ASSERT_TRUE(f.t.TABELLE(header, 0));
     EXPECT_TRUE(f.canvas.geometry("line").empty());
 }
 
@@ -360,7 +360,7 @@ TEST(Table, MissingWidthsShowTheMessageAndDrawNothing) {
     f.dialogs.expectMessage("Angabe der Spaltenbreiten in Objekt picBILD31 fehlt !", platform::MsgResult::Ok,
                             true);
     TableBlock body(1, 1);
-    EXPECT_FALSE(f.t.TABELLE(body, 1));
+    EXPECT_TRUE(f.t.TABELLE(body, 1));
     EXPECT_EQ(f.dialogs.pending(), 0u);
     ASSERT_EQ(f.dialogs.shown().size(), 1u);
     EXPECT_EQ(f.dialogs.shown()[0].title, "Tabelle");
@@ -372,9 +372,9 @@ TEST(Table, SettingListShorterThanTheColumnsFailsToTheCaller) {
     f.columns({10, 10, 10});
     f.t.ELA({1, 1});
     TableBlock body(3, 1);
-    const auto error = f.t.TABELLE(body, 1);
-    ASSERT_TRUE(error);
-    EXPECT_EQ(error->number, 9);
+    const auto drawn = f.t.TABELLE(body, 1);
+    ASSERT_FALSE(drawn);
+    EXPECT_EQ(drawn.error().number, 9);
     EXPECT_TRUE(f.canvas.ops().empty());
 }
 
@@ -383,11 +383,11 @@ TEST(Table, RowHeightIsMeasuredOnceWhenNotSet) {
     f.t.EZH(0);
     f.columns({20});
     TableBlock header(1, 1);
-    ASSERT_FALSE(f.t.TABELLE(header, 0));
+    ASSERT_TRUE(f.t.TABELLE(header, 0));
     EXPECT_DOUBLE_EQ(f.t.EZH(), textHeight());
     f.t.SCHRIFTEINSTELLUNGEN("", 14);
     TableBlock body(1, 1);
-    ASSERT_FALSE(f.t.TABELLE(body, 1));
+    ASSERT_TRUE(f.t.TABELLE(body, 1));
     EXPECT_DOUBLE_EQ(f.t.EZH(), textHeight());
 }
 
@@ -400,7 +400,7 @@ TEST(Table, LegendSymbolsInTheirColours) {
     body(1, 0) = "after";
     body(0, 1) = 8; // no symbol
     body(1, 1) = "x";
-    ASSERT_FALSE(f.t.TABELLE(body, 1)); // row 2 of the symbol column is Empty: blank
+    ASSERT_TRUE(f.t.TABELLE(body, 1)); // row 2 of the symbol column is Empty: blank
     // A red filled disc of 1.4 mm diameter in the middle of the cell, half a row above the row bottom.
     const auto circles = f.canvas.ops("circle");
     ASSERT_EQ(circles.size(), 1u);
@@ -448,7 +448,7 @@ TEST(Table, EveryLegendSymbolHasItsShapeAndColour) {
         f.t.ELFORMAT({"SYMBOL"});
         TableBlock body(1, 1);
         body(0, 0) = c.value;
-        ASSERT_FALSE(f.t.TABELLE(body, 1));
+        ASSERT_TRUE(f.t.TABELLE(body, 1));
         std::vector<std::string> drawn;
         for (const auto& op : f.canvas.ops()) {
             const bool frame = op.kind == "box" && op.values[0] < 3; // the two frames start at 2.5 and 2
@@ -480,8 +480,8 @@ TEST(Table, ScrollBarWindowOnTheScreen) {
         }
         TableBlock header(1, 2);
         TableBlock body = numberedRows(20);
-        ASSERT_FALSE(f.t.TABELLE(header, 0));
-        ASSERT_FALSE(f.t.TABELLE(body, 1));
+        ASSERT_TRUE(f.t.TABELLE(header, 0));
+        ASSERT_TRUE(f.t.TABELLE(body, 1));
         EXPECT_EQ(f.t.EEZ(), c.first) << c.value;
         EXPECT_EQ(f.t.ELZ(), c.last) << c.value;
         const auto shown = f.texts();
@@ -498,8 +498,8 @@ TEST(Table, ScrollBarWindowOnTheScreen) {
     f.columns({30});
     TableBlock header(1, 2);
     TableBlock body = numberedRows(20);
-    ASSERT_FALSE(f.t.TABELLE(header, 0));
-    ASSERT_FALSE(f.t.TABELLE(body, 1));
+    ASSERT_TRUE(f.t.TABELLE(header, 0));
+    ASSERT_TRUE(f.t.TABELLE(body, 1));
     EXPECT_TRUE(f.bar.visible());
     EXPECT_DOUBLE_EQ(f.bar.left(), 2.5 + 30 + 1.5);
     EXPECT_DOUBLE_EQ(f.bar.top(), 7 + 10 + 0.5);
@@ -518,8 +518,8 @@ TEST(Table, ScrollBarHiddenWhenTheWholeTableFits) {
     f.columns({30});
     TableBlock header(1, 2);
     TableBlock body = numberedRows(5);
-    ASSERT_FALSE(f.t.TABELLE(header, 0));
-    ASSERT_FALSE(f.t.TABELLE(body, 1));
+    ASSERT_TRUE(f.t.TABELLE(header, 0));
+    ASSERT_TRUE(f.t.TABELLE(body, 1));
     EXPECT_FALSE(f.bar.visible());
     EXPECT_EQ(f.texts().size(), 5u);
 
@@ -529,8 +529,8 @@ TEST(Table, ScrollBarHiddenWhenTheWholeTableFits) {
     g.smallPictureWithBar();
     g.columns({30});
     TableBlock body11 = numberedRows(11); // full height 3 + 10 * 3.5 + 3.5 = 41.5; 60 > 41.5 + 19 fails
-    ASSERT_FALSE(g.t.TABELLE(header, 0));
-    ASSERT_FALSE(g.t.TABELLE(body11, 1));
+    ASSERT_TRUE(g.t.TABELLE(header, 0));
+    ASSERT_TRUE(g.t.TABELLE(body11, 1));
     EXPECT_TRUE(g.bar.visible());
     EXPECT_EQ(g.texts().size(), 11u);
 }
@@ -556,16 +556,16 @@ TEST(Table, PaperPrintsTheRowsTheScreenShows) {
         screen.columns({30});
         TableBlock header(1, 2);
         TableBlock body = numberedRows(20);
-        ASSERT_FALSE(screen.t.TABELLE(header, 0));
-        ASSERT_FALSE(screen.t.TABELLE(body, 1)); // lays the bar out
+        ASSERT_TRUE(screen.t.TABELLE(header, 0));
+        ASSERT_TRUE(screen.t.TABELLE(body, 1)); // lays the bar out
         screen.bar.setValue(value);
         screen.canvas.reset();
         clsTABELLE again(screen.dialogs, '.');
         again.EOBJEKT(&screen.canvas);
         again.EYBALKEN(&screen.bar);
         oneCentredColumn(again);
-        ASSERT_FALSE(again.TABELLE(header, 0));
-        ASSERT_FALSE(again.TABELLE(body, 1));
+        ASSERT_TRUE(again.TABELLE(header, 0));
+        ASSERT_TRUE(again.TABELLE(body, 1));
 
         RecordingCanvas paper(297, 210);
         paper.setPaper(true);
@@ -575,8 +575,8 @@ TEST(Table, PaperPrintsTheRowsTheScreenShows) {
         printed.EYDO(40);
         printed.EYBALKEN(&screen.bar);
         oneCentredColumn(printed);
-        ASSERT_FALSE(printed.TABELLE(header, 0));
-        ASSERT_FALSE(printed.TABELLE(body, 1));
+        ASSERT_TRUE(printed.TABELLE(header, 0));
+        ASSERT_TRUE(printed.TABELLE(body, 1));
 
         EXPECT_EQ(printed.EEZ(), again.EEZ()) << value;
         EXPECT_EQ(printed.ELZ(), again.ELZ()) << value;
@@ -598,7 +598,7 @@ TEST(Table, PaperWithoutAVisibleBarPrintsEveryRow) {
     f.t.EYBALKEN(&f.bar); // hidden
     f.columns({30});
     TableBlock body = numberedRows(40);
-    ASSERT_FALSE(f.t.TABELLE(body, 1));
+    ASSERT_TRUE(f.t.TABELLE(body, 1));
     EXPECT_EQ(f.t.EEZ(), 0);
     EXPECT_EQ(f.t.ELZ(), 39);
     EXPECT_EQ(f.texts().size(), 40u);

@@ -270,7 +270,7 @@ TEST_F(RunFixture, DataSetPanelFollowsLaterChanges) {
     auto& w = start();
     EXPECT_EQ(w.stbMAIN(6)->text(), "-");
     ASSERT_TRUE(w.cnnX()->execute("INSERT INTO E1 (ID, KEN, AKT) VALUES (1, 'Neu', -1)").ok());
-    EXPECT_FALSE(w.DATENSATZPANEL().has_value());
+    EXPECT_TRUE(w.DATENSATZPANEL());
     EXPECT_EQ(w.stbMAIN(6)->text(), "Neu");
 }
 

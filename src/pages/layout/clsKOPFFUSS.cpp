@@ -52,11 +52,11 @@ void clsKOPFFUSS::SCHRIFTSETZEN(const std::string& name, int size, bool bold, bo
 }
 
 void clsKOPFFUSS::TEXT(double X, double Y, const std::string& text, int arx, int ary) {
-    const auto error = drawing::BraceMarkup::drawAligned(
+    const auto drawn = drawing::BraceMarkup::drawAligned(
         *m_surface, m_fonts, drawing::MarkupPolicy::headerFooter(m_surface->isPaper()), text, X, Y, arx, ary);
-    if (error) {
+    if (!drawn) {
         // Whichever button: the rest of a malformed text cannot be drawn; the header goes on.
-        platform::errorBox(m_dialogs, *error, "Sub TEXT, Klassenmodul clsGRAFIK");
+        platform::errorBox(m_dialogs, drawn.error(), "Sub TEXT, Klassenmodul clsGRAFIK");
     }
 }
 

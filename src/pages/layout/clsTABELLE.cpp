@@ -86,7 +86,7 @@ void clsTABELLE::SCHRIFTEINSTELLUNGEN(const std::string& SCHRIFTART, int SCHRIFT
 
 // --- Blocks ---------------------------------------------------------------------------------------------
 
-std::optional<vb::Error> clsTABELLE::TABELLE(TableBlock& X, int POSITION) {
+vb::Status clsTABELLE::TABELLE(TableBlock& X, int POSITION) {
     if (m_surface == nullptr) {
         return vb::runtimeError(vb::kObjectNotSet);
     }
@@ -95,11 +95,11 @@ std::optional<vb::Error> clsTABELLE::TABELLE(TableBlock& X, int POSITION) {
         const std::string where = m_surfaceName.empty() ? std::string() : " in Objekt " + m_surfaceName;
         m_dialogs.messageBox("Angabe der Spaltenbreiten" + where + " fehlt !", platform::MsgButtons::Ok,
                              platform::MsgIcon::Exclamation, "Tabelle");
-        return std::nullopt;
+        return {};
     }
     const std::size_t columns = std::min(m_ELSB->size(), X.columns());
-    if (auto error = checkSettings(columns, POSITION)) {
-        return error;
+    if (auto checked = checkSettings(columns, POSITION); !checked) {
+        return checked;
     }
     m_width = 0;
     for (std::size_t i = 0; i < columns; ++i) {
@@ -113,15 +113,15 @@ std::optional<vb::Error> clsTABELLE::TABELLE(TableBlock& X, int POSITION) {
     }
     if (POSITION == 2) {
         statisticsBlock(X, columns);
-        return std::nullopt;
+        return {};
     }
     headerBlock(X, columns);
-    return std::nullopt;
+    return {};
 }
 
 // The lists a block reads must cover its columns; a shorter list is the runtime's subscript error, reported
 // before anything of the block is drawn.
-std::optional<vb::Error> clsTABELLE::checkSettings(std::size_t columns, int position) const {
+vb::Status clsTABELLE::checkSettings(std::size_t columns, int position) const {
     const std::size_t inner = columns > 0 ? columns - 1 : 0;
     bool ok = m_ELGIT.size() >= inner;
     if (position == 1 || position == 2) {
@@ -135,7 +135,7 @@ std::optional<vb::Error> clsTABELLE::checkSettings(std::size_t columns, int posi
     if (!ok) {
         return vb::runtimeError(vb::kSubscriptOutOfRange);
     }
-    return std::nullopt;
+    return {};
 }
 
 void clsTABELLE::frame(double blockTop, double height, std::size_t columns, bool header,
@@ -258,7 +258,7 @@ void clsTABELLE::chooseBodyRows(int n) {
     m_HB = blockHeight(m + 1);
 }
 
-std::optional<vb::Error> clsTABELLE::bodyBlock(const TableBlock& X, std::size_t columns) {
+vb::Status clsTABELLE::bodyBlock(const TableBlock& X, std::size_t columns) {
     const int n = static_cast<int>(X.rows());
     chooseBodyRows(n);
     const double blockTop = top() + m_HH + 0.5;
@@ -304,7 +304,7 @@ void clsTABELLE::statisticsBlock(TableBlock& X, std::size_t columns) {
     }
 }
 
-std::optional<vb::Error> clsTABELLE::computeStatistics(const TableBlock& X, std::size_t columns) {
+vb::Status clsTABELLE::computeStatistics(const TableBlock& X, std::size_t columns) {
     Statistics s;
     s.mean.assign(columns, CellValue());
     s.deviation.assign(columns, CellValue());
@@ -338,7 +338,7 @@ std::optional<vb::Error> clsTABELLE::computeStatistics(const TableBlock& X, std:
         s.variation[i] = st.variation ? CellValue(*st.variation) : CellValue("-");
     }
     m_statistics = std::move(s);
-    return std::nullopt;
+    return {};
 }
 
 // --- Cells ----------------------------------------------------------------------------------------------
@@ -391,11 +391,11 @@ void clsTABELLE::bodyCell(std::size_t column, const CellValue& v, double x, doub
 }
 
 void clsTABELLE::TEXT(double X, double Y, const std::string& text, int arx, int ary) {
-    const auto error = drawing::BraceMarkup::drawAligned(*m_surface, m_fonts, drawing::MarkupPolicy::table(),
+    const auto drawn = drawing::BraceMarkup::drawAligned(*m_surface, m_fonts, drawing::MarkupPolicy::table(),
                                                          text, X, Y, arx, ary);
-    if (error) {
+    if (!drawn) {
         // Whichever button: the rest of a malformed text cannot be drawn.
-        platform::errorBox(m_dialogs, *error, "Sub TEXT, Klassenmodul clsGRAFIK");
+        platform::errorBox(m_dialogs, drawn.error(), "Sub TEXT, Klassenmodul clsGRAFIK");
     }
 }
 

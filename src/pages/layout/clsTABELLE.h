@@ -6,6 +6,7 @@
 #include "pages/layout/CellValue.h"
 #include "pages/layout/TableBlock.h"
 #include "platform/Dialogs.h"
+#include "vb/Status.h"
 #include "vb/VbError.h"
 
 #include <cstdint>
@@ -99,7 +100,7 @@ public:
                               bool UNTERSTRICHEN = false, bool KURSIV = false, std::int32_t FARBE = 0);
     // Draws one block: POSITION 1 the body, 2 the statistics block (the statistics of the last body call are
     // written into X first and stay there), any other value the header.
-    [[nodiscard]] std::optional<vb::Error> TABELLE(TableBlock& X, int POSITION = 0);
+    vb::Status TABELLE(TableBlock& X, int POSITION = 0);
     // The caption, its bottom ERZ + 1.5 mm above the header; the footnote, ERZ + 1.5 mm below the blocks.
     void TITEL(const CellValue& TXT);
     void FUSSNOTE(const CellValue& TXT);
@@ -107,14 +108,14 @@ public:
 private:
     void TEXT(double X, double Y, const std::string& text, int arx, int ary);
     void LEGENDENSYMBOL(double X, double Y, int value);
-    std::optional<vb::Error> checkSettings(std::size_t columns, int position) const;
+    vb::Status checkSettings(std::size_t columns, int position) const;
     void frame(double top, double height, std::size_t columns, bool header, std::size_t headerRows);
     void headerBlock(const TableBlock& X, std::size_t columns);
-    std::optional<vb::Error> bodyBlock(const TableBlock& X, std::size_t columns);
+    vb::Status bodyBlock(const TableBlock& X, std::size_t columns);
     void statisticsBlock(TableBlock& X, std::size_t columns);
     void bodyCell(std::size_t column, const CellValue& v, double x, double y, bool symbols);
     void chooseBodyRows(int n);
-    std::optional<vb::Error> computeStatistics(const TableBlock& X, std::size_t columns);
+    vb::Status computeStatistics(const TableBlock& X, std::size_t columns);
     double blockHeight(double rows) const { return 2 * m_ERZ + (rows - 1) * pitch() + m_EZH; }
     double pitch() const { return m_EZH * m_EZA; }
     double left() const { return m_EXDL + m_ERL; }
