@@ -1,7 +1,6 @@
 #include "calc/DatabaseCalcStore.h"
 
 #include "calc/BatchInsert.h"
-#include "calc/DataErrors.h"
 #include "calc/KeyedRow.h"
 #include "calc/RuntimeFault.h"
 #include "vb/VbMath.h"
@@ -48,9 +47,7 @@ DatabaseCalcStore::DatabaseCalcStore(std::shared_ptr<data::Database> db, const C
 bool DatabaseCalcStore::indexKZ(int& kzMin, int& kzMax, int& count) {
     const auto rows = m_db->query("SELECT MIN([KZ]), MAX([KZ]), COUNT(*) FROM [E5] WHERE [ID]=?", {m_id});
     if (!rows || (*rows).empty()) {
-        m_services.dialogs.messageBox("Index der Spalte KZ der Tabelle E5 kann nicht bestimmt werden!",
-                                      platform::MsgButtons::Ok, platform::MsgIcon::Exclamation,
-                                      "Datenfehler");
+        dataErrors().message("Index der Spalte KZ der Tabelle E5 kann nicht bestimmt werden!");
         return false;
     }
     const auto& row = (*rows).front();
@@ -83,7 +80,7 @@ bool DatabaseCalcStore::read(std::string_view table, std::string_view column, st
         }
     }
     if (failure) {
-        return DataErrors(m_services).readFailed(table, column);
+        return dataErrors().readFailed(table, column);
     }
     return true;
 }
@@ -147,9 +144,12 @@ bool DatabaseCalcStore::begin() {
     return true;
 }
 
+data::DataErrors DatabaseCalcStore::dataErrors() const {
+    return data::DataErrors(m_services.dialogs, m_services.decimalSign);
+}
+
 void DatabaseCalcStore::transactionFailed(const std::string& what, const vb::Error& error) {
-    m_services.dialogs.messageBox(what + "\n" + error.description, platform::MsgButtons::Ok,
-                                  platform::MsgIcon::Exclamation, "Datenfehler");
+    dataErrors().message(what + "\n" + error.description);
 }
 
 data::Database& DatabaseCalcStore::database() {
@@ -217,9 +217,8 @@ bool DatabaseCalcStore::deleteResults() {
         const auto status = onlyThis ? m_db->execute("DELETE FROM [" + name + "]")
                                      : m_db->execute("DELETE FROM [" + name + "] WHERE [ID]=?", {m_id});
         if (!status) {
-            m_services.dialogs.messageBox(
-                "Ergebnisse der Tabelle " + std::string(table) + " können nicht gelöscht werden!",
-                platform::MsgButtons::Ok, platform::MsgIcon::Exclamation, "Datenfehler");
+            dataErrors().message("Ergebnisse der Tabelle " + std::string(table) +
+                                 " können nicht gelöscht werden!");
             return false;
         }
     }
@@ -231,7 +230,7 @@ bool DatabaseCalcStore::deleteResults() {
 
 bool DatabaseCalcStore::writeFailed(std::string_view table, std::string_view column,
                                     const data::Value& value) {
-    return DataErrors(m_services).writeFailed(table, column, value);
+    return dataErrors().writeFailed(table, column, value);
 }
 
 bool DatabaseCalcStore::upsert(const std::string& table, const std::vector<std::string>& keys,

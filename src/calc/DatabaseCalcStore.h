@@ -3,6 +3,7 @@
 #include "calc/CalcServices.h"
 #include "calc/CalcStore.h"
 #include "calc/EvaluationTables.h"
+#include "data/DataErrors.h"
 #include "data/Database.h"
 #include "data/Transaction.h"
 #include "vb/VbError.h"
@@ -72,6 +73,7 @@ private:
     void setLineNumbers(const std::vector<NetLineNumbers>& rows) override;
     // The message of a transaction that cannot begin or commit.
     void transactionFailed(const std::string& what, const vb::Error& error);
+    data::DataErrors dataErrors() const;
 
     std::shared_ptr<data::Database> m_db;
     const CalcServices& m_services;

@@ -1,8 +1,8 @@
 #include "calc/EvaluationTables.h"
 
 #include "calc/BatchInsert.h"
-#include "calc/DataErrors.h"
 #include "calc/KeyedRow.h"
+#include "data/DataErrors.h"
 
 #include <algorithm>
 
@@ -32,12 +32,12 @@ EvaluationTables::EvaluationTables(data::Database& db, std::int32_t ID, const Ca
     : m_db(db), m_id(ID), m_services(services), m_heldNet(heldNet) {}
 
 bool EvaluationTables::readFailed(std::string_view table, std::string_view column) {
-    return DataErrors(m_services).readFailed(table, column);
+    return data::DataErrors(m_services.dialogs, m_services.decimalSign).readFailed(table, column);
 }
 
 bool EvaluationTables::writeFailed(std::string_view table, std::string_view column,
                                    const data::Value& value) {
-    return DataErrors(m_services).writeFailed(table, column, value);
+    return data::DataErrors(m_services.dialogs, m_services.decimalSign).writeFailed(table, column, value);
 }
 
 vb::Expected<std::vector<std::vector<data::Value>>> EvaluationTables::select(const std::string& sql) {

@@ -27,8 +27,6 @@ namespace {
 using platform::MsgButtons;
 using platform::MsgIcon;
 
-const char* const kDatenfehler = "Datenfehler";
-
 // Table and column names are joined into the SQL text, so only plain names are accepted.
 bool isPlainName(const std::string& name) {
     if (name.empty() || std::isdigit(static_cast<unsigned char>(name[0]))) {
@@ -156,19 +154,19 @@ clsDATEN::clsDATEN(DataContext& run) : m_run(run) {
     assert(m_run.dialogs);
     Database* db = connection();
     if (!db) {
-        platform::errorBox(*m_run.dialogs, notOpen(), kDatenfehler);
+        platform::errorBox(*m_run.dialogs, notOpen(), DataErrors::kTitle);
         return;
     }
     // The first current data set in stored order.
     auto rows = db->query("SELECT [ID] FROM [E1] WHERE [AKT] <> 0 ORDER BY rowid LIMIT 1");
     if (!rows) {
-        platform::errorBox(*m_run.dialogs, rows.error(), kDatenfehler);
+        platform::errorBox(*m_run.dialogs, rows.error(), DataErrors::kTitle);
         return;
     }
     if (!(*rows).empty()) {
         auto id = storedLong((*rows)[0][0], m_run.DEZIMALPUNKT);
         if (!id) {
-            platform::errorBox(*m_run.dialogs, id.error(), kDatenfehler);
+            platform::errorBox(*m_run.dialogs, id.error(), DataErrors::kTitle);
             return;
         }
         m_ESPIDW = *id;
@@ -424,25 +422,22 @@ bool clsDATEN::SPALTESCHREIBEN(const std::string& SPV, const std::vector<Variant
     return ok;
 }
 
-void clsDATEN::message(const std::string& text) {
-    m_run.dialogs->messageBox(text, MsgButtons::Ok, MsgIcon::Exclamation, kDatenfehler);
+DataErrors clsDATEN::errors() const {
+    return DataErrors(*m_run.dialogs, m_run.DEZIMALPUNKT);
 }
 
 bool clsDATEN::scalarWrite(const std::string& SPV, const Variant& value, const Keys& keys) {
     if (SPALTESCHREIBEN(SPV, {value}, keys)) {
         return true;
     }
-    message("Wert " + JetConvert::textOf(value, m_run.DEZIMALPUNKT) + " kann nicht in die Spalte " + SPV +
-            " der Tabelle " + m_ETABELLE + " gespeichert werden!");
-    return false;
+    return errors().writeFailed(m_ETABELLE, SPV, value);
 }
 
 bool clsDATEN::listWrite(const std::string& SPV, const std::vector<Variant>& values, const Keys& keys) {
     if (SPALTESCHREIBEN(SPV, values, keys)) {
         return true;
     }
-    message("Werte können nicht in Spalte " + SPV + " der Tabelle " + m_ETABELLE + " gespeichert werden!");
-    return false;
+    return errors().listWriteFailed(m_ETABELLE, SPV);
 }
 
 bool clsDATEN::DVTA(const std::string& SPV, double DTM, const Keys& keys) {
@@ -488,8 +483,7 @@ std::optional<Variant> clsDATEN::scalarRead(const std::string& SPV, const Keys& 
     if (SPALTELESEN(SPV, values, keys)) {
         return values[0];
     }
-    message("Wert " + JetConvert::textOf(values[0], m_run.DEZIMALPUNKT) + " kann nicht aus der Spalte " +
-            SPV + " der Tabelle " + m_ETABELLE + " eingelesen werden!");
+    errors().readFailed(m_ETABELLE, SPV, values[0]);
     return std::nullopt;
 }
 
@@ -538,10 +532,9 @@ Outcome clsDATEN::DTVV(const std::string& SPV, Variant& WERT, const Keys& keys) 
 
 template <class T, class Convert>
 bool clsDATEN::listRead(const std::string& SPV, std::vector<T>& values, const Keys& keys, Convert convert) {
-    const std::string text = "Werte der Spalte " + SPV + " der Tabelle " + m_ETABELLE +
-                             " können nicht aus der Spalte " + SPV + " eingelesen werden!\n";
+    const std::string text = DataErrors::listReadLead(m_ETABELLE, SPV);
     auto showBox = [&](const vb::Error& e) {
-        return platform::errorBox(*m_run.dialogs, e, kDatenfehler, text);
+        return platform::errorBox(*m_run.dialogs, e, DataErrors::kTitle, text);
     };
     auto rs = DT(SPV, keys);
     if (!rs) {
@@ -760,7 +753,7 @@ void clsDATEN::INDEX(std::int16_t& MINI, std::int16_t& MAXI, std::int16_t& AN, c
 }
 
 void clsDATEN::INDEXL(std::int32_t& MINI, std::int32_t& MAXI, std::int32_t& AN, const Keys& keys) {
-    indexRange(MINI, MAXI, AN, keys, kDatenfehler, std::int32_t{0}, JetConvert::toLong, vb::CLng);
+    indexRange(MINI, MAXI, AN, keys, DataErrors::kTitle, std::int32_t{0}, JetConvert::toLong, vb::CLng);
 }
 
 void clsDATEN::INDEXV(Variant& MINI, Variant& MAXI, std::int16_t& AN, const Keys& keys) {
@@ -810,14 +803,14 @@ Outcome clsDATEN::LKEN(std::vector<std::string>& KEN, bool AKT) {
 bool clsDATEN::LOESCHEN(const Keys& keys) {
     auto sel = selection(m_ESPID, keys);
     if (!sel) {
-        platform::errorBox(*m_run.dialogs, sel.error(), kDatenfehler);
+        platform::errorBox(*m_run.dialogs, sel.error(), DataErrors::kTitle);
         return false;
     }
     const Selection& s = *sel;
     Database& db = *s.db;
     auto rowids = db.query("SELECT rowid" + s.from(), s.params);
     if (!rowids) {
-        platform::errorBox(*m_run.dialogs, rowids.error(), kDatenfehler);
+        platform::errorBox(*m_run.dialogs, rowids.error(), DataErrors::kTitle);
         return false;
     }
     std::optional<Transaction> tx;
@@ -829,7 +822,7 @@ bool clsDATEN::LOESCHEN(const Keys& keys) {
     for (const auto& r : *rowids) {
         if (auto st = db.execute(sql, {r[0]}); !st) {
             // OK goes on with the next row; Cancel stops, keeping the rows deleted so far.
-            if (!platform::errorBox(*m_run.dialogs, st.error(), kDatenfehler)) {
+            if (!platform::errorBox(*m_run.dialogs, st.error(), DataErrors::kTitle)) {
                 result = false;
                 break;
             }
@@ -837,7 +830,7 @@ bool clsDATEN::LOESCHEN(const Keys& keys) {
     }
     if (tx) {
         if (auto st = tx->commit(); !st) {
-            platform::errorBox(*m_run.dialogs, st.error(), kDatenfehler);
+            platform::errorBox(*m_run.dialogs, st.error(), DataErrors::kTitle);
             return false;
         }
     }
@@ -847,7 +840,7 @@ bool clsDATEN::LOESCHEN(const Keys& keys) {
 bool clsDATEN::IDKRIT(std::vector<std::int32_t>& IDKR, const Keys& criteria) {
     Database* db = connection();
     auto fail = [&](const vb::Error& e) {
-        platform::errorBox(*m_run.dialogs, e, kDatenfehler);
+        platform::errorBox(*m_run.dialogs, e, DataErrors::kTitle);
         return false;
     };
     if (!db) {
@@ -893,7 +886,7 @@ bool clsDATEN::IDKRIT(std::vector<std::int32_t>& IDKR, const Keys& criteria) {
         auto id = storedLong((*rows)[k][0], m_run.DEZIMALPUNKT);
         if (id) {
             IDKR[k] = *id;
-        } else if (!platform::errorBox(*m_run.dialogs, id.error(), kDatenfehler)) {
+        } else if (!platform::errorBox(*m_run.dialogs, id.error(), DataErrors::kTitle)) {
             return true;
         }
     }
@@ -1113,7 +1106,7 @@ bool clsDATEN::DFTF(const std::string& SPV, const GridControl& msgFLX, const std
                     const Keys& keys) {
     const std::string text = gridText(SPV, SPNR, msgFLX, "geschrieben");
     auto showBox = [&](const vb::Error& e) {
-        return platform::errorBox(*m_run.dialogs, e, kDatenfehler, text);
+        return platform::errorBox(*m_run.dialogs, e, DataErrors::kTitle, text);
     };
     // The values first: a grid that cannot be read stores nothing (going on would wipe the stored rows).
     std::vector<Variant> values;
@@ -1211,7 +1204,7 @@ bool clsDATEN::DTFF(const std::string& SPV, GridControl& msgFLX, const std::stri
                     std::int16_t ZNR) {
     const std::string text = gridText(SPV, SPNR, msgFLX, "eingelesen");
     auto showBox = [&](const vb::Error& e) {
-        return platform::errorBox(*m_run.dialogs, e, kDatenfehler, text);
+        return platform::errorBox(*m_run.dialogs, e, DataErrors::kTitle, text);
     };
     // Without the selection or the column nothing can be loaded: the grid stays as it is.
     auto rs = readSelection(SPV, keys, true);
@@ -1262,7 +1255,7 @@ bool clsDATEN::DTFMM(const std::string& SPV, ComboControl& cboX, const Keys& key
     if (!rs) {
         m_run.dialogs->messageBox("Werte der Spalte " + SPV + " der Tabelle " + m_ETABELLE +
                                       " eingelesen werden!",
-                                  MsgButtons::OkCancel, MsgIcon::Exclamation, kDatenfehler);
+                                  MsgButtons::OkCancel, MsgIcon::Exclamation, DataErrors::kTitle);
         return false;
     }
     for (const auto& row : (*rs).rows) {

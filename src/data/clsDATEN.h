@@ -1,6 +1,7 @@
 #pragma once
 
 #include "data/DataContext.h"
+#include "data/DataErrors.h"
 #include "data/Keys.h"
 #include "data/Outcome.h"
 #include "data/RecordSet.h"
@@ -226,7 +227,8 @@ private:
 
     template <class Convert, class Apply>
     Outcome toControl(const std::string& SPV, const Keys& keys, Convert convert, Apply apply);
-    void message(const std::string& text);
+    // The "Datenfehler" messages with the run's dialogs and decimal sign.
+    DataErrors errors() const;
     std::string gridText(const std::string& SPV, const std::string& SPNR, const GridControl& msgFLX,
                          const char* verb) const;
 

@@ -1,6 +1,7 @@
 #include "drawing/ClsDatenDrawingStore.h"
 
 #include "data/DataContext.h"
+#include "data/DataErrors.h"
 #include "data/DatabaseError.h"
 #include "data/JetType.h"
 #include "data/clsDATEN.h"
@@ -102,8 +103,7 @@ data::clsDATEN& ClsDatenDrawingStore::select(std::string_view table, std::int32_
 }
 
 bool ClsDatenDrawingStore::failed(const vb::Error& error) {
-    m_run.dialogs->messageBox(vb::errorBoxText(error), platform::MsgButtons::Ok,
-                              platform::MsgIcon::Exclamation, "Datenfehler");
+    data::DataErrors(*m_run.dialogs, m_run.DEZIMALPUNKT).message(vb::errorBoxText(error));
     return false;
 }
 
