@@ -43,6 +43,10 @@ class TextControl;
 //
 // The object follows the run's connection (DataContext::cnnX, or cnnX_V after EBOV(true)) at every call, or
 // uses the database it opened through EMDB. Messages go through the run's Dialogs.
+//
+// The members live in one file per section: clsDATEN.cpp (connection, reading and writing engines),
+// clsDATENSelection.cpp, clsDATENVariables.cpp, clsDATENControls.cpp, clsDATENGrid.cpp,
+// clsDATENKeyRanges.cpp.
 class clsDATEN {
 public:
     explicit clsDATEN(DataContext& run);
