@@ -232,6 +232,24 @@ private:
     void arcPiece(double XP, double YP, double RP, double from, double to);
     // Point selection of PSIT / PNR for n points.
     static std::vector<int> selectPoints(int v, int n);
+    // The points of a POLYGON call in device mm.
+    struct DevicePoints {
+        std::vector<double> x, y;
+        int size() const { return static_cast<int>(x.size()); }
+        double X(int i) const { return x[static_cast<std::size_t>(i)]; }
+        double Y(int i) const { return y[static_cast<std::size_t>(i)]; }
+    };
+    // The line forms of POLYGON (EPTYP); each is called with at least one point (two for the bar forms).
+    bool polyline(const DevicePoints& p, const std::vector<double>* BOL);
+    void barsAlongX(const DevicePoints& p, double yB);
+    void barsAlongY(const DevicePoints& p, double xB);
+    void pointsOnly(const DevicePoints& p);
+    void stepsUpFirst(const DevicePoints& p, double xB, double yB, bool closed);
+    void stepsAcrossFirst(const DevicePoints& p, double xB, double yB);
+    void stepsBetweenY(const DevicePoints& p, double xB);
+    // The label (LAGETEXT) and arrow heads (LAGEPFEIL) of a POLYGON call.
+    void polygonLabel(const DevicePoints& p, const std::string& TEXT, int LAGETEXT);
+    void polygonArrows(const DevicePoints& p, int LAGEPFEIL);
 
     DrawingStore& m_store;
     platform::Dialogs& m_dialogs;
