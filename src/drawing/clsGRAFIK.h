@@ -24,6 +24,9 @@ namespace drawing {
 // axis tables (their setters reset them), ELxGIT before ELxZL, SKALEN before anything in world coordinates.
 //
 // Failures show the object's error boxes through Dialogs, titled as each operation is ("Text", "LINIE", ...).
+//
+// The members live in one file per section: clsGRAFIK.cpp (binding, pen, font, transformation) and
+// clsGRAFIKLines, -Text, -Frame, -Axes, -StoredObjects, -Polygon, -Hatching and -Circles.cpp.
 class clsGRAFIK {
 public:
     // The frame of the current drawing object, loaded by SKALEN (all 0 before).
@@ -128,16 +131,15 @@ public:
     void SCHRIFTEINSTELLUNGEN(const std::string& SCHRIFTART = "", int SCHRIFTGROESSE = 0, bool FETT = false,
                               bool UNTERSTRICHEN = false, bool KURSIV = false, std::int32_t FARBE = 0);
 
-    // --- Text
-    // -----------------------------------------------------------------------------------------------
+    // --- Text ----------------------------------------------------------------------------------------------
     // Brace-markup text anchored at (X, Y): KO 1 world coordinates, 2 mm from the drawing's origin (with the
     // scroll offsets), other values device mm. AL turns it (degrees); ARX/ARY choose the anchor point. Drawn
     // only when the anchor lies inside the visibility window narrowed by the text's extent.
     void TEXT(double X, double Y, const std::string& TEXT, int KO = 0, int AL = 0, int ARX = 0, int ARY = 0);
 
-    // --- Transformation, lines, arrows
-    // ---------------------------------------------------------------------- World point to device mm. False
-    // when a scale of 0 made a coordinate fail (after its box; that coordinate is left unchanged).
+    // --- Transformation, lines, arrows ---------------------------------------------------------------------
+    // World point to device mm. False when a scale of 0 made a coordinate fail (after its box; that
+    // coordinate is left unchanged).
     bool KOORDTRANS(double X, double Y, double& XP, double& YP);
     bool KOORDTRANSINV(double XP, double YP, double& X, double& Y, int SKTX = 0, int SKTY = 0);
     // The part of a segment inside the clipping window (BOSK 1: the whole drawing; else the plot area); with
@@ -147,12 +149,11 @@ public:
     // Arrow head at (XP2, YP2) pointing away from (XP1, YP1); 2.5 mm long, at most half the segment.
     void PFEIL(double XP1, double YP1, double XP2, double YP2);
 
-    // --- Frame
-    // ------------------------------------------------------------------------------------------------ Loads
-    // the frame of G0 (EID, EIDOBJEKT), fits both axes to the data X and Y (world units; empty = the single
-    // value 0) and the candidate tables, writes the fitted ends (by the EBO flags) and computed scales back
-    // to G0, sets the scroll bars and, unless NR is 1 or 2, draws axes, ticks, grid, labels, titles and the
-    // stored objects of G1, G2_1/G2_2 and G3.
+    // --- Frame ---------------------------------------------------------------------------------------------
+    // Loads the frame of G0 (EID, EIDOBJEKT), fits both axes to the data X and Y (world units; empty = the
+    // single value 0) and the candidate tables, writes the fitted ends (by the EBO flags) and computed scales
+    // back to G0, sets the scroll bars and, unless NR is 1 or 2, draws axes, ticks, grid, labels, titles and
+    // the stored objects of G1, G2_1/G2_2 and G3.
     void SKALEN(int NR = 0, const std::vector<double>& X = {}, const std::vector<double>& Y = {});
 
     // The result of fitting one axis.
@@ -212,6 +213,11 @@ public:
     const MarkupFontSet& fontSet() const { return m_fonts; }
 
 private:
+    static constexpr double kPi = 3.1415927;
+    static constexpr double kDegree = 0.017453292;
+    // LINIE and KREIS put this before the error number of their error box.
+    static constexpr const char* kNumberedLead = "FehlerNr. ";
+
     struct Window {
         double L, R, T, B;
     };
