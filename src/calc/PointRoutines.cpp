@@ -54,9 +54,11 @@ vb::Status suii(const CalcServices& services, std::int16_t& ii, std::int16_t is_
 
 namespace {
 
-// The sign factor of the slip-line relations: VZUEBERTRAG(1, x) as a Double.
-double sgn(double x) {
-    return VZUEBERTRAG(1.0, x);
+// The signed length of the step (dx, dz) along the slip-line direction psi: the distance, positive when the
+// step runs forward along (sin psi, cos psi). The step lies on that line, so this is its length with the sign
+// of its sense; a sign taken from dz alone is lost where the line runs level with the ground.
+double stepAlong(double psi, double dx, double dz) {
+    return checkedValue(dx * std::sin(psi) + dz * std::cos(psi));
 }
 
 double degrees(double radians) {
@@ -108,22 +110,8 @@ bool INNENPUNKT(const CalcServices& services, double phi, double GAX, double GAZ
         const double X1 = n1.x, Z1 = n1.z, CHI1 = n1.chi, S1 = n1.s;
         const double X2 = n2.x, Z2 = n2.z, CHI2 = n2.chi, S2 = n2.s;
 
-        // The family angles at the neighbours come from their own directions: the same in every pass.
-        const double b1 = CHI1 - kQuarterAngle + phi / 2;
-        const double g1 = CHI1 + kQuarterAngle - phi / 2;
-        const double b2 = CHI2 - kQuarterAngle + phi / 2;
-        const double g2 = CHI2 + kQuarterAngle - phi / 2;
-        double sinB1 = 0, cosB1 = 0, sinG2 = 0, cosG2 = 0, signCosG1 = 1, signCosB2 = 1;
-        if (phi > 0) {
-            sinB1 = std::sin(b1);
-            cosB1 = std::cos(b1);
-            sinG2 = std::sin(g2);
-            cosG2 = std::cos(g2);
-            signCosG1 = sgn(std::cos(g1));
-            signCosB2 = sgn(std::cos(b2));
-        }
-
         double X = pN.x, Z = pN.z, CHI = pN.chi, S = pN.s;
+        double sNew = 0; // the new point's stress value as the previous pass left it
         for (int pass = 1; pass <= NN1; ++pass) {
             // Intersection of the two straight slip lines, computed in a frame turned by eps.
             double a1 = (CHI1 + CHI) / 2;
@@ -148,21 +136,36 @@ bool INNENPUNKT(const CalcServices& services, double phi, double GAX, double GAZ
             Z = checkedValue(-xiN * se + etaN * ce);
 
             if (phi > 0) {
-                // The slip-line relations along both lines, solved together for chi and s.
-                const double d1 = checkedSqr(checkedValue((Z - Z1) * (Z - Z1) + (X - X1) * (X - X1)));
-                const double d2 = checkedSqr(checkedValue((Z - Z2) * (Z - Z2) + (X - X2) * (X - X2)));
-                const double f1 = sgn(Z - Z1) / signCosG1;
-                const double f2 = sgn(Z - Z2) / signCosB2;
-                const double T1 = checkedValue((GAZ * sinB1 - GAX * cosB1) * d1 * f1);
-                const double T2 = checkedValue((GAZ * sinG2 - GAX * cosG2) * d2 * f2);
-                // Two stress-free neighbours (a ground without load and a soil without cohesion) leave chi
-                // out of both relations: the pass keeps its direction, and s follows from the first relation.
-                if (S1 != 0 || S2 != 0) {
-                    CHI = checkedDiv(checkedValue(checkedDiv(S1 - S2, tph) + 2 * (S1 * CHI1 + S2 * CHI2) -
+                // The slip-line relations along both lines, integrated by the trapezoidal rule: the mean of
+                // the neighbour's and the new point's stress value in the chi term, and the family directions
+                // of the mean chi, along which the point was just placed, in the weight term. The form with
+                // the neighbours' values alone is first order and blows up where s is small against the
+                // weight of one step (near a stress-free corner). A negative stress value lies outside the
+                // admissible soil (a net folded over itself, as the first rows of a later substructure can
+                // be); there the means would feed the passes back on themselves, so such a point keeps the
+                // neighbours' values, as does the first pass, which has no value of the new point yet.
+                const bool firstOrder = pass == 1 || S1 < 0 || S2 < 0 || sNew < 0;
+                const double c1 = firstOrder ? CHI1 : (CHI1 + CHI) / 2;
+                const double c2 = firstOrder ? CHI2 : (CHI2 + CHI) / 2;
+                const double b1 = c1 - kQuarterAngle + phi / 2;
+                const double g1 = c1 + kQuarterAngle - phi / 2;
+                const double b2 = c2 - kQuarterAngle + phi / 2;
+                const double g2 = c2 + kQuarterAngle - phi / 2;
+                const double T1 =
+                    checkedValue((GAZ * std::sin(b1) - GAX * std::cos(b1)) * stepAlong(g1, X - X1, Z - Z1));
+                const double T2 =
+                    checkedValue((GAZ * std::sin(g2) - GAX * std::cos(g2)) * stepAlong(b2, X - X2, Z - Z2));
+                const double m1 = firstOrder ? S1 : (S1 + sNew) / 2;
+                const double m2 = firstOrder ? S2 : (S2 + sNew) / 2;
+                // Stress-free along both lines (two stress-free neighbours in the first pass) leaves chi out
+                // of both relations: the pass keeps its direction, and s follows from the first relation.
+                if (m1 != 0 || m2 != 0) {
+                    CHI = checkedDiv(checkedValue(checkedDiv(S1 - S2, tph) + 2 * (m1 * CHI1 + m2 * CHI2) -
                                                   checkedDiv(T1 + T2, sph)),
-                                     checkedValue(2 * (S1 + S2)));
+                                     checkedValue(2 * (m1 + m2)));
                 }
-                S = checkedValue(S1 * (1 - 2 * (CHI - CHI1) * tph) - checkedDiv(T1, cph));
+                S = checkedValue(S1 - 2 * m1 * (CHI - CHI1) * tph - checkedDiv(T1, cph));
+                sNew = S;
             } else {
                 CHI = checkedDiv(checkedValue((S1 - S2) + 2 * C * (CHI1 + CHI2)), checkedValue(4 * C));
                 S = checkedValue((S1 + S2) / 2 + (CHI1 - CHI2) * C);
@@ -232,19 +235,23 @@ bool RANDPUNKT2(const CalcServices& services, double phi, double GAX, double GAZ
             X = checkedValue(xiN * ce + etaN * se);
             Z = checkedValue(-xiN * se + etaN * ce);
             alpha += eps; // back in the x-z frame, as the later passes expect it
-            const double d = checkedSqr(checkedValue((Z - Z1) * (Z - Z1) + (X - X1) * (X - X1)));
-            const double g1 = CHI1 + kQuarterAngle - phi / 2;
-            const double b1 = CHI1 - kQuarterAngle + phi / 2;
 
             if (phi > 0) {
+                // The relation along the slip line, integrated by the trapezoidal rule as in INNENPUNKT: the
+                // family directions of the mean chi, and the mean of s1 and s in the chi term, solved for s
+                // at once (with chi given the relation is linear in s; a smooth wall keeps chi, so there is
+                // no later pass to take s from).
+                const double g1 = (CHI1 + CHI) / 2 + kQuarterAngle - phi / 2;
+                const double b1 = (CHI1 + CHI) / 2 - kQuarterAngle + phi / 2;
+                const double turn = (CHI - CHI1) * tph;
                 if (PTYP == 1) {
-                    const double fb = sgn(Z - Z1) / sgn(std::cos(b1));
-                    S = checkedValue(S1 + 2 * S1 * (CHI - CHI1) * tph +
-                                     checkedDiv(fb * (GAZ * std::sin(g1) - GAX * std::cos(g1)), cph) * d);
+                    const double weight = checkedDiv(GAZ * std::sin(g1) - GAX * std::cos(g1), cph) *
+                                          stepAlong(b1, X - X1, Z - Z1);
+                    S = checkedDiv(checkedValue(S1 * (1 + turn) + weight), 1 - turn);
                 } else {
-                    const double fg = sgn(Z - Z1) / sgn(std::cos(g1));
-                    S = checkedValue(S1 - 2 * S1 * (CHI - CHI1) * tph -
-                                     checkedDiv(fg * (GAZ * std::sin(b1) - GAX * std::cos(b1)), cph) * d);
+                    const double weight = checkedDiv(GAZ * std::sin(b1) - GAX * std::cos(b1), cph) *
+                                          stepAlong(g1, X - X1, Z - Z1);
+                    S = checkedDiv(checkedValue(S1 * (1 - turn) - weight), 1 + turn);
                 }
                 // A smooth boundary or a soil without cohesion keeps the estimate of chi.
                 if (std::abs(delta) < kZeroTolerance || std::abs(sigmaC) < kZeroTolerance) {
