@@ -94,20 +94,19 @@ TEST_F(CalcDiscontinuity, LaterSubstructuresReuseTheDirection) {
     }
 }
 
-// Soil weight only, no surcharge and no cohesion: the singular point is stress-free on both sides of the
-// line, so its boundary-2 stress is 0 (no 0 / 0), and without a surcharge there is no KV to take from it.
+// Soil weight only, no surcharge and no cohesion: region 1 under the stress-free slope is the slope's own
+// limit state (chi 11.58 degrees below ground rising at 20 degrees, phi 30), whose bounding slip line is
+// steeper than any direction the jump allows. The construction gives up with its one message; the
+// stress-free singular point raises no division by zero on the way.
 TEST_F(CalcDiscontinuity, UnloadedGroundWithoutCohesion) {
     set("E2", "A1R", 0);
     set("E3", "GAZ", 10);
     set("E2", "HB", 3);
     substructures({{9, 0.5, 1, 1}});
-    ASSERT_TRUE(calculate());
-    EXPECT_TRUE(dialogs.shown().empty());
-    EXPECT_EQ(a5("DK"), -1);
-    EXPECT_EQ(value("SELECT P2R FROM A3 WHERE ID=1 AND I=0"), 0.0);
-    EXPECT_EQ(a5("KV"), 0.0);
-    EXPECT_GT(a5("KGA"), 0.0);
-    EXPECT_GT(a5("E"), 0.0);
+    dialogs.expectMessage(" ABBRUCH:  ALPH1 = ", platform::MsgResult::Ok);
+    EXPECT_FALSE(calculate());
+    ASSERT_EQ(dialogs.shown().size(), 1u);
+    EXPECT_EQ(count("A2 WHERE ID=1 AND BEREICH IN (10, 30)"), 0);
 }
 
 // The resultant E of a chain is the force on the wall: the trapezoids between consecutive boundary-2
@@ -140,9 +139,10 @@ TEST_F(CalcDiscontinuity, ResultantOfAChainFollowsTheWall) {
 
 namespace {
 
-// Under heavy weight region 1's bounding slip line bends above every direction the jump allows: the
-// construction gives up with its message and the calculation fails without a further box.
+// Under heavy weight without surcharge region 1's bounding slip line bends above every direction the jump
+// allows: the construction gives up with its message and the calculation fails without a further box.
 TEST_F(CalcDiscontinuity, NoAdmissibleDirectionEndsTheCalculation) {
+    set("E2", "A1R", 0);
     set("E3", "GAZ", 20);
     set("E2", "HB", 3);
     substructures({{9, 0.5, 2, 1}, {9, 0.5, 2, 1}});

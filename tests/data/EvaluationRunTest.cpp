@@ -105,7 +105,7 @@ DataSet bearingCapacity() {
     DataSet d;
     d.PTYP = 3;
     d.AL = -90;
-    d.HB = 2;
+    d.HB = 1.9; // within the base of 1.99 m
     return d;
 }
 // A rough wall with no overlap of the fan allowed: a stress discontinuity replaces the fan.
@@ -116,12 +116,13 @@ DataSet discontinuity() {
     d.WUE = 0;
     return d;
 }
-// Three substructures under ground rising at 20 degrees, smooth wall, soil weight only: the fan would
-// overlap region 1, so every substructure has a stress discontinuity.
+// Three substructures under ground rising at 20 degrees, smooth wall: the fan would overlap region 1, so
+// every substructure has a stress discontinuity. (Under a stress-free slope region 1 is the slope's own
+// limit state, whose bounding slip line no jump can follow; the surcharge keeps it constructible.)
 DataSet chainedDiscontinuity() {
     DataSet d;
     d.BE = 70;
-    d.A1R = 0;
+    d.A1R = 20;
     d.DP = 0;
     d.WUE = 0;
     d.HB = 3;
