@@ -2,6 +2,7 @@
 
 #include "calc/NetSolver.h"
 
+#include <algorithm>
 #include <cmath>
 #include <tuple>
 #include <vector>
@@ -264,6 +265,90 @@ TEST(NetSolverPieces, DirectionOfAPointLevelWithTheSingularPoint) {
     EXPECT_EQ(calc::NetSolver::directionFromSingularPoint(2.0, 0.0), 3.141592502593994 / 2);
     EXPECT_EQ(calc::NetSolver::directionFromSingularPoint(-2.0, 0.0), -3.141592502593994 / 2);
     EXPECT_DOUBLE_EQ(calc::NetSolver::directionFromSingularPoint(1.0, 1.0), std::atan(1.0));
+}
+
+} // namespace
+
+namespace {
+
+// Walls and a smooth strip footing on soil whose weight dominates (phi 30, gamma 20, c 0, HB 1): the problem
+// has no length scale without surcharge, so the boundary-2 stress grows in proportion to depth (walls) or
+// distance from the edge (footing), and the weight coefficient neither depends on the net's spacing nor
+// jumps with a tiny surcharge. No question box in any of them.
+struct WeightCase {
+    const char* name;
+    int PTYP;
+    double AL, DE2R;
+    double spacingTolerance;   // KGA from ANI 20 to ANI 40 at half the spacing
+    double surchargeTolerance; // KGA from A1R 0 to A1R 0.01
+};
+
+class WeightDominated : public CalcFixture, public ::testing::WithParamInterface<WeightCase> {
+protected:
+    double weightCoefficient(double A1R, int ANI, double DEL) {
+        const auto& c = GetParam();
+        set("E2", "PTYP", c.PTYP);
+        set("E2", "AL", c.AL);
+        set("E2", "DE2R", c.DE2R);
+        set("E2", "A1R", A1R);
+        set("E2", "HB", 1);
+        set("E3", "GAZ", 20);
+        substructures({{ANI, DEL, 1, 1}});
+        EXPECT_TRUE(calculate());
+        EXPECT_TRUE(dialogs.shown().empty()) << "A1R " << A1R << ", ANI " << ANI;
+        return a5("KGA");
+    }
+    // P2R over depth (walls) or over the distance from the edge (footing), boundary-2 points after the third.
+    std::vector<double> pressureRatios() {
+        std::vector<double> ratios;
+        const bool footing = GetParam().PTYP == 3;
+        for (const auto& r : rows("SELECT A3.P2R, A2.X, A2.Z FROM A3 JOIN A2 ON A2.J = A3.J ORDER BY A3.I")) {
+            const double d = footing ? std::abs(r[1].asReal()) : r[2].asReal();
+            if (d > 1e-9) {
+                ratios.push_back(r[0].asReal() / (20 * d));
+            }
+        }
+        return {ratios.begin() + std::min<std::size_t>(3, ratios.size()), ratios.end()};
+    }
+};
+
+TEST_P(WeightDominated, ConvergesWithoutAQuestion) {
+    const auto& c = GetParam();
+    const bool footing = c.PTYP == 3;
+    const double fine = footing ? 0.1 : 0.125;
+    const double kga = weightCoefficient(0, 40, fine);
+    const auto ratios = pressureRatios();
+    ASSERT_GT(ratios.size(), 10U);
+    const auto [low, high] = std::minmax_element(ratios.begin(), ratios.end());
+    EXPECT_LT((*high - *low) / *low, footing ? 0.03 : 0.005);
+    EXPECT_NEAR(weightCoefficient(0, 20, 2 * fine), kga, c.spacingTolerance * kga);
+    EXPECT_NEAR(weightCoefficient(0.01, 40, fine), kga, c.surchargeTolerance * kga);
+    weightCoefficient(1, 40, fine);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, WeightDominated,
+    ::testing::Values(WeightCase{"ActiveMinus20", 1, 0, -20, 0.005, 0.005},
+                      // The first boundary-2 points near the corner still carry a start-up error of about 1 %
+                      // that HB 1 averages in: 0.54 % from ANI 20 to 40.
+                      WeightCase{"ActivePlus20", 1, 0, 20, 0.006, 0.005},
+                      WeightCase{"PassiveMinus20", 2, 0, -20, 0.005, 0.005},
+                      WeightCase{"PassivePlus20", 2, 0, 20, 0.005, 0.005},
+                      WeightCase{"SmoothWall", 1, 0, 0, 0.005, 0.005},
+                      // A1R 0.01 against 0 still moves the footing's KGA by 0.9 %.
+                      WeightCase{"SmoothFooting", 3, -90, 0, 0.02, 0.01}),
+    [](const auto& p) { return std::string(p.param.name); });
+
+// Rankine with a surcharge of almost nothing: still 1/3 (Rankine 1857), where the first-order relations blew
+// up near the stress-free corner.
+TEST_F(CalcFixture, RankineWithATinySurcharge) {
+    set("E2", "A1R", 0.01);
+    set("E2", "HB", 1);
+    set("E3", "GAZ", 20);
+    substructures({{40, 0.125, 1, 1}});
+    ASSERT_TRUE(calculate());
+    EXPECT_NEAR(a5("KGA"), 1.0 / 3, 1.0 / 3 * 0.001);
+    EXPECT_TRUE(dialogs.shown().empty());
 }
 
 } // namespace
