@@ -29,22 +29,20 @@ function(velk_library name kind)
         target_include_directories(${name} INTERFACE ${PROJECT_SOURCE_DIR}/src)
         target_link_libraries(${name} INTERFACE ${ARG_DEPS})
     endif()
-    if(kind STREQUAL "QT")
-        if(sources)
-            set_target_properties(${name} PROPERTIES AUTOMOC ON)
-            target_compile_definitions(${name} PUBLIC QT_NO_KEYWORDS)
-        endif()
-    else()
-        # A Qt-free layer must never see a Qt header: the check fails the build when one is included.
-        foreach(dir IN LISTS ARG_DIRS)
-            list(APPEND qt_free_dirs ${PROJECT_SOURCE_DIR}/src/${dir})
-        endforeach()
-        add_custom_target(${name}_qt_free ALL
-            COMMAND ${CMAKE_COMMAND} -DDIRS="${qt_free_dirs}" -P ${PROJECT_SOURCE_DIR}/cmake/CheckQtFree.cmake
-            COMMENT "Checking that ${name} is Qt-free" VERBATIM)
-        if(sources)
-            add_dependencies(${name} ${name}_qt_free)
-        endif()
+    if(kind STREQUAL "QT" AND sources)
+        set_target_properties(${name} PROPERTIES AUTOMOC ON)
+        target_compile_definitions(${name} PUBLIC QT_NO_KEYWORDS)
+    endif()
+    # Every layer's includes follow the layer rules (cmake/CheckLayers.cmake): the check runs before the first
+    # library compiles and fails the build on a broken rule.
+    if(NOT TARGET velk_layer_check)
+        add_custom_target(velk_layer_check ALL
+            COMMAND ${CMAKE_COMMAND} -DSOURCE_DIR=${PROJECT_SOURCE_DIR}/src
+                    -P ${PROJECT_SOURCE_DIR}/cmake/CheckLayers.cmake
+            COMMENT "Checking the layer rules of src/" VERBATIM)
+    endif()
+    if(sources)
+        add_dependencies(${name} velk_layer_check)
     endif()
 endfunction()
 

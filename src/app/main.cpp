@@ -5,10 +5,12 @@
 #include "qtplatform/QtSystemInfo.h"
 #include "runctx/DetachedFrameLauncher.h"
 #include "runctx/frmMAIN.h"
+#include "shell/ShellRegistration.h"
 
 #include <QApplication>
 #include <QLibraryInfo>
 #include <QLocale>
+#include <QStandardPaths>
 #include <QTimer>
 #include <QTranslator>
 
@@ -38,10 +40,14 @@ int main(int argc, char** argv) {
     platform::StdFileSystem fileSystem;
     runctx::DetachedFrameLauncher frameLauncher;
 
+    // The working copies go into the user's data folder when the program's parent folder is read-only.
+    const std::string userData =
+        QStandardPaths::writableLocation(QStandardPaths::AppDataLocation).toStdString();
     runctx::frmMAIN window({dialogs, *settings, systemInfo, fileSystem, frameLauncher,
-                            QApplication::applicationDirPath().toStdString()});
+                            QApplication::applicationDirPath().toStdString(), userData});
     dialogs.setParentWidget(&window);
-    window.setEndHandler([] { QCoreApplication::exit(0); });
+    shell::registerShell(window);
+    window.commands().bind(runctx::CommandTable::kEnd, [] { QCoreApplication::exit(0); });
     if (!window.MDIForm_Load()) {
         return 1;
     }

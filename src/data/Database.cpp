@@ -137,20 +137,20 @@ vb::Expected<std::vector<std::vector<Value>>> Database::query(const std::string&
 }
 
 vb::Status Database::backupTo(const std::string& target) {
-    namespace fs = std::filesystem;
+    const std::filesystem::path targetPath(target);
+    const std::filesystem::path temp = hiddenSibling(targetPath, ".tmp");
+    return moveIntoPlace(temp, targetPath, backupInto(temp.string()));
+}
+
+vb::Status Database::backupInto(const std::string& file) {
     if (!m_db) {
         return lastError();
     }
-    const fs::path targetPath(target);
-    const fs::path temp = hiddenSibling(targetPath, ".tmp");
-    std::error_code ec;
-
     sqlite3* dest = nullptr;
-    if (sqlite3_open_v2(temp.c_str(), &dest, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) !=
+    if (sqlite3_open_v2(file.c_str(), &dest, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) !=
         SQLITE_OK) {
         vb::Error err = databaseError(dest ? sqlite3_errmsg(dest) : "Die Kopie kann nicht angelegt werden.");
         sqlite3_close_v2(dest);
-        fs::remove(temp, ec);
         return err;
     }
     vb::Status result;
@@ -167,7 +167,7 @@ vb::Status Database::backupTo(const std::string& target) {
     if (sqlite3_close(dest) != SQLITE_OK && result.ok()) {
         result = databaseError("Die Kopie kann nicht geschlossen werden.");
     }
-    return moveIntoPlace(temp, targetPath, result);
+    return result;
 }
 
 std::int64_t Database::lastInsertRowid() const {

@@ -75,6 +75,9 @@ public:
     // temporary file beside the target first, renamed over the target only when the copy is complete, so a
     // failed copy never leaves a half-written file.
     vb::Status backupTo(const std::string& target);
+    // Writes the same copy straight into `file`, for a caller that puts the file in place itself. A failed
+    // copy may leave a partial file behind: the caller removes it.
+    vb::Status backupInto(const std::string& file);
 
     std::int64_t lastInsertRowid() const;
     int changes() const;

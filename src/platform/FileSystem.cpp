@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <system_error>
+#include <unistd.h>
 
 namespace fs = std::filesystem;
 
@@ -51,6 +52,16 @@ std::optional<std::uintmax_t> StdFileSystem::fileSize(const std::string& path) c
 
 std::string StdFileSystem::parentFolder(const std::string& path) const {
     return fs::u8path(path).parent_path().string();
+}
+
+bool StdFileSystem::folderWritable(const std::string& path) const {
+    std::error_code ec;
+    const auto status = fs::status(fs::u8path(path), ec);
+    if (ec || !fs::is_directory(status)) {
+        return false;
+    }
+    constexpr auto anyWrite = fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write;
+    return (status.permissions() & anyWrite) != fs::perms::none && access(path.c_str(), W_OK) == 0;
 }
 
 } // namespace platform

@@ -19,6 +19,8 @@ public:
     virtual bool deleteFile(const std::string& path) = 0;
     virtual std::optional<std::uintmax_t> fileSize(const std::string& path) const = 0;
     virtual std::string parentFolder(const std::string& path) const = 0;
+    // True when the program may create files in the existing folder `path`.
+    virtual bool folderWritable(const std::string& path) const = 0;
     // The platform's path separator.
     virtual char separator() const { return '/'; }
 };
@@ -34,6 +36,10 @@ public:
     bool deleteFile(const std::string& path) override;
     std::optional<std::uintmax_t> fileSize(const std::string& path) const override;
     std::string parentFolder(const std::string& path) const override;
+    // A folder counts as writable only when its permissions allow writing to someone and the process may
+    // write there: a folder made read-only (an installed program's folder) is read-only even for a user whose
+    // rights would let him write anyway, such as root.
+    bool folderWritable(const std::string& path) const override;
 };
 
 // The real file system with failures on demand, for tests of what happens when a copy or a delete fails.
@@ -43,6 +49,8 @@ public:
     bool failMove = false;
     bool failDelete = false;
     bool failCreateFolder = false;
+    // Folders at or below this path report themselves read-only; empty: none.
+    std::string readOnlyFolder;
 
     bool copyFile(const std::string& from, const std::string& to, bool overwrite) override {
         return !failCopy && StdFileSystem::copyFile(from, to, overwrite);
@@ -55,6 +63,12 @@ public:
     }
     bool createFolder(const std::string& path) override {
         return !failCreateFolder && StdFileSystem::createFolder(path);
+    }
+    bool folderWritable(const std::string& path) const override {
+        const bool below = !readOnlyFolder.empty() &&
+                           path.compare(0, readOnlyFolder.size(), readOnlyFolder) == 0 &&
+                           (path.size() == readOnlyFolder.size() || path[readOnlyFolder.size()] == '/');
+        return !below && StdFileSystem::folderWritable(path);
     }
 };
 

@@ -1,11 +1,11 @@
 #pragma once
 
-#include "runctx/FrameLauncher.h"
+#include "run/FrameLauncher.h"
 
 namespace runctx {
 
 // The real launcher: a detached process in the program's parent folder.
-class DetachedFrameLauncher : public FrameLauncher {
+class DetachedFrameLauncher : public run::FrameLauncher {
 public:
     bool start(const std::string& program) override;
 };

@@ -1,15 +1,8 @@
 #include "runctx/frmMAIN.h"
 
-#include "data/Database.h"
-#include "platform/Dialogs.h"
-#include "platform/ErrorBox.h"
 #include "platform/FileSystem.h"
-#include "platform/Settings.h"
-#include "platform/SystemInfo.h"
+#include "run/RunTexts.h"
 #include "runctx/PanelPath.h"
-#include "runctx/RunTexts.h"
-#include "runctx/WorkingCopyMarker.h"
-#include "shell/mdiAUTOSTART.h"
 
 #include <QAction>
 #include <QApplication>
@@ -27,13 +20,7 @@ namespace runctx {
 
 namespace {
 
-constexpr const char* kSettingsApplication = "TELMARO";
-constexpr const char* kSettingsSection = "Extras";
-constexpr const char* kSettingsKey = "Datenbankpfad";
-constexpr const char* kArchiveFile = "ARCHIV.mdb";
-constexpr const char* kPresetsFile = "VORGABE.mdb";
-// The frame program's file in the parent folder of the program folder.
-constexpr const char* kFrameProgram = "TELMARO";
+using run::RunTexts;
 
 // Panel widths from the design's twips (15 twips to the pixel at 96 dpi).
 constexpr int twipsToPx(int twips) {
@@ -50,8 +37,9 @@ vb::Error unexpectedError(const std::exception& e) {
 
 } // namespace
 
-frmMAIN::frmMAIN(RunServices services, QWidget* parent)
-    : QMainWindow(parent), m_services(std::move(services)) {
+frmMAIN::frmMAIN(run::RunServices services, QWidget* parent)
+    : QMainWindow(parent), m_run(std::move(services)) {
+    m_run.setStatusView(this);
     setObjectName(QStringLiteral("frmMAIN"));
     setWindowTitle(qs(RunTexts::windowCaption()));
     m_mdiArea = new QMdiArea(this);
@@ -64,10 +52,6 @@ frmMAIN::frmMAIN(RunServices services, QWidget* parent)
 }
 
 frmMAIN::~frmMAIN() = default;
-
-std::string frmMAIN::sep() const {
-    return std::string(1, m_services.fileSystem.separator());
-}
 
 void frmMAIN::buildMenus() {
     auto* bar = menuBar();
@@ -131,11 +115,20 @@ void frmMAIN::buildMenus() {
     item(mnuFRAGEZEICHEN, mnuINFO, "mnuINFO");
     (void)bar;
 
-    // The run's own File commands; every other command is connected by the shell.
-    connect(mnuSCHLIESSEN, &QAction::triggered, this, [this] { mnuSCHLIESSEN_Click(); });
-    connect(mnuBEENDEN, &QAction::triggered, this, [this] { mnuBEENDEN_Click(); });
-    connect(mnuSPEICHERN, &QAction::triggered, this, [this] { mnuSPEICHERN_Click(); });
-    connect(mnuHILFE, &QAction::triggered, this, [this] { mnuHILFE_Click(); });
+    // Every menu item reaches its command by name; the run's own File commands are bound here, every other
+    // one by the shell or the pages.
+    for (const auto& caption : RunTexts::menus()) {
+        QAction* action = menuAction(QString::fromLatin1(caption.name));
+        if (action == nullptr || action->menu() != nullptr) {
+            continue;
+        }
+        const std::string name = caption.name;
+        connect(action, &QAction::triggered, this,
+                [this, name, action] { runCommand(name, action->text().toStdString()); });
+    }
+    m_commands.bind("mnuSCHLIESSEN", [this] { mnuSCHLIESSEN_Click(); });
+    m_commands.bind("mnuBEENDEN", [this] { mnuBEENDEN_Click(); });
+    m_commands.bind("mnuSPEICHERN", [this] { mnuSPEICHERN_Click(); });
 }
 
 QAction* frmMAIN::menuAction(const QString& name) const {
@@ -193,194 +186,19 @@ void frmMAIN::setEnglishCaptions() {
     }
 }
 
-std::string frmMAIN::BENUTZER() const {
-    try {
-        const auto name = m_services.systemInfo.userName();
-        if (!name || name->empty()) {
-            return "UNBEK.";
-        }
-        return QString::fromStdString(*name).toUpper().toStdString();
-    } catch (const std::exception&) {
-        return "UNBEK.";
-    }
-}
-
-std::string frmMAIN::DATENBANKPFAD() const {
-    return m_services.settings.value(kSettingsApplication, kSettingsSection, kSettingsKey).value_or("");
-}
-
-void frmMAIN::DATENBANKPFAD(const std::string& folder) {
-    m_services.settings.setValue(kSettingsApplication, kSettingsSection, kSettingsKey, folder);
-}
-
-std::string frmMAIN::XMDBPFAD() const {
-    auto& fs = m_services.fileSystem;
-    auto folder = [&fs](const std::string& path) {
-        if (!fs.folderExists(path)) {
-            fs.createFolder(path);
-        }
-        return path;
-    };
-    const std::string users = folder(fs.parentFolder(m_services.programFolder) + sep() + "BENUTZER");
-    return folder(users + sep() + BENUTZER()) + sep() + RunTexts::programTitle() + ".mdb";
-}
-
-std::string frmMAIN::PROJEKTDATENBANK() const {
-    return m_PROJEKTSPFAD + sep() + m_PROJEKT + sep() + RunTexts::programTitle() + ".mdb";
-}
-
-std::string frmMAIN::templatePath() const {
-    return m_services.programFolder + sep() + RunTexts::programTitle() + ".mdb";
-}
-
-std::string frmMAIN::frameProgramPath() const {
-    return m_services.fileSystem.parentFolder(m_services.programFolder) + sep() + kFrameProgram;
-}
-
-void frmMAIN::startupMessage(const std::string& text) {
-    m_services.dialogs.messageBox(text, platform::MsgButtons::Ok, platform::MsgIcon::Exclamation,
-                                  RunTexts::programTitle());
-}
-
 bool frmMAIN::MDIForm_Load() {
-    const std::string title = RunTexts::programTitle();
     // 1. The system warning beep: this platform has no global beep switch; nothing to do.
     // 2. and 3. Language and decimal sign of the user's locale.
-    m_SPRACHE = RunTexts::spracheFor(m_services.systemInfo.localeLanguage());
-    m_DEZIMALPUNKT = m_services.systemInfo.decimalSign();
+    m_run.readLocale();
     // 4. English captions.
-    if (m_SPRACHE == RunTexts::kEnglish) {
+    if (m_run.SPRACHE() == RunTexts::kEnglish) {
         setEnglishCaptions();
     }
     // 5. DATEISYSTEM is the file system of the run's services.
-    // 6. The shared databases. Without them nothing below can work: either answer of the error box ends.
-    const std::string folder = DATENBANKPFAD();
-    auto archive = data::Database::open(folder + sep() + kArchiveFile);
-    if (!archive) {
-        platform::errorBox(m_services.dialogs, archive.error(), title);
-        return endStartup(false);
+    // 6. to 13. The run's own steps; the run object fills the panels through RunStatusView.
+    if (!m_run.startUp()) {
+        return false;
     }
-    m_cnnARCHIV = *archive;
-    auto presets = data::Database::open(folder + sep() + kPresetsFile);
-    if (!presets) {
-        platform::errorBox(m_services.dialogs, presets.error(), title);
-        return endStartup(false);
-    }
-    m_cnnX_V = *presets;
-
-    // 7. The user's ADMIN row. The user name is bound as a parameter, never pasted into the SQL.
-    auto rows =
-        m_cnnARCHIV->query("SELECT [PROJEKTSPFAD],[PROJEKT],[BEARBEITER] FROM [ADMIN] WHERE [BENUTZER]=?",
-                           {data::Value(BENUTZER())});
-    if (!rows) {
-        platform::errorBox(m_services.dialogs, rows.error(), title);
-        return endStartup(false);
-    }
-    if (rows.value().empty()) {
-        startupMessage(RunTexts::noAdminRow(m_SPRACHE));
-        return endStartup(false);
-    }
-    bool progWritten = false;
-    if (auto written = writeProg(title); !written) {
-        if (!platform::errorBox(m_services.dialogs, written.error(), title)) {
-            return endStartup(false);
-        }
-    } else {
-        progWritten = true;
-    }
-    const auto& row = rows.value().front();
-    m_PROJEKTSPFAD = row[0].asText();
-    m_PROJEKT = row[1].asText();
-    m_BEARBEITER = row[2].asText();
-
-    // 8. The project folder.
-    if (!m_services.fileSystem.folderExists(m_PROJEKTSPFAD + sep() + m_PROJEKT)) {
-        startupMessage(RunTexts::projectFolderMissing(m_SPRACHE, m_PROJEKT));
-        return endStartup(progWritten);
-    }
-    // 9. The empty template beside the program.
-    if (!m_services.fileSystem.fileExists(templatePath())) {
-        startupMessage(RunTexts::templateMissing(m_SPRACHE));
-        return endStartup(progWritten);
-    }
-    // 10. Panels 1, 2 and 4.
-    fillStatusPanels();
-
-    // 11. The working copy. Its path names only the user, so a note beside it names the project database it
-    // was made from: a copy left by a run on another project is set aside rather than offered for this one.
-    const std::string workingCopy = XMDBPFAD();
-    const std::string marker = WorkingCopyMarker::pathFor(workingCopy);
-    auto& fs = m_services.fileSystem;
-    bool copy = true;
-    bool noteNamesThisProject = false;
-    if (fs.fileExists(workingCopy)) {
-        // A journal the interrupted run left beside the copy is settled into it before the copy is moved
-        // or replaced (it would otherwise be played back into whatever file next takes the copy's name).
-        settleLeftOverCopy(workingCopy);
-        const auto note = WorkingCopyMarker::read(marker, fs);
-        const bool otherProject =
-            note.state == WorkingCopyMarker::State::Unreadable ||
-            (note.state == WorkingCopyMarker::State::Names &&
-             !WorkingCopyMarker::sameDatabase(note.projectDatabase, PROJEKTDATENBANK()));
-        if (otherProject) {
-            if (auto setAside = setAsideWorkingCopy(workingCopy, note); !setAside) {
-                // Replacing the copy now would lose the other project's data: both answers end.
-                platform::errorBox(m_services.dialogs, setAside.error(), title);
-                return endStartup(progWritten);
-            }
-        } else {
-            const auto answer = m_services.dialogs.messageBox(RunTexts::workingCopyFound(m_SPRACHE),
-                                                              platform::MsgButtons::YesNo,
-                                                              platform::MsgIcon::Question, title);
-            copy = answer != platform::MsgResult::Yes;
-            noteNamesThisProject = note.state == WorkingCopyMarker::State::Names;
-        }
-    }
-    // The note is put in place before the copy, so that a copy never stands beside a note naming another
-    // project; a kept copy from a run without notes now belongs to this project.
-    if (copy || !noteNamesThisProject) {
-        if (!WorkingCopyMarker::write(marker, PROJEKTDATENBANK(), fs)) {
-            if (!platform::errorBox(m_services.dialogs,
-                                    vb::Error{75, "Fehler beim Zugriff auf Pfad/Datei: " + marker}, title)) {
-                return endStartup(progWritten);
-            }
-        }
-    }
-    if (copy) {
-        auto source = data::Database::open(PROJEKTDATENBANK());
-        vb::Status copied;
-        if (!source) {
-            copied = source.error();
-        } else {
-            copied = copyDatabase(**source, workingCopy);
-        }
-        if (!copied) {
-            platform::errorBox(m_services.dialogs, copied.error(), title);
-            return endStartup(progWritten);
-        }
-        m_GEAENDERT = false;
-    } else {
-        // A kept working copy holds the interrupted run's changes, which are not in the project database:
-        // they count as unsaved, so that the exit offers to save them.
-        m_GEAENDERT = true;
-    }
-
-    // 12. The main connection on the working copy.
-    auto main = data::Database::open(workingCopy);
-    if (!main) {
-        platform::errorBox(m_services.dialogs, main.error(), title);
-        return endStartup(progWritten);
-    }
-    m_cnnX = *main;
-
-    // 13. Panel 6.
-    if (auto shown = DATENSATZPANEL(); !shown) {
-        if (!platform::errorBox(m_services.dialogs, shown.error(), title)) {
-            m_cnnX.reset();
-            return endStartup(progWritten);
-        }
-    }
-
     // 14. The window, then the start screen.
     if (const QScreen* screen = QGuiApplication::primaryScreen()) {
         // Without a window manager to maximise it, the window still fills the screen.
@@ -389,117 +207,44 @@ bool frmMAIN::MDIForm_Load() {
     showMaximized();
     loadStartScreen();
     QApplication::processEvents();
-    m_autostartWindow->showMaximized();
+    if (m_startScreenWindow != nullptr) {
+        m_startScreenWindow->showMaximized();
+    }
     return true;
 }
 
-void frmMAIN::settleLeftOverCopy(const std::string& workingCopy) {
-    // Opening the database rolls back a transaction the interrupted run left unfinished; a file that is no
-    // database is left as it is.
-    (void)data::Database::open(workingCopy);
-}
-
-vb::Status frmMAIN::setAsideWorkingCopy(const std::string& workingCopy, const WorkingCopyMarker::Read& note) {
-    auto& fs = m_services.fileSystem;
-    const std::string project = note.state == WorkingCopyMarker::State::Names
-                                    ? WorkingCopyMarker::projectOf(note.projectDatabase)
-                                    : std::string();
-    const std::string kept =
-        WorkingCopyMarker::setAsideName(workingCopy, project.empty() ? "UNBEK" : project, fs);
-    if (kept.empty() || !fs.moveFile(workingCopy, kept)) {
-        return vb::Error{75, "Fehler beim Zugriff auf Pfad/Datei: " + workingCopy};
-    }
-    // The note went with the copy's project; the fresh copy gets its own.
-    fs.deleteFile(WorkingCopyMarker::pathFor(workingCopy));
-    m_services.dialogs.messageBox(
-        RunTexts::workingCopySetAside(m_SPRACHE, project.empty() ? "UNBEK." : project, kept),
-        platform::MsgButtons::Ok, platform::MsgIcon::Information, RunTexts::programTitle());
-    return {};
-}
-
-bool frmMAIN::endStartup(bool progWritten) {
-    // A run that stops here hands the user back to the frame program.
-    if (progWritten) {
-        // Best effort: the start-up has already shown why it stops.
-        (void)writeProg(RunTexts::frameProgramTitle());
-    }
-    m_cnnX.reset();
-    m_cnnX_V.reset();
-    m_cnnARCHIV.reset();
-    return false;
-}
-
-void frmMAIN::fillStatusPanels() {
-    const QString path = qs(m_PROJEKTSPFAD);
-    stbMAIN(1)->setText(PanelPath::shorten(path, QChar::fromLatin1(m_services.fileSystem.separator())) +
-                        QChar::fromLatin1(m_services.fileSystem.separator()));
+void frmMAIN::showProject() {
+    const QString path = qs(m_run.PROJEKTSPFAD());
+    const QChar separator = QChar::fromLatin1(m_run.DATEISYSTEM().separator());
+    stbMAIN(1)->setText(PanelPath::shorten(path, separator) + separator);
     stbMAIN(1)->setToolTip(path);
-    stbMAIN(2)->setText(qs(m_PROJEKT));
-    stbMAIN(2)->setToolTip(qs(m_BEARBEITER));
+    stbMAIN(2)->setText(qs(m_run.PROJEKT()));
+    stbMAIN(2)->setToolTip(qs(m_run.BEARBEITER()));
     stbMAIN(4)->setText(qs(RunTexts::programTitle()));
     stbMAIN(4)->setToolTip(qs(RunTexts::productTitle()));
 }
 
+void frmMAIN::showDataSets(const std::string& text, const std::string& tip) {
+    stbMAIN(6)->setText(qs(text));
+    stbMAIN(6)->setToolTip(qs(tip));
+}
+
 void frmMAIN::loadStartScreen() {
-    if (m_autostart != nullptr) {
+    if (m_startScreen != nullptr || !m_startScreenFactory) {
         return;
     }
-    m_autostart = new shell::mdiAUTOSTART;
-    m_autostartWindow = m_mdiArea->addSubWindow(m_autostart);
-    m_autostartWindow->setObjectName(QStringLiteral("mdiAUTOSTART_window"));
-    m_autostartWindow->setWindowTitle(m_autostart->windowTitle());
+    m_startScreen = m_startScreenFactory();
+    if (m_startScreen == nullptr) {
+        return;
+    }
+    m_startScreenWindow = openChild(m_startScreen);
+    m_startScreenWindow->setObjectName(m_startScreen->objectName() + QStringLiteral("_window"));
 }
 
-vb::Status frmMAIN::DATENSATZPANEL() {
-    if (!m_cnnX) {
-        return vb::runtimeError(vb::kObjectNotSet);
-    }
-    auto result = m_cnnX->query("SELECT [KEN],[KOM] FROM [E1] WHERE [AKT]<>0 ORDER BY [KEN]");
-    if (!result) {
-        return result.error();
-    }
-    const auto& rows = result.value();
-    QString text;
-    QString tip;
-    if (rows.empty()) {
-        text = QStringLiteral("-");
-    } else if (rows.size() == 1) {
-        text = qs(rows.front()[0].asText());
-        tip = qs(rows.front()[1].asText());
-    } else {
-        text = qs(rows.front()[0].asText()) + QStringLiteral(",...");
-        QStringList names;
-        for (const auto& row : rows) {
-            names << qs(row[0].asText());
-        }
-        tip = names.join(QStringLiteral(", "));
-    }
-    stbMAIN(6)->setText(text);
-    stbMAIN(6)->setToolTip(tip);
-    return {};
-}
-
-vb::Status frmMAIN::writeProg(const std::string& value) {
-    if (!m_cnnARCHIV) {
-        return vb::runtimeError(vb::kObjectNotSet);
-    }
-    return m_cnnARCHIV->execute("UPDATE [ADMIN] SET [PROG]=? WHERE [BENUTZER]=?",
-                                {data::Value(value), data::Value(BENUTZER())});
-}
-
-vb::Status frmMAIN::copyDatabase(data::Database& source, const std::string& target) {
-    // SQLite's backup API copies a consistent image even of a database in use; it goes into a temporary
-    // file beside the target, which a rename then puts in place, so the target is never half-written.
-    const std::string temporary = target + ".part";
-    if (auto done = source.backupTo(temporary); !done) {
-        m_services.fileSystem.deleteFile(temporary);
-        return done.error();
-    }
-    if (!m_services.fileSystem.moveFile(temporary, target)) {
-        m_services.fileSystem.deleteFile(temporary);
-        return vb::Error{75, "Fehler beim Zugriff auf Pfad/Datei: " + target};
-    }
-    return {};
+QMdiSubWindow* frmMAIN::openChild(QWidget* child) {
+    QMdiSubWindow* window = m_mdiArea->addSubWindow(child);
+    window->setWindowTitle(child->windowTitle());
+    return window;
 }
 
 void frmMAIN::mnuSCHLIESSEN_Click() {
@@ -511,7 +256,7 @@ void frmMAIN::mnuBEENDEN_Click() {
 }
 
 void frmMAIN::closeByProgram(bool toFrame) {
-    m_ZUMRAHMEN = toFrame;
+    m_run.ZUMRAHMEN(toFrame);
     m_closeReason = kCloseByProgram;
     close();
     m_closeReason = kCloseByUser;
@@ -520,53 +265,42 @@ void frmMAIN::closeByProgram(bool toFrame) {
 bool frmMAIN::mnuSPEICHERN_Click() {
     const std::string title = mnuSPEICHERN->text().toStdString();
     try {
-        if (m_beforeSave) {
-            m_beforeSave();
-        }
+        m_commands.trigger(CommandTable::kBeforeSave);
         QApplication::setOverrideCursor(Qt::WaitCursor);
-        vb::Status copied;
-        if (!m_cnnX) {
-            copied = vb::runtimeError(vb::kObjectNotSet);
-        } else {
-            copied = copyDatabase(*m_cnnX, PROJEKTDATENBANK());
-        }
+        const auto saved = m_run.saveWorkingCopy();
         QApplication::restoreOverrideCursor();
-        if (!copied) {
-            // The run still counts as unsaved.
-            platform::errorBox(m_services.dialogs, copied.error(), title);
+        if (!saved) {
+            m_run.errorBox(saved.error(), title);
             return false;
         }
-        m_GEAENDERT = false;
         return true;
     } catch (const std::exception& e) {
         QApplication::restoreOverrideCursor();
-        platform::errorBox(m_services.dialogs, unexpectedError(e), title);
+        m_run.errorBox(unexpectedError(e), title);
         return false;
     }
 }
 
-void frmMAIN::mnuHILFE_Click() {
-    if (!m_help) {
-        return;
-    }
+void frmMAIN::runCommand(const std::string& name, const std::string& title) {
     try {
-        m_help();
+        m_commands.trigger(name);
     } catch (const std::exception& e) {
-        platform::errorBox(m_services.dialogs, unexpectedError(e), mnuHILFE->text().toStdString());
+        m_run.errorBox(unexpectedError(e), title);
     }
 }
 
+void frmMAIN::mnuHILFE_Click() {
+    runCommand("mnuHILFE", mnuHILFE->text().toStdString());
+}
+
 void frmMAIN::stbMAIN_PanelClick(int panel) {
-    if (!m_panelClick) {
-        return;
-    }
-    try {
-        m_panelClick(panel);
-    } catch (const std::exception& e) {
-        const StatusPanel* clicked = stbMAIN(panel);
-        platform::errorBox(m_services.dialogs, unexpectedError(e),
-                           clicked != nullptr ? clicked->text().toStdString() : RunTexts::programTitle());
-    }
+    const StatusPanel* clicked = stbMAIN(panel);
+    runCommand(CommandTable::panelCommand(panel),
+               clicked != nullptr ? clicked->text().toStdString() : RunTexts::programTitle());
+}
+
+void frmMAIN::finish() {
+    m_commands.trigger(CommandTable::kEnd);
 }
 
 void frmMAIN::closeEvent(QCloseEvent* event) {
@@ -580,7 +314,7 @@ void frmMAIN::closeEvent(QCloseEvent* event) {
     try {
         cancel = MDIForm_QueryUnload(reason);
     } catch (const std::exception& e) {
-        cancel = !platform::errorBox(m_services.dialogs, unexpectedError(e), RunTexts::programTitle());
+        cancel = !m_run.errorBox(unexpectedError(e), RunTexts::programTitle());
     }
     if (cancel) {
         event->ignore();
@@ -590,49 +324,18 @@ void frmMAIN::closeEvent(QCloseEvent* event) {
     try {
         MDIForm_Unload(reason);
     } catch (const std::exception& e) {
-        platform::errorBox(m_services.dialogs, unexpectedError(e), RunTexts::programTitle());
-        if (m_onEnd) {
-            m_onEnd();
-        }
+        m_run.errorBox(unexpectedError(e), RunTexts::programTitle());
+        finish();
     }
 }
 
 bool frmMAIN::MDIForm_QueryUnload(int reason) {
-    m_discardChanges = false;
-    if ((reason == kCloseByUser || reason == kCloseByProgram) && m_GEAENDERT) {
-        const auto answer = m_services.dialogs.messageBox(
-            RunTexts::saveQuestion(m_SPRACHE, m_PROJEKT), platform::MsgButtons::YesNoCancel,
-            platform::MsgIcon::Question, mnuBEENDEN->text().toStdString());
-        if (answer == platform::MsgResult::Cancel) {
-            return true;
-        }
-        if (answer == platform::MsgResult::Yes) {
-            // A failed Save keeps the window open with its changes; the unload would delete them.
-            if (!mnuSPEICHERN_Click()) {
-                return true;
-            }
-        } else {
-            m_discardChanges = true;
-        }
-    }
-    if (reason == kCloseByUser || m_ZUMRAHMEN) {
-        const std::string frame = frameProgramPath();
-        if (m_services.fileSystem.fileExists(frame)) {
-            m_services.frameLauncher.start(frame);
-        }
-    }
-    return false;
+    return m_run.queryUnload(reason, [this] { return mnuSPEICHERN_Click(); });
 }
 
 void frmMAIN::MDIForm_Unload(int reason) {
     (void)reason;
     m_unloaded = true;
-    const std::string title = RunTexts::programTitle();
-    auto finish = [this] {
-        if (m_onEnd) {
-            m_onEnd();
-        }
-    };
     // 1. Every window of the program.
     m_mdiArea->closeAllSubWindows();
     for (QWidget* widget : QApplication::topLevelWidgets()) {
@@ -640,39 +343,11 @@ void frmMAIN::MDIForm_Unload(int reason) {
             widget->close();
         }
     }
-    m_autostart = nullptr;
-    m_autostartWindow = nullptr;
-    // 2. The user goes back to the frame program. After Cancel the remaining steps are skipped, but the run
-    // still ends: a process without its window must not stay behind.
-    if (auto written = writeProg(RunTexts::frameProgramTitle()); !written) {
-        if (!platform::errorBox(m_services.dialogs, written.error(), title)) {
-            finish();
-            return;
-        }
-    }
-    // 3. and 4. The connections.
-    m_cnnARCHIV.reset();
-    m_cnnX_V.reset();
-    m_cnnX.reset();
-    // 5. The working copy. Changes nobody was asked about (the session or the task manager ended the run)
-    // stay in it, so that the next start offers them.
-    if (!m_GEAENDERT || m_discardChanges) {
-        const std::string workingCopy = XMDBPFAD();
-        if (m_services.fileSystem.fileExists(workingCopy) && !m_services.fileSystem.deleteFile(workingCopy)) {
-            if (!platform::errorBox(m_services.dialogs,
-                                    vb::Error{75, "Fehler beim Zugriff auf Pfad/Datei: " + workingCopy},
-                                    title)) {
-                finish();
-                return;
-            }
-        } else {
-            // The note goes with its copy; one left without a copy is harmless (the next start writes anew).
-            const std::string marker = WorkingCopyMarker::pathFor(workingCopy);
-            if (m_services.fileSystem.fileExists(marker)) {
-                m_services.fileSystem.deleteFile(marker);
-            }
-        }
-    }
+    m_startScreen = nullptr;
+    m_startScreenWindow = nullptr;
+    // 2. to 5. PROG, the connections and the working copy. The run ends in every case: a process without
+    // its window must not stay behind.
+    m_run.unload();
     finish();
 }
 

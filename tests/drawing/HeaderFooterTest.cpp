@@ -2,7 +2,7 @@
 // margins and the printer's shift of coded characters.
 #include "drawing/FixedTextMetrics.h"
 #include "drawing/RecordingCanvas.h"
-#include "pages/layout/clsKOPFFUSS.h"
+#include "layout/clsKOPFFUSS.h"
 #include "platform/ProductInfo.h"
 #include "platform/ScriptedDialogs.h"
 

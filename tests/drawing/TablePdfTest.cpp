@@ -1,8 +1,8 @@
 // A printed table page through the Qt PDF canvas: a two-block table with header and footer on A4 landscape.
 #include "PdfFacts.h"
 #include "drawing/Canvas.h"
-#include "pages/layout/clsKOPFFUSS.h"
-#include "pages/layout/clsTABELLE.h"
+#include "layout/clsKOPFFUSS.h"
+#include "layout/clsTABELLE.h"
 #include "platform/ProductInfo.h"
 #include "platform/ScriptedDialogs.h"
 #include "qtplatform/QtCanvas.h"

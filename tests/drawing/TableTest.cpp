@@ -4,7 +4,7 @@
 
 #include "drawing/FixedTextMetrics.h"
 #include "drawing/RecordingCanvas.h"
-#include "pages/layout/clsTABELLE.h"
+#include "layout/clsTABELLE.h"
 #include "platform/ScriptedDialogs.h"
 
 #include <gtest/gtest.h>

@@ -143,7 +143,7 @@ TEST_F(RunExitTest, FailedSaveKeepsTheWindowTheChangesAndTheWorkingCopy) {
 TEST_F(RunExitTest, SaveCopiesTheWorkingCopyAndClearsTheFlag) {
     auto& w = startWithChange();
     int before = 0;
-    w.setBeforeSaveHandler([&] { ++before; });
+    w.commands().bind(runctx::CommandTable::kBeforeSave, [&] { ++before; });
     EXPECT_TRUE(w.mnuSPEICHERN_Click());
     EXPECT_EQ(before, 1);
     EXPECT_FALSE(w.GEAENDERT());

@@ -6,8 +6,9 @@
 #include "platform/ScriptedDialogs.h"
 #include "platform/Settings.h"
 #include "platform/SystemInfo.h"
-#include "runctx/FrameLauncher.h"
+#include "run/FrameLauncher.h"
 #include "runctx/frmMAIN.h"
+#include "shell/ShellRegistration.h"
 #include "support/TempDir.h"
 
 #include <gtest/gtest.h>
@@ -18,7 +19,7 @@
 #include <vector>
 
 // Records the frame program's starts.
-class RecordingFrameLauncher : public runctx::FrameLauncher {
+class RecordingFrameLauncher : public run::FrameLauncher {
 public:
     bool start(const std::string& program) override {
         started.push_back(program);
@@ -108,8 +109,9 @@ protected:
     // A new main window over the fixture's services; the run's end is recorded, not performed.
     runctx::frmMAIN& makeWindow() {
         window = std::make_unique<runctx::frmMAIN>(
-            runctx::RunServices{dialogs, settings, systemInfo, fileSystem, launcher, programFolder});
-        window->setEndHandler([this] { ++ended; });
+            run::RunServices{dialogs, settings, systemInfo, fileSystem, launcher, programFolder});
+        shell::registerShell(*window);
+        window->commands().bind(runctx::CommandTable::kEnd, [this] { ++ended; });
         return *window;
     }
     // Starts a run and expects it to come up.

@@ -1,6 +1,6 @@
 // The start of a run: language, captions, the ADMIN row, the folder checks, the working copy and the panels.
 #include "qtplatform/QtSystemInfo.h"
-#include "runctx/RunTexts.h"
+#include "run/RunTexts.h"
 #include "shell/mdiAUTOSTART.h"
 #include "ui/RunFixture.h"
 
@@ -97,10 +97,12 @@ TEST_F(RunFixture, RunPropertiesComeFromTheAdminRowAndTheSettings) {
     EXPECT_EQ(w.cnnX()->path(), workingCopy());
     ASSERT_TRUE(w.cnnX_V());
     EXPECT_TRUE(w.isVisible());
-    ASSERT_NE(w.mdiAUTOSTART(), nullptr);
-    EXPECT_TRUE(w.mdiAUTOSTART()->isVisible());
-    EXPECT_FALSE(w.mdiAUTOSTART()->pgbBERECHNEN->isVisible());
-    EXPECT_EQ(w.mdiAUTOSTART()->lblVERSION->text(), "Version November 2002");
+    // The start screen is the one the shell registered.
+    const auto* startScreen = qobject_cast<shell::mdiAUTOSTART*>(w.startScreen());
+    ASSERT_NE(startScreen, nullptr);
+    EXPECT_TRUE(startScreen->isVisible());
+    EXPECT_FALSE(startScreen->pgbBERECHNEN->isVisible());
+    EXPECT_EQ(startScreen->lblVERSION->text(), "Version November 2002");
     EXPECT_EQ(w.stbMAIN(2)->text(), "P");
     EXPECT_EQ(w.stbMAIN(2)->toolTip(), "Ing. Muster");
     EXPECT_EQ(w.stbMAIN(4)->text(), "VELK");
@@ -277,12 +279,15 @@ TEST_F(RunFixture, DataSetPanelFollowsLaterChanges) {
 TEST_F(RunFixture, PanelClicksReachTheInstalledHandler) {
     auto& w = start();
     std::vector<int> clicked;
-    w.setPanelClickHandler([&](int panel) { clicked.push_back(panel); });
+    for (int panel = 8; panel <= 15; ++panel) {
+        w.commands().bind(runctx::CommandTable::panelCommand(panel),
+                          [&clicked, panel] { clicked.push_back(panel); });
+    }
     w.stbMAIN(8)->setVisible(true);
     w.stbMAIN_PanelClick(15);
     EXPECT_EQ(clicked, std::vector<int>{15});
     // An exception in a handler becomes the error box, titled with the panel's text.
-    w.setPanelClickHandler([](int) { throw std::runtime_error("kaputt"); });
+    w.commands().bind(runctx::CommandTable::panelCommand(9), [] { throw std::runtime_error("kaputt"); });
     dialogs.expectMessage("5\nkaputt", MsgResult::Ok);
     w.stbMAIN_PanelClick(9);
     ASSERT_EQ(dialogs.shown().size(), 1u);

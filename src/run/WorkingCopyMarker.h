@@ -7,7 +7,7 @@ namespace platform {
 class FileSystem;
 }
 
-namespace runctx {
+namespace run {
 
 // The note beside a working copy that names the project database the copy was made from. The working
 // copy's path holds only the user, so a copy left by an interrupted run could otherwise be kept for (and
@@ -40,4 +40,4 @@ public:
                                     const platform::FileSystem& fs);
 };
 
-} // namespace runctx
+} // namespace run

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "pages/layout/CellValue.h"
+#include "layout/CellValue.h"
 
 #include <cstddef>
 #include <vector>

@@ -1,6 +1,6 @@
-#include "runctx/RunTexts.h"
+#include "run/RunTexts.h"
 
-namespace runctx {
+namespace run {
 
 const std::vector<RunTexts::MenuCaption>& RunTexts::menus() {
     static const std::vector<MenuCaption> table = {
@@ -109,4 +109,4 @@ std::string RunTexts::saveQuestion(int sprache, const std::string& projekt) {
                                : "Sollen die Änderungen in Projekt " + projekt + " gespeichert werden?";
 }
 
-} // namespace runctx
+} // namespace run

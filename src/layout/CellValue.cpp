@@ -1,4 +1,4 @@
-#include "pages/layout/CellValue.h"
+#include "layout/CellValue.h"
 
 #include "vb/VbConvert.h"
 #include "vb/VbFormat.h"

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-namespace runctx {
+namespace run {
 
 // The captions and messages of the main window in both user-interface languages (SPRACHE 1 English,
 // 3 German). The German texts are the design texts; English replaces them at start when SPRACHE is 1.
@@ -56,4 +56,4 @@ public:
     static std::string saveQuestion(int sprache, const std::string& projekt);
 };
 
-} // namespace runctx
+} // namespace run

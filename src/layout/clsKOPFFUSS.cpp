@@ -1,4 +1,4 @@
-#include "pages/layout/clsKOPFFUSS.h"
+#include "layout/clsKOPFFUSS.h"
 
 #include "drawing/BraceMarkup.h"
 #include "drawing/SurfaceSettings.h"

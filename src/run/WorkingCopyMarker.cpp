@@ -1,4 +1,4 @@
-#include "runctx/WorkingCopyMarker.h"
+#include "run/WorkingCopyMarker.h"
 
 #include "platform/FileSystem.h"
 
@@ -7,7 +7,7 @@
 #include <iterator>
 #include <system_error>
 
-namespace runctx {
+namespace run {
 
 namespace {
 
@@ -116,4 +116,4 @@ std::string WorkingCopyMarker::setAsideName(const std::string& workingCopy, cons
     return {};
 }
 
-} // namespace runctx
+} // namespace run

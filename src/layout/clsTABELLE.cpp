@@ -1,4 +1,4 @@
-#include "pages/layout/clsTABELLE.h"
+#include "layout/clsTABELLE.h"
 
 #include "drawing/BraceMarkup.h"
 #include "drawing/PointSymbols.h"

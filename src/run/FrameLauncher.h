@@ -2,7 +2,7 @@
 
 #include <string>
 
-namespace runctx {
+namespace run {
 
 // Starts the frame program as a separate process without waiting for it. Tests record the starts instead.
 class FrameLauncher {
@@ -12,4 +12,4 @@ public:
     virtual bool start(const std::string& program) = 0;
 };
 
-} // namespace runctx
+} // namespace run

@@ -1,0 +1,438 @@
+#include "run/ProgramRun.h"
+
+#include "data/Database.h"
+#include "platform/Dialogs.h"
+#include "platform/ErrorBox.h"
+#include "platform/FileSystem.h"
+#include "platform/Settings.h"
+#include "platform/SystemInfo.h"
+#include "run/FrameLauncher.h"
+#include "run/RunTexts.h"
+#include "vb/VbString.h"
+
+#include <exception>
+
+namespace run {
+
+namespace {
+
+constexpr const char* kSettingsApplication = "TELMARO";
+constexpr const char* kSettingsSection = "Extras";
+constexpr const char* kSettingsKey = "Datenbankpfad";
+constexpr const char* kArchiveFile = "ARCHIV.mdb";
+constexpr const char* kPresetsFile = "VORGABE.mdb";
+// The frame program's file in the parent folder of the program folder.
+constexpr const char* kFrameProgram = "TELMARO";
+constexpr const char* kUsersFolder = "BENUTZER";
+
+vb::Error pathError(const std::string& path) {
+    return vb::Error{75, "Fehler beim Zugriff auf Pfad/Datei: " + path};
+}
+
+} // namespace
+
+ProgramRun::ProgramRun(RunServices services)
+    : m_services(std::move(services)), m_progress(std::make_unique<platform::NullProgressSink>()) {
+    if (m_services.clock != nullptr) {
+        m_clock = m_services.clock;
+    } else {
+        m_ownClock = std::make_unique<platform::SystemClock>();
+        m_clock = m_ownClock.get();
+    }
+    m_context.dialogs = &m_services.dialogs;
+}
+
+ProgramRun::~ProgramRun() = default;
+
+std::string ProgramRun::sep() const {
+    return std::string(1, m_services.fileSystem.separator());
+}
+
+void ProgramRun::setProgressSink(std::unique_ptr<platform::ProgressSink> sink) {
+    m_progress = sink ? std::move(sink) : std::make_unique<platform::NullProgressSink>();
+}
+
+calc::CalcServices ProgramRun::calcServices() const {
+    return calc::CalcServices{m_services.dialogs, *m_progress, m_context.DEZIMALPUNKT};
+}
+
+std::string ProgramRun::BENUTZER() const {
+    try {
+        const auto name = m_services.systemInfo.userName();
+        if (!name || name->empty()) {
+            return "UNBEK.";
+        }
+        return vb::UCase(*name);
+    } catch (const std::exception&) {
+        return "UNBEK.";
+    }
+}
+
+std::string ProgramRun::DATENBANKPFAD() const {
+    return m_services.settings.value(kSettingsApplication, kSettingsSection, kSettingsKey).value_or("");
+}
+
+void ProgramRun::DATENBANKPFAD(const std::string& folder) {
+    m_services.settings.setValue(kSettingsApplication, kSettingsSection, kSettingsKey, folder);
+    m_context.DATENBANKPFAD = folder;
+}
+
+std::string ProgramRun::workingCopyBase() const {
+    auto& fs = m_services.fileSystem;
+    const std::string specified = fs.parentFolder(m_services.programFolder);
+    if (m_services.userDataFolder.empty()) {
+        return specified;
+    }
+    // The nearest folder of the working copy's path that exists decides whether the copy can be made there.
+    const std::string users = specified + sep() + kUsersFolder;
+    for (const std::string& folder : {users + sep() + BENUTZER(), users, specified}) {
+        if (fs.folderExists(folder)) {
+            return fs.folderWritable(folder) ? specified : m_services.userDataFolder;
+        }
+    }
+    return m_services.userDataFolder;
+}
+
+std::string ProgramRun::XMDBPFAD() const {
+    auto& fs = m_services.fileSystem;
+    auto folder = [&fs](const std::string& path) {
+        if (!fs.folderExists(path)) {
+            fs.createFolder(path);
+        }
+        return path;
+    };
+    const std::string users = folder(workingCopyBase() + sep() + kUsersFolder);
+    return folder(users + sep() + BENUTZER()) + sep() + RunTexts::programTitle() + ".mdb";
+}
+
+std::string ProgramRun::PROJEKTDATENBANK() const {
+    return PROJEKTSPFAD() + sep() + PROJEKT() + sep() + RunTexts::programTitle() + ".mdb";
+}
+
+std::string ProgramRun::templatePath() const {
+    return m_services.programFolder + sep() + RunTexts::programTitle() + ".mdb";
+}
+
+std::string ProgramRun::frameProgramPath() const {
+    return m_services.fileSystem.parentFolder(m_services.programFolder) + sep() + kFrameProgram;
+}
+
+bool ProgramRun::errorBox(const vb::Error& error, const std::string& title) const {
+    return platform::errorBox(m_services.dialogs, error, title);
+}
+
+void ProgramRun::startupMessage(const std::string& text) const {
+    m_services.dialogs.messageBox(text, platform::MsgButtons::Ok, platform::MsgIcon::Exclamation,
+                                  RunTexts::programTitle());
+}
+
+void ProgramRun::readLocale() {
+    m_SPRACHE = RunTexts::spracheFor(m_services.systemInfo.localeLanguage());
+    m_context.DEZIMALPUNKT = m_services.systemInfo.decimalSign();
+}
+
+bool ProgramRun::startUp() {
+    const std::string title = RunTexts::programTitle();
+    // 6. The shared databases. Without them nothing below can work: either answer of the error box ends.
+    const std::string folder = DATENBANKPFAD();
+    m_context.DATENBANKPFAD = folder;
+    auto archive = data::Database::open(folder + sep() + kArchiveFile);
+    if (!archive) {
+        errorBox(archive.error(), title);
+        return endStartup(false);
+    }
+    m_cnnARCHIV = *archive;
+    auto presets = data::Database::open(folder + sep() + kPresetsFile);
+    if (!presets) {
+        errorBox(presets.error(), title);
+        return endStartup(false);
+    }
+    m_context.cnnX_V = *presets;
+
+    // 7. The user's ADMIN row. The user name is bound as a parameter, never pasted into the SQL.
+    auto rows =
+        m_cnnARCHIV->query("SELECT [PROJEKTSPFAD],[PROJEKT],[BEARBEITER] FROM [ADMIN] WHERE [BENUTZER]=?",
+                           {data::Value(BENUTZER())});
+    if (!rows) {
+        errorBox(rows.error(), title);
+        return endStartup(false);
+    }
+    if (rows.value().empty()) {
+        startupMessage(RunTexts::noAdminRow(m_SPRACHE));
+        return endStartup(false);
+    }
+    bool progWritten = false;
+    if (auto written = writeProg(title); !written) {
+        if (!errorBox(written.error(), title)) {
+            return endStartup(false);
+        }
+    } else {
+        progWritten = true;
+    }
+    const auto& row = rows.value().front();
+    m_context.PROJEKTSPFAD = row[0].asText();
+    m_context.PROJEKT = row[1].asText();
+    m_BEARBEITER = row[2].asText();
+
+    // 8. The project folder.
+    if (!m_services.fileSystem.folderExists(PROJEKTSPFAD() + sep() + PROJEKT())) {
+        startupMessage(RunTexts::projectFolderMissing(m_SPRACHE, PROJEKT()));
+        return endStartup(progWritten);
+    }
+    // 9. The empty template beside the program.
+    if (!m_services.fileSystem.fileExists(templatePath())) {
+        startupMessage(RunTexts::templateMissing(m_SPRACHE));
+        return endStartup(progWritten);
+    }
+    // 10. Panels 1, 2 and 4.
+    if (m_view != nullptr) {
+        m_view->showProject();
+    }
+    // 11. The working copy.
+    if (!prepareWorkingCopy(progWritten)) {
+        return false;
+    }
+    // 12. The main connection on the working copy.
+    auto main = data::Database::open(XMDBPFAD());
+    if (!main) {
+        errorBox(main.error(), title);
+        return endStartup(progWritten);
+    }
+    m_context.cnnX = *main;
+
+    // 13. Panel 6.
+    if (auto shown = DATENSATZPANEL(); !shown) {
+        if (!errorBox(shown.error(), title)) {
+            m_context.cnnX.reset();
+            return endStartup(progWritten);
+        }
+    }
+    return true;
+}
+
+bool ProgramRun::prepareWorkingCopy(bool progWritten) {
+    // The working copy's path names only the user, so a note beside it names the project database it was
+    // made from: a copy left by a run on another project is set aside rather than offered for this one.
+    const std::string title = RunTexts::programTitle();
+    const std::string workingCopy = XMDBPFAD();
+    const std::string marker = WorkingCopyMarker::pathFor(workingCopy);
+    auto& fs = m_services.fileSystem;
+    bool copy = true;
+    bool noteNamesThisProject = false;
+    if (fs.fileExists(workingCopy)) {
+        // A journal the interrupted run left beside the copy is settled into it before the copy is moved
+        // or replaced (it would otherwise be played back into whatever file next takes the copy's name).
+        settleLeftOverCopy(workingCopy);
+        const auto note = WorkingCopyMarker::read(marker, fs);
+        const bool otherProject =
+            note.state == WorkingCopyMarker::State::Unreadable ||
+            (note.state == WorkingCopyMarker::State::Names &&
+             !WorkingCopyMarker::sameDatabase(note.projectDatabase, PROJEKTDATENBANK()));
+        if (otherProject) {
+            if (auto setAside = setAsideWorkingCopy(workingCopy, note); !setAside) {
+                // Replacing the copy now would lose the other project's data: both answers end.
+                errorBox(setAside.error(), title);
+                return endStartup(progWritten);
+            }
+        } else {
+            const auto answer = m_services.dialogs.messageBox(RunTexts::workingCopyFound(m_SPRACHE),
+                                                              platform::MsgButtons::YesNo,
+                                                              platform::MsgIcon::Question, title);
+            copy = answer != platform::MsgResult::Yes;
+            noteNamesThisProject = note.state == WorkingCopyMarker::State::Names;
+        }
+    }
+    // The note is put in place before the copy, so that a copy never stands beside a note naming another
+    // project; a kept copy from a run without notes now belongs to this project.
+    if (copy || !noteNamesThisProject) {
+        if (!WorkingCopyMarker::write(marker, PROJEKTDATENBANK(), fs)) {
+            if (!errorBox(pathError(marker), title)) {
+                return endStartup(progWritten);
+            }
+        }
+    }
+    if (copy) {
+        auto source = data::Database::open(PROJEKTDATENBANK());
+        vb::Status copied;
+        if (!source) {
+            copied = source.error();
+        } else {
+            copied = copyDatabase(**source, workingCopy);
+        }
+        if (!copied) {
+            errorBox(copied.error(), title);
+            return endStartup(progWritten);
+        }
+        m_GEAENDERT = false;
+    } else {
+        // A kept working copy holds the interrupted run's changes, which are not in the project database:
+        // they count as unsaved, so that the exit offers to save them.
+        m_GEAENDERT = true;
+    }
+    return true;
+}
+
+void ProgramRun::settleLeftOverCopy(const std::string& workingCopy) {
+    // Opening the database rolls back a transaction the interrupted run left unfinished; a file that is no
+    // database is left as it is.
+    (void)data::Database::open(workingCopy);
+}
+
+vb::Status ProgramRun::setAsideWorkingCopy(const std::string& workingCopy,
+                                           const WorkingCopyMarker::Read& note) {
+    auto& fs = m_services.fileSystem;
+    const std::string project = note.state == WorkingCopyMarker::State::Names
+                                    ? WorkingCopyMarker::projectOf(note.projectDatabase)
+                                    : std::string();
+    const std::string kept =
+        WorkingCopyMarker::setAsideName(workingCopy, project.empty() ? "UNBEK" : project, fs);
+    if (kept.empty() || !fs.moveFile(workingCopy, kept)) {
+        return pathError(workingCopy);
+    }
+    // The note went with the copy's project; the fresh copy gets its own.
+    fs.deleteFile(WorkingCopyMarker::pathFor(workingCopy));
+    m_services.dialogs.messageBox(
+        RunTexts::workingCopySetAside(m_SPRACHE, project.empty() ? "UNBEK." : project, kept),
+        platform::MsgButtons::Ok, platform::MsgIcon::Information, RunTexts::programTitle());
+    return {};
+}
+
+bool ProgramRun::endStartup(bool progWritten) {
+    // A run that stops here hands the user back to the frame program.
+    if (progWritten) {
+        // Best effort: the start-up has already shown why it stops.
+        (void)writeProg(RunTexts::frameProgramTitle());
+    }
+    m_context.cnnX.reset();
+    m_context.cnnX_V.reset();
+    m_cnnARCHIV.reset();
+    return false;
+}
+
+vb::Status ProgramRun::DATENSATZPANEL() {
+    if (!m_context.cnnX) {
+        return vb::runtimeError(vb::kObjectNotSet);
+    }
+    auto result = m_context.cnnX->query("SELECT [KEN],[KOM] FROM [E1] WHERE [AKT]<>0 ORDER BY [KEN]");
+    if (!result) {
+        return result.error();
+    }
+    const auto& rows = result.value();
+    std::string text;
+    std::string tip;
+    if (rows.empty()) {
+        text = "-";
+    } else if (rows.size() == 1) {
+        text = rows.front()[0].asText();
+        tip = rows.front()[1].asText();
+    } else {
+        text = rows.front()[0].asText() + ",...";
+        for (const auto& row : rows) {
+            tip += (tip.empty() ? "" : ", ") + row[0].asText();
+        }
+    }
+    if (m_view != nullptr) {
+        m_view->showDataSets(text, tip);
+    }
+    return {};
+}
+
+vb::Status ProgramRun::writeProg(const std::string& value) {
+    if (!m_cnnARCHIV) {
+        return vb::runtimeError(vb::kObjectNotSet);
+    }
+    return m_cnnARCHIV->execute("UPDATE [ADMIN] SET [PROG]=? WHERE [BENUTZER]=?",
+                                {data::Value(value), data::Value(BENUTZER())});
+}
+
+vb::Status ProgramRun::copyDatabase(data::Database& source, const std::string& target) {
+    // SQLite's backup API copies a consistent image even of a database in use; it goes into a temporary
+    // file beside the target, which a rename through the run's file system then puts in place, so the
+    // target is never half-written.
+    auto& fs = m_services.fileSystem;
+    const std::string temporary = target + ".part";
+    if (fs.fileExists(temporary)) {
+        fs.deleteFile(temporary);
+    }
+    if (auto done = source.backupInto(temporary); !done) {
+        fs.deleteFile(temporary);
+        return done.error();
+    }
+    if (!fs.moveFile(temporary, target)) {
+        fs.deleteFile(temporary);
+        return pathError(target);
+    }
+    return {};
+}
+
+vb::Status ProgramRun::saveWorkingCopy() {
+    if (!m_context.cnnX) {
+        return vb::runtimeError(vb::kObjectNotSet);
+    }
+    if (auto copied = copyDatabase(*m_context.cnnX, PROJEKTDATENBANK()); !copied) {
+        // The run still counts as unsaved.
+        return copied;
+    }
+    m_GEAENDERT = false;
+    return {};
+}
+
+bool ProgramRun::queryUnload(int reason, const std::function<bool()>& save) {
+    m_discardChanges = false;
+    if ((reason == kCloseByUser || reason == kCloseByProgram) && m_GEAENDERT) {
+        const auto answer = m_services.dialogs.messageBox(
+            RunTexts::saveQuestion(m_SPRACHE, PROJEKT()), platform::MsgButtons::YesNoCancel,
+            platform::MsgIcon::Question, RunTexts::menuCaption("mnuBEENDEN", m_SPRACHE));
+        if (answer == platform::MsgResult::Cancel) {
+            return true;
+        }
+        if (answer == platform::MsgResult::Yes) {
+            // A failed Save keeps the run going with its changes; the unload would delete them.
+            if (!save()) {
+                return true;
+            }
+        } else {
+            m_discardChanges = true;
+        }
+    }
+    if (reason == kCloseByUser || m_ZUMRAHMEN) {
+        const std::string frame = frameProgramPath();
+        if (m_services.fileSystem.fileExists(frame)) {
+            m_services.frameLauncher.start(frame);
+        }
+    }
+    return false;
+}
+
+void ProgramRun::unload() {
+    const std::string title = RunTexts::programTitle();
+    // 2. The user goes back to the frame program. After Cancel the remaining steps are skipped; the caller
+    // still ends the run.
+    if (auto written = writeProg(RunTexts::frameProgramTitle()); !written) {
+        if (!errorBox(written.error(), title)) {
+            return;
+        }
+    }
+    // 3. and 4. The connections.
+    m_cnnARCHIV.reset();
+    m_context.cnnX_V.reset();
+    m_context.cnnX.reset();
+    // 5. The working copy. Changes nobody was asked about (the session or the task manager ended the run)
+    // stay in it, so that the next start offers them.
+    if (m_GEAENDERT && !m_discardChanges) {
+        return;
+    }
+    auto& fs = m_services.fileSystem;
+    const std::string workingCopy = XMDBPFAD();
+    if (fs.fileExists(workingCopy) && !fs.deleteFile(workingCopy)) {
+        errorBox(pathError(workingCopy), title);
+        return;
+    }
+    // The note goes with its copy; one left without a copy is harmless (the next start writes anew).
+    const std::string marker = WorkingCopyMarker::pathFor(workingCopy);
+    if (fs.fileExists(marker)) {
+        fs.deleteFile(marker);
+    }
+}
+
+} // namespace run

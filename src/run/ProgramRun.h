@@ -1,0 +1,143 @@
+#pragma once
+
+#include "calc/CalcServices.h"
+#include "data/DataContext.h"
+#include "platform/Clock.h"
+#include "platform/ProgressSink.h"
+#include "run/RunServices.h"
+#include "run/WorkingCopyMarker.h"
+#include "vb/Status.h"
+#include "vb/VbError.h"
+
+#include <functional>
+#include <memory>
+#include <string>
+
+namespace run {
+
+// What the run shows in the main window's status bar; the window implements it.
+class RunStatusView {
+public:
+    virtual ~RunStatusView() = default;
+    // Panels 1, 2 and 4: project folder, project and engineer, program (from the run properties).
+    virtual void showProject() = 0;
+    // Panel 6: the current data sets.
+    virtual void showDataSets(const std::string& text, const std::string& tip) = 0;
+};
+
+// The program-wide object of a run, without windows. It owns the run's services, the run properties every
+// other part reads (user, language, decimal sign, database folder, project folder, project, engineer, working
+// copy, GEAENDERT, ZUMRAHMEN), the `DataContext` that holds the connections `cnnX` (working copy) and
+// `cnnX_V` (presets) for every table access, and the steps of the start-up and the exit that need no window.
+//
+// A run: construct, readLocale(), startUp() (false: the run ended, PROG is back with the frame program);
+// at the end queryUnload() (true: cancelled) and unload().
+class ProgramRun {
+public:
+    // Reasons for closing, as the close query receives them.
+    static constexpr int kCloseByUser = 0;
+    static constexpr int kCloseByProgram = 1;
+    static constexpr int kCloseBySession = 2;
+    static constexpr int kCloseByTaskManager = 3;
+
+    explicit ProgramRun(RunServices services);
+    ~ProgramRun();
+    ProgramRun(const ProgramRun&) = delete;
+    ProgramRun& operator=(const ProgramRun&) = delete;
+
+    // Run properties.
+    std::shared_ptr<data::Database> cnnX() const { return m_context.cnnX; }
+    void cnnX(std::shared_ptr<data::Database> connection) { m_context.cnnX = std::move(connection); }
+    std::shared_ptr<data::Database> cnnX_V() const { return m_context.cnnX_V; }
+    void cnnX_V(std::shared_ptr<data::Database> connection) { m_context.cnnX_V = std::move(connection); }
+    std::string BENUTZER() const;
+    bool EBOINF() const { return false; }
+    std::string DATENBANKPFAD() const;
+    void DATENBANKPFAD(const std::string& folder);
+    // The working copy's path; creates its folders when they are missing. The specified place below the
+    // program's parent folder, or the same path below the user's data folder when that place is read-only.
+    std::string XMDBPFAD() const;
+    std::string PROJEKT() const { return m_context.PROJEKT; }
+    std::string PROJEKTSPFAD() const { return m_context.PROJEKTSPFAD; }
+    std::string BEARBEITER() const { return m_BEARBEITER; }
+    int SPRACHE() const { return m_SPRACHE; }
+    std::string DEZIMALPUNKT() const { return m_context.DEZIMALPUNKT; }
+    // The project database the working copy belongs to.
+    std::string PROJEKTDATENBANK() const;
+    // The empty template beside the program.
+    std::string templatePath() const;
+    // The frame program in the parent folder of the program folder.
+    std::string frameProgramPath() const;
+    bool GEAENDERT() const { return m_GEAENDERT; }
+    void GEAENDERT(bool changed) { m_GEAENDERT = changed; }
+    bool ZUMRAHMEN() const { return m_ZUMRAHMEN; }
+    void ZUMRAHMEN(bool toFrame) { m_ZUMRAHMEN = toFrame; }
+
+    // Services.
+    platform::FileSystem& DATEISYSTEM() const { return m_services.fileSystem; }
+    platform::Dialogs& dialogs() const { return m_services.dialogs; }
+    platform::Clock& clock() const { return *m_clock; }
+    // The program-wide progress bar; forgets every value until the window sets one.
+    platform::ProgressSink& progress() const { return *m_progress; }
+    void setProgressSink(std::unique_ptr<platform::ProgressSink> sink);
+    // What every table access object of the run refers to.
+    data::DataContext& context() { return m_context; }
+    // What a calculation of the run needs: its dialogs, the progress bar and the decimal sign.
+    calc::CalcServices calcServices() const;
+    void setStatusView(RunStatusView* view) { m_view = view; }
+
+    // The standard error box (platform::errorBox) titled `title`: true when the user chose OK.
+    bool errorBox(const vb::Error& error, const std::string& title) const;
+
+    // Start-up steps 2 and 3: language and decimal sign of the user's locale.
+    void readLocale();
+    // Start-up steps 6 to 13: the shared databases, the ADMIN row and PROG, the folder checks, the project
+    // panels, the working copy, the main connection and the data-set panel. False when the run ended.
+    bool startUp();
+    // Refreshes status panel 6 from the current data sets. Reports a failure to its caller.
+    vb::Status DATENSATZPANEL();
+    // Save: copies the working copy over the project database and clears GEAENDERT; the failure otherwise.
+    vb::Status saveWorkingCopy();
+
+    // The exit's close query: the save question (Yes runs `save`, which reports whether it saved) and the
+    // frame program's start. True when closing is cancelled.
+    bool queryUnload(int reason, const std::function<bool()>& save);
+    // The exit's steps after the windows are closed: PROG back to the frame program, the connections closed,
+    // the working copy deleted unless it holds changes nobody was asked about.
+    void unload();
+
+private:
+    // The start-up's message box: titled with the program title, OK only, exclamation.
+    void startupMessage(const std::string& text) const;
+    // Writes `value` into the user's ADMIN.PROG.
+    vb::Status writeProg(const std::string& value);
+    // Ends a run stopped during start-up: PROG back to the frame program, connections closed.
+    bool endStartup(bool progWritten);
+    // Step 11: the working copy found, kept, set aside or copied. False when the run ended.
+    bool prepareWorkingCopy(bool progWritten);
+    // Lets SQLite settle what an interrupted run left in the working copy.
+    static void settleLeftOverCopy(const std::string& workingCopy);
+    // Renames a left-over working copy of another project beside itself and tells the user.
+    vb::Status setAsideWorkingCopy(const std::string& workingCopy, const WorkingCopyMarker::Read& note);
+    // Copies a database into place through a temporary file beside the target and a rename.
+    vb::Status copyDatabase(data::Database& source, const std::string& target);
+    // The folder below which BENUTZER/<user>/ holds the working copy.
+    std::string workingCopyBase() const;
+    std::string sep() const;
+
+    RunServices m_services;
+    std::unique_ptr<platform::Clock> m_ownClock;
+    platform::Clock* m_clock = nullptr;
+    std::unique_ptr<platform::ProgressSink> m_progress;
+    RunStatusView* m_view = nullptr;
+    data::DataContext m_context;
+    std::shared_ptr<data::Database> m_cnnARCHIV;
+    std::string m_BEARBEITER;
+    int m_SPRACHE = 3;
+    bool m_GEAENDERT = false;
+    bool m_ZUMRAHMEN = false;
+    // The user answered No to the save question: the unload may drop the unsaved working copy.
+    bool m_discardChanges = false;
+};
+
+} // namespace run

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <string>
+
+namespace platform {
+class Clock;
+class Dialogs;
+class FileSystem;
+class Settings;
+class SystemInfo;
+} // namespace platform
+
+namespace run {
+
+class FrameLauncher;
+
+// The platform services of a run and the folders it runs from: the program folder holds the empty template
+// database, its parent folder the working copies and the frame program. The user's data folder takes the
+// working copies when the program's parent folder is read-only (an installed program); empty: no such place.
+// Without a clock the run uses the system clock.
+struct RunServices {
+    platform::Dialogs& dialogs;
+    platform::Settings& settings;
+    platform::SystemInfo& systemInfo;
+    platform::FileSystem& fileSystem;
+    FrameLauncher& frameLauncher;
+    std::string programFolder;
+    std::string userDataFolder = {};
+    platform::Clock* clock = nullptr;
+};
+
+} // namespace run

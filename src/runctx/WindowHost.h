@@ -1,0 +1,42 @@
+#pragma once
+
+#include "vb/Status.h"
+
+#include <functional>
+
+class QMdiSubWindow;
+class QWidget;
+
+namespace run {
+class ProgramRun;
+}
+
+namespace runctx {
+
+class CommandTable;
+class StatusPanel;
+
+// What the windows and dialogs of the program need of the main window, in place of the window itself: the
+// run, the status panels, help, the changed flag, the current data sets' panel, the command table and the
+// MDI area. The main window implements it; the shell, the input window and the pages hold a WindowHost&.
+class WindowHost {
+public:
+    virtual ~WindowHost() = default;
+
+    virtual run::ProgramRun& run() = 0;
+    virtual CommandTable& commands() = 0;
+    // Status panel 1 to 15; null for another index.
+    virtual StatusPanel* stbMAIN(int index) const = 0;
+    // Help, as the Help menu item runs it.
+    virtual void mnuHILFE_Click() = 0;
+    virtual bool GEAENDERT() const = 0;
+    virtual void GEAENDERT(bool changed) = 0;
+    // Refreshes status panel 6 from the current data sets. Reports a failure to its caller.
+    virtual vb::Status DATENSATZPANEL() = 0;
+    // Shows `child` as a child window of the MDI area, which takes ownership of it.
+    virtual QMdiSubWindow* openChild(QWidget* child) = 0;
+    // The start screen the start-up shows behind every other child window; the shell registers it.
+    virtual void setStartScreenFactory(std::function<QWidget*()> factory) = 0;
+};
+
+} // namespace runctx

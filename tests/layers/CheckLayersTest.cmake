@@ -1,0 +1,63 @@
+# The layer check on scratch source trees: each case writes one file into an otherwise empty tree and expects
+# the check to pass, or to fail with a message naming the broken rule. The program's own tree must pass.
+#
+#   cmake -DCHECK=<CheckLayers.cmake> -DSCRATCH=<empty folder> -DSOURCE_DIR=<src> -P CheckLayersTest.cmake
+
+cmake_minimum_required(VERSION 3.25)
+
+# case name | file below src | included header | expected: PASS or a text the failure message holds
+set(cases
+    "calc_includes_runctx|calc/Bad.cpp|runctx/frmMAIN.h|layer calc may include only vb, platform, data"
+    "data_includes_calc|data/Bad.h|calc/NetSolver.h|layer data may include only vb, platform"
+    "vb_includes_platform|vb/Bad.cpp|platform/Dialogs.h|layer vb may include only nothing but itself"
+    "calc_includes_drawing|calc/Bad.cpp|drawing/Canvas.h|layer calc may include only"
+    "layout_includes_run|layout/Bad.cpp|run/ProgramRun.h|layer layout may include only"
+    "runctx_includes_shell|runctx/Bad.cpp|shell/mdiAUTOSTART.h|layer runctx may include only"
+    "shell_includes_pages|shell/Bad.cpp|pages/Page.h|layer shell may include only"
+    "run_includes_qt|run/Bad.cpp|QString|layer run is Qt-free"
+    "nested_layout_file|layout/sub/Bad.cpp|qtplatform/QtCanvas.h|src/layout/sub/Bad.cpp includes"
+    "unknown_folder|extra/File.cpp|vb/VbMath.h|src/extra has no place in the layer order"
+    "calc_includes_data|calc/Good.cpp|data/Database.h|PASS"
+    "qtplatform_includes_qt|qtplatform/Good.cpp|QWidget|PASS"
+    "app_includes_shell|app/Good.cpp|shell/mdiAUTOSTART.h|PASS"
+    "system_header|vb/Good.cpp|cstdint|PASS")
+
+set(failed "")
+foreach(case IN LISTS cases)
+    string(REPLACE "|" ";" fields "${case}")
+    list(GET fields 0 name)
+    list(GET fields 1 file)
+    list(GET fields 2 header)
+    list(GET fields 3 expected)
+    set(tree ${SCRATCH}/${name})
+    file(REMOVE_RECURSE ${tree})
+    if(header MATCHES "/")
+        file(WRITE ${tree}/${file} "#include \"${header}\"\n")
+    else()
+        file(WRITE ${tree}/${file} "#include <${header}>\n")
+    endif()
+    execute_process(COMMAND ${CMAKE_COMMAND} -DSOURCE_DIR=${tree} -P ${CHECK}
+                    RESULT_VARIABLE result OUTPUT_VARIABLE out ERROR_VARIABLE out)
+    if(expected STREQUAL "PASS")
+        if(NOT result EQUAL 0)
+            string(APPEND failed "${name}: expected to pass, failed with\n${out}\n")
+        endif()
+    elseif(result EQUAL 0)
+        string(APPEND failed "${name}: expected to fail, passed\n")
+    else()
+        string(FIND "${out}" "${expected}" at)
+        if(at EQUAL -1)
+            string(APPEND failed "${name}: the message does not name the rule \"${expected}\":\n${out}\n")
+        endif()
+    endif()
+endforeach()
+
+execute_process(COMMAND ${CMAKE_COMMAND} -DSOURCE_DIR=${SOURCE_DIR} -P ${CHECK}
+                RESULT_VARIABLE result OUTPUT_VARIABLE out ERROR_VARIABLE out)
+if(NOT result EQUAL 0)
+    string(APPEND failed "the program's own tree breaks the rules:\n${out}\n")
+endif()
+
+if(failed)
+    message(FATAL_ERROR "${failed}")
+endif()
