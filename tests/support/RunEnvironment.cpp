@@ -1,14 +1,14 @@
-#include "ui/RunFixture.h"
+#include "support/RunEnvironment.h"
 
 #include <fstream>
 #include <map>
 
-void RunFixture::touch(const std::string& path) {
+void RunEnvironment::touch(const std::string& path) {
     std::ofstream file(path);
     file << "#!/bin/sh\n";
 }
 
-void RunFixture::create(const std::string& path, data::SchemaKind kind) {
+void RunEnvironment::create(const std::string& path, data::SchemaKind kind) {
     static TempDir originals;
     static std::map<data::SchemaKind, std::string> made;
     auto it = made.find(kind);
