@@ -8,6 +8,7 @@
 #include "platform/ScriptedDialogs.h"
 #include "qtplatform/QtSystemInfo.h"
 #include "support/TempDir.h"
+#include "ui/ProgramProcess.h"
 
 #include <QProcess>
 #include <QProcessEnvironment>
@@ -21,37 +22,8 @@
 namespace {
 
 const QString kBin = QStringLiteral(VELK_BINARY_DIR);
-
-// Runs a program to its end; fails the test when it does not end in time (a hang guard, not a timing).
-int run(const QString& program, const QStringList& args, const QProcessEnvironment& env, QString* output) {
-    QProcess process;
-    process.setProcessEnvironment(env);
-    process.setProcessChannelMode(QProcess::MergedChannels);
-    process.start(program, args);
-    if (!process.waitForStarted(30000)) {
-        ADD_FAILURE() << "cannot start " << program.toStdString();
-        return -1;
-    }
-    if (!process.waitForFinished(120000)) {
-        process.kill();
-        process.waitForFinished();
-        ADD_FAILURE() << program.toStdString() << " did not end";
-        return -1;
-    }
-    *output = QString::fromLocal8Bit(process.readAll());
-    return process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
-}
-
-std::vector<std::vector<data::Value>> query(const std::string& path, const std::string& sql) {
-    auto db = data::Database::open(path);
-    EXPECT_TRUE(db.ok()) << path;
-    if (!db.ok()) {
-        return {};
-    }
-    auto rows = db.value()->query(sql);
-    EXPECT_TRUE(rows.ok());
-    return rows.ok() ? rows.value() : std::vector<std::vector<data::Value>>{};
-}
+using programs::query;
+using programs::run;
 
 } // namespace
 

@@ -13,6 +13,7 @@
 #include "data/Schema.h"
 #include "qtplatform/QtSettings.h"
 #include "qtplatform/QtSystemInfo.h"
+#include "vb/VbString.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -129,8 +130,8 @@ int main(int argc, char** argv) {
 
     // The user's ADMIN row, under the name the program reads.
     const auto login = qtplatform::QtSystemInfo().userName();
-    const std::string user = login && !login->empty() ? QString::fromStdString(*login).toUpper().toStdString()
-                                                      : std::string("UNBEK.");
+    // Upper-cased as the program does it (vb::UCase), so that both find the same row.
+    const std::string user = login && !login->empty() ? vb::UCase(*login) : std::string("UNBEK.");
     auto archive = data::Database::open(database + "/ARCHIV.mdb");
     if (!archive) {
         return fail("cannot open ARCHIV.mdb", archive.error());

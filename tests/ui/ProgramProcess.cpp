@@ -1,0 +1,41 @@
+#include "ui/ProgramProcess.h"
+
+#include "data/Database.h"
+
+#include <QProcess>
+
+#include <gtest/gtest.h>
+
+namespace programs {
+
+int run(const QString& program, const QStringList& args, const QProcessEnvironment& env, QString* output) {
+    QProcess process;
+    process.setProcessEnvironment(env);
+    process.setProcessChannelMode(QProcess::MergedChannels);
+    process.start(program, args);
+    if (!process.waitForStarted(30000)) {
+        ADD_FAILURE() << "cannot start " << program.toStdString();
+        return -1;
+    }
+    if (!process.waitForFinished(120000)) {
+        process.kill();
+        process.waitForFinished();
+        ADD_FAILURE() << program.toStdString() << " did not end";
+        return -1;
+    }
+    *output = QString::fromLocal8Bit(process.readAll());
+    return process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
+}
+
+std::vector<std::vector<data::Value>> query(const std::string& path, const std::string& sql) {
+    auto db = data::Database::open(path);
+    EXPECT_TRUE(db.ok()) << path;
+    if (!db.ok()) {
+        return {};
+    }
+    auto rows = db.value()->query(sql);
+    EXPECT_TRUE(rows.ok());
+    return rows.ok() ? rows.value() : std::vector<std::vector<data::Value>>{};
+}
+
+} // namespace programs

@@ -1,0 +1,21 @@
+#pragma once
+
+#include "data/Value.h"
+
+#include <QProcessEnvironment>
+#include <QString>
+#include <QStringList>
+
+#include <string>
+#include <vector>
+
+// Helpers of the tests that start the real programs.
+namespace programs {
+
+// Runs a program to its end and returns its exit code (-1 when it crashed); fails the test when it does not
+// end in time (a hang guard, not a timing). `output` receives what it wrote.
+int run(const QString& program, const QStringList& args, const QProcessEnvironment& env, QString* output);
+// The rows of `sql` in the database file `path`; none (and a failure) when it cannot be read.
+std::vector<std::vector<data::Value>> query(const std::string& path, const std::string& sql);
+
+} // namespace programs
