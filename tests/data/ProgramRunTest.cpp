@@ -97,7 +97,7 @@ TEST_F(ProgramRunTest, KeptWorkingCopyCountsAsChangedAndSaveQuestionSavesIt) {
     int saves = 0;
     EXPECT_FALSE(r.queryUnload(run::ProgramRun::kCloseByUser, [&] {
         ++saves;
-        return !r.saveWorkingCopy().has_value();
+        return r.saveWorkingCopy().ok();
     }));
     EXPECT_EQ(dialogs.shown().back().title, "&Beenden");
     EXPECT_EQ(saves, 1);
@@ -116,7 +116,7 @@ TEST_F(ProgramRunTest, FailedSaveCancelsTheCloseAndLeavesNoTemporaryFile) {
     r.GEAENDERT(true);
     fileSystem.failMove = true;
     dialogs.expectMessage("Sollen die Änderungen in Projekt P gespeichert werden?", MsgResult::Yes, true);
-    EXPECT_TRUE(r.queryUnload(run::ProgramRun::kCloseByProgram, [&] { return !r.saveWorkingCopy(); }));
+    EXPECT_TRUE(r.queryUnload(run::ProgramRun::kCloseByProgram, [&] { return r.saveWorkingCopy().ok(); }));
     EXPECT_TRUE(r.GEAENDERT());
     EXPECT_FALSE(exists(projectDatabase() + ".part"));
     EXPECT_TRUE(launcher.started.empty());
