@@ -1,10 +1,12 @@
 #include "calc/BatchInsert.h"
 
+#include "calc/KeyedRow.h"
+
 namespace calc {
 
 BatchInsert::BatchInsert(data::Database& db, const std::string& table,
                          std::initializer_list<const char*> columns, std::size_t rowsPerStatement)
-    : m_db(db), m_columns(columns.size()), m_rows(rowsPerStatement) {
+    : m_db(db), m_names(columns.begin(), columns.end()), m_columns(columns.size()), m_rows(rowsPerStatement) {
     m_head = "INSERT INTO [" + table + "] (";
     m_tuple = "(";
     for (const char* column : columns) {
@@ -27,6 +29,14 @@ std::string BatchInsert::sql(std::size_t rows) const {
 }
 
 bool BatchInsert::add(std::initializer_list<data::Value> row) {
+    std::size_t column = 0;
+    for (const data::Value& value : row) {
+        if (!isStorable(value)) {
+            m_unstorable.emplace(column, value);
+            return false;
+        }
+        ++column;
+    }
     m_values.insert(m_values.end(), row.begin(), row.end());
     if (m_values.size() < m_columns * m_rows) {
         return true;
@@ -52,9 +62,12 @@ bool BatchInsert::flush() {
     return true;
 }
 
-const data::Value& BatchInsert::failedValue(std::size_t column) const {
-    static const data::Value kNull;
-    return column < m_values.size() ? m_values[column] : kNull;
+std::pair<std::string, data::Value> BatchInsert::failure(std::size_t column) const {
+    if (m_unstorable) {
+        return {m_names[m_unstorable->first], m_unstorable->second};
+    }
+    const std::string name = column < m_names.size() ? m_names[column] : std::string();
+    return {name, column < m_values.size() ? m_values[column] : data::Value()};
 }
 
 } // namespace calc

@@ -7,6 +7,7 @@
 #include <initializer_list>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace calc {
@@ -19,12 +20,14 @@ public:
     BatchInsert(data::Database& db, const std::string& table, std::initializer_list<const char*> columns,
                 std::size_t rowsPerStatement = 64);
 
-    // The next row's values, in the order of the columns.
+    // The next row's values, in the order of the columns. A row with a value that is no finite number is
+    // refused.
     bool add(std::initializer_list<data::Value> row);
     // Writes the rows added and not yet written.
     bool flush();
-    // After a failed add or flush: the value of `column` (its position) in the first row that did not go in.
-    const data::Value& failedValue(std::size_t column) const;
+    // After a failed add or flush, the column and the value a message names: those of a value that is no
+    // finite number, else `column` (its position) of the first row that did not go in.
+    std::pair<std::string, data::Value> failure(std::size_t column) const;
 
 private:
     std::string sql(std::size_t rows) const;
@@ -32,11 +35,14 @@ private:
     data::Database& m_db;
     std::string m_head;
     std::string m_tuple;
+    std::vector<std::string> m_names;
     std::size_t m_columns;
     std::size_t m_rows;
     std::vector<data::Value> m_values;
     // The statement of a full batch, once prepared.
     std::optional<vb::Expected<data::CachedStatement>> m_full;
+    // The place and value of a refused value that is no finite number.
+    std::optional<std::pair<std::size_t, data::Value>> m_unstorable;
 };
 
 } // namespace calc

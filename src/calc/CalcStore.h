@@ -45,6 +45,9 @@ public:
                             std::optional<int> kz = std::nullopt) = 0;
     virtual bool readSingle(std::string_view table, std::string_view column, float& value,
                             std::optional<int> kz = std::nullopt) = 0;
+    // Whether the data set has no row in `table` (the E5 row `kz`), or its row holds Null in `column`.
+    virtual bool readIsNull(std::string_view table, std::string_view column, bool& null,
+                            std::optional<int> kz = std::nullopt) = 0;
 
     // A calculation runs in one transaction: `begin` opens it, `commit` keeps everything written, also after
     // a failed calculation. A commit that fails keeps nothing; the calculation then fails as well.
@@ -52,6 +55,10 @@ public:
     virtual bool commit() = 0;
     // Removes the data set's rows of A2 to A10, so that no row of an earlier, larger net survives.
     virtual bool deleteResults() = 0;
+    // Whether a write has failed since `begin`. The first failed write shows its message; every later write
+    // is refused without one, since the calculation has failed. A value that is no finite number cannot be
+    // written: it fails the write.
+    virtual bool failed() const = 0;
 
     // A2: a net point, and BLOCKENDE = True on the row (J, I).
     virtual bool writeNetPoint(const NetPointRow& row) = 0;

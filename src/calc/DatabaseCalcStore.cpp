@@ -119,6 +119,16 @@ bool DatabaseCalcStore::readDouble(std::string_view table, std::string_view colu
     return true;
 }
 
+bool DatabaseCalcStore::readIsNull(std::string_view table, std::string_view column, bool& null,
+                                   std::optional<int> kz) {
+    std::optional<data::Value> stored;
+    if (!read(table, column, kz, stored)) {
+        return false;
+    }
+    null = !stored;
+    return true;
+}
+
 bool DatabaseCalcStore::readSingle(std::string_view table, std::string_view column, float& value,
                                    std::optional<int> kz) {
     double d = 0;
@@ -131,6 +141,7 @@ bool DatabaseCalcStore::readSingle(std::string_view table, std::string_view colu
 
 bool DatabaseCalcStore::begin() {
     m_transaction.emplace(*m_db);
+    m_failed = false;
     forgetWritten();
     m_holding = false;
     m_handedOut = false;
@@ -230,13 +241,29 @@ bool DatabaseCalcStore::deleteResults() {
 
 bool DatabaseCalcStore::writeFailed(std::string_view table, std::string_view column,
                                     const data::Value& value) {
-    return dataErrors().writeFailed(table, column, value);
+    // One message: the calculation has failed with the first write that did.
+    if (!m_failed) {
+        m_failed = true;
+        dataErrors().writeFailed(table, column, value);
+    }
+    return false;
+}
+
+bool DatabaseCalcStore::refused(const std::string& table, const std::vector<std::string>& columns,
+                                const std::vector<data::Value>& values) {
+    if (const auto unstorable = firstUnstorable(values)) {
+        return writeFailed(table, columns[*unstorable], values[*unstorable]);
+    }
+    return m_failed;
 }
 
 bool DatabaseCalcStore::upsert(const std::string& table, const std::vector<std::string>& keys,
                                const std::vector<data::Value>& keyValues,
                                const std::vector<std::string>& columns,
                                const std::vector<data::Value>& values, bool knownNew) {
+    if (refused(table, columns, values)) {
+        return false;
+    }
     const KeyedRow row{table, keys, keyValues, columns, values};
     if (!knownNew) {
         if (!m_db->execute(row.updateSql(), row.updateParams(m_id))) {
@@ -269,6 +296,11 @@ DatabaseCalcStore::HeldRow& DatabaseCalcStore::addHeldRow(int J, int I) {
 
 bool DatabaseCalcStore::writeNetPoint(const NetPointRow& row) {
     if (m_holding) {
+        if (refused("A2", {"X", "Z", "CHI", "SIM", "SI1", "SI3", "SI", "TAU"},
+                    {row.X, row.Z, row.CHI, row.SIM, row.full ? row.SI1 : 0.0, row.full ? row.SI3 : 0.0,
+                     row.full ? row.SI : 0.0, row.full ? row.TAU : 0.0})) {
+            return false;
+        }
         // The columns named are written, the others keep their value.
         HeldRow* held = heldRow(row.J, row.I);
         if (!held) {
@@ -310,6 +342,9 @@ bool DatabaseCalcStore::writeNetPoint(const NetPointRow& row) {
 
 bool DatabaseCalcStore::writeBlockEnd(int J, int I) {
     if (m_holding) {
+        if (m_failed) {
+            return false;
+        }
         HeldRow* held = heldRow(J, I);
         (held ? *held : addHeldRow(J, I)).blockEnd = true;
         return true;
@@ -355,6 +390,11 @@ void DatabaseCalcStore::setLineNumbers(const std::vector<NetLineNumbers>& rows) 
     }
 }
 
+bool DatabaseCalcStore::netFailed(const BatchInsert& batch) {
+    const auto [column, value] = batch.failure(3);
+    return writeFailed("A2", column, value);
+}
+
 bool DatabaseCalcStore::flushNet() {
     if (!m_holding) {
         return true;
@@ -383,10 +423,10 @@ bool DatabaseCalcStore::flushNet() {
                        held.blockEnd ? data::Value::boolean(true) : data::Value::null(), optional(held.ALIN),
                        optional(held.BLIN)});
         if (!stored) {
-            return writeFailed("A2", "NST", batch.failedValue(3));
+            return netFailed(batch);
         }
     }
-    return batch.flush() || writeFailed("A2", "NST", batch.failedValue(3));
+    return batch.flush() || netFailed(batch);
 }
 
 bool DatabaseCalcStore::writeBoundary2(int J, int I, double P2R, double SI2R, double TA2R) {

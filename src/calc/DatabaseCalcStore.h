@@ -19,6 +19,8 @@
 
 namespace calc {
 
+class BatchInsert;
+
 // The calculation's store over the project database: the data set is the first E1 row with AKT True when the
 // store is created (0 when there is none). Reads and writes follow the table access class (see CalcStore);
 // a row's columns are written with one statement. After deleteResults the store holds the data set's A2 in
@@ -42,10 +44,13 @@ public:
                     std::optional<int> kz) override;
     bool readSingle(std::string_view table, std::string_view column, float& value,
                     std::optional<int> kz) override;
+    bool readIsNull(std::string_view table, std::string_view column, bool& null,
+                    std::optional<int> kz) override;
 
     bool begin() override;
     bool commit() override;
     bool deleteResults() override;
+    bool failed() const override { return m_failed; }
 
     bool writeNetPoint(const NetPointRow& row) override;
     bool writeBlockEnd(int J, int I) override;
@@ -65,7 +70,12 @@ private:
     bool upsert(const std::string& table, const std::vector<std::string>& keys,
                 const std::vector<data::Value>& keyValues, const std::vector<std::string>& columns,
                 const std::vector<data::Value>& values, bool knownNew);
+    // The message of the first failed write; False.
     bool writeFailed(std::string_view table, std::string_view column, const data::Value& value);
+    // True, after the message, when one of `values` is no finite number, and when a write has failed.
+    bool refused(const std::string& table, const std::vector<std::string>& columns,
+                 const std::vector<data::Value>& values);
+    bool netFailed(const BatchInsert& batch);
     // Writes the held A2 rows to the table; from then on A2 is written there.
     bool flushNet();
     // HeldNet: the held rows as A2 would give them back, and their line numbers.
@@ -79,6 +89,8 @@ private:
     const CalcServices& m_services;
     std::int32_t m_id = 0;
     std::optional<data::Transaction> m_transaction;
+    // A write has failed since begin: later writes are refused.
+    bool m_failed = false;
 
     // A held A2 row: the keys J and I always; NST to SIM when `point`, SI1 to TAU when `row.full`, IDBLOCK
     // when `row.hasBlock`; the other columns Null unless set.

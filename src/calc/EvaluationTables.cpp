@@ -214,6 +214,9 @@ bool EvaluationTables::upsert(const std::string& table, const std::vector<std::s
                               const std::vector<data::Value>& keyValues,
                               const std::vector<std::string>& columns,
                               const std::vector<data::Value>& values) {
+    if (const auto unstorable = firstUnstorable(values)) {
+        return writeFailed(table, columns[*unstorable], values[*unstorable]);
+    }
     if (!m_db.isOpen()) {
         return writeFailed(table, columns.front(), values.front());
     }
@@ -296,7 +299,10 @@ bool EvaluationTables::writeNetLines(const std::vector<NetLine>& lines) {
         return true;
     }
     BatchInsert batch(m_db, "A9", {"ID", "I1", "I2", "X", "Z"});
-    auto failed = [&] { return writeFailed("A9", "X", batch.failedValue(3)); };
+    auto failed = [&] {
+        const auto [column, value] = batch.failure(3);
+        return writeFailed("A9", column, value);
+    };
     FreshTable& fresh = freshTable("A9", kKeys);
     for (const auto& [I1, points] : lines) {
         for (std::size_t i = 0; i < points.size(); ++i) {
@@ -418,6 +424,10 @@ bool EvaluationTables::flushEvaluationPoints() {
     BatchInsert batch(m_db, "A6",
                       {"ID", "PUNKTNR", "I1", "I2", "X", "Z", "SI1", "SI3", "CHI", "PX", "PZ", "P"});
     auto value = [](bool set, double v) { return set ? data::Value(v) : data::Value::null(); };
+    auto failed = [&] {
+        const auto [column, unwritten] = batch.failure(4);
+        return writeFailed("A6", column, unwritten);
+    };
     for (const HeldPoint& r : rows) {
         const bool stored =
             batch.add({m_id, r.PUNKTNR ? data::Value(*r.PUNKTNR) : data::Value::null(), r.I1, r.I2,
@@ -425,10 +435,10 @@ bool EvaluationTables::flushEvaluationPoints() {
                        value(r.point, r.CHI), value(r.traction, static_cast<double>(r.PX)),
                        value(r.traction, static_cast<double>(r.PZ)), value(r.traction, r.P)});
         if (!stored) {
-            return writeFailed("A6", "X", batch.failedValue(4));
+            return failed();
         }
     }
-    return batch.flush() || writeFailed("A6", "X", batch.failedValue(4));
+    return batch.flush() || failed();
 }
 
 } // namespace calc

@@ -1,5 +1,7 @@
 #include "calc/KeyedRow.h"
 
+#include <cmath>
+
 namespace calc {
 
 std::string KeyedRow::updateSql() const {
@@ -41,6 +43,19 @@ std::vector<data::Value> KeyedRow::insertParams(const data::Value& ID) const {
     params.insert(params.end(), keyValues.begin(), keyValues.end());
     params.insert(params.end(), values.begin(), values.end());
     return params;
+}
+
+bool isStorable(const data::Value& value) {
+    return value.type() != data::Value::Type::Real || std::isfinite(value.asReal());
+}
+
+std::optional<std::size_t> firstUnstorable(const std::vector<data::Value>& values) {
+    for (std::size_t i = 0; i < values.size(); ++i) {
+        if (!isStorable(values[i])) {
+            return i;
+        }
+    }
+    return std::nullopt;
 }
 
 } // namespace calc

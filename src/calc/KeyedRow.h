@@ -2,6 +2,8 @@
 
 #include "data/Value.h"
 
+#include <cstddef>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -22,5 +24,11 @@ struct KeyedRow {
     std::string insertSql() const;
     std::vector<data::Value> insertParams(const data::Value& ID) const;
 };
+
+// Whether a value can be stored: anything but a Real that is infinite or no number. A result that is not
+// finite is never written; its write fails instead.
+bool isStorable(const data::Value& value);
+// The place of the first value among `values` that cannot be stored, if any.
+std::optional<std::size_t> firstUnstorable(const std::vector<data::Value>& values);
 
 } // namespace calc

@@ -11,7 +11,8 @@ namespace {
 constexpr const char* kTitle = "Auswertung/Neuberechnung";
 } // namespace
 
-NetSolver::NetSolver(clsBERECHNEN& calc) : m_calc(calc), m_services(calc.services()) {}
+NetSolver::NetSolver(clsBERECHNEN& calc)
+    : m_calc(calc), m_services(calc.services()), m_check(calc.directionCheck) {}
 
 bool NetSolver::NETZBERECHNUNG() {
     try {
@@ -36,7 +37,8 @@ bool NetSolver::solve() {
             return false;
         }
         const EndStep step = substructureEnd();
-        if (step == EndStep::End) {
+        // A row of the net that cannot be written ends the net: its message has been shown.
+        if (step == EndStep::End || m_calc.store().failed()) {
             return false;
         }
         if (step == EndStep::Leave) {
@@ -44,7 +46,7 @@ bool NetSolver::solve() {
         }
     }
     coefficients();
-    return true;
+    return !m_calc.store().failed();
 }
 
 void NetSolver::setUp() {
@@ -55,8 +57,9 @@ void NetSolver::setUp() {
     JSTART = 0;
     DKL = 0;
     I2R = 1;
-    m_check = DirectionCheck{};
     m_check.ZUCH = c.ZUCH;
+    m_check.MAXDECH = 0;
+    m_check.YMAX = 0;
     if (c.PH > 0 && std::abs(c.DE2R) < 0.00001) {
         c.AD = 0;
     }

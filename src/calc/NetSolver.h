@@ -123,7 +123,8 @@ private:
     int IEND = 0, IBEG = 0, IK = 0, IKEY = 0;
     int IZ3 = 0, IIV = 0, IDK = 0, I2R = 1;
     int DKL = 0;
-    DirectionCheck m_check;
+    // The calculation's: its answers hold for every net of the calculation.
+    DirectionCheck& m_check;
 
     // Angles of the substructure (radians) and the stress shift.
     double phi = 0, beta = 0, alpha = 0, DE = 0;

@@ -176,6 +176,9 @@ bool INNENPUNKT(const CalcServices& services, double phi, double GAX, double GAZ
         const double dch1 = degrees(std::abs(CHI - CHI1));
         const double dch2 = degrees(std::abs(CHI - CHI2));
         if (dch1 > check.ZUCH || dch2 > check.ZUCH) {
+            if (check.IENDE == 1) {
+                return true;
+            }
             const std::string text = "zuch = " + services.numberText(check.ZUCH) +
                                      " ch3-ch1 = " + services.numberText(dch1) +
                                      " ch3-ch2 = " + services.numberText(dch2);
@@ -265,11 +268,13 @@ bool RANDPUNKT2(const CalcServices& services, double phi, double GAX, double GAZ
                     checkedValue(checkedDiv(sde, sph) *
                                  (1 + shiftRatio(checkedValue(checkedDiv(AD * cde, sde) - sigmaC), S)));
                 if (std::abs(sinGA) > 1) {
-                    if (services.dialogs.messageBox("ABS(SIN(GA)) GROESSER 1", platform::MsgButtons::OkCancel,
+                    if (!check.sinGAAccepted &&
+                        services.dialogs.messageBox("ABS(SIN(GA)) GROESSER 1", platform::MsgButtons::OkCancel,
                                                     platform::MsgIcon::None,
                                                     "Auswertung/Neuberechnen") != platform::MsgResult::Ok) {
                         return false;
                     }
+                    check.sinGAAccepted = true;
                     ISINGA = 1;
                     break;
                 }
@@ -313,6 +318,9 @@ bool RANDPUNKT2(const CalcServices& services, double phi, double GAX, double GAZ
 
         const double dch = degrees(std::abs(CHI - CHI1));
         if (dch > check.ZUCH) {
+            if (check.IENDE == 1) {
+                return true;
+            }
             const std::string text =
                 " zuch = " + services.numberText(check.ZUCH) + " ch3-ch1 = " + services.numberText(dch);
             if (services.dialogs.messageBox(text, platform::MsgButtons::OkCancel, platform::MsgIcon::None,

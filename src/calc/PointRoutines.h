@@ -34,13 +34,15 @@ struct NetPoint {
     double s = 0;
 };
 
-// The run-wide check of the change of direction, owned by the net solver (start: all 0, ZUCH from the input)
-// and handed to every INNENPUNKT and RANDPUNKT2 call.
+// The check of the change of direction, handed to every INNENPUNKT and RANDPUNKT2 call. The calculation owns
+// it: each net starts ZUCH, MAXDECH and YMAX afresh, while the answers hold for the whole calculation (a
+// parameter study included), so that each question is asked at most once.
 struct DirectionCheck {
-    double ZUCH = 0;        // admissible change of chi between a new point and a neighbour, degrees
-    double MAXDECH = 0;     // largest change met so far, degrees
-    std::int32_t YMAX = 0;  // point number (J + 1 of the call) at which MAXDECH was met
-    std::int16_t IENDE = 0; // set to 1 when the user accepted a change above ZUCH with OK; never reset here
+    double ZUCH = 0;            // admissible change of chi between a new point and a neighbour, degrees
+    double MAXDECH = 0;         // largest change met so far, degrees
+    std::int32_t YMAX = 0;      // point number (J + 1 of the call) at which MAXDECH was met
+    std::int16_t IENDE = 0;     // 1 once the user accepted a change above ZUCH with OK: not asked again
+    bool sinGAAccepted = false; // the user accepted "ABS(SIN(GA)) GROESSER 1" with OK: not asked again
 };
 
 // The arcsine guard every solver step must apply before ARCSIN: a ratio x with 1 - x^2 < 0.000001 (also any
@@ -79,10 +81,10 @@ vb::Status suii(const CalcServices& services, std::int16_t& ii, std::int16_t is_
 //   J      the solver's running point number; a new MAXDECH records YMAX = J + 1.
 //   check  the run's change-of-direction state (ZUCH, MAXDECH, YMAX, IENDE).
 // After the passes the changes |chi - chi1|, |chi - chi2| (degrees) are compared with ZUCH: above it, the
-// question "zuch = <ZUCH> ch3-ch1 = <d1> ch3-ch2 = <d2>" (OK/Cancel, no icon, "Auswertung/Neuberechnen"):
-// Cancel returns false, OK sets check.IENDE = 1 and returns true; MAXDECH and YMAX then stay. Otherwise a
-// larger change becomes MAXDECH with YMAX = J + 1.
-// Two stress-free neighbours (S1 = S2 = 0, phi > 0) leave chi out of both relations: each pass keeps its
+// question "zuch = <ZUCH> ch3-ch1 = <d1> ch3-ch2 = <d2>" (OK/Cancel, no icon, "Auswertung/Neuberechnen"),
+// unless check.IENDE is 1 already (then it returns true at once): Cancel returns false, OK sets check.IENDE =
+// 1 and returns true; MAXDECH and YMAX then stay. Otherwise a larger change becomes MAXDECH with YMAX = J
+// + 1. Two stress-free neighbours (S1 = S2 = 0, phi > 0) leave chi out of both relations: each pass keeps its
 // direction estimate and takes s from the first relation.
 // A run-time failure (parallel slip lines, S1 + S2 = 0 otherwise, C = 0 for phi <= 0, an overflow) shows the
 // error box titled "Auswerten" and returns false whichever button is pressed; pN is then not to be used. The
@@ -99,7 +101,8 @@ vb::Status suii(const CalcServices& services, std::int16_t& ii, std::int16_t is_
 //           C / tan(phi) (0 when PH <= 0.00001); AD adhesion; NN2 number of passes (the solver has replaced
 //           a stored 0 by 5).
 //   pN      in: pN.chi is the first estimate; out: the new point.
-//   ISINGA  set to 0 at entry, to 1 when the user confirms "ABS(SIN(GA)) GROESSER 1" with OK.
+//   ISINGA  set to 0 at entry, to 1 when the user confirms "ABS(SIN(GA)) GROESSER 1" with OK (asked only
+//           while check.sinGAAccepted is false).
 //   p2      out: the stress on boundary 2 (resultant for phi > 0, normal stress for phi <= 0). For phi > 0
 //           the solver takes SI2R = p2 * cos(delta), TA2R = -p2 * sin(delta); else SI2R = p2, TA2R = 0.
 // The change |chi - chi1| is checked as in INNENPUNKT with the question " zuch = <ZUCH> ch3-ch1 = <d>"

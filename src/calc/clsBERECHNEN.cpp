@@ -48,8 +48,8 @@ bool clsBERECHNEN::BERECHNUNG() {
     } catch (const RuntimeFault& fault) {
         platform::errorBox(m_services.dialogs, fault.error, kRunTitle);
     }
-    // Rows that did not reach the tables are no result.
-    if (!m_store.commit()) {
+    // A row that could not be written, or did not reach the tables, leaves no result.
+    if (m_store.failed() || !m_store.commit()) {
         result = false;
     }
     return result;
@@ -105,8 +105,8 @@ bool clsBERECHNEN::impossible(const std::string& what) {
 // divides by the coupling intervals and by HB:
 // inputs outside that are refused here with a message instead of failing inside the net.
 bool clsBERECHNEN::checkInputs() {
-    if (BVERF != 0 && BVERF != 1 && BVERF != 2) {
-        return true; // nothing is calculated
+    if (!checkStoredInputs() || !checkCodes()) {
+        return false;
     }
     if (ANZKZ < 1) {
         return impossible("keine Teilkörper (Tabelle E5) vorhanden.");
@@ -120,6 +120,9 @@ bool clsBERECHNEN::checkInputs() {
     for (int k = 1; k <= computed; ++k) {
         const auto i = static_cast<std::size_t>(k);
         const std::string sub = " des Teilkörpers " + std::to_string(k);
+        if (!checkSubstructure(k)) {
+            return false;
+        }
         if (ANI[i] < 1) {
             return impossible("ANI" + sub + " ist kleiner als 1.");
         }
@@ -146,7 +149,7 @@ bool clsBERECHNEN::checkInputs() {
     if (HB == 0.0 && GAZ >= 0.00001) {
         return impossible("HB ist 0.");
     }
-    return true;
+    return checkAngles();
 }
 
 bool clsBERECHNEN::singleProblem() {

@@ -2,8 +2,11 @@
 
 #include "calc/CalcServices.h"
 #include "calc/CalcStore.h"
+#include "calc/PointRoutines.h"
 
 #include <cstdint>
+#include <functional>
+#include <string>
 #include <vector>
 
 namespace calc {
@@ -49,6 +52,9 @@ public:
     // the coefficients of the grid point just computed in a parameter study.
     bool DK = false;
     float KGA = 0, KV = 0, KAC = 0;
+    // The change-of-direction check of the nets; a question answered OK is not asked again in this
+    // calculation.
+    DirectionCheck directionCheck;
 
     // The progress value last given to the progress bar.
     float progress() const { return m_progress; }
@@ -60,8 +66,16 @@ public:
 
 private:
     bool readInputs();
+    // The input check: refuses, with a message naming the field and its value, what the net cannot
+    // compute soundly; it changes no row.
     bool checkInputs();
+    bool checkStoredInputs();
+    bool checkCodes();
+    bool checkSubstructure(int k);
+    bool checkAngles();
     bool singleProblem();
+    void readStudyInputs();
+    bool walkGrid(const std::function<bool(int i, int j)>& point);
     bool parameterStudy();
 
     // The steps of a single problem, each True on success. The steps after the net share one view of the
@@ -73,10 +87,13 @@ private:
     bool TEILKOERPER(EvaluationTables& tables);
 
     bool impossible(const std::string& what);
+    std::string number(double x) const;
 
     const CalcServices& m_services;
     CalcStore& m_store;
     float m_progress = 0;
+    // The start values of a study's friction angle and varied angle.
+    float m_PH0 = 0, m_V0 = 0;
 };
 
 } // namespace calc

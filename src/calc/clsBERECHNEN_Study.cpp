@@ -4,10 +4,8 @@
 
 namespace calc {
 
-// A parameter study: the coefficients over a grid of friction angles (outer loop) and values of one varied
-// angle (inner loop), one A10 row per computed grid point. Every grid point starts from the inputs as read:
-// the net solver changes some of its inputs in the fields, and a grid point must not inherit them.
-bool clsBERECHNEN::parameterStudy() {
+// The inputs of a parameter study; failed reads are not tested, a missing value reads as 0.
+void clsBERECHNEN::readStudyInputs() {
     switch (VAR) {
     case 0:
         m_store.readSingle("E2", "DEAL", DEV);
@@ -30,25 +28,22 @@ bool clsBERECHNEN::parameterStudy() {
     m_store.readSingle("E3", "DEPH", DEPH);
     m_store.readInteger("E3", "NPH", NPH);
     m_store.readDouble("E3", "PH", PH);
+    m_PH0 = static_cast<float>(PH);
+    m_V0 = V;
+}
 
-    const auto PH0 = static_cast<float>(PH);
-    const float V0 = V;
-    const auto savedNN1 = NN1;
-    const auto savedNN2 = NN2;
-    const auto savedAD = AD;
-    const auto savedNFZ = NFZ;
-    const auto savedI7 = I7;
-    const auto savedANI = ANI;
-
+// The grid of a study: friction angles (outer loop) and values of the varied angle (inner loop). Sets PH,
+// V and the varied angle of every grid point the study computes (|PH| greater than |DE2R| and |BE - 90|)
+// and calls `point` with its indices; stops when `point` returns false.
+bool clsBERECHNEN::walkGrid(const std::function<bool(int i, int j)>& point) {
     // Counted loops: a floating-point counter may miss its last value. A step of 0 makes one pass.
     const int phiPasses = DEPH == 0.0F ? 1 : NPH + 1;
     const int varPasses = DEV == 0.0F ? 1 : NV + 1;
-    bool computedAny = false;
     for (int i = 0; i < phiPasses; ++i) {
-        PH = static_cast<double>(PH0) + static_cast<double>(i) * static_cast<double>(DEPH);
+        PH = static_cast<double>(m_PH0) + static_cast<double>(i) * static_cast<double>(DEPH);
         int j = 0;
         for (int n = 0; n < varPasses; ++n) {
-            V = V0 + static_cast<float>(n) * DEV;
+            V = m_V0 + static_cast<float>(n) * DEV;
             switch (VAR) {
             case 0:
                 AL = V;
@@ -64,22 +59,35 @@ bool clsBERECHNEN::parameterStudy() {
                 break;
             }
             if (std::abs(PH) > std::abs(DE2R) && std::abs(PH) > std::abs(BE - 90)) {
-                NN1 = savedNN1;
-                NN2 = savedNN2;
-                AD = savedAD;
-                NFZ = savedNFZ;
-                I7 = savedI7;
-                ANI = savedANI;
-                if (!NETZBERECHNUNG()) {
+                if (!point(i, j)) {
                     return false;
                 }
-                computedAny = true;
-                m_store.writeGridPoint(i, j, PH, V, KGA, KV, KAC);
                 ++j;
             }
         }
     }
-    return computedAny;
+    return true;
+}
+
+// A parameter study: the coefficients over the grid, one A10 row per computed grid point. Every grid point
+// starts from the inputs as read: the net solver changes some of its inputs in the fields, and a grid point
+// must not inherit them. The input check has made sure that the grid has a point to compute.
+bool clsBERECHNEN::parameterStudy() {
+    const auto savedNN1 = NN1;
+    const auto savedNN2 = NN2;
+    const auto savedAD = AD;
+    const auto savedNFZ = NFZ;
+    const auto savedI7 = I7;
+    const auto savedANI = ANI;
+    return walkGrid([&](int i, int j) {
+        NN1 = savedNN1;
+        NN2 = savedNN2;
+        AD = savedAD;
+        NFZ = savedNFZ;
+        I7 = savedI7;
+        ANI = savedANI;
+        return NETZBERECHNUNG() && m_store.writeGridPoint(i, j, PH, V, KGA, KV, KAC);
+    });
 }
 
 } // namespace calc

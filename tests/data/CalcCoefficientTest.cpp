@@ -173,16 +173,16 @@ TEST_F(CalcCoefficients, WeightlessSoilComputesOneSubstructureAndTakesTheCornerS
 TEST_F(CalcCoefficients, ChainOfSubstructuresStartsFromTheVLine) {
     set("E3", "GAZ", 20);
     set("E2", "HB", 3);
-    substructures({{9, 0.5, 2, 1}, {9, 0.5, 2, 1}, {9, 0.5, 2, 1}});
+    substructures({{9, 0.5, 2, 1}, {9, 1.0, 2, 1}, {9, 2.0, 2, 1}});
     ASSERT_TRUE(calculate());
     // JSTART = CInt((9 - 1) / 2 + 1) = 5: substructure 2's boundary-1 points carry I 5 … 13 and lie
-    // (I - 1) DEL along the ground.
+    // (I - 1) DEL along the ground, from where substructure 1 ended (DEL doubles with I9 2).
     const auto boundary =
         rows("SELECT I, X, Z FROM A2 WHERE NST=2 AND BEREICH=1 AND ABS(Z) < 1e-5 ORDER BY J LIMIT 9");
     ASSERT_EQ(boundary.size(), 9U);
     for (std::size_t n = 0; n < boundary.size(); ++n) {
         EXPECT_EQ(boundary[n][0].asInteger(), static_cast<std::int64_t>(5 + n));
-        EXPECT_NEAR(boundary[n][1].asReal(), (4.0 + static_cast<double>(n)) * 0.5, 1e-6);
+        EXPECT_NEAR(boundary[n][1].asReal(), (4.0 + static_cast<double>(n)) * 1.0, 1e-6);
     }
     // Region 3 of substructure 2 begins with JSTART - 1 rows that start from the V line (short rows).
     EXPECT_EQ(count("A2 WHERE NST=2 AND BEREICH=3 AND SI1 IS NULL AND I=5"), 4);
@@ -197,7 +197,7 @@ TEST_F(CalcCoefficients, WeightCoefficientStopsAtHBAlsoWhereTheStressIsZero) {
     set("E3", "GAZ", 20);
     set("E3", "C", 10);
     set("E2", "HB", 5);
-    substructures({{9, 0.5, 2, 1}, {9, 0.5, 2, 1}, {9, 0.5, 2, 1}});
+    substructures({{9, 0.5, 2, 1}, {9, 1.0, 2, 1}, {9, 2.0, 2, 1}});
     ASSERT_TRUE(calculate());
     const auto points = rows("SELECT A3.P2R, A2.Z FROM A3 JOIN A2 ON A2.J = A3.J ORDER BY A3.I");
     double hb = 0;
@@ -241,18 +241,6 @@ TEST_F(CalcCoefficients, SmoothFootingWeightCoefficientConvergesUnderRefinement)
     EXPECT_LT(kga[0], kga[1]);
     EXPECT_LT(kga[1], kga[2]);
     EXPECT_LT(kga[2] - kga[1], kga[1] - kga[0]);
-}
-
-// Boundary-1 points 0 m apart put the whole net into the singular point: every boundary-2 point lies there,
-// and none of them may add its neighbour's stress to E as a force.
-TEST_F(CalcCoefficients, BoundaryPointsAtTheSingularPointAddNothingToTheResultant) {
-    substructures({{5, 0.0, 1, 1}});
-    ASSERT_TRUE(calculate());
-    EXPECT_TRUE(dialogs.shown().empty());
-    EXPECT_EQ(count("A3"), 5);
-    EXPECT_EQ(value("SELECT COUNT(*) FROM A3 JOIN A2 ON A2.J = A3.J WHERE A2.X = 0 AND A2.Z = 0"), 5);
-    EXPECT_EQ(a5("E"), 0.0);
-    EXPECT_NEAR(a5("KV"), 1.0 / 3, 5e-7);
 }
 
 TEST(NetSolverPieces, BoundaryPointAtTheSingularPointAddsNothingToTheResultant) {

@@ -74,7 +74,7 @@ TEST_F(CalcDiscontinuity, OverlappingFanBecomesADiscontinuity) {
 TEST_F(CalcDiscontinuity, LaterSubstructuresReuseTheDirection) {
     set("E3", "GAZ", 5);
     set("E2", "HB", 3);
-    substructures({{9, 0.5, 2, 1}, {9, 0.5, 2, 1}});
+    substructures({{9, 0.5, 2, 1}, {9, 1.0, 2, 1}});
     ASSERT_TRUE(calculate());
     EXPECT_TRUE(dialogs.shown().empty());
     EXPECT_EQ(a5("DK"), -1);
@@ -145,7 +145,7 @@ TEST_F(CalcDiscontinuity, NoAdmissibleDirectionEndsTheCalculation) {
     set("E2", "A1R", 0);
     set("E3", "GAZ", 20);
     set("E2", "HB", 3);
-    substructures({{9, 0.5, 2, 1}, {9, 0.5, 2, 1}});
+    substructures({{9, 0.5, 2, 1}, {9, 1.0, 2, 1}});
     dialogs.expectMessage(" ABBRUCH:  ALPH1 = ", platform::MsgResult::Ok);
     EXPECT_FALSE(calculate());
     ASSERT_EQ(dialogs.shown().size(), 1u);

@@ -25,7 +25,7 @@ TEST_F(CalcNet, Region1IsATriangleOfRowsWithItsKLine) {
 TEST_F(CalcNet, CouplingRowsOfRegion1) {
     set("E3", "GAZ", 20);
     set("E2", "HB", 0.5);
-    substructures({{9, 0.5, 2, 1}, {3, 0.5, 1, 1}});
+    substructures({{9, 0.5, 2, 1}, {3, 1.0, 1, 1}});
     ASSERT_TRUE(calculate());
     const auto coupling = rows("SELECT J FROM A4 WHERE BEREICH=2 AND NST=1 ORDER BY I LIMIT 5");
     std::vector<std::int64_t> js;
@@ -68,7 +68,7 @@ TEST_F(CalcNet, FanCouplingRaysAndTheRayCountOfTheNextSubstructure) {
     set("E2", "HB", 0.3);
     set("E4", "NFZ", 10);
     dialogs.answerEverything(Ok::Ok);
-    substructures({{5, 0.5, 10, 4}, {3, 0.5, 1, 4}});
+    substructures({{5, 0.5, 10, 4}, {3, 5.0, 1, 4}});
     calculate();
     // Coupling points after the boundary point of region 1: the end points of rays 4 and 8.
     const auto fanEnds =
@@ -129,8 +129,8 @@ TEST_F(CalcNet, GuardedRatiosKeepTheirSign) {
     } cases[] = {
         // Weightless wedge, Delta2 -> -90 degrees: KV = (cos d2 - sin phi cos Delta2) / (1 + sin phi) *
         // exp((Delta2 - d2) tan phi) = 0.3154; an unsigned guard gives 1.93235.
-        {"wall friction -phi, active", "DE2R", 1, -30, -29.99, 0.3154},
-        {"wall friction -phi, passive", "DE2R", 2, -30, -29.99, 0},
+        {"wall friction near -phi, active", "DE2R", 1, -29.99999, -29.99, 0.3154},
+        {"wall friction near -phi, passive", "DE2R", 2, -29.99999, -29.99, 0},
         {"boundary-1 inclination near -phi, passive", "DE1R", 2, -29.99999, -29.99, 0},
         {"boundary-1 inclination near -phi, active", "DE1R", 1, -29.99999, -29.99, 0},
     };

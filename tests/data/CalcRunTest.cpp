@@ -135,7 +135,7 @@ INSTANTIATE_TEST_SUITE_P(
         ImpossibleCase{"ANI above 65", {{66, 0.5, 1, 1}}, 1, "ANI des Teilkörpers 1"},
         ImpossibleCase{"ANI 1", {{1, 0.5, 1, 1}}, 1, "ANI des Teilkörpers 1 ist kleiner als 2."},
         ImpossibleCase{"shifted ANI 1",
-                       {{3, 0.5, 9, 1}, {1, 0.5, 1, 1}},
+                       {{3, 0.5, 9, 1}, {1, 4.5, 1, 1}},
                        1,
                        "ANI des Teilkörpers 2 reicht nur bis zum Punkt 1 des 1. Randes"},
         ImpossibleCase{"shifted ANI above 65",
@@ -234,9 +234,13 @@ public:
     bool readSingle(std::string_view t, std::string_view c, float& v, std::optional<int> kz) override {
         return m_inner.readSingle(t, c, v, kz);
     }
+    bool readIsNull(std::string_view t, std::string_view c, bool& null, std::optional<int> kz) override {
+        return m_inner.readIsNull(t, c, null, kz);
+    }
     bool begin() override { return m_inner.begin(); }
     bool commit() override { return false; }
     bool deleteResults() override { return m_inner.deleteResults(); }
+    bool failed() const override { return m_inner.failed(); }
     bool writeNetPoint(const calc::NetPointRow& row) override { return m_inner.writeNetPoint(row); }
     bool writeBlockEnd(int J, int I) override { return m_inner.writeBlockEnd(J, I); }
     bool writeBoundary2(int J, int I, double P2R, double SI2R, double TA2R) override {

@@ -21,11 +21,18 @@ TEST_F(CalcStudy, StepZeroMakesOnePassWhateverTheCount) {
     EXPECT_EQ(progress.values, (std::vector<float>{0, 5}));
 }
 
-TEST_F(CalcStudy, NoComputedGridPointIsAFailureWithoutRows) {
-    // Friction angle 0 is never computed (|0| > |DE2R| never holds).
-    set("E3", "PH", 0);
-    EXPECT_FALSE(calculate());
-    EXPECT_EQ(count("A10"), 0);
+TEST_F(CalcStudy, NoComputedGridPointIsRefusedWithAMessageAndKeepsTheRows) {
+    ASSERT_TRUE(calculate());
+    const int earlier = count("A10");
+    // Friction angle 0 is never computed (|0| > |DE2R| never holds), nor is a grid that counts no step.
+    for (const auto& [ph, nph] : {std::pair{0.0, 0}, std::pair{30.0, -5}}) {
+        set("E3", "PH", ph);
+        set("E3", "DEPH", 5);
+        set("E3", "NPH", nph);
+        dialogs.expectMessage("Berechnung nicht möglich: die Parameterstudie hat keinen Punkt", Ok::Ok);
+        EXPECT_FALSE(calculate());
+        EXPECT_EQ(count("A10"), earlier);
+    }
 }
 
 TEST_F(CalcStudy, CountedFrictionLoopReachesItsLastValue) {
@@ -63,7 +70,7 @@ TEST_F(CalcStudy, EveryGridPointEqualsTheSingleProblemWithItsAngles) {
     set("E3", "C", 5);
     set("E2", "HB", 0.6);
     set("E4", "NFZ", 0);
-    substructures({{9, 0.25, 2, 4}, {9, 0.25, 2, 4}, {9, 0.25, 2, 4}});
+    substructures({{9, 0.25, 2, 4}, {9, 0.5, 2, 4}, {9, 1.0, 2, 4}});
     set("E2", "VAR", 1);
     set("E2", "BE", 80);
     set("E2", "DEBE", 10);
