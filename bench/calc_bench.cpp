@@ -1,7 +1,7 @@
 // The calculation against its floor: a single problem (passive earth pressure, phi 30, three substructures
-// of 20 boundary points, the fan's ray count chosen by the solver) through BERECHNUNG on a database file,
-// and the same number of A2 rows bulk-inserted with one prepared statement in one transaction. Then a
-// parameter study of 21 friction angles x 11 wall-friction angles.
+// of 20 boundary points that continue one another, the fan's ray count chosen by the solver) through
+// BERECHNUNG on a database file, and the same number of A2 rows bulk-inserted with one prepared statement in
+// one transaction. Then a parameter study of 21 friction angles x 11 wall-friction angles.
 
 #include "calc/CalcServices.h"
 #include "calc/DatabaseCalcStore.h"
@@ -21,13 +21,16 @@
 
 namespace {
 
-// Every question is answered OK without being shown.
+// Every question is answered OK without being shown; a sound net raises none, so any message is counted
+// and fails the benchmark.
 class SilentDialogs : public platform::Dialogs {
 public:
     platform::MsgResult messageBox(const std::string&, platform::MsgButtons, platform::MsgIcon,
                                    const std::string&) override {
+        ++shown;
         return platform::MsgResult::Ok;
     }
+    int shown = 0;
     std::optional<std::string> inputBox(const std::string&, const std::string&, const std::string&) override {
         return std::nullopt;
     }
@@ -55,8 +58,9 @@ std::shared_ptr<data::Database> freshDatabase(const std::string& name, int bverf
         ", 2, 0, 90, 10, 0, 0, 0, -15, 2, 0, 0, 3, 0, 0, 10);"
         "INSERT INTO E3 (ID, GAZ, GAX, C, PH, DEPH, NPH) VALUES (1, 18, 0, 5, 20, 1, 20);"
         "INSERT INTO E4 (ID, NN1, NN2, NFZ, DP, WUE, ZUCH, BID) VALUES (1, 5, 5, 0, 1, 0, 90, 1);"
-        "INSERT INTO E5 (ID, KZ, ANI, DEL, I9, I7) VALUES (1, 0, 20, 0.25, 2, 1), (1, 1, 20, 0.25, 2, 1), "
-        "(1, 2, 20, 0.25, 2, 1);";
+        // Each substructure's boundary 1 continues the previous one's E line: DEL grows by the factor I9.
+        "INSERT INTO E5 (ID, KZ, ANI, DEL, I9, I7) VALUES (1, 0, 20, 0.25, 2, 1), (1, 1, 20, 0.5, 2, 1), "
+        "(1, 2, 20, 1.0, 2, 1);";
     if (!database->exec(inputs)) {
         throw std::runtime_error("cannot store the inputs");
     }
@@ -69,20 +73,21 @@ std::shared_ptr<data::Database> freshDatabase(const std::string& name, int bverf
     return database;
 }
 
+// True when the calculation succeeded without a single message.
 bool calculate(const std::shared_ptr<data::Database>& db) {
     SilentDialogs dialogs;
     platform::NullProgressSink progress;
     calc::CalcServices services{dialogs, progress, ","};
     calc::DatabaseCalcStore store(db, services);
     calc::clsBERECHNEN calculation(services, store);
-    return calculation.BERECHNUNG();
+    return calculation.BERECHNUNG() && dialogs.shown == 0;
 }
 
 void BM_SingleProblem(benchmark::State& state) {
     auto db = freshDatabase("calc_bench_single_", 0);
     for (auto _ : state) {
         if (!calculate(db)) {
-            state.SkipWithError("calculation failed");
+            state.SkipWithError("calculation failed or raised a question");
             break;
         }
     }
@@ -96,7 +101,10 @@ void BM_SingleProblem(benchmark::State& state) {
 // rows as the calculation does (the whole table, since it holds this data set only).
 void BM_BulkInsertFloor(benchmark::State& state) {
     auto db = freshDatabase("calc_bench_floor_", 0);
-    calculate(db);
+    if (!calculate(db)) {
+        state.SkipWithError("calculation failed or raised a question");
+        return;
+    }
     const auto rows = db->query("SELECT ID, J, I, NST, BEREICH, X, Z, CHI, SIM, SI1, SI3, SI, TAU, IDBLOCK, "
                                 "BLOCKENDE, ALIN, BLIN FROM A2 ORDER BY rowid");
     if (!rows) {
@@ -131,7 +139,7 @@ void BM_ParameterStudy(benchmark::State& state) {
     auto db = freshDatabase("calc_bench_study_", 1);
     for (auto _ : state) {
         if (!calculate(db)) {
-            state.SkipWithError("study failed");
+            state.SkipWithError("study failed or raised a question");
             break;
         }
     }

@@ -1,8 +1,9 @@
 // calc-dataset <project database file> <data-set ID>
 //
 // Makes the data set the only current one, calculates it with every question answered OK and writes every
-// message the calculation would show to standard error. Exit code 0 when the calculation succeeded, 1
-// otherwise (also for a database or data set that cannot be used), 2 for wrong arguments.
+// message the calculation would show to standard error. Exit code 0 when the calculation succeeded and every
+// result row of the data set holds finite numbers only, 1 otherwise (also for a database or data set that
+// cannot be used), 2 for wrong arguments.
 
 #include "calc/CalcServices.h"
 #include "calc/DatabaseCalcStore.h"
@@ -35,6 +36,33 @@ public:
         return std::nullopt;
     }
 };
+
+// The first result table whose rows of data set `id` hold a value that is infinite (SQLite stores no NaN),
+// or a message when the tables cannot be read; empty when every value is finite.
+std::string nonFiniteResult(data::Database& database, std::int32_t id) {
+    for (const char* table : {"A2", "A3", "A4", "A5", "A6", "A7", "A8", "A9", "A10"}) {
+        const auto columns =
+            database.query(std::string("SELECT name FROM pragma_table_info('") + table + "')");
+        if (!columns) {
+            return columns.error().description;
+        }
+        std::string where;
+        for (const auto& column : *columns) {
+            where +=
+                (where.empty() ? "" : " OR ") + std::string("abs([") + column.front().asText() + "]) = 9e999";
+        }
+        const auto found = database.query(std::string("SELECT COUNT(*) FROM [") + table +
+                                              "] WHERE [ID]=? AND (" + (where.empty() ? "0" : where) + ")",
+                                          {id});
+        if (!found) {
+            return found.error().description;
+        }
+        if ((*found).front().front().asInteger() > 0) {
+            return std::string("table ") + table + " holds a value that is not finite";
+        }
+    }
+    return {};
+}
 
 } // namespace
 
@@ -72,5 +100,12 @@ int main(int argc, char** argv) {
     calc::CalcServices services{dialogs, progress, "."};
     calc::DatabaseCalcStore store(database, services);
     calc::clsBERECHNEN calculation(services, store);
-    return calculation.BERECHNUNG() ? 0 : 1;
+    if (!calculation.BERECHNUNG()) {
+        return 1;
+    }
+    if (const std::string fault = nonFiniteResult(*database, id); !fault.empty()) {
+        std::cerr << "calc-dataset: " << fault << '\n';
+        return 1;
+    }
+    return 0;
 }
