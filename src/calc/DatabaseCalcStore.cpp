@@ -252,7 +252,8 @@ bool DatabaseCalcStore::writeFailed(std::string_view table, std::string_view col
 bool DatabaseCalcStore::refused(const std::string& table, const std::vector<std::string>& columns,
                                 const std::vector<data::Value>& values) {
     if (const auto unstorable = firstUnstorable(values)) {
-        return writeFailed(table, columns[*unstorable], values[*unstorable]);
+        writeFailed(table, columns[*unstorable], values[*unstorable]);
+        return true;
     }
     return m_failed;
 }

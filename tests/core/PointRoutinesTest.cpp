@@ -273,6 +273,14 @@ TEST(PointRoutines, INNENPUNKTChangeOfDirection) {
         EXPECT_EQ(check.IENDE, 0);
         EXPECT_EQ(check.MAXDECH, 1);
     }
+    {
+        SCOPED_TRACE("once accepted in the calculation, the question is not asked again");
+        Fixture f;
+        DirectionCheck check{10.5, 1, 2, 1};
+        EXPECT_TRUE(run(f, check));
+        EXPECT_TRUE(f.dialogs.shown().empty());
+        EXPECT_EQ(check.MAXDECH, 1);
+    }
 }
 
 TEST(PointRoutines, RuntimeFailuresEndTheStepWhateverTheButton) {
@@ -523,6 +531,16 @@ TEST(PointRoutines, RANDPUNKT2Questions) {
         DirectionCheck check{5, 0, 0, 0};
         EXPECT_FALSE(run(f, 5, isinga, check));
         EXPECT_EQ(check.IENDE, 0);
+    }
+    {
+        SCOPED_TRACE("questions accepted before in the calculation are not asked again");
+        Fixture f;
+        std::int16_t isinga = 0;
+        DirectionCheck check{5, 0, 0, 1, true};
+        EXPECT_TRUE(run(f, 100, isinga, check));
+        EXPECT_EQ(isinga, 1);
+        EXPECT_TRUE(run(f, 5, isinga, check));
+        EXPECT_TRUE(f.dialogs.shown().empty());
     }
 }
 
