@@ -122,11 +122,15 @@ bool clsBERECHNEN::checkSubstructure(int k) {
 
 // A single problem is computed only where a study would compute it; a friction angle of 0 is the soil
 // without friction, which the net computes with the cohesion alone. A study needs a grid point to compute,
-// and no friction angle of 90 or more.
+// and no friction angle of 90 or more. A negative friction angle is no soil: the net fails on it only after
+// the earlier results are gone.
 bool clsBERECHNEN::checkAngles() {
     if (BVERF == 0) {
         if (PH >= 90) {
             return impossible("PH ist " + number(PH) + ", muss kleiner als 90 sein.");
+        }
+        if (PH < 0) {
+            return impossible("PH ist " + number(PH) + ", darf nicht negativ sein.");
         }
         if (PH != 0 && !(std::abs(PH) > std::abs(DE2R))) {
             return impossible("PH ist " + number(PH) +
@@ -144,10 +148,15 @@ bool clsBERECHNEN::checkAngles() {
     const float v = V;
     bool computable = false;
     double tooLarge = 0;
+    double negative = 0;
     walkGrid([&](int, int) {
         computable = true;
         if (PH >= 90) {
             tooLarge = PH;
+            return false;
+        }
+        if (PH < 0) {
+            negative = PH;
             return false;
         }
         return true;
@@ -161,6 +170,10 @@ bool clsBERECHNEN::checkAngles() {
     if (tooLarge != 0) {
         return impossible("PH erreicht in der Parameterstudie " + number(tooLarge) +
                           ", muss kleiner als 90 bleiben.");
+    }
+    if (negative != 0) {
+        return impossible("PH erreicht in der Parameterstudie " + number(negative) +
+                          ", darf nicht negativ werden.");
     }
     if (!computable) {
         return impossible("die Parameterstudie hat keinen Punkt, an dem |PH| größer als |DE2R| und "
