@@ -24,7 +24,8 @@ struct MarkupPolicy {
     static MarkupPolicy drawing() { return {true, true, true, false}; }
     static MarkupPolicy table() { return {false, true, false, false}; }
     static MarkupPolicy headerFooter(bool onPaper) { return {false, false, false, onPaper}; }
-    static MarkupPolicy grid() { return {true, true, false, false}; }
+    // The input grid's header: no point symbols, Greek not raised, numbers drawn as written.
+    static MarkupPolicy grid() { return {false, false, false, false}; }
 };
 
 // One piece of a markup text: a plain run, or the characters of a group with its code.

@@ -35,4 +35,12 @@ std::string QtSystemInfo::decimalSign() const {
     return m_locale.decimalPoint().toStdString();
 }
 
+std::string QtSystemInfo::shortDatePattern() const {
+    return m_locale.dateFormat(QLocale::ShortFormat).toStdString();
+}
+
+std::string QtSystemInfo::shortTimePattern() const {
+    return m_locale.timeFormat(QLocale::ShortFormat).toStdString();
+}
+
 } // namespace qtplatform

@@ -40,6 +40,8 @@ TEST(QtSystemInfo, LanguageAndDecimalSignOfTheLocale) {
     const qtplatform::QtSystemInfo english(QLocale(QLocale::English, QLocale::UnitedStates));
     EXPECT_EQ(english.localeLanguage(), "en");
     EXPECT_EQ(english.decimalSign(), ".");
+    EXPECT_EQ(german.shortDatePattern(), "dd.MM.yy");
+    EXPECT_EQ(german.shortTimePattern(), "HH:mm");
     EXPECT_EQ(qtplatform::QtSystemInfo(QLocale::c()).localeLanguage(), "");
     const auto user = qtplatform::QtSystemInfo().userName();
     ASSERT_TRUE(user.has_value());
