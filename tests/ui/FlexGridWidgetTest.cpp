@@ -98,6 +98,25 @@ TEST_F(FlexGridWidgetTest, FixedCellsStayInViewAndTheHeaderEndsBeforeTheScrollBa
     EXPECT_EQ(picture.width(), pictureWidthFor(grid.Width() - 311.85)) << "room for the vertical scroll bar";
 }
 
+TEST_F(FlexGridWidgetTest, TheSelectionMayEndAboveAndLeftOfTheCurrentCell) {
+    grid.Rows(5);
+    grid.Row(3);
+    grid.Col(3);
+    grid.RowSel(1);
+    grid.ColSel(1);
+    EXPECT_EQ(grid.Row(), 3);
+    EXPECT_EQ(grid.Col(), 3);
+    EXPECT_EQ(grid.RowSel(), 1);
+    EXPECT_EQ(grid.ColSel(), 1);
+    ASSERT_EQ(grid.selectedRanges().size(), 1);
+    const auto range = grid.selectedRanges()[0];
+    // Grid rows 1..3 and columns 1..3 are table rows 0..2 and columns 0..2 (column 0 is the header).
+    EXPECT_EQ(range.topRow(), 0);
+    EXPECT_EQ(range.bottomRow(), 2);
+    EXPECT_EQ(range.leftColumn(), 0);
+    EXPECT_EQ(range.rightColumn(), 2);
+}
+
 TEST_F(FlexGridWidgetTest, TheEmptyGridIsDisabledInTheFixedCellColour) {
     // A point inside the blank first data cell.
     const auto cellColour = [&] { return grid.viewport()->grab().toImage().pixelColor(20, 8); };
