@@ -1,6 +1,7 @@
 #include "input/clsFLX.h"
 
 #include "drawing/BraceMarkup.h"
+#include "platform/ErrorBox.h"
 #include "vb/VbConvert.h"
 #include "vb/VbDate.h"
 #include "vb/VbMath.h"
@@ -28,12 +29,12 @@ template <class T> vb::Expected<T> entry(const std::vector<T>& list, std::int32_
 }
 
 // Integer addition with the runtime's overflow.
-std::optional<vb::Error> increment(std::int16_t& counter) {
+vb::Status increment(std::int16_t& counter) {
     if (counter == 32767) {
         return vb::runtimeError(vb::kOverflow);
     }
     ++counter;
-    return std::nullopt;
+    return {};
 }
 
 std::string trimBlanks(const std::string& s) {
@@ -49,8 +50,7 @@ std::string trimBlanks(const std::string& s) {
 clsFLX::clsFLX(GridServices services) : m_services(std::move(services)) {}
 
 bool clsFLX::errorBox(const std::string& title, const vb::Error& error) {
-    return m_services.dialogs->messageBox(vb::errorBoxText(error), platform::MsgButtons::OkCancel,
-                                          platform::MsgIcon::Exclamation, title) == platform::MsgResult::Ok;
+    return platform::errorBox(*m_services.dialogs, error, title);
 }
 
 bool clsFLX::needsGrid(const std::string& title) {
@@ -280,8 +280,8 @@ void clsFLX::ELINDEXMIN(IndexSetting value) {
     if (needsGrid(title)) {
         return;
     }
-    if (const auto failure = NUMMERIEREN()) {
-        errorBox(title, *failure);
+    if (const vb::Status numbered = NUMMERIEREN(); !numbered) {
+        errorBox(title, numbered.error());
     }
 }
 
@@ -326,8 +326,8 @@ void clsFLX::applyIndexMax() {
             m_grid->Rows(*rows);
         }
     }
-    if (const auto failure = NUMMERIEREN()) {
-        errorBox(title, *failure);
+    if (const vb::Status numbered = NUMMERIEREN(); !numbered) {
+        errorBox(title, numbered.error());
     }
 }
 
@@ -369,13 +369,13 @@ void clsFLX::EDET(std::int16_t value) {
 
 // --- Numbering ------------------------------------------------------------------------------------------
 
-std::optional<vb::Error> clsFLX::NUMMERIEREN() {
+vb::Status clsFLX::NUMMERIEREN() {
     if (m_grid == nullptr) {
         return vb::runtimeError(vb::kObjectNotSet);
     }
     const std::int16_t column1 = typeColumn(1);
     if (column1 < 0) {
-        return std::nullopt;
+        return {};
     }
     const std::int16_t column2 = typeColumn(2);
     const std::int16_t column3 = typeColumn(3);
@@ -384,41 +384,41 @@ std::optional<vb::Error> clsFLX::NUMMERIEREN() {
     std::int16_t counter2 = indexStart(2);
     std::int16_t counter3 = indexStart(3);
     for (std::int32_t r = m_grid->FixedRows(); r < m_grid->Rows(); ++r) {
-        std::optional<vb::Error> failure;
+        vb::Status step;
         if (levels == 1) {
             m_grid->TextMatrix(r, column1, vb::CStr(counter1));
-            failure = increment(counter1);
+            step = increment(counter1);
         } else if (levels == 2) {
             if (counter2 > m_indexMaxima[0]) {
                 counter2 = indexStart(2);
-                failure = increment(counter1);
+                step = increment(counter1);
             }
-            if (!failure) {
+            if (step) {
                 m_grid->TextMatrix(r, column1, vb::CStr(counter1));
                 m_grid->TextMatrix(r, column2, vb::CStr(counter2));
-                failure = increment(counter2);
+                step = increment(counter2);
             }
         } else {
             if (counter3 > m_indexMaxima[1]) {
                 counter3 = indexStart(3);
-                failure = increment(counter2);
-                if (!failure && counter2 > m_indexMaxima[0]) {
+                step = increment(counter2);
+                if (step && counter2 > m_indexMaxima[0]) {
                     counter2 = indexStart(2);
-                    failure = increment(counter1);
+                    step = increment(counter1);
                 }
             }
-            if (!failure) {
+            if (step) {
                 m_grid->TextMatrix(r, column1, vb::CStr(counter1));
                 m_grid->TextMatrix(r, column2, vb::CStr(counter2));
                 m_grid->TextMatrix(r, column3, vb::CStr(counter3));
-                failure = increment(counter3);
+                step = increment(counter3);
             }
         }
-        if (failure) {
-            return failure;
+        if (!step) {
+            return step;
         }
     }
-    return std::nullopt;
+    return {};
 }
 
 // --- Fonts, header, rows, tool tips ---------------------------------------------------------------------
@@ -448,9 +448,9 @@ void clsFLX::SCHRIFTEINSTELLUNGEN(const std::string& SCHRIFTART, std::int16_t SC
     m_fonts.build(font);
 }
 
-std::optional<vb::Error> clsFLX::BESCHRIFTEN() {
+vb::Status clsFLX::BESCHRIFTEN() {
     if (m_pic == nullptr || m_header1.empty()) {
-        return std::nullopt;
+        return {};
     }
     if (m_grid == nullptr) {
         return vb::runtimeError(vb::kObjectNotSet);
@@ -474,7 +474,7 @@ std::optional<vb::Error> clsFLX::BESCHRIFTEN() {
     const double headerHeight = grid.RowHeight(0);
     m_pic->Width(width);
     m_pic->Height(headerHeight);
-    std::optional<vb::Error> failure;
+    vb::Status drawn;
     m_pic->draw([&](drawing::Canvas& canvas) {
         canvas.clear();
         double x = kTwipsPerMm;
@@ -485,14 +485,14 @@ std::optional<vb::Error> clsFLX::BESCHRIFTEN() {
             const double columnWidth = grid.ColWidth(c);
             const auto line1 = entry(m_header1, c);
             if (!line1) {
-                failure = line1.error();
+                drawn = line1.error();
                 return;
             }
             drawText(canvas, x + columnWidth / 2, 0, *line1, 1, 0);
             if (m_header2) {
                 const auto line2 = entry(*m_header2, c);
                 if (!line2) {
-                    failure = line2.error();
+                    drawn = line2.error();
                     return;
                 }
                 drawText(canvas, x + columnWidth / 2, headerHeight / 2, *line2, 1, 0);
@@ -503,11 +503,11 @@ std::optional<vb::Error> clsFLX::BESCHRIFTEN() {
             }
         }
     });
-    if (failure) {
-        return failure;
+    if (!drawn) {
+        return drawn;
     }
     ELA(m_alignments);
-    return std::nullopt;
+    return {};
 }
 
 void clsFLX::TEXT(float X, float Y, const std::string& TXT, std::int16_t ARX, std::int16_t ARY) {
@@ -520,10 +520,10 @@ void clsFLX::TEXT(float X, float Y, const std::string& TXT, std::int16_t ARX, st
 
 void clsFLX::drawText(drawing::Canvas& canvas, double x, double y, const std::string& text, int arx,
                       int ary) {
-    const auto failure = drawing::BraceMarkup::drawAligned(canvas, m_fonts, drawing::MarkupPolicy::grid(),
-                                                           text, x / kTwipsPerMm, y / kTwipsPerMm, arx, ary);
-    if (failure) {
-        errorBox(std::string(kTitle) + "Text", *failure);
+    const vb::Status drawn = drawing::BraceMarkup::drawAligned(
+        canvas, m_fonts, drawing::MarkupPolicy::grid(), text, x / kTwipsPerMm, y / kTwipsPerMm, arx, ary);
+    if (!drawn) {
+        errorBox(std::string(kTitle) + "Text", drawn.error());
     }
 }
 
@@ -539,10 +539,8 @@ void clsFLX::ZEILEEINFUEGEN() {
     } else {
         m_grid->AddItem(m_grid->Row());
     }
-    if (const auto failure = NUMMERIEREN()) {
-        if (!errorBox(title, *failure)) {
-            return;
-        }
+    if (const vb::Status numbered = NUMMERIEREN(); !numbered && !errorBox(title, numbered.error())) {
+        return;
     }
     const auto linked = EFLXK();
     if (linked->EFLX() != nullptr) {
@@ -558,10 +556,8 @@ void clsFLX::ZEILEENTFERNEN() {
     const std::int32_t fixedRows = m_grid->FixedRows();
     if (m_grid->Rows() - fixedRows > 1) {
         m_grid->RemoveItem(m_grid->Row());
-        if (const auto failure = NUMMERIEREN()) {
-            if (!errorBox(title, *failure)) {
-                return;
-            }
+        if (const vb::Status numbered = NUMMERIEREN(); !numbered && !errorBox(title, numbered.error())) {
+            return;
         }
     } else {
         for (std::int32_t c = 0; c < m_grid->Cols(); ++c) {

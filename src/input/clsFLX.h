@@ -7,6 +7,7 @@
 #include "input/GridServices.h"
 #include "input/HeaderPicture.h"
 #include "vb/Expected.h"
+#include "vb/Status.h"
 #include "vb/VbError.h"
 
 #include <array>
@@ -123,7 +124,7 @@ public:
     // Writes the running numbers into the index columns of every data row (nothing without a type-1
     // column). Traps nothing: a counter passing 32767 is an overflow, returned after the rows before it
     // are numbered.
-    std::optional<vb::Error> NUMMERIEREN();
+    vb::Status NUMMERIEREN();
     // Grid font (no name: Arial; a size below 1: 11), bold, underline, italic and text colour (below 1,
     // system colours included: black); the header row one data row high, or two with ELST2; the editors'
     // fonts and colour; the markup font slots 1 to 5 from the grid font.
@@ -132,7 +133,7 @@ public:
                               std::int32_t FARBE = 0);
     // Sizes the header picture and draws both header lines of the columns in view. Needs a header picture
     // and header line 1; traps nothing.
-    std::optional<vb::Error> BESCHRIFTEN();
+    vb::Status BESCHRIFTEN();
     // Inserts an empty row at the current row (an empty grid gets its blank row back instead) and
     // renumbers; the linked grid does the same.
     void ZEILEEINFUEGEN();

@@ -142,7 +142,7 @@ TEST_F(ClsFlxTest, IndexRangesSizeTheGridAndNumberTheLevels) {
         f.ELINDEXMAX(c.maximum);
         EXPECT_EQ(g.rows - g.fixedRows, c.dataRows) << c.name;
         g.rows = g.fixedRows + 5;
-        ASSERT_FALSE(f.NUMMERIEREN().has_value());
+        ASSERT_TRUE(f.NUMMERIEREN().ok());
         std::string numbers;
         const auto levels = static_cast<std::int32_t>(c.types.size());
         for (std::int32_t r = g.fixedRows; r < g.rows; ++r) {

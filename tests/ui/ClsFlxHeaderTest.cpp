@@ -118,14 +118,14 @@ TEST_F(ClsFlxHeaderTest, TheHeaderPictureCoversTheColumnsInView) {
     for (const auto& c : cases) {
         grid.width = c.gridWidth;
         grid.shownRows = c.shownRows;
-        ASSERT_FALSE(flx.BESCHRIFTEN().has_value());
+        ASSERT_TRUE(flx.BESCHRIFTEN().ok());
         EXPECT_DOUBLE_EQ(picture.width, c.width) << c.gridWidth << " " << c.shownRows;
         EXPECT_EQ(picture.height, grid.headerHeight);
     }
     // Drawing stops after the column whose right edge passes the grid's width.
     picture.canvas.reset();
     grid.width = 2000;
-    ASSERT_FALSE(flx.BESCHRIFTEN().has_value());
+    ASSERT_TRUE(flx.BESCHRIFTEN().ok());
     EXPECT_EQ(picture.canvas.ops("text").size(), 3u) << "I1, I2 and I3";
 }
 
@@ -164,7 +164,7 @@ protected:
         g.TextMatrix(2, 1, "b");
         g.TextMatrix(3, 1, "c");
         g.row = 2;
-        ASSERT_FALSE(f.NUMMERIEREN().has_value());
+        ASSERT_TRUE(f.NUMMERIEREN().ok());
     }
 
     FakeCellEditor editor;

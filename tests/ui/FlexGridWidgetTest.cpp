@@ -82,7 +82,7 @@ TEST_F(FlexGridWidgetTest, FixedCellsStayInViewAndTheHeaderEndsBeforeTheScrollBa
     flx.ELSTYP({1});
     flx.SCHRIFTEINSTELLUNGEN();
     grid.Rows(4);
-    ASSERT_FALSE(flx.BESCHRIFTEN().has_value());
+    ASSERT_TRUE(flx.BESCHRIFTEN().ok());
     EXPECT_EQ(picture.width(), pictureWidthFor(grid.Width() - 56.7)) << "all rows in view";
     QApplication::processEvents();
     grid.horizontalScrollBar()->setValue(4);
@@ -94,7 +94,7 @@ TEST_F(FlexGridWidgetTest, FixedCellsStayInViewAndTheHeaderEndsBeforeTheScrollBa
     grid.Rows(40);
     QApplication::processEvents();
     EXPECT_FALSE(grid.RowIsVisible(39));
-    ASSERT_FALSE(flx.BESCHRIFTEN().has_value());
+    ASSERT_TRUE(flx.BESCHRIFTEN().ok());
     EXPECT_EQ(picture.width(), pictureWidthFor(grid.Width() - 311.85)) << "room for the vertical scroll bar";
 }
 
@@ -140,11 +140,11 @@ TEST_F(FlexGridWidgetTest, TheTableAccessClassMovesTheGridsColumns) {
     for (const auto& [field, column] : columns) {
         ASSERT_TRUE(e5.DTFF(field, grid, column, {"KZ"}));
     }
-    ASSERT_FALSE(flx.NUMMERIEREN().has_value());
+    ASSERT_TRUE(flx.NUMMERIEREN().ok());
     EXPECT_EQ(grid.Rows(), 4) << "three data rows below the header row";
     EXPECT_EQ(grid.TextMatrix(2, 2), "2,25");
     EXPECT_EQ(grid.TextMatrix(3, 0), "2");
-    ASSERT_FALSE(flx.BESCHRIFTEN().has_value());
+    ASSERT_TRUE(flx.BESCHRIFTEN().ok());
     const std::string shot = saveScreenshot(container, "input-grid");
     if (!shot.empty()) {
         std::printf("screenshot: %s\n", shot.c_str());

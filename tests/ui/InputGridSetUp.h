@@ -2,6 +2,8 @@
 
 #include "input/clsFLX.h"
 
+#include <gtest/gtest.h>
+
 // The set-up the input window gives its substructure grid when it loads.
 inline void setUpInputGrid(input::clsFLX& flx, input::FlexGrid* grid, input::CellEditor* editor,
                            input::HeaderPicture* picture) {
@@ -20,5 +22,5 @@ inline void setUpInputGrid(input::clsFLX& flx, input::FlexGrid* grid, input::Cel
     flx.ELMIN({0.0f, 2.0f, 0.0f, 1.0f, 1.0f});
     flx.ELMAX({100.0f, 60.0f, 100.0f, 1000.0f, 1000.0f});
     flx.SCHRIFTEINSTELLUNGEN("", 11, false, false, false, 0);
-    flx.BESCHRIFTEN();
+    EXPECT_TRUE(flx.BESCHRIFTEN().ok());
 }
