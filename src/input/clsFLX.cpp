@@ -5,6 +5,7 @@
 #include "vb/VbConvert.h"
 #include "vb/VbDate.h"
 #include "vb/VbMath.h"
+#include "vb/VbString.h"
 
 #include <cmath>
 
@@ -37,14 +38,6 @@ vb::Status increment(std::int16_t& counter) {
     return {};
 }
 
-std::string trimBlanks(const std::string& s) {
-    const auto b = s.find_first_not_of(' ');
-    if (b == std::string::npos) {
-        return {};
-    }
-    return s.substr(b, s.find_last_not_of(' ') - b + 1);
-}
-
 } // namespace
 
 clsFLX::clsFLX(GridServices services) : m_services(std::move(services)) {}
@@ -59,6 +52,17 @@ bool clsFLX::needsGrid(const std::string& title) {
     }
     errorBox(title, vb::runtimeError(vb::kObjectNotSet));
     return true;
+}
+
+template <class T, class Set>
+void clsFLX::eachColumn(const std::string& title, const std::vector<T>& list, Set set) {
+    for (std::int32_t i = 0; i < m_grid->Cols(); ++i) {
+        const bool present = i < static_cast<std::int32_t>(list.size());
+        set(i, present ? &list[static_cast<std::size_t>(i)] : nullptr);
+        if (!present && !errorBox(title, missingEntry())) {
+            return;
+        }
+    }
 }
 
 // --- Bindings -------------------------------------------------------------------------------------------
@@ -156,16 +160,11 @@ void clsFLX::ELST1(std::vector<std::string> texts) {
     if (needsGrid(title)) {
         return;
     }
-    for (std::int32_t i = 0; i < m_grid->Cols(); ++i) {
-        const auto text = entry(m_header1, i);
-        if (!text) {
-            if (!errorBox(title, text.error())) {
-                return;
-            }
-            continue;
+    eachColumn(title, m_header1, [&](std::int32_t i, const std::string* text) {
+        if (text != nullptr) {
+            m_grid->TextMatrix(0, i, *text);
         }
-        m_grid->TextMatrix(0, i, *text);
-    }
+    });
 }
 
 void clsFLX::ELST2(std::vector<std::string> texts) {
@@ -227,29 +226,15 @@ void clsFLX::ELA(std::vector<std::int16_t> codes) {
     if (needsGrid(title)) {
         return;
     }
-    for (std::int32_t i = 0; i < m_grid->Cols(); ++i) {
+    static constexpr int kAlignments[] = {FlexGrid::kAlignLeftCenter, FlexGrid::kAlignCenterCenter,
+                                          FlexGrid::kAlignRightCenter};
+    eachColumn(title, m_alignments, [&](std::int32_t i, const std::int16_t* code) {
         m_grid->FixedAlignment(i, FlexGrid::kAlignCenterCenter);
-        const auto code = entry(m_alignments, i);
-        if (!code) {
-            if (!errorBox(title, code.error())) {
-                return;
-            }
-            continue;
+        // Any other code leaves the column's cells as they are.
+        if (code != nullptr && *code >= 0 && *code <= 2) {
+            m_grid->ColAlignment(i, kAlignments[*code]);
         }
-        switch (*code) {
-        case 0:
-            m_grid->ColAlignment(i, FlexGrid::kAlignLeftCenter);
-            break;
-        case 1:
-            m_grid->ColAlignment(i, FlexGrid::kAlignCenterCenter);
-            break;
-        case 2:
-            m_grid->ColAlignment(i, FlexGrid::kAlignRightCenter);
-            break;
-        default:
-            break;
-        }
-    }
+    });
 }
 
 void clsFLX::ELMIN(std::vector<std::optional<float>> minima) {
@@ -604,7 +589,7 @@ void clsFLX::TOOLTIP(float X, float /*Y*/) {
 
 vb::Expected<bool> clsFLX::ZELLPRUEFEN(std::string& TEXT, float MIN, float MAX, bool GANZ, bool DATUM,
                                        const std::string& TITEL) {
-    TEXT = trimBlanks(TEXT);
+    TEXT = vb::Trim(TEXT);
     if (TEXT.empty()) {
         return true;
     }

@@ -165,6 +165,10 @@ private:
     bool errorBox(const std::string& title, const vb::Error& error);
     // The error box for a member that needs the grid when none is bound; always leaves.
     bool needsGrid(const std::string& title);
+    // Calls set(column, entry) for every column of the grid, with a null entry where the list is too
+    // short; each missing entry then shows the error box (OK goes on, Cancel leaves).
+    template <class T, class Set>
+    void eachColumn(const std::string& title, const std::vector<T>& list, Set set);
     void applyIndexMax();
     // TEXT on an open canvas of the header picture ((x, y) in twips).
     void drawText(drawing::Canvas& canvas, double x, double y, const std::string& text, int arx, int ary);

@@ -1,5 +1,7 @@
 #include "vb/DecimalSign.h"
 
+#include "vb/VbString.h"
+
 #include <charconv>
 #include <system_error>
 
@@ -15,21 +17,12 @@ bool isDigit(char c) {
     return c >= '0' && c <= '9';
 }
 
-bool isBlank(char c) {
-    return c == ' ' || c == '\t';
-}
-
 } // namespace
 
 Expected<double> parseNumber(std::string_view text, char decimalSign) {
-    std::size_t b = 0;
-    std::size_t e = text.size();
-    while (b < e && isBlank(text[b])) {
-        ++b;
-    }
-    while (e > b && isBlank(text[e - 1])) {
-        --e;
-    }
+    text = trimBlanks(text);
+    const std::size_t b = 0;
+    const std::size_t e = text.size();
     // Normalise into the form std::from_chars reads: "-12.5e3".
     std::string plain;
     plain.reserve(e - b + 1);

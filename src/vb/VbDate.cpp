@@ -1,5 +1,7 @@
 #include "vb/VbDate.h"
 
+#include "vb/VbString.h"
+
 #include <string>
 #include <vector>
 
@@ -176,15 +178,7 @@ bool readTime(std::string_view s, std::size_t& pos, const PatternFields& pattern
 } // namespace
 
 bool IsDate(std::string_view text, std::string_view shortDatePattern, std::string_view shortTimePattern) {
-    std::size_t b = 0;
-    std::size_t e = text.size();
-    while (b < e && isBlank(text[b])) {
-        ++b;
-    }
-    while (e > b && isBlank(text[e - 1])) {
-        --e;
-    }
-    const std::string_view s = text.substr(b, e - b);
+    const std::string_view s = trimBlanks(text);
     if (s.empty()) {
         return false;
     }

@@ -113,4 +113,12 @@ std::string Trim(std::string_view text) {
     return LTrim(RTrim(text));
 }
 
+std::string_view trimBlanks(std::string_view text) {
+    const auto b = text.find_first_not_of(" \t");
+    if (b == std::string_view::npos) {
+        return {};
+    }
+    return text.substr(b, text.find_last_not_of(" \t") - b + 1);
+}
+
 } // namespace vb

@@ -27,5 +27,7 @@ std::string UCase(std::string_view text);
 std::string Trim(std::string_view text);
 std::string LTrim(std::string_view text);
 std::string RTrim(std::string_view text);
+// Spaces and tabs removed at both ends, as typed numbers, dates and times are read.
+std::string_view trimBlanks(std::string_view text);
 
 } // namespace vb
