@@ -1,9 +1,12 @@
 #include "data/CalcFixture.h"
+#include "data/ZoneForcePolygons.h"
 
 #include "calc/NetSolver.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <string>
 #include <tuple>
 #include <vector>
 
@@ -298,6 +301,16 @@ protected:
         }
         return {ratios.begin() + std::min<std::size_t>(3, ratios.size()), ratios.end()};
     }
+    std::array<double, 3> zoneGaps() {
+        const auto force = [this](const std::string& table, const std::string& x, const std::string& z,
+                                  const std::string& key, int i) {
+            const std::string where = " FROM " + table + " WHERE ID=1 AND " + key + "=" + std::to_string(i);
+            return PlaneForce{value("SELECT " + x + where), value("SELECT " + z + where)};
+        };
+        return zoneForcePolygonGaps(
+            [&](int line) { return force("A7", "PXRES", "PZRES", "LINIE", line); },
+            [&](int zone) { return force("A8", "GEWICHTX", "GEWICHTZ", "I1", zone); });
+    }
 };
 
 TEST_P(WeightDominated, ConvergesWithoutAQuestion) {
@@ -312,18 +325,30 @@ TEST_P(WeightDominated, ConvergesWithoutAQuestion) {
     EXPECT_NEAR(weightCoefficient(0, 20, 2 * fine), kga, c.spacingTolerance * kga);
     EXPECT_NEAR(weightCoefficient(0.01, 40, fine), kga, c.surchargeTolerance * kga);
     weightCoefficient(1, 40, fine);
+    if (!footing) {
+        // With a surcharge every zone of the wall's net is in equilibrium: its force polygon closes.
+        const auto gaps = zoneGaps();
+        for (std::size_t zone = 0; zone < gaps.size(); ++zone) {
+            EXPECT_LT(gaps[zone], 0.02) << "zone " << zone + 1;
+        }
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Table, WeightDominated,
     ::testing::Values(WeightCase{"ActiveMinus20", 1, 0, -20, 0.005, 0.005},
-                      // The first boundary-2 points near the corner still carry a start-up error of about 1 %
-                      // that HB 1 averages in: 0.54 % from ANI 20 to 40.
+                      // Measured 0.54 % from ANI 20 to 40: without surcharge the fan stays closed beyond the
+                      // corner and region 3 turns chi by 11.6 degrees within its first cells, so the first
+                      // boundary-2 point lies 1.4 % above the far ratio (falling as 1 / (I - 1)^2), which
+                      // HB 1 weighs in by the spacing.
                       WeightCase{"ActivePlus20", 1, 0, 20, 0.006, 0.005},
                       WeightCase{"PassiveMinus20", 2, 0, -20, 0.005, 0.005},
                       WeightCase{"PassivePlus20", 2, 0, 20, 0.005, 0.005},
                       WeightCase{"SmoothWall", 1, 0, 0, 0.005, 0.005},
-                      // A1R 0.01 against 0 still moves the footing's KGA by 0.9 %.
+                      // Measured 0.88 % from A1R 0 to 0.01: the fan opens only partly near the corner and
+                      // region 3 turns chi by up to 70 degrees in a cell, so the boundary-2 ratio settles
+                      // slowly (13.5 at the first point, 16.0 at the ninth, 15.7 at the fortieth) and a tiny
+                      // corner stress shifts it by up to 1 %.
                       WeightCase{"SmoothFooting", 3, -90, 0, 0.02, 0.01}),
     [](const auto& p) { return std::string(p.param.name); });
 

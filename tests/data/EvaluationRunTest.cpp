@@ -2,6 +2,7 @@
 #include "calc/CalcServices.h"
 #include "calc/DatabaseCalcStore.h"
 #include "calc/clsBERECHNEN.h"
+#include "data/ZoneForcePolygons.h"
 #include "platform/ProgressSink.h"
 #include "platform/ScriptedDialogs.h"
 #include "support/TestDatabase.h"
@@ -66,9 +67,7 @@ protected:
         return static_cast<int>(value("SELECT COUNT(*) FROM " + table + " WHERE ID=?"));
     }
 
-    struct Force {
-        double x = 0, z = 0;
-    };
+    using Force = PlaneForce;
     Force resultant(int line) {
         return {value("SELECT PXRES FROM A7 WHERE ID=? AND LINIE=" + std::to_string(line)),
                 value("SELECT PZRES FROM A7 WHERE ID=? AND LINIE=" + std::to_string(line))};
@@ -190,33 +189,16 @@ INSTANTIATE_TEST_SUITE_P(DataSets, BoundaryTwoTest,
                          [](const auto& p) { return std::string(p.param.name); });
 
 // Each zone is in equilibrium under the resultants of its three lines and its weight: the force polygon
-// closes. The sign of a line's resultant depends on the direction in which the line runs past the zone, so
-// the check takes the best of the sign choices. (The passive net is left out: the ends of its last fan rays
-// do not run in order, so its zone 2 is no simple polygon.)
+// closes. (The passive net is left out: the ends of its last fan rays do not run in order, so its zone 2 is
+// no simple polygon.)
 class ForcePolygonTest : public EvaluationRunTest, public ::testing::WithParamInterface<Case> {};
 
 TEST_P(ForcePolygonTest, EveryZoneIsInEquilibrium) {
     ASSERT_TRUE(calculate(GetParam().data));
-    const int zones[3][3] = {{1, 2, 3}, {1, 4, 5}, {5, 6, 7}};
-    for (int zone = 1; zone <= 3; ++zone) {
-        const Force w = weight(zone);
-        Force r[3];
-        double scale = std::hypot(w.x, w.z);
-        for (int i = 0; i < 3; ++i) {
-            r[i] = resultant(zones[zone - 1][i]);
-            scale += std::hypot(r[i].x, r[i].z);
-        }
-        double best = 1e300;
-        for (int signs = 0; signs < 8; ++signs) {
-            double x = w.x, z = w.z;
-            for (int i = 0; i < 3; ++i) {
-                const double s = (signs >> i & 1) ? -1 : 1;
-                x += s * r[i].x;
-                z += s * r[i].z;
-            }
-            best = std::min(best, std::hypot(x, z));
-        }
-        EXPECT_LT(best, 0.02 * scale) << "zone " << zone;
+    const auto gaps = zoneForcePolygonGaps([this](int line) { return resultant(line); },
+                                           [this](int zone) { return weight(zone); });
+    for (std::size_t zone = 0; zone < gaps.size(); ++zone) {
+        EXPECT_LT(gaps[zone], 0.02) << "zone " << zone + 1;
     }
 }
 
