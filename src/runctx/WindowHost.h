@@ -2,7 +2,10 @@
 
 #include "vb/Status.h"
 
+#include <QSize>
+
 #include <functional>
+#include <string>
 
 class QMdiSubWindow;
 class QWidget;
@@ -37,6 +40,14 @@ public:
     virtual QMdiSubWindow* openChild(QWidget* child) = 0;
     // The start screen the start-up shows behind every other child window; the shell registers it.
     virtual void setStartScreenFactory(std::function<QWidget*()> factory) = 0;
+
+    // The dialog protocol of the selection and export/import dialogs: the command writes the mode, the
+    // dialog answers in the same place.
+    virtual std::string Tag() const = 0;
+    virtual void Tag(std::string value) = 0;
+    // The main window as the owner of modal dialogs, and its inner size (the MDI area) in pixels.
+    virtual QWidget* dialogOwner() = 0;
+    virtual QSize innerSize() const = 0;
 };
 
 } // namespace runctx

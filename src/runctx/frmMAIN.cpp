@@ -241,6 +241,10 @@ void frmMAIN::loadStartScreen() {
     m_startScreenWindow->setObjectName(m_startScreen->objectName() + QStringLiteral("_window"));
 }
 
+QSize frmMAIN::innerSize() const {
+    return m_mdiArea->size();
+}
+
 QMdiSubWindow* frmMAIN::openChild(QWidget* child) {
     QMdiSubWindow* window = m_mdiArea->addSubWindow(child);
     window->setWindowTitle(child->windowTitle());

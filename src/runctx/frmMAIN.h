@@ -74,8 +74,10 @@ public:
     bool ZUMRAHMEN() const { return m_run.ZUMRAHMEN(); }
     void ZUMRAHMEN(bool toFrame) { m_run.ZUMRAHMEN(toFrame); }
     // The dialog protocol of the selection and export/import dialogs.
-    std::string Tag() const { return m_Tag; }
-    void Tag(std::string value) { m_Tag = std::move(value); }
+    std::string Tag() const override { return m_Tag; }
+    void Tag(std::string value) override { m_Tag = std::move(value); }
+    QWidget* dialogOwner() override { return this; }
+    QSize innerSize() const override;
 
     // Refreshes status panel 6 from the current data sets. Reports a failure to its caller.
     vb::Status DATENSATZPANEL() override { return m_run.DATENSATZPANEL(); }
