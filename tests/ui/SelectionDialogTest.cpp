@@ -165,6 +165,7 @@ TEST_F(SelectionDialogTest, CancelAndTheCloseBoxLeaveE1Unchanged) {
             frmAUSWAHL dialog(w);
             click(dialog.lstKEN, 1);
             if (c.closeBox) {
+                dialog.show();
                 dialog.close();
             } else {
                 dialog.cmdABBRECHEN->click();
