@@ -1,5 +1,7 @@
 // The program: wires the real platform services to the main window and runs the event loop.
+#include "platform/Clock.h"
 #include "platform/FileSystem.h"
+#include "qtplatform/QtDesktop.h"
 #include "qtplatform/QtDialogs.h"
 #include "qtplatform/QtSettings.h"
 #include "qtplatform/QtSystemInfo.h"
@@ -39,12 +41,14 @@ int main(int argc, char** argv) {
     qtplatform::QtSystemInfo systemInfo;
     platform::StdFileSystem fileSystem;
     runctx::DetachedFrameLauncher frameLauncher;
+    platform::SystemClock clock;
+    qtplatform::QtDesktop desktop;
 
     // The working copies go into the user's data folder when the program's parent folder is read-only.
     const std::string userData =
         QStandardPaths::writableLocation(QStandardPaths::AppDataLocation).toStdString();
     runctx::frmMAIN window({dialogs, *settings, systemInfo, fileSystem, frameLauncher,
-                            QApplication::applicationDirPath().toStdString(), userData});
+                            QApplication::applicationDirPath().toStdString(), userData, &clock, &desktop});
     dialogs.setParentWidget(&window);
     shell::registerShell(window);
     window.commands().bind(runctx::CommandTable::kEnd, [] { QCoreApplication::exit(0); });

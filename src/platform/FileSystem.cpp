@@ -1,5 +1,7 @@
 #include "platform/FileSystem.h"
 
+#include <algorithm>
+#include <cctype>
 #include <filesystem>
 #include <system_error>
 #include <unistd.h>
@@ -62,6 +64,22 @@ bool StdFileSystem::folderWritable(const std::string& path) const {
     }
     constexpr auto anyWrite = fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write;
     return (status.permissions() & anyWrite) != fs::perms::none && access(path.c_str(), W_OK) == 0;
+}
+
+std::string StdFileSystem::findFileNoCase(const std::string& folder, const std::string& name) const {
+    auto lower = [](std::string text) {
+        std::transform(text.begin(), text.end(), text.begin(),
+                       [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+        return text;
+    };
+    const std::string wanted = lower(name);
+    std::error_code ec;
+    for (fs::directory_iterator it(fs::u8path(folder), ec), end; !ec && it != end; it.increment(ec)) {
+        if (it->is_regular_file(ec) && lower(it->path().filename().string()) == wanted) {
+            return it->path().string();
+        }
+    }
+    return {};
 }
 
 } // namespace platform

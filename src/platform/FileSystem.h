@@ -23,6 +23,12 @@ public:
     virtual bool folderWritable(const std::string& path) const = 0;
     // The platform's path separator.
     virtual char separator() const { return '/'; }
+    // The path of the file `name` in `folder`, its name compared without regard to case (as the original's
+    // file system did); empty when there is none.
+    virtual std::string findFileNoCase(const std::string& folder, const std::string& name) const {
+        const std::string path = folder + separator() + name;
+        return fileExists(path) ? path : std::string();
+    }
 };
 
 // The real file system, through std::filesystem.
@@ -40,6 +46,7 @@ public:
     // write there: a folder made read-only (an installed program's folder) is read-only even for a user whose
     // rights would let him write anyway, such as root.
     bool folderWritable(const std::string& path) const override;
+    std::string findFileNoCase(const std::string& folder, const std::string& name) const override;
 };
 
 // The real file system with failures on demand, for tests of what happens when a copy or a delete fails.

@@ -25,10 +25,6 @@ constexpr const char* kPresetsFile = "VORGABE.mdb";
 constexpr const char* kFrameProgram = "TELMARO";
 constexpr const char* kUsersFolder = "BENUTZER";
 
-vb::Error pathError(const std::string& path) {
-    return vb::Error{75, "Fehler beim Zugriff auf Pfad/Datei: " + path};
-}
-
 } // namespace
 
 ProgramRun::ProgramRun(RunServices services)
@@ -43,6 +39,10 @@ ProgramRun::ProgramRun(RunServices services)
 }
 
 ProgramRun::~ProgramRun() = default;
+
+vb::Error ProgramRun::pathError(const std::string& path) {
+    return vb::Error{75, "Fehler beim Zugriff auf Pfad/Datei: " + path};
+}
 
 std::string ProgramRun::sep() const {
     return std::string(1, m_services.fileSystem.separator());

@@ -3,6 +3,7 @@
 #include "calc/CalcServices.h"
 #include "data/DataContext.h"
 #include "platform/Clock.h"
+#include "platform/Desktop.h"
 #include "platform/ProgressSink.h"
 #include "run/RunServices.h"
 #include "run/WorkingCopyMarker.h"
@@ -77,6 +78,12 @@ public:
     platform::FileSystem& DATEISYSTEM() const { return m_services.fileSystem; }
     platform::Dialogs& dialogs() const { return m_services.dialogs; }
     platform::Clock& clock() const { return *m_clock; }
+    // The desktop's default applications (help pages, documents beside the program).
+    platform::Desktop& desktop() const {
+        return m_services.desktop != nullptr ? *m_services.desktop : m_noDesktop;
+    }
+    // The folder of the program, which holds the template, the help and the documents beside it.
+    const std::string& programFolder() const { return m_services.programFolder; }
     // The program-wide progress bar; forgets every value until the window sets one.
     platform::ProgressSink& progress() const { return *m_progress; }
     void setProgressSink(std::unique_ptr<platform::ProgressSink> sink);
@@ -85,6 +92,9 @@ public:
     // What a calculation of the run needs: its dialogs, the progress bar and the decimal sign.
     calc::CalcServices calcServices() const;
     void setStatusView(RunStatusView* view) { m_view = view; }
+
+    // The failure of a file operation on `path`, as the runtime reported it.
+    static vb::Error pathError(const std::string& path);
 
     // The standard error box (platform::errorBox) titled `title`: true when the user chose OK.
     bool errorBox(const vb::Error& error, const std::string& title) const;
@@ -128,6 +138,7 @@ private:
     RunServices m_services;
     std::unique_ptr<platform::Clock> m_ownClock;
     platform::Clock* m_clock = nullptr;
+    mutable platform::NoDesktop m_noDesktop;
     std::unique_ptr<platform::ProgressSink> m_progress;
     RunStatusView* m_view = nullptr;
     data::DataContext m_context;

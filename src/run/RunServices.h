@@ -4,6 +4,7 @@
 
 namespace platform {
 class Clock;
+class Desktop;
 class Dialogs;
 class FileSystem;
 class Settings;
@@ -17,7 +18,8 @@ class FrameLauncher;
 // The platform services of a run and the folders it runs from: the program folder holds the empty template
 // database, its parent folder the working copies and the frame program. The user's data folder takes the
 // working copies when the program's parent folder is read-only (an installed program); empty: no such place.
-// Without a clock the run uses the system clock.
+// Without a clock the run uses the system clock; without a desktop, opening a document or a help page
+// fails.
 struct RunServices {
     platform::Dialogs& dialogs;
     platform::Settings& settings;
@@ -27,6 +29,7 @@ struct RunServices {
     std::string programFolder;
     std::string userDataFolder = {};
     platform::Clock* clock = nullptr;
+    platform::Desktop* desktop = nullptr;
 };
 
 } // namespace run

@@ -7,7 +7,9 @@
 #include <functional>
 #include <string>
 
+class QAction;
 class QMdiSubWindow;
+class QString;
 class QWidget;
 
 namespace run {
@@ -40,14 +42,20 @@ public:
     virtual QMdiSubWindow* openChild(QWidget* child) = 0;
     // The start screen the start-up shows behind every other child window; the shell registers it.
     virtual void setStartScreenFactory(std::function<QWidget*()> factory) = 0;
-
     // The dialog protocol of the selection and export/import dialogs: the command writes the mode, the
     // dialog answers in the same place.
     virtual std::string Tag() const = 0;
     virtual void Tag(std::string value) = 0;
-    // The main window as the owner of modal dialogs, and its inner size (the MDI area) in pixels.
+    // The main window as the owner of modal dialogs and the holder of its own help context, and its inner
+    // size (the MDI area) in pixels.
     virtual QWidget* dialogOwner() = 0;
     virtual QSize innerSize() const = 0;
+    // The start screen, once the start-up has loaded it; null before.
+    virtual QWidget* startScreen() const = 0;
+    // The widget of the current child window of the MDI area; null when there is none.
+    virtual QWidget* activeChild() const = 0;
+    // A menu or menu item by its control name (mnuDATEI, mnuHILFE, ...); null when unknown.
+    virtual QAction* menuAction(const QString& name) const = 0;
 };
 
 } // namespace runctx

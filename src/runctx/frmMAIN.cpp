@@ -239,6 +239,14 @@ void frmMAIN::loadStartScreen() {
     }
     m_startScreenWindow = openChild(m_startScreen);
     m_startScreenWindow->setObjectName(m_startScreen->objectName() + QStringLiteral("_window"));
+    // The start screen fills the main window and stays for the whole run: no frame, no close button.
+    m_startScreenWindow->setWindowFlags(Qt::SubWindow | Qt::FramelessWindowHint);
+}
+
+QWidget* frmMAIN::activeChild() const {
+    // The current child window, also while the main window itself is not the active window.
+    const QMdiSubWindow* current = m_mdiArea->currentSubWindow();
+    return current != nullptr ? current->widget() : nullptr;
 }
 
 QSize frmMAIN::innerSize() const {

@@ -126,7 +126,7 @@ public:
     QAction* mnuHINWEISE = nullptr;
     QAction* mnuINFO = nullptr;
     // The action of a menu or menu item by its control name; null when unknown.
-    QAction* menuAction(const QString& name) const;
+    QAction* menuAction(const QString& name) const override;
 
     // Status panel 1 to 15.
     StatusPanel* stbMAIN(int index) const override;
@@ -136,7 +136,8 @@ public:
         m_startScreenFactory = std::move(factory);
     }
     // The start screen, once the start-up has loaded it.
-    QWidget* startScreen() const { return m_startScreen; }
+    QWidget* startScreen() const override { return m_startScreen; }
+    QWidget* activeChild() const override;
 
 protected:
     void closeEvent(QCloseEvent* event) override;

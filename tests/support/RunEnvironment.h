@@ -2,6 +2,8 @@
 
 #include "data/Database.h"
 #include "data/Schema.h"
+#include "platform/Clock.h"
+#include "platform/Desktop.h"
 #include "platform/FileSystem.h"
 #include "platform/ScriptedDialogs.h"
 #include "platform/Settings.h"
@@ -105,7 +107,8 @@ protected:
 
     // The run's services over the fixture's fakes.
     run::RunServices services() {
-        return run::RunServices{dialogs, settings, systemInfo, fileSystem, launcher, programFolder};
+        return run::RunServices{dialogs,       settings, systemInfo, fileSystem, launcher,
+                                programFolder, {},       &clock,     &desktop};
     }
 
     TempDir dir;
@@ -118,4 +121,6 @@ protected:
     platform::FakeSystemInfo systemInfo;
     platform::FaultyFileSystem fileSystem;
     RecordingFrameLauncher launcher;
+    platform::FakeClock clock;
+    platform::FakeDesktop desktop;
 };

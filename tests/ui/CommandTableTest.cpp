@@ -36,7 +36,7 @@ TEST_F(RunFixture, EveryMenuItemTriggersTheCommandOfItsName) {
 TEST_F(RunFixture, CommandsRunByNameAndUnboundOnesDoNothing) {
     auto& w = start();
     EXPECT_FALSE(w.commands().trigger("mnuNEU"));
-    w.mnuHILFE_Click();
+    EXPECT_FALSE(w.commands().trigger("mnuVVORGABEN"));
     w.stbMAIN_PanelClick(11);
     // The run binds its own File commands: Save by name copies the working copy.
     ASSERT_TRUE(w.cnnX()->execute("INSERT INTO E1 (ID, KEN, AKT) VALUES (1, 'Neu', -1)").ok());

@@ -1,0 +1,119 @@
+#include "shell/HelpCommands.h"
+
+#include "platform/FileSystem.h"
+#include "run/HelpContexts.h"
+#include "run/ProgramRun.h"
+#include "run/RunTexts.h"
+#include "runctx/CommandTable.h"
+#include "runctx/WindowHost.h"
+#include "shell/frmINFO.h"
+#include "shell/mdiAUTOSTART.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QMenu>
+#include <QWidget>
+
+namespace shell {
+
+namespace {
+
+using run::HelpContexts;
+
+const std::string kReadme = std::string(run::RunTexts::programTitle()) + ".doc";
+const std::string kNotes = std::string(run::RunTexts::programTitle()) + "_H.doc";
+
+std::string helpFolder(const run::ProgramRun& run) {
+    return run.programFolder() + run.DATEISYSTEM().separator() + HelpContexts::kFolder;
+}
+
+int contextOf(const QWidget* widget) {
+    return widget != nullptr ? widget->property(HelpContexts::kPropertyName).toInt() : 0;
+}
+
+void enable(runctx::WindowHost& host, const char* item, bool enabled) {
+    if (QAction* action = host.menuAction(QString::fromLatin1(item))) {
+        action->setEnabled(enabled);
+    }
+}
+
+} // namespace
+
+void HelpCommands::bind(runctx::WindowHost& host) {
+    auto& commands = host.commands();
+    commands.bind("mnuFRAGEZEICHEN", [&host] { mnuFRAGEZEICHEN_Click(host); });
+    commands.bind("mnuHILFE", [&host] { mnuHILFE_Click(host); });
+    commands.bind("mnuREADME", [&host] { mnuREADME_Click(host); });
+    commands.bind("mnuHINWEISE", [&host] { mnuHINWEISE_Click(host); });
+    commands.bind("mnuINFO", [&host] { mnuINFO_Click(host); });
+    if (QAction* menu = host.menuAction(QStringLiteral("mnuFRAGEZEICHEN")); menu != nullptr && menu->menu()) {
+        QObject::connect(menu->menu(), &QMenu::aboutToShow, menu,
+                         [&host] { host.commands().trigger("mnuFRAGEZEICHEN"); });
+    }
+}
+
+void HelpCommands::mnuFRAGEZEICHEN_Click(runctx::WindowHost& host) {
+    const run::ProgramRun& run = host.run();
+    const platform::FileSystem& fs = run.DATEISYSTEM();
+    enable(host, "mnuHILFE", !fs.findFileNoCase(helpFolder(run), HelpContexts::kIndexPage).empty());
+    enable(host, "mnuREADME", !fs.findFileNoCase(run.programFolder(), kReadme).empty());
+    enable(host, "mnuHINWEISE", !fs.findFileNoCase(run.programFolder(), kNotes).empty());
+}
+
+int HelpCommands::helpContext(runctx::WindowHost& host) {
+    QWidget* child = host.activeChild();
+    if (child == nullptr) {
+        return contextOf(host.dialogOwner());
+    }
+    QWidget* focused = child->focusWidget();
+    return focused != nullptr ? contextOf(focused) : contextOf(child);
+}
+
+void HelpCommands::mnuHILFE_Click(runctx::WindowHost& host) {
+    run::ProgramRun& run = host.run();
+    const platform::FileSystem& fs = run.DATEISYSTEM();
+    const std::string folder = helpFolder(run);
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    std::string page = fs.findFileNoCase(folder, HelpContexts::pageName(helpContext(host)));
+    if (page.empty()) {
+        page = folder + fs.separator() + HelpContexts::kIndexPage;
+    }
+    const bool opened = run.desktop().open(page);
+    QApplication::restoreOverrideCursor();
+    if (!opened) {
+        (void)run.errorBox(run::ProgramRun::pathError(page), "?/Hilfe");
+    }
+}
+
+void HelpCommands::openDocument(runctx::WindowHost& host, const std::string& fileName,
+                                const std::string& title) {
+    run::ProgramRun& run = host.run();
+    const platform::FileSystem& fs = run.DATEISYSTEM();
+    std::string path = fs.findFileNoCase(run.programFolder(), fileName);
+    if (path.empty()) {
+        path = run.programFolder() + fs.separator() + fileName;
+    }
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    const bool opened = run.desktop().open(path);
+    QApplication::restoreOverrideCursor();
+    if (!opened) {
+        (void)run.errorBox(run::ProgramRun::pathError(path), title);
+    }
+}
+
+void HelpCommands::mnuREADME_Click(runctx::WindowHost& host) {
+    openDocument(host, kReadme, "?/ReadMe");
+}
+
+void HelpCommands::mnuHINWEISE_Click(runctx::WindowHost& host) {
+    openDocument(host, kNotes, "?/Hinweise");
+}
+
+void HelpCommands::mnuINFO_Click(runctx::WindowHost& host) {
+    frmINFO about(host.dialogOwner());
+    about.Form_Load(host.run().SPRACHE(), qobject_cast<const mdiAUTOSTART*>(host.startScreen()),
+                    host.run().dialogs());
+    about.exec();
+}
+
+} // namespace shell

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <string>
+
+class QWidget;
+
+namespace runctx {
+class WindowHost;
+}
+
+namespace shell {
+
+// The ? menu: help, readme, notes and the about box. Help, readme and notes are enabled each time the menu
+// opens by the presence of their files beside the program (names compared without regard to case): the help
+// folder's index page, VELK.doc and VELK_H.doc. They open with the desktop's default application.
+class HelpCommands {
+public:
+    static void bind(runctx::WindowHost& host);
+
+    static void mnuFRAGEZEICHEN_Click(runctx::WindowHost& host);
+    // Opens the help page of the current context: the focused field of the active child window, else the
+    // active child window, else the main window; a context without a page opens the index.
+    static void mnuHILFE_Click(runctx::WindowHost& host);
+    static void mnuREADME_Click(runctx::WindowHost& host);
+    static void mnuHINWEISE_Click(runctx::WindowHost& host);
+    static void mnuINFO_Click(runctx::WindowHost& host);
+
+    // The help context of the main window's current state, as help takes it.
+    static int helpContext(runctx::WindowHost& host);
+
+private:
+    static void openDocument(runctx::WindowHost& host, const std::string& fileName, const std::string& title);
+};
+
+} // namespace shell
