@@ -241,6 +241,7 @@ void frmMAIN::loadStartScreen() {
     m_startScreenWindow->setObjectName(m_startScreen->objectName() + QStringLiteral("_window"));
     // The start screen fills the main window and stays for the whole run: no frame, no close button.
     m_startScreenWindow->setWindowFlags(Qt::SubWindow | Qt::FramelessWindowHint);
+    m_startScreenWindow->setSystemMenu(nullptr);
 }
 
 QWidget* frmMAIN::activeChild() const {

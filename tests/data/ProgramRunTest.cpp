@@ -63,6 +63,11 @@ TEST_F(ProgramRunTest, StartUpOpensTheRunAndSharesItWithTheTableAccess) {
     EXPECT_EQ(context.DATENBANKPFAD, databaseFolder);
     EXPECT_EQ(context.PROJEKTSPFAD, projectsFolder);
     EXPECT_EQ(context.PROJEKT, "P");
+    // No store or load lets window events run between its rows.
+    EXPECT_FALSE(context.doEvents);
+    // The run's clock and desktop are the ones it was given.
+    EXPECT_EQ(&r.clock(), &clock);
+    EXPECT_EQ(&r.desktop(), &desktop);
     EXPECT_EQ(r.calcServices().decimalSign, ".");
     EXPECT_EQ(&r.calcServices().dialogs, &dialogs);
     EXPECT_EQ(view.projectShown, 1);
