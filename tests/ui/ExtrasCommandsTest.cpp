@@ -5,6 +5,8 @@
 #include <QAction>
 
 #include <filesystem>
+#include <optional>
+#include <vector>
 
 using platform::MsgButtons;
 using platform::MsgIcon;
@@ -98,4 +100,39 @@ TEST_F(CompactionTest, TheEnglishReportIsTitledWithTheEnglishCaption) {
     ASSERT_EQ(dialogs.shown().size(), 1u);
     EXPECT_EQ(dialogs.shown()[0].title, "Compact Database");
     EXPECT_NE(dialogs.shown()[0].text.find(" MB!"), std::string::npos);
+}
+
+namespace {
+
+// The real file system, but the working copy measures as told: first before, then after the compaction.
+class MeasuredFileSystem : public platform::FaultyFileSystem {
+public:
+    std::optional<std::uintmax_t> fileSize(const std::string& path) const override {
+        if (path != measured || sizes.empty()) {
+            return FaultyFileSystem::fileSize(path);
+        }
+        const auto size = sizes.front();
+        sizes.erase(sizes.begin());
+        return size;
+    }
+    std::string measured;
+    mutable std::vector<std::uintmax_t> sizes;
+};
+
+} // namespace
+
+TEST_F(CompactionTest, ACopyBelow50000BytesReportsNoReductionAndNoError) {
+    MeasuredFileSystem measuredFs;
+    measuredFs.measured = workingCopy();
+    measuredFs.sizes = {40'000, 30'000};
+    // Declared after the services it refers to, so that it goes first.
+    auto mainWindow = std::make_unique<runctx::frmMAIN>(run::RunServices{
+        dialogs, settings, systemInfo, measuredFs, launcher, programFolder, {}, &clock, &desktop});
+    shell::registerShell(*mainWindow);
+    mainWindow->commands().bind(runctx::CommandTable::kEnd, [this] { ++ended; });
+    ASSERT_TRUE(mainWindow->MDIForm_Load());
+    dialogs.expectMessage("Datenbank wurde um 0 % auf 0 MB komprimiert !", MsgResult::Ok, true);
+    mainWindow->mnuKOMPRIMIEREN->trigger();
+    EXPECT_EQ(dialogs.shown().size(), 1u);
+    EXPECT_TRUE(measuredFs.sizes.empty());
 }

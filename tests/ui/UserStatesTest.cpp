@@ -27,17 +27,18 @@ void whenModal(const std::string& picture, std::function<void(QWidget&)> check) 
 
 TEST_F(RunFixture, TheRunAsAUserSeesItWithTheRealMessageBoxes) {
     qtplatform::QtDialogs shown;
-    window = std::make_unique<runctx::frmMAIN>(run::RunServices{
+    // Declared after the services it refers to, so that it goes first.
+    auto mainWindow = std::make_unique<runctx::frmMAIN>(run::RunServices{
         shown, settings, systemInfo, fileSystem, launcher, programFolder, {}, &clock, &desktop});
-    shown.setParentWidget(window.get());
-    shell::registerShell(*window);
-    window->commands().bind(runctx::CommandTable::kEnd, [this] { ++ended; });
-    ASSERT_TRUE(window->MDIForm_Load());
-    saveScreenshot(*window, "user-start-screen");
+    shown.setParentWidget(mainWindow.get());
+    shell::registerShell(*mainWindow);
+    mainWindow->commands().bind(runctx::CommandTable::kEnd, [this] { ++ended; });
+    ASSERT_TRUE(mainWindow->MDIForm_Load());
+    saveScreenshot(*mainWindow, "user-start-screen");
 
     bool aboutShown = false;
     whenModal("user-about-box", [&](QWidget& modal) { aboutShown = modal.objectName() == "frmINFO"; });
-    window->mnuINFO->trigger();
+    mainWindow->mnuINFO->trigger();
     EXPECT_TRUE(aboutShown);
 
     QString report;
@@ -46,7 +47,7 @@ TEST_F(RunFixture, TheRunAsAUserSeesItWithTheRealMessageBoxes) {
             report = box->windowTitle() + QStringLiteral(": ") + box->text();
         }
     });
-    window->mnuKOMPRIMIEREN->trigger();
+    mainWindow->mnuKOMPRIMIEREN->trigger();
     EXPECT_TRUE(report.startsWith(QStringLiteral("&Komprimieren: Datenbank wurde um ")))
         << report.toStdString();
     EXPECT_TRUE(report.endsWith(QStringLiteral(" MB komprimiert !"))) << report.toStdString();
