@@ -4,26 +4,14 @@
 #include "platform/ProductInfo.h"
 #include "platform/clsADRESSE.h"
 #include "run/RunTexts.h"
+#include "shell/FormDesign.h"
 #include "shell/StartScreenPictures.h"
 #include "shell/mdiAUTOSTART.h"
 #include "vb/VbError.h"
 
-#include <cmath>
-
 namespace shell {
 
 namespace {
-
-QFont arial(double points, bool bold) {
-    QFont font(QStringLiteral("Arial"));
-    font.setPointSizeF(points);
-    font.setBold(bold);
-    return font;
-}
-
-QString qs(const std::string& text) {
-    return QString::fromStdString(text);
-}
 
 constexpr double kLabelLeft = 1800;
 constexpr double kLabelRight = 9030;
@@ -32,14 +20,14 @@ constexpr double kLabelRight = 9030;
 
 frmINFO::frmINFO(QWidget* owner) : QDialog(owner) {
     setObjectName(QStringLiteral("frmINFO"));
-    setWindowTitle(QStringLiteral("Info zu ") + qs(platform::ProductInfo::productName));
-    setFont(arial(8.25, false));
+    setWindowTitle(QStringLiteral("Info zu ") + FormDesign::text(platform::ProductInfo::productName));
+    setFont(FormDesign::arial(8.25, false));
     setFixedSize(px(9180), px(7350));
 
     const double contactTops[8] = {90, 330, 560, 810, 1140, 1320, 1500, 1680};
     for (std::size_t i = 0; i < lblADRESSE.size(); ++i) {
-        lblADRESSE[i] =
-            label(QStringLiteral("lblADRESSE%1").arg(i), contactTops[i], i < 4 ? arial(9.75, true) : font());
+        lblADRESSE[i] = label(QStringLiteral("lblADRESSE%1").arg(i), contactTops[i],
+                              i < 4 ? FormDesign::arial(9.75, true) : font());
     }
     auto* line = new QFrame(this);
     line->setObjectName(QStringLiteral("linTRENNER"));
@@ -50,7 +38,8 @@ frmINFO::frmINFO(QWidget* owner) : QDialog(owner) {
     const double infoTops[7] = {2610, 2850, 3180, 3570, 3840, 4110, 4380};
     for (std::size_t i = 0; i < lblINFO.size(); ++i) {
         const bool title = i == 1 || i == 2;
-        lblINFO[i] = label(QStringLiteral("lblINFO%1").arg(i), infoTops[i], title ? arial(12, true) : font());
+        lblINFO[i] = label(QStringLiteral("lblINFO%1").arg(i), infoTops[i],
+                           title ? FormDesign::arial(12, true) : font());
     }
     lblINFO[6]->setWordWrap(true);
     lblINFO[6]->resize(lblINFO[6]->width(), px(900));
@@ -68,7 +57,7 @@ frmINFO::frmINFO(QWidget* owner) : QDialog(owner) {
 
     cmdSCHLIESSEN = new QPushButton(QStringLiteral("Schließen"), this);
     cmdSCHLIESSEN->setObjectName(QStringLiteral("cmdSCHLIESSEN"));
-    cmdSCHLIESSEN->setFont(arial(11.25, false));
+    cmdSCHLIESSEN->setFont(FormDesign::arial(11.25, false));
     cmdSCHLIESSEN->setGeometry(px(6330), px(6420), px(1600), px(400));
     cmdSCHLIESSEN->setDefault(true);
     cmdSCHLIESSEN->setAutoDefault(true);
@@ -76,7 +65,7 @@ frmINFO::frmINFO(QWidget* owner) : QDialog(owner) {
 }
 
 int frmINFO::px(double twips) const {
-    return static_cast<int>(std::lround(twips * logicalDpiX() / 1440.0));
+    return FormDesign::pixels(*this, twips);
 }
 
 QLabel* frmINFO::label(const QString& name, double topTwips, const QFont& labelFont) {
@@ -110,23 +99,24 @@ void frmINFO::Form_Load(int sprache, const mdiAUTOSTART* startScreen, platform::
 
 vb::Status frmINFO::fill(int sprache, const mdiAUTOSTART* startScreen) {
     const platform::clsADRESSE adresse([sprache] { return sprache; });
-    const QString developers = developersText(qs(platform::ProductInfo::developers));
-    lblADRESSE[0]->setText(qs(adresse.FIRMA1()));
-    lblADRESSE[1]->setText(qs(adresse.FIRMA2()));
-    lblADRESSE[2]->setText(qs(adresse.PLZ() + ", " + adresse.STR()));
-    lblADRESSE[5]->setText(qs("Fax: " + adresse.FAX()));
-    lblADRESSE[6]->setText(qs("E-Mail: " + adresse.EMAIL()));
-    lblADRESSE[7]->setText(qs("Internet: " + adresse.URL()));
+    const QString developers = developersText(FormDesign::text(platform::ProductInfo::developers));
+    lblADRESSE[0]->setText(FormDesign::text(adresse.FIRMA1()));
+    lblADRESSE[1]->setText(FormDesign::text(adresse.FIRMA2()));
+    lblADRESSE[2]->setText(FormDesign::text(adresse.PLZ() + ", " + adresse.STR()));
+    lblADRESSE[5]->setText(FormDesign::text("Fax: " + adresse.FAX()));
+    lblADRESSE[6]->setText(FormDesign::text("E-Mail: " + adresse.EMAIL()));
+    lblADRESSE[7]->setText(FormDesign::text("Internet: " + adresse.URL()));
 
     const bool english = sprache == run::RunTexts::kEnglish;
     if (!english && sprache != run::RunTexts::kGerman) {
         return {};
     }
-    const QString program = qs(platform::ProductInfo::productName);
+    const QString program = FormDesign::text(platform::ProductInfo::productName);
     setWindowTitle((english ? QStringLiteral("Info of ") : QStringLiteral("Info zu ")) + program);
-    lblADRESSE[3]->setText(qs((english ? "Head of Found.: " : "Vorsitzender: ") + adresse.VORSITZ()));
-    lblADRESSE[4]->setText(qs((english ? "Phone: " : "Telefon: ") + adresse.TEL()));
-    lblINFO[0]->setText(qs(run::RunTexts::windowCaption()));
+    lblADRESSE[3]->setText(
+        FormDesign::text((english ? "Head of Found.: " : "Vorsitzender: ") + adresse.VORSITZ()));
+    lblADRESSE[4]->setText(FormDesign::text((english ? "Phone: " : "Telefon: ") + adresse.TEL()));
+    lblINFO[0]->setText(FormDesign::text(run::RunTexts::windowCaption()));
     if (startScreen == nullptr) {
         return vb::runtimeError(vb::kObjectNotSet);
     }
@@ -134,7 +124,7 @@ vb::Status frmINFO::fill(int sprache, const mdiAUTOSTART* startScreen) {
     lblINFO[2]->setText(startScreen->lblUNTERTITEL->text());
     lblINFO[3]->setText(QStringLiteral("(") + program + QStringLiteral(".exe)"));
     lblINFO[4]->setText(startScreen->lblVERSION->text());
-    lblINFO[5]->setText(qs(platform::ProductInfo::copyright));
+    lblINFO[5]->setText(FormDesign::text(platform::ProductInfo::copyright));
     lblINFO[6]->setText(
         (english ? QStringLiteral("Program developed by: ") : QStringLiteral("Programmentwicklung: ")) +
         developers);

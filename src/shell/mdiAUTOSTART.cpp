@@ -2,11 +2,10 @@
 
 #include "run/HelpContexts.h"
 #include "run/RunTexts.h"
+#include "shell/FormDesign.h"
 #include "shell/StartScreenPictures.h"
 
 #include <QFontMetrics>
-
-#include <cmath>
 
 namespace shell {
 
@@ -15,17 +14,6 @@ namespace {
 // The diagram picture's size in twips.
 constexpr double kDiagramWidth = 5400;
 constexpr double kDiagramHeight = 3600;
-
-QFont arial(double points, bool bold) {
-    QFont font(QStringLiteral("Arial"));
-    font.setPointSizeF(points);
-    font.setBold(bold);
-    return font;
-}
-
-QString qs(const std::string& text) {
-    return QString::fromStdString(text);
-}
 
 } // namespace
 
@@ -55,19 +43,19 @@ mdiAUTOSTART::mdiAUTOSTART(QWidget* parent) : QWidget(parent) {
     for (std::size_t i = 0; i < lblKOPF.size(); ++i) {
         auto* label = new QLabel(fraKOPF);
         label->setObjectName(QStringLiteral("lblKOPF%1").arg(i));
-        label->setFont(arial(lines[i].points, lines[i].bold));
+        label->setFont(FormDesign::arial(lines[i].points, lines[i].bold));
         label->setGeometry(pxRect({lines[i].left, lines[i].top, lines[i].width, lines[i].height}));
         lblKOPF[i] = label;
     }
 
     lblTITEL = new QLabel(QStringLiteral("Quorvalis"), this);
     lblTITEL->setObjectName(QStringLiteral("lblTITEL"));
-    lblTITEL->setFont(arial(33, true));
+    lblTITEL->setFont(FormDesign::arial(33, true));
     lblTITEL->setAlignment(Qt::AlignCenter);
 
     lblUNTERTITEL = new QLabel(QString(), this);
     lblUNTERTITEL->setObjectName(QStringLiteral("lblUNTERTITEL"));
-    lblUNTERTITEL->setFont(arial(33, true));
+    lblUNTERTITEL->setFont(FormDesign::arial(33, true));
     lblUNTERTITEL->setAlignment(Qt::AlignCenter);
 
     imgDIA = new QLabel(this);
@@ -75,7 +63,7 @@ mdiAUTOSTART::mdiAUTOSTART(QWidget* parent) : QWidget(parent) {
 
     lblVERSION = new QLabel(QStringLiteral("Version"), this);
     lblVERSION->setObjectName(QStringLiteral("lblVERSION"));
-    lblVERSION->setFont(arial(18, false));
+    lblVERSION->setFont(FormDesign::arial(18, false));
 
     pgbBERECHNEN = new QProgressBar(this);
     pgbBERECHNEN->setObjectName(QStringLiteral("pgbBERECHNEN"));
@@ -86,7 +74,7 @@ mdiAUTOSTART::mdiAUTOSTART(QWidget* parent) : QWidget(parent) {
 }
 
 int mdiAUTOSTART::px(double twips) const {
-    return static_cast<int>(std::lround(twips * logicalDpiX() / 1440.0));
+    return FormDesign::pixels(*this, twips);
 }
 
 QRect mdiAUTOSTART::pxRect(const StartScreenLayout::Rect& rect) const {
@@ -96,11 +84,11 @@ QRect mdiAUTOSTART::pxRect(const StartScreenLayout::Rect& rect) const {
 void mdiAUTOSTART::fillContactBlock(int sprache) {
     const bool english = sprache == run::RunTexts::kEnglish;
     const auto& a = *m_adresse;
-    lblKOPF[0]->setText(qs(a.FIRMA1()));
-    lblKOPF[1]->setText(qs(a.PLZ() + ", " + a.STR()));
-    lblKOPF[2]->setText(qs((english ? "Contact: " : "Ansprechpartner: ") + a.VORSITZ()));
-    lblKOPF[3]->setText(qs((english ? "Phone: " : "Telefon: ") + a.TEL() + ", " + "E-Mail: " + a.EMAIL() +
-                           ", " + "Internet: " + a.URL()));
+    lblKOPF[0]->setText(FormDesign::text(a.FIRMA1()));
+    lblKOPF[1]->setText(FormDesign::text(a.PLZ() + ", " + a.STR()));
+    lblKOPF[2]->setText(FormDesign::text((english ? "Contact: " : "Ansprechpartner: ") + a.VORSITZ()));
+    lblKOPF[3]->setText(FormDesign::text((english ? "Phone: " : "Telefon: ") + a.TEL() + ", " +
+                                         "E-Mail: " + a.EMAIL() + ", " + "Internet: " + a.URL()));
     // A contact line longer than its design width widens its label rather than being cut.
     for (QLabel* label : lblKOPF) {
         label->resize(std::max(label->width(), label->sizeHint().width()),
@@ -113,7 +101,7 @@ void mdiAUTOSTART::Form_Load(double innerWidthTwips, double innerHeightTwips, st
     lblVERSION->setText(QStringLiteral("Version "));
     m_adresse = std::make_unique<platform::clsADRESSE>(sprache);
     fillContactBlock(sprache ? sprache() : 0);
-    lblTITEL->setText(qs(run::RunTexts::productTitle()));
+    lblTITEL->setText(FormDesign::text(run::RunTexts::productTitle()));
     lblUNTERTITEL->setText(QString());
     lblVERSION->setText(lblVERSION->text() + QStringLiteral("November 2002"));
 
