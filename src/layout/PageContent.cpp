@@ -1,0 +1,17 @@
+#include "layout/PageContent.h"
+
+#include "layout/PageForm.h"
+
+namespace layout {
+
+std::string PageContent::title(const PageForm& page, std::size_t index) const {
+    return page.definition().routine(index);
+}
+
+void PageContent::draw(PageForm&, std::size_t, PictureObject&, StepRunner&) {}
+
+vb::Status PageContent::readRows(PageForm&) {
+    return {};
+}
+
+} // namespace layout

@@ -1,0 +1,43 @@
+#pragma once
+
+#include "drawing/clsGRAFIK.h"
+#include "layout/StepRunner.h"
+#include "layout/clsTABELLE.h"
+#include "vb/Status.h"
+
+#include <memory>
+#include <string>
+
+namespace layout {
+
+class PageForm;
+
+// The object a picture routine draws through, as the page keeps it between calls: a drawing object or a
+// table object, the surface it is bound to, its origin there and its drawing area, all in mm.
+struct PictureObject {
+    std::unique_ptr<drawing::clsGRAFIK> GRAFIK;
+    std::unique_ptr<clsTABELLE> TABELLE;
+    drawing::Canvas* surface = nullptr;
+    double x = 0;
+    double y = 0;
+    double width = 0;
+    double height = 0;
+
+    bool kept() const { return GRAFIK || TABELLE; }
+};
+
+// What a page draws and reads beyond the common protocol: its picture routines' content and the reading
+// step of its load. The page framework binds the object before `draw` runs; a page without content draws
+// nothing into its bound pictures.
+class PageContent {
+public:
+    virtual ~PageContent() = default;
+    // The title of picture `index`'s error box.
+    virtual std::string title(const PageForm& page, std::size_t index) const;
+    // Draws picture `index` through `object`; each failing step goes through `steps`.
+    virtual void draw(PageForm& page, std::size_t index, PictureObject& object, StepRunner& steps);
+    // The "rows read" step of the load; a failure stops the load and reaches its caller.
+    virtual vb::Status readRows(PageForm& page);
+};
+
+} // namespace layout

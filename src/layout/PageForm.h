@@ -1,0 +1,117 @@
+#pragma once
+
+#include "data/Variant.h"
+#include "drawing/ClsDatenDrawingStore.h"
+#include "layout/PageContent.h"
+#include "layout/PageDefinition.h"
+#include "layout/PageHost.h"
+#include "layout/PageObjectFactory.h"
+#include "layout/clsKOPFFUSS.h"
+#include "vb/Status.h"
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace data {
+class clsDATEN;
+}
+namespace platform {
+class ProgressSink;
+}
+
+namespace layout {
+
+// The system button face: the start colour of a page and of its picture boxes.
+inline constexpr drawing::Color kButtonFace{240, 240, 240};
+
+// The Qt-free core of one page form (SEITENFORM): its fields, its load frame, the header and footer set-up
+// SEITENRAHMEN, the picture routine protocol BILDnn, NSTn, GetDK, activation and unloading. It reaches
+// everything outside through the PageHost and its PageWindow; its content through its PageContent.
+class PageForm {
+public:
+    PageForm(const PageDefinition& definition, PageHost& host, PageWindow& window, PageContent& content);
+    ~PageForm();
+    PageForm(const PageForm&) = delete;
+    PageForm& operator=(const PageForm&) = delete;
+
+    const std::string& Name() const { return m_definition.name; }
+    const PageDefinition& definition() const { return m_definition; }
+    PageWindow& window() { return m_window; }
+
+    // The load: the common frame, then the page's own steps. A failure stops it and is passed to the
+    // caller; the page keeps what it made so far.
+    vb::Status Form_Load();
+    // Activation: hides status panel 14 (the AutoCAD button), on every page.
+    void Form_Activate();
+    // Unloading: releases FORTSCHRITT and the table objects in creation order; leaves KOPFFUSS and the
+    // drawing and table objects.
+    void Form_Unload();
+
+    // Header and footer: mode 0 on the screen page, 1 on the printer; the box "Kopffusszeile" on failure.
+    void SEITENRAHMEN(std::int16_t mode);
+    // The picture routine of picture `index` in control order: OBJ 0 screen, 1 printer (offsets in mm),
+    // another value draws again through the kept object (nothing when there is none).
+    void BILD(std::size_t index, std::int16_t OBJ = 0, float XDL = 0, float YDO = 0);
+    // NSTn: the substructure shown, the nearest 16-bit integer (a half to the even neighbour); a value
+    // beyond the range or no number is reported to the caller and NST is unchanged.
+    vb::Status NST(const data::Variant& ENST);
+    std::int16_t NST() const { return m_NST; }
+    // GetDK: A5.DK as read at load.
+    bool GetDK() const { return m_DK; }
+
+    // Fields.
+    platform::ProgressSink* FORTSCHRITT() const { return m_FORTSCHRITT; }
+    bool BOKF() const { return m_BOKF; }
+    void BOKF(bool v) { m_BOKF = v; }
+    bool BOKFS() const { return m_BOKFS; }
+    void BOKFS(bool v) { m_BOKFS = v; }
+    bool BONEU() const { return m_BONEU; }
+    void BONEU(bool v) { m_BONEU = v; }
+    std::int16_t BVERF() const { return m_BVERF; }
+    std::int32_t ID() const { return m_ID; }
+    const std::string& KEN() const { return m_KEN; }
+    const std::string& KOM() const { return m_KOM; }
+    bool DK() const { return m_DK; }
+    clsKOPFFUSS* KOPFFUSS() const { return m_KOPFFUSS.get(); }
+    // The table object of `table`; null when the load did not make it or the page was unloaded.
+    data::clsDATEN* table(const std::string& table) const;
+    // The names of the table objects held, in creation order.
+    std::vector<std::string> tableNames() const;
+    PictureObject& picture(std::size_t index) { return m_pictures.at(index); }
+    drawing::Color pageColor() const { return m_pageColor; }
+    drawing::Color pictureColor() const { return m_pictureColor; }
+    const PageObjectFactory& factory() const { return m_factory; }
+
+private:
+    vb::Status loadFrame();
+    vb::Status readFields();
+    vb::Status runStep(const LoadStep& step);
+
+    const PageDefinition& m_definition;
+    PageHost& m_host;
+    PageWindow& m_window;
+    PageContent& m_content;
+    drawing::ClsDatenDrawingStore m_store;
+    PageObjectFactory m_factory;
+
+    platform::ProgressSink* m_FORTSCHRITT = nullptr;
+    bool m_BOKF = true;
+    bool m_BOKFS = true;
+    bool m_BONEU = false;
+    std::int16_t m_BVERF = 0;
+    std::int32_t m_ID = 0;
+    std::string m_KEN;
+    std::string m_KOM;
+    std::vector<std::pair<std::string, std::unique_ptr<data::clsDATEN>>> m_tables;
+    std::unique_ptr<clsKOPFFUSS> m_KOPFFUSS;
+    bool m_DK = false;
+    std::int16_t m_NST = 0;
+    std::vector<PictureObject> m_pictures;
+    drawing::Color m_pageColor = kButtonFace;
+    drawing::Color m_pictureColor = kButtonFace;
+};
+
+} // namespace layout
