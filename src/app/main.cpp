@@ -1,4 +1,5 @@
 // The program: wires the real platform services to the main window and runs the event loop.
+#include "pages/PageRegistration.h"
 #include "platform/Clock.h"
 #include "platform/FileSystem.h"
 #include "qtplatform/QtDesktop.h"
@@ -51,6 +52,7 @@ int main(int argc, char** argv) {
                             QApplication::applicationDirPath().toStdString(), userData, &clock, &desktop});
     dialogs.setParentWidget(&window);
     shell::registerShell(window);
+    pages::registerPages(window);
     window.commands().bind(runctx::CommandTable::kEnd, [] { QCoreApplication::exit(0); });
     if (!window.MDIForm_Load()) {
         return 1;

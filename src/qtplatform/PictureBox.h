@@ -16,9 +16,15 @@ class PictureBox : public QWidget {
     Q_OBJECT
 public:
     explicit PictureBox(QWidget* parent = nullptr);
+    ~PictureBox() override;
 
     // A canvas on the kept image; the widget repaints when the canvas is released.
     std::unique_ptr<QtCanvas> canvas();
+    // The picture's one lasting canvas, for pages whose drawing objects stay bound to it between calls; the
+    // widget repaints after every primitive. It is made at the first call with the widget's size at that
+    // moment, and from then on the kept image keeps that size (a page places its pictures before it draws).
+    // canvas() must not be used once it exists.
+    QtCanvas& surface();
     const QImage& image() const { return m_image; }
     void setBackColor(const QColor& color);
     // Twips of the widget's size, as the pages place pictures.
@@ -35,6 +41,7 @@ private:
 
     QImage m_image;
     QColor m_back = Qt::white;
+    std::unique_ptr<QtCanvas> m_surface;
 };
 
 } // namespace qtplatform

@@ -5,12 +5,19 @@
 #include <QSize>
 
 #include <functional>
+#include <memory>
 #include <string>
 
 class QAction;
+class QMdiArea;
 class QMdiSubWindow;
 class QString;
 class QWidget;
+
+namespace layout {
+class PageHost;
+class PageRegistry;
+} // namespace layout
 
 namespace run {
 class ProgramRun;
@@ -56,6 +63,14 @@ public:
     virtual QWidget* activeChild() const = 0;
     // A menu or menu item by its control name (mnuDATEI, mnuHILFE, ...); null when unknown.
     virtual QAction* menuAction(const QString& name) const = 0;
+    // The MDI area the child windows live in (the pages measure their header frame on it).
+    virtual QMdiArea* mdiArea() const = 0;
+    // A status panel's button and File, Quit, as the pages' keys call them.
+    virtual void stbMAIN_PanelClick(int panel) = 0;
+    virtual void mnuBEENDEN_Click() = 0;
+    // The page registry of the run, over the page windows' host that the pages register; null before.
+    virtual void setPageHost(std::unique_ptr<layout::PageHost> host) = 0;
+    virtual layout::PageRegistry* pages() = 0;
 };
 
 } // namespace runctx

@@ -53,6 +53,14 @@ frmMAIN::frmMAIN(run::RunServices services, QWidget* parent)
 
 frmMAIN::~frmMAIN() = default;
 
+void frmMAIN::setPageHost(std::unique_ptr<layout::PageHost> host) {
+    m_pages.reset();
+    m_pageHost = std::move(host);
+    if (m_pageHost) {
+        m_pages = std::make_unique<layout::PageRegistry>(*m_pageHost);
+    }
+}
+
 void frmMAIN::buildMenus() {
     auto* bar = menuBar();
     auto item = [this](QMenu* menu, QAction*& action, const char* name) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "layout/PageHost.h"
+#include "layout/PageRegistry.h"
 #include "run/ProgramRun.h"
 #include "runctx/CommandTable.h"
 #include "runctx/StatusPanel.h"
@@ -84,12 +86,12 @@ public:
 
     // File commands of the run: Close (back to the frame program), Quit, Save (true when saved).
     void mnuSCHLIESSEN_Click();
-    void mnuBEENDEN_Click();
+    void mnuBEENDEN_Click() override;
     bool mnuSPEICHERN_Click();
     // Help: the command mnuHILFE; the pages call it too.
     void mnuHILFE_Click() override;
     // The status-bar buttons: the command CommandTable::panelCommand(panel).
-    void stbMAIN_PanelClick(int panel);
+    void stbMAIN_PanelClick(int panel) override;
 
     // The exit. QueryUnload returns true when closing is cancelled.
     bool MDIForm_QueryUnload(int reason);
@@ -130,7 +132,9 @@ public:
 
     // Status panel 1 to 15.
     StatusPanel* stbMAIN(int index) const override;
-    QMdiArea* mdiArea() const { return m_mdiArea; }
+    QMdiArea* mdiArea() const override { return m_mdiArea; }
+    void setPageHost(std::unique_ptr<layout::PageHost> host) override;
+    layout::PageRegistry* pages() override { return m_pages.get(); }
     QMdiSubWindow* openChild(QWidget* child) override;
     void setStartScreenFactory(std::function<QWidget*()> factory) override {
         m_startScreenFactory = std::move(factory);
@@ -169,6 +173,10 @@ private:
     QWidget* m_startScreen = nullptr;
     QMdiSubWindow* m_startScreenWindow = nullptr;
     std::vector<StatusPanel*> m_panels;
+    // The pages: destroyed before the run (their table objects use its connection) and before the MDI area
+    // (their windows are its children).
+    std::unique_ptr<layout::PageHost> m_pageHost;
+    std::unique_ptr<layout::PageRegistry> m_pages;
 };
 
 } // namespace runctx

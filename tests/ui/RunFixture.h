@@ -1,5 +1,6 @@
 #pragma once
 
+#include "pages/PageRegistration.h"
 #include "runctx/frmMAIN.h"
 #include "shell/ShellRegistration.h"
 #include "support/RunEnvironment.h"
@@ -15,6 +16,7 @@ protected:
     runctx::frmMAIN& makeWindow() {
         window = std::make_unique<runctx::frmMAIN>(services());
         shell::registerShell(*window);
+        pages::registerPages(*window);
         window->commands().bind(runctx::CommandTable::kEnd, [this] { ++ended; });
         return *window;
     }

@@ -1,0 +1,133 @@
+#include "pages/QtPageHost.h"
+
+#include "layout/PageRegistry.h"
+#include "pages/QtPageWindow.h"
+#include "qtplatform/QtCanvas.h"
+#include "run/ProgramRun.h"
+#include "runctx/StatusPanel.h"
+#include "runctx/WindowHost.h"
+
+#include <QCoreApplication>
+#include <QLocale>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+
+#include <algorithm>
+
+namespace pages {
+
+QtPageHost::QtPageHost(runctx::WindowHost& host) : m_host(host) {
+    m_discardedSheet.setPaper(true);
+    QObject::connect(
+        m_host.mdiArea(), &QMdiArea::subWindowActivated, &m_receiver, [this](QMdiSubWindow* activated) {
+            layout::PageRegistry* registry = m_host.pages();
+            if (activated == nullptr || registry == nullptr) {
+                return;
+            }
+            for (layout::PageForm* page : registry->loaded()) {
+                if (auto* w = window(page->Name()); w != nullptr && w->subWindow() == activated) {
+                    page->Form_Activate();
+                }
+            }
+        });
+}
+
+QtPageHost::~QtPageHost() = default;
+
+data::DataContext& QtPageHost::context() {
+    return m_host.run().context();
+}
+
+platform::Dialogs& QtPageHost::dialogs() {
+    return m_host.run().dialogs();
+}
+
+platform::Clock& QtPageHost::clock() {
+    return m_host.run().clock();
+}
+
+platform::ProgressSink& QtPageHost::progress() {
+    return m_host.run().progress();
+}
+
+drawing::Canvas& QtPageHost::printer() {
+    return m_printer != nullptr ? *m_printer : m_discardedSheet;
+}
+
+double QtPageHost::frameWidth() const {
+    return m_host.mdiArea()->viewport()->width() / qtplatform::QtCanvas::kScreenPixelsPerMm;
+}
+
+double QtPageHost::frameHeight() const {
+    return m_host.mdiArea()->viewport()->height() / qtplatform::QtCanvas::kScreenPixelsPerMm;
+}
+
+vb::Expected<std::string> QtPageHost::BEARBEITER() {
+    return m_host.run().BEARBEITER();
+}
+
+std::string QtPageHost::PROJEKT() const {
+    return m_host.run().PROJEKT();
+}
+
+std::string QtPageHost::DEZIMALPUNKT() const {
+    return m_host.run().DEZIMALPUNKT();
+}
+
+std::string QtPageHost::shortDatePicture() const {
+    return shortDatePictureOf(QLocale::system().dateFormat(QLocale::ShortFormat));
+}
+
+std::string shortDatePictureOf(const QString& qtFormat) {
+    std::string picture = qtFormat.toStdString();
+    std::replace(picture.begin(), picture.end(), 'M', 'm');
+    return picture;
+}
+
+void QtPageHost::stbMAIN_PanelClick(int panel) {
+    m_host.stbMAIN_PanelClick(panel);
+}
+
+void QtPageHost::setPanelVisible(int panel, bool visible) {
+    if (auto* p = m_host.stbMAIN(panel)) {
+        p->setVisible(visible);
+    }
+}
+
+void QtPageHost::mnuBEENDEN_Click() {
+    m_host.mnuBEENDEN_Click();
+}
+
+void QtPageHost::doEvents() {
+    for (auto* w : m_windows) {
+        w->refresh();
+    }
+    // Painting and timers only: a key or click handled here could unload the pages still being drawn or
+    // start a second command inside this one.
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+}
+
+std::unique_ptr<layout::PageWindow> QtPageHost::createWindow(const layout::PageDefinition& page) {
+    const std::string name = page.name;
+    auto w = std::make_unique<QtPageWindow>(page, m_host.mdiArea(), [this, name] {
+        if (layout::PageRegistry* registry = m_host.pages()) {
+            registry->unload(name);
+        }
+    });
+    QtPageWindow* raw = w.get();
+    m_windows.push_back(raw);
+    QObject::connect(raw, &QObject::destroyed, &m_receiver,
+                     [this, raw] { m_windows.erase(std::find(m_windows.begin(), m_windows.end(), raw)); });
+    return w;
+}
+
+QtPageWindow* QtPageHost::window(const std::string& page) const {
+    for (auto* w : m_windows) {
+        if (w->page() != nullptr && w->page()->objectName().toStdString() == page) {
+            return w;
+        }
+    }
+    return nullptr;
+}
+
+} // namespace pages

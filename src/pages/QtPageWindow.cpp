@@ -1,0 +1,147 @@
+#include "pages/QtPageWindow.h"
+
+#include "layout/PageForm.h"
+
+#include <QApplication>
+#include <QEvent>
+#include <QKeyEvent>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QPalette>
+
+#include <cmath>
+
+namespace pages {
+
+namespace {
+
+int pixels(double mm) {
+    return static_cast<int>(std::lround(mm * qtplatform::QtCanvas::kScreenPixelsPerMm));
+}
+
+QColor buttonFace() {
+    const drawing::Color c = layout::kButtonFace;
+    return QColor(c.r, c.g, c.b);
+}
+
+} // namespace
+
+QtPageWindow::QtPageWindow(const layout::PageDefinition& definition, QMdiArea* area,
+                           std::function<void()> onClose)
+    : m_onClose(std::move(onClose)) {
+    const QString name = QString::fromStdString(definition.name);
+    m_page = new qtplatform::PictureBox;
+    m_page->setObjectName(name);
+    m_page->setBackColor(buttonFace());
+    m_page->setFocusPolicy(Qt::StrongFocus);
+    for (const auto& p : definition.pictures) {
+        auto* box = new qtplatform::PictureBox(m_page);
+        box->setObjectName(QString::fromStdString(p.name));
+        box->setBackColor(buttonFace());
+        m_pictures.push_back(box);
+        for (const auto& bar : p.bars) {
+            const auto orientation = bar.starts_with("hsc") ? Qt::Horizontal : Qt::Vertical;
+            m_bars[bar] =
+                std::make_unique<qtplatform::QtScrollBar>(box, orientation, QString::fromStdString(bar));
+        }
+    }
+    m_window = area->addSubWindow(m_page, Qt::FramelessWindowHint);
+    m_window->setObjectName(name + QStringLiteral("_window"));
+    m_window->setAttribute(Qt::WA_DeleteOnClose, false);
+    m_window->installEventFilter(this);
+    watch(m_page);
+}
+
+QtPageWindow::~QtPageWindow() {
+    if (m_window) {
+        m_window->removeEventFilter(this);
+        // Later: the window may be closing from inside its own event handler.
+        m_window->hide();
+        m_window->deleteLater();
+    }
+}
+
+void QtPageWindow::watch(QObject* object) {
+    object->installEventFilter(this);
+    for (QObject* child : object->children()) {
+        if (child->isWidgetType()) {
+            watch(child);
+        }
+    }
+}
+
+bool QtPageWindow::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::KeyPress && watched != m_window.data() && m_onKey && event != m_lastKey) {
+        m_lastKey = event;
+        // Key preview: the page's handler runs before the control that has the focus; the key then goes on.
+        const auto* key = static_cast<QKeyEvent*>(event);
+        m_onKey(key->key(), key->modifiers());
+    }
+    if (event->type() == QEvent::Close && watched == m_window.data() && m_onClose) {
+        auto onClose = m_onClose;
+        m_onClose = nullptr;
+        onClose();
+    }
+    return false;
+}
+
+drawing::Canvas& QtPageWindow::surface() {
+    return m_page->surface();
+}
+
+drawing::Canvas& QtPageWindow::pictureSurface(std::size_t index) {
+    return m_pictures.at(index)->surface();
+}
+
+drawing::ScrollBar* QtPageWindow::bar(std::size_t, const std::string& name) {
+    return scrollBar(name);
+}
+
+qtplatform::QtScrollBar* QtPageWindow::scrollBar(const std::string& name) {
+    const auto it = m_bars.find(name);
+    return it == m_bars.end() ? nullptr : it->second.get();
+}
+
+void QtPageWindow::placePicture(std::size_t index, double left, double top, double width, double height) {
+    m_pictures.at(index)->setGeometry(pixels(left), pixels(top), pixels(width), pixels(height));
+}
+
+void QtPageWindow::maximise() {
+    if (m_window) {
+        m_window->showMaximized();
+    }
+}
+
+void QtPageWindow::show() {
+    if (m_window) {
+        m_window->show();
+        m_window->mdiArea()->setActiveSubWindow(m_window);
+    }
+}
+
+void QtPageWindow::hide() {
+    if (m_window) {
+        m_window->hide();
+    }
+}
+
+std::vector<QtPageWindow::Picture> QtPageWindow::pictures() const {
+    std::vector<Picture> out;
+    for (const auto& box : m_pictures) {
+        out.push_back({box->objectName(), !box->isHidden(), &box->image()});
+    }
+    return out;
+}
+
+void QtPageWindow::refresh() {
+    if (m_page) {
+        m_page->update();
+    }
+    for (const auto& box : m_pictures) {
+        if (box) {
+            box->update();
+        }
+    }
+}
+
+} // namespace pages
