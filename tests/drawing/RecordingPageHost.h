@@ -91,7 +91,9 @@ public:
     platform::Dialogs& dialogs() override { return m_dialogs; }
     platform::Clock& clock() override { return fakeClock; }
     platform::ProgressSink& progress() override { return progressSink; }
-    drawing::Canvas& printer() override { return printerCanvas; }
+    drawing::Canvas& printer() override {
+        return printerOverride != nullptr ? *printerOverride : printerCanvas;
+    }
     double frameWidth() const override { return 280; }
     double frameHeight() const override { return 180; }
     vb::Expected<std::string> BEARBEITER() override {
@@ -117,6 +119,8 @@ public:
     RecordingPageWindow& window(const std::string& page) { return *windows.at(page); }
 
     drawing::RecordingCanvas printerCanvas{297, 210};
+    // Another printer surface (a PDF sheet) in place of the recording one.
+    drawing::Canvas* printerOverride = nullptr;
     // 5 March 2024, 09:05 local time.
     platform::FakeClock fakeClock{std::chrono::system_clock::from_time_t(localTime(2024, 3, 5, 9, 5))};
     RecordingProgress progressSink;
