@@ -79,6 +79,11 @@ std::string QtPageHost::shortDatePicture() const {
 }
 
 std::string shortDatePictureOf(const QString& qtFormat) {
+    // Day and month names have no picture here: such a locale gets the German short date.
+    if (qtFormat.contains(QStringLiteral("MMM")) || qtFormat.contains(QStringLiteral("ddd")) ||
+        qtFormat.isEmpty()) {
+        return "dd.mm.yyyy";
+    }
     std::string picture = qtFormat.toStdString();
     std::replace(picture.begin(), picture.end(), 'M', 'm');
     return picture;

@@ -60,7 +60,8 @@ private:
     std::vector<QtPageWindow*> m_windows;
 };
 
-// The short date picture of a Qt date format: Qt's months "M" are the pictures' "m".
+// The short date picture of a Qt date format: Qt's months "M" are the pictures' "m"; a format with day
+// or month names gives "dd.mm.yyyy".
 std::string shortDatePictureOf(const QString& qtFormat);
 
 } // namespace pages

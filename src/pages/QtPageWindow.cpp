@@ -114,7 +114,7 @@ void QtPageWindow::maximise() {
 
 void QtPageWindow::show() {
     if (m_window) {
-        m_window->show();
+        m_window->showMaximized();
         m_window->mdiArea()->setActiveSubWindow(m_window);
     }
 }
