@@ -4,10 +4,12 @@
 
 #include <QApplication>
 #include <QEvent>
+#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPalette>
+#include <QScreen>
 
 #include <cmath>
 
@@ -34,6 +36,10 @@ QtPageWindow::QtPageWindow(const layout::PageDefinition& definition, QMdiArea* a
     m_page->setObjectName(name);
     m_page->setBackColor(buttonFace());
     m_page->setFocusPolicy(Qt::StrongFocus);
+    // Header and footer follow the main window: the page's image covers the whole screen.
+    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+        m_page->reserveImage(screen->size());
+    }
     for (const auto& p : definition.pictures) {
         auto* box = new qtplatform::PictureBox(m_page);
         box->setObjectName(QString::fromStdString(p.name));

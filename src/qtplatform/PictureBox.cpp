@@ -115,7 +115,7 @@ void PictureBox::fitImage(QSize wanted) {
     if (m_surface) {
         return; // the lasting canvas paints on this image
     }
-    const QSize size = wanted.expandedTo(QSize(1, 1));
+    const QSize size = wanted.expandedTo(QSize(1, 1)).expandedTo(m_reserve);
     if (size == m_image.size()) {
         return;
     }

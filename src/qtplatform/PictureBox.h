@@ -27,6 +27,9 @@ public:
     QtCanvas& surface();
     const QImage& image() const { return m_image; }
     void setBackColor(const QColor& color);
+    // The kept image is at least this large, so that a lasting canvas made while the widget is small still
+    // covers the widget grown later (a page's surface and a larger main window).
+    void reserveImage(QSize size) { m_reserve = size; }
     // Twips of the widget's size, as the pages place pictures.
     int widthTwips() const { return width() * 15; }
     int heightTwips() const { return height() * 15; }
@@ -42,6 +45,7 @@ private:
     QImage m_image;
     QColor m_back = Qt::white;
     std::unique_ptr<QtCanvas> m_surface;
+    QSize m_reserve;
 };
 
 } // namespace qtplatform
