@@ -151,35 +151,28 @@ TEST(SEITENRAHMEN, MarginsOnTheScreenFrameAndOnTheSheet) {
     const auto* k = (*page)->KOPFFUSS();
     EXPECT_EQ((std::vector<double>{k->marginTop(), k->marginBottom(), k->marginLeft(), k->marginRight()}),
               (std::vector<double>{7.5, 7.5, 15, 15}));
-    auto& screen = f.host.window("mdiSEITE1").page();
-    // The title starts 15 mm from the left and 7.5 mm from the top of the frame; the engineer's line ends
-    // 7.5 mm above the frame's bottom (280 × 180 mm).
-    const auto texts = screen.ops("text");
-    const auto title =
-        std::find_if(texts.begin(), texts.end(), [](const auto& op) { return op.text == "VELK"; });
-    ASSERT_NE(title, texts.end());
-    EXPECT_NEAR(title->values[0], 15, 0.01);
-    EXPECT_NEAR(title->values[1], 7.5, 0.01);
-    // The footer's first line ends on the bottom margin.
-    const auto engineer = std::find_if(texts.begin(), texts.end(),
-                                       [](const auto& op) { return op.text == "Bearbeiter: Müller"; });
-    ASSERT_NE(engineer, texts.end());
-    EXPECT_NEAR(engineer->values[1] + screen.textHeight("X"), 180 - 7.5, 0.02);
+    // The title starts at the left and top margins; the footer's first line ends on the bottom margin.
+    auto expectPlaced = [](const drawing::RecordingCanvas& canvas, double top, double bottom) {
+        const auto texts = canvas.ops("text");
+        auto find = [&](const std::string& text) {
+            return std::find_if(texts.begin(), texts.end(), [&](const auto& op) { return op.text == text; });
+        };
+        const auto title = find("VELK");
+        const auto engineer = find("Bearbeiter: Müller");
+        ASSERT_NE(title, texts.end());
+        ASSERT_NE(engineer, texts.end());
+        EXPECT_NEAR(title->values[0], 15, 0.01);
+        EXPECT_NEAR(title->values[1], top, 0.01);
+        EXPECT_NEAR(engineer->values[1] + canvas.textHeight("X"), bottom, 0.02);
+    };
+    // On screen in the frame of 280 × 180 mm, on the printer on the sheet.
+    expectPlaced(f.host.window("mdiSEITE1").page(), 7.5, 180 - 7.5);
 
     (*page)->SEITENRAHMEN(1);
     k = (*page)->KOPFFUSS();
     EXPECT_EQ((std::vector<double>{k->marginTop(), k->marginBottom(), k->marginLeft(), k->marginRight()}),
               (std::vector<double>{15, 15, 15, 15}));
-    const auto printed = f.host.printerCanvas.ops("text");
-    const auto ptitle =
-        std::find_if(printed.begin(), printed.end(), [](const auto& op) { return op.text == "VELK"; });
-    ASSERT_NE(ptitle, printed.end());
-    EXPECT_NEAR(ptitle->values[0], 15, 0.01);
-    EXPECT_NEAR(ptitle->values[1], 15, 0.01);
-    const auto pengineer = std::find_if(printed.begin(), printed.end(),
-                                        [](const auto& op) { return op.text == "Bearbeiter: Müller"; });
-    ASSERT_NE(pengineer, printed.end());
-    EXPECT_NEAR(pengineer->values[1] + f.host.printerCanvas.textHeight("X"), 210 - 15, 0.02);
+    expectPlaced(f.host.printerCanvas, 15, 210 - 15);
 }
 
 TEST(SEITENRAHMEN, TextsComeFromTheRunProductAndClock) {

@@ -24,12 +24,6 @@ TEST(PagePdf, HeaderAndFooterOfASkeletonPageOnAnA4LandscapeSheet) {
         f.host.printerOverride = nullptr;
     }
     EXPECT_TRUE(f.run.dialogs.shown().empty());
-    const PdfFacts pdf = readPdfFacts(path);
-    ASSERT_TRUE(pdf.readable);
-    EXPECT_TRUE(pdf.isPdf);
-    ASSERT_TRUE(pdf.hasMediaBox);
-    EXPECT_NEAR(pdf.widthPt, 841.89, 0.5);
-    EXPECT_NEAR(pdf.heightPt, 595.28, 0.5);
-    EXPECT_EQ(pdf.pages, 1);
-    EXPECT_GT(pdf.bytes, 4000); // fonts and text: a blank sheet is far smaller
+    // Fonts and text: a blank sheet is far smaller.
+    expectOneA4Sheet(readPdfFacts(path), true, 4000);
 }

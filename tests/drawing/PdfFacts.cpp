@@ -3,6 +3,8 @@
 #include <QFile>
 #include <QRegularExpression>
 
+#include <gtest/gtest.h>
+
 PdfFacts readPdfFacts(const QString& path) {
     PdfFacts facts;
     QFile file(path);
@@ -24,4 +26,14 @@ PdfFacts readPdfFacts(const QString& path) {
     facts.pages =
         static_cast<int>(pdf.count("/Type /Page\n") + pdf.count("/Type /Page\r") + pdf.count("/Type /Page "));
     return facts;
+}
+
+void expectOneA4Sheet(const PdfFacts& pdf, bool landscape, qint64 minBytes) {
+    ASSERT_TRUE(pdf.readable);
+    EXPECT_TRUE(pdf.isPdf);
+    ASSERT_TRUE(pdf.hasMediaBox);
+    EXPECT_NEAR(pdf.widthPt, landscape ? 841.89 : 595.28, 0.5);
+    EXPECT_NEAR(pdf.heightPt, landscape ? 595.28 : 841.89, 0.5);
+    EXPECT_EQ(pdf.pages, 1);
+    EXPECT_GT(pdf.bytes, minBytes);
 }

@@ -16,3 +16,7 @@ struct PdfFacts {
 };
 
 PdfFacts readPdfFacts(const QString& path);
+
+// Expects a readable PDF of one A4 sheet (landscape 841.89 × 595.28 pt, or portrait) of more than `minBytes`
+// bytes: text and lines make a sheet far larger than a blank one.
+void expectOneA4Sheet(const PdfFacts& pdf, bool landscape, qint64 minBytes);

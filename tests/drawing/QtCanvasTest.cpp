@@ -124,15 +124,7 @@ TEST(QtCanvas, PdfSmokeTest) {
     TempDir dir;
     const QString path = QString::fromStdString((dir.path() / "drawing.pdf").string());
     drawOnPortraitPdf(path, drawSample);
-    const PdfFacts pdf = readPdfFacts(path);
-    ASSERT_TRUE(pdf.readable);
-    EXPECT_TRUE(pdf.isPdf);
-    // A4 portrait in points: 595.28 x 841.89.
-    ASSERT_TRUE(pdf.hasMediaBox);
-    EXPECT_NEAR(pdf.widthPt, 595.28, 0.5);
-    EXPECT_NEAR(pdf.heightPt, 841.89, 0.5);
-    EXPECT_EQ(pdf.pages, 1);
-    EXPECT_GT(pdf.bytes, 2000);
+    expectOneA4Sheet(readPdfFacts(path), false, 2000);
 
     // The same page painted as an image is not blank and has ink where the frame runs.
     const QImage page = portraitPageImage(drawSample);

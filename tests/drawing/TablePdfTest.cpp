@@ -103,15 +103,7 @@ TEST(TablePage, PdfSmokeTestOfATableWithHeaderAndFooter) {
         drawPage(*sheet, dialogs);
     }
     EXPECT_TRUE(dialogs.shown().empty());
-    const PdfFacts pdf = readPdfFacts(path);
-    ASSERT_TRUE(pdf.readable);
-    EXPECT_TRUE(pdf.isPdf);
-    // A4 landscape in points.
-    ASSERT_TRUE(pdf.hasMediaBox);
-    EXPECT_NEAR(pdf.widthPt, 841.89, 0.5);
-    EXPECT_NEAR(pdf.heightPt, 595.28, 0.5);
-    EXPECT_EQ(pdf.pages, 1);
-    EXPECT_GT(pdf.bytes, 4000);
+    expectOneA4Sheet(readPdfFacts(path), true, 4000);
 
     // The same sheet painted as an image: the table frame, the title and the footer are where the layout
     // puts them.
