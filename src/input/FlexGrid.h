@@ -22,6 +22,8 @@ public:
     static constexpr int kAlignLeftCenter = 1;
     static constexpr int kAlignCenterCenter = 4;
     static constexpr int kAlignRightCenter = 7;
+    static constexpr int kPointerDefault = 0;
+    static constexpr int kPointerCross = 2;
 
     using data::GridControl::Cols;
     virtual void Cols(std::int32_t cols) = 0;
@@ -57,6 +59,14 @@ public:
     virtual bool ColIsVisible(std::int32_t col) const = 0;
     virtual bool RowIsVisible(std::int32_t row) const = 0;
 
+    // The current cell's left and top edges, measured from the grid's own top-left corner, and its width.
+    virtual std::int32_t CellLeft() const = 0;
+    virtual std::int32_t CellTop() const = 0;
+    virtual std::int32_t CellWidth() const = 0;
+    // The leftmost scrollable column in view; setting it scrolls the grid.
+    virtual std::int32_t LeftCol() const = 0;
+    virtual void LeftCol(std::int32_t col) = 0;
+
     // The grid's place in its container and its size.
     virtual std::int32_t Left() const = 0;
     virtual std::int32_t Top() const = 0;
@@ -69,6 +79,10 @@ public:
     virtual void ForeColor(std::uint32_t colour) = 0;
     virtual void ToolTipText(const std::string& text) = 0;
     virtual std::string ToolTipText() const = 0;
+    // The mouse pointer over the grid: kPointerDefault or kPointerCross.
+    virtual int MousePointer() const = 0;
+    virtual void MousePointer(int pointer) = 0;
+    virtual void SetFocus() = 0;
 };
 
 } // namespace input

@@ -4,6 +4,8 @@
 
 #include <QFontMetrics>
 #include <QHeaderView>
+#include <QKeyEvent>
+#include <QMouseEvent>
 #include <QScrollBar>
 
 #include <algorithm>
@@ -251,6 +253,62 @@ void FlexGridWidget::ColSel(std::int32_t col) {
     RowSel(RowSel());
 }
 
+void FlexGridWidget::mousePressEvent(QMouseEvent* event) {
+    const bool shift = event->modifiers().testFlag(Qt::ShiftModifier);
+    if (!shift) {
+        m_rowSel = -1;
+        m_colSel = -1;
+    }
+    m_extending = shift;
+    QTableWidget::mousePressEvent(event);
+    m_extending = true;
+}
+
+void FlexGridWidget::mouseReleaseEvent(QMouseEvent* event) {
+    QTableWidget::mouseReleaseEvent(event);
+    m_extending = false;
+}
+
+void FlexGridWidget::keyPressEvent(QKeyEvent* event) {
+    if (event->modifiers().testFlag(Qt::ShiftModifier)) {
+        const std::int32_t firstCol = m_fixedCols;
+        switch (event->key()) {
+        case Qt::Key_Up:
+            RowSel(std::max(RowSel() - 1, FixedRows()));
+            return;
+        case Qt::Key_Down:
+            RowSel(std::min(RowSel() + 1, Rows() - 1));
+            return;
+        case Qt::Key_Left:
+            ColSel(std::max(ColSel() - 1, firstCol));
+            return;
+        case Qt::Key_Right:
+            ColSel(std::min(ColSel() + 1, Cols() - 1));
+            return;
+        default:
+            break;
+        }
+    }
+    QTableWidget::keyPressEvent(event);
+}
+
+void FlexGridWidget::currentChanged(const QModelIndex& current, const QModelIndex& previous) {
+    QTableWidget::currentChanged(current, previous);
+    if (m_keepingCurrent) {
+        return;
+    }
+    if (m_extending && current.isValid() && previous.isValid()) {
+        m_rowSel = current.row() + FixedRows();
+        m_colSel = current.column() + (hasHeaderColumn() ? 1 : 0);
+        m_keepingCurrent = true;
+        selectionModel()->setCurrentIndex(previous, QItemSelectionModel::NoUpdate);
+        m_keepingCurrent = false;
+    } else {
+        m_rowSel = -1;
+        m_colSel = -1;
+    }
+}
+
 void FlexGridWidget::AddItem(std::int32_t index) {
     insertRow(std::clamp(index - FixedRows(), 0, rowCount()));
     fillHeaders();
@@ -356,6 +414,37 @@ bool FlexGridWidget::RowIsVisible(std::int32_t row) const {
     return r < rowCount() && y >= 0 && y + rowHeight(r) <= viewport()->height();
 }
 
+std::int32_t FlexGridWidget::CellLeft() const {
+    const std::int32_t col = Col();
+    if (col == 0 && hasHeaderColumn()) {
+        return toTwips(verticalHeader()->x());
+    }
+    return toTwips(viewport()->x() + columnViewportPosition(tableColumn(col)));
+}
+
+std::int32_t FlexGridWidget::CellTop() const {
+    return toTwips(viewport()->y() + rowViewportPosition(Row() - FixedRows()));
+}
+
+std::int32_t FlexGridWidget::CellWidth() const {
+    const std::int32_t col = Col();
+    if (col == 0 && hasHeaderColumn()) {
+        return toTwips(verticalHeader()->width());
+    }
+    return toTwips(columnWidth(tableColumn(col)));
+}
+
+std::int32_t FlexGridWidget::LeftCol() const {
+    return std::max(columnAt(0), 0) + (hasHeaderColumn() ? 1 : 0);
+}
+
+void FlexGridWidget::LeftCol(std::int32_t col) {
+    const int c = std::max(tableColumn(col), 0);
+    QScrollBar* bar = horizontalScrollBar();
+    bar->setValue(horizontalScrollMode() == ScrollPerItem ? visualColumn(c)
+                                                          : columnViewportPosition(c) + horizontalOffset());
+}
+
 // --- Look ----------------------------------------------------------------------------------------------
 
 void FlexGridWidget::Font(const drawing::Font& font) {
@@ -407,6 +496,19 @@ void FlexGridWidget::ToolTipText(const std::string& text) {
 
 std::string FlexGridWidget::ToolTipText() const {
     return toolTip().toStdString();
+}
+
+void FlexGridWidget::MousePointer(int pointer) {
+    m_pointer = pointer;
+    if (pointer == kPointerCross) {
+        viewport()->setCursor(Qt::CrossCursor);
+    } else {
+        viewport()->unsetCursor();
+    }
+}
+
+void FlexGridWidget::SetFocus() {
+    setFocus(Qt::OtherFocusReason);
 }
 
 } // namespace input

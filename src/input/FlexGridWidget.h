@@ -58,6 +58,11 @@ public:
     int FixedAlignment(std::int32_t col) const override;
     bool ColIsVisible(std::int32_t col) const override;
     bool RowIsVisible(std::int32_t row) const override;
+    std::int32_t CellLeft() const override;
+    std::int32_t CellTop() const override;
+    std::int32_t CellWidth() const override;
+    std::int32_t LeftCol() const override;
+    void LeftCol(std::int32_t col) override;
 
     std::int32_t Left() const override { return toTwips(x()); }
     std::int32_t Top() const override { return toTwips(y()); }
@@ -70,10 +75,21 @@ public:
     void ForeColor(std::uint32_t colour) override;
     void ToolTipText(const std::string& text) override;
     std::string ToolTipText() const override;
+    int MousePointer() const override { return m_pointer; }
+    void MousePointer(int pointer) override;
+    void SetFocus() override;
 
     double twipsPerPixel() const;
     std::int32_t toTwips(int pixels) const;
     int toPixels(double twips) const;
+
+protected:
+    // A drag with the button held, or a click or arrow key with Shift, moves the selection's end and
+    // leaves the current cell where the selection started, as the flex grid keeps it.
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void currentChanged(const QModelIndex& current, const QModelIndex& previous) override;
 
 private:
     bool hasHeaderColumn() const { return m_fixedCols > 0; }
@@ -94,6 +110,9 @@ private:
     std::int32_t m_headerHeight = 0;
     std::int32_t m_rowSel = -1;
     std::int32_t m_colSel = -1;
+    bool m_extending = false;
+    bool m_keepingCurrent = false;
+    int m_pointer = kPointerDefault;
     std::uint32_t m_backColor = kWindowBackground;
     std::uint32_t m_backColorFixed = kButtonFace;
     std::uint32_t m_foreColor = 0;

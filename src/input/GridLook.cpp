@@ -5,6 +5,10 @@
 
 #include <QApplication>
 #include <QPalette>
+#include <QWidget>
+
+#include <algorithm>
+#include <cmath>
 
 namespace input {
 
@@ -31,6 +35,16 @@ QColor gridColor(std::uint32_t colour) {
         return QColor(static_cast<int>(colour & 0xFFu), static_cast<int>((colour >> 8) & 0xFFu),
                       static_cast<int>((colour >> 16) & 0xFFu));
     }
+}
+
+int twipsToPixels(const QWidget& widget, double twips) {
+    return static_cast<int>(std::lround(twips * std::max(1, widget.logicalDpiX()) / 1440.0));
+}
+
+void moveEditor(QWidget& editor, double left, double top, double width, std::optional<double> height) {
+    editor.setGeometry(twipsToPixels(editor, left), twipsToPixels(editor, top), twipsToPixels(editor, width),
+                       height ? twipsToPixels(editor, *height) : editor.height());
+    editor.raise();
 }
 
 } // namespace input

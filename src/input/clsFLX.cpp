@@ -1,6 +1,7 @@
 #include "input/clsFLX.h"
 
 #include "drawing/BraceMarkup.h"
+#include "input/ColumnEntry.h"
 #include "platform/ErrorBox.h"
 #include "vb/VbConvert.h"
 #include "vb/VbDate.h"
@@ -16,18 +17,6 @@ namespace {
 constexpr double kTwipsPerMm = 56.7;
 constexpr double kPictureOffset = 28.35; // half a millimetre
 constexpr const char* kTitle = "MSFlexGrid / ";
-
-vb::Error missingEntry() {
-    return vb::runtimeError(vb::kSubscriptOutOfRange);
-}
-
-// The entry of a per-column list, or the failure of a list too short for the column.
-template <class T> vb::Expected<T> entry(const std::vector<T>& list, std::int32_t index) {
-    if (index < 0 || static_cast<std::size_t>(index) >= list.size()) {
-        return missingEntry();
-    }
-    return list[static_cast<std::size_t>(index)];
-}
 
 // Integer addition with the runtime's overflow.
 vb::Status increment(std::int16_t& counter) {
@@ -59,7 +48,7 @@ void clsFLX::eachColumn(const std::string& title, const std::vector<T>& list, Se
     for (std::int32_t i = 0; i < m_grid->Cols(); ++i) {
         const bool present = i < static_cast<std::int32_t>(list.size());
         set(i, present ? &list[static_cast<std::size_t>(i)] : nullptr);
-        if (!present && !errorBox(title, missingEntry())) {
+        if (!present && !errorBox(title, missingColumnEntry())) {
             return;
         }
     }
@@ -97,7 +86,7 @@ void clsFLX::ETXT(CellEditor* editor) {
     }
 }
 
-void clsFLX::ECBO(CellEditor* editor) {
+void clsFLX::ECBO(ListCellEditor* editor) {
     m_cbo = editor;
     if (editor != nullptr) {
         editor->Text("");
@@ -205,12 +194,12 @@ void clsFLX::ELSTYP(std::vector<std::int16_t> types) {
 }
 
 vb::Expected<std::vector<std::string>> clsFLX::ELCBO(std::int16_t INDEX) const {
-    return entry(m_choices, INDEX);
+    return columnEntry(m_choices, INDEX);
 }
 
 void clsFLX::ELCBO(std::int16_t INDEX, std::vector<std::string> items) {
     if (INDEX < 0 || static_cast<std::size_t>(INDEX) >= m_choices.size()) {
-        errorBox(std::string(kTitle) + "LCBO", missingEntry());
+        errorBox(std::string(kTitle) + "LCBO", missingColumnEntry());
         return;
     }
     m_choices[static_cast<std::size_t>(INDEX)] = std::move(items);
@@ -293,7 +282,7 @@ void clsFLX::applyIndexMax() {
     } else {
         const auto& list = std::get<std::vector<std::int16_t>>(m_indexMax);
         if (list.size() < 2) {
-            if (!errorBox(title, missingEntry())) {
+            if (!errorBox(title, missingColumnEntry())) {
                 return;
             }
         } else {
@@ -326,7 +315,7 @@ std::string clsFLX::EMATRIX(std::int16_t SPALTENR, std::int16_t ZEILENR) {
         return {};
     }
     if (ZEILENR < 0 || ZEILENR >= m_grid->Rows() || SPALTENR < 0 || SPALTENR >= m_grid->Cols()) {
-        errorBox(title, missingEntry());
+        errorBox(title, missingColumnEntry());
         return {};
     }
     return m_grid->TextMatrix(ZEILENR, SPALTENR);
@@ -338,7 +327,7 @@ void clsFLX::EMATRIX(std::int16_t SPALTENR, std::int16_t ZEILENR, const std::str
         return;
     }
     if (ZEILENR < 0 || ZEILENR >= m_grid->Rows() || SPALTENR < 0 || SPALTENR >= m_grid->Cols()) {
-        errorBox(title, missingEntry());
+        errorBox(title, missingColumnEntry());
         return;
     }
     m_grid->TextMatrix(ZEILENR, SPALTENR, text);
@@ -424,7 +413,7 @@ void clsFLX::SCHRIFTEINSTELLUNGEN(const std::string& SCHRIFTART, std::int16_t SC
     m_grid->ForeColor(colour);
     const std::int32_t cellHeight = m_grid->CellHeight();
     m_grid->RowHeight(0, m_header2 ? 2 * cellHeight : cellHeight);
-    for (CellEditor* editor : {m_txt, m_cbo}) {
+    for (CellEditor* editor : {m_txt, static_cast<CellEditor*>(m_cbo)}) {
         if (editor != nullptr) {
             editor->Font(font);
             editor->ForeColor(colour);
@@ -468,14 +457,14 @@ vb::Status clsFLX::BESCHRIFTEN() {
                 continue;
             }
             const double columnWidth = grid.ColWidth(c);
-            const auto line1 = entry(m_header1, c);
+            const auto line1 = columnEntry(m_header1, c);
             if (!line1) {
                 drawn = line1.error();
                 return;
             }
             drawText(canvas, x + columnWidth / 2, 0, *line1, 1, 0);
             if (m_header2) {
-                const auto line2 = entry(*m_header2, c);
+                const auto line2 = columnEntry(*m_header2, c);
                 if (!line2) {
                     drawn = line2.error();
                     return;
@@ -570,7 +559,7 @@ void clsFLX::TOOLTIP(float X, float /*Y*/) {
         }
         width += m_grid->ColWidth(c);
         if (width > X) {
-            const auto text = entry(m_toolTips, c);
+            const auto text = columnEntry(m_toolTips, c);
             if (!text) {
                 errorBox(title, text.error());
                 return;

@@ -54,8 +54,8 @@ public:
     // The text-box and combo-box editors: bound empty and hidden.
     CellEditor* ETXT() const { return m_txt; }
     void ETXT(CellEditor* editor);
-    CellEditor* ECBO() const { return m_cbo; }
-    void ECBO(CellEditor* editor);
+    ListCellEditor* ECBO() const { return m_cbo; }
+    void ECBO(ListCellEditor* editor);
     // The header picture: placed 28.35 twips (half a millimetre) right of and below the grid's corner.
     HeaderPicture* EPIC() const { return m_pic; }
     void EPIC(HeaderPicture* picture);
@@ -116,7 +116,7 @@ public:
     // The refresh switch of the grid import's elapsed-time column (True, -1, after binding).
     std::int16_t EDET() const { return m_refresh; }
     void EDET(std::int16_t value);
-    // Column and row of the cell whose editor was opened last.
+    // Column and row of the cell whose editor was opened last; the commit writes there.
     std::int16_t ESNR() const { return m_editCol; }
     std::int16_t EZNR() const { return m_editRow; }
 
@@ -143,6 +143,24 @@ public:
     // The tool tip of the column in view under X (twips from the grid's left edge), on the grid and the
     // header picture; none right of the last column. Y is not used.
     void TOOLTIP(float X, float Y);
+
+    // --- Editing --------------------------------------------------------------------------------------
+    // By BOB: 0 opens the editor on the current cell with its text, fully selected; a key's ANSI code above
+    // 32 opens it with that sign typed (the text box replaces the cell's text, the list box appends to
+    // it); 13 (Enter) on the last cell appends a row when EBOH; -1 copies the selection to the clipboard
+    // (tab between cells, carriage return between rows); -2 is a press at X (twips from the grid's left
+    // edge), which switches fill mode on strictly inside the right 15 % of the current cell and off
+    // elsewhere. Columns of type below 7 edit in ETXT, type 7 in ECBO, types 8 and up in none; an open
+    // editor stays as it is. Other codes do nothing. Failures show the error box "MSFlexGrid / Bearbeiten":
+    // OK goes on with the next step, Cancel leaves.
+    void BEARBEITEN(std::int16_t BOB = 0, float X = 0);
+    // By BOE: 0 or 13 commits the open editor (checked by column type, formatted with ELFORMAT, written
+    // into the cell (EZNR, ESNR), then emptied and hidden); a refused value leaves the editor open with its
+    // text. -1 pastes the clipboard's plain text into the selection only, rows ending at CR LF, LF or CR;
+    // -2 ends a fill: in fill mode the current cell's text goes down and right to the selection's end.
+    // Paste and fill neither check, format nor renumber. Other codes do nothing. Failures show the error
+    // box "MSFlexGrid / Einfügen": OK goes on with the next step, Cancel leaves.
+    void EINFUEGEN(std::int16_t BOE = 0);
 
     // The check of a cell's text before it is committed, as the editing members call it: the text comes
     // back trimmed; empty passes; with DATUM it must be a date or a time (the limits play no part);
@@ -172,13 +190,25 @@ private:
     void applyIndexMax();
     // TEXT on an open canvas of the header picture ((x, y) in twips).
     void drawText(drawing::Canvas& canvas, double x, double y, const std::string& text, int arx, int ary);
+    // Editing steps; `title` is the member's error-box title. A false result ends the member.
+    void openEditors(std::int16_t code, const std::string& title);
+    void appendRowOnEnter(const std::string& title);
+    void copySelection(const std::string& title);
+    void commitEditors(const std::string& title);
+    bool commit(CellEditor& editor, std::int16_t type, const std::string& title);
+    // The check by column type, on a copy of the text; the column is ESNR.
+    vb::Expected<bool> checkCell(std::string text, std::int16_t type, float min, float max);
+    void paste(const std::string& title);
+    void fill();
+    // The standard error box for a failed step; true when the user chose OK (go on).
+    bool goOn(const std::string& title, const vb::Status& status);
     std::int16_t indexStart(int level) const { return m_indexStarts[static_cast<std::size_t>(level - 1)]; }
 
     GridServices m_services;
     FlexGrid* m_grid = nullptr;
     std::shared_ptr<clsFLX> m_linked;
     CellEditor* m_txt = nullptr;
-    CellEditor* m_cbo = nullptr;
+    ListCellEditor* m_cbo = nullptr;
     HeaderPicture* m_pic = nullptr;
 
     std::vector<double> m_widths;

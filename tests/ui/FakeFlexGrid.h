@@ -10,7 +10,8 @@
 #include <vector>
 
 // A flex grid in memory: cells in a map, every column 960 twips wide until set, data rows 240 twips high.
-// Columns from fixedCols + scrolledCols on are in view, and rows below fixedRows + shownRows are not.
+// Columns from fixedCols + scrolledCols on are in view, and rows below fixedRows + shownRows are not. The
+// grid lies at (300, 600) in its container; every row is drawn, none scrolled away.
 struct FakeFlexGrid : input::FlexGrid {
     bool enabled = true;
     std::int32_t rows = 2;
@@ -35,6 +36,8 @@ struct FakeFlexGrid : input::FlexGrid {
     std::int32_t width = 6000;
     drawing::Font font{"Courier", 8, true, true, true, true};
     std::string toolTip;
+    int pointer = kPointerDefault;
+    int focused = 0;
 
     bool Enabled() const override { return enabled; }
     void Enabled(bool e) override { enabled = e; }
@@ -106,6 +109,20 @@ struct FakeFlexGrid : input::FlexGrid {
         return c < fixedCols || c >= fixedCols + scrolledCols;
     }
     bool RowIsVisible(std::int32_t r) const override { return r < fixedRows + shownRows; }
+    std::int32_t CellLeft() const override {
+        std::int32_t left = 0;
+        for (std::int32_t c = 0; c < col; ++c) {
+            left += ColIsVisible(c) ? ColWidth(c) : 0;
+        }
+        return left;
+    }
+    std::int32_t CellTop() const override { return headerHeight + (row - fixedRows) * dataRowHeight; }
+    std::int32_t CellWidth() const override { return ColWidth(col); }
+    std::int32_t LeftCol() const override { return fixedCols + scrolledCols; }
+    void LeftCol(std::int32_t c) override { scrolledCols = c - fixedCols; }
+    int MousePointer() const override { return pointer; }
+    void MousePointer(int p) override { pointer = p; }
+    void SetFocus() override { ++focused; }
     std::int32_t Left() const override { return 300; }
     std::int32_t Top() const override { return 600; }
     std::int32_t Width() const override { return width; }
@@ -156,16 +173,54 @@ struct FakeHeaderPicture : input::HeaderPicture {
     }
 };
 
-struct FakeCellEditor : input::CellEditor {
+// A cell editor, or with Base = input::ListCellEditor a list editor, that records what it is told.
+template <class Base> struct BasicFakeCellEditor : Base {
     std::string text = "old";
     bool visible = true;
     drawing::Font font;
     std::uint32_t foreColor = 0x00FF0000;
+    double left = 0;
+    double top = 0;
+    double width = 0;
+    double height = 315; // its own height, kept by a move without one
+    int focused = 0;
+    int alignment = input::CellEditor::kAlignLeft;
+    std::int32_t selStart = 0;
+    std::int32_t selLength = 0;
 
     std::string Text() const override { return text; }
-    void Text(const std::string& t) override { text = t; }
+    void Text(const std::string& t) override {
+        text = t;
+        selStart = 0;
+        selLength = 0;
+    }
     bool Visible() const override { return visible; }
     void Visible(bool v) override { visible = v; }
     void Font(const drawing::Font& f) override { font = f; }
     void ForeColor(std::uint32_t c) override { foreColor = c; }
+    void Move(double l, double t, double w, std::optional<double> h) override {
+        left = l;
+        top = t;
+        width = w;
+        height = h.value_or(height);
+    }
+    void SetFocus() override { ++focused; }
+    int Alignment() const override { return alignment; }
+    void Alignment(int a) override { alignment = a; }
+    std::int32_t SelStart() const override { return selStart; }
+    void SelStart(std::int32_t s) override {
+        selStart = s;
+        selLength = 0;
+    }
+    std::int32_t SelLength() const override { return selLength; }
+    void SelLength(std::int32_t l) override { selLength = l; }
+};
+
+using FakeCellEditor = BasicFakeCellEditor<input::CellEditor>;
+
+struct FakeListCellEditor : BasicFakeCellEditor<input::ListCellEditor> {
+    std::vector<std::string> items = {"stale"};
+
+    void Clear() override { items.clear(); }
+    void AddItem(const std::string& item) override { items.push_back(item); }
 };
