@@ -2,6 +2,7 @@
 #include "pages/PageRegistration.h"
 #include "platform/Clock.h"
 #include "platform/FileSystem.h"
+#include "qtplatform/QtClipboard.h"
 #include "qtplatform/QtDesktop.h"
 #include "qtplatform/QtDialogs.h"
 #include "qtplatform/QtSettings.h"
@@ -44,12 +45,14 @@ int main(int argc, char** argv) {
     runctx::DetachedFrameLauncher frameLauncher;
     platform::SystemClock clock;
     qtplatform::QtDesktop desktop;
+    qtplatform::QtClipboard clipboard;
 
     // The working copies go into the user's data folder when the program's parent folder is read-only.
     const std::string userData =
         QStandardPaths::writableLocation(QStandardPaths::AppDataLocation).toStdString();
     runctx::frmMAIN window({dialogs, *settings, systemInfo, fileSystem, frameLauncher,
-                            QApplication::applicationDirPath().toStdString(), userData, &clock, &desktop});
+                            QApplication::applicationDirPath().toStdString(), userData, &clock, &desktop,
+                            &clipboard});
     dialogs.setParentWidget(&window);
     shell::registerShell(window);
     pages::registerPages(window);

@@ -84,6 +84,8 @@ public:
     }
     // The folder of the program, which holds the template, the help and the documents beside it.
     const std::string& programFolder() const { return m_services.programFolder; }
+    // The clipboard, or nothing when the run was given none.
+    platform::Clipboard* clipboard() const { return m_services.clipboard; }
     // The program-wide progress bar; forgets every value until the window sets one.
     platform::ProgressSink& progress() const { return *m_progress; }
     void setProgressSink(std::unique_ptr<platform::ProgressSink> sink);

@@ -3,6 +3,7 @@
 #include <string>
 
 namespace platform {
+class Clipboard;
 class Clock;
 class Desktop;
 class Dialogs;
@@ -19,7 +20,7 @@ class FrameLauncher;
 // database, its parent folder the working copies and the frame program. The user's data folder takes the
 // working copies when the program's parent folder is read-only (an installed program); empty: no such place.
 // Without a clock the run uses the system clock; without a desktop, opening a document or a help page
-// fails.
+// fails; without a clipboard, copy and paste fail as an object not set.
 struct RunServices {
     platform::Dialogs& dialogs;
     platform::Settings& settings;
@@ -30,6 +31,7 @@ struct RunServices {
     std::string userDataFolder = {};
     platform::Clock* clock = nullptr;
     platform::Desktop* desktop = nullptr;
+    platform::Clipboard* clipboard = nullptr;
 };
 
 } // namespace run

@@ -2,6 +2,7 @@
 
 #include "data/Database.h"
 #include "data/Schema.h"
+#include "platform/Clipboard.h"
 #include "platform/Clock.h"
 #include "platform/Desktop.h"
 #include "platform/FileSystem.h"
@@ -108,7 +109,7 @@ protected:
     // The run's services over the fixture's fakes.
     run::RunServices services() {
         return run::RunServices{dialogs,       settings, systemInfo, fileSystem, launcher,
-                                programFolder, {},       &clock,     &desktop};
+                                programFolder, {},       &clock,     &desktop,   &clipboard};
     }
 
     TempDir dir;
@@ -123,4 +124,5 @@ protected:
     RecordingFrameLauncher launcher;
     platform::FakeClock clock;
     platform::FakeDesktop desktop;
+    platform::MemoryClipboard clipboard;
 };
