@@ -159,6 +159,15 @@ TEST_F(GridEditingWidgetTest, CopyAndPasteGoThroughTheSystemClipboard) {
     EXPECT_EQ(form.grid.RowSel(), 1);
     form.flx.BEARBEITEN(-1, 0);
     EXPECT_EQ(QGuiApplication::clipboard()->text(), "a\tb\tc\rd\te\tf");
+    QGuiApplication::clipboard()->clear();
+    click(1, 1);
+    for (const Qt::Key key : {Qt::Key_Right, Qt::Key_Right, Qt::Key_Down}) {
+        QTest::keyClick(&form.grid, key, Qt::ShiftModifier);
+    }
+    EXPECT_EQ(form.grid.Col(), 1);
+    EXPECT_EQ(form.grid.ColSel(), 3);
+    form.flx.BEARBEITEN(-1, 0);
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), "a\tb\tc\rd\te\tf") << "selected by keys";
 
     click(3, 2);
     form.flx.EINFUEGEN(-1);
