@@ -190,15 +190,16 @@ private:
     void applyIndexMax();
     // TEXT on an open canvas of the header picture ((x, y) in twips).
     void drawText(drawing::Canvas& canvas, double x, double y, const std::string& text, int arx, int ary);
-    // Editing steps; `title` is the member's error-box title. A false result ends the member.
-    void openEditors(std::int16_t code, const std::string& title);
-    void appendRowOnEnter(const std::string& title);
-    void copySelection(const std::string& title);
-    void commitEditors(const std::string& title);
-    bool commit(CellEditor& editor, std::int16_t type, const std::string& title);
+    // The steps of BEARBEITEN and EINFUEGEN, each failing under its member's title.
+    void openEditors(std::int16_t code);
+    void appendRowOnEnter();
+    void copySelection();
+    void commitEditors();
+    // Commits one editor of a column of `type`; false when the value was refused (the member ends).
+    bool commit(CellEditor& editor, std::int16_t type);
     // The check by column type, on a copy of the text; the column is ESNR.
     vb::Expected<bool> checkCell(std::string text, std::int16_t type, float min, float max);
-    void paste(const std::string& title);
+    void paste();
     void fill();
     // The standard error box for a failed step; true when the user chose OK (go on).
     bool goOn(const std::string& title, const vb::Status& status);

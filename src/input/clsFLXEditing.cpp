@@ -4,7 +4,6 @@
 #include "input/GridClipText.h"
 #include "input/clsFLX.h"
 
-#include "platform/ErrorBox.h"
 #include "vb/Cp1252.h"
 #include "vb/VbConvert.h"
 #include "vb/VbFormat.h"
@@ -48,7 +47,7 @@ std::int32_t charCount(const std::string& text) {
 } // namespace
 
 bool clsFLX::goOn(const std::string& title, const vb::Status& status) {
-    return status.ok() || platform::errorBox(*m_services.dialogs, status.error(), title);
+    return status.ok() || errorBox(title, status.error());
 }
 
 // --- BEARBEITEN -----------------------------------------------------------------------------------------
@@ -58,31 +57,31 @@ void clsFLX::BEARBEITEN(std::int16_t BOB, float X) {
         return;
     }
     if (BOB == kEnter) {
-        appendRowOnEnter(kEditTitle);
+        appendRowOnEnter();
     } else if (BOB == kCopy) {
-        copySelection(kEditTitle);
+        copySelection();
     } else if (BOB == kMouse) {
         const double left = m_grid->CellLeft();
         const double width = m_grid->CellWidth();
         const bool inFillZone = X > left + kFillZoneStart * width && X < left + width;
         m_grid->MousePointer(inFillZone ? FlexGrid::kPointerCross : FlexGrid::kPointerDefault);
     } else if (BOB == 0 || BOB > kSpace) {
-        openEditors(BOB, kEditTitle);
+        openEditors(BOB);
     }
 }
 
-void clsFLX::openEditors(std::int16_t code, const std::string& title) {
+void clsFLX::openEditors(std::int16_t code) {
     FlexGrid& grid = *m_grid;
     const auto type = columnEntry(m_types, grid.Col());
     if (!type) {
-        goOn(title, type.error());
+        goOn(kEditTitle, type.error());
         return;
     }
     std::string sign;
     if (code != 0) {
         const auto typed = vb::Chr(code);
         if (!typed) {
-            goOn(title, typed.error());
+            goOn(kEditTitle, typed.error());
             return;
         }
         sign = *typed;
@@ -113,7 +112,7 @@ void clsFLX::openEditors(std::int16_t code, const std::string& title) {
     if (m_cbo != nullptr && !m_cbo->Visible() && *type == kListType) {
         const auto items = columnEntry(m_choices, grid.Col());
         if (!items) {
-            goOn(title, items.error());
+            goOn(kEditTitle, items.error());
             return;
         }
         m_cbo->Clear();
@@ -125,7 +124,7 @@ void clsFLX::openEditors(std::int16_t code, const std::string& title) {
     }
 }
 
-void clsFLX::appendRowOnEnter(const std::string& title) {
+void clsFLX::appendRowOnEnter() {
     FlexGrid& grid = *m_grid;
     if (!m_append || grid.Col() != grid.Cols() - 1 || grid.Row() != grid.Rows() - 1) {
         return;
@@ -139,16 +138,16 @@ void clsFLX::appendRowOnEnter(const std::string& title) {
         other->Rows(other->Rows() + 1);
         other->Row(other->Rows() - 1);
         other->Col(other->FixedCols());
-        if (!goOn(title, linked->NUMMERIEREN())) {
+        if (!goOn(kEditTitle, linked->NUMMERIEREN())) {
             return;
         }
     }
-    goOn(title, NUMMERIEREN());
+    goOn(kEditTitle, NUMMERIEREN());
 }
 
-void clsFLX::copySelection(const std::string& title) {
+void clsFLX::copySelection() {
     if (m_services.clipboard == nullptr) {
-        goOn(title, vb::runtimeError(vb::kObjectNotSet));
+        goOn(kEditTitle, vb::runtimeError(vb::kObjectNotSet));
         return;
     }
     const CellRange range = selectedRange(*m_grid);
@@ -170,15 +169,15 @@ void clsFLX::EINFUEGEN(std::int16_t BOE) {
         return;
     }
     if (BOE == 0 || BOE == kEnter) {
-        commitEditors(kInsertTitle);
+        commitEditors();
     } else if (BOE == kPaste) {
-        paste(kInsertTitle);
+        paste();
     } else if (BOE == kMouse) {
         fill();
     }
 }
 
-void clsFLX::commitEditors(const std::string& title) {
+void clsFLX::commitEditors() {
     const bool textOpen = m_txt != nullptr && m_txt->Visible();
     const bool listOpen = m_cbo != nullptr && m_cbo->Visible();
     if (!textOpen && !listOpen) {
@@ -186,18 +185,18 @@ void clsFLX::commitEditors(const std::string& title) {
     }
     const auto type = columnEntry(m_types, m_editCol);
     if (!type) {
-        goOn(title, type.error());
+        goOn(kInsertTitle, type.error());
         return;
     }
-    if (textOpen && *type < kListType && !commit(*m_txt, *type, title)) {
+    if (textOpen && *type < kListType && !commit(*m_txt, *type)) {
         return;
     }
     if (listOpen && *type == kListType) {
-        commit(*m_cbo, *type, title);
+        commit(*m_cbo, *type);
     }
 }
 
-bool clsFLX::commit(CellEditor& editor, std::int16_t type, const std::string& title) {
+bool clsFLX::commit(CellEditor& editor, std::int16_t type) {
     std::string text = editor.Text();
     if (!text.empty()) {
         float min = 0;
@@ -205,7 +204,7 @@ bool clsFLX::commit(CellEditor& editor, std::int16_t type, const std::string& ti
         const auto minEntry = columnEntry(m_minima, m_editCol);
         const auto maxEntry = columnEntry(m_maxima, m_editCol);
         if (!minEntry || !maxEntry) {
-            if (!goOn(title, minEntry ? maxEntry.error() : minEntry.error())) {
+            if (!goOn(kInsertTitle, minEntry ? maxEntry.error() : minEntry.error())) {
                 return false;
             }
         } else if (*minEntry && *maxEntry) {
@@ -216,7 +215,7 @@ bool clsFLX::commit(CellEditor& editor, std::int16_t type, const std::string& ti
         const auto accepted = checkCell(text, type, min, max);
         if (!accepted) {
             // A check that fails to run never lets the value through: the editor stays open.
-            goOn(title, accepted.error());
+            goOn(kInsertTitle, accepted.error());
             return false;
         }
         if (!*accepted) {
@@ -224,7 +223,7 @@ bool clsFLX::commit(CellEditor& editor, std::int16_t type, const std::string& ti
         }
         const auto format = columnEntry(m_formats, m_editCol);
         if (!format) {
-            if (!goOn(title, format.error())) {
+            if (!goOn(kInsertTitle, format.error())) {
                 return false;
             }
         } else if (*format) {
@@ -263,9 +262,9 @@ vb::Expected<bool> clsFLX::checkCell(std::string text, std::int16_t type, float 
     }
 }
 
-void clsFLX::paste(const std::string& title) {
+void clsFLX::paste() {
     if (m_services.clipboard == nullptr) {
-        goOn(title, vb::runtimeError(vb::kObjectNotSet));
+        goOn(kInsertTitle, vb::runtimeError(vb::kObjectNotSet));
         return;
     }
     const std::optional<std::string> text = m_services.clipboard->text();
