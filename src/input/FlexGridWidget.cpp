@@ -289,6 +289,8 @@ void FlexGridWidget::keyPressEvent(QKeyEvent* event) {
             break;
         }
     }
+    // A key without Shift moves the current cell, even when a press never saw its release.
+    m_extending = false;
     QTableWidget::keyPressEvent(event);
 }
 
