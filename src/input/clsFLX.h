@@ -1,5 +1,6 @@
 #pragma once
 
+#include "data/DataContext.h"
 #include "data/Variant.h"
 #include "drawing/MarkupFontSet.h"
 #include "input/CellEditor.h"
@@ -12,6 +13,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -173,12 +175,45 @@ public:
     // Text"; a group without "," ends the text quietly.
     void TEXT(float X, float Y, const std::string& TXT, std::int16_t ARX, std::int16_t ARY);
 
+    // --- Import of measurement files and row filter (no window calls them) -----------------------------
+    // Reads the measurement file DATEI by the import configuration AKVK (tables VELK_VE1 and VELK_VE2 of the
+    // presets database) into new rows below the grid's rows (into row 1 when the grid has one data row), one
+    // row per measurement cycle; cleans the values written (prefix, suffix, date and time layout, decimal
+    // sign, scale factor) and refreshes the grid (AKTUALISIEREN, NUMMERIEREN). False when the grid is
+    // disabled, the configuration unknown, the file unreadable, the data not found in it, or the user
+    // cancelled at a damaged cycle; rows written before that stay. A value that cannot be read as a number
+    // when it is scaled is a failure returned to the caller (in the single-line layout: False). Shows the
+    // busy pointer while it works.
+    vb::Expected<bool> IMPORTIEREN(const std::string& AKVK, const std::string& DATEI);
+    // What the import needs beyond the grid services: the run's connections (it reads the presets database
+    // cnnX_V) and the mouse pointer (busy true, default false; empty: left alone). Without a run the import
+    // gives False.
+    void importServices(data::DataContext* run, std::function<void(bool busy)> busyPointer = {});
+    // Renumbers, formats every non-empty data cell with its column's format picture and fills the
+    // elapsed-time column (minutes with a time column, else days) against the reference row EDET chooses:
+    // -1 the previous row, 0 the first data row, c >= 1 the last row of the previous group of equal texts in
+    // column c. Failures show the error box "MSFlexGrid / Aktulisieren".
+    void AKTUALISIEREN();
+    // The time from (DATUM1, ZEIT1) to (DATUM2, ZEIT2) in the user's notation: seconds when both dates and
+    // both times are valid, whole days when only the dates are, seconds between the times when only the
+    // times are, else 0. May be negative.
+    float ZEITDIFFERENZ(const std::string& DATUM1, const std::string& ZEIT1, const std::string& DATUM2,
+                        const std::string& ZEIT2) const;
+    // Asks for a first and a last data row and a reduced row count, removes the rows of that range whose
+    // index is not a multiple of the step (range / count, halves to even) and refreshes the grid. Row
+    // numbers outside the data rows and counts giving a step below 1 are refused and asked again; Cancel
+    // at a refusal leaves the grid unchanged.
+    void ZEILENFILTER();
+
     // The markup fonts (slots 1 to 5 built by SCHRIFTEINSTELLUNGEN).
     const drawing::MarkupFontSet& fonts() const { return m_fonts; }
     // Column of each type 1 to 6, -1 for none.
     std::int16_t typeColumn(int type) const { return m_typeColumns[static_cast<std::size_t>(type - 1)]; }
 
 private:
+    // One run of IMPORTIEREN (clsFLXImport.cpp).
+    class ImportJob;
+
     // The standard error box; true when the user chose OK (go on).
     bool errorBox(const std::string& title, const vb::Error& error);
     // The error box for a member that needs the grid when none is bound; always leaves.
@@ -206,6 +241,8 @@ private:
     std::int16_t indexStart(int level) const { return m_indexStarts[static_cast<std::size_t>(level - 1)]; }
 
     GridServices m_services;
+    data::DataContext* m_importRun = nullptr;
+    std::function<void(bool)> m_busyPointer;
     FlexGrid* m_grid = nullptr;
     std::shared_ptr<clsFLX> m_linked;
     CellEditor* m_txt = nullptr;

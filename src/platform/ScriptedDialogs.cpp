@@ -48,7 +48,7 @@ std::optional<ScriptedDialogs::Step> ScriptedDialogs::take(Shown::Kind kind, con
 
 MsgResult ScriptedDialogs::messageBox(const std::string& text, MsgButtons buttons, MsgIcon icon,
                                       const std::string& title) {
-    m_shown.push_back({Shown::Kind::Message, text, title, buttons, icon});
+    m_shown.push_back({Shown::Kind::Message, text, title, buttons, icon, {}});
     if (auto step = take(Shown::Kind::Message, text)) {
         return step->answer;
     }
@@ -61,8 +61,8 @@ MsgResult ScriptedDialogs::messageBox(const std::string& text, MsgButtons button
 }
 
 std::optional<std::string> ScriptedDialogs::inputBox(const std::string& prompt, const std::string& title,
-                                                     const std::string&) {
-    m_shown.push_back({Shown::Kind::Input, prompt, title, MsgButtons::OkCancel, MsgIcon::None});
+                                                     const std::string& defaultText) {
+    m_shown.push_back({Shown::Kind::Input, prompt, title, MsgButtons::OkCancel, MsgIcon::None, defaultText});
     if (auto step = take(Shown::Kind::Input, prompt)) {
         return step->textAnswer;
     }
@@ -71,7 +71,7 @@ std::optional<std::string> ScriptedDialogs::inputBox(const std::string& prompt, 
 }
 
 std::optional<std::string> ScriptedDialogs::chooseFolder(const std::string& title, const std::string&) {
-    m_shown.push_back({Shown::Kind::Folder, "", title, MsgButtons::OkCancel, MsgIcon::None});
+    m_shown.push_back({Shown::Kind::Folder, "", title, MsgButtons::OkCancel, MsgIcon::None, {}});
     if (auto step = take(Shown::Kind::Folder, "")) {
         return step->textAnswer;
     }

@@ -22,6 +22,7 @@ public:
         std::string title;
         MsgButtons buttons = MsgButtons::Ok;
         MsgIcon icon = MsgIcon::None;
+        std::string defaultText; // the answer an input box offered
     };
 
     ScriptedDialogs();

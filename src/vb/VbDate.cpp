@@ -91,7 +91,7 @@ int daysInMonth(int year, int month) {
     return month == 2 && isLeapYear(year) ? 29 : kDays[month - 1];
 }
 
-bool readDate(std::string_view s, std::size_t& pos, const PatternFields& pattern) {
+bool readDate(std::string_view s, std::size_t& pos, const PatternFields& pattern, DateTime& out) {
     int day = -1;
     int month = -1;
     int year = -1;
@@ -118,6 +118,9 @@ bool readDate(std::string_view s, std::size_t& pos, const PatternFields& pattern
     if (day < 0 || month < 0 || year < 0 || month < 1 || month > 12 || year < 100) {
         return false;
     }
+    out.year = year;
+    out.month = month;
+    out.day = day;
     return day >= 1 && day <= daysInMonth(year, month);
 }
 
@@ -139,7 +142,7 @@ bool readAmPm(std::string_view s, std::size_t& pos, bool& pm) {
     return true;
 }
 
-bool readTime(std::string_view s, std::size_t& pos, const PatternFields& pattern) {
+bool readTime(std::string_view s, std::size_t& pos, const PatternFields& pattern, DateTime& out) {
     std::string separator = ":";
     bool amPm = false;
     for (std::size_t i = 0; i < pattern.fields.size(); ++i) {
@@ -169,40 +172,70 @@ bool readTime(std::string_view s, std::size_t& pos, const PatternFields& pattern
         if (hour < 1 || hour > 12) {
             return false;
         }
+        hour = hour % 12 + (pm ? 12 : 0);
     } else if (hour > 23) {
         return false;
     }
+    out.hour = hour;
+    out.minute = minute;
+    out.second = second;
     return minute <= 59 && second <= 59;
 }
 
 } // namespace
 
-bool IsDate(std::string_view text, std::string_view shortDatePattern, std::string_view shortTimePattern) {
+std::optional<DateTime> DateValue(std::string_view text, std::string_view shortDatePattern,
+                                  std::string_view shortTimePattern) {
     const std::string_view s = trimBlanks(text);
     if (s.empty()) {
-        return false;
+        return std::nullopt;
     }
     const PatternFields date = fieldsOf(shortDatePattern, "dMy");
     const PatternFields time = fieldsOf(shortTimePattern, "HhmsAa");
 
+    DateTime value;
     std::size_t pos = 0;
-    if (readTime(s, pos, time) && pos == s.size()) {
-        return true;
+    if (readTime(s, pos, time, value) && pos == s.size()) {
+        return value;
     }
+    value = DateTime{};
     pos = 0;
-    if (!readDate(s, pos, date)) {
-        return false;
+    if (!readDate(s, pos, date, value)) {
+        return std::nullopt;
     }
     if (pos == s.size()) {
-        return true;
+        return value;
     }
     if (!isBlank(s[pos])) {
-        return false;
+        return std::nullopt;
     }
     while (pos < s.size() && isBlank(s[pos])) {
         ++pos;
     }
-    return readTime(s, pos, time) && pos == s.size();
+    if (readTime(s, pos, time, value) && pos == s.size()) {
+        return value;
+    }
+    return std::nullopt;
+}
+
+bool IsDate(std::string_view text, std::string_view shortDatePattern, std::string_view shortTimePattern) {
+    return DateValue(text, shortDatePattern, shortTimePattern).has_value();
+}
+
+std::int64_t dayNumber(const DateTime& value) {
+    // Days from civil (proleptic Gregorian), shifted so that 30 December 1899 is day 0.
+    const std::int64_t y = value.year - (value.month <= 2 ? 1 : 0);
+    const std::int64_t era = (y >= 0 ? y : y - 399) / 400;
+    const std::int64_t yoe = y - era * 400;
+    const std::int64_t mp = (value.month + 9) % 12;
+    const std::int64_t doy = (153 * mp + 2) / 5 + value.day - 1;
+    const std::int64_t doe = yoe * 365 + yoe / 4 - yoe / 100 + doy;
+    constexpr std::int64_t kDay1899 = 693899; // 1899-12-30 counted from 0000-03-01
+    return era * 146097 + doe - kDay1899;
+}
+
+std::int64_t secondNumber(const DateTime& value) {
+    return dayNumber(value) * 86400 + value.hour * 3600 + value.minute * 60 + value.second;
 }
 
 } // namespace vb

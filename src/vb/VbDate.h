@@ -1,5 +1,9 @@
 #pragma once
 
+#include "vb/VbDateFormat.h"
+
+#include <cstdint>
+#include <optional>
 #include <string_view>
 
 namespace vb {
@@ -21,5 +25,13 @@ namespace vb {
 // - a date, blanks, and a time.
 // Month names, week days and dates without a year are not accepted.
 bool IsDate(std::string_view text, std::string_view shortDatePattern, std::string_view shortTimePattern);
+// The value of a text IsDate accepts: a date alone has the time 00:00:00, a time alone the date 30 December
+// 1899 (the runtime's day 0); nothing for any other text.
+std::optional<DateTime> DateValue(std::string_view text, std::string_view shortDatePattern,
+                                  std::string_view shortTimePattern);
+// The day of a date counted from 30 December 1899 (day 0), and its second counted from that day's start:
+// DateDiff("d") and DateDiff("s") are the differences of these numbers.
+std::int64_t dayNumber(const DateTime& value);
+std::int64_t secondNumber(const DateTime& value);
 
 } // namespace vb

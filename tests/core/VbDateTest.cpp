@@ -49,3 +49,33 @@ TEST(VbDate, IsDateReadsTheUsersShortDateAndTimePatterns) {
 }
 
 } // namespace
+
+namespace {
+
+TEST(VbDate, DateValueGivesTheDayAndSecondNumbersOfTheText) {
+    struct Case {
+        const char* text;
+        std::int64_t day;    // counted from 30 December 1899
+        std::int64_t second; // counted from that day's start
+    };
+    const Case cases[] = {
+        {"30.12.1899", 0, 0},
+        {"31.12.99", 36525, 36525LL * 86400},
+        {"01.01.00", 36526, 36526LL * 86400}, // a two-digit year below 30 is 20xx
+        {"17.05.04 12:30:05", 38124, 38124LL * 86400 + 45005},
+        {"12:30", 0, 45000},
+        {"01.03.1600", -109511, -109511LL * 86400},
+    };
+    for (const auto& c : cases) {
+        const auto value = vb::DateValue(c.text, "dd.MM.yy", "HH:mm");
+        ASSERT_TRUE(value.has_value()) << c.text;
+        EXPECT_EQ(vb::dayNumber(*value), c.day) << c.text;
+        EXPECT_EQ(vb::secondNumber(*value), c.second) << c.text;
+    }
+    EXPECT_FALSE(vb::DateValue("31.02.04", "dd.MM.yy", "HH:mm").has_value());
+    const auto pm = vb::DateValue("2:30 PM", "M/d/yy", "h:mm AP");
+    ASSERT_TRUE(pm.has_value());
+    EXPECT_EQ(pm->hour, 14);
+}
+
+} // namespace
