@@ -211,7 +211,7 @@ public:
     std::int16_t typeColumn(int type) const { return m_typeColumns[static_cast<std::size_t>(type - 1)]; }
 
 private:
-    // One run of IMPORTIEREN (clsFLXImport.cpp).
+    // One run of IMPORTIEREN (clsFLXImportJob.h).
     class ImportJob;
 
     // The standard error box; true when the user chose OK (go on).

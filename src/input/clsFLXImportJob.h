@@ -1,0 +1,93 @@
+#pragma once
+
+#include "input/MeasurementFile.h"
+#include "input/clsFLX.h"
+
+#include "vb/DecimalSign.h"
+#include "vb/VbConvert.h"
+#include "vb/VbString.h"
+
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace input {
+
+// The working state of one import: the configuration, the measured-value definitions and the row being
+// written. Every layout returns true when reading came to its end (the completion steps follow) and false
+// when the import ends without success.
+class clsFLX::ImportJob {
+public:
+    explicit ImportJob(clsFLX& flx) : m_flx(flx), m_grid(*flx.m_grid), m_sign(flx.m_services.decimalSign) {}
+
+    bool readConfiguration(const std::string& name);
+    bool read(MeasurementFile& file);
+    // The completion steps over the rows written, then AKTUALISIEREN and NUMMERIEREN.
+    vb::Status complete();
+    bool singleLine() const { return !m_tzs.empty() && !m_tzz.empty(); }
+
+private:
+    struct Value {
+        std::string column;
+        std::optional<double> position; // none: the value is not read
+        std::string prefix;
+        std::string suffix;
+        std::optional<float> factor; // none: left as read
+        std::int32_t target = 0;
+    };
+
+    bool perValueLayout(MeasurementFile& file);
+    bool perCycleLayout(MeasurementFile& file);
+    bool singleLineLayout(MeasurementFile& file);
+    // The line-per-value layout's search for the next sound cycle after a damaged one: the line holding its
+    // cycle number, or nothing at the end of the file.
+    std::optional<std::string> resynchronise(MeasurementFile& file, std::int64_t& z, bool stepBack);
+    std::optional<double> lineNumber(const std::string& line) const {
+        const auto number = vb::parseNumber(vb::Trim(line), m_sign);
+        return number ? std::optional<double>(*number) : std::nullopt;
+    }
+    bool isNumber(const std::string& line, double value) const {
+        const auto number = lineNumber(line);
+        return number && *number == value;
+    }
+    // The first row to write: after the grid's rows, or row 1 of a grid with one data row.
+    std::int32_t firstRow() const {
+        return m_grid.Rows() == m_grid.FixedRows() + 1 ? m_grid.FixedRows() : m_grid.Rows();
+    }
+    // Writes the text, trimmed, into the current row for every value read at position k.
+    void write(std::int64_t k, const std::string& text);
+    // A message with OK and Cancel; true for OK.
+    bool ask(const std::string& text) const;
+    // A count of the configuration (KENZ1NR), in the user's notation; nothing when it is no number.
+    std::optional<std::int64_t> wholeNumber(const std::string& text) const;
+    bool damagedCycle(std::int64_t z) const { return ask("ZyklusNr. " + vb::CStr(z) + " ist beschädigt!"); }
+    // Applies `change` to every non-empty cell of the rows written in the column.
+    template <class Change> vb::Status eachCell(std::int32_t column, Change change);
+    bool isDateOrTime(std::int32_t column) const {
+        return column == m_flx.typeColumn(4) || column == m_flx.typeColumn(5);
+    }
+    // Rewrites the cells of a date or time column as the three two-character fields the layout places,
+    // joined by `joint`; a field missing in the layout shows the message instead. The third field is also
+    // found as `longThird` (a four-digit year), whose last two characters are taken.
+    void layoutDates(const std::string& layout, const std::array<const char*, 3>& fields,
+                     const char* longThird, std::int32_t column, const char* message, char joint);
+
+    clsFLX& m_flx;
+    FlexGrid& m_grid;
+    char m_sign;
+    std::vector<Value> m_values;
+    std::int16_t m_zl = 0;
+    std::string m_datum;
+    std::string m_uhrzeit;
+    std::string m_kenz1nr;
+    std::string m_kenz1kz;
+    std::string m_tzs;
+    std::string m_tzz;
+    std::int32_t m_row = 0;
+    std::int32_t m_startRow = 0;
+    bool m_wrote = false;
+};
+
+} // namespace input
