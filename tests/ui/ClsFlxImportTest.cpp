@@ -70,7 +70,7 @@ protected:
     // Binds a new grid object with the decimal sign of the run.
     void bind(char decimalSign) {
         flx = std::make_unique<input::clsFLX>(
-            input::GridServices{&run.dialogs, decimalSign, "dd.MM.yy", "HH:mm"});
+            input::GridServices{&run.dialogs, decimalSign, "dd.MM.yy", "HH:mm", nullptr});
         flx->importServices(&run.context, [this](bool busy) { pointer.push_back(busy); });
         flx->EFLX(&grid);
         flx->ELSB({15, 15, 15, 15, 15, 15});

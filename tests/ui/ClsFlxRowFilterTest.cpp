@@ -41,7 +41,7 @@ protected:
         dialogs->setFailureHandler([](const std::string& what) { ADD_FAILURE() << what; });
         grid = std::make_unique<input::FlexGridWidget>(&form);
         flx = std::make_unique<input::clsFLX>(
-            input::GridServices{dialogs.get(), decimalSign, "dd.MM.yy", "HH:mm"});
+            input::GridServices{dialogs.get(), decimalSign, "dd.MM.yy", "HH:mm", nullptr});
         flx->EFLX(grid.get());
         flx->ELSB({15, 15});
         grid->Rows(dataRows + 1);
