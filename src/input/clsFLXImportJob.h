@@ -62,7 +62,15 @@ private:
     bool ask(const std::string& text) const;
     // A count of the configuration (KENZ1NR), in the user's notation; nothing when it is no number.
     std::optional<std::int64_t> wholeNumber(const std::string& text) const;
-    bool damagedCycle(std::int64_t z) const { return ask("ZyklusNr. " + vb::CStr(z) + " ist beschädigt!"); }
+    // After a cycle of the separator layouts: the next row; after a damaged one, whose message offers OK and
+    // Cancel, nothing more of it is written and the next cycle takes its row. False when the user cancels.
+    bool nextCycle(bool sound, std::int64_t z) {
+        if (sound) {
+            ++m_row;
+            return true;
+        }
+        return ask("ZyklusNr. " + vb::CStr(z) + " ist beschädigt!");
+    }
     // Applies `change` to every non-empty cell of the rows written in the column.
     template <class Change> vb::Status eachCell(std::int32_t column, Change change);
     bool isDateOrTime(std::int32_t column) const {

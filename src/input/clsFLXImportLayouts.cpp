@@ -186,14 +186,9 @@ bool clsFLX::ImportJob::perCycleLayout(MeasurementFile& file) {
             }
             write(k, value);
         }
-        if (!sound) {
-            // OK: nothing more of this cycle; the next line takes its row.
-            if (!damagedCycle(z)) {
-                return false;
-            }
-            continue;
+        if (!nextCycle(sound, z)) {
+            return false;
         }
-        ++m_row;
     }
 }
 
@@ -276,13 +271,9 @@ bool clsFLX::ImportJob::singleLineLayout(MeasurementFile& file) {
             }
             write(k, value);
         }
-        if (!sound) {
-            if (!damagedCycle(z)) {
-                return false;
-            }
-            continue;
+        if (!nextCycle(sound, z)) {
+            return false;
         }
-        ++m_row;
     }
 }
 
