@@ -1,4 +1,5 @@
 // The program: wires the real platform services to the main window and runs the event loop.
+#include "input/InputWindowRegistration.h"
 #include "pages/PageRegistration.h"
 #include "platform/Clock.h"
 #include "platform/FileSystem.h"
@@ -56,6 +57,7 @@ int main(int argc, char** argv) {
     dialogs.setParentWidget(&window);
     shell::registerShell(window);
     pages::registerPages(window);
+    input::registerInput(window);
     window.commands().bind(runctx::CommandTable::kEnd, [] { QCoreApplication::exit(0); });
     if (!window.MDIForm_Load()) {
         return 1;

@@ -18,6 +18,8 @@ public:
     static constexpr const char* kBeforeSave = "BeforeSave";
     // Runs at the end of the exit: ends the process (the event loop).
     static constexpr const char* kEnd = "End";
+    // Shows the input window (loaded first when it is not): File, New and Open.
+    static constexpr const char* kShowInput = "mdiEINGABE.Show";
     // The name of the click on status panel `index` (1 to 15).
     static std::string panelCommand(int index);
 

@@ -47,6 +47,9 @@ public:
     virtual vb::Status DATENSATZPANEL() = 0;
     // Shows `child` as a child window of the MDI area, which takes ownership of it.
     virtual QMdiSubWindow* openChild(QWidget* child) = 0;
+    // Whether the end of the run is unloading the windows (child windows without a close button close
+    // only then).
+    virtual bool unloading() const = 0;
     // The start screen the start-up shows behind every other child window; the shell registers it.
     virtual void setStartScreenFactory(std::function<QWidget*()> factory) = 0;
     // The dialog protocol of the selection and export/import dialogs: the command writes the mode, the

@@ -135,6 +135,7 @@ public:
     QMdiArea* mdiArea() const override { return m_mdiArea; }
     void setPageHost(std::unique_ptr<layout::PageHost> host) override;
     layout::PageRegistry* pages() override { return m_pages.get(); }
+    bool unloading() const override { return m_unloaded; }
     QMdiSubWindow* openChild(QWidget* child) override;
     void setStartScreenFactory(std::function<QWidget*()> factory) override {
         m_startScreenFactory = std::move(factory);

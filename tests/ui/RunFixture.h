@@ -1,5 +1,6 @@
 #pragma once
 
+#include "input/InputWindowRegistration.h"
 #include "pages/PageRegistration.h"
 #include "runctx/frmMAIN.h"
 #include "shell/ShellRegistration.h"
@@ -17,6 +18,7 @@ protected:
         window = std::make_unique<runctx::frmMAIN>(services());
         shell::registerShell(*window);
         pages::registerPages(*window);
+        input::registerInput(*window);
         window->commands().bind(runctx::CommandTable::kEnd, [this] { ++ended; });
         return *window;
     }

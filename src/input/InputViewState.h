@@ -1,0 +1,23 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace input {
+
+// What the defaults and the visibility rules of the input window read of it: the shown tab, the selected
+// calculation method (optBVERF index) and varied angle (optVAR index), none while no button is selected,
+// the overlap switch's value (chkDP: 0 unchecked, 1 checked, 2 greyed), the texts of txtC and txtNFZ and
+// the texts of the substructure grid's data rows (columns KZ, ANI, DEL, I9, I7).
+struct InputViewState {
+    int tab = 0;
+    std::optional<int> BVERF;
+    std::optional<int> VAR;
+    int DP = 0;
+    std::string txtC;
+    std::string txtNFZ;
+    std::vector<std::vector<std::string>> rows;
+};
+
+} // namespace input

@@ -1,0 +1,18 @@
+#pragma once
+
+namespace runctx {
+class WindowHost;
+}
+
+namespace input {
+
+class mdiEINGABE;
+
+// Shows the input window as a child window of the main window, loading it first when none is loaded: there
+// is at most one. The window has no close button; only unload() and the end of the run close it.
+mdiEINGABE& showInputWindow(runctx::WindowHost& host);
+
+// Binds the command CommandTable::kShowInput (File, New and Open show the window through it).
+void registerInput(runctx::WindowHost& host);
+
+} // namespace input

@@ -1,0 +1,63 @@
+#include "input/VORBELEGEN.h"
+
+#include "vb/VbConvert.h"
+
+#include <cstddef>
+#include <string>
+
+namespace input {
+
+namespace {
+
+constexpr int kANI = 1;
+constexpr int kDEL = 2;
+constexpr int kI9 = 3;
+constexpr int kI7 = 4;
+
+const std::string& cellText(const std::vector<std::string>& row, int column) {
+    static const std::string empty;
+    return static_cast<std::size_t>(column) < row.size() ? row[static_cast<std::size_t>(column)] : empty;
+}
+
+} // namespace
+
+std::vector<ControlChange> VORBELEGEN(const InputViewState& state, char decimalSign) {
+    std::vector<ControlChange> changes;
+    const auto isNumber = [decimalSign](const std::string& text) { return vb::IsNumeric(text, decimalSign); };
+    if (state.tab == 0) {
+        if (!isNumber(state.txtC) && state.BVERF.has_value()) {
+            changes.push_back(ControlChange::setText("txtC", *state.BVERF == 0 ? "0" : "1"));
+        }
+        if (state.BVERF == 1) {
+            changes.push_back(ControlChange::visible("fraREITER3(2)", false));
+        } else if (state.BVERF == 2) {
+            changes.push_back(ControlChange::visible("fraREITER3(2)", true));
+        }
+    } else if (state.tab == 1) {
+        if (!isNumber(state.txtNFZ)) {
+            changes.push_back(ControlChange::setText("txtNFZ", "0"));
+        }
+        const bool oneRow = state.rows.size() == 1;
+        const std::string stepDefault = std::string("0") + decimalSign + "1";
+        for (std::size_t i = 0; i < state.rows.size(); ++i) {
+            const auto& cells = state.rows[i];
+            const int row = static_cast<int>(i) + 1;
+            if (!isNumber(cellText(cells, kANI))) {
+                changes.push_back(ControlChange::cell(row, kANI, "10"));
+            }
+            if (!isNumber(cellText(cells, kDEL))) {
+                changes.push_back(ControlChange::cell(row, kDEL, stepDefault));
+            }
+            for (const int column : {kI9, kI7}) {
+                if (oneRow) {
+                    changes.push_back(ControlChange::cell(row, column, "1"));
+                } else if (!isNumber(cellText(cells, column))) {
+                    changes.push_back(ControlChange::cell(row, column, "3"));
+                }
+            }
+        }
+    }
+    return changes;
+}
+
+} // namespace input

@@ -1,0 +1,17 @@
+#pragma once
+
+#include "input/ControlChange.h"
+#include "input/InputViewState.h"
+
+#include <vector>
+
+namespace input {
+
+// The defaults of the shown tab, for fields that hold no number in the run's decimal sign: on tab 0 the
+// cohesion (0 for the single problem, 1 for coefficients, untouched without a method) and the reference
+// frame's visibility by the method; on tab 1 the fan subdivisions and the grid's ANI, DEL, I9 and I7 (one
+// data row always gets I9 = I7 = 1). Tabs 2 and 3 get none. The decimal default of DEL is written with
+// `decimalSign`, so that the value the store reads back is the one meant. Returns the changes in order.
+std::vector<ControlChange> VORBELEGEN(const InputViewState& state, char decimalSign);
+
+} // namespace input

@@ -1,0 +1,299 @@
+#include "input/mdiEINGABE.h"
+
+#include "data/DataContext.h"
+#include "data/clsDATEN.h"
+#include "input/FORMATIEREN.h"
+#include "input/FlexGridWidget.h"
+#include "input/GridLook.h"
+#include "input/HeaderPictureBox.h"
+#include "input/LineEditCellEditor.h"
+#include "input/VORBELEGEN.h"
+#include "input/VbCheckBox.h"
+#include "input/clsFLX.h"
+#include "platform/ErrorBox.h"
+#include "qtplatform/PictureBox.h"
+#include "vb/DecimalSign.h"
+
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPalette>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTabWidget>
+
+#include <exception>
+#include <stdexcept>
+
+namespace input {
+
+namespace {
+
+constexpr std::size_t kGridColumns = 5;
+
+} // namespace
+
+mdiEINGABE::mdiEINGABE(int SPRACHE, data::DataContext& context, QWidget* parent)
+    : QWidget(parent), m_context(context) {
+    buildDesign();
+    // The load, in its order: the language and its captions, the grid objects with their set-up, the table
+    // objects. Nothing of a data set is read and no default is filled in.
+    m_SPRACHE = SPRACHE;
+    if (m_SPRACHE == 1) {
+        setEnglishCaptions();
+    }
+    setUpGrids();
+    for (auto& table : m_tables) {
+        table = std::make_unique<data::clsDATEN>(m_context);
+    }
+    const char* names[5] = {"E1", "E2", "E3", "E4", "E5"};
+    for (std::size_t i = 0; i < m_tables.size(); ++i) {
+        m_tables[i]->ETABELLE(names[i]);
+    }
+    connectHandlers();
+}
+
+mdiEINGABE::~mdiEINGABE() {
+    // The unload: the grid objects first, then the table objects E1 to E5.
+    for (auto& grid : m_flx) {
+        grid.reset();
+    }
+    for (auto& table : m_tables) {
+        table.reset();
+    }
+}
+
+QWidget* mdiEINGABE::control(const std::string& name) const {
+    const auto found = m_controls.find(name);
+    return found != m_controls.end() ? found->second : nullptr;
+}
+
+void mdiEINGABE::setEnglishCaptions() {
+    const QString captions[4] = {QStringLiteral("general data"), QStringLiteral("geometry"),
+                                 QStringLiteral("boundaries"), QStringLiteral("preset calculation")};
+    for (int tab = 0; tab < 4; ++tab) {
+        SSTab->setTabText(tab, captions[tab]);
+    }
+    control<QLabel>("lblKEN")->setText(QStringLiteral("File"));
+    control<QLabel>("lblKOM")->setText(QStringLiteral("comment"));
+    for (std::size_t i = 0; i < msgFLX.size(); ++i) {
+        const std::string index = "(" + std::to_string(i) + ")";
+        control<QPushButton>("cmdH" + index)->setText(QStringLiteral("Insert row"));
+        control<QPushButton>("cmdW" + index)->setText(QStringLiteral("Remove row"));
+        control<QPushButton>("cmdK" + index)->setText(QStringLiteral("Copy"));
+        control<QPushButton>("cmdE" + index)->setText(QStringLiteral("Paste"));
+    }
+}
+
+void mdiEINGABE::setUpGrids() {
+    const GridServices services{m_context.dialogs, vb::decimalSignOf(m_context.DEZIMALPUNKT)};
+    for (std::size_t i = 0; i < msgFLX.size(); ++i) {
+        m_flx.push_back(std::make_unique<clsFLX>(services));
+    }
+    // Only the first grid object is bound and set up.
+    m_headers.push_back(std::make_unique<HeaderPictureBox>(*m_picFLX[0]));
+    m_editors.push_back(std::make_unique<LineEditCellEditor>(*m_txtFLX[0]));
+    clsFLX& flx = *m_flx[0];
+    flx.EFLX(msgFLX[0]);
+    flx.ETXT(m_editors[0].get());
+    flx.EPIC(m_headers[0].get());
+    flx.ELSB(std::vector<double>(kGridColumns, 15));
+    flx.ELST1({"Lfd.", "n", "{g,1}Dl", "{g,1}Dn", "{g,1}Dn"});
+    flx.ELST2({"Nr.", "[-]", "[m]", "1.u.3.B.", "z.F:"});
+    flx.ELSTTT({"lfd. Nr. der Unterstrukturen", "Anzahl der Berechnungspunkte am 1.Rand",
+                "Länge der Abschnitte am 1.Rand", "Koppelpunkte 1.und 3.Bereich",
+                "Koppelpunkte am zentralen Fächer"});
+    flx.ELSTYP({1, 0, 0, 0, 0});
+    flx.ELFORMAT({"#0", "#0", "#0.000", "#0", "#0"});
+    flx.ELA({1, 2, 2, 2, 2});
+    flx.ELMIN({0.0f, 2.0f, 0.0f, 1.0f, 1.0f});
+    flx.ELMAX({100.0f, 60.0f, 100.0f, 1000.0f, 1000.0f});
+    flx.SCHRIFTEINSTELLUNGEN("", 11, false, false, false, 0);
+    // The header picture reports its own failures; the load goes on without headings.
+    (void)flx.BESCHRIFTEN();
+}
+
+void mdiEINGABE::connectHandlers() {
+    connect(SSTab, &QTabWidget::currentChanged, this, [this] { SSTab_Click(); });
+    connect(chkDP, &QCheckBox::stateChanged, this, [this] { chkDP_Click(); });
+    for (int i = 0; i < 3; ++i) {
+        // Code and user alike: a button that becomes selected runs its group's handler.
+        connect(optBVERF[i], &QRadioButton::toggled, this, [this, i](bool on) {
+            if (on) {
+                optBVERF_Click(i);
+            }
+        });
+        connect(optPTYP[i], &QRadioButton::toggled, this, [this, i](bool on) {
+            if (on) {
+                optPTYP_Click(i);
+            }
+        });
+        connect(optVAR[i], &QRadioButton::toggled, this, [this, i](bool on) {
+            if (on) {
+                optVAR_Click(i);
+            }
+        });
+    }
+}
+
+InputViewState mdiEINGABE::viewState() const {
+    InputViewState state;
+    state.tab = SSTab->currentIndex();
+    for (int i = 0; i < 3; ++i) {
+        if (optBVERF[i]->isChecked()) {
+            state.BVERF = i;
+        }
+        if (optVAR[i]->isChecked()) {
+            state.VAR = i;
+        }
+    }
+    state.DP = chkDP->Value();
+    state.txtC = control<QLineEdit>("txtC")->text().toStdString();
+    state.txtNFZ = control<QLineEdit>("txtNFZ")->text().toStdString();
+    const FlexGridWidget& grid = *msgFLX[0];
+    for (int row = 1; row < grid.Rows(); ++row) {
+        std::vector<std::string> cells;
+        for (int column = 0; column < grid.Cols(); ++column) {
+            cells.push_back(grid.TextMatrix(row, column));
+        }
+        state.rows.push_back(std::move(cells));
+    }
+    return state;
+}
+
+void mdiEINGABE::SSTab_Click() {
+    defaultsThenFormat();
+}
+
+void mdiEINGABE::chkDP_Click() {
+    defaultsThenFormat();
+}
+
+void mdiEINGABE::optBVERF_Click(int /*index*/) {
+    defaultsThenFormat();
+}
+
+void mdiEINGABE::optPTYP_Click(int /*index*/) {
+    defaultsThenFormat();
+}
+
+void mdiEINGABE::optVAR_Click(int /*index*/) {
+    if (optBVERF[0]->isChecked()) {
+        return;
+    }
+    FORMATIEREN(SSTab->currentIndex());
+}
+
+void mdiEINGABE::defaultsThenFormat() {
+    VORBELEGEN(SSTab->currentIndex());
+    FORMATIEREN(SSTab->currentIndex());
+}
+
+void mdiEINGABE::VORBELEGEN(int tab) {
+    apply(
+        [this, tab] {
+            InputViewState state = viewState();
+            state.tab = tab;
+            return input::VORBELEGEN(state, vb::decimalSignOf(m_context.DEZIMALPUNKT));
+        },
+        "Aktualisieren");
+}
+
+void mdiEINGABE::FORMATIEREN(int tab) {
+    apply(
+        [this, tab] {
+            InputViewState state = viewState();
+            state.tab = tab;
+            return input::FORMATIEREN(state);
+        },
+        "Formatieren");
+}
+
+void mdiEINGABE::apply(const std::function<std::vector<ControlChange>()>& changes, const std::string& title) {
+    const auto fail = [&](const std::exception& e) {
+        return m_context.dialogs != nullptr &&
+               platform::errorBox(*m_context.dialogs, vb::Error{vb::kInvalidCall, e.what()}, title);
+    };
+    std::vector<ControlChange> list;
+    try {
+        list = changes();
+    } catch (const std::exception& e) {
+        fail(e);
+        return;
+    }
+    for (const auto& change : list) {
+        try {
+            applyOne(change);
+        } catch (const std::exception& e) {
+            if (!fail(e)) {
+                return;
+            }
+        }
+    }
+}
+
+void mdiEINGABE::applyOne(const ControlChange& change) {
+    const auto widget = [this](const std::string& name) {
+        QWidget* found = control(name);
+        if (found == nullptr) {
+            throw std::runtime_error("Steuerelement " + name + " nicht gefunden");
+        }
+        return found;
+    };
+    const auto textBox = [&widget](const std::string& name) {
+        auto* box = qobject_cast<QLineEdit*>(widget(name));
+        if (box == nullptr) {
+            throw std::runtime_error(name + " ist kein Textfeld");
+        }
+        return box;
+    };
+    switch (change.kind) {
+    case ControlChange::Kind::Text:
+        textBox(change.control)->setText(QString::fromStdString(change.text));
+        break;
+    case ControlChange::Kind::Cell:
+        msgFLX[0]->TextMatrix(change.row, change.column, change.text);
+        break;
+    case ControlChange::Kind::Visible:
+        widget(change.control)->setVisible(change.on);
+        break;
+    case ControlChange::Kind::Locked: {
+        QLineEdit* box = textBox(change.control);
+        box->setReadOnly(change.on);
+        QPalette palette = box->palette();
+        palette.setColor(QPalette::Base,
+                         gridColor(change.on ? FlexGrid::kButtonFace : FlexGrid::kWindowBackground));
+        box->setPalette(palette);
+        break;
+    }
+    case ControlChange::Kind::Rows:
+        msgFLX[0]->Rows(change.row);
+        break;
+    case ControlChange::Kind::Append:
+        m_flx[0]->EBOH(change.on);
+        break;
+    }
+}
+
+void mdiEINGABE::unload() {
+    m_unloading = true;
+    setAttribute(Qt::WA_DeleteOnClose);
+    QWidget* frame = parentWidget();
+    if (frame != nullptr && frame->inherits("QMdiSubWindow")) {
+        frame->setAttribute(Qt::WA_DeleteOnClose);
+        frame->close();
+    } else {
+        close();
+    }
+}
+
+void mdiEINGABE::closeEvent(QCloseEvent* event) {
+    if (m_unloading || (m_closeAllowed && m_closeAllowed())) {
+        event->accept();
+    } else {
+        event->ignore();
+    }
+}
+
+} // namespace input

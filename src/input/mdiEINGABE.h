@@ -1,0 +1,149 @@
+#pragma once
+
+#include "input/ControlChange.h"
+#include "input/InputViewState.h"
+
+#include <QWidget>
+
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+class QComboBox;
+class QLineEdit;
+class QPushButton;
+class QRadioButton;
+class QTabWidget;
+
+namespace data {
+class clsDATEN;
+struct DataContext;
+} // namespace data
+
+namespace qtplatform {
+class PictureBox;
+}
+
+namespace input {
+
+class clsFLX;
+class FlexGridWidget;
+class HeaderPictureBox;
+class LineEditCellEditor;
+class VbCheckBox;
+
+// The input window: one data set on four tabs while it is entered or edited. The data set lives only in
+// the controls (numbers as texts in the user's notation, the codes as the selected buttons, the
+// substructures as the grid's data rows).
+//
+// Constructing the window loads it: the language, the English captions, the grid object bound to the grid
+// with its column set-up and fonts, and the table objects on E1 to E5 over the run's data context, which
+// each select the data set current at that moment. The load fills in no default and formats nothing: a
+// new window shows the design's initial contents. Destroying it unloads it (grid objects, then the table
+// objects E1 to E5).
+//
+// Choosing a method, a problem type or the overlap switch, or showing another tab, fills the shown tab's
+// defaults and then formats it; choosing a varied angle formats it only. A selection made by code runs
+// the same handler as a click; selecting the button already selected runs nothing.
+//
+// Controls carry their names as object names ("txtKEN", "optBVERF(1)", "fraREITER0(2)").
+class mdiEINGABE : public QWidget {
+    Q_OBJECT
+public:
+    // Help topics: the window's, and each tab's (every field on a tab has its tab's).
+    static constexpr int kHelpContext = 50;
+    static constexpr int kTabHelpContext = 51;
+
+    mdiEINGABE(int SPRACHE, data::DataContext& context, QWidget* parent = nullptr);
+    ~mdiEINGABE() override;
+
+    // 1 English, any other value German; read once at the load.
+    int SPRACHE() const { return m_SPRACHE; }
+
+    // A control by name; null for an unknown name or another type.
+    QWidget* control(const std::string& name) const;
+    template <class T> T* control(const std::string& name) const { return qobject_cast<T*>(control(name)); }
+
+    // The controls other routines act on.
+    QTabWidget* SSTab = nullptr;
+    std::array<QRadioButton*, 3> optPTYP{};
+    std::array<QRadioButton*, 3> optBVERF{};
+    std::array<QRadioButton*, 3> optVAR{};
+    VbCheckBox* chkDP = nullptr;
+    QComboBox* cboBID = nullptr;
+    std::vector<FlexGridWidget*> msgFLX;
+
+    // The grid objects, one per grid, and the table objects on E1 to E5 (index 0 to 4).
+    clsFLX& flx(std::size_t index) { return *m_flx.at(index); }
+    data::clsDATEN& table(std::size_t index) { return *m_tables.at(index); }
+    // The IDs of the reference data sets listed in cboBID, entry i belonging to list entry i.
+    std::vector<std::int32_t>& BIDLISTE() { return m_BIDLISTE; }
+
+    // What the defaults and the formatting read of the window.
+    InputViewState viewState() const;
+
+    // Handlers of the tab control, the overlap switch and the option groups.
+    void SSTab_Click();
+    void chkDP_Click();
+    void optBVERF_Click(int index);
+    void optPTYP_Click(int index);
+    // Nothing for the single problem; otherwise formats the shown tab.
+    void optVAR_Click(int index);
+
+    // Whether a close request may unload the window; without it only unload() does. The window has no
+    // close button: the OK and Cancel panels and the end of the run unload it.
+    void setCloseAllowed(std::function<bool()> allowed) { m_closeAllowed = std::move(allowed); }
+    // Unloads the window (closes and deletes it).
+    void unload();
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    // The design: every control with its name, caption, initial text, length, alignment, tool tip, font,
+    // help topic and place (mdiEINGABEDesign.cpp).
+    void buildDesign();
+    void buildHeader();
+    void buildTab0(QWidget& frame);
+    void buildTab1(QWidget& frame);
+    void buildTab2(QWidget& frame);
+    void buildTab3(QWidget& frame);
+    void applyFonts();
+    void connectHandlers();
+    // The load's steps 2 to 8.
+    void setEnglishCaptions();
+    void setUpGrids();
+    // Registers a control under its name.
+    template <class T> T* named(T* widget, const std::string& name) {
+        widget->setObjectName(QString::fromStdString(name));
+        m_controls[name] = widget;
+        return widget;
+    }
+
+    void VORBELEGEN(int tab);
+    void FORMATIEREN(int tab);
+    // Applies changes one by one; a failure shows the standard error box under `title` (OK goes on with
+    // the next change, Cancel leaves).
+    void apply(const std::function<std::vector<ControlChange>()>& changes, const std::string& title);
+    void applyOne(const ControlChange& change);
+    void defaultsThenFormat();
+
+    int m_SPRACHE = 3;
+    data::DataContext& m_context;
+    std::map<std::string, QWidget*> m_controls;
+    std::vector<qtplatform::PictureBox*> m_picFLX;
+    std::vector<QLineEdit*> m_txtFLX;
+    std::vector<std::unique_ptr<HeaderPictureBox>> m_headers;
+    std::vector<std::unique_ptr<LineEditCellEditor>> m_editors;
+    std::vector<std::unique_ptr<clsFLX>> m_flx;
+    std::array<std::unique_ptr<data::clsDATEN>, 5> m_tables;
+    std::vector<std::int32_t> m_BIDLISTE;
+    std::function<bool()> m_closeAllowed;
+    bool m_unloading = false;
+};
+
+} // namespace input

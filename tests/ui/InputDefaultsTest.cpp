@@ -1,0 +1,158 @@
+#include "input/FORMATIEREN.h"
+#include "input/VORBELEGEN.h"
+
+#include <gtest/gtest.h>
+
+#include <ostream>
+#include <vector>
+
+namespace input {
+
+void PrintTo(const ControlChange& c, std::ostream* os) {
+    static const char* kinds[] = {"text", "cell", "visible", "locked", "rows", "append"};
+    *os << kinds[static_cast<int>(c.kind)] << "(" << c.control << " " << c.row << "," << c.column << " '"
+        << c.text << "' " << (c.on ? "on" : "off") << ")";
+}
+
+} // namespace input
+
+namespace {
+
+using input::ControlChange;
+using input::InputViewState;
+using Changes = std::vector<ControlChange>;
+using Rows = std::vector<std::vector<std::string>>;
+
+ControlChange text(const char* control, const char* t) {
+    return ControlChange::setText(control, t);
+}
+ControlChange cell(int row, int column, const char* t) {
+    return ControlChange::cell(row, column, t);
+}
+ControlChange shown(const char* control) {
+    return ControlChange::visible(control, true);
+}
+ControlChange hidden(const char* control) {
+    return ControlChange::visible(control, false);
+}
+
+InputViewState state(int tab, std::optional<int> method, std::optional<int> angle = {}, int dp = 0) {
+    InputViewState s;
+    s.tab = tab;
+    s.BVERF = method;
+    s.VAR = angle;
+    s.DP = dp;
+    return s;
+}
+
+InputViewState cohesion(std::optional<int> method, const char* txtC) {
+    InputViewState s = state(0, method);
+    s.txtC = txtC;
+    return s;
+}
+
+InputViewState grid(Rows rows, const char* txtNFZ = "0") {
+    InputViewState s = state(1, 0);
+    s.txtNFZ = txtNFZ;
+    s.rows = std::move(rows);
+    return s;
+}
+
+struct DefaultsCase {
+    const char* what;
+    InputViewState state;
+    char decimalSign;
+    Changes expected;
+};
+
+TEST(VorbelegenTest, FillsTheShownTabsFieldsThatHoldNoNumber) {
+    const DefaultsCase cases[] = {
+        {"no method, empty txtC", cohesion({}, ""), ',', {}},
+        {"single problem, letters", cohesion(0, "abc"), ',', {text("txtC", "0")}},
+        {"coefficients, empty", cohesion(1, ""), ',', {text("txtC", "1"), hidden("fraREITER3(2)")}},
+        {"influence coefficients, empty", cohesion(2, ""), ',', {text("txtC", "1"), shown("fraREITER3(2)")}},
+        {"a number stays, 0 under coefficients too", cohesion(1, "0"), ',', {hidden("fraREITER3(2)")}},
+        {"a decimal number in the run's sign", cohesion(0, "2,5"), ',', {}},
+        {"the other sign is no number", cohesion(0, "2,5"), '.', {text("txtC", "0")}},
+        {"one data row: I9 and I7 become 1 whatever they hold",
+         grid({{"0", "12", "0,5", "5", "2"}}),
+         ',',
+         {cell(1, 3, "1"), cell(1, 4, "1")}},
+        {"three rows, row 2 without I9",
+         grid({{"0", "10", "0,1", "2", "2"}, {"1", "10", "0,1", "", "4"}, {"2", "10", "0,1", "3", "3"}}),
+         ',',
+         {cell(2, 3, "3")}},
+        {"empty ANI and DEL, empty fan subdivisions",
+         grid({{"0", "", "", "", ""}}, ""),
+         ',',
+         {text("txtNFZ", "0"), cell(1, 1, "10"), cell(1, 2, "0,1"), cell(1, 3, "1"), cell(1, 4, "1")}},
+        {"DEL in a point run",
+         grid({{"0", "10", "", "1", "1"}}),
+         '.',
+         {cell(1, 2, "0.1"), cell(1, 3, "1"), cell(1, 4, "1")}},
+        {"two rows with letters",
+         grid({{"0", "x", "1,5", "y", "2"}, {"1", "8", "z", "4", "q"}}),
+         ',',
+         {cell(1, 1, "10"), cell(1, 3, "3"), cell(2, 2, "0,1"), cell(2, 4, "3")}},
+        {"tab 2: nothing", state(2, 0), ',', {}},
+        {"tab 3: nothing", state(3, 1), ',', {}},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(input::VORBELEGEN(c.state, c.decimalSign), c.expected) << c.what;
+    }
+}
+
+struct FormatCase {
+    const char* what;
+    InputViewState state;
+    Changes expected;
+};
+
+TEST(FormatierenTest, ShowsHidesAndLocksTheShownTabsControls) {
+    const Changes commonShown = {shown("fraREITER0(2)"), shown("fraREITER02(0)"), shown("fraREITER02(1)")};
+    const auto with = [&commonShown](Changes more) {
+        Changes all = commonShown;
+        all.insert(all.end(), more.begin(), more.end());
+        return all;
+    };
+    const Changes singleHidden = {hidden("fraREITER0(2)"),  hidden("fraREITER02(0)"),
+                                  hidden("fraREITER02(1)"), hidden("fraREITER10(0)"),
+                                  hidden("fraREITER10(1)"), hidden("fraREITER21"),
+                                  hidden("fraREITER3(2)")};
+    const FormatCase cases[] = {
+        {"tab 0, single problem", state(0, 0), singleHidden},
+        {"tab 0, single problem with an angle left selected", state(0, 0, 1), singleHidden},
+        {"tab 0, no method, no angle: step rows and reference frame unchanged", state(0, {}), commonShown},
+        {"tab 0, coefficients, alpha", state(0, 1, 0),
+         with({shown("fraREITER10(0)"), hidden("fraREITER10(1)"), hidden("fraREITER21")})},
+        {"tab 0, coefficients, beta", state(0, 1, 1),
+         with({hidden("fraREITER10(0)"), shown("fraREITER10(1)"), hidden("fraREITER21")})},
+        {"tab 0, influence coefficients, delta", state(0, 2, 2),
+         with({hidden("fraREITER10(0)"), hidden("fraREITER10(1)"), shown("fraREITER21")})},
+        {"tab 0, no method, beta", state(0, {}, 1),
+         with({hidden("fraREITER10(0)"), shown("fraREITER10(1)"), hidden("fraREITER21")})},
+        {"tab 1, single problem",
+         state(1, 0),
+         {shown("cmdH(0)"), shown("cmdW(0)"), ControlChange::append(true)}},
+        {"tab 1, coefficients",
+         state(1, 1),
+         {hidden("cmdH(0)"), hidden("cmdW(0)"), ControlChange::rows(2), ControlChange::append(false)}},
+        {"tab 1, no method",
+         state(1, {}),
+         {hidden("cmdH(0)"), hidden("cmdW(0)"), ControlChange::rows(2), ControlChange::append(false)}},
+        {"tab 2, single problem",
+         state(2, 0),
+         {ControlChange::locked("txtB1R", true), ControlChange::locked("txtDE1R", false)}},
+        {"tab 2, influence coefficients",
+         state(2, 2),
+         {ControlChange::locked("txtB1R", false), ControlChange::locked("txtDE1R", true)}},
+        {"tab 3, overlap not allowed", state(3, 0, {}, 0), {ControlChange::locked("txtWUE", true)}},
+        {"tab 3, overlap allowed", state(3, 0, {}, 1), {ControlChange::locked("txtWUE", false)}},
+        {"tab 3, greyed switch", state(3, 0, {}, 2), {ControlChange::locked("txtWUE", false)}},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(input::FORMATIEREN(c.state), c.expected) << c.what;
+    }
+}
+
+} // namespace
