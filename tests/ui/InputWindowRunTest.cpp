@@ -1,0 +1,86 @@
+// The input window in a run: shown once by its command, without a close button, closed only by its unload
+// and the end of the run, in the run's language and over the run's working copy.
+#include "ui/RunFixture.h"
+
+#include "data/clsDATEN.h"
+#include "input/mdiEINGABE.h"
+
+#include <QCoreApplication>
+#include <QEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QPointer>
+
+namespace {
+
+class InputWindowRunTest : public RunFixture {
+protected:
+    std::vector<input::mdiEINGABE*> inputWindows() const {
+        std::vector<input::mdiEINGABE*> found;
+        for (QMdiSubWindow* sub : window->mdiArea()->subWindowList()) {
+            if (auto* input = qobject_cast<input::mdiEINGABE*>(sub->widget())) {
+                found.push_back(input);
+            }
+        }
+        return found;
+    }
+    input::mdiEINGABE* show() {
+        EXPECT_TRUE(window->commands().trigger(runctx::CommandTable::kShowInput));
+        const auto all = inputWindows();
+        return all.size() == 1 ? all[0] : nullptr;
+    }
+};
+
+TEST_F(InputWindowRunTest, TheCommandShowsOneWindowOverTheRunsCurrentDataSet) {
+    auto& w = start();
+    ASSERT_TRUE(w.cnnX()->execute("INSERT INTO E1 (ID, KEN, AKT) VALUES (7, 'Wand', -1)").ok());
+    input::mdiEINGABE* input = show();
+    ASSERT_NE(input, nullptr);
+    EXPECT_EQ(input->SPRACHE(), 3);
+    EXPECT_EQ(input->control<QLabel>("lblKEN")->text(), "Datensatz");
+    for (std::size_t i = 0; i < 5; ++i) {
+        EXPECT_EQ(input->table(i).ESPIDW(), 7) << "each table object selects the current data set";
+    }
+    QMdiSubWindow* sub = w.mdiArea()->activeSubWindow();
+    ASSERT_NE(sub, nullptr);
+    EXPECT_EQ(sub->widget(), input);
+    EXPECT_FALSE(sub->windowFlags().testFlag(Qt::WindowCloseButtonHint));
+    EXPECT_FALSE(sub->windowFlags().testFlag(Qt::WindowSystemMenuHint));
+
+    EXPECT_EQ(show(), input) << "at most one input window";
+}
+
+TEST_F(InputWindowRunTest, OnlyItsUnloadAndTheEndOfTheRunCloseIt) {
+    auto& w = start();
+    QPointer<input::mdiEINGABE> input = show();
+    ASSERT_TRUE(input);
+    w.mdiArea()->closeAllSubWindows();
+    EXPECT_EQ(inputWindows().size(), 1u) << "a close request does not unload it";
+
+    input->unload();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_FALSE(input);
+    EXPECT_TRUE(inputWindows().empty());
+
+    input = show();
+    ASSERT_TRUE(input);
+    w.mnuBEENDEN_Click();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(ended, 1);
+    EXPECT_FALSE(input) << "the end of the run unloads it";
+}
+
+TEST_F(InputWindowRunTest, AnEnglishRunShowsTheEnglishCaptions) {
+    systemInfo.language = "en";
+    systemInfo.decimal = ".";
+    start();
+    input::mdiEINGABE* input = show();
+    ASSERT_NE(input, nullptr);
+    EXPECT_EQ(input->SPRACHE(), 1);
+    EXPECT_EQ(input->control<QLabel>("lblKEN")->text(), "File");
+    EXPECT_EQ(input->control<QLineEdit>("txtWUE")->text(), "0.5");
+}
+
+} // namespace
