@@ -1,12 +1,13 @@
 #include "input/InputWindowDesigner.h"
 
-#include "qtplatform/HelpContext.h"
+#include "run/HelpContexts.h"
 
 #include <QFontMetrics>
 #include <QFrame>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QVariant>
 
 #include <algorithm>
 #include <cmath>
@@ -49,7 +50,7 @@ void InputWindowDesigner::registerControl(QWidget& widget, const std::string& na
     widget.setObjectName(QString::fromStdString(name));
     widget.setFont(font != nullptr ? *font : m_font);
     if (m_topic != 0) {
-        qtplatform::setHelpContextID(widget, m_topic);
+        widget.setProperty(run::HelpContexts::kPropertyName, m_topic);
     }
     m_controls[name] = &widget;
 }

@@ -2,6 +2,7 @@
 
 #include "input/ControlChange.h"
 #include "input/InputViewState.h"
+#include "run/HelpContexts.h"
 
 #include <QWidget>
 
@@ -54,9 +55,9 @@ class VbCheckBox;
 class mdiEINGABE : public QWidget {
     Q_OBJECT
 public:
-    // Help topics: the window's, and each tab's (every field on a tab has its tab's).
-    static constexpr int kHelpContext = 50;
-    static constexpr int kTabHelpContext = 51;
+    // The help context of the window and of the name fields above the tabs: that of the first tab. Every
+    // field on a tab carries its tab's (run::HelpContexts).
+    static constexpr int kHelpContext = run::HelpContexts::kInputGeneral;
 
     mdiEINGABE(int SPRACHE, data::DataContext& context, QWidget* parent = nullptr);
     ~mdiEINGABE() override;

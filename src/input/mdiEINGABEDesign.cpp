@@ -8,8 +8,8 @@
 #include "input/InputWindowDesigner.h"
 #include "input/SignConventionSketch.h"
 #include "input/VbCheckBox.h"
-#include "qtplatform/HelpContext.h"
 #include "qtplatform/PictureBox.h"
+#include "run/HelpContexts.h"
 #include "vb/DecimalSign.h"
 
 #include <QComboBox>
@@ -49,7 +49,7 @@ void mdiEINGABE::buildDesign() {
     setObjectName(QStringLiteral("mdiEINGABE"));
     setWindowTitle(QStringLiteral("Eingabe"));
     setFont(d.font());
-    qtplatform::setHelpContextID(*this, kHelpContext);
+    setProperty(run::HelpContexts::kPropertyName, kHelpContext);
     setFixedSize(d.pixels(11880), d.pixels(9240));
 
     d.helpTopic(kHelpContext);
@@ -70,7 +70,7 @@ void mdiEINGABE::buildDesign() {
         auto* page = new QWidget;
         page->setObjectName(QString::fromStdString(indexed("SSTab_Page", tab)));
         SSTab->addTab(page, captions[tab]);
-        d.helpTopic(kTabHelpContext + tab);
+        d.helpTopic(run::HelpContexts::kInputGeneral + tab);
         const auto& r = kPageFrames[tab];
         QFrame* frame = d.borderless(*page, indexed("fraREITER", tab), r[0], r[1] - kTabStrip, r[2], r[3]);
         d.origin(*frame, r[0], r[1]);
@@ -94,7 +94,7 @@ void mdiEINGABE::buildDesign() {
 
 void mdiEINGABE::buildTab0(QWidget& page) {
     InputWindowDesigner d(*this, m_controls);
-    d.helpTopic(kTabHelpContext);
+    d.helpTopic(run::HelpContexts::kInputGeneral);
     d.origin(page, kPageFrames[0][0], kPageFrames[0][1]);
 
     const char* types[3] = {"aktiver Erddruck", "passiver Erddruck", "Tragfähigkeit"};
@@ -144,7 +144,7 @@ void mdiEINGABE::buildTab0(QWidget& page) {
 
 void mdiEINGABE::buildTab1(QWidget& page) {
     InputWindowDesigner d(*this, m_controls);
-    d.helpTopic(kTabHelpContext + 1);
+    d.helpTopic(run::HelpContexts::kInputGeometry);
     d.origin(page, kPageFrames[1][0], kPageFrames[1][1]);
 
     QGroupBox* wedge = d.frame(page, "fraREITER1(0)", u8q("Keilwinkel"), 480, 450, 8025, 1845);
@@ -215,7 +215,7 @@ void mdiEINGABE::buildTab1(QWidget& page) {
 
 void mdiEINGABE::buildTab2(QWidget& page) {
     InputWindowDesigner d(*this, m_controls);
-    d.helpTopic(kTabHelpContext + 2);
+    d.helpTopic(run::HelpContexts::kInputBoundaries);
     d.origin(page, kPageFrames[2][0], kPageFrames[2][1]);
 
     QGroupBox* first = d.frame(page, "fraREITER2(0)", u8q("1. Rand"), 720, 810, 3285, 2055);
@@ -243,7 +243,7 @@ void mdiEINGABE::buildTab2(QWidget& page) {
 
 void mdiEINGABE::buildTab3(QWidget& page) {
     InputWindowDesigner d(*this, m_controls);
-    d.helpTopic(kTabHelpContext + 3);
+    d.helpTopic(run::HelpContexts::kInputEvaluation);
     d.origin(page, kPageFrames[3][0], kPageFrames[3][1]);
 
     QGroupBox* iterations =

@@ -4,6 +4,8 @@
 
 #include "data/clsDATEN.h"
 #include "input/mdiEINGABE.h"
+#include "run/HelpContexts.h"
+#include "shell/HelpCommands.h"
 
 #include <QCoreApplication>
 #include <QEvent>
@@ -70,6 +72,19 @@ TEST_F(InputWindowRunTest, OnlyItsUnloadAndTheEndOfTheRunCloseIt) {
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_EQ(ended, 1);
     EXPECT_FALSE(input) << "the end of the run unloads it";
+}
+
+TEST_F(InputWindowRunTest, HelpOpensAtTheFocusedFieldsTab) {
+    start();
+    input::mdiEINGABE* input = show();
+    ASSERT_NE(input, nullptr);
+    EXPECT_EQ(shell::HelpCommands::helpContext(*window), run::HelpContexts::kInputGeneral);
+    input->SSTab->setCurrentIndex(3);
+    input->control<QLineEdit>("txtWUE")->setFocus();
+    EXPECT_EQ(shell::HelpCommands::helpContext(*window), run::HelpContexts::kInputEvaluation);
+    input->SSTab->setCurrentIndex(1);
+    input->control<QLineEdit>("txtNFZ")->setFocus();
+    EXPECT_EQ(shell::HelpCommands::helpContext(*window), run::HelpContexts::kInputGeometry);
 }
 
 TEST_F(InputWindowRunTest, AnEnglishRunShowsTheEnglishCaptions) {

@@ -6,7 +6,7 @@
 #include "input/VbCheckBox.h"
 #include "input/clsFLX.h"
 #include "input/mdiEINGABE.h"
-#include "qtplatform/HelpContext.h"
+#include "run/HelpContexts.h"
 #include "support/TestRun.h"
 #include "support/qt/Screenshot.h"
 
@@ -328,14 +328,16 @@ TEST_F(InputWindowTest, FontsAndHelpTopics) {
     EXPECT_FALSE(box("txtGAZ").font().bold());
     EXPECT_FALSE(window->optPTYP[0]->font().bold());
     EXPECT_DOUBLE_EQ(window->control("lblGAZ_Index")->font().pointSizeF(), 9);
-    EXPECT_EQ(qtplatform::helpContextID(*window), mdiEINGABE::kHelpContext);
-    const std::map<std::string, int> topics = {
-        {"txtKEN", mdiEINGABE::kHelpContext},           {"txtC", mdiEINGABE::kTabHelpContext},
-        {"optBVERF(2)", mdiEINGABE::kTabHelpContext},   {"txtNFZ", mdiEINGABE::kTabHelpContext + 1},
-        {"msgFLX(0)", mdiEINGABE::kTabHelpContext + 1}, {"txtDE1R", mdiEINGABE::kTabHelpContext + 2},
-        {"cboBID", mdiEINGABE::kTabHelpContext + 3}};
+    EXPECT_EQ(window->property(run::HelpContexts::kPropertyName).toInt(), mdiEINGABE::kHelpContext);
+    const std::map<std::string, int> topics = {{"txtKEN", mdiEINGABE::kHelpContext},
+                                               {"txtC", run::HelpContexts::kInputGeneral},
+                                               {"optBVERF(2)", run::HelpContexts::kInputGeneral},
+                                               {"txtNFZ", run::HelpContexts::kInputGeometry},
+                                               {"msgFLX(0)", run::HelpContexts::kInputGeometry},
+                                               {"txtDE1R", run::HelpContexts::kInputBoundaries},
+                                               {"cboBID", run::HelpContexts::kInputEvaluation}};
     for (const auto& [name, topic] : topics) {
-        EXPECT_EQ(qtplatform::helpContextID(*window->control(name)), topic) << name;
+        EXPECT_EQ(window->control(name)->property(run::HelpContexts::kPropertyName).toInt(), topic) << name;
     }
 }
 
