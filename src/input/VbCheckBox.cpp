@@ -1,5 +1,9 @@
 #include "input/VbCheckBox.h"
 
+#include "qtplatform/QtCheckControl.h"
+
+#include <cstdint>
+
 namespace input {
 
 VbCheckBox::VbCheckBox(const QString& text, QWidget* parent) : QCheckBox(text, parent) {
@@ -7,18 +11,11 @@ VbCheckBox::VbCheckBox(const QString& text, QWidget* parent) : QCheckBox(text, p
 }
 
 int VbCheckBox::Value() const {
-    switch (checkState()) {
-    case Qt::Checked:
-        return 1;
-    case Qt::PartiallyChecked:
-        return 2;
-    default:
-        return 0;
-    }
+    return qtplatform::QtCheckControl::valueOf(checkState());
 }
 
 void VbCheckBox::Value(int value) {
-    setCheckState(value == 1 ? Qt::Checked : value == 2 ? Qt::PartiallyChecked : Qt::Unchecked);
+    setCheckState(qtplatform::QtCheckControl::stateOf(static_cast<std::int16_t>(value)));
 }
 
 void VbCheckBox::nextCheckState() {

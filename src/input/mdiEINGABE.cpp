@@ -7,6 +7,7 @@
 #include "input/GridLook.h"
 #include "input/HeaderPictureBox.h"
 #include "input/LineEditCellEditor.h"
+#include "input/SubstructureGridSetUp.h"
 #include "input/VORBELEGEN.h"
 #include "input/VbCheckBox.h"
 #include "input/clsFLX.h"
@@ -27,12 +28,6 @@
 #include <stdexcept>
 
 namespace input {
-
-namespace {
-
-constexpr std::size_t kGridColumns = 5;
-
-} // namespace
 
 mdiEINGABE::mdiEINGABE(int SPRACHE, data::DataContext& context, QWidget* parent)
     : QWidget(parent), m_context(context) {
@@ -94,24 +89,8 @@ void mdiEINGABE::setUpGrids() {
     // Only the first grid object is bound and set up.
     m_headers.push_back(std::make_unique<HeaderPictureBox>(*m_picFLX[0]));
     m_editors.push_back(std::make_unique<LineEditCellEditor>(*m_txtFLX[0]));
-    clsFLX& flx = *m_flx[0];
-    flx.EFLX(msgFLX[0]);
-    flx.ETXT(m_editors[0].get());
-    flx.EPIC(m_headers[0].get());
-    flx.ELSB(std::vector<double>(kGridColumns, 15));
-    flx.ELST1({"Lfd.", "n", "{g,1}Dl", "{g,1}Dn", "{g,1}Dn"});
-    flx.ELST2({"Nr.", "[-]", "[m]", "1.u.3.B.", "z.F:"});
-    flx.ELSTTT({"lfd. Nr. der Unterstrukturen", "Anzahl der Berechnungspunkte am 1.Rand",
-                "Länge der Abschnitte am 1.Rand", "Koppelpunkte 1.und 3.Bereich",
-                "Koppelpunkte am zentralen Fächer"});
-    flx.ELSTYP({1, 0, 0, 0, 0});
-    flx.ELFORMAT({"#0", "#0", "#0.000", "#0", "#0"});
-    flx.ELA({1, 2, 2, 2, 2});
-    flx.ELMIN({0.0f, 2.0f, 0.0f, 1.0f, 1.0f});
-    flx.ELMAX({100.0f, 60.0f, 100.0f, 1000.0f, 1000.0f});
-    flx.SCHRIFTEINSTELLUNGEN("", 11, false, false, false, 0);
     // The header picture reports its own failures; the load goes on without headings.
-    (void)flx.BESCHRIFTEN();
+    (void)setUpSubstructureGrid(*m_flx[0], msgFLX[0], m_editors[0].get(), m_headers[0].get());
 }
 
 void mdiEINGABE::connectHandlers() {

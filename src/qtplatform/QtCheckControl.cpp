@@ -4,8 +4,8 @@
 
 namespace qtplatform {
 
-std::int16_t QtCheckControl::Value() const {
-    switch (m_box.checkState()) {
+std::int16_t QtCheckControl::valueOf(Qt::CheckState state) {
+    switch (state) {
     case Qt::Checked:
         return 1;
     case Qt::PartiallyChecked:
@@ -15,13 +15,19 @@ std::int16_t QtCheckControl::Value() const {
     }
 }
 
+Qt::CheckState QtCheckControl::stateOf(std::int16_t value) {
+    return value == 1 ? Qt::Checked : value == 2 ? Qt::PartiallyChecked : Qt::Unchecked;
+}
+
+std::int16_t QtCheckControl::Value() const {
+    return valueOf(m_box.checkState());
+}
+
 void QtCheckControl::Value(std::int16_t value) {
     if (value == 2) {
         m_box.setTristate(true);
-        m_box.setCheckState(Qt::PartiallyChecked);
-    } else {
-        m_box.setCheckState(value == 1 ? Qt::Checked : Qt::Unchecked);
     }
+    m_box.setCheckState(stateOf(value));
 }
 
 std::string QtCheckControl::Caption() const {

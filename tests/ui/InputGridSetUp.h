@@ -1,5 +1,6 @@
 #pragma once
 
+#include "input/SubstructureGridSetUp.h"
 #include "input/clsFLX.h"
 
 #include <gtest/gtest.h>
@@ -7,20 +8,5 @@
 // The set-up the input window gives its substructure grid when it loads.
 inline void setUpInputGrid(input::clsFLX& flx, input::FlexGrid* grid, input::CellEditor* editor,
                            input::HeaderPicture* picture) {
-    flx.EFLX(grid);
-    flx.ETXT(editor);
-    flx.EPIC(picture);
-    flx.ELSB({15, 15, 15, 15, 15});
-    flx.ELST1({"Lfd.", "n", "{g,1}Dl", "{g,1}Dn", "{g,1}Dn"});
-    flx.ELST2({"Nr.", "[-]", "[m]", "1.u.3.B.", "z.F:"});
-    flx.ELSTTT({"lfd. Nr. der Unterstrukturen", "Anzahl der Berechnungspunkte am 1.Rand",
-                "Länge der Abschnitte am 1.Rand", "Koppelpunkte 1.und 3.Bereich",
-                "Koppelpunkte am zentralen Fächer"});
-    flx.ELSTYP({1, 0, 0, 0, 0});
-    flx.ELFORMAT({"#0", "#0", "#0.000", "#0", "#0"});
-    flx.ELA({1, 2, 2, 2, 2});
-    flx.ELMIN({0.0f, 2.0f, 0.0f, 1.0f, 1.0f});
-    flx.ELMAX({100.0f, 60.0f, 100.0f, 1000.0f, 1000.0f});
-    flx.SCHRIFTEINSTELLUNGEN("", 11, false, false, false, 0);
-    EXPECT_TRUE(flx.BESCHRIFTEN().ok());
+    EXPECT_TRUE(input::setUpSubstructureGrid(flx, grid, editor, picture).ok());
 }
