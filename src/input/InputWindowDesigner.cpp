@@ -27,7 +27,7 @@ QFont arial(double points, bool bold) {
 
 } // namespace
 
-InputWindowDesigner::InputWindowDesigner(QWidget& window, std::map<std::string, QWidget*>& controls)
+InputWindowDesigner::InputWindowDesigner(QWidget& window, std::map<std::string, QPointer<QWidget>>& controls)
     : m_window(window), m_controls(controls), m_font(arial(11.25, false)), m_bold(arial(11.25, true)),
       m_index(arial(9, false)) {}
 

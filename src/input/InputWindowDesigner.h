@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QFont>
+#include <QPointer>
 #include <QString>
 
 #include <map>
@@ -20,7 +21,7 @@ namespace input {
 // its name and carries the help topic given.
 class InputWindowDesigner {
 public:
-    InputWindowDesigner(QWidget& window, std::map<std::string, QWidget*>& controls);
+    InputWindowDesigner(QWidget& window, std::map<std::string, QPointer<QWidget>>& controls);
 
     // Coordinates of the controls that follow are taken relative to this origin of the container (twips);
     // the tab pages' controls are given in the tab's coordinates and sit in the page frame.
@@ -62,7 +63,7 @@ public:
 
 private:
     QWidget& m_window;
-    std::map<std::string, QWidget*>& m_controls;
+    std::map<std::string, QPointer<QWidget>>& m_controls;
     QFont m_font;
     QFont m_bold;
     QFont m_index;

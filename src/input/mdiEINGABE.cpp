@@ -25,9 +25,17 @@
 #include <QTabWidget>
 
 #include <exception>
-#include <stdexcept>
 
 namespace input {
+
+namespace {
+
+// A change the window cannot make: the run-time error it stands for.
+struct ControlFault {
+    vb::Error error;
+};
+
+} // namespace
 
 mdiEINGABE::mdiEINGABE(int SPRACHE, data::DataContext& context, QWidget* parent)
     : QWidget(parent), m_context(context) {
@@ -61,7 +69,7 @@ mdiEINGABE::~mdiEINGABE() {
 
 QWidget* mdiEINGABE::control(const std::string& name) const {
     const auto found = m_controls.find(name);
-    return found != m_controls.end() ? found->second : nullptr;
+    return found != m_controls.end() ? found->second.data() : nullptr;
 }
 
 void mdiEINGABE::setEnglishCaptions() {
@@ -190,22 +198,26 @@ void mdiEINGABE::FORMATIEREN(int tab) {
 }
 
 void mdiEINGABE::apply(const std::function<std::vector<ControlChange>()>& changes, const std::string& title) {
-    const auto fail = [&](const std::exception& e) {
-        return m_context.dialogs != nullptr &&
-               platform::errorBox(*m_context.dialogs, vb::Error{vb::kInvalidCall, e.what()}, title);
+    // True when the user chose OK (go on).
+    const auto fail = [&](const vb::Error& error) {
+        return m_context.dialogs != nullptr && platform::errorBox(*m_context.dialogs, error, title);
     };
     std::vector<ControlChange> list;
     try {
         list = changes();
     } catch (const std::exception& e) {
-        fail(e);
+        fail(vb::Error{vb::kInvalidCall, e.what()});
         return;
     }
     for (const auto& change : list) {
         try {
             applyOne(change);
+        } catch (const ControlFault& fault) {
+            if (!fail(fault.error)) {
+                return;
+            }
         } catch (const std::exception& e) {
-            if (!fail(e)) {
+            if (!fail(vb::Error{vb::kInvalidCall, e.what()})) {
                 return;
             }
         }
@@ -216,14 +228,14 @@ void mdiEINGABE::applyOne(const ControlChange& change) {
     const auto widget = [this](const std::string& name) {
         QWidget* found = control(name);
         if (found == nullptr) {
-            throw std::runtime_error("Steuerelement " + name + " nicht gefunden");
+            throw ControlFault{vb::runtimeError(vb::kObjectNotSet)};
         }
         return found;
     };
     const auto textBox = [&widget](const std::string& name) {
         auto* box = qobject_cast<QLineEdit*>(widget(name));
         if (box == nullptr) {
-            throw std::runtime_error(name + " ist kein Textfeld");
+            throw ControlFault{vb::runtimeError(vb::kTypeMismatch)};
         }
         return box;
     };

@@ -4,6 +4,7 @@
 #include "input/InputViewState.h"
 #include "run/HelpContexts.h"
 
+#include <QPointer>
 #include <QWidget>
 
 #include <array>
@@ -118,24 +119,18 @@ private:
     // The load's steps 2 to 8.
     void setEnglishCaptions();
     void setUpGrids();
-    // Registers a control under its name.
-    template <class T> T* named(T* widget, const std::string& name) {
-        widget->setObjectName(QString::fromStdString(name));
-        m_controls[name] = widget;
-        return widget;
-    }
-
     void VORBELEGEN(int tab);
     void FORMATIEREN(int tab);
-    // Applies changes one by one; a failure shows the standard error box under `title` (OK goes on with
-    // the next change, Cancel leaves).
+    // Applies changes one by one; a failure (a control that is missing or of another kind) shows the
+    // standard error box under `title`: OK goes on with the next change, Cancel leaves.
     void apply(const std::function<std::vector<ControlChange>()>& changes, const std::string& title);
     void applyOne(const ControlChange& change);
     void defaultsThenFormat();
 
     int m_SPRACHE = 3;
     data::DataContext& m_context;
-    std::map<std::string, QWidget*> m_controls;
+    // Every control by name; a control deleted meanwhile reads as missing.
+    std::map<std::string, QPointer<QWidget>> m_controls;
     std::vector<qtplatform::PictureBox*> m_picFLX;
     std::vector<QLineEdit*> m_txtFLX;
     std::vector<std::unique_ptr<HeaderPictureBox>> m_headers;

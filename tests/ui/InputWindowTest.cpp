@@ -29,6 +29,7 @@
 namespace {
 
 using input::mdiEINGABE;
+using platform::MsgResult;
 
 // A new input window over a fresh project database, German unless told.
 class InputWindowTest : public ::testing::Test {
@@ -432,6 +433,33 @@ TEST_F(InputWindowTest, BoundaryAndOverlapBoxesLockOnTheirTabs) {
     QTest::mouseClick(window->chkDP, Qt::LeftButton);
     EXPECT_EQ(window->chkDP->Value(), 0);
     EXPECT_TRUE(locked("txtWUE"));
+}
+
+TEST_F(InputWindowTest, AFailedChangeShowsTheRoutinesErrorBoxAndOkGoesOn) {
+    struct Case {
+        MsgResult answer;
+        bool stepsHidden;
+    };
+    for (const Case c : {Case{MsgResult::Ok, true}, Case{MsgResult::Cancel, false}}) {
+        load();
+        delete window->control("fraREITER02(0)");
+        run.dialogs.expectMessage("91\n", c.answer);
+        const std::size_t before = run.dialogs.shown().size();
+        window->optBVERF[0]->setChecked(true);
+        ASSERT_EQ(run.dialogs.shown().size(), before + 1);
+        EXPECT_EQ(run.dialogs.shown().back().title, "Formatieren");
+        EXPECT_EQ(run.dialogs.shown().back().buttons, platform::MsgButtons::OkCancel);
+        EXPECT_TRUE(hidden("fraREITER0(2)")) << "the change before the failing one was made";
+        EXPECT_EQ(hidden("fraREITER02(1)"), c.stepsHidden)
+            << "OK goes on with the next change, Cancel leaves";
+
+        load();
+        delete window->control("fraREITER3(2)");
+        run.dialogs.expectMessage("91\n", MsgResult::Ok);
+        window->optBVERF[1]->setChecked(true);
+        EXPECT_EQ(run.dialogs.shown().back().title, "Aktualisieren");
+    }
+    EXPECT_EQ(run.dialogs.pending(), 0u);
 }
 
 TEST_F(InputWindowTest, SavesItsNamedStates) {
