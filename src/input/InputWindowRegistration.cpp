@@ -18,7 +18,7 @@ mdiEINGABE& showInputWindow(runctx::WindowHost& host) {
             return *loaded;
         }
     }
-    auto* input = new mdiEINGABE(host.run().SPRACHE(), host.run().context());
+    auto* input = new mdiEINGABE(host.run().SPRACHE(), host.run().context(), host.run().clipboard());
     input->setCloseAllowed([&host] { return host.unloading(); });
     QMdiSubWindow* window = host.openChild(input);
     window->setObjectName(QStringLiteral("mdiEINGABE_window"));

@@ -37,7 +37,8 @@ struct ControlFault {
 
 } // namespace
 
-mdiEINGABE::mdiEINGABE(int SPRACHE, data::DataContext& context, QWidget* parent)
+mdiEINGABE::mdiEINGABE(int SPRACHE, data::DataContext& context, platform::Clipboard* clipboard,
+                       QWidget* parent)
     : QWidget(parent), m_context(context) {
     buildDesign();
     // The load, in its order: the language and its captions, the grid objects with their set-up, the table
@@ -46,7 +47,7 @@ mdiEINGABE::mdiEINGABE(int SPRACHE, data::DataContext& context, QWidget* parent)
     if (m_SPRACHE == 1) {
         setEnglishCaptions();
     }
-    setUpGrids();
+    setUpGrids(clipboard);
     for (auto& table : m_tables) {
         table = std::make_unique<data::clsDATEN>(m_context);
     }
@@ -89,8 +90,9 @@ void mdiEINGABE::setEnglishCaptions() {
     }
 }
 
-void mdiEINGABE::setUpGrids() {
-    const GridServices services{m_context.dialogs, vb::decimalSignOf(m_context.DEZIMALPUNKT)};
+void mdiEINGABE::setUpGrids(platform::Clipboard* clipboard) {
+    GridServices services{m_context.dialogs, vb::decimalSignOf(m_context.DEZIMALPUNKT)};
+    services.clipboard = clipboard;
     for (std::size_t i = 0; i < msgFLX.size(); ++i) {
         m_flx.push_back(std::make_unique<clsFLX>(services));
     }

@@ -26,6 +26,10 @@ class clsDATEN;
 struct DataContext;
 } // namespace data
 
+namespace platform {
+class Clipboard;
+}
+
 namespace qtplatform {
 class PictureBox;
 }
@@ -60,7 +64,9 @@ public:
     // field on a tab carries its tab's (run::HelpContexts).
     static constexpr int kHelpContext = run::HelpContexts::kInputGeneral;
 
-    mdiEINGABE(int SPRACHE, data::DataContext& context, QWidget* parent = nullptr);
+    // `clipboard` serves the grid's copy and paste (without one they fail as an object not set).
+    mdiEINGABE(int SPRACHE, data::DataContext& context, platform::Clipboard* clipboard = nullptr,
+               QWidget* parent = nullptr);
     ~mdiEINGABE() override;
 
     // 1 English, any other value German; read once at the load.
@@ -118,7 +124,7 @@ private:
     void connectHandlers();
     // The load's steps 2 to 8.
     void setEnglishCaptions();
-    void setUpGrids();
+    void setUpGrids(platform::Clipboard* clipboard);
     void VORBELEGEN(int tab);
     void FORMATIEREN(int tab);
     // Applies changes one by one; a failure (a control that is missing or of another kind) shows the

@@ -3,6 +3,8 @@
 #include "ui/RunFixture.h"
 
 #include "data/clsDATEN.h"
+#include "input/FlexGridWidget.h"
+#include "input/clsFLX.h"
 #include "input/mdiEINGABE.h"
 #include "run/HelpContexts.h"
 #include "shell/HelpCommands.h"
@@ -50,6 +52,13 @@ TEST_F(InputWindowRunTest, TheCommandShowsOneWindowOverTheRunsCurrentDataSet) {
     EXPECT_EQ(sub->widget(), input);
     EXPECT_FALSE(sub->windowFlags().testFlag(Qt::WindowCloseButtonHint));
     EXPECT_FALSE(sub->windowFlags().testFlag(Qt::WindowSystemMenuHint));
+
+    // The grid copies to the run's clipboard.
+    input->msgFLX[0]->TextMatrix(1, 1, "12");
+    input->msgFLX[0]->Row(1);
+    input->msgFLX[0]->Col(1);
+    input->flx(0).BEARBEITEN(-1);
+    EXPECT_EQ(clipboard.text(), std::optional<std::string>("12"));
 
     EXPECT_EQ(show(), input) << "at most one input window";
 }
