@@ -9,6 +9,7 @@
 #include "vb/Status.h"
 #include "vb/VbError.h"
 
+#include <array>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -196,6 +197,19 @@ public:
     void KREIS(double XM, double YM, double R, double AL1 = 0, double AL2 = 0, int LAGEPFEIL = 0,
                bool BOKREISP = false, int KO = 1);
 
+    // --- Symbols -------------------------------------------------------------------------------------------
+    // The level triangle at world point (X, Y): level line and triangle of size DH (world units of y), turned
+    // by RIWI degrees (device angle); GW 1 adds the groundwater lines, VOLL 1..3 fills halves with fan lines.
+    void KOTENDREIECK(double X, double Y, double DH, double RIWI, int GW, int VOLL);
+    // Two stacked load areas along the stretch (X[0], Y[0])..(X[1], Y[1]): P[c][e] is load component c
+    // (0, 1 the first load's y and x, 2, 3 the second's) at end e; IT intervals. The load scale MSP of the
+    // object's G0 row (EID, EIDOBJEKT) is taken, or fitted and stored when it is 0.
+    void LASTFLAECHEN(const std::vector<double>& X, const std::vector<double>& Y,
+                      const std::array<std::array<double, 2>, 4>& P, int IT);
+    // The member (X1, Y1)..(X2, Y2) with, when SY is 1, the double arrow of a section force SHHH mm long:
+    // TYP 1 across the member, 2 or 3 along it beside it.
+    void SCHNITTKRAFT(double X1, double Y1, double X2, double Y2, double SHHH, int TYP, int SY);
+
     // --- Helpers of the class (private operations in the original interface; public for the pages' tests) --
     // Ordinate at X of the line through (X1, Y1) and (X2, Y2); 0 with a "Division durch Null!" box when
     // X2 = X1.
@@ -215,6 +229,7 @@ public:
 private:
     static constexpr double kPi = 3.1415927;
     static constexpr double kDegree = 0.017453292;
+    static constexpr double kHalfPi = 1.5707964;
     // LINIE and KREIS put this before the error number of their error box.
     static constexpr const char* kNumberedLead = "FehlerNr. ";
 
