@@ -49,7 +49,8 @@ std::vector<PageDefinition> makeDefinitions() {
     auto e1 = page("mdiESEITE1", {"E1", "E2", "E3", "E5", "A1", "A5", "G0"}, {"GRAFIK110", "GRAFIK120", "DK"},
                    members({"BILD110", "BILD120"}));
     e1.progressAtStart = 5;
-    e1.steps = {events(), progress(10), draw(0), progress(85), draw(1), events()};
+    // PTYP and VAR, which only the data box reads, are read right after the common fields.
+    e1.steps = {rows(), events(), progress(10), draw(0), progress(85), draw(1), events()};
     all.push_back(e1);
 
     auto s1 = page("mdiSEITE1", {"E1", "E2", "A1", "A2", "A5", "A6", "A7", "A8", "A9", "G0"},

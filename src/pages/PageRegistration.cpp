@@ -1,5 +1,7 @@
 #include "pages/PageRegistration.h"
 
+#include "layout/InputDrawingPage.h"
+#include "layout/PageRegistry.h"
 #include "pages/QtPageHost.h"
 #include "runctx/WindowHost.h"
 
@@ -9,6 +11,9 @@ namespace pages {
 
 void registerPages(runctx::WindowHost& host) {
     host.setPageHost(std::make_unique<QtPageHost>(host));
+    if (layout::PageRegistry* registry = host.pages()) {
+        registry->setContent("mdiESEITE1", std::make_shared<layout::InputDrawingPage>());
+    }
 }
 
 } // namespace pages
