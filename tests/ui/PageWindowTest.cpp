@@ -2,6 +2,8 @@
 // activation, closing, and the shell's two entry points.
 #include "RunFixture.h"
 
+#include "frame/DemoProject.h"
+
 #include "layout/PageRegistry.h"
 #include "pages/QtPageHost.h"
 #include "pages/QtPageWindow.h"
@@ -83,6 +85,32 @@ TEST_F(PageWindowTest, CoveringAndUncoveringKeepsTheSurfaces) {
     EXPECT_EQ(w.page()->image(), page);
     EXPECT_EQ(w.pictureBox(0)->image(), picture);
     saveScreenshot(*window, "page-mdiESEITE1");
+}
+
+// Whether the image has a pixel other than the colour of its corner.
+static bool inked(const QImage& image) {
+    const QColor background = image.pixelColor(0, 0);
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            if (image.pixelColor(x, y) != background) {
+                return true;
+            }
+        }
+    }
+    return false;
+}
+
+TEST_F(PageWindowTest, TheInputDrawingPageShowsTheDemoDataSet) {
+    auto& w = start();
+    ASSERT_TRUE(DemoProject::fill(*w.cnnX()).ok());
+    ASSERT_NE(w.pages(), nullptr);
+    ASSERT_TRUE(w.pages()->loadInputDrawingPage());
+    auto& page = windowOf(*w.pages()->find("mdiESEITE1"));
+    page.show();
+    QApplication::processEvents();
+    EXPECT_TRUE(inked(page.pictureBox(0)->image())) << "the input geometry";
+    EXPECT_TRUE(inked(page.pictureBox(1)->image())) << "the scale and data box";
+    saveScreenshot(*window, "page-mdiESEITE1-AKTIV");
 }
 
 TEST_F(PageWindowTest, APageSeesAKeyBeforeItsFocusedScrollBar) {
