@@ -1,5 +1,6 @@
 // Drawing object: level triangle, load areas and section-force symbols on the recording canvas.
 #include "FakeDrawingStore.h"
+#include "RecordedLines.h"
 
 #include "drawing/RecordingCanvas.h"
 #include "drawing/clsGRAFIK.h"
@@ -18,17 +19,6 @@
 using namespace drawing;
 
 namespace {
-
-// A line in a form that does not depend on the direction it was stroked in.
-std::string line(double x1, double y1, double x2, double y2) {
-    if (std::pair{x2, y2} < std::pair{x1, y1}) {
-        std::swap(x1, x2);
-        std::swap(y1, y2);
-    }
-    char buffer[96];
-    std::snprintf(buffer, sizeof buffer, "line %.2f %.2f %.2f %.2f", x1, y1, x2, y2);
-    return buffer;
-}
 
 // A frame in which world coordinates are device millimetres (y downward) over the whole 200 x 120 drawing;
 // the drawing object's row belongs to data set 7, while the current data set is 3.
@@ -50,13 +40,7 @@ struct Fixture {
         g.setFrame(f);
         canvas.reset();
     }
-    std::vector<std::string> lines() const {
-        std::vector<std::string> out;
-        for (const auto& op : canvas.ops("line")) {
-            out.push_back(line(op.values[0], op.values[1], op.values[2], op.values[3]));
-        }
-        return out;
-    }
+    std::vector<std::string> lines() const { return ::lines(canvas); }
 };
 
 struct Segment {

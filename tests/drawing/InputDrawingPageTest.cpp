@@ -1,5 +1,6 @@
 // The input drawing page: the input geometry picture, the scale and data box, the page's load.
 #include "PageFixture.h"
+#include "RecordedLines.h"
 
 #include "data/clsDATEN.h"
 #include "drawing/RecordingCanvas.h"
@@ -66,25 +67,6 @@ struct InputPageFixture : PageFixture {
         return std::find(texts.begin(), texts.end(), placedText) != texts.end();
     }
 };
-
-// A line in a form that does not depend on the direction it was stroked in.
-std::string line(double x1, double y1, double x2, double y2) {
-    if (std::pair{x2, y2} < std::pair{x1, y1}) {
-        std::swap(x1, x2);
-        std::swap(y1, y2);
-    }
-    char buffer[96];
-    std::snprintf(buffer, sizeof buffer, "line %.2f %.2f %.2f %.2f", x1, y1, x2, y2);
-    return buffer;
-}
-
-std::vector<std::string> lines(const drawing::RecordingCanvas& canvas) {
-    std::vector<std::string> out;
-    for (const auto& op : canvas.ops("line")) {
-        out.push_back(line(op.values[0], op.values[1], op.values[2], op.values[3]));
-    }
-    return out;
-}
 
 bool has(const std::vector<std::string>& all, const std::string& one) {
     return std::find(all.begin(), all.end(), one) != all.end();
