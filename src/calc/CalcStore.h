@@ -1,5 +1,7 @@
 #pragma once
 
+#include "calc/NetRow.h"
+
 #include <cstdint>
 #include <optional>
 #include <string_view>
@@ -11,21 +13,6 @@ class Database;
 namespace calc {
 
 class HeldNet;
-
-// One net point as the solver writes it to A2 (keys J and I). A short row (a start point taken over from the
-// previous substructure) carries no stresses: its SI1, SI3, SI and TAU stay empty. The points of a stress
-// discontinuity carry no block number.
-struct NetPointRow {
-    int J = 0;
-    int I = 0;
-    int NST = 0;
-    int BEREICH = 0;
-    double X = 0, Z = 0, CHI = 0, SIM = 0;
-    bool full = true;
-    double SI1 = 0, SI3 = 0, SI = 0, TAU = 0;
-    bool hasBlock = true;
-    int IDBLOCK = 0;
-};
 
 // The project database as the calculation sees it: the inputs of the current data set (E2 to E5) and its
 // result tables (A2 to A5, A10). Reads behave as the table access class reads: a missing row or an empty
@@ -60,8 +47,9 @@ public:
     // written: it fails the write.
     virtual bool failed() const = 0;
 
-    // A2: a net point, and BLOCKENDE = True on the row (J, I).
-    virtual bool writeNetPoint(const NetPointRow& row) = 0;
+    // A2: a net point with the columns the row sets (BLOCKENDE, ALIN and BLIN are not written), and
+    // BLOCKENDE = True on the row (J, I).
+    virtual bool writeNetPoint(const NetRow& row) = 0;
     virtual bool writeBlockEnd(int J, int I) = 0;
     // A3: a point on boundary 2.
     virtual bool writeBoundary2(int J, int I, double P2R, double SI2R, double TA2R) = 0;

@@ -290,16 +290,15 @@ DatabaseCalcStore::HeldRow& DatabaseCalcStore::addHeldRow(int J, int I) {
     HeldRow& held = m_net.emplace_back();
     held.row.J = J;
     held.row.I = I;
-    held.row.full = false;
-    held.row.hasBlock = false;
     return held;
 }
 
-bool DatabaseCalcStore::writeNetPoint(const NetPointRow& row) {
+bool DatabaseCalcStore::writeNetPoint(const NetRow& row) {
     if (m_holding) {
         if (refused("A2", {"X", "Z", "CHI", "SIM", "SI1", "SI3", "SI", "TAU"},
-                    {row.X, row.Z, row.CHI, row.SIM, row.full ? row.SI1 : 0.0, row.full ? row.SI3 : 0.0,
-                     row.full ? row.SI : 0.0, row.full ? row.TAU : 0.0})) {
+                    {row.X, row.Z, row.CHI, row.SIM, row.hasStresses ? row.SI1 : 0.0,
+                     row.hasStresses ? row.SI3 : 0.0, row.hasStresses ? row.SI : 0.0,
+                     row.hasStresses ? row.TAU : 0.0})) {
             return false;
         }
         // The columns named are written, the others keep their value.
@@ -307,7 +306,7 @@ bool DatabaseCalcStore::writeNetPoint(const NetPointRow& row) {
         if (!held) {
             held = &addHeldRow(row.J, row.I);
         }
-        NetPointRow& r = held->row;
+        NetRow& r = held->row;
         held->point = true;
         r.NST = row.NST;
         r.BEREICH = row.BEREICH;
@@ -315,8 +314,8 @@ bool DatabaseCalcStore::writeNetPoint(const NetPointRow& row) {
         r.Z = row.Z;
         r.CHI = row.CHI;
         r.SIM = row.SIM;
-        if (row.full) {
-            r.full = true;
+        if (row.hasStresses) {
+            r.hasStresses = true;
             r.SI1 = row.SI1;
             r.SI3 = row.SI3;
             r.SI = row.SI;
@@ -330,7 +329,7 @@ bool DatabaseCalcStore::writeNetPoint(const NetPointRow& row) {
     }
     std::vector<std::string> columns{"NST", "BEREICH", "X", "Z", "CHI", "SIM"};
     std::vector<data::Value> values{row.NST, row.BEREICH, row.X, row.Z, row.CHI, row.SIM};
-    if (row.full) {
+    if (row.hasStresses) {
         columns.insert(columns.end(), {"SI1", "SI3", "SI", "TAU"});
         values.insert(values.end(), {row.SI1, row.SI3, row.SI, row.TAU});
     }
@@ -347,7 +346,7 @@ bool DatabaseCalcStore::writeBlockEnd(int J, int I) {
             return false;
         }
         HeldRow* held = heldRow(J, I);
-        (held ? *held : addHeldRow(J, I)).blockEnd = true;
+        (held ? *held : addHeldRow(J, I)).row.BLOCKENDE = true;
         return true;
     }
     return upsert("A2", {"J", "I"}, {J, I}, {"BLOCKENDE"}, {data::Value::boolean(true)}, false);
@@ -358,8 +357,8 @@ void DatabaseCalcStore::readNet(std::vector<NetRow>& rows) const {
     rows.reserve(m_net.size());
     std::int64_t position = 0;
     for (const HeldRow& held : m_net) {
-        const NetPointRow& r = held.row;
-        NetRow row;
+        const NetRow& r = held.row;
+        NetRow& row = rows.emplace_back();
         row.rowid = ++position;
         row.J = r.J;
         row.I = r.I;
@@ -370,23 +369,22 @@ void DatabaseCalcStore::readNet(std::vector<NetRow>& rows) const {
             row.Z = storedDouble(r.Z);
             row.CHI = storedDouble(r.CHI);
         }
-        if (r.full) {
+        if (r.hasStresses) {
             row.SI1 = storedDouble(r.SI1);
             row.SI3 = storedDouble(r.SI3);
         }
-        row.BLOCKENDE = held.blockEnd;
-        row.ALIN = held.ALIN;
-        row.BLIN = held.BLIN;
-        rows.push_back(row);
+        row.BLOCKENDE = r.BLOCKENDE;
+        row.ALIN = r.ALIN;
+        row.BLIN = r.BLIN;
     }
 }
 
 void DatabaseCalcStore::setLineNumbers(const std::vector<NetLineNumbers>& rows) {
     for (const auto& numbers : rows) {
         if (numbers.rowid >= 1 && static_cast<std::size_t>(numbers.rowid) <= m_net.size()) {
-            HeldRow& held = m_net[static_cast<std::size_t>(numbers.rowid - 1)];
-            held.ALIN = numbers.ALIN;
-            held.BLIN = numbers.BLIN;
+            NetRow& row = m_net[static_cast<std::size_t>(numbers.rowid - 1)].row;
+            row.ALIN = numbers.ALIN;
+            row.BLIN = numbers.BLIN;
         }
     }
 }
@@ -415,14 +413,15 @@ bool DatabaseCalcStore::flushNet() {
     auto value = [](bool set, auto v) { return set ? data::Value(v) : data::Value::null(); };
     auto optional = [](const std::optional<int>& v) { return v ? data::Value(*v) : data::Value::null(); };
     for (const HeldRow& held : rows) {
-        const NetPointRow& r = held.row;
+        const NetRow& r = held.row;
         const bool p = held.point;
+        const bool s = r.hasStresses;
         const bool stored =
             batch.add({m_id, r.J, r.I, value(p, r.NST), value(p, r.BEREICH), value(p, r.X), value(p, r.Z),
-                       value(p, r.CHI), value(p, r.SIM), value(r.full, r.SI1), value(r.full, r.SI3),
-                       value(r.full, r.SI), value(r.full, r.TAU), value(r.hasBlock, r.IDBLOCK),
-                       held.blockEnd ? data::Value::boolean(true) : data::Value::null(), optional(held.ALIN),
-                       optional(held.BLIN)});
+                       value(p, r.CHI), value(p, r.SIM), value(s, r.SI1), value(s, r.SI3), value(s, r.SI),
+                       value(s, r.TAU), value(r.hasBlock, r.IDBLOCK),
+                       r.BLOCKENDE ? data::Value::boolean(true) : data::Value::null(), optional(r.ALIN),
+                       optional(r.BLIN)});
         if (!stored) {
             return netFailed(batch);
         }

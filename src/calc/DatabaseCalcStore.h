@@ -52,7 +52,7 @@ public:
     bool deleteResults() override;
     bool failed() const override { return m_failed; }
 
-    bool writeNetPoint(const NetPointRow& row) override;
+    bool writeNetPoint(const NetRow& row) override;
     bool writeBlockEnd(int J, int I) override;
     bool writeBoundary2(int J, int I, double P2R, double SI2R, double TA2R) override;
     bool writeCoupling(int J, int I, int NST, int BEREICH, double X, double Z, double CHI,
@@ -92,14 +92,11 @@ private:
     // A write has failed since begin: later writes are refused.
     bool m_failed = false;
 
-    // A held A2 row: the keys J and I always; NST to SIM when `point`, SI1 to TAU when `row.full`, IDBLOCK
-    // when `row.hasBlock`; the other columns Null unless set.
+    // A held A2 row: the keys J and I always; NST to SIM when `point`, SI1 to TAU when `row.hasStresses`,
+    // IDBLOCK when `row.hasBlock`, BLOCKENDE when set, ALIN and BLIN when not Null; the other columns Null.
     struct HeldRow {
-        NetPointRow row;
+        NetRow row;
         bool point = false;
-        bool blockEnd = false;
-        std::optional<int> ALIN;
-        std::optional<int> BLIN;
     };
     // Whether A2 of the data set is held (its rows are all in m_net), and whether heldNet() handed it out.
     bool m_holding = false;

@@ -85,7 +85,9 @@ private:
             m_st.H = checkedValue(-(m_in.GAZ * z + m_in.GAX * x));
         }
     }
-    void writeA2(int I, std::int16_t BEREICH, const DiskontinuitaetA2Row& values);
+    // A discontinuity point without stresses.
+    static NetRow point(double X, double Z, double CHI, double SIM);
+    void writeA2(int I, int BEREICH, const NetRow& values);
     bool chooseDirection(double K);
     bool findHit(double& spacing);
     void abort();
@@ -100,13 +102,24 @@ private:
     Line m_V;
 };
 
-void Construction::writeA2(int I, std::int16_t BEREICH, const DiskontinuitaetA2Row& values) {
+NetRow Construction::point(double X, double Z, double CHI, double SIM) {
+    NetRow row;
+    row.X = X;
+    row.Z = Z;
+    row.CHI = CHI;
+    row.SIM = SIM;
+    return row;
+}
+
+void Construction::writeA2(int I, int BEREICH, const NetRow& values) {
     m_st.J = increment(m_st.J);
     if (writes()) {
-        DiskontinuitaetA2Row row = values;
+        NetRow row = values;
+        row.J = m_st.J;
+        row.I = I;
         row.BEREICH = BEREICH;
         row.NST = m_in.NST;
-        m_writer.writeA2(I, m_st.J, row);
+        m_writer.writeA2(row);
     }
 }
 
@@ -257,7 +270,7 @@ void Construction::run() {
 
     // Region-1 side.
     offsetFor(m_K.X(f), m_K.Z(f));
-    writeA2(f, 10, {0, 0, m_K.X(f), m_K.Z(f), degrees(m_K.CHI(f)), m_K.SIM(f) - m_st.H});
+    writeA2(f, 10, point(m_K.X(f), m_K.Z(f), degrees(m_K.CHI(f)), m_K.SIM(f) - m_st.H));
     const double sinAlp3 = std::sin(m_st.ALP3);
     const double cosAlp3 = std::cos(m_st.ALP3);
     for (int i = f + 1; i <= h; ++i) {
@@ -283,7 +296,7 @@ void Construction::run() {
             m_K.SIM(i) = checkedValue(S0[lo] + (S0[hi] - S0[lo]) * t);
         }
         offsetFor(m_K.X(i), m_K.Z(i));
-        writeA2(i, 10, {0, 0, m_K.X(i), m_K.Z(i), degrees(m_K.CHI(i)), m_K.SIM(i) - m_st.H});
+        writeA2(i, 10, point(m_K.X(i), m_K.Z(i), degrees(m_K.CHI(i)), m_K.SIM(i) - m_st.H));
     }
 
     m_st.II = increment(m_st.II);
@@ -305,7 +318,8 @@ void Construction::run() {
         }
     }
     const double S = m_K.SIM(f);
-    DiskontinuitaetA2Row start{0, 0, m_K.X(f), m_K.Z(f), degrees(m_K.CHI(f)), 0, true, 0, 0, 0, 0};
+    NetRow start = point(m_K.X(f), m_K.Z(f), degrees(m_K.CHI(f)), 0);
+    start.hasStresses = true;
     if (phi > 0) {
         const double R = checkedValue(m_in.SIPH * S);
         start.SI1 = S + R - m_st.H;
@@ -377,7 +391,7 @@ void Construction::run() {
             m_K.SIM(i) = checkedValue(m_K.SIM(i) + 2 * m_in.C * std::cos(2 * (m_st.ALP3 - m_K.CHI(i))));
             m_st.H = checkedValue(-(m_in.GAZ * m_K.Z(i) + m_in.GAX * m_K.X(i)));
         }
-        writeA2(i, 30, {0, 0, m_K.X(i), m_K.Z(i), degrees(m_K.CHI(i)), m_K.SIM(i) - m_st.H});
+        writeA2(i, 30, point(m_K.X(i), m_K.Z(i), degrees(m_K.CHI(i)), m_K.SIM(i) - m_st.H));
     }
 
     m_st.II = increment(m_st.II);

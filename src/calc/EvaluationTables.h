@@ -1,6 +1,7 @@
 #pragma once
 
 #include "calc/CalcServices.h"
+#include "calc/NetRow.h"
 #include "data/Database.h"
 #include "data/Value.h"
 
@@ -22,20 +23,6 @@ namespace calc {
 inline double storedDouble(double value) {
     return value == value && value != 0.0 ? value : 0.0;
 }
-
-// One A2 row (a net point) as the evaluation steps read it back. Null values read as 0 / False; ALIN and
-// BLIN keep their Null, since a row without line numbers belongs to no line.
-struct NetRow {
-    std::int64_t rowid = 0; // where the row is stored (ascending in stored order)
-    int J = 0;
-    int I = 0;
-    int NST = 0;
-    int BEREICH = 0;
-    double X = 0, Z = 0, SI1 = 0, SI3 = 0, CHI = 0;
-    bool BLOCKENDE = false;
-    std::optional<int> ALIN;
-    std::optional<int> BLIN;
-};
 
 // Line numbers for one A2 row as readNet returned it.
 struct NetLineNumbers {

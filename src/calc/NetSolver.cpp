@@ -157,7 +157,7 @@ void NetSolver::writePoint(int i, int bereich, double x, double z, double chiDeg
     if (m_calc.BVERF != 0) {
         return;
     }
-    NetPointRow row;
+    NetRow row;
     row.J = J;
     row.I = i;
     row.NST = NST;
@@ -166,11 +166,12 @@ void NetSolver::writePoint(int i, int bereich, double x, double z, double chiDeg
     row.Z = z;
     row.CHI = chiDegrees;
     row.SIM = SIMA;
-    row.full = full;
+    row.hasStresses = full;
     row.SI1 = SI1A;
     row.SI3 = SI3A;
     row.SI = SIA;
     row.TAU = TAUA;
+    row.hasBlock = true;
     row.IDBLOCK = IDBLOCK;
     m_calc.store().writeNetPoint(row);
 }

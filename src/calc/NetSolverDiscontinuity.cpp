@@ -13,24 +13,7 @@ class StoreDiskontinuitaetWriter : public DiskontinuitaetWriter {
 public:
     explicit StoreDiskontinuitaetWriter(CalcStore& store) : m_store(store) {}
 
-    void writeA2(int I, int J, const DiskontinuitaetA2Row& row) override {
-        NetPointRow point;
-        point.J = J;
-        point.I = I;
-        point.NST = row.NST;
-        point.BEREICH = row.BEREICH;
-        point.X = row.X;
-        point.Z = row.Z;
-        point.CHI = row.CHI;
-        point.SIM = row.SIM;
-        point.full = row.hasStresses;
-        point.SI1 = row.SI1;
-        point.SI3 = row.SI3;
-        point.SI = row.SI;
-        point.TAU = row.TAU;
-        point.hasBlock = false;
-        m_store.writeNetPoint(point);
-    }
+    void writeA2(const NetRow& row) override { m_store.writeNetPoint(row); }
     void writeA3(int I, int J, double P2R, double SI2R, double TA2R) override {
         m_store.writeBoundary2(J, I, P2R, SI2R, TA2R);
     }

@@ -19,15 +19,13 @@ struct Recorded {
     std::string table;
     int I = 0;
     int J = 0;
-    calc::DiskontinuitaetA2Row a2;
+    calc::NetRow a2;
     std::array<double, 4> values{};
 };
 
 class RecordingWriter : public calc::DiskontinuitaetWriter {
 public:
-    void writeA2(int I, int J, const calc::DiskontinuitaetA2Row& row) override {
-        rows.push_back({"A2", I, J, row, {}});
-    }
+    void writeA2(const calc::NetRow& row) override { rows.push_back({"A2", row.I, row.J, row, {}}); }
     void writeA3(int I, int J, double P2R, double SI2R, double TA2R) override {
         rows.push_back({"A3", I, J, {}, {P2R, SI2R, TA2R, 0}});
     }
@@ -310,7 +308,7 @@ TEST(Diskontinuitaet, JumpKeepsNormalAndShearStress) {
             const double sinPhi = net.in.SIPH;
             // Normal and shear stress on the line (direction ALP3) of a stress state (s, chi), with the
             // exact right angle.
-            auto traction = [&](const calc::DiskontinuitaetA2Row& row) {
+            auto traction = [&](const calc::NetRow& row) {
                 const double s = row.SIM + net.st.H;
                 const double A = 2 * (net.st.ALP3 + std::numbers::pi / 2 - row.CHI * kDegreeFactor);
                 return std::array<double, 2>{s * (1 + sinPhi * std::cos(A)), s * sinPhi * std::sin(A)};

@@ -181,7 +181,7 @@ TEST_F(CalcGuard, ANonFiniteValueIsNotWritten) {
     EXPECT_FALSE(store.writeResultDouble("E", -std::numeric_limits<double>::infinity()));
     EXPECT_TRUE(store.failed());
     EXPECT_FALSE(store.writeResultDouble("KGA", 1.0));
-    calc::NetPointRow point;
+    calc::NetRow point;
     point.X = std::numeric_limits<double>::quiet_NaN();
     EXPECT_FALSE(store.writeNetPoint(point));
     // What was written before stays; the calculation has failed all the same (BERECHNUNG asks failed()).

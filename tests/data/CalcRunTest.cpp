@@ -241,7 +241,7 @@ public:
     bool commit() override { return false; }
     bool deleteResults() override { return m_inner.deleteResults(); }
     bool failed() const override { return m_inner.failed(); }
-    bool writeNetPoint(const calc::NetPointRow& row) override { return m_inner.writeNetPoint(row); }
+    bool writeNetPoint(const calc::NetRow& row) override { return m_inner.writeNetPoint(row); }
     bool writeBlockEnd(int J, int I) override { return m_inner.writeBlockEnd(J, I); }
     bool writeBoundary2(int J, int I, double P2R, double SI2R, double TA2R) override {
         return m_inner.writeBoundary2(J, I, P2R, SI2R, TA2R);
