@@ -1,6 +1,5 @@
 #include "calc/NetSolver.h"
 
-#include "calc/clsBERECHNEN.h"
 #include "platform/ErrorBox.h"
 
 #include <cmath>
@@ -11,8 +10,9 @@ namespace {
 constexpr const char* kTitle = "Auswertung/Neuberechnung";
 } // namespace
 
-NetSolver::NetSolver(clsBERECHNEN& calc)
-    : m_calc(calc), m_services(calc.services()), m_check(calc.directionCheck) {}
+NetSolver::NetSolver(const CalcServices& services, CalcStore& store, const NetInputs& inputs,
+                     DirectionCheck& check, float progress)
+    : m_services(services), m_store(store), m_in(inputs), m_progress(progress), m_check(check) {}
 
 bool NetSolver::NETZBERECHNUNG() {
     try {
@@ -27,7 +27,7 @@ bool NetSolver::NETZBERECHNUNG() {
 
 bool NetSolver::solve() {
     setUp();
-    while (NST <= m_calc.ANZKZ) {
+    while (NST <= m_in.ANZKZ) {
         if (!head() || !boundary1() || !region1()) {
             return false;
         }
@@ -38,7 +38,7 @@ bool NetSolver::solve() {
         }
         const EndStep step = substructureEnd();
         // A row of the net that cannot be written ends the net: its message has been shown.
-        if (step == EndStep::End || m_calc.store().failed()) {
+        if (step == EndStep::End || m_store.failed()) {
             return false;
         }
         if (step == EndStep::Leave) {
@@ -46,11 +46,11 @@ bool NetSolver::solve() {
         }
     }
     coefficients();
-    return !m_calc.store().failed();
+    return !m_store.failed();
 }
 
 void NetSolver::setUp() {
-    auto& c = m_calc;
+    auto& c = m_in;
     NST = 1;
     J = 0;
     IDBLOCK = 1;
@@ -72,7 +72,7 @@ void NetSolver::setUp() {
 }
 
 bool NetSolver::head() {
-    auto& c = m_calc;
+    auto& c = m_in;
     phi = c.PH * kDegreeFactor;
     beta = c.BE * kDegreeFactor;
     alpha = c.AL * kDegreeFactor;
@@ -110,30 +110,30 @@ bool NetSolver::head() {
 }
 
 std::int16_t& NetSolver::ANI(int k) {
-    return m_calc.ANI[static_cast<std::size_t>(checkedIndex(k, m_calc.KZMAX))];
+    return m_in.ANI[static_cast<std::size_t>(checkedIndex(k, m_in.KZMAX))];
 }
 
 std::int16_t& NetSolver::I7(int k) {
-    return m_calc.I7[static_cast<std::size_t>(checkedIndex(k, m_calc.KZMAX))];
+    return m_in.I7[static_cast<std::size_t>(checkedIndex(k, m_in.KZMAX))];
 }
 
 int NetSolver::I9(int k) const {
-    return m_calc.I9[static_cast<std::size_t>(checkedIndex(k, m_calc.KZMAX))];
+    return m_in.I9[static_cast<std::size_t>(checkedIndex(k, m_in.KZMAX))];
 }
 
 double NetSolver::DEL(int k) const {
-    return m_calc.DEL[static_cast<std::size_t>(checkedIndex(k, m_calc.KZMAX))];
+    return m_in.DEL[static_cast<std::size_t>(checkedIndex(k, m_in.KZMAX))];
 }
 
 void NetSolver::rowStart() {
-    if (m_calc.BVERF == 0) {
-        m_calc.store().writeBlockEnd(JLAST, ILAST);
+    if (m_in.BVERF == 0) {
+        m_store.writeBlockEnd(JLAST, ILAST);
     }
     ++IDBLOCK;
 }
 
 void NetSolver::stresses(double x, double z, double s) {
-    const auto& c = m_calc;
+    const auto& c = m_in;
     checkedValue(x);
     checkedValue(z);
     checkedValue(s);
@@ -154,7 +154,7 @@ void NetSolver::stresses(double x, double z, double s) {
 }
 
 void NetSolver::writePoint(int i, int bereich, double x, double z, double chiDegrees, bool full) {
-    if (m_calc.BVERF != 0) {
+    if (m_in.BVERF != 0) {
         return;
     }
     NetRow row;
@@ -173,11 +173,11 @@ void NetSolver::writePoint(int i, int bereich, double x, double z, double chiDeg
     row.TAU = TAUA;
     row.hasBlock = true;
     row.IDBLOCK = IDBLOCK;
-    m_calc.store().writeNetPoint(row);
+    m_store.writeNetPoint(row);
 }
 
 bool NetSolver::interiorPoint(int i, PointLine line) {
-    const auto& c = m_calc;
+    const auto& c = m_in;
     m_n.chi = (m_a.chi + m_b.chi) / 2;
     if (!INNENPUNKT(m_services, phi, c.GAX, c.GAZ, m_a, m_b, m_n, c.NN1, c.PTYP, J, c.C, m_check)) {
         return false;
@@ -223,9 +223,10 @@ void NetSolver::appendToELine() {
 }
 
 void NetSolver::advanceProgress() {
-    if (m_calc.BVERF == 0) {
-        const double step = 65.0 / (3.0 * m_calc.KZMAX);
-        m_calc.setProgress(static_cast<float>(static_cast<double>(m_calc.progress()) + step));
+    if (m_in.BVERF == 0) {
+        const double step = 65.0 / (3.0 * m_in.KZMAX);
+        m_progress = static_cast<float>(static_cast<double>(m_progress) + step);
+        m_services.progress.setValue(m_progress);
     }
 }
 

@@ -1,6 +1,9 @@
 #pragma once
 
+#include "calc/CalcServices.h"
+#include "calc/CalcStore.h"
 #include "calc/Diskontinuitaet.h"
+#include "calc/NetInputs.h"
 #include "calc/PointRoutines.h"
 #include "calc/RuntimeFault.h"
 
@@ -10,8 +13,6 @@
 #include <span>
 
 namespace calc {
-
-class clsBERECHNEN;
 
 // A 1-based line of the net with the runtime's subscript check: element 0 is unused, so the whole array can
 // be handed to DISKONTINUITAET as a view.
@@ -24,10 +25,19 @@ private:
     std::array<T, N + 1> m_values{};
 };
 
-// NETZBERECHNUNG: the slip-line net of every substructure of the current data set by the static method of
+// What the net hands back besides the rows it writes.
+struct NetResults {
+    // A stress discontinuity replaced the central fan.
+    bool DK = false;
+    // The coefficients, for a grid point of a parameter study (BVERF 1 or 2).
+    float KGA = 0, KV = 0, KAC = 0;
+};
+
+// NETZBERECHNUNG: the slip-line net of every substructure of a data set by the static method of
 // characteristics, and after the last substructure the coefficients. One object serves one call: it holds
-// the solver's working state and works on the fields of the calculation (inputs in, changed inputs and the
-// coefficients out). Net rows are written to A2 to A5 only for a single problem (BVERF 0).
+// the solver's working state and a copy of the inputs, which it changes while it runs (AD, NN1, NN2, NFZ,
+// I7 and ANI). Net rows are written to A2 to A5 of the store only for a single problem (BVERF 0), which
+// also advances the progress bar from `progress` by 65 in all.
 //
 // A substructure is built in this order: head, boundary 1, region 1 and its coupling points, the central fan
 // set-up (or a stress discontinuity in place of the fan), the fan, region 3 up to boundary 2, and the
@@ -36,9 +46,14 @@ private:
 // the run with False as well.
 class NetSolver {
 public:
-    explicit NetSolver(clsBERECHNEN& calc);
+    // `check` is the calculation's change-of-direction check: its answers hold for every net of the
+    // calculation.
+    NetSolver(const CalcServices& services, CalcStore& store, const NetInputs& inputs, DirectionCheck& check,
+              float progress);
 
     bool NETZBERECHNUNG();
+    // Set by NETZBERECHNUNG, also when it failed.
+    const NetResults& results() const { return m_results; }
 
     // Pieces of the fan and region 3 that stand on their own.
     static double rayStepDegrees(double PH);
@@ -95,8 +110,11 @@ private:
     int I9(int k) const;
     double DEL(int k) const;
 
-    clsBERECHNEN& m_calc;
     const CalcServices& m_services;
+    CalcStore& m_store;
+    NetInputs m_in;
+    NetResults m_results;
+    float m_progress = 0;
 
     // Row arrays of region 1, indexed by the boundary-1 point.
     NetLine<double, 65> X, Z, SIM, CHI, CHIG;

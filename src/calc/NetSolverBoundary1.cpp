@@ -1,7 +1,5 @@
 #include "calc/NetSolver.h"
 
-#include "calc/clsBERECHNEN.h"
-
 #include <cmath>
 
 namespace calc {
@@ -10,7 +8,7 @@ namespace calc {
 // direction beta; each point gets the stress state that the boundary load (normal stress A1R + B1R * length,
 // inclined by delta 1) demands in the active or passive limit state.
 bool NetSolver::boundary1() {
-    const auto& c = m_calc;
+    const auto& c = m_in;
     const double sinBeta = std::sin(beta);
     const double cosBeta = std::cos(beta);
     const double del = DEL(NST);

@@ -1,18 +1,16 @@
 #include "calc/NetSolver.h"
 
-#include "calc/clsBERECHNEN.h"
-
 #include <cmath>
 
 namespace calc {
 
 // After the last substructure: the weight coefficient from the net (EHB, PHB), the surcharge and cohesion
 // coefficients in closed form from the boundary angles, and their output (A5 for a single problem, the
-// calculation's fields for a grid point of a parameter study).
+// results for a grid point of a parameter study).
 void NetSolver::coefficients() {
-    auto& c = m_calc;
+    auto& c = m_in;
     if (c.BVERF == 0) {
-        c.store().writeBlockEnd(JLAST, ILAST);
+        m_store.writeBlockEnd(JLAST, ILAST);
     }
     double KGA = 0;
     if (HBERREICHT && c.GAZ > 0.00001) {
@@ -101,7 +99,7 @@ void NetSolver::coefficients() {
     // KV is reported for the surface load along the ground surface.
     const double kvOut = KV * std::cos(beta - halfPi);
     if (c.BVERF == 0) {
-        auto& store = c.store();
+        auto& store = m_store;
         store.writeResultDouble("E", E);
         store.writeResultDouble("KGA", KGA);
         store.writeResultDouble("KV", kvOut);
@@ -111,9 +109,9 @@ void NetSolver::coefficients() {
         store.writeResultDouble("MAXDECH", m_check.MAXDECH);
         store.writeResultInteger("Y", m_check.YMAX);
     } else if (c.BVERF == 1 || c.BVERF == 2) {
-        c.KGA = static_cast<float>(KGA);
-        c.KV = static_cast<float>(kvOut);
-        c.KAC = static_cast<float>(KCAC);
+        m_results.KGA = static_cast<float>(KGA);
+        m_results.KV = static_cast<float>(kvOut);
+        m_results.KAC = static_cast<float>(KCAC);
     }
 }
 

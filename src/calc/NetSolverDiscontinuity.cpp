@@ -1,7 +1,5 @@
 #include "calc/NetSolver.h"
 
-#include "calc/clsBERECHNEN.h"
-
 #include <cstdint>
 
 namespace calc {
@@ -33,7 +31,7 @@ private:
 
 // A stress discontinuity through the singular point in place of the central fan.
 NetSolver::FanEntry NetSolver::discontinuity() {
-    auto& c = m_calc;
+    auto& c = m_in;
     DiskontinuitaetInput input;
     input.phi = phi;
     input.IANF = static_cast<std::int16_t>(IANF);
@@ -66,8 +64,8 @@ NetSolver::FanEntry NetSolver::discontinuity() {
     m_disk.Z2RV = Z2RV;
     m_disk.J = J;
 
-    StoreDiskontinuitaetWriter writer(c.store());
-    const auto constructed = DISKONTINUITAET(m_services, input, m_disk, writer, c.DK);
+    StoreDiskontinuitaetWriter writer(m_store);
+    const auto constructed = DISKONTINUITAET(m_services, input, m_disk, writer, m_results.DK);
     H = m_disk.H;
     II = m_disk.II;
     NDISK = m_disk.NDISK;

@@ -1,6 +1,5 @@
 #include "calc/NetSolver.h"
 
-#include "calc/clsBERECHNEN.h"
 #include "vb/VbMath.h"
 
 #include <cmath>
@@ -17,7 +16,7 @@ double NetSolver::p2(int i) {
 // at HB, for the weight coefficient), the coupling points to the next substructure and the hand-over of the
 // E line as its V line.
 NetSolver::EndStep NetSolver::substructureEnd() {
-    auto& c = m_calc;
+    auto& c = m_in;
     if (NST == 1) {
         // The stress at the singular point, needed by the coefficients also when the loop ends below.
         P2R1 = std::sqrt(TA2R(1) * TA2R(1) + SI2R(1) * SI2R(1)) * VZUEBERTRAG(1, SI2R(1));
@@ -71,7 +70,7 @@ NetSolver::EndStep NetSolver::substructureEnd() {
                 const double chig = CHIE(i) / kDegreeFactor;
                 ++NA4;
                 if (c.BVERF == 0) {
-                    c.store().writeCoupling(JE(i), NA4, NST, 2, XE(i), ZE(i), chig, sima);
+                    m_store.writeCoupling(JE(i), NA4, NST, 2, XE(i), ZE(i), chig, sima);
                 }
             }
             XV(i) = XE(i);

@@ -1,6 +1,5 @@
 #include "calc/NetSolver.h"
 
-#include "calc/clsBERECHNEN.h"
 #include "vb/VbMath.h"
 
 #include <cmath>
@@ -11,7 +10,7 @@ namespace calc {
 // the singular point with its stress state turned by one step (first substructure) or at the next point of
 // the V line (later substructures); its further points come from the ray before.
 bool NetSolver::fan(FanEntry entry) {
-    auto& c = m_calc;
+    auto& c = m_in;
     if (entry == FanEntry::Discontinuity) {
         if (NST == 1) {
             const double s = SIMK(IANF);
@@ -49,7 +48,7 @@ bool NetSolver::fan(FanEntry entry) {
                 writePoint(1, 2, XK(IANF), ZK(IANF), CHIGK(IANF), true);
                 if (IEND >= c.NFZ) {
                     if (c.BVERF == 0) {
-                        c.store().writeBoundary2(J, I2R, p, si2r, ta2r);
+                        m_store.writeBoundary2(J, I2R, p, si2r, ta2r);
                     }
                     ++I2R;
                     P2RV = p;
@@ -120,7 +119,7 @@ bool NetSolver::furtherRayPoints() {
 // The stress on boundary 2 at the singular point for the stress value s there: p, and its normal and shear
 // parts. Also leaves ASTERN and SIPHA (friction) or delta', Delta (no friction) for the coefficients.
 void NetSolver::boundaryStressAtSingularPoint(double s, double& p, double& si2r, double& ta2r) {
-    const auto& c = m_calc;
+    const auto& c = m_in;
     if (c.PH > 0) {
         ASTERN = 0;
         if (std::abs(DE) > 0.00001) {

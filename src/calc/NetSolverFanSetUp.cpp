@@ -1,6 +1,5 @@
 #include "calc/NetSolver.h"
 
-#include "calc/clsBERECHNEN.h"
 #include "vb/VbMath.h"
 
 #include <cmath>
@@ -37,7 +36,7 @@ int NetSolver::rayCount(double quotient, int i7, int ani) {
 // chi and s at the singular point on the side of boundary 2, for the angle eps of the stress to the
 // boundary normal in the shifted stress plane.
 void NetSolver::fanAngles(double eps) {
-    if (m_calc.PTYP == 1) {
+    if (m_in.PTYP == 1) {
         CH2 = (eps - DE) / 2 + alpha;
         S2 = SIMK(1) * std::exp(2 * TAPH * (CH2 - CHIK(1)));
     } else {
@@ -51,7 +50,7 @@ void NetSolver::fanAngles(double eps) {
 // of rays and their spacing; or a stress discontinuity in place of the fan when the fan would overlap
 // region 1 by more than WUE and the overlap is not allowed.
 NetSolver::FanEntry NetSolver::fanSetUp() {
-    auto& c = m_calc;
+    auto& c = m_in;
     advanceProgress();
     NI9 = 0;
     IEND = 0;
@@ -161,7 +160,7 @@ NetSolver::FanEntry NetSolver::fanSetUp() {
     }
     const double sima = S2 - H;
     if (c.BVERF == 0) {
-        auto& store = c.store();
+        auto& store = m_store;
         store.writeResultDouble("CH2R", CH2 / kDegreeFactor);
         store.writeResultDouble("SIM2R", sima);
         store.writeResultDouble("DCH", DCHS / kDegreeFactor);

@@ -1,7 +1,5 @@
 #include "calc/NetSolver.h"
 
-#include "calc/clsBERECHNEN.h"
-
 namespace calc {
 
 // Region 1: row after row below boundary 1, each new point from points I - 1 and I of the row before and
@@ -78,7 +76,7 @@ bool NetSolver::region1() {
 
 // The K line as the coupling points of region 1 to the fan (A4, BEREICH 1).
 void NetSolver::couplingRegion1() {
-    const auto& c = m_calc;
+    const auto& c = m_in;
     for (int i = IANF; i <= ANI(NST); ++i) {
         if (c.PH < 0.00001) {
             H = NEGSKALAR(c.GAX, c.GAZ, XK(i), ZK(i));
@@ -86,7 +84,7 @@ void NetSolver::couplingRegion1() {
         const double sima = SIMK(i) - H;
         ++NA4;
         if (c.BVERF == 0) {
-            m_calc.store().writeCoupling(JNR(i), NA4, NST, 1, XK(i), ZK(i), CHIGK(i), sima);
+            m_store.writeCoupling(JNR(i), NA4, NST, 1, XK(i), ZK(i), CHIGK(i), sima);
         }
     }
 }

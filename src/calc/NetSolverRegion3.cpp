@@ -1,7 +1,5 @@
 #include "calc/NetSolver.h"
 
-#include "calc/clsBERECHNEN.h"
-
 #include <cmath>
 
 namespace calc {
@@ -61,7 +59,7 @@ double NetSolver::resultantShare(int PTYP, double p0, double x0, double z0, doub
 
 // The boundary-2 point at index IEND, its stresses on boundary 2 (A3) and its share of the resultant E.
 bool NetSolver::region3BoundaryPoint() {
-    auto& c = m_calc;
+    auto& c = m_in;
     rowStart();
     IZ3 = ANI(NST) + 2;
     m_a = {XK(IEND), ZK(IEND), CHIK(IEND), SIMK(IEND)};
@@ -93,7 +91,7 @@ bool NetSolver::region3BoundaryPoint() {
     p = VZUEBERTRAG(1, si2r) * std::sqrt(si2r * si2r + ta2r * ta2r);
     writePoint(IEND, 3, m_n.x, m_n.z, CHIGK(IEND), true);
     if (c.BVERF == 0) {
-        c.store().writeBoundary2(J, I2R, p, si2r, ta2r);
+        m_store.writeBoundary2(J, I2R, p, si2r, ta2r);
     }
     ++I2R;
     ILAST = IEND;
@@ -119,7 +117,7 @@ bool NetSolver::region3BoundaryPoint() {
 
 // The interior points of a region-3 row, from index IEND outwards.
 bool NetSolver::region3InteriorPoints() {
-    const auto& c = m_calc;
+    const auto& c = m_in;
     const int last = ANI(NST);
     for (I = IEND; I <= last; ++I) {
         m_a = {XK(I), ZK(I), CHIK(I), SIMK(I)};

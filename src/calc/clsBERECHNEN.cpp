@@ -184,8 +184,15 @@ bool clsBERECHNEN::singleProblem() {
 }
 
 bool clsBERECHNEN::NETZBERECHNUNG() {
-    NetSolver solver(*this);
-    return solver.NETZBERECHNUNG();
+    NetSolver solver(m_services, m_store, *this, directionCheck, m_progress);
+    const bool solved = solver.NETZBERECHNUNG();
+    const NetResults& results = solver.results();
+    // A discontinuity stays recorded for the rest of the calculation.
+    DK = DK || results.DK;
+    KGA = results.KGA;
+    KV = results.KV;
+    KAC = results.KAC;
+    return solved;
 }
 
 // The evaluation steps after the net; they read the net back from the result tables.

@@ -2,6 +2,7 @@
 
 #include "calc/CalcServices.h"
 #include "calc/CalcStore.h"
+#include "calc/NetInputs.h"
 #include "calc/PointRoutines.h"
 
 #include <cstdint>
@@ -14,14 +15,15 @@ namespace calc {
 class EvaluationTables;
 
 // The calculation of one data set: the one current in the store. BERECHNUNG reads the inputs of E2 to E5
-// once into the fields below and then runs either the single problem (BVERF 0: the slip-line net and its
-// evaluation, written to A2 to A9) or a parameter study (BVERF 1 or 2: the net over a grid of friction
-// angles and one varied angle, keeping only the coefficients in A10). The whole calculation runs in one
-// transaction of the store, committed also when the calculation fails, so the rows written so far stay.
+// once (those of the slip-line net into the NetInputs base, the others into the fields below) and then runs
+// either the single problem (BVERF 0: the slip-line net and its evaluation, written to A2 to A9) or a
+// parameter study (BVERF 1 or 2: the net over a grid of friction angles and one varied angle, keeping only
+// the coefficients in A10). The whole calculation runs in one transaction of the store, committed also when
+// the calculation fails, so the rows written so far stay.
 //
 // One instance serves one run: create it, call BERECHNUNG once, drop it. Messages reach the user through
 // the services' dialogs; the progress bar receives 0, 5, then the net's steps up to 70, then 75, 85, 95.
-class clsBERECHNEN {
+class clsBERECHNEN : public NetInputs {
 public:
     clsBERECHNEN(const CalcServices& services, CalcStore& store);
 
@@ -32,18 +34,10 @@ public:
     bool FLAECHE(const std::vector<float>& X, const std::vector<float>& Y, float& F, std::int32_t N,
                  float& XS, float& YS);
 
-    // The calculation state, as read from E2 to E5 (units as entered, angles in degrees). The net solver
-    // changes AD, NN1, NN2, NFZ, I7() and ANI() while it runs; a parameter study restores them before every
-    // grid point.
-    std::int16_t BVERF = 0, PTYP = 0, VAR = 0;
-    double AL = 0, BE = 0, A1R = 0, B1R = 0, DE1R = 0, AD = 0, DE2R = 0, HB = 0;
-    double PH = 0, C = 0, GAZ = 0, GAX = 0;
-    std::int16_t NN1 = 0, NN2 = 0, NFZ = 0, DP = 0;
-    double WUE = 0, ZUCH = 0;
-    // Per substructure k = 1 … KZMAX (element 0 unused).
-    std::vector<std::int16_t> ANI, I9, I7;
-    std::vector<double> DEL;
-    int KZMIN = 0, KZMAX = 0, ANZKZ = 0;
+    // The rest of the calculation state, as read from E2 to E5. The net solver works on a copy of the net's
+    // inputs: a grid point of a parameter study starts from the inputs as read.
+    std::int16_t VAR = 0;
+    int KZMIN = 0;
     // Parameter study.
     float DEV = 0, V = 0, DEPH = 0;
     std::int16_t NV = 0, NPH = 0;
@@ -56,15 +50,10 @@ public:
     // calculation.
     DirectionCheck directionCheck;
 
-    // The progress value last given to the progress bar.
-    float progress() const { return m_progress; }
+private:
     // Moves the progress bar to `value`.
     void setProgress(float value);
 
-    const CalcServices& services() const { return m_services; }
-    CalcStore& store() { return m_store; }
-
-private:
     bool readInputs();
     // The input check: refuses, with a message naming the field and its value, what the net cannot
     // compute soundly; it changes no row.
@@ -91,6 +80,7 @@ private:
 
     const CalcServices& m_services;
     CalcStore& m_store;
+    // The progress value last given to the progress bar.
     float m_progress = 0;
     // The start values of a study's friction angle and varied angle.
     float m_PH0 = 0, m_V0 = 0;

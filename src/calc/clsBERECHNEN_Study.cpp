@@ -70,24 +70,11 @@ bool clsBERECHNEN::walkGrid(const std::function<bool(int i, int j)>& point) {
 }
 
 // A parameter study: the coefficients over the grid, one A10 row per computed grid point. Every grid point
-// starts from the inputs as read: the net solver changes some of its inputs in the fields, and a grid point
-// must not inherit them. The input check has made sure that the grid has a point to compute.
+// starts from the inputs as read: the net solver changes only its own copy of them. The input check has made
+// sure that the grid has a point to compute.
 bool clsBERECHNEN::parameterStudy() {
-    const auto savedNN1 = NN1;
-    const auto savedNN2 = NN2;
-    const auto savedAD = AD;
-    const auto savedNFZ = NFZ;
-    const auto savedI7 = I7;
-    const auto savedANI = ANI;
-    return walkGrid([&](int i, int j) {
-        NN1 = savedNN1;
-        NN2 = savedNN2;
-        AD = savedAD;
-        NFZ = savedNFZ;
-        I7 = savedI7;
-        ANI = savedANI;
-        return NETZBERECHNUNG() && m_store.writeGridPoint(i, j, PH, V, KGA, KV, KAC);
-    });
+    return walkGrid(
+        [&](int i, int j) { return NETZBERECHNUNG() && m_store.writeGridPoint(i, j, PH, V, KGA, KV, KAC); });
 }
 
 } // namespace calc

@@ -246,6 +246,45 @@ TEST_F(CalcCoefficients, SmoothFootingWeightCoefficientConvergesUnderRefinement)
     EXPECT_LT(kga[2] - kga[1], kga[1] - kga[0]);
 }
 
+// The net solver needs no calculation around it: from plain inputs, a grid point of a parameter study writes
+// nothing and hands back Rankine's coefficients (1857): Ka = 1/3 at phi 30, KGA = Ka with weight. The solver
+// fills in the ray count and NN1 on its own copy, so the same inputs solve again to the same result.
+TEST_F(CalcCoefficients, NetSolverRunsOnPlainInputs) {
+    calc::NetInputs in;
+    in.BVERF = 1;
+    in.PTYP = 1;
+    in.BE = 90;
+    in.A1R = 10;
+    in.HB = 2;
+    in.PH = 30;
+    in.GAZ = 20;
+    in.NN2 = 5;
+    in.ZUCH = 90;
+    in.KZMAX = in.ANZKZ = 1;
+    in.ANI = {0, 9};
+    in.I9 = {0, 1};
+    in.I7 = {0, 1};
+    in.DEL = {0, 0.5};
+    calc::CalcServices services{dialogs, progress, ","};
+    calc::DatabaseCalcStore store(db, services);
+    calc::DirectionCheck check;
+    std::vector<calc::NetResults> results;
+    for (int pass = 0; pass < 2; ++pass) {
+        calc::NetSolver solver(services, store, in, check, 5.0F);
+        ASSERT_TRUE(solver.NETZBERECHNUNG()) << pass;
+        results.push_back(solver.results());
+    }
+    EXPECT_NEAR(results[0].KV, 1.0 / 3, 5e-7);
+    EXPECT_NEAR(results[0].KGA, 1.0 / 3, 1e-4);
+    EXPECT_FALSE(results[0].DK);
+    EXPECT_EQ(results[1].KV, results[0].KV);
+    EXPECT_EQ(results[1].KGA, results[0].KGA);
+    EXPECT_EQ(results[1].KAC, results[0].KAC);
+    EXPECT_EQ(count("A2") + count("A3") + count("A4") + count("A5"), 0);
+    EXPECT_TRUE(progress.values.empty());
+    EXPECT_TRUE(dialogs.shown().empty());
+}
+
 TEST(NetSolverPieces, BoundaryPointAtTheSingularPointAddsNothingToTheResultant) {
     EXPECT_EQ(calc::NetSolver::resultantShare(1, 12.0, 0.0, 0.0, 13.0, 0.0, 0.0), 0.0);
     EXPECT_EQ(calc::NetSolver::resultantShare(1, 12.0, 0.0, 1.0, 14.0, 0.0, 2.0), 13.0);
