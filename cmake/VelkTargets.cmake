@@ -46,11 +46,16 @@ function(velk_library name kind)
     endif()
 endfunction()
 
-# velk_test(<name> DIR <tests/dir> DEPS <target>... [LABEL <label>])
-# One GoogleTest binary per layer group; every .cpp in the folder belongs to it.
+# velk_test(<name> DIRS <tests/dir>... DEPS <target>... [LABEL <label>])
+# One GoogleTest binary per layer group; every .cpp in its folders belongs to it. The test folders mirror
+# src/, so a layer's tests sit in the folder of the same name.
 function(velk_test name)
-    cmake_parse_arguments(ARG "" "DIR;LABEL" "DEPS" ${ARGN})
-    file(GLOB sources CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/tests/${ARG_DIR}/*.cpp)
+    cmake_parse_arguments(ARG "" "LABEL" "DIRS;DEPS" ${ARGN})
+    set(sources "")
+    foreach(dir IN LISTS ARG_DIRS)
+        file(GLOB found CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/tests/${dir}/*.cpp)
+        list(APPEND sources ${found})
+    endforeach()
     if(NOT sources)
         return()
     endif()

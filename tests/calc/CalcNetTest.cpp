@@ -1,4 +1,4 @@
-#include "data/CalcFixture.h"
+#include "calc/CalcFixture.h"
 
 #include "calc/NetSolver.h"
 

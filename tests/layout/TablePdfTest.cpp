@@ -1,5 +1,5 @@
 // A printed table page through the Qt PDF canvas: a two-block table with header and footer on A4 landscape.
-#include "PdfFacts.h"
+#include "support/qt/PdfFacts.h"
 #include "drawing/Canvas.h"
 #include "layout/clsKOPFFUSS.h"
 #include "layout/clsTABELLE.h"

@@ -2,7 +2,7 @@
 #include "calc/CalcServices.h"
 #include "calc/DatabaseCalcStore.h"
 #include "calc/clsBERECHNEN.h"
-#include "data/ZoneForcePolygons.h"
+#include "calc/ZoneForcePolygons.h"
 #include "platform/ProgressSink.h"
 #include "platform/ScriptedDialogs.h"
 #include "support/TestDatabase.h"

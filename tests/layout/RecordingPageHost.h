@@ -1,6 +1,6 @@
 #pragma once
 
-#include "FakeScrollBar.h"
+#include "drawing/FakeScrollBar.h"
 #include "data/DataContext.h"
 #include "drawing/RecordingCanvas.h"
 #include "layout/PageDefinition.h"

@@ -1,6 +1,6 @@
 // Drawn tables: blocks, frames, merged header cells, the body-row window on screen and paper, cell formats
 // and alignment, legend symbols, statistics, caption and footnote.
-#include "FakeScrollBar.h"
+#include "drawing/FakeScrollBar.h"
 
 #include "drawing/FixedTextMetrics.h"
 #include "drawing/RecordingCanvas.h"

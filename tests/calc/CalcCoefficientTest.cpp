@@ -1,5 +1,5 @@
-#include "data/CalcFixture.h"
-#include "data/ZoneForcePolygons.h"
+#include "calc/CalcFixture.h"
+#include "calc/ZoneForcePolygons.h"
 
 #include "calc/NetSolver.h"
 

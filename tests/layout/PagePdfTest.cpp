@@ -1,6 +1,6 @@
 // A page's header and footer printed on a PDF sheet through the page core.
 #include "PageFixture.h"
-#include "PdfFacts.h"
+#include "support/qt/PdfFacts.h"
 
 #include "layout/InputDrawingPage.h"
 #include "qtplatform/QtCanvas.h"

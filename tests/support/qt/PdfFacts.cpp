@@ -1,4 +1,4 @@
-#include "PdfFacts.h"
+#include "support/qt/PdfFacts.h"
 
 #include <QFile>
 #include <QRegularExpression>

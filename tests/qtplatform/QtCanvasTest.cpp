@@ -1,7 +1,7 @@
 // The QPainter canvas on screen pictures, images, PDF and SVG: device-independent text, pinned fonts, and a
 // PDF smoke test of a drawing.
-#include "FakeDrawingStore.h"
-#include "PdfFacts.h"
+#include "drawing/FakeDrawingStore.h"
+#include "support/qt/PdfFacts.h"
 
 #include "drawing/FixedTextMetrics.h"
 #include "drawing/clsGRAFIK.h"

@@ -1,6 +1,6 @@
 // The input drawing page: the input geometry picture, the scale and data box, the page's load.
 #include "PageFixture.h"
-#include "RecordedLines.h"
+#include "drawing/RecordedLines.h"
 
 #include "data/clsDATEN.h"
 #include "drawing/RecordingCanvas.h"
