@@ -1,8 +1,8 @@
 // Whole single problems through the net solver and the evaluation steps after it.
 #include "calc/CalcServices.h"
 #include "calc/DatabaseCalcStore.h"
-#include "calc/clsBERECHNEN.h"
 #include "calc/ZoneForcePolygons.h"
+#include "calc/clsBERECHNEN.h"
 #include "platform/ProgressSink.h"
 #include "platform/ScriptedDialogs.h"
 #include "support/TestDatabase.h"

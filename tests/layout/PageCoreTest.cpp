@@ -1,7 +1,7 @@
 // Page core: the geometry of the eleven pages, their fields and members, NSTn, the picture routine
 // protocol and the decimal sign of the objects the pages make.
-#include "drawing/FakeDrawingStore.h"
 #include "PageFixture.h"
+#include "drawing/FakeDrawingStore.h"
 
 #include "drawing/RecordingCanvas.h"
 #include "layout/PageDefinition.h"

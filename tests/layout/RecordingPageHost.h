@@ -1,7 +1,7 @@
 #pragma once
 
-#include "drawing/FakeScrollBar.h"
 #include "data/DataContext.h"
+#include "drawing/FakeScrollBar.h"
 #include "drawing/RecordingCanvas.h"
 #include "layout/PageDefinition.h"
 #include "layout/PageHost.h"

@@ -1,5 +1,4 @@
 // A printed table page through the Qt PDF canvas: a two-block table with header and footer on A4 landscape.
-#include "support/qt/PdfFacts.h"
 #include "drawing/Canvas.h"
 #include "layout/clsKOPFFUSS.h"
 #include "layout/clsTABELLE.h"
@@ -7,6 +6,7 @@
 #include "platform/ScriptedDialogs.h"
 #include "qtplatform/QtCanvas.h"
 #include "support/TempDir.h"
+#include "support/qt/PdfFacts.h"
 
 #include <QImage>
 #include <QPdfWriter>
