@@ -1,0 +1,15 @@
+#pragma once
+
+#include "layout/PageContent.h"
+
+namespace layout {
+
+// What result page 1 draws: the slip-line field picture (BILD11) under the box title "Gleitflächenbild".
+// The legend picture is not drawn here yet.
+class ResultPage1Content : public PageContent {
+public:
+    std::string title(const PageForm& page, std::size_t index) const override;
+    void draw(PageForm& page, std::size_t index, PictureObject& object, StepRunner& steps) override;
+};
+
+} // namespace layout

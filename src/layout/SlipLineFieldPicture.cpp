@@ -1,0 +1,391 @@
+#include "layout/SlipLineFieldPicture.h"
+
+#include "data/clsDATEN.h"
+#include "drawing/Color.h"
+#include "layout/PageForm.h"
+#include "vb/VbMath.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace layout {
+
+namespace {
+
+constexpr int kObject = 11;
+// The region boundary lines' brown.
+constexpr drawing::Color kBoundary = drawing::Color::rgb(119, 62, 36);
+
+std::vector<double> makeEnds() {
+    std::vector<double> ends;
+    for (int v = -100; v <= -10; v += 10) {
+        ends.push_back(v);
+    }
+    for (int v = -9; v <= -1; ++v) {
+        ends.push_back(v);
+    }
+    for (int v = -9; v <= 9; ++v) {
+        ends.push_back(vb::toSingle(v / 10.0));
+    }
+    for (int v = 1; v <= 9; ++v) {
+        ends.push_back(v);
+    }
+    for (int v = 10; v <= 100; v += 10) {
+        ends.push_back(v);
+    }
+    return ends;
+}
+
+vb::Status statusOf(const data::Outcome& outcome) {
+    if (outcome.failure()) {
+        return *outcome.failure();
+    }
+    return {};
+}
+
+// The key pair of row 11.
+data::Keys row11() {
+    return {"IDOBJEKT", std::int16_t{kObject}};
+}
+
+} // namespace
+
+const std::vector<double>& SlipLineFieldPicture::axisEnds() {
+    static const std::vector<double> ends = makeEnds();
+    return ends;
+}
+
+const std::vector<double>& SlipLineFieldPicture::axisLengths() {
+    static const std::vector<double> lengths = [] {
+        std::vector<double> out;
+        for (double decade : {0.1, 1.0, 10.0}) {
+            for (int k = 1; k <= 9; ++k) {
+                out.push_back(vb::toSingle(k * decade));
+            }
+        }
+        out.push_back(100);
+        return out;
+    }();
+    return lengths;
+}
+
+const std::vector<double>& SlipLineFieldPicture::axisIntervals() {
+    static const std::vector<double> intervals = [] {
+        std::vector<double> out;
+        for (int decade = 0; decade < 3; ++decade) {
+            out.insert(out.end(), {10, 4, 6, 8, 10, 6, 7, 8, 9});
+        }
+        out.push_back(10);
+        return out;
+    }();
+    return intervals;
+}
+
+SlipLineFieldPicture::SlipLineFieldPicture(PageForm& page, drawing::clsGRAFIK& GRAFIK, StepRunner& steps)
+    : m_page(page), m_GRAFIK(GRAFIK), m_steps(steps) {}
+
+void SlipLineFieldPicture::draw() {
+    // A parameter study shows no picture on this page: the draw leaves the cleared picture as it is.
+    if (m_page.BVERF() != 0) {
+        return;
+    }
+    const auto always = [](auto&& f) {
+        return [&f]() -> vb::Status {
+            f();
+            return {};
+        };
+    };
+    m_steps([&] { return readSwitches(); });
+    // A missing row 11 (results never shown since their calculation) is set up as on the first draw: a row
+    // of zeros would give zero scales.
+    m_first = m_page.BONEU();
+    m_steps([&]() -> vb::Status {
+        std::int16_t rows = 0;
+        if (auto s = rowCount("G0", {"IDOBJEKT", std::int16_t{kObject}, "IDOBJEKT"}, rows); !s) {
+            return s;
+        }
+        m_first = m_first || rows == 0;
+        return {};
+    });
+    if (m_first) {
+        m_steps([&] { return writeDefaults(); });
+    }
+    m_steps(always([&] { prepareObject(); }));
+    m_steps(always([&] { titleAndFont(); }));
+    m_steps([&] { return m_first ? fitFrame() : storedFrame(); });
+    m_steps([&] { return netExtents(); });
+    m_steps([&] { return axisArrows(); });
+    if (switchOn(9)) {
+        m_steps([&] { return netLines(); });
+    }
+    m_steps(always([&] { m_GRAFIK.LINIENEINSTELLUNGEN(0, 0, kBoundary.toLong()); }));
+    if (!m_page.DK() && switchOn(11)) {
+        m_steps([&] { return boundaryLines(); });
+    }
+    stressDiagrams();
+    resultants();
+    weights();
+}
+
+vb::Status SlipLineFieldPicture::readSwitches() {
+    auto a1 = table("A1");
+    if (!a1) {
+        return a1.error();
+    }
+    for (int n = 1; n <= 11; ++n) {
+        if (auto s = statusOf((*a1)->DTVI("BOA" + std::to_string(n), m_BOA.at(static_cast<std::size_t>(n))));
+            !s) {
+            return s;
+        }
+    }
+    return {};
+}
+
+vb::Status SlipLineFieldPicture::writeDefaults() {
+    auto g0 = table("G0");
+    if (!g0) {
+        return g0.error();
+    }
+    data::clsDATEN& t = **g0;
+    t.DVTI("OX", 1, row11());
+    t.DVTI("OY", -1, row11());
+    for (const char* margin : {"RL", "RR", "RO", "RU"}) {
+        t.DVTS(margin, 5, row11());
+    }
+    t.DVTS("MYMX", 1, row11());
+    return {};
+}
+
+void SlipLineFieldPicture::prepareObject() {
+    drawing::clsGRAFIK& g = m_GRAFIK;
+    g.EIDOBJEKT(kObject);
+    // The ranges follow the data only on the first draw; no axis line, ticks or labels.
+    g.EBOXMIN(m_first);
+    g.EBOXMAX(m_first);
+    g.EAXEX(0);
+    g.ESKTX(0);
+    g.ELXMIN(axisEnds());
+    g.ELXDIFF(axisLengths());
+    g.ELXIT(axisIntervals());
+    g.ELXGIT(std::vector<double>(axisLengths().size(), 0.0));
+    g.ELXZL(g.ELXIT());
+    g.ETEXTX("X [m]");
+    g.ESKZX("####0.0");
+    g.EBOYMIN(m_first);
+    g.EBOYMAX(m_first);
+    g.EAXEY(0);
+    g.ESKTY(0);
+    g.ELYMIN(g.ELXMIN());
+    g.ELYDIFF(g.ELXDIFF());
+    g.ELYIT(g.ELXIT());
+    g.ELYGIT(g.ELXGIT());
+    g.ELYZL(g.ELXZL());
+    g.ETEXTY("Z [m]");
+    g.ESKZY(g.ESKZX());
+    g.LINIENEINSTELLUNGEN(0, 0, 0);
+    g.SCHRIFTEINSTELLUNGEN("", 0, false, false, false, 0);
+    g.SCHRIFTEINSTELLUNGEN("Arial", 8, true, false, false, 0);
+}
+
+void SlipLineFieldPicture::titleAndFont() {
+    m_GRAFIK.TEXT(11, 3, "Gleitflächenbild", 2, 0, 0, 0);
+    m_GRAFIK.SCHRIFTEINSTELLUNGEN("Arial", 8, false, false, false, 0);
+}
+
+vb::Status SlipLineFieldPicture::fitFrame() {
+    if (auto s = netExtents(); !s) {
+        return s;
+    }
+    std::array<float, 2> x = m_x;
+    std::array<float, 2> z = m_z;
+    const float d = static_cast<float>(vb::toSingle(0.1 * (static_cast<double>(x[1]) - x[0])));
+    x[0] -= d;
+    z[0] -= d;
+    m_GRAFIK.SKALEN(-1, {x[0], x[1]}, {z[0], z[1]});
+
+    auto g0 = table("G0");
+    if (!g0) {
+        return g0.error();
+    }
+    // A scale is stored only when the net has an extent and the quotient is a usable number; otherwise the
+    // row keeps the value it holds, and that value is drawn with.
+    const auto scale = [&](const char* column, float largestValue, float& target) -> vb::Status {
+        const double q = vb::toSingle(static_cast<double>(largestValue) / d);
+        if (d > 0 && std::isfinite(q) && q != 0) {
+            target = static_cast<float>(q);
+            (*g0)->DVTS(column, target, row11());
+            return {};
+        }
+        return read("G0", column, target, row11());
+    };
+    float maxP = 0;
+    float maxRes = 0;
+    float maxWeight = 0;
+    if (auto s = largest("A6", "P", maxP); !s) {
+        return s;
+    }
+    if (auto s = scale("MSP", maxP, m_MSP); !s) {
+        return s;
+    }
+    if (auto s = largest("A7", "PRES", maxRes); !s) {
+        return s;
+    }
+    if (auto s = largest("A8", "GEWICHT", maxWeight); !s) {
+        return s;
+    }
+    return scale("MK", std::max(maxRes, maxWeight), m_MK);
+}
+
+vb::Status SlipLineFieldPicture::storedFrame() {
+    m_GRAFIK.SKALEN(0);
+    if (auto s = read("G0", "MSP", m_MSP, row11()); !s) {
+        return s;
+    }
+    return read("G0", "MK", m_MK, row11());
+}
+
+vb::Status SlipLineFieldPicture::netExtents() {
+    auto a2 = table("A2");
+    if (!a2) {
+        return a2.error();
+    }
+    for (auto [column, range] : {std::pair{"X", &m_x}, std::pair{"Z", &m_z}}) {
+        data::Variant mini;
+        data::Variant maxi;
+        std::int16_t count = 0;
+        (*a2)->INDEXV(mini, maxi, count, {column});
+        (*range)[0] = static_cast<float>(vb::toSingle(mini.number()));
+        (*range)[1] = static_cast<float>(vb::toSingle(maxi.number()));
+    }
+    return read("G0", "MX", m_MX, row11());
+}
+
+vb::Status SlipLineFieldPicture::axisArrows() {
+    const double beyond = 10.0 * static_cast<double>(m_MX);
+    m_GRAFIK.POLYGON({0, vb::toSingle(m_x[1] + beyond)}, {0, 0}, 0, 7, 0, "x [m]", 14, 1, false);
+    m_GRAFIK.POLYGON({0, 0}, {0, vb::toSingle(m_z[1] + beyond)}, 0, 7, 0, "z [m]", 13, 1, false);
+    return {};
+}
+
+vb::Status SlipLineFieldPicture::netLines() {
+    auto a9 = table("A9");
+    if (!a9) {
+        return a9.error();
+    }
+    std::int16_t first = 0;
+    std::int16_t last = 0;
+    std::int16_t count = 0;
+    (*a9)->INDEX(first, last, count, {"I1"});
+    for (int line = first; line <= last; ++line) {
+        const data::Keys keys{"I1", static_cast<std::int16_t>(line), "I2"};
+        std::vector<data::Variant> xs;
+        if (!(*a9)->DTVCOL("X", xs, keys)) {
+            return vb::runtimeError(vb::kInvalidCall);
+        }
+        if (xs.empty()) {
+            continue;
+        }
+        std::vector<data::Variant> zs;
+        if (!(*a9)->DTVCOL("Z", zs, keys)) {
+            return vb::runtimeError(vb::kInvalidCall);
+        }
+        std::vector<double> x(xs.size());
+        std::vector<double> z(xs.size());
+        for (std::size_t i = 0; i < xs.size(); ++i) {
+            x[i] = vb::toSingle(xs[i].number());
+            z[i] = i < zs.size() ? vb::toSingle(zs[i].number()) : 0.0;
+        }
+        m_GRAFIK.POLYGON(x, z, 0, 0, 0, "", 0, 0, false);
+    }
+    return {};
+}
+
+vb::Status SlipLineFieldPicture::boundaryLines() {
+    for (int L = 1; L <= 7; ++L) {
+        std::vector<LinePoint> points;
+        if (auto s = linePoints(L, points); !s) {
+            return s;
+        }
+        std::vector<double> x;
+        std::vector<double> z;
+        for (const auto& p : points) {
+            x.push_back(p.X);
+            z.push_back(p.Z);
+        }
+        if (!x.empty()) {
+            m_GRAFIK.POLYGON(x, z, 4, 7, 0, "", 10, 0, false);
+        }
+    }
+    return {};
+}
+
+vb::Status SlipLineFieldPicture::linePoints(int L, std::vector<LinePoint>& points) {
+    points.clear();
+    std::int16_t mini = 0;
+    std::int16_t maxi = 0;
+    std::int16_t count = 0;
+    auto a6 = table("A6");
+    if (!a6) {
+        return a6.error();
+    }
+    (*a6)->INDEX(mini, maxi, count, {"I1", static_cast<std::int16_t>(L), "I2"});
+    // A line without rows has nothing to show (not a point at the world origin).
+    if (count == 0) {
+        return {};
+    }
+    for (int n = mini; n <= maxi; ++n) {
+        const data::Keys keys{"I2", static_cast<std::int16_t>(n)};
+        LinePoint p;
+        for (auto [column, target] :
+             {std::pair{"X", &p.X}, std::pair{"Z", &p.Z}, std::pair{"PX", &p.PX}, std::pair{"PZ", &p.PZ}}) {
+            if (auto s = read("A6", column, *target, keys); !s) {
+                return s;
+            }
+        }
+        points.push_back(p);
+    }
+    return {};
+}
+
+vb::Expected<data::clsDATEN*> SlipLineFieldPicture::table(const char* name) {
+    data::clsDATEN* t = m_page.table(name);
+    if (t == nullptr) {
+        return vb::runtimeError(vb::kObjectNotSet);
+    }
+    return t;
+}
+
+vb::Status SlipLineFieldPicture::read(const char* name, const char* column, float& value,
+                                      const data::Keys& keys) {
+    auto t = table(name);
+    if (!t) {
+        return t.error();
+    }
+    return statusOf((*t)->DTVS(column, value, keys));
+}
+
+vb::Status SlipLineFieldPicture::largest(const char* name, const char* column, float& value) {
+    auto t = table(name);
+    if (!t) {
+        return t.error();
+    }
+    data::Variant mini;
+    data::Variant maxi;
+    std::int16_t count = 0;
+    (*t)->INDEXV(mini, maxi, count, {column});
+    value = static_cast<float>(vb::toSingle(maxi.number()));
+    return {};
+}
+
+vb::Status SlipLineFieldPicture::rowCount(const char* name, const data::Keys& keys, std::int16_t& count) {
+    auto t = table(name);
+    if (!t) {
+        return t.error();
+    }
+    std::int16_t mini = 0;
+    std::int16_t maxi = 0;
+    (*t)->INDEX(mini, maxi, count, keys);
+    return {};
+}
+
+} // namespace layout

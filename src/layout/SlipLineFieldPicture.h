@@ -1,0 +1,97 @@
+#pragma once
+
+#include "data/Keys.h"
+#include "drawing/clsGRAFIK.h"
+#include "layout/StepRunner.h"
+#include "vb/Expected.h"
+#include "vb/Status.h"
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace data {
+class clsDATEN;
+}
+
+namespace layout {
+
+class PageForm;
+
+// The slip-line field picture of result page 1 (BILD11), drawn through the picture's drawing object after
+// the page framework has bound it to the screen or the printer: row 11 of G0 (defaults and fitted scales on
+// the first draw after a calculation, or when the row is missing), title and axis arrows, the point net
+// (BOA9), the region boundary lines (BOA11), the stress diagrams (BOA1 to BOA4), the resultants (BOA5 to
+// BOA8) and the zone weights (BOA10). An element is drawn only when its switch is exactly 1, and only when
+// its scale (MSP for stresses, MK for forces) is a finite number other than 0. Each element is one step of
+// the picture's error convention. Nothing but row 11 is written.
+//
+// The members live in two files: SlipLineFieldPicture.cpp (switches, frame, scales, net, boundaries) and
+// SlipLineFieldForces.cpp (stress diagrams, resultants, weights).
+class SlipLineFieldPicture {
+public:
+    SlipLineFieldPicture(PageForm& page, drawing::clsGRAFIK& GRAFIK, StepRunner& steps);
+
+    void draw();
+
+    // SEITENFAKTOR(j, L): the side factor of side j (0 or 1) of evaluation line L (1 to 7); 0 draws nothing
+    // on that side, -1 puts the tail at the point - vector / scale, +1 at the point + vector / scale.
+    static int SEITENFAKTOR(int j, int L);
+    // The candidate axis ends and lengths of the picture's frame, and the tick intervals per length.
+    static const std::vector<double>& axisEnds();
+    static const std::vector<double>& axisLengths();
+    static const std::vector<double>& axisIntervals();
+
+private:
+    // One point of an evaluation line with its stress vector, as stored.
+    struct LinePoint {
+        float X = 0, Z = 0, PX = 0, PZ = 0;
+    };
+
+    // First half.
+    vb::Status readSwitches();
+    vb::Status writeDefaults();
+    void prepareObject();
+    void titleAndFont();
+    vb::Status fitFrame();
+    vb::Status storedFrame();
+    vb::Status netExtents();
+    vb::Status axisArrows();
+    vb::Status netLines();
+    vb::Status boundaryLines();
+    // Second half.
+    void stressDiagrams();
+    void resultants();
+    void weights();
+    vb::Status stressDiagram(int L);
+    vb::Status resultant(int L, int colourIndex);
+    vb::Status weight(int zone);
+
+    // The points of line L from its smallest to its largest I2, each read by I2 alone; empty when the line
+    // has no rows.
+    vb::Status linePoints(int L, std::vector<LinePoint>& points);
+    // An arrow from the tail to the head, head at the second point.
+    vb::Status arrow(double xTail, double zTail, double xHead, double zHead);
+    bool switchOn(int n) const { return m_BOA.at(static_cast<std::size_t>(n)) == 1; }
+    vb::Status setPen(double width, int colourIndex);
+
+    // The page's table object; a run-time failure when the page holds none (unloaded).
+    vb::Expected<data::clsDATEN*> table(const char* name);
+    vb::Status read(const char* table, const char* column, float& value, const data::Keys& keys = {});
+    vb::Status largest(const char* table, const char* column, float& value);
+    vb::Status rowCount(const char* table, const data::Keys& keys, std::int16_t& count);
+
+    PageForm& m_page;
+    drawing::clsGRAFIK& m_GRAFIK;
+    StepRunner& m_steps;
+    bool m_first = false;
+    std::array<std::int16_t, 12> m_BOA{}; // BOA1 .. BOA11 at 1 .. 11
+    std::array<float, 2> m_x{};           // smallest and largest A2.X
+    std::array<float, 2> m_z{};           // smallest and largest A2.Z
+    float m_MSP = 0;
+    float m_MK = 0;
+    float m_MX = 0;
+};
+
+} // namespace layout
