@@ -1,5 +1,6 @@
 // A page's header and footer printed on a PDF sheet through the page core.
 #include "PageFixture.h"
+#include "SlipLineFixture.h"
 #include "support/qt/PdfFacts.h"
 
 #include "layout/InputDrawingPage.h"
@@ -88,4 +89,37 @@ TEST(PagePdf, InputDrawingPageOnOneA4LandscapeSheetWithBothPictures) {
     EXPECT_TRUE(inked(image, 12, 40, 170, 110));
     EXPECT_TRUE(inked(image, 176, 114, 251, 164));
     EXPECT_FALSE(inked(image, 100, 130, 170, 160)) << "a blank part of the picture stays blank";
+}
+
+TEST(PagePdf, TheSlipLineFieldPictureWithEveryElementOnAnA4LandscapeSheet) {
+    slipline::SlipLineFixture f;
+    f.switches(1);
+    auto& page = f.load();
+    page.BONEU(false);
+    TempDir dir;
+    const QString path = QString::fromStdString((dir.path() / "page1.pdf").string());
+    {
+        QPdfWriter writer(path);
+        qtplatform::QtCanvas::setUpPdf(writer, true);
+        auto sheet = qtplatform::QtCanvas::onPdf(writer);
+        f.host.printerOverride = sheet.get();
+        page.SEITENRAHMEN(1);
+        page.BILD(0, 1, -3, 5);
+        f.host.printerOverride = nullptr;
+    }
+    expectOneA4Sheet(readPdfFacts(path), true, 4000);
+
+    // The same print on an image of the sheet: ink inside the picture (12, 40) to (252, 165) mm, where the
+    // header and footer draw nothing.
+    const double px = qtplatform::QtCanvas::kScreenPixelsPerMm;
+    QImage image(static_cast<int>(297 * px), static_cast<int>(210 * px), QImage::Format_RGB32);
+    image.fill(Qt::white);
+    {
+        qtplatform::QtCanvas sheet(&image, 297, 210, px, px, true);
+        f.host.printerOverride = &sheet;
+        page.BILD(0, 1, -3, 5);
+        f.host.printerOverride = nullptr;
+    }
+    EXPECT_TRUE(inked(image, 12, 40, 252, 165));
+    EXPECT_TRUE(f.run.dialogs.shown().empty());
 }
