@@ -6,6 +6,7 @@
 #include "vb/VbMath.h"
 
 #include <cmath>
+#include <functional>
 #include <initializer_list>
 #include <utility>
 
@@ -66,18 +67,23 @@ vb::Status SlipLineFieldPicture::arrow(double xTail, double zTail, double xHead,
     return {};
 }
 
-void SlipLineFieldPicture::stressDiagrams() {
-    if (!usable(m_MSP)) {
+void SlipLineFieldPicture::eachSwitchedLine(float scale, int firstSwitch,
+                                            const std::function<vb::Status(int, int)>& drawLine) {
+    if (!usable(scale)) {
         return;
     }
     for (const auto& group : kLineGroups) {
-        if (!switchOn(kStressSwitch + group.BOA)) {
+        if (!switchOn(firstSwitch + group.BOA)) {
             continue;
         }
         for (const int L : group.lines) {
-            m_steps([&] { return stressDiagram(L); });
+            m_steps([&] { return drawLine(L, group.colourIndex); });
         }
     }
+}
+
+void SlipLineFieldPicture::stressDiagrams() {
+    eachSwitchedLine(m_MSP, kStressSwitch, [this](int L, int) { return stressDiagram(L); });
 }
 
 vb::Status SlipLineFieldPicture::stressDiagram(int L) {
@@ -113,38 +119,22 @@ vb::Status SlipLineFieldPicture::stressDiagram(int L) {
 }
 
 void SlipLineFieldPicture::resultants() {
-    if (!usable(m_MK)) {
-        return;
-    }
-    for (const auto& group : kLineGroups) {
-        if (!switchOn(kResultantSwitch + group.BOA)) {
-            continue;
-        }
-        for (const int L : group.lines) {
-            m_steps([&] { return resultant(L, group.colourIndex); });
-        }
-    }
+    eachSwitchedLine(m_MK, kResultantSwitch,
+                     [this](int L, int colourIndex) { return resultant(L, colourIndex); });
 }
 
 vb::Status SlipLineFieldPicture::resultant(int L, int colourIndex) {
     if (auto s = setPen(kForcePen, colourIndex); !s) {
         return s;
     }
-    const data::Keys keys{"LINIE", static_cast<std::int16_t>(L)};
-    std::int16_t rows = 0;
-    if (auto s = rowCount("A7", {"LINIE", static_cast<std::int16_t>(L), "LINIE"}, rows); !s) {
-        return s;
-    }
-    // A line without a resultant row has nothing to show (not a point at the world origin).
-    if (rows == 0) {
-        return {};
-    }
     float XSRES = 0, ZSRES = 0, PXRES = 0, PZRES = 0;
-    for (auto [column, target] : {std::pair{"XSRES", &XSRES}, std::pair{"ZSRES", &ZSRES},
-                                  std::pair{"PXRES", &PXRES}, std::pair{"PZRES", &PZRES}}) {
-        if (auto s = read("A7", column, *target, keys); !s) {
-            return s;
-        }
+    bool present = false;
+    if (auto s =
+            readRow("A7", "LINIE", L,
+                    {{"XSRES", &XSRES}, {"ZSRES", &ZSRES}, {"PXRES", &PXRES}, {"PZRES", &PZRES}}, present);
+        !s || !present) {
+        // A line without a resultant row has nothing to show (not a point at the world origin).
+        return s;
     }
     for (int j = 0; j <= 1; ++j) {
         const int f = SEITENFAKTOR(j, L);
@@ -173,24 +163,37 @@ void SlipLineFieldPicture::weights() {
 }
 
 vb::Status SlipLineFieldPicture::weight(int zone) {
-    std::int16_t rows = 0;
-    if (auto s = rowCount("A8", {"I1", static_cast<std::int16_t>(zone), "I1"}, rows); !s) {
-        return s;
-    }
-    // A zone without a row has no weight to show.
-    if (rows == 0) {
-        return {};
-    }
-    const data::Keys keys{"I1", static_cast<std::int16_t>(zone)};
     float XS = 0, ZS = 0, GEWICHTX = 0, GEWICHTZ = 0;
-    for (auto [column, target] : {std::pair{"XS", &XS}, std::pair{"ZS", &ZS},
-                                  std::pair{"GEWICHTX", &GEWICHTX}, std::pair{"GEWICHTZ", &GEWICHTZ}}) {
-        if (auto s = read("A8", column, *target, keys); !s) {
-            return s;
-        }
+    bool present = false;
+    if (auto s =
+            readRow("A8", "I1", zone,
+                    {{"XS", &XS}, {"ZS", &ZS}, {"GEWICHTX", &GEWICHTX}, {"GEWICHTZ", &GEWICHTZ}}, present);
+        !s || !present) {
+        // A zone without a row has no weight to show.
+        return s;
     }
     return arrow(XS, ZS, vb::toSingle(XS + static_cast<double>(GEWICHTX) / m_MK),
                  vb::toSingle(ZS + static_cast<double>(GEWICHTZ) / m_MK));
+}
+
+vb::Status SlipLineFieldPicture::readRow(const char* table, const char* keyColumn, int key,
+                                         std::initializer_list<std::pair<const char*, float*>> columns,
+                                         bool& present) {
+    const auto value = static_cast<std::int16_t>(key);
+    std::int16_t rows = 0;
+    if (auto s = rowCount(table, {keyColumn, value, keyColumn}, rows); !s) {
+        return s;
+    }
+    present = rows > 0;
+    if (!present) {
+        return {};
+    }
+    for (auto [column, target] : columns) {
+        if (auto s = read(table, column, *target, {keyColumn, value}); !s) {
+            return s;
+        }
+    }
+    return {};
 }
 
 } // namespace layout

@@ -8,7 +8,10 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
+#include <initializer_list>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace data {
@@ -67,6 +70,9 @@ private:
     vb::Status stressDiagram(int L);
     vb::Status resultant(int L, int colourIndex);
     vb::Status weight(int zone);
+    // Runs `drawLine(L, colour index)` as a step for each line of each switched-on group of switches
+    // firstSwitch .. firstSwitch + 3, unless the scale is 0 or no number.
+    void eachSwitchedLine(float scale, int firstSwitch, const std::function<vb::Status(int, int)>& drawLine);
 
     // The points of line L from its smallest to its largest I2, each read by I2 alone; empty when the line
     // has no rows.
@@ -81,6 +87,9 @@ private:
     vb::Status read(const char* table, const char* column, float& value, const data::Keys& keys = {});
     vb::Status largest(const char* table, const char* column, float& value);
     vb::Status rowCount(const char* table, const data::Keys& keys, std::int16_t& count);
+    // The columns of the row whose key column holds `key`; `present` false (nothing read) without a row.
+    vb::Status readRow(const char* table, const char* keyColumn, int key,
+                       std::initializer_list<std::pair<const char*, float*>> columns, bool& present);
 
     PageForm& m_page;
     drawing::clsGRAFIK& m_GRAFIK;
