@@ -333,3 +333,24 @@ TEST(SlipLineFieldPicture, OnThePrinterAtThePicturesPlacePlusTheOffsetsAndAgainT
     EXPECT_EQ(f.picture().ops("line").size(), 2 * once);
     EXPECT_EQ(f.picture().ops("clear").size(), 1u);
 }
+
+TEST(SlipLineFieldPicture, AStoredScaleThatIsZeroEmptyOrInfiniteLeavesOutItsElementsOnly) {
+    struct Case {
+        double MSP, MK;
+        std::size_t red, green, magenta;
+    };
+    // Stress arrows 36 red lines, red resultants 8, green 12, weights 12; NAN stands for an empty value.
+    const Case cases[] = {{0, 1, 8, 12, 12}, {1, 0, 36, 0, 0}, {NAN, 1, 8, 12, 12}, {1, INFINITY, 36, 0, 0}};
+    for (const auto& c : cases) {
+        SlipLineFixture f(0, false, false);
+        f.storeRow11(1, 1);
+        f.run.exec("UPDATE G0 SET MSP = ?, MK = ?",
+                   {std::isnan(c.MSP) ? data::Value() : data::Value(c.MSP), data::Value(c.MK)});
+        f.switches(1);
+        f.load();
+        EXPECT_EQ(linesIn(f.picture(), kRed).size(), c.red) << c.MSP << " " << c.MK;
+        EXPECT_EQ(linesIn(f.picture(), kDarkGreen).size(), c.green) << c.MSP << " " << c.MK;
+        EXPECT_EQ(linesIn(f.picture(), kDarkMagenta).size(), c.magenta) << c.MSP << " " << c.MK;
+        EXPECT_TRUE(f.run.dialogs.shown().empty());
+    }
+}

@@ -28,6 +28,7 @@ struct SlipLineFixture : PageFixture {
     explicit SlipLineFixture(int BVERF = 0, bool DK = false, bool BONEU = true)
         : PageFixture(BVERF, DK, BONEU) {
         pages.setContent("mdiSEITE1", std::make_shared<layout::ResultPage1Content>());
+        run.exec("BEGIN");
         int j = 1;
         for (auto [x, z] : {std::pair{0.0, 0.0}, {10.0, 0.0}, {0.0, 5.0}, {10.0, 5.0}}) {
             run.exec("INSERT INTO A2 (ID, J, BEREICH, X, Z) VALUES (7, ?, 1, ?, ?)",
@@ -51,6 +52,7 @@ struct SlipLineFixture : PageFixture {
                      {whole(i2++), num(x), num(z)});
         }
         run.exec("INSERT INTO A9 (ID, I1, I2, X, Z) VALUES (7, 3, 1, 0, 5), (7, 3, 2, 10, 5)");
+        run.exec("COMMIT");
     }
 
     void switches(int value) {
