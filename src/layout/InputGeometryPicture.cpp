@@ -3,6 +3,7 @@
 #include "data/clsDATEN.h"
 #include "drawing/clsGRAFIK.h"
 #include "layout/DrawingObjectRow.h"
+#include "layout/MetreAxes.h"
 #include "layout/PageForm.h"
 #include "layout/StepRunner.h"
 #include "vb/VbConvert.h"
@@ -32,28 +33,6 @@ vb::Status statusOf(const data::Outcome& read) {
 }
 
 } // namespace
-
-const std::vector<double>& InputGeometryPicture::candidateEnds() {
-    static const std::vector<double> ends = {
-        -100, -90, -80, -70, -60,  -50,  -40,  -30,  -20,  -10,  -9,   -8,   -7,   -6, -5,
-        -4,   -3,  -2,  -1,  -0.9, -0.8, -0.7, -0.6, -0.5, -0.4, -0.3, -0.2, -0.1, 0,  0.1,
-        0.2,  0.3, 0.4, 0.5, 0.6,  0.7,  0.8,  0.9,  1,    2,    3,    4,    5,    6,  7,
-        8,    9,   10,  20,  30,   40,   50,   60,   70,   80,   90,   100};
-    return ends;
-}
-
-const std::vector<double>& InputGeometryPicture::candidateLengths() {
-    static const std::vector<double> lengths = {0.1, 0.2, 0.3, 0.4, 0.5, 0.6, 0.7, 0.8, 0.9, 1,
-                                                2,   3,   4,   5,   6,   7,   8,   9,   10,  20,
-                                                30,  40,  50,  60,  70,  80,  90,  100};
-    return lengths;
-}
-
-const std::vector<double>& InputGeometryPicture::candidateTicks() {
-    static const std::vector<double> ticks = {10, 4, 6, 8, 10, 6, 7, 8, 9,  10, 4, 6, 8, 10,
-                                              6,  7, 8, 9, 10, 4, 6, 8, 10, 6,  7, 8, 9, 10};
-    return ticks;
-}
 
 InputGeometryPicture::InputGeometryPicture(PageForm& page, drawing::clsGRAFIK& grafik, StepRunner& steps)
     : m_page(page), m_grafik(grafik), m_steps(steps) {}
@@ -97,28 +76,7 @@ void InputGeometryPicture::setUp() {
     m_steps([&]() -> vb::Status {
         g.EID(m_page.ID());
         g.EIDOBJEKT(kRow);
-        g.EBOXMIN(true);
-        g.EBOXMAX(true);
-        g.EAXEX(0);
-        g.ESKTX(0);
-        g.ELXMIN(candidateEnds());
-        g.ELXDIFF(candidateLengths());
-        g.ELXIT(candidateTicks());
-        g.ELXGIT(std::vector<double>(candidateLengths().size(), 0.0));
-        g.ELXZL(candidateTicks());
-        g.ETEXTX("x [m]");
-        g.ESKZX("####0.0");
-        g.EBOYMIN(true);
-        g.EBOYMAX(true);
-        g.EAXEY(0);
-        g.ESKTY(0);
-        g.ELYMIN(g.ELXMIN());
-        g.ELYDIFF(g.ELXDIFF());
-        g.ELYIT(g.ELXIT());
-        g.ELYGIT(g.ELXGIT());
-        g.ELYZL(g.ELXZL());
-        g.ETEXTY("z [m]");
-        g.ESKZY(g.ESKZX());
+        MetreAxes::apply(g, true, "x [m]", "z [m]");
         return {};
     });
     m_steps([&]() -> vb::Status {

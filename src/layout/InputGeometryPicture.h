@@ -21,11 +21,6 @@ public:
     // Draws and leaves the geometry in `geometry` for the scale and data box.
     void draw(InputGeometry& geometry);
 
-    // The candidate tables of both axes: axis ends, lengths and tick (and label) intervals per length.
-    static const std::vector<double>& candidateEnds();
-    static const std::vector<double>& candidateLengths();
-    static const std::vector<double>& candidateTicks();
-
 private:
     void setUp();
     void readInput(InputGeometry::Input& input);

@@ -2,6 +2,8 @@
 
 #include "data/clsDATEN.h"
 #include "drawing/Color.h"
+#include "layout/DrawingObjectRow.h"
+#include "layout/MetreAxes.h"
 #include "layout/PageForm.h"
 #include "vb/VbMath.h"
 
@@ -16,26 +18,6 @@ constexpr int kObject = 11;
 // The region boundary lines' brown.
 constexpr drawing::Color kBoundary = drawing::Color::rgb(119, 62, 36);
 
-std::vector<double> makeEnds() {
-    std::vector<double> ends;
-    for (int v = -100; v <= -10; v += 10) {
-        ends.push_back(v);
-    }
-    for (int v = -9; v <= -1; ++v) {
-        ends.push_back(v);
-    }
-    for (int v = -9; v <= 9; ++v) {
-        ends.push_back(vb::toSingle(v / 10.0));
-    }
-    for (int v = 1; v <= 9; ++v) {
-        ends.push_back(v);
-    }
-    for (int v = 10; v <= 100; v += 10) {
-        ends.push_back(v);
-    }
-    return ends;
-}
-
 vb::Status statusOf(const data::Outcome& outcome) {
     if (outcome.failure()) {
         return *outcome.failure();
@@ -49,37 +31,6 @@ data::Keys row11() {
 }
 
 } // namespace
-
-const std::vector<double>& SlipLineFieldPicture::axisEnds() {
-    static const std::vector<double> ends = makeEnds();
-    return ends;
-}
-
-const std::vector<double>& SlipLineFieldPicture::axisLengths() {
-    static const std::vector<double> lengths = [] {
-        std::vector<double> out;
-        for (double decade : {0.1, 1.0, 10.0}) {
-            for (int k = 1; k <= 9; ++k) {
-                out.push_back(vb::toSingle(k * decade));
-            }
-        }
-        out.push_back(100);
-        return out;
-    }();
-    return lengths;
-}
-
-const std::vector<double>& SlipLineFieldPicture::axisIntervals() {
-    static const std::vector<double> intervals = [] {
-        std::vector<double> out;
-        for (int decade = 0; decade < 3; ++decade) {
-            out.insert(out.end(), {10, 4, 6, 8, 10, 6, 7, 8, 9});
-        }
-        out.push_back(10);
-        return out;
-    }();
-    return intervals;
-}
 
 SlipLineFieldPicture::SlipLineFieldPicture(PageForm& page, drawing::clsGRAFIK& GRAFIK, StepRunner& steps)
     : m_page(page), m_GRAFIK(GRAFIK), m_steps(steps) {}
@@ -146,42 +97,16 @@ vb::Status SlipLineFieldPicture::writeDefaults() {
     if (!g0) {
         return g0.error();
     }
-    data::clsDATEN& t = **g0;
-    t.DVTI("OX", 1, row11());
-    t.DVTI("OY", -1, row11());
-    for (const char* margin : {"RL", "RR", "RO", "RU"}) {
-        t.DVTS(margin, 5, row11());
-    }
-    t.DVTS("MYMX", 1, row11());
+    writeDrawingObjectRow(**g0, kObject,
+                          {{"OX", 1}, {"OY", -1}, {"RL", 5}, {"RR", 5}, {"RO", 5}, {"RU", 5}, {"MYMX", 1}});
     return {};
 }
 
 void SlipLineFieldPicture::prepareObject() {
     drawing::clsGRAFIK& g = m_GRAFIK;
     g.EIDOBJEKT(kObject);
-    // The ranges follow the data only on the first draw; no axis line, ticks or labels.
-    g.EBOXMIN(m_first);
-    g.EBOXMAX(m_first);
-    g.EAXEX(0);
-    g.ESKTX(0);
-    g.ELXMIN(axisEnds());
-    g.ELXDIFF(axisLengths());
-    g.ELXIT(axisIntervals());
-    g.ELXGIT(std::vector<double>(axisLengths().size(), 0.0));
-    g.ELXZL(g.ELXIT());
-    g.ETEXTX("X [m]");
-    g.ESKZX("####0.0");
-    g.EBOYMIN(m_first);
-    g.EBOYMAX(m_first);
-    g.EAXEY(0);
-    g.ESKTY(0);
-    g.ELYMIN(g.ELXMIN());
-    g.ELYDIFF(g.ELXDIFF());
-    g.ELYIT(g.ELXIT());
-    g.ELYGIT(g.ELXGIT());
-    g.ELYZL(g.ELXZL());
-    g.ETEXTY("Z [m]");
-    g.ESKZY(g.ESKZX());
+    // The ranges follow the data only on the first draw.
+    MetreAxes::apply(g, m_first, "X [m]", "Z [m]");
     g.LINIENEINSTELLUNGEN(0, 0, 0);
     g.SCHRIFTEINSTELLUNGEN("", 0, false, false, false, 0);
     g.SCHRIFTEINSTELLUNGEN("Arial", 8, true, false, false, 0);

@@ -41,10 +41,6 @@ public:
     // SEITENFAKTOR(j, L): the side factor of side j (0 or 1) of evaluation line L (1 to 7); 0 draws nothing
     // on that side, -1 puts the tail at the point - vector / scale, +1 at the point + vector / scale.
     static int SEITENFAKTOR(int j, int L);
-    // The candidate axis ends and lengths of the picture's frame, and the tick intervals per length.
-    static const std::vector<double>& axisEnds();
-    static const std::vector<double>& axisLengths();
-    static const std::vector<double>& axisIntervals();
 
 private:
     // One point of an evaluation line with its stress vector, as stored.
