@@ -14,4 +14,8 @@ vb::Status PageContent::readRows(PageForm&) {
     return {};
 }
 
+vb::Status PageContent::substructureChanged(PageForm&) {
+    return {};
+}
+
 } // namespace layout

@@ -38,6 +38,9 @@ public:
     virtual void draw(PageForm& page, std::size_t index, PictureObject& object, StepRunner& steps);
     // The "rows read" step of the load; a failure stops the load and reaches its caller.
     virtual vb::Status readRows(PageForm& page);
+    // NSTn of a single problem has set another substructure: the pages that keep their rows rebuild them.
+    // A failure reaches the caller of NSTn.
+    virtual vb::Status substructureChanged(PageForm& page);
 };
 
 } // namespace layout

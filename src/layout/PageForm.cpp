@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <ctime>
+#include <limits>
 
 namespace layout {
 
@@ -103,10 +104,13 @@ vb::Status PageForm::readFields() {
     if (m_definition.ownFields.end() !=
         std::find(m_definition.ownFields.begin(), m_definition.ownFields.end(), "NST")) {
         // NST starts as the substructure chosen last: A1.KZA + 1.
-        std::int16_t kza = 0;
-        if (auto s = statusOf(table("A1")->DTVI("KZA", kza)); !s)
+        std::int32_t kza = 0;
+        if (auto s = statusOf(table("A1")->DTVL("KZA", kza)); !s)
             return s;
-        m_NST = static_cast<std::int16_t>(kza + 1);
+        if (kza == std::numeric_limits<std::int32_t>::max()) {
+            return vb::runtimeError(vb::kOverflow);
+        }
+        m_NST = kza + 1;
     }
     return {};
 }
@@ -296,6 +300,9 @@ vb::Status PageForm::NST(const data::Variant& ENST) {
         return converted.error();
     }
     m_NST = *converted;
+    if (m_BVERF == 0) {
+        return m_content.substructureChanged(*this);
+    }
     return {};
 }
 

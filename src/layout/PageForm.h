@@ -56,9 +56,11 @@ public:
     // another value draws again through the kept object (nothing when there is none).
     void BILD(std::size_t index, std::int16_t OBJ = 0, float XDL = 0, float YDO = 0);
     // NSTn: the substructure shown, the nearest 16-bit integer (a half to the even neighbour); a value
-    // beyond the range or no number is reported to the caller and NST is unchanged.
+    // beyond the range or no number is reported to the caller and NST is unchanged. For a single problem the
+    // content then rebuilds its rows for the new substructure; a failure there is passed on too.
     vb::Status NST(const data::Variant& ENST);
-    std::int16_t NST() const { return m_NST; }
+    // The substructure shown: A1.KZA + 1 after the load (32-bit, so a large KZA does not stop the chain).
+    std::int32_t NST() const { return m_NST; }
     // GetDK: A5.DK as read at load.
     bool GetDK() const { return m_DK; }
 
@@ -108,7 +110,7 @@ private:
     std::vector<std::pair<std::string, std::unique_ptr<data::clsDATEN>>> m_tables;
     std::unique_ptr<clsKOPFFUSS> m_KOPFFUSS;
     bool m_DK = false;
-    std::int16_t m_NST = 0;
+    std::int32_t m_NST = 0;
     std::vector<PictureObject> m_pictures;
     drawing::Color m_pageColor = kButtonFace;
     drawing::Color m_pictureColor = kButtonFace;

@@ -3,6 +3,7 @@
 #include "layout/InputDrawingPage.h"
 #include "layout/PageRegistry.h"
 #include "layout/ResultPage1Content.h"
+#include "layout/TablePages.h"
 #include "pages/QtPageHost.h"
 #include "runctx/WindowHost.h"
 
@@ -15,6 +16,7 @@ void registerPages(runctx::WindowHost& host) {
     if (layout::PageRegistry* registry = host.pages()) {
         registry->setContent("mdiESEITE1", std::make_shared<layout::InputDrawingPage>());
         registry->setContent("mdiSEITE1", std::make_shared<layout::ResultPage1Content>());
+        layout::registerPointTablePages(*registry);
     }
 }
 

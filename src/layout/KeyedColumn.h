@@ -1,0 +1,38 @@
+#pragma once
+
+#include "data/Keys.h"
+#include "data/Variant.h"
+#include "layout/CellValue.h"
+
+#include <cstdint>
+#include <map>
+#include <string>
+
+namespace data {
+class clsDATEN;
+}
+
+namespace layout {
+
+// One column of a table's selection read at once, by the whole-number key column that orders it (J or I):
+// per key the value of the first row, as a read of that single row with the key's value would give it. A
+// failed read shows the table access's read message for the column and leaves every value missing.
+class KeyedColumn {
+public:
+    KeyedColumn(data::clsDATEN& table, const std::string& column, const data::Keys& keys,
+                const std::string& keyColumn);
+
+    // The value as a table cell: blank for a missing row or an empty value.
+    CellValue cell(std::int64_t key) const;
+    // The value as a whole number: 0 for a missing row or an empty value.
+    std::int64_t number(std::int64_t key) const;
+    // The value as a flag: False for a missing row or an empty value.
+    bool flag(std::int64_t key) const;
+
+private:
+    const data::Variant* find(std::int64_t key) const;
+
+    std::map<std::int64_t, data::Variant> m_values;
+};
+
+} // namespace layout

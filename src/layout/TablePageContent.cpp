@@ -1,0 +1,72 @@
+#include "layout/TablePageContent.h"
+
+#include "data/clsDATEN.h"
+#include "layout/PageForm.h"
+
+namespace layout {
+
+TablePageContent::TablePageContent(Settings settings) : m_settings(std::move(settings)) {}
+
+std::string TablePageContent::title(const PageForm&, std::size_t) const {
+    return m_settings.boxTitle;
+}
+
+std::string TablePageContent::tableTitle(const PageForm& page) const {
+    return m_settings.titlePrefix + std::to_string(page.NST()) + ".Unterstruktur von " +
+           std::to_string(m_count) + m_settings.titleSuffix;
+}
+
+vb::Status TablePageContent::readRows(PageForm& page) {
+    m_count = 0;
+    if (data::clsDATEN* E5 = page.table("E5")) {
+        std::int32_t smallest = 0;
+        std::int32_t largest = 0;
+        E5->INDEXL(smallest, largest, m_count, data::Keys("KZ"));
+    }
+    if (!m_settings.headerAtDraw) {
+        m_header = m_settings.columns.header();
+    }
+    return rebuild(page);
+}
+
+vb::Status TablePageContent::substructureChanged(PageForm& page) {
+    return rebuild(page);
+}
+
+vb::Status TablePageContent::rebuild(PageForm& page) {
+    auto rows = buildRows(page);
+    if (!rows) {
+        return rows.error();
+    }
+    m_rows = std::move(*rows);
+    return {};
+}
+
+void TablePageContent::draw(PageForm& page, std::size_t, PictureObject& object, StepRunner& steps) {
+    // A parameter study built no arrays: the picture stays as the frame cleared it.
+    if (page.BVERF() != 0 || !object.TABELLE) {
+        return;
+    }
+    clsTABELLE& t = *object.TABELLE;
+    const TableColumns& columns = m_settings.columns;
+    t.ERO(7.0);
+    t.ERU(2.0);
+    t.ERZ(1.5);
+    columns.applyWidthsAndLines(t);
+    t.EZA(1.0);
+    t.EZH(3.5);
+    columns.applyAlignmentsAndFormats(t);
+    if (m_settings.headerAtDraw) {
+        m_header = columns.header();
+    }
+    t.LINIENEINSTELLUNGEN(0, 0, 0);
+    t.SCHRIFTEINSTELLUNGEN("", 0, false, false, false, 0);
+    steps([&] { return t.TABELLE(m_header, 0); });
+    steps([&] { return t.TABELLE(m_rows, 1); });
+    steps([&]() -> vb::Status {
+        t.TITEL(CellValue(tableTitle(page)));
+        return {};
+    });
+}
+
+} // namespace layout

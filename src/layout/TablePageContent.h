@@ -1,0 +1,56 @@
+#pragma once
+
+#include "layout/PageContent.h"
+#include "layout/TableBlock.h"
+#include "layout/TableColumns.h"
+#include "vb/Expected.h"
+
+#include <cstdint>
+#include <string>
+
+namespace layout {
+
+// The content of a page that lists one substructure's points in a drawn table: it keeps the header array
+// and the row array between draws, builds the rows in the load's reading step (with the substructure count
+// of E5) and again when NSTn sets another substructure, and draws the table from the arrays alone with the
+// title "<prefix><NST>.Unterstruktur von <count><suffix>". A parameter study has no arrays: its draw leaves
+// the cleared picture blank.
+class TablePageContent : public PageContent {
+public:
+    struct Settings {
+        TableColumns columns;
+        std::string titlePrefix;
+        std::string titleSuffix;
+        std::string boxTitle;
+        // Whether the header array is built at every draw (else once in the reading step).
+        bool headerAtDraw = false;
+    };
+
+    explicit TablePageContent(Settings settings);
+
+    std::string title(const PageForm& page, std::size_t index) const override;
+    void draw(PageForm& page, std::size_t index, PictureObject& object, StepRunner& steps) override;
+    vb::Status readRows(PageForm& page) override;
+    vb::Status substructureChanged(PageForm& page) override;
+
+    // The arrays and the substructure count as kept (for the tests).
+    const TableBlock& header() const { return m_header; }
+    const TableBlock& rows() const { return m_rows; }
+    std::int32_t substructureCount() const { return m_count; }
+    // The table's title for the substructure shown.
+    std::string tableTitle(const PageForm& page) const;
+
+protected:
+    // The row array of the substructure `page.NST()`.
+    virtual vb::Expected<TableBlock> buildRows(PageForm& page) = 0;
+
+private:
+    vb::Status rebuild(PageForm& page);
+
+    Settings m_settings;
+    TableBlock m_header;
+    TableBlock m_rows;
+    std::int32_t m_count = 0;
+};
+
+} // namespace layout
