@@ -17,7 +17,9 @@ vb::Expected<TableBlock> CouplingPointRows::build(data::clsDATEN& A4, data::clsD
     std::int32_t first = 0;
     std::int32_t last = 0;
     std::int32_t count = 0;
-    A4.INDEXL(first, last, count, keys);
+    if (KeyedColumn::selectable(substructure)) {
+        A4.INDEXL(first, last, count, keys);
+    }
     if (count == 0) {
         return TableBlock(kColumns, 1);
     }

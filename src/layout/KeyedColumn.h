@@ -22,6 +22,9 @@ public:
     KeyedColumn(data::clsDATEN& table, const std::string& column, const data::Keys& keys,
                 const std::string& keyColumn);
 
+    // Whether a key value can select rows: the key columns are 16-bit, a value beyond selects none.
+    static bool selectable(std::int64_t value) { return value >= -32768 && value <= 32767; }
+
     // The value as a table cell: blank for a missing row or an empty value.
     CellValue cell(std::int64_t key) const;
     // The value as a whole number: 0 for a missing row or an empty value.

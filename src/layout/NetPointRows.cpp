@@ -17,7 +17,9 @@ vb::Expected<TableBlock> NetPointRows::build(data::clsDATEN& A2, data::clsDATEN*
     std::int32_t first = 0;
     std::int32_t last = 0;
     std::int32_t count = 0;
-    A2.INDEXL(first, last, count, keys);
+    if (KeyedColumn::selectable(substructure)) {
+        A2.INDEXL(first, last, count, keys);
+    }
     if (count == 0) {
         return TableBlock(columns, 1);
     }

@@ -16,7 +16,8 @@ namespace layout {
 // CHI, SIM, SI1, SI3, SI, TAU), with an empty row after every point that ends its net row (BLOCKENDE). With
 // `A3` columns 10 to 12 hold P2R, SI2R and TA2R of the A3 row with that J. A J without a row keeps its
 // number and blank cells. A region without points gives one empty row. Point numbers and row counts are
-// 32-bit; a table beyond that is an overflow.
+// 32-bit; a table beyond that is an overflow. A substructure beyond 16 bits (the key columns' type) has no
+// rows.
 class NetPointRows {
 public:
     static vb::Expected<TableBlock> build(data::clsDATEN& A2, data::clsDATEN* A3, std::int32_t region,
