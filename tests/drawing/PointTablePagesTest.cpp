@@ -26,6 +26,7 @@ const TablePage kPages[] = {
 // `rows` table rows of substructure `nst` on the page: one net row of rows - 1 points (its separator row
 // makes `rows`), or rows - 1 coupling points and the closing row.
 void fillRows(TablePageFixture& f, const TablePage& page, int nst, int rows) {
+    f.run.exec("BEGIN");
     for (int k = 1; k < rows; ++k) {
         if (page.region == 0) {
             f.coupling(nst, k, k);
@@ -34,6 +35,7 @@ void fillRows(TablePageFixture& f, const TablePage& page, int nst, int rows) {
             f.point(page.region, nst, k, k == rows - 1);
         }
     }
+    f.run.exec("COMMIT");
 }
 
 PageForm& loaded(TablePageFixture& f, const std::string& name) {

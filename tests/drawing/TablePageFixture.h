@@ -26,9 +26,11 @@ struct TablePageFixture : PageFixture {
     }
     // The points `from` to `to` of one net row.
     void points(int region, int nst, int from, int to) {
+        run.exec("BEGIN");
         for (int j = from; j <= to; ++j) {
             point(region, nst, j, j == to);
         }
+        run.exec("COMMIT");
     }
     // Boundary stresses of point J: P2R 1000 + J, SI2R 2000 + J, TA2R 3000 + J.
     void boundary(int j) {
