@@ -14,16 +14,11 @@ namespace layout {
 vb::Expected<TableBlock> CouplingPointRows::build(data::clsDATEN& A4, data::clsDATEN& A2,
                                                   std::int32_t substructure) {
     const data::Keys keys("BEREICH", data::Variant(std::int32_t{1}), "NST", data::Variant(substructure), "I");
-    std::int32_t first = 0;
-    std::int32_t last = 0;
-    std::int32_t count = 0;
-    if (KeyedColumn::selectable(substructure)) {
-        A4.INDEXL(first, last, count, keys);
-    }
-    if (count == 0) {
+    const KeyRange range = KeyRange::of(A4, keys, substructure);
+    if (range.count == 0) {
         return TableBlock(kColumns, 1);
     }
-    const std::int64_t rows = std::int64_t{last} - first + 2;
+    const std::int64_t rows = std::int64_t{range.last} - range.first + 2;
     if (rows > std::numeric_limits<std::int32_t>::max()) {
         return vb::runtimeError(vb::kOverflow);
     }
@@ -35,8 +30,8 @@ vb::Expected<TableBlock> CouplingPointRows::build(data::clsDATEN& A4, data::clsD
         values.push_back(std::make_unique<KeyedColumn>(A2, c, byPoint, "J"));
     }
     TableBlock X(kColumns, static_cast<std::size_t>(rows));
-    for (std::int64_t i = first; i <= last; ++i) {
-        const auto r = static_cast<std::size_t>(i - first);
+    for (std::int64_t i = range.first; i <= range.last; ++i) {
+        const auto r = static_cast<std::size_t>(i - range.first);
         const std::int64_t j = pointNumber.number(i);
         X(0, r) = CellValue(static_cast<double>(j));
         X(1, r) = CellValue(static_cast<double>(r + 1));

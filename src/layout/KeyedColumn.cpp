@@ -59,4 +59,12 @@ bool KeyedColumn::flag(std::int64_t key) const {
     return v != nullptr && v->number() != 0;
 }
 
+KeyRange KeyRange::of(data::clsDATEN& table, const data::Keys& keys, std::int32_t substructure) {
+    KeyRange range;
+    if (substructure >= -32768 && substructure <= 32767) {
+        table.INDEXL(range.first, range.last, range.count, keys);
+    }
+    return range;
+}
+
 } // namespace layout

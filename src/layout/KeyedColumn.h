@@ -22,9 +22,6 @@ public:
     KeyedColumn(data::clsDATEN& table, const std::string& column, const data::Keys& keys,
                 const std::string& keyColumn);
 
-    // Whether a key value can select rows: the key columns are 16-bit, a value beyond selects none.
-    static bool selectable(std::int64_t value) { return value >= -32768 && value <= 32767; }
-
     // The value as a table cell: blank for a missing row or an empty value.
     CellValue cell(std::int64_t key) const;
     // The value as a whole number: 0 for a missing row or an empty value.
@@ -36,6 +33,16 @@ private:
     const data::Variant* find(std::int64_t key) const;
 
     std::map<std::int64_t, data::Variant> m_values;
+};
+
+// The smallest and the largest value of the ordering key and the row count of a substructure's selection
+// (INDEXL); all 0 without rows, and for a substructure beyond the 16-bit key columns, which selects none.
+struct KeyRange {
+    std::int32_t first = 0;
+    std::int32_t last = 0;
+    std::int32_t count = 0;
+
+    static KeyRange of(data::clsDATEN& table, const data::Keys& keys, std::int32_t substructure);
 };
 
 } // namespace layout

@@ -3,6 +3,7 @@
 #include "PageFixture.h"
 #include "layout/TablePages.h"
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -53,11 +54,7 @@ struct TablePageFixture : PageFixture {
         return out;
     }
     bool pictureShows(const std::string& page, const std::string& text) {
-        for (const auto& t : pictureTexts(page)) {
-            if (t == text) {
-                return true;
-            }
-        }
-        return false;
+        const auto texts = pictureTexts(page);
+        return std::find(texts.begin(), texts.end(), text) != texts.end();
     }
 };
