@@ -1,7 +1,7 @@
 // Result pages 3 to 6 with their point tables: titles and substructure, the table's place and scroll bar on
 // the picture and on paper, the load in the result page chain, parameter studies and large numbers.
-#include "FakeScrollBar.h"
 #include "TablePageFixture.h"
+#include "drawing/FakeScrollBar.h"
 
 #include <gtest/gtest.h>
 

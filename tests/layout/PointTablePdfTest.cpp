@@ -1,7 +1,7 @@
 // Result pages 3 to 6 printed as the print panel prints them: header and footer, then the table with the
 // offsets (0, 5), on one A4 landscape PDF sheet.
-#include "PdfFacts.h"
 #include "TablePageFixture.h"
+#include "support/qt/PdfFacts.h"
 
 #include "qtplatform/QtCanvas.h"
 #include "support/TempDir.h"
