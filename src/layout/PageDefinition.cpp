@@ -27,6 +27,15 @@ std::vector<LoadStep> tableSteps(float base) {
     return {progress(base + 1), rows(), progress(base + 7), draw(0), events(), progress(base + 9)};
 }
 
+// Every picture of the page printed with the same offsets, in control order.
+std::vector<PrintedPicture> printedAll(std::size_t count, float XDL, float YDO) {
+    std::vector<PrintedPicture> out;
+    for (std::size_t i = 0; i < count; ++i) {
+        out.push_back({i, XDL, YDO});
+    }
+    return out;
+}
+
 PageDefinition page(std::string name, std::vector<std::string> tables, std::vector<std::string> own,
                     std::vector<std::string> members) {
     PageDefinition d;
@@ -35,6 +44,8 @@ PageDefinition page(std::string name, std::vector<std::string> tables, std::vect
     d.tables = std::move(tables);
     d.ownFields = std::move(own);
     d.publicMembers = std::move(members);
+    // Result pages 1 to 7 print only the results of a single problem.
+    d.refusesStudies = d.name != "mdiESEITE1" && d.name != "mdiSEITE8" && d.name != "mdiSEITE9";
     return d;
 }
 
@@ -51,26 +62,43 @@ std::vector<PageDefinition> makeDefinitions() {
     e1.progressAtStart = 5;
     // PTYP and VAR, which only the data box reads, are read right after the common fields.
     e1.steps = {rows(), events(), progress(10), draw(0), progress(85), draw(1), events()};
+    e1.printed = printedAll(2, -3, 5);
+    e1.eventsBeforeRedraw = true;
+    e1.barsRedraw = false;
     all.push_back(e1);
 
     auto s1 = page("mdiSEITE1", {"E1", "E2", "A1", "A2", "A5", "A6", "A7", "A8", "A9", "G0"},
                    {"GRAFIK11", "GRAFIK12", "DK"}, members({"GetDK", "BILD11", "BILD12"}));
     s1.singleProblemSteps = {progress(1), draw(0), events(), progress(7), draw(1), events(), progress(9)};
+    s1.printed = printedAll(2, -3, 5);
+    s1.eventsBetweenPrinted = true;
+    s1.eventsBeforeRedraw = true;
+    s1.eventsBetweenRedrawn = true;
+    s1.settingsDialogs = {"frmKONTEXT11", ""};
+    s1.barsRedraw = false;
     all.push_back(s1);
 
     auto s2 = page("mdiSEITE2", {"E1", "E2", "A1", "A5", "A7", "A8", "G0"}, {"GRAFIK21", "GRAFIK22", "DK"},
                    members({"BILD21", "BILD22"}));
     s2.singleProblemSteps = {progress(11), draw(0), events(), progress(17), draw(1), events(), progress(19)};
+    s2.orientation = 1;
+    s2.printed = {{0, -11, 0}, {1, -65, 0}};
+    s2.eventsBetweenPrinted = true;
+    s2.settingsDialogs = {"frmKONTEXT21", ""};
     all.push_back(s2);
 
     auto s3 = page("mdiSEITE3", {"E1", "E2", "E5", "A1", "A2", "A5"}, {"TABELLE31", "DK", "BEREICH", "NST"},
                    members({"NST3", "BILD31"}));
     s3.singleProblemSteps = tableSteps(30);
+    s3.printed = printedAll(1, 0, 5);
+    s3.settingsDialogs = {"frmKONTEXT3bis71"};
     all.push_back(s3);
 
     auto s4 = page("mdiSEITE4", {"E1", "E2", "E5", "A1", "A2", "A4", "A5"},
                    {"TABELLE41", "DK", "BEREICH", "NST"}, members({"NST4", "BILD41"}));
     s4.singleProblemSteps = tableSteps(40);
+    s4.printed = printedAll(1, 0, 5);
+    s4.settingsDialogs = {"frmKONTEXT3bis71"};
     all.push_back(s4);
 
     auto s5d =
@@ -78,16 +106,22 @@ std::vector<PageDefinition> makeDefinitions() {
              {"TABELLE51d", "TABELLE52d", "DK", "BEREICH", "NST"}, members({"NST5", "BILD51d", "BILD52d"}));
     s5d.singleProblemSteps = {progress(51), rows(),  draw(0),  events(),
                               progress(55), draw(1), events(), progress(59)};
+    s5d.printed = printedAll(2, 0, 5);
+    s5d.settingsDialogs = {"frmKONTEXT3bis71", "frmKONTEXT3bis71"};
     all.push_back(s5d);
 
     auto s5 = page("mdiSEITE5", {"E1", "E2", "E5", "A1", "A2", "A3", "A5"},
                    {"TABELLE51", "DK", "BEREICH", "NST"}, members({"NST5", "BILD51"}));
     s5.singleProblemSteps = tableSteps(50);
+    s5.printed = printedAll(1, 0, 5);
+    s5.settingsDialogs = {"frmKONTEXT3bis71"};
     all.push_back(s5);
 
     auto s6 = page("mdiSEITE6", {"E1", "E2", "E5", "A1", "A2", "A3", "A5"},
                    {"TABELLE61", "DK", "BEREICH", "NST"}, members({"NST6", "BILD61"}));
     s6.singleProblemSteps = tableSteps(60);
+    s6.printed = printedAll(1, 0, 5);
+    s6.settingsDialogs = {"frmKONTEXT3bis71"};
     all.push_back(s6);
 
     auto s7 = page("mdiSEITE7", {"E1", "E2", "A1", "A2", "A4", "A5"},
@@ -96,6 +130,8 @@ std::vector<PageDefinition> makeDefinitions() {
     s7.singleProblemSteps = {progress(71), rows(),       progress(73), draw(0),      events(),
                              progress(75), draw(1),      events(),     progress(77), draw(2),
                              events(),     progress(79), draw(3),      events()};
+    s7.printed = printedAll(4, 0, 5);
+    s7.settingsDialogs = {"frmKONTEXT3bis71", "", "", ""};
     all.push_back(s7);
 
     auto s8 = page("mdiSEITE8", {"E1", "E2", "E3", "A10"}, {"TABELLE81"}, members({}));
@@ -104,6 +140,8 @@ std::vector<PageDefinition> makeDefinitions() {
     // The progress values inside the coefficient rows come with the rows' reading.
     s8.steps = {progress(5),  progress(10), rows(),   frame(),     events(),
                 progress(42), draw(0),      events(), progress(45)};
+    s8.orientation = 1;
+    s8.printed = printedAll(1, -3, 5);
     all.push_back(s8);
 
     auto s9 = page("mdiSEITE9", {"E1", "E2", "E3", "E4", "A1", "A10", "G0"},
@@ -113,6 +151,10 @@ std::vector<PageDefinition> makeDefinitions() {
     s9.steps = {progress(50), progress(55), rows(),   frame(),      events(),
                 progress(96), draw(0),      events(), progress(97), draw(1),
                 events(),     progress(98), draw(2),  events(),     progress(99)};
+    s9.printed = printedAll(3, -3, 5);
+    s9.eventsBetweenPrinted = true;
+    s9.eventsBetweenRedrawn = true;
+    s9.settingsDialogs = {"", "", "frmKONTEXT93"};
     all.push_back(s9);
     return all;
 }

@@ -17,6 +17,13 @@ struct LoadStep {
     float value = 0; // Progress: the value; Draw: the picture's index in control order
 };
 
+// A picture printed by DRUCKEN: its index in control order and its printer offsets (XDL, YDO) in mm.
+struct PrintedPicture {
+    std::size_t index = 0;
+    float XDL = 0;
+    float YDO = 0;
+};
+
 // What distinguishes the eleven page forms: the name, the table objects in the order the load creates them,
 // the fields after KOPFFUSS, the public members in slot order, the picture boxes, and the load's own steps.
 struct PageDefinition {
@@ -34,6 +41,22 @@ struct PageDefinition {
     // The steps run only for a single problem (BVERF 0), and those run always, in this order.
     std::vector<LoadStep> singleProblemSteps;
     std::vector<LoadStep> steps;
+
+    // Printing: the sheet's orientation (Printer.Orientation), whether a parameter study is refused (result
+    // pages 1 to 7), the pictures printed and then redrawn on screen in this order, and where pending events
+    // run besides after the last picture: between two printed pictures, before the first redrawn one,
+    // between two redrawn ones.
+    std::int16_t orientation = 2;
+    bool refusesStudies = false;
+    std::vector<PrintedPicture> printed;
+    bool eventsBetweenPrinted = false;
+    bool eventsBeforeRedraw = false;
+    bool eventsBetweenRedrawn = false;
+    // The settings dialog that a right press on picture `index` opens; empty for none.
+    std::vector<std::string> settingsDialogs;
+    // Whether the page's scroll bars redraw their picture when they change (not on the input drawing page
+    // and result page 1, whose bars have no function).
+    bool barsRedraw = true;
 
     // The common fields of every page in their order, the table objects among them, then the own fields.
     std::vector<std::string> fields() const;

@@ -34,7 +34,18 @@ vb::Status statusOf(const data::Outcome& outcome) {
 
 PageForm::PageForm(const PageDefinition& definition, PageHost& host, PageWindow& window, PageContent& content)
     : m_definition(definition), m_host(host), m_window(window), m_content(content), m_store(host.context()),
-      m_factory(m_store, host.dialogs(), host.DEZIMALPUNKT()), m_pictures(definition.pictures.size()) {}
+      m_factory(m_store, host.dialogs(), host.DEZIMALPUNKT()) {
+    for (std::size_t i = 0; i < definition.pictures.size(); ++i) {
+        m_pictures.push_back(std::make_shared<PictureObject>());
+        if (!definition.barsRedraw) {
+            continue;
+        }
+        // A bar's change draws its own picture again on the screen, and nothing else.
+        for (const auto& bar : definition.pictures[i].bars) {
+            window.setBarChangeHandler(i, bar, [this, i] { BILD(i, 0, 0, 0); });
+        }
+    }
+}
 
 PageForm::~PageForm() = default;
 
@@ -181,7 +192,7 @@ void PageForm::SEITENRAHMEN(std::int16_t mode) {
         if (mode == 0) {
             k->AUSGABEOBJEKT(m_host.frameWidth(), m_host.frameHeight(), &m_window.surface());
         } else if (mode == 1) {
-            k->AUSGABEOBJEKT(m_host.printer(), &m_host.printer());
+            k->AUSGABEOBJEKT(printerSurface(), &printerSurface());
         }
         return {};
     });
@@ -240,14 +251,16 @@ void PageForm::BILD(std::size_t index, std::int16_t OBJ, float XDL, float YDO) {
         return;
     }
     const PictureGeometry& geometry = m_definition.pictures[index];
-    PictureObject& object = m_pictures[index];
+    std::shared_ptr<PictureObject> held = m_pictures[index];
     if (OBJ == 0 || OBJ == 1) {
         const bool screen = OBJ == 0;
-        drawing::Canvas& surface = screen ? m_window.pictureSurface(index) : m_host.printer();
+        drawing::Canvas& surface = screen ? m_window.pictureSurface(index) : printerSurface();
         if (screen) {
             surface.clear();
         }
-        object = PictureObject{};
+        held = std::make_shared<PictureObject>();
+        m_pictures[index] = held;
+        PictureObject& object = *held;
         object.surface = &surface;
         // On the screen the origin is the picture's corner and the offsets are not used.
         object.x = screen ? 0.0 : geometry.left + static_cast<double>(XDL);
@@ -275,12 +288,16 @@ void PageForm::BILD(std::size_t index, std::int16_t OBJ, float XDL, float YDO) {
                 (bar.starts_with("hsc") ? object.GRAFIK->EXBALKEN(b) : object.GRAFIK->EYBALKEN(b));
             }
         }
-    } else if (!object.kept()) {
+    } else if (!held->kept()) {
         // Nothing was drawn through this picture yet: there is nothing to draw again.
         return;
     }
     StepRunner steps(m_host.dialogs(), m_content.title(*this, index));
-    m_content.draw(*this, index, object, steps);
+    m_content.draw(*this, index, *held, steps);
+}
+
+drawing::Canvas& PageForm::printerSurface() {
+    return m_jobSheet != nullptr ? *m_jobSheet : m_host.printer();
 }
 
 vb::Status PageForm::NST(const data::Variant& ENST) {

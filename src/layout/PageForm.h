@@ -55,6 +55,13 @@ public:
     // The picture routine of picture `index` in control order: OBJ 0 screen, 1 printer (offsets in mm),
     // another value draws again through the kept object (nothing when there is none).
     void BILD(std::size_t index, std::int16_t OBJ = 0, float XDL = 0, float YDO = 0);
+    // DRUCKEN: prints the page as one sheet on the host's print target, then draws it again on screen.
+    // Result pages 1 to 7 refuse a parameter study with a message. A failing printer step asks under
+    // "Drucken von Seite n": OK goes on, Cancel aborts the job and returns without the screen redraw.
+    void DRUCKEN();
+    // The press of mouse button `Button` (1 left, 2 right, 4 middle) on picture `index`: the right button
+    // opens the picture's settings dialog where it has one.
+    void picBILD_MouseDown(std::size_t index, std::int16_t Button);
     // NSTn: the substructure shown, the nearest 16-bit integer (a half to the even neighbour); a value
     // beyond the range or no number is reported to the caller and NST is unchanged. For a single problem the
     // content then rebuilds its rows for the new substructure; a failure there is passed on too.
@@ -82,7 +89,7 @@ public:
     data::clsDATEN* table(const std::string& table) const;
     // The names of the table objects held, in creation order.
     std::vector<std::string> tableNames() const;
-    PictureObject& picture(std::size_t index) { return m_pictures.at(index); }
+    PictureObject& picture(std::size_t index) { return *m_pictures.at(index); }
     drawing::Color pageColor() const { return m_pageColor; }
     drawing::Color pictureColor() const { return m_pictureColor; }
     const PageObjectFactory& factory() const { return m_factory; }
@@ -91,6 +98,8 @@ private:
     vb::Status loadFrame();
     vb::Status readFields();
     vb::Status runStep(const LoadStep& step);
+    // The printer's surface: the job's sheet while DRUCKEN prints, else the host's.
+    drawing::Canvas& printerSurface();
 
     const PageDefinition& m_definition;
     PageHost& m_host;
@@ -111,7 +120,10 @@ private:
     std::unique_ptr<clsKOPFFUSS> m_KOPFFUSS;
     bool m_DK = false;
     std::int32_t m_NST = 0;
-    std::vector<PictureObject> m_pictures;
+    // Each routine holds its own reference to the object it draws through, so a redraw nested in it (a bar
+    // set back inside the drawing) replaces the kept object without ending the outer one.
+    std::vector<std::shared_ptr<PictureObject>> m_pictures;
+    drawing::Canvas* m_jobSheet = nullptr;
     drawing::Color m_pageColor = kButtonFace;
     drawing::Color m_pictureColor = kButtonFace;
 };

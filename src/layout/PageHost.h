@@ -1,9 +1,11 @@
 #pragma once
 
 #include "drawing/Canvas.h"
+#include "drawing/PrintTarget.h"
 #include "drawing/ScrollBar.h"
 #include "vb/Expected.h"
 
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -31,6 +33,9 @@ public:
     // The bar of that name inside picture `index` ("hscBILD21", "vscBILD31"); null when it is not built.
     virtual drawing::ScrollBar* bar(std::size_t index, const std::string& name) = 0;
     virtual void placePicture(std::size_t index, double left, double top, double width, double height) = 0;
+    // The handler that runs at every change of that bar's position (by the user or by a drawing object).
+    virtual void setBarChangeHandler(std::size_t index, const std::string& name,
+                                     std::function<void()> handler) = 0;
     virtual void maximise() = 0;
     virtual void show() = 0;
     virtual void hide() = 0;
@@ -48,7 +53,13 @@ public:
     virtual platform::Clock& clock() = 0;
     // FORTSCHRITT: the start screen's progress bar.
     virtual platform::ProgressSink& progress() = 0;
+    // The surface a picture or header drawn on the printer uses outside a print job (discarded).
     virtual drawing::Canvas& printer() = 0;
+    // The printer as DRUCKEN prints on it: one job per page.
+    virtual drawing::PrintTarget& printTarget() = 0;
+    // Shows a picture's settings dialog (frmKONTEXT11, ...) modally, owned by the main window; returns when
+    // it has closed. An unknown name shows nothing.
+    virtual void showSettingsDialog(const std::string& dialog) = 0;
     // The main window's MDI client area in mm: the frame of the header and footer on screen.
     virtual double frameWidth() const = 0;
     virtual double frameHeight() const = 0;

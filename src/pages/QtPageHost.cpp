@@ -1,7 +1,10 @@
 #include "pages/QtPageHost.h"
 
+#include "layout/PageKeyboard.h"
 #include "layout/PageRegistry.h"
 #include "pages/QtPageWindow.h"
+#include "platform/ErrorBox.h"
+#include "platform/ProductInfo.h"
 #include "qtplatform/QtCanvas.h"
 #include "run/ProgramRun.h"
 #include "runctx/StatusPanel.h"
@@ -51,7 +54,46 @@ platform::ProgressSink& QtPageHost::progress() {
 }
 
 drawing::Canvas& QtPageHost::printer() {
-    return m_printer != nullptr ? *m_printer : m_discardedSheet;
+    return m_discardedSheet;
+}
+
+drawing::PrintTarget& QtPageHost::printTarget() {
+    return m_printTarget;
+}
+
+void QtPageHost::showSettingsDialog(const std::string& dialog) {
+    if (const auto it = m_settingsDialogs.find(dialog); it != m_settingsDialogs.end() && it->second) {
+        it->second(m_host.dialogOwner());
+    }
+}
+
+std::int16_t keyCodeOf(int qtKey) {
+    switch (qtKey) {
+    case Qt::Key_Escape:
+        return layout::kKeyEscape;
+    case Qt::Key_PageUp:
+        return layout::kKeyPageUp;
+    case Qt::Key_PageDown:
+        return layout::kKeyPageDown;
+    default:
+        break;
+    }
+    // Qt's letter keys are the upper-case letters whatever the case typed.
+    if (qtKey >= Qt::Key_A && qtKey <= Qt::Key_Z) {
+        return static_cast<std::int16_t>(qtKey);
+    }
+    return 0;
+}
+
+std::int16_t shiftOf(Qt::KeyboardModifiers modifiers) {
+    std::int16_t shift = 0;
+    if (modifiers & Qt::ShiftModifier)
+        shift |= layout::kShiftMask;
+    if (modifiers & Qt::ControlModifier)
+        shift |= layout::kCtrlMask;
+    if (modifiers & Qt::AltModifier)
+        shift |= layout::kAltMask;
+    return shift;
 }
 
 double QtPageHost::frameWidth() const {
@@ -120,6 +162,25 @@ std::unique_ptr<layout::PageWindow> QtPageHost::createWindow(const layout::PageD
         }
     });
     QtPageWindow* raw = w.get();
+    raw->setKeyHandler([this, name](int key, Qt::KeyboardModifiers modifiers) {
+        layout::PageRegistry* registry = m_host.pages();
+        layout::PageForm* form = registry != nullptr ? registry->find(name) : nullptr;
+        if (form == nullptr) {
+            return;
+        }
+        // The handler has no box of its own: a failing load of a paging target reaches the standard box.
+        if (auto s = layout::PageKeyboard(*registry, *this)
+                         .Form_KeyDown(*form, keyCodeOf(key), shiftOf(modifiers));
+            !s) {
+            platform::errorBox(dialogs(), s.error(), platform::ProductInfo::productName);
+        }
+    });
+    raw->setMouseHandler([this, name](std::size_t index, int button) {
+        layout::PageRegistry* registry = m_host.pages();
+        if (layout::PageForm* form = registry != nullptr ? registry->find(name) : nullptr) {
+            form->picBILD_MouseDown(index, static_cast<std::int16_t>(button));
+        }
+    });
     m_windows.push_back(raw);
     QObject::connect(raw, &QObject::destroyed, &m_receiver,
                      [this, raw] { m_windows.erase(std::find(m_windows.begin(), m_windows.end(), raw)); });

@@ -2,10 +2,16 @@
 
 #include "drawing/RecordingCanvas.h"
 #include "layout/PageHost.h"
+#include "qtplatform/QtPrinterTarget.h"
 
 #include <QObject>
 #include <QString>
+#include <QWidget>
 
+#include <cstdint>
+
+#include <functional>
+#include <map>
 #include <vector>
 
 namespace layout {
@@ -19,12 +25,19 @@ namespace pages {
 
 class QtPageWindow;
 
+// The original's key code and Shift mask of a Qt key: Escape 27, PageUp 33, PageDown 34, letters 65 to 90
+// in either case, 0 for any other key; Shift 1, Ctrl 2, Alt 4.
+std::int16_t keyCodeOf(int qtKey);
+std::int16_t shiftOf(Qt::KeyboardModifiers modifiers);
+
 // The page host of the running program, on the main window: the run's services and values, the status
 // panels, the MDI area for the page windows (activation runs the page's Form_Activate, closing a window
 // unloads its page) and "let pending events run", which runs no user input.
 //
-// The printer surface is the one the page printing sets for the length of a print job; without one the
-// pages draw on a discarded A4 landscape sheet.
+// DRUCKEN prints on the printer chosen last (the print command sets it up through printTarget()); a
+// picture drawn on the printer outside a job goes to a discarded A4 landscape sheet. The keys of a page
+// reach its Form_KeyDown, a mouse press on a picture its picBILD_MouseDown; the settings dialogs come from
+// factories that the dialogs register by name.
 class QtPageHost : public layout::PageHost {
 public:
     explicit QtPageHost(runctx::WindowHost& host);
@@ -35,7 +48,13 @@ public:
     platform::Clock& clock() override;
     platform::ProgressSink& progress() override;
     drawing::Canvas& printer() override;
-    void setPrinter(drawing::Canvas* printer) { m_printer = printer; }
+    drawing::PrintTarget& printTarget() override;
+    qtplatform::QtPrinterTarget& printerTarget() { return m_printTarget; }
+    // A settings dialog: the factory shows it modally over `owner` and returns when it has closed.
+    void setSettingsDialog(const std::string& dialog, std::function<void(QWidget* owner)> show) {
+        m_settingsDialogs[dialog] = std::move(show);
+    }
+    void showSettingsDialog(const std::string& dialog) override;
     double frameWidth() const override;
     double frameHeight() const override;
     vb::Expected<std::string> BEARBEITER() override;
@@ -55,7 +74,8 @@ private:
     runctx::WindowHost& m_host;
     // The receiver of the host's connections: they end with the host.
     QObject m_receiver;
-    drawing::Canvas* m_printer = nullptr;
+    qtplatform::QtPrinterTarget m_printTarget;
+    std::map<std::string, std::function<void(QWidget*)>> m_settingsDialogs;
     drawing::RecordingCanvas m_discardedSheet{297, 210};
     std::vector<QtPageWindow*> m_windows;
 };

@@ -8,6 +8,7 @@
 #include <QKeyEvent>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QMouseEvent>
 #include <QPalette>
 #include <QScreen>
 
@@ -83,6 +84,18 @@ bool QtPageWindow::eventFilter(QObject* watched, QEvent* event) {
         const auto* key = static_cast<QKeyEvent*>(event);
         m_onKey(key->key(), key->modifiers());
     }
+    if (event->type() == QEvent::MouseButtonPress && m_onMouse) {
+        for (std::size_t i = 0; i < m_pictures.size(); ++i) {
+            if (watched == m_pictures[i].data()) {
+                const auto button = static_cast<QMouseEvent*>(event)->button();
+                const int code = button == Qt::LeftButton     ? 1
+                                 : button == Qt::RightButton  ? 2
+                                 : button == Qt::MiddleButton ? 4
+                                                              : 0;
+                m_onMouse(i, code);
+            }
+        }
+    }
     if (event->type() == QEvent::Close && watched == m_window.data() && m_onClose) {
         auto onClose = m_onClose;
         m_onClose = nullptr;
@@ -101,6 +114,12 @@ drawing::Canvas& QtPageWindow::pictureSurface(std::size_t index) {
 
 drawing::ScrollBar* QtPageWindow::bar(std::size_t, const std::string& name) {
     return scrollBar(name);
+}
+
+void QtPageWindow::setBarChangeHandler(std::size_t, const std::string& name, std::function<void()> handler) {
+    if (auto* b = scrollBar(name)) {
+        b->setChangeHandler(std::move(handler));
+    }
 }
 
 qtplatform::QtScrollBar* QtPageWindow::scrollBar(const std::string& name) {

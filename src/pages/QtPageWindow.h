@@ -41,6 +41,8 @@ public:
     drawing::Canvas& pictureSurface(std::size_t index) override;
     drawing::ScrollBar* bar(std::size_t index, const std::string& name) override;
     void placePicture(std::size_t index, double left, double top, double width, double height) override;
+    void setBarChangeHandler(std::size_t index, const std::string& name,
+                             std::function<void()> handler) override;
     void maximise() override;
     void show() override;
     void hide() override;
@@ -49,7 +51,10 @@ public:
     void setKeyHandler(std::function<void(int key, Qt::KeyboardModifiers modifiers)> handler) {
         m_onKey = std::move(handler);
     }
-    // The change handler of a scroll bar; the page-printing and scroll-bar handlers bind them.
+    // The handler of a mouse press on a picture box: its index and the button (1 left, 2 right, 4 middle).
+    void setMouseHandler(std::function<void(std::size_t index, int button)> handler) {
+        m_onMouse = std::move(handler);
+    }
     qtplatform::QtScrollBar* scrollBar(const std::string& name);
     // The picture boxes in control order.
     std::vector<Picture> pictures() const;
@@ -73,6 +78,7 @@ private:
     std::map<std::string, std::unique_ptr<qtplatform::QtScrollBar>> m_bars;
     std::function<void()> m_onClose;
     std::function<void(int, Qt::KeyboardModifiers)> m_onKey;
+    std::function<void(std::size_t, int)> m_onMouse;
 };
 
 } // namespace pages

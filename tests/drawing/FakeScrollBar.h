@@ -2,11 +2,22 @@
 
 #include "drawing/ScrollBar.h"
 
+#include <functional>
+
 // A scroll bar that keeps what it is told, for tests of the pictures and tables that lay their bars out.
 class FakeScrollBar : public drawing::ScrollBar {
 public:
     int value() const override { return m_value; }
-    void setValue(int value) override { m_value = value; }
+    // A change of the value runs the change handler, as the platform's bar does.
+    void setValue(int value) override {
+        if (value == m_value) {
+            return;
+        }
+        m_value = value;
+        if (onChange) {
+            onChange();
+        }
+    }
     bool visible() const override { return m_visible; }
     void setVisible(bool visible) override { m_visible = visible; }
     void setGeometry(double left, double top, double width, double height) override {
@@ -30,6 +41,8 @@ public:
     double width() const { return m_width; }
     int largeChange() const { return m_large; }
     int smallChange() const { return m_small; }
+
+    std::function<void()> onChange;
 
 private:
     int m_value = 0;

@@ -3,6 +3,7 @@
 #include "data/DataContext.h"
 #include "drawing/FakeScrollBar.h"
 #include "drawing/RecordingCanvas.h"
+#include "drawing/RecordingPrintTarget.h"
 #include "layout/PageDefinition.h"
 #include "layout/PageHost.h"
 #include "platform/Clock.h"
@@ -52,12 +53,18 @@ public:
         placed.resize(std::max(placed.size(), index + 1));
         placed[index] = {left, top, width, height};
     }
+    void setBarChangeHandler(std::size_t, const std::string& name, std::function<void()> handler) override {
+        if (auto it = m_bars.find(name); it != m_bars.end()) {
+            it->second->onChange = std::move(handler);
+        }
+    }
     void maximise() override { m_log.push_back(m_name + " maximise"); }
     void show() override { m_log.push_back(m_name + " show"); }
     void hide() override { m_log.push_back(m_name + " hide"); }
 
     drawing::RecordingCanvas& page() { return m_surface; }
     drawing::RecordingCanvas& picture(std::size_t index) { return *m_pictures.at(index); }
+    FakeScrollBar& fakeBar(const std::string& name) { return *m_bars.at(name); }
 
     std::vector<std::vector<double>> placed;
 
@@ -94,6 +101,10 @@ public:
     drawing::Canvas& printer() override {
         return printerOverride != nullptr ? *printerOverride : printerCanvas;
     }
+    drawing::PrintTarget& printTarget() override {
+        return printTargetOverride != nullptr ? *printTargetOverride : printJobs;
+    }
+    void showSettingsDialog(const std::string& dialog) override { log.push_back("dialog " + dialog); }
     double frameWidth() const override { return 280; }
     double frameHeight() const override { return 180; }
     vb::Expected<std::string> BEARBEITER() override {
@@ -121,6 +132,9 @@ public:
     drawing::RecordingCanvas printerCanvas{297, 210};
     // Another printer surface (a PDF sheet) in place of the recording one.
     drawing::Canvas* printerOverride = nullptr;
+    // The print jobs of DRUCKEN, or another target in their place.
+    drawing::RecordingPrintTarget printJobs;
+    drawing::PrintTarget* printTargetOverride = nullptr;
     // 5 March 2024, 09:05 local time.
     platform::FakeClock fakeClock{std::chrono::system_clock::from_time_t(localTime(2024, 3, 5, 9, 5))};
     RecordingProgress progressSink;
@@ -141,6 +155,9 @@ private:
         drawing::ScrollBar* bar(std::size_t i, const std::string& n) override { return window->bar(i, n); }
         void placePicture(std::size_t i, double l, double t, double w, double h) override {
             window->placePicture(i, l, t, w, h);
+        }
+        void setBarChangeHandler(std::size_t i, const std::string& n, std::function<void()> h) override {
+            window->setBarChangeHandler(i, n, std::move(h));
         }
         void maximise() override { window->maximise(); }
         void show() override { window->show(); }

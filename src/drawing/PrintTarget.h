@@ -1,0 +1,33 @@
+#pragma once
+
+#include "drawing/Canvas.h"
+#include "vb/Expected.h"
+#include "vb/Status.h"
+
+#include <cstdint>
+
+namespace drawing {
+
+// Printer.Orientation values.
+inline constexpr std::int16_t kPortrait = 1;
+inline constexpr std::int16_t kLandscape = 2;
+
+// The printer as a page prints itself: three settings, then one job of one sheet with the orientation set,
+// drawn on the job's canvas (millimetres from the corner of the printable area), ended (EndDoc: the sheet
+// goes to the printer or file) or aborted (KillDoc: nothing of it is kept). Each failing step is reported
+// to the page, which asks the user whether to go on.
+class PrintTarget {
+public:
+    virtual ~PrintTarget() = default;
+    // Printer.ScaleMode (6: millimetres), Printer.PaperSize (9: A4), Printer.Orientation (kPortrait,
+    // kLandscape). The settings last until they are set again.
+    virtual vb::Status ScaleMode(std::int16_t mode) = 0;
+    virtual vb::Status PaperSize(std::int16_t size) = 0;
+    virtual vb::Status Orientation(std::int16_t orientation) = 0;
+    // Opens the job with the orientation set; its canvas lives until EndDoc or KillDoc.
+    virtual vb::Expected<Canvas*> startDoc() = 0;
+    virtual vb::Status EndDoc() = 0;
+    virtual void KillDoc() = 0;
+};
+
+} // namespace drawing

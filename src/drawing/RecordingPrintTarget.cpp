@@ -1,0 +1,60 @@
+#include "drawing/RecordingPrintTarget.h"
+
+namespace drawing {
+
+vb::Status RecordingPrintTarget::ScaleMode(std::int16_t mode) {
+    m_log.push_back("ScaleMode " + std::to_string(mode));
+    return {};
+}
+
+vb::Status RecordingPrintTarget::PaperSize(std::int16_t size) {
+    m_log.push_back("PaperSize " + std::to_string(size));
+    return {};
+}
+
+vb::Status RecordingPrintTarget::Orientation(std::int16_t orientation) {
+    m_log.push_back("Orientation " + std::to_string(orientation));
+    m_orientation = orientation;
+    return {};
+}
+
+vb::Expected<Canvas*> RecordingPrintTarget::startDoc() {
+    m_log.emplace_back("startDoc");
+    Job job;
+    job.orientation = m_orientation;
+    const bool portrait = m_orientation == kPortrait;
+    job.sheet = std::make_unique<RecordingCanvas>(portrait ? 210.0 : 297.0, portrait ? 297.0 : 210.0);
+    job.sheet->setPaper(true);
+    m_jobs.push_back(std::move(job));
+    m_open = true;
+    return m_jobs.back().sheet.get();
+}
+
+vb::Status RecordingPrintTarget::EndDoc() {
+    m_log.emplace_back("EndDoc");
+    if (m_open) {
+        m_jobs.back().ended = true;
+        m_open = false;
+    }
+    return {};
+}
+
+void RecordingPrintTarget::KillDoc() {
+    m_log.emplace_back("KillDoc");
+    if (m_open) {
+        m_jobs.back().killed = true;
+        m_open = false;
+    }
+}
+
+std::vector<const RecordingPrintTarget::Job*> RecordingPrintTarget::printed() const {
+    std::vector<const Job*> out;
+    for (const auto& job : m_jobs) {
+        if (job.ended && !job.killed) {
+            out.push_back(&job);
+        }
+    }
+    return out;
+}
+
+} // namespace drawing

@@ -1,0 +1,46 @@
+#pragma once
+
+#include "drawing/PrintTarget.h"
+#include "drawing/RecordingCanvas.h"
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace drawing {
+
+// A print target that keeps every job: its orientation, whether it ended or was aborted, and its sheet, an
+// A4 recording canvas of the job's orientation marked as paper (tables print the rows the screen shows,
+// drawings do not pan). The settings calls are logged in order ("ScaleMode 6", "PaperSize 9", ...).
+class RecordingPrintTarget : public PrintTarget {
+public:
+    struct Job {
+        std::int16_t orientation = kLandscape;
+        bool ended = false;
+        bool killed = false;
+        std::unique_ptr<RecordingCanvas> sheet;
+    };
+
+    vb::Status ScaleMode(std::int16_t mode) override;
+    vb::Status PaperSize(std::int16_t size) override;
+    vb::Status Orientation(std::int16_t orientation) override;
+    vb::Expected<Canvas*> startDoc() override;
+    vb::Status EndDoc() override;
+    void KillDoc() override;
+
+    const std::vector<Job>& jobs() const { return m_jobs; }
+    // The jobs that ended (the sheets printed).
+    std::vector<const Job*> printed() const;
+    const std::vector<std::string>& log() const { return m_log; }
+    std::int16_t orientation() const { return m_orientation; }
+
+protected:
+    std::vector<std::string> m_log;
+
+private:
+    std::int16_t m_orientation = kLandscape;
+    std::vector<Job> m_jobs;
+    bool m_open = false;
+};
+
+} // namespace drawing

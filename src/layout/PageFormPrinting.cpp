@@ -1,0 +1,82 @@
+#include "layout/PageForm.h"
+
+#include "platform/Dialogs.h"
+
+#include <string>
+
+namespace layout {
+
+void PageForm::DRUCKEN() {
+    const std::string sheet = std::to_string(m_KOPFFUSS ? m_KOPFFUSS->SEITE() : 1);
+    const std::string title = "Drucken von Seite " + sheet;
+    if (m_definition.refusesStudies && (m_BVERF == 1 || m_BVERF == 2)) {
+        m_host.dialogs().messageBox("Seite " + sheet + " kann nur bei Einzelproblem gedruckt werden!",
+                                    platform::MsgButtons::Ok, platform::MsgIcon::Exclamation, title);
+        return;
+    }
+    drawing::PrintTarget& printer = m_host.printTarget();
+    // DRUCKEN's own steps: OK in a failure's box goes on, Cancel aborts the job and leaves.
+    StepRunner step(m_host.dialogs(), title);
+    const auto run = [&](const std::function<vb::Status()>& action) {
+        if (!step(action)) {
+            printer.KillDoc();
+            m_jobSheet = nullptr;
+            return false;
+        }
+        return true;
+    };
+    if (!run([&] { return printer.ScaleMode(6); }) || !run([&] { return printer.PaperSize(9); }) ||
+        !run([&] { return printer.Orientation(m_definition.orientation); })) {
+        return;
+    }
+    if (!run([&]() -> vb::Status {
+            auto sheetCanvas = printer.startDoc();
+            if (!sheetCanvas) {
+                return sheetCanvas.error();
+            }
+            m_jobSheet = *sheetCanvas;
+            return {};
+        })) {
+        return;
+    }
+    if (m_BOKF) {
+        SEITENRAHMEN(1);
+    }
+    m_host.doEvents();
+    const auto& printed = m_definition.printed;
+    for (std::size_t i = 0; i < printed.size(); ++i) {
+        if (i > 0 && m_definition.eventsBetweenPrinted) {
+            m_host.doEvents();
+        }
+        BILD(printed[i].index, 1, printed[i].XDL, printed[i].YDO);
+    }
+    m_host.doEvents();
+    const bool ended = run([&] { return printer.EndDoc(); });
+    m_jobSheet = nullptr;
+    if (!ended) {
+        return;
+    }
+    if (m_BOKF) {
+        SEITENRAHMEN(0);
+    }
+    if (m_definition.eventsBeforeRedraw) {
+        m_host.doEvents();
+    }
+    for (std::size_t i = 0; i < printed.size(); ++i) {
+        if (i > 0 && m_definition.eventsBetweenRedrawn) {
+            m_host.doEvents();
+        }
+        BILD(printed[i].index, 0, 0, 0);
+    }
+    m_host.doEvents();
+}
+
+void PageForm::picBILD_MouseDown(std::size_t index, std::int16_t Button) {
+    const auto& dialogs = m_definition.settingsDialogs;
+    if (Button != 2 || index >= dialogs.size() || dialogs[index].empty()) {
+        return;
+    }
+    m_host.showSettingsDialog(dialogs[index]);
+}
+
+} // namespace layout

@@ -1,0 +1,36 @@
+#pragma once
+
+#include "drawing/PrintTarget.h"
+#include "qtplatform/QtCanvas.h"
+
+#include <QPdfWriter>
+#include <QString>
+
+#include <memory>
+
+namespace qtplatform {
+
+// A print target that writes each job as a one-sheet A4 PDF file, named by setFileName() before the job.
+// An aborted job leaves no file.
+class PdfPrintTarget : public drawing::PrintTarget {
+public:
+    PdfPrintTarget() = default;
+    ~PdfPrintTarget() override;
+
+    void setFileName(const QString& path) { m_fileName = path; }
+
+    vb::Status ScaleMode(std::int16_t mode) override;
+    vb::Status PaperSize(std::int16_t size) override;
+    vb::Status Orientation(std::int16_t orientation) override;
+    vb::Expected<drawing::Canvas*> startDoc() override;
+    vb::Status EndDoc() override;
+    void KillDoc() override;
+
+private:
+    QString m_fileName;
+    std::int16_t m_orientation = drawing::kLandscape;
+    std::unique_ptr<QPdfWriter> m_writer;
+    std::unique_ptr<QtCanvas> m_canvas;
+};
+
+} // namespace qtplatform

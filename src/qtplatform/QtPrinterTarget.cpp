@@ -1,0 +1,67 @@
+#include "qtplatform/QtPrinterTarget.h"
+
+#include <QPageLayout>
+#include <QPageSize>
+
+namespace qtplatform {
+
+namespace {
+
+// ScaleMode 6 (mm) and PaperSize 9 (A4) are the only values the pages set.
+constexpr std::int16_t kMillimetres = 6;
+constexpr std::int16_t kA4 = 9;
+
+} // namespace
+
+QtPrinterTarget::QtPrinterTarget() : m_printer(QPrinter::HighResolution) {}
+
+QtPrinterTarget::~QtPrinterTarget() {
+    KillDoc();
+}
+
+vb::Status QtPrinterTarget::ScaleMode(std::int16_t mode) {
+    return mode == kMillimetres ? vb::Status{} : vb::runtimeError(vb::kInvalidCall);
+}
+
+vb::Status QtPrinterTarget::PaperSize(std::int16_t size) {
+    if (size != kA4 || !m_printer.setPageSize(QPageSize(QPageSize::A4))) {
+        return vb::runtimeError(vb::kInvalidCall);
+    }
+    return {};
+}
+
+vb::Status QtPrinterTarget::Orientation(std::int16_t orientation) {
+    if (orientation != drawing::kPortrait && orientation != drawing::kLandscape) {
+        return vb::runtimeError(vb::kInvalidCall);
+    }
+    const auto o = orientation == drawing::kPortrait ? QPageLayout::Portrait : QPageLayout::Landscape;
+    if (!m_printer.setPageOrientation(o)) {
+        return vb::runtimeError(vb::kInvalidCall);
+    }
+    return {};
+}
+
+vb::Expected<drawing::Canvas*> QtPrinterTarget::startDoc() {
+    m_canvas.reset();
+    m_canvas = QtCanvas::onPrinter(m_printer);
+    if (!m_canvas->painter().isActive()) {
+        m_canvas.reset();
+        return vb::Error{482, "Druckerfehler"};
+    }
+    return m_canvas.get();
+}
+
+vb::Status QtPrinterTarget::EndDoc() {
+    // Ending the painter ends the document and sends it.
+    m_canvas.reset();
+    return {};
+}
+
+void QtPrinterTarget::KillDoc() {
+    if (m_canvas) {
+        m_printer.abort();
+        m_canvas.reset();
+    }
+}
+
+} // namespace qtplatform

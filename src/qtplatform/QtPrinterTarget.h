@@ -1,0 +1,33 @@
+#pragma once
+
+#include "drawing/PrintTarget.h"
+#include "qtplatform/QtCanvas.h"
+
+#include <QPrinter>
+
+#include <memory>
+
+namespace qtplatform {
+
+// The printer the user chose last (the print dialog sets up printer() before the first page of a range):
+// each job is one sheet, A4 in the orientation set, drawn from the corner of the printable area.
+class QtPrinterTarget : public drawing::PrintTarget {
+public:
+    QtPrinterTarget();
+    ~QtPrinterTarget() override;
+
+    QPrinter& printer() { return m_printer; }
+
+    vb::Status ScaleMode(std::int16_t mode) override;
+    vb::Status PaperSize(std::int16_t size) override;
+    vb::Status Orientation(std::int16_t orientation) override;
+    vb::Expected<drawing::Canvas*> startDoc() override;
+    vb::Status EndDoc() override;
+    void KillDoc() override;
+
+private:
+    QPrinter m_printer;
+    std::unique_ptr<QtCanvas> m_canvas;
+};
+
+} // namespace qtplatform
