@@ -9,8 +9,8 @@
 #include "calc/DatabaseCalcStore.h"
 #include "calc/clsBERECHNEN.h"
 #include "data/Database.h"
-#include "platform/Dialogs.h"
 #include "platform/ProgressSink.h"
+#include "platform/StderrDialogs.h"
 
 #include <charconv>
 #include <cstdint>
@@ -18,24 +18,6 @@
 #include <string>
 
 namespace {
-
-// Messages go to standard error; every question is answered OK.
-class StderrDialogs : public platform::Dialogs {
-public:
-    platform::MsgResult messageBox(const std::string& text, platform::MsgButtons, platform::MsgIcon,
-                                   const std::string& title) override {
-        std::cerr << (title.empty() ? std::string() : title + ": ") << text << '\n';
-        return platform::MsgResult::Ok;
-    }
-    std::optional<std::string> inputBox(const std::string& prompt, const std::string&,
-                                        const std::string& defaultText) override {
-        std::cerr << prompt << '\n';
-        return defaultText;
-    }
-    std::optional<std::string> chooseFolder(const std::string&, const std::string&) override {
-        return std::nullopt;
-    }
-};
 
 // The first result table whose rows of data set `id` hold a value that is infinite (SQLite stores no NaN),
 // or a message when the tables cannot be read; empty when every value is finite.
@@ -95,7 +77,7 @@ int main(int argc, char** argv) {
         return 1;
     }
 
-    StderrDialogs dialogs;
+    platform::StderrDialogs dialogs;
     platform::NullProgressSink progress;
     calc::CalcServices services{dialogs, progress, "."};
     calc::DatabaseCalcStore store(database, services);

@@ -1,0 +1,46 @@
+#include "pages/HeadlessPageWindow.h"
+
+#include <cmath>
+
+namespace pages {
+
+namespace {
+
+int pixels(double mm) {
+    return std::max(1, static_cast<int>(std::lround(mm * qtplatform::QtCanvas::kScreenPixelsPerMm)));
+}
+
+} // namespace
+
+HeadlessPageWindow::Surface::Surface(double widthMm, double heightMm)
+    : image(pixels(widthMm), pixels(heightMm), QImage::Format_RGB32) {
+    image.fill(Qt::white);
+    canvas = qtplatform::QtCanvas::onImage(image);
+}
+
+HeadlessPageWindow::HeadlessPageWindow(const layout::PageDefinition& page, double frameWidth,
+                                       double frameHeight)
+    : m_surface(frameWidth, frameHeight) {
+    for (const auto& p : page.pictures) {
+        m_pictures.push_back(std::make_unique<Surface>(p.width, p.height));
+        for (const auto& b : p.bars) {
+            m_bars[b] = std::make_unique<drawing::MemoryScrollBar>();
+        }
+    }
+}
+
+HeadlessPageWindow::~HeadlessPageWindow() = default;
+
+drawing::ScrollBar* HeadlessPageWindow::bar(std::size_t, const std::string& name) {
+    const auto it = m_bars.find(name);
+    return it == m_bars.end() ? nullptr : it->second.get();
+}
+
+void HeadlessPageWindow::setBarChangeHandler(std::size_t, const std::string& name,
+                                             std::function<void()> handler) {
+    if (const auto it = m_bars.find(name); it != m_bars.end()) {
+        it->second->setChangeHandler(std::move(handler));
+    }
+}
+
+} // namespace pages

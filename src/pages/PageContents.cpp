@@ -1,0 +1,19 @@
+#include "pages/PageContents.h"
+
+#include "layout/InputDrawingPage.h"
+#include "layout/PageRegistry.h"
+#include "layout/ResultPage1Content.h"
+#include "layout/TablePages.h"
+
+#include <memory>
+
+namespace pages {
+
+void addPageContents(layout::PageRegistry& registry) {
+    // Each page's content registers here as it is built.
+    registry.setContent("mdiESEITE1", std::make_shared<layout::InputDrawingPage>());
+    registry.setContent("mdiSEITE1", std::make_shared<layout::ResultPage1Content>());
+    layout::registerPointTablePages(registry);
+}
+
+} // namespace pages

@@ -1,0 +1,93 @@
+// render-pages on a calculated demo data set: one PDF per loaded page, the recorded sheets, the switches
+// of --fresh and --elements.
+#include "drawing/PdfFacts.h"
+#include "support/TempDir.h"
+#include "ui/ProgramProcess.h"
+
+#include <QProcessEnvironment>
+#include <QString>
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+namespace {
+
+const QString kBin = QStringLiteral(VELK_BINARY_DIR);
+
+std::string readText(const std::string& path) {
+    std::ifstream in(path);
+    std::stringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
+} // namespace
+
+TEST(RenderPages, PrintsEveryLoadedPageOfACalculatedDataSetAsOneA4Sheet) {
+    for (const char* program : {"/TELMARO", "/bin/calc-dataset", "/bin/render-pages"}) {
+        if (!std::filesystem::exists(std::string(VELK_BINARY_DIR) + program)) {
+            GTEST_SKIP() << program << " is not built";
+        }
+    }
+    TempDir dir;
+    const std::string projects = dir.file("projekte");
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert("VELK_SETTINGS_DIR", QString::fromStdString(dir.file("settings")));
+    env.insert("QT_QPA_PLATFORM", "offscreen");
+    QString output;
+    ASSERT_EQ(programs::run(kBin + "/TELMARO",
+                            {"--database", QString::fromStdString(dir.file("db")), "--projects",
+                             QString::fromStdString(projects), "--project", "P", "--demo"},
+                            env, &output),
+              0)
+        << output.toStdString();
+    const std::string project = projects + "/P/VELK.mdb";
+    ASSERT_EQ(programs::run(kBin + "/bin/calc-dataset", {QString::fromStdString(project), "1"}, env, &output),
+              0)
+        << output.toStdString();
+
+    const std::string out = dir.file("pages");
+    ASSERT_EQ(programs::run(kBin + "/bin/render-pages",
+                            {QString::fromStdString(project), "1", QString::fromStdString(out), "--fresh",
+                             "--elements", "--record", "--decimal-sign", ".", "--engineer", "Ing. Muster"},
+                            env, &output),
+              0)
+        << output.toStdString();
+
+    // A single problem without a discontinuity: the input drawing page and result pages 1 to 7.
+    const char* pages[] = {"mdiESEITE1", "mdiSEITE1", "mdiSEITE2", "mdiSEITE3",
+                           "mdiSEITE4",  "mdiSEITE5", "mdiSEITE6", "mdiSEITE7"};
+    int sheet = 1;
+    for (const char* page : pages) {
+        SCOPED_TRACE(page);
+        const std::string base = out + "/" + page;
+        expectOneA4Sheet(readPdfFacts(QString::fromStdString(base + ".pdf")),
+                         std::string(page) != "mdiSEITE2", 4000);
+        const std::string dump = readText(base + ".txt");
+        EXPECT_NE(dump.find("\"Datensatz AKTIV\""), std::string::npos);
+        EXPECT_NE(dump.find("\"Bearbeiter: Ing. Muster\""), std::string::npos);
+        if (sheet > 1) {
+            EXPECT_NE(dump.find("\"Seite " + std::to_string(sheet) + "/8\""), std::string::npos);
+        }
+        ++sheet;
+    }
+    EXPECT_FALSE(std::filesystem::exists(out + "/mdiSEITE5d.pdf"));
+    EXPECT_FALSE(std::filesystem::exists(out + "/mdiSEITE8.pdf"));
+
+    const auto a1 = programs::query(project, "SELECT BONEU, BOA1, BOA6, BOA11 FROM A1 WHERE ID = 1");
+    ASSERT_EQ(a1.size(), 1u);
+    EXPECT_EQ(a1[0][0].asInteger(), 0);
+    EXPECT_EQ(a1[0][1].asInteger(), 1);
+    EXPECT_EQ(a1[0][2].asInteger(), 1);
+    EXPECT_EQ(a1[0][3].asInteger(), 1);
+
+    // Wrong arguments and a missing data set.
+    EXPECT_EQ(programs::run(kBin + "/bin/render-pages", {QString::fromStdString(project)}, env, &output), 2);
+    EXPECT_EQ(programs::run(kBin + "/bin/render-pages",
+                            {QString::fromStdString(project), "99", QString::fromStdString(out)}, env,
+                            &output),
+              1);
+}
