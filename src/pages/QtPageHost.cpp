@@ -58,7 +58,7 @@ drawing::Canvas& QtPageHost::printer() {
 }
 
 drawing::PrintTarget& QtPageHost::printTarget() {
-    return m_printTarget;
+    return m_otherTarget != nullptr ? *m_otherTarget : m_printTarget;
 }
 
 void QtPageHost::showSettingsDialog(const std::string& dialog) {

@@ -50,6 +50,8 @@ public:
     drawing::Canvas& printer() override;
     drawing::PrintTarget& printTarget() override;
     qtplatform::QtPrinterTarget& printerTarget() { return m_printTarget; }
+    // Another print target in place of the printer (a test's); null restores the printer.
+    void setPrintTarget(drawing::PrintTarget* target) { m_otherTarget = target; }
     // A settings dialog: the factory shows it modally over `owner` and returns when it has closed.
     void setSettingsDialog(const std::string& dialog, std::function<void(QWidget* owner)> show) {
         m_settingsDialogs[dialog] = std::move(show);
@@ -75,6 +77,7 @@ private:
     // The receiver of the host's connections: they end with the host.
     QObject m_receiver;
     qtplatform::QtPrinterTarget m_printTarget;
+    drawing::PrintTarget* m_otherTarget = nullptr;
     std::map<std::string, std::function<void(QWidget*)>> m_settingsDialogs;
     drawing::RecordingCanvas m_discardedSheet{297, 210};
     std::vector<QtPageWindow*> m_windows;

@@ -78,11 +78,18 @@ void QtPageWindow::watch(QObject* object) {
 }
 
 bool QtPageWindow::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() != QEvent::KeyPress && !m_inKeyHandler) {
+        // Another event between two presses (at least the release, or the shortcut check before a press):
+        // the next press is a new one even where it reuses the address of the last.
+        m_lastKey = nullptr;
+    }
     if (event->type() == QEvent::KeyPress && watched != m_window.data() && m_onKey && event != m_lastKey) {
         m_lastKey = event;
         // Key preview: the page's handler runs before the control that has the focus; the key then goes on.
         const auto* key = static_cast<QKeyEvent*>(event);
+        m_inKeyHandler = true;
         m_onKey(key->key(), key->modifiers());
+        m_inKeyHandler = false;
     }
     if (event->type() == QEvent::MouseButtonPress && m_onMouse) {
         for (std::size_t i = 0; i < m_pictures.size(); ++i) {

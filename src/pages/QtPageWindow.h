@@ -75,6 +75,7 @@ private:
     std::vector<QPointer<qtplatform::PictureBox>> m_pictures;
     // The key event last shown to the handler: an ignored key travels on to the parents, seen once.
     const QEvent* m_lastKey = nullptr;
+    bool m_inKeyHandler = false;
     std::map<std::string, std::unique_ptr<qtplatform::QtScrollBar>> m_bars;
     std::function<void()> m_onClose;
     std::function<void(int, Qt::KeyboardModifiers)> m_onKey;
