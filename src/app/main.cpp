@@ -1,6 +1,7 @@
 // The program: wires the real platform services to the main window and runs the event loop.
 #include "input/InputWindowRegistration.h"
 #include "pages/PageRegistration.h"
+#include "pages/PageSnapshots.h"
 #include "platform/Clock.h"
 #include "platform/FileSystem.h"
 #include "qtplatform/QtClipboard.h"
@@ -67,6 +68,17 @@ int main(int argc, char** argv) {
     const char* quitAfterStart = std::getenv("VELK_QUIT_AFTER_START");
     if (quitAfterStart != nullptr && *quitAfterStart != '\0') {
         QTimer::singleShot(0, &window, [&window] { window.mnuBEENDEN_Click(); });
+    }
+    // Test and development seam, like the one above: VELK_SHOW_PAGES=<folder> loads the current data set's
+    // pages once the window is up, saves the main window's image with each page shown as <folder>/<form>.png
+    // and quits.
+    const char* showPages = std::getenv("VELK_SHOW_PAGES");
+    if (showPages != nullptr && *showPages != '\0') {
+        const std::string folder = showPages;
+        QTimer::singleShot(0, &window, [&window, folder] {
+            pages::savePageSnapshots(window, folder);
+            window.mnuBEENDEN_Click();
+        });
     }
     return QApplication::exec();
 }

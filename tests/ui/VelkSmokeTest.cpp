@@ -10,8 +10,10 @@
 #include "support/TempDir.h"
 #include "ui/ProgramProcess.h"
 
+#include <QImage>
 #include <QProcess>
 #include <QProcessEnvironment>
+#include <QSize>
 #include <QString>
 
 #include <gtest/gtest.h>
@@ -150,4 +152,63 @@ TEST(VelkSmokeTest, DemoDataSetsCalculateWithoutMessages) {
             EXPECT_NEAR(a5[2].asReal(), c.KCAC, 5e-6);
         }
     }
+}
+
+// The pages in the program's window: on the demo project with its first data set calculated, the program
+// saves the main window with each page shown and quits by itself.
+TEST(VelkSmokeTest, ThePagesOfACalculatedDataSetShowInTheProgramsWindow) {
+    for (const char* program : {"/TELMARO", "/bin/VELK", "/bin/calc-dataset"}) {
+        if (!std::filesystem::exists(std::string(VELK_BINARY_DIR) + program)) {
+            GTEST_SKIP() << program << " is not built";
+        }
+    }
+    TempDir dir;
+    const std::string projects = dir.file("projekte");
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert("VELK_SETTINGS_DIR", QString::fromStdString(dir.file("settings")));
+    env.insert("QT_QPA_PLATFORM", "offscreen");
+    QString output;
+    ASSERT_EQ(run(kBin + "/TELMARO",
+                  {"--database", QString::fromStdString(dir.file("db")), "--projects",
+                   QString::fromStdString(projects), "--project", "P", "--demo"},
+                  env, &output),
+              0)
+        << output.toStdString();
+    ASSERT_EQ(run(kBin + "/bin/calc-dataset", {QString::fromStdString(projects + "/P/VELK.mdb"), "1"}, env,
+                  &output),
+              0)
+        << output.toStdString();
+    const auto user = QString::fromStdString(qtplatform::QtSystemInfo().userName().value_or("UNBEK."))
+                          .toUpper()
+                          .toStdString();
+    std::filesystem::remove(VELK_BINARY_DIR "/BENUTZER/" + user + "/VELK.mdb");
+
+    const std::string shots = dir.file("pages");
+    env.insert("VELK_SHOW_PAGES", QString::fromStdString(shots));
+    EXPECT_EQ(run(kBin + "/bin/VELK", {}, env, &output), 0) << output.toStdString();
+
+    QSize size;
+    for (const char* page : {"mdiESEITE1", "mdiSEITE1", "mdiSEITE2", "mdiSEITE3", "mdiSEITE4", "mdiSEITE5",
+                             "mdiSEITE6", "mdiSEITE7"}) {
+        SCOPED_TRACE(page);
+        const QImage image(QString::fromStdString(shots + "/" + page + ".png"));
+        ASSERT_FALSE(image.isNull());
+        if (size.isEmpty()) {
+            size = image.size();
+        }
+        EXPECT_EQ(image.size(), size);
+        // The header's title and data-set lines lie in the top 40 mm of the page, below the menu bar (about
+        // 20 px high), from the 15 mm margin on.
+        const QImage header =
+            image.copy(40, 30, image.width() - 80, 120).convertToFormat(QImage::Format_RGB32);
+        bool varied = false;
+        for (int y = 0; y < header.height() && !varied; ++y) {
+            for (int x = 0; x < header.width() && !varied; ++x) {
+                varied = header.pixel(x, y) != header.pixel(0, 0);
+            }
+        }
+        EXPECT_TRUE(varied);
+    }
+    EXPECT_EQ(
+        std::distance(std::filesystem::directory_iterator(shots), std::filesystem::directory_iterator()), 8);
 }
