@@ -13,7 +13,14 @@ constexpr std::int16_t kA4 = 9;
 
 } // namespace
 
-QtPrinterTarget::QtPrinterTarget() : m_printer(QPrinter::HighResolution) {}
+QtPrinterTarget::QtPrinterTarget() = default;
+
+QPrinter& QtPrinterTarget::printer() {
+    if (!m_printer) {
+        m_printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
+    }
+    return *m_printer;
+}
 
 QtPrinterTarget::~QtPrinterTarget() {
     KillDoc();
@@ -24,7 +31,7 @@ vb::Status QtPrinterTarget::ScaleMode(std::int16_t mode) {
 }
 
 vb::Status QtPrinterTarget::PaperSize(std::int16_t size) {
-    if (size != kA4 || !m_printer.setPageSize(QPageSize(QPageSize::A4))) {
+    if (size != kA4 || !printer().setPageSize(QPageSize(QPageSize::A4))) {
         return vb::runtimeError(vb::kInvalidCall);
     }
     return {};
@@ -35,7 +42,7 @@ vb::Status QtPrinterTarget::Orientation(std::int16_t orientation) {
         return vb::runtimeError(vb::kInvalidCall);
     }
     const auto o = orientation == drawing::kPortrait ? QPageLayout::Portrait : QPageLayout::Landscape;
-    if (!m_printer.setPageOrientation(o)) {
+    if (!printer().setPageOrientation(o)) {
         return vb::runtimeError(vb::kInvalidCall);
     }
     return {};
@@ -43,7 +50,7 @@ vb::Status QtPrinterTarget::Orientation(std::int16_t orientation) {
 
 vb::Expected<drawing::Canvas*> QtPrinterTarget::startDoc() {
     m_canvas.reset();
-    m_canvas = QtCanvas::onPrinter(m_printer);
+    m_canvas = QtCanvas::onPrinter(printer());
     if (!m_canvas->painter().isActive()) {
         m_canvas.reset();
         return vb::Error{482, "Druckerfehler"};
@@ -59,7 +66,7 @@ vb::Status QtPrinterTarget::EndDoc() {
 
 void QtPrinterTarget::KillDoc() {
     if (m_canvas) {
-        m_printer.abort();
+        printer().abort();
         m_canvas.reset();
     }
 }

@@ -16,7 +16,8 @@ public:
     QtPrinterTarget();
     ~QtPrinterTarget() override;
 
-    QPrinter& printer() { return m_printer; }
+    // Made at its first use: the program does not reach for the printers before it prints.
+    QPrinter& printer();
 
     vb::Status ScaleMode(std::int16_t mode) override;
     vb::Status PaperSize(std::int16_t size) override;
@@ -26,7 +27,7 @@ public:
     void KillDoc() override;
 
 private:
-    QPrinter m_printer;
+    std::unique_ptr<QPrinter> m_printer;
     std::unique_ptr<QtCanvas> m_canvas;
 };
 
