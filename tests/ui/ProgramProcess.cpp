@@ -38,4 +38,24 @@ std::vector<std::vector<data::Value>> query(const std::string& path, const std::
     return rows.ok() ? rows.value() : std::vector<std::vector<data::Value>>{};
 }
 
+std::string calculatedDemoProject(const std::string& folder, const QProcessEnvironment& env, int id) {
+    const QString bin = QStringLiteral(VELK_BINARY_DIR);
+    const std::string projects = folder + "/projekte";
+    QString output;
+    if (run(bin + "/TELMARO",
+            {"--database", QString::fromStdString(folder + "/db"), "--projects",
+             QString::fromStdString(projects), "--project", "P", "--demo"},
+            env, &output) != 0) {
+        ADD_FAILURE() << output.toStdString();
+        return {};
+    }
+    const std::string project = projects + "/P/VELK.mdb";
+    if (run(bin + "/bin/calc-dataset", {QString::fromStdString(project), QString::number(id)}, env,
+            &output) != 0) {
+        ADD_FAILURE() << output.toStdString();
+        return {};
+    }
+    return project;
+}
+
 } // namespace programs

@@ -18,4 +18,9 @@ int run(const QString& program, const QStringList& args, const QProcessEnvironme
 // The rows of `sql` in the database file `path`; none (and a failure) when it cannot be read.
 std::vector<std::vector<data::Value>> query(const std::string& path, const std::string& sql);
 
+// Lets TELMARO create the demo project "P" under `folder` (its shared databases in `folder`/db, the settings
+// where `env`'s VELK_SETTINGS_DIR says) and calculates its data set `id` with calc-dataset. The project
+// database's path; empty, with a test failure, when a step failed.
+std::string calculatedDemoProject(const std::string& folder, const QProcessEnvironment& env, int id);
+
 } // namespace programs

@@ -33,21 +33,12 @@ TEST(RenderPages, PrintsEveryLoadedPageOfACalculatedDataSetAsOneA4Sheet) {
         }
     }
     TempDir dir;
-    const std::string projects = dir.file("projekte");
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert("VELK_SETTINGS_DIR", QString::fromStdString(dir.file("settings")));
     env.insert("QT_QPA_PLATFORM", "offscreen");
+    const std::string project = programs::calculatedDemoProject(dir.path().string(), env, 1);
+    ASSERT_FALSE(project.empty());
     QString output;
-    ASSERT_EQ(programs::run(kBin + "/TELMARO",
-                            {"--database", QString::fromStdString(dir.file("db")), "--projects",
-                             QString::fromStdString(projects), "--project", "P", "--demo"},
-                            env, &output),
-              0)
-        << output.toStdString();
-    const std::string project = projects + "/P/VELK.mdb";
-    ASSERT_EQ(programs::run(kBin + "/bin/calc-dataset", {QString::fromStdString(project), "1"}, env, &output),
-              0)
-        << output.toStdString();
 
     const std::string out = dir.file("pages");
     ASSERT_EQ(programs::run(kBin + "/bin/render-pages",
@@ -83,6 +74,17 @@ TEST(RenderPages, PrintsEveryLoadedPageOfACalculatedDataSetAsOneA4Sheet) {
     EXPECT_EQ(a1[0][1].asInteger(), 1);
     EXPECT_EQ(a1[0][2].asInteger(), 1);
     EXPECT_EQ(a1[0][3].asInteger(), 1);
+
+    // The numbers on the pages take the decimal sign given.
+    EXPECT_NE(readText(out + "/mdiESEITE1.txt").find("\"= 90.0°\""), std::string::npos);
+    const std::string comma = dir.file("comma");
+    ASSERT_EQ(programs::run(kBin + "/bin/render-pages",
+                            {QString::fromStdString(project), "1", QString::fromStdString(comma), "--record",
+                             "--decimal-sign", ","},
+                            env, &output),
+              0)
+        << output.toStdString();
+    EXPECT_NE(readText(comma + "/mdiESEITE1.txt").find("\"= 90,0°\""), std::string::npos);
 
     // Wrong arguments and a missing data set.
     EXPECT_EQ(programs::run(kBin + "/bin/render-pages", {QString::fromStdString(project)}, env, &output), 2);

@@ -163,21 +163,11 @@ TEST(VelkSmokeTest, ThePagesOfACalculatedDataSetShowInTheProgramsWindow) {
         }
     }
     TempDir dir;
-    const std::string projects = dir.file("projekte");
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert("VELK_SETTINGS_DIR", QString::fromStdString(dir.file("settings")));
     env.insert("QT_QPA_PLATFORM", "offscreen");
+    ASSERT_FALSE(programs::calculatedDemoProject(dir.path().string(), env, 1).empty());
     QString output;
-    ASSERT_EQ(run(kBin + "/TELMARO",
-                  {"--database", QString::fromStdString(dir.file("db")), "--projects",
-                   QString::fromStdString(projects), "--project", "P", "--demo"},
-                  env, &output),
-              0)
-        << output.toStdString();
-    ASSERT_EQ(run(kBin + "/bin/calc-dataset", {QString::fromStdString(projects + "/P/VELK.mdb"), "1"}, env,
-                  &output),
-              0)
-        << output.toStdString();
     const auto user = QString::fromStdString(qtplatform::QtSystemInfo().userName().value_or("UNBEK."))
                           .toUpper()
                           .toStdString();
