@@ -4,6 +4,8 @@
 
 #include <QProcess>
 
+#include <filesystem>
+
 #include <gtest/gtest.h>
 
 namespace programs {
@@ -36,6 +38,22 @@ std::vector<std::vector<data::Value>> query(const std::string& path, const std::
     auto rows = db.value()->query(sql);
     EXPECT_TRUE(rows.ok());
     return rows.ok() ? rows.value() : std::vector<std::vector<data::Value>>{};
+}
+
+std::string missingProgram(std::initializer_list<const char*> programs) {
+    for (const char* program : programs) {
+        if (!std::filesystem::exists(std::string(VELK_BINARY_DIR) + program)) {
+            return program;
+        }
+    }
+    return {};
+}
+
+QProcessEnvironment testEnvironment(const std::string& settingsFolder) {
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert("VELK_SETTINGS_DIR", QString::fromStdString(settingsFolder));
+    env.insert("QT_QPA_PLATFORM", "offscreen");
+    return env;
 }
 
 std::string calculatedDemoProject(const std::string& folder, const QProcessEnvironment& env, int id) {

@@ -6,6 +6,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -17,6 +18,11 @@ namespace programs {
 int run(const QString& program, const QStringList& args, const QProcessEnvironment& env, QString* output);
 // The rows of `sql` in the database file `path`; none (and a failure) when it cannot be read.
 std::vector<std::vector<data::Value>> query(const std::string& path, const std::string& sql);
+
+// The name of the first of `programs` (paths below the build folder) that is not built; empty when all are.
+std::string missingProgram(std::initializer_list<const char*> programs);
+// The environment of a program under test: the system's, offscreen, with its settings in `settingsFolder`.
+QProcessEnvironment testEnvironment(const std::string& settingsFolder);
 
 // Lets TELMARO create the demo project "P" under `folder` (its shared databases in `folder`/db, the settings
 // where `env`'s VELK_SETTINGS_DIR says) and calculates its data set `id` with calc-dataset. The project

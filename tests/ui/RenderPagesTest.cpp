@@ -27,15 +27,12 @@ std::string readText(const std::string& path) {
 } // namespace
 
 TEST(RenderPages, PrintsEveryLoadedPageOfACalculatedDataSetAsOneA4Sheet) {
-    for (const char* program : {"/TELMARO", "/bin/calc-dataset", "/bin/render-pages"}) {
-        if (!std::filesystem::exists(std::string(VELK_BINARY_DIR) + program)) {
-            GTEST_SKIP() << program << " is not built";
-        }
+    if (const auto missing = programs::missingProgram({"/TELMARO", "/bin/calc-dataset", "/bin/render-pages"});
+        !missing.empty()) {
+        GTEST_SKIP() << missing << " is not built";
     }
     TempDir dir;
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert("VELK_SETTINGS_DIR", QString::fromStdString(dir.file("settings")));
-    env.insert("QT_QPA_PLATFORM", "offscreen");
+    QProcessEnvironment env = programs::testEnvironment(dir.file("settings"));
     const std::string project = programs::calculatedDemoProject(dir.path().string(), env, 1);
     ASSERT_FALSE(project.empty());
     QString output;

@@ -157,15 +157,12 @@ TEST(VelkSmokeTest, DemoDataSetsCalculateWithoutMessages) {
 // The pages in the program's window: on the demo project with its first data set calculated, the program
 // saves the main window with each page shown and quits by itself.
 TEST(VelkSmokeTest, ThePagesOfACalculatedDataSetShowInTheProgramsWindow) {
-    for (const char* program : {"/TELMARO", "/bin/VELK", "/bin/calc-dataset"}) {
-        if (!std::filesystem::exists(std::string(VELK_BINARY_DIR) + program)) {
-            GTEST_SKIP() << program << " is not built";
-        }
+    if (const auto missing = programs::missingProgram({"/TELMARO", "/bin/VELK", "/bin/calc-dataset"});
+        !missing.empty()) {
+        GTEST_SKIP() << missing << " is not built";
     }
     TempDir dir;
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert("VELK_SETTINGS_DIR", QString::fromStdString(dir.file("settings")));
-    env.insert("QT_QPA_PLATFORM", "offscreen");
+    QProcessEnvironment env = programs::testEnvironment(dir.file("settings"));
     ASSERT_FALSE(programs::calculatedDemoProject(dir.path().string(), env, 1).empty());
     QString output;
     const auto user = QString::fromStdString(qtplatform::QtSystemInfo().userName().value_or("UNBEK."))
