@@ -1,7 +1,7 @@
 // render-pages on a calculated demo data set: one PDF per loaded page, the recorded sheets, the switches
 // of --fresh and --elements.
-#include "drawing/PdfFacts.h"
 #include "support/TempDir.h"
+#include "support/qt/PdfFacts.h"
 #include "ui/ProgramProcess.h"
 
 #include <QProcessEnvironment>

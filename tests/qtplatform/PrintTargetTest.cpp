@@ -1,10 +1,10 @@
 // The print targets of the pages: the printer (here printing to a PDF file), the PDF files of render-pages
 // and the recording target.
-#include "PdfFacts.h"
 #include "drawing/RecordingPrintTarget.h"
 #include "qtplatform/PdfPrintTarget.h"
 #include "qtplatform/QtPrinterTarget.h"
 #include "support/TempDir.h"
+#include "support/qt/PdfFacts.h"
 
 #include <QFile>
 
