@@ -106,6 +106,8 @@ void mdiEINGABE::setUpGrids(platform::Clipboard* clipboard) {
 void mdiEINGABE::connectHandlers() {
     connect(SSTab, &QTabWidget::currentChanged, this, [this] { SSTab_Click(); });
     connect(chkDP, &QCheckBox::stateChanged, this, [this] { chkDP_Click(); });
+    // A pick by the user and a choice made by code alike.
+    connect(cboBID, &QComboBox::currentIndexChanged, this, [this] { cboBID_Click(); });
     for (int i = 0; i < 3; ++i) {
         // Code and user alike: a button that becomes selected runs its group's handler.
         connect(optBVERF[i], &QRadioButton::toggled, this, [this, i](bool on) {
@@ -165,13 +167,7 @@ void mdiEINGABE::optBVERF_Click(int /*index*/) {
 
 void mdiEINGABE::optPTYP_Click(int /*index*/) {
     defaultsThenFormat();
-}
-
-void mdiEINGABE::optVAR_Click(int /*index*/) {
-    if (optBVERF[0]->isChecked()) {
-        return;
-    }
-    FORMATIEREN(SSTab->currentIndex());
+    renewReferences();
 }
 
 void mdiEINGABE::defaultsThenFormat() {

@@ -99,8 +99,23 @@ public:
     void chkDP_Click();
     void optBVERF_Click(int index);
     void optPTYP_Click(int index);
-    // Nothing for the single problem; otherwise formats the shown tab.
+    // Nothing for the single problem; otherwise searches the reference data sets while the list is empty
+    // and formats the shown tab (error box "Variable").
     void optVAR_Click(int index);
+    // On tab 3, a chosen reference fits the friction-angle series to the reference's (error box
+    // "Bezugsdatensatz").
+    void cboBID_Click();
+
+    // Stores the window as the data set AKTID into E1 to E5, each table object bound to AKTID right before
+    // the writes of its table; the columns of other methods are not written and keep their values. False at
+    // the first write that fails (after its message; nothing after it is written) or when the error box
+    // "OK" is cancelled. Commits nothing: it writes inside its caller's transaction.
+    bool OK(std::int32_t AKTID);
+    // Fills the window from the data set its table objects selected at creation, setting the controls as a
+    // user's clicks would so that their handlers run; AKTID is compared with the stored reference only. A
+    // failed read ends the load (except that of the comment); a stored code naming no button shows the
+    // error box "Datei/Öffnen" and the load goes on.
+    void OEFFNEN(std::int32_t AKTID);
 
     // Whether a close request may unload the window; without it only unload() does. The window has no
     // close button: the OK and Cancel panels and the end of the run unload it.
@@ -132,6 +147,18 @@ private:
     void apply(const std::function<std::vector<ControlChange>()>& changes, const std::string& title);
     void applyOne(const ControlChange& change);
     void defaultsThenFormat();
+    // The reference search: the data sets that can serve as reference for the chosen problem type into
+    // cboBID and BIDLISTE, or the warning and the method "Beiwerte" when there is none.
+    void searchReferences();
+    // After a change of the problem type: a filled list is emptied and, with a coefficient method and a
+    // varied angle chosen, searched again.
+    void renewReferences();
+    // Empties cboBID without running its handler and leaves no entry chosen.
+    void clearReferenceList();
+    // The grid as one empty data row, enabled in the window colour.
+    void resetGrid();
+    // A text box by name; a missing one is a run-time failure.
+    QLineEdit& textBox(const std::string& name) const;
 
     int m_SPRACHE = 3;
     data::DataContext& m_context;
