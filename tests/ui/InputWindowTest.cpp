@@ -367,6 +367,8 @@ TEST_F(InputWindowTest, TheVariedAngleFormatsOnlyOutsideTheSingleProblem) {
     EXPECT_TRUE(hidden("fraREITER10(1)")) << "nothing for the single problem";
     window->optBVERF[1]->setChecked(true);
     EXPECT_FALSE(hidden("fraREITER10(1)"));
+    // The project holds no reference: the search warns and the method stays "Beiwerte".
+    run.dialogs.expectMessage("Es gibt keine Bezugsdatensätze", MsgResult::Ok);
     window->optVAR[0]->setChecked(true);
     EXPECT_FALSE(hidden("fraREITER10(0)"));
     EXPECT_TRUE(hidden("fraREITER10(1)"));
@@ -477,6 +479,7 @@ TEST_F(InputWindowTest, SavesItsNamedStates) {
     load();
     window->show();
     window->optBVERF[1]->setChecked(true);
+    run.dialogs.expectMessage("Es gibt keine Bezugsdatensätze", MsgResult::Ok);
     window->optVAR[1]->setChecked(true);
     window->SSTab->setCurrentIndex(1);
     EXPECT_FALSE(hidden("fraREITER10(1)"));
