@@ -1,10 +1,6 @@
-#include "data/Value.h"
-#include "data/clsDATEN.h"
+#include "InputRecordFixture.h"
+
 #include "frame/DemoProject.h"
-#include "input/FlexGridWidget.h"
-#include "input/VbCheckBox.h"
-#include "input/mdiEINGABE.h"
-#include "support/TestRun.h"
 #include "support/qt/Screenshot.h"
 
 #include <QComboBox>
@@ -23,93 +19,7 @@
 namespace {
 
 using data::Value;
-using input::mdiEINGABE;
 using platform::MsgResult;
-
-const std::string kNoReference =
-    "Es gibt keine Bezugsdatensätze für die Berechnung von Einflußbeiwerten!\n"
-    "Es ist zumindest ein Datensatz mit Beiwerten für den Grundfall erforderlich.";
-
-// Input windows over a fresh project database with a German run (decimal comma).
-class InputRecordTest : public ::testing::Test {
-protected:
-    // A new window over the data set that is current now.
-    mdiEINGABE& load() {
-        window.reset();
-        window = std::make_unique<mdiEINGABE>(3, run.context);
-        return *window;
-    }
-    // File, Open: data set `id` becomes the only current one, a new window opens it.
-    mdiEINGABE& open(std::int32_t id) {
-        run.exec("UPDATE E1 SET AKT = ?", {Value::boolean(false)});
-        run.exec("UPDATE E1 SET AKT = ? WHERE ID = ?", {Value::boolean(true), Value(id)});
-        load().OEFFNEN(id);
-        return *window;
-    }
-    // A data set that can serve as reference for problem type `ptyp`, with its friction-angle series.
-    void addReference(std::int32_t id, const std::string& name, int ptyp = 1, double ph = 20,
-                      double deph = 2.5, int nph = 8, bool withName = true) {
-        if (withName) {
-            run.exec("INSERT INTO E1 (ID, KEN, AKT) VALUES (?, ?, ?)",
-                     {Value(id), Value(name), Value::boolean(false)});
-        }
-        run.exec("INSERT INTO E2 (ID, PTYP, BVERF, VAR, AL, BE) VALUES (?, ?, 1, 0, ?, 90)",
-                 {Value(id), Value(ptyp), Value(ptyp == 3 ? -90.0 : 0.0)});
-        run.exec("INSERT INTO E3 (ID, PH, DEPH, NPH) VALUES (?, ?, ?, ?)",
-                 {Value(id), Value(ph), Value(deph), Value(nph)});
-    }
-    QLineEdit& box(const std::string& name) const {
-        auto* found = window->control<QLineEdit>(name);
-        EXPECT_NE(found, nullptr) << name;
-        return *found;
-    }
-    std::string text(const std::string& name) const { return box(name).text().toStdString(); }
-    void set(const std::string& name, const std::string& value) {
-        box(name).setText(QString::fromStdString(value));
-    }
-    // The selected button of a group, or -1.
-    static int selected(const std::array<QRadioButton*, 3>& group) {
-        for (int i = 0; i < 3; ++i) {
-            if (group[static_cast<std::size_t>(i)]->isChecked()) {
-                return i;
-            }
-        }
-        return -1;
-    }
-    Value stored(const std::string& table, const std::string& column, std::int32_t id) {
-        const auto rows = run.rows("SELECT [" + column + "] FROM [" + table + "] WHERE ID = ?", {Value(id)});
-        return rows.empty() ? Value::null() : rows.front().front();
-    }
-    std::vector<std::string> storedColumn(const std::string& column, std::int32_t id) {
-        std::vector<std::string> values;
-        for (const auto& row :
-             run.rows("SELECT [" + column + "] FROM E5 WHERE ID = ? ORDER BY rowid", {Value(id)})) {
-            values.push_back(row.front().isNull() ? "" : std::to_string(row.front().asInteger()));
-        }
-        return values;
-    }
-    input::FlexGridWidget& grid() const { return *window->msgFLX[0]; }
-    void fillGrid(int rows) {
-        grid().Rows(rows + 1);
-        for (int r = 1; r <= rows; ++r) {
-            grid().TextMatrix(r, 0, std::to_string(r - 1));
-            grid().TextMatrix(r, 1, std::to_string(10 + r));
-            grid().TextMatrix(r, 2, "0,5");
-            grid().TextMatrix(r, 3, "1");
-            grid().TextMatrix(r, 4, "2");
-        }
-    }
-    std::vector<std::string> entries() const {
-        std::vector<std::string> names;
-        for (int i = 0; i < window->cboBID->count(); ++i) {
-            names.push_back(window->cboBID->itemText(i).toStdString());
-        }
-        return names;
-    }
-
-    TestRun run;
-    std::unique_ptr<mdiEINGABE> window;
-};
 
 TEST_F(InputRecordTest, ADataSetStoredWithoutMethodOrVariedAngleOpensWithButtonZero) {
     load();
