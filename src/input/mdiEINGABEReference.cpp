@@ -133,9 +133,21 @@ void mdiEINGABE::cboBID_Click() {
                table(2).ESPIDW(m_BIDLISTE.at(static_cast<std::size_t>(cboBID->currentIndex())));
                return true;
            },
-           [this, &reference] { return GuardedSteps::passOn(table(2).DTVS("PH", reference.PH)) || true; },
-           [this, &reference] { return GuardedSteps::passOn(table(2).DTVS("DEPH", reference.DEPH)) || true; },
-           [this, &reference] { return GuardedSteps::passOn(table(2).DTVI("NPH", reference.NPH)) || true; },
+           [this, &reference] {
+               // A read that failed has shown its message; the reference's value stays 0.
+               (void)GuardedSteps::passOn(table(2).DTVS("PH", reference.PH));
+               return true;
+           },
+           [this, &reference] {
+               // A read that failed has shown its message; the reference's value stays 0.
+               (void)GuardedSteps::passOn(table(2).DTVS("DEPH", reference.DEPH));
+               return true;
+           },
+           [this, &reference] {
+               // A read that failed has shown its message; the reference's value stays 0.
+               (void)GuardedSteps::passOn(table(2).DTVI("NPH", reference.NPH));
+               return true;
+           },
            [&] {
                PH = number("txtPH");
                return true;

@@ -31,6 +31,14 @@ protected:
         window = std::make_unique<input::mdiEINGABE>(3, run.context);
         return *window;
     }
+    // A new window for active earth pressure with method BVERF and varied angle VAR chosen, in this order.
+    input::mdiEINGABE& coefficientWindow(int BVERF, int VAR) {
+        load();
+        window->optPTYP[0]->setChecked(true);
+        window->optBVERF[static_cast<std::size_t>(BVERF)]->setChecked(true);
+        window->optVAR[static_cast<std::size_t>(VAR)]->setChecked(true);
+        return *window;
+    }
     // File, Open: data set `id` becomes the only current one, a new window opens it.
     input::mdiEINGABE& open(std::int32_t id) {
         run.exec("UPDATE E1 SET AKT = ?", {data::Value::boolean(false)});

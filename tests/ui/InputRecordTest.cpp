@@ -53,10 +53,7 @@ class InputRecordStepTest : public InputRecordTest, public ::testing::WithParamI
 TEST_P(InputRecordStepTest, StoresTheStepColumnsOfItsMethodAndVariedAngleOnly) {
     const StepCase& c = GetParam();
     addReference(1, "GRUND");
-    load();
-    window->optPTYP[0]->setChecked(true);
-    window->optBVERF[static_cast<std::size_t>(c.BVERF)]->setChecked(true);
-    window->optVAR[static_cast<std::size_t>(c.VAR)]->setChecked(true);
+    coefficientWindow(c.BVERF, c.VAR);
     const char* columns[] = {"DEAL", "NAL", "DEBE", "NBE", "DEDE", "NDE", "DEPH", "NPH"};
     for (const char* column : columns) {
         set(std::string("txt") + column, "3");
@@ -76,10 +73,7 @@ INSTANTIATE_TEST_SUITE_P(Methods, InputRecordStepTest,
 
 TEST_F(InputRecordTest, AMethodOneDataSetStoredAgainAsMethodZeroKeepsItsStepsAndOpensWithoutThem) {
     addReference(1, "GRUND");
-    load();
-    window->optPTYP[0]->setChecked(true);
-    window->optBVERF[1]->setChecked(true);
-    window->optVAR[1]->setChecked(true);
+    coefficientWindow(1, 1);
     set("txtKEN", "WECHSEL");
     set("txtDEBE", "2,5");
     set("txtNBE", "4");
@@ -98,10 +92,7 @@ TEST_F(InputRecordTest, AMethodOneDataSetStoredAgainAsMethodZeroKeepsItsStepsAnd
 
 TEST_F(InputRecordTest, NoChosenReferenceStoresTheOwnIdAndAStrangeStoredReferenceIsNotChosen) {
     addReference(1, "GRUND");
-    load();
-    window->optPTYP[0]->setChecked(true);
-    window->optBVERF[2]->setChecked(true);
-    window->optVAR[0]->setChecked(true);
+    coefficientWindow(2, 0);
     ASSERT_EQ(entries(), std::vector<std::string>{"GRUND"});
     set("txtKEN", "EIGEN");
     ASSERT_TRUE(window->OK(6));
@@ -200,10 +191,7 @@ TEST_F(InputRecordTest, AStoredCodeNamingNoButtonShowsTheBoxAndTheLoadGoesOn) {
 TEST_F(InputRecordTest, AFullCoefficientDataSetStoresAndOpensBackFieldByField) {
     addReference(1, "GRUND");
     addReference(2, "GRUND2");
-    load();
-    window->optPTYP[0]->setChecked(true);
-    window->optBVERF[2]->setChecked(true);
-    window->optVAR[1]->setChecked(true);
+    coefficientWindow(2, 1);
     window->SSTab->setCurrentIndex(3);
     window->SSTab->setCurrentIndex(0);
     window->cboBID->setCurrentIndex(1);

@@ -57,10 +57,7 @@ TEST_F(InputReferenceTest, TheListShowsTheReferencesInIdOrderAndTheChosenOneIsSt
     // Stored in another order than their IDs.
     addReference(7, "ZWEITER");
     addReference(3, "ERSTER");
-    load();
-    window->optPTYP[0]->setChecked(true);
-    window->optBVERF[2]->setChecked(true);
-    window->optVAR[0]->setChecked(true);
+    coefficientWindow(2, 0);
     EXPECT_EQ(entries(), (std::vector<std::string>{"ERSTER", "ZWEITER"}));
     EXPECT_EQ(window->BIDLISTE(), (std::vector<std::int32_t>{3, 7}));
     EXPECT_EQ(window->cboBID->currentIndex(), -1) << "no entry is chosen by the search";
@@ -74,10 +71,7 @@ TEST_F(InputReferenceTest, AQualifyingRowWithoutNameIsNotListedSoListAndIdsAgree
     addReference(2, "ERSTER");
     addReference(4, "", 1, 20, 2.5, 8, false);
     addReference(6, "DRITTER");
-    load();
-    window->optPTYP[0]->setChecked(true);
-    window->optBVERF[2]->setChecked(true);
-    window->optVAR[0]->setChecked(true);
+    coefficientWindow(2, 0);
     EXPECT_EQ(entries(), (std::vector<std::string>{"ERSTER", "DRITTER"}));
     EXPECT_EQ(window->BIDLISTE(), (std::vector<std::int32_t>{2, 6}));
     window->cboBID->setCurrentIndex(1);
@@ -90,10 +84,7 @@ TEST_F(InputReferenceTest, AChangeOfProblemTypeRenewsTheList) {
     addReference(1, "AKTIV1", 1);
     addReference(2, "PASSIV1", 2);
     addReference(3, "AKTIV2", 1);
-    load();
-    window->optPTYP[0]->setChecked(true);
-    window->optBVERF[2]->setChecked(true);
-    window->optVAR[1]->setChecked(true);
+    coefficientWindow(2, 1);
     ASSERT_EQ(entries(), (std::vector<std::string>{"AKTIV1", "AKTIV2"}));
     window->cboBID->setCurrentIndex(1);
     window->optPTYP[1]->setChecked(true);
@@ -124,10 +115,7 @@ class InputFittingTest : public InputRecordTest, public ::testing::WithParamInte
 TEST_P(InputFittingTest, FitsTheSeriesToTheReference) {
     const FitCase& c = GetParam();
     addReference(1, "GRUND", 1, c.PH0, c.DPH0, c.NPH0);
-    load();
-    window->optPTYP[0]->setChecked(true);
-    window->optBVERF[2]->setChecked(true);
-    window->optVAR[1]->setChecked(true);
+    coefficientWindow(2, 1);
     window->SSTab->setCurrentIndex(3);
     set("txtPH", c.PH);
     set("txtDEPH", c.DEPH);
@@ -190,10 +178,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(InputReferenceTest, AChoiceMadeWhileAnotherTabIsShownFitsNothing) {
     addReference(1, "GRUND");
-    load();
-    window->optPTYP[0]->setChecked(true);
-    window->optBVERF[2]->setChecked(true);
-    window->optVAR[1]->setChecked(true);
+    coefficientWindow(2, 1);
     window->SSTab->setCurrentIndex(0);
     set("txtPH", "21");
     window->cboBID->setCurrentIndex(0);
