@@ -178,14 +178,18 @@ TEST_F(InputRecordTest, AWriteThatCannotConvertEndsTheStoreAfterItsMessage) {
     EXPECT_TRUE(run.rows("SELECT * FROM E4 WHERE ID = 8").empty());
 }
 
-TEST_F(InputRecordTest, AStoredCodeNamingNoButtonShowsTheBoxAndTheLoadGoesOn) {
+TEST_F(InputRecordTest, AStoredCodeNamingNoButtonShowsTheBoxAndOkGoesOnWithTheLoad) {
     run.exec("INSERT INTO E1 (ID, KEN, AKT) VALUES (2, 'KAPUTT', 0)");
     run.exec("INSERT INTO E2 (ID, PTYP, AL) VALUES (2, 4, 12.5)");
-    run.dialogs.expectMessage("9", MsgResult::Ok);
-    open(2);
-    ASSERT_FALSE(run.dialogs.shown().empty());
-    EXPECT_EQ(run.dialogs.shown().front().title, "Datei/Öffnen");
-    EXPECT_EQ(text("txtAL"), "12,5");
+    // OK goes on with the next field, Cancel leaves the load (the box keeps its initial text).
+    for (const auto& [answer, AL] : {std::pair{MsgResult::Ok, "12,5"}, std::pair{MsgResult::Cancel, "0"}}) {
+        const std::size_t before = run.dialogs.shown().size();
+        run.dialogs.expectMessage("9", answer);
+        open(2);
+        ASSERT_EQ(run.dialogs.shown().size(), before + 1);
+        EXPECT_EQ(run.dialogs.shown().back().title, "Datei/Öffnen");
+        EXPECT_EQ(text("txtAL"), AL);
+    }
 }
 
 TEST_F(InputRecordTest, AFullCoefficientDataSetStoresAndOpensBackFieldByField) {
