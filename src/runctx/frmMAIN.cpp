@@ -123,16 +123,20 @@ void frmMAIN::buildMenus() {
     item(mnuFRAGEZEICHEN, mnuINFO, "mnuINFO");
     (void)bar;
 
-    // Every menu item reaches its command by name; the run's own File commands are bound here, every other
-    // one by the shell or the pages.
+    // Every menu item reaches its command by name, and so does every menu when it opens, before its items
+    // show; the run's own File commands are bound here, every other one by the shell or the pages.
     for (const auto& caption : RunTexts::menus()) {
         QAction* action = menuAction(QString::fromLatin1(caption.name));
-        if (action == nullptr || action->menu() != nullptr) {
+        if (action == nullptr) {
             continue;
         }
         const std::string name = caption.name;
-        connect(action, &QAction::triggered, this,
-                [this, name, action] { runCommand(name, action->text().toStdString()); });
+        const auto run = [this, name, action] { runCommand(name, action->text().toStdString()); };
+        if (QMenu* opened = action->menu()) {
+            connect(opened, &QMenu::aboutToShow, this, run);
+        } else {
+            connect(action, &QAction::triggered, this, run);
+        }
     }
     m_commands.bind("mnuSCHLIESSEN", [this] { mnuSCHLIESSEN_Click(); });
     m_commands.bind("mnuBEENDEN", [this] { mnuBEENDEN_Click(); });

@@ -11,7 +11,6 @@
 
 #include <QAction>
 #include <QApplication>
-#include <QMenu>
 #include <QWidget>
 
 namespace shell {
@@ -46,10 +45,6 @@ void HelpCommands::bind(runctx::WindowHost& host) {
     commands.bind("mnuREADME", [&host] { mnuREADME_Click(host); });
     commands.bind("mnuHINWEISE", [&host] { mnuHINWEISE_Click(host); });
     commands.bind("mnuINFO", [&host] { mnuINFO_Click(host); });
-    if (QAction* menu = host.menuAction(QStringLiteral("mnuFRAGEZEICHEN")); menu != nullptr && menu->menu()) {
-        QObject::connect(menu->menu(), &QMenu::aboutToShow, menu,
-                         [&host] { host.commands().trigger("mnuFRAGEZEICHEN"); });
-    }
 }
 
 void HelpCommands::mnuFRAGEZEICHEN_Click(runctx::WindowHost& host) {

@@ -3,8 +3,10 @@
 #include "qtplatform/QtProgressBarSink.h"
 #include "run/ProgramRun.h"
 #include "runctx/WindowHost.h"
+#include "shell/EvaluateCommands.h"
 #include "shell/ExtrasCommands.h"
 #include "shell/HelpCommands.h"
+#include "shell/RunEvaluationSteps.h"
 #include "shell/mdiAUTOSTART.h"
 
 #include <QSize>
@@ -26,6 +28,7 @@ void registerShell(runctx::WindowHost& host) {
         host.run().setProgressSink(std::make_unique<qtplatform::QtProgressBarSink>(screen->pgbBERECHNEN));
         return screen;
     });
+    EvaluateCommands::bind(host, std::make_shared<RunEvaluationSteps>(host));
     ExtrasCommands::bind(host);
     HelpCommands::bind(host);
 }

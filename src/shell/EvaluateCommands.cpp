@@ -1,0 +1,253 @@
+#include "shell/EvaluateCommands.h"
+
+#include "data/Database.h"
+#include "platform/Clock.h"
+#include "run/ProgramRun.h"
+#include "runctx/CommandTable.h"
+#include "runctx/StatusPanel.h"
+#include "runctx/WindowHost.h"
+#include "shell/BusyCursor.h"
+#include "shell/ResultsFlag.h"
+#include "shell/mdiAUTOSTART.h"
+
+#include <QAction>
+#include <QCoreApplication>
+#include <QProgressBar>
+
+#include <optional>
+
+namespace shell {
+
+namespace {
+
+constexpr const char* kAUSWERTEN = "mnuAUSWERTEN";
+constexpr const char* kEINGABEGRAFIK = "mnuEINGABEGRAFIK";
+constexpr const char* kBERECHNEN = "mnuBERECHNEN";
+constexpr const char* kMBERECHNEN = "mnuMBERECHNEN";
+constexpr const char* kFBERECHNEN = "mnuFBERECHNEN";
+constexpr const char* kNEUBERECHNEN = "mnuNEUBERECHNEN";
+constexpr const char* kInputDrawingPage = "mdiESEITE1";
+constexpr const char* kFirstResultPage = "mdiSEITE1";
+constexpr int kFirstToolbarPanel = 10;
+constexpr int kLastToolbarPanel = 15;
+
+} // namespace
+
+// The main window disabled for as long as the scope lives, or until enable(); enabled again on every way out.
+class EvaluateCommands::MainWindowDisabled {
+public:
+    explicit MainWindowDisabled(runctx::WindowHost& host) : m_window(host.dialogOwner()) {
+        if (m_window != nullptr) {
+            m_window->setEnabled(false);
+        }
+    }
+    ~MainWindowDisabled() { enable(); }
+    MainWindowDisabled(const MainWindowDisabled&) = delete;
+    MainWindowDisabled& operator=(const MainWindowDisabled&) = delete;
+    void enable() {
+        if (m_window != nullptr) {
+            m_window->setEnabled(true);
+        }
+    }
+
+private:
+    QWidget* m_window;
+};
+
+// The progress bar visible for as long as the scope lives, or until hide(); hidden at its value on every
+// way out.
+class EvaluateCommands::ProgressBarShown {
+public:
+    explicit ProgressBarShown(QProgressBar* bar) : m_bar(bar) {
+        if (m_bar != nullptr) {
+            m_bar->setVisible(true);
+        }
+    }
+    ~ProgressBarShown() { hide(); }
+    ProgressBarShown(const ProgressBarShown&) = delete;
+    ProgressBarShown& operator=(const ProgressBarShown&) = delete;
+    void hide() {
+        if (m_bar != nullptr && !m_hidden) {
+            m_bar->setVisible(false);
+        }
+        m_hidden = true;
+    }
+
+private:
+    QProgressBar* m_bar;
+    bool m_hidden = false;
+};
+
+EvaluateCommands::EvaluateCommands(runctx::WindowHost& host, std::shared_ptr<EvaluationSteps> steps)
+    : m_host(host), m_steps(std::move(steps)) {}
+
+void EvaluateCommands::bind(runctx::WindowHost& host, std::shared_ptr<EvaluationSteps> steps) {
+    auto commands = std::make_shared<EvaluateCommands>(host, std::move(steps));
+    auto& table = host.commands();
+    table.bind(kAUSWERTEN, [commands] { commands->mnuAUSWERTEN_Click(); });
+    table.bind(kEINGABEGRAFIK, [commands] { commands->mnuEINGABEGRAFIK_Click(); });
+    table.bind(kBERECHNEN, [commands] { commands->mnuBERECHNEN_Click(); });
+    table.bind(kNEUBERECHNEN, [commands] { commands->mnuNEUBERECHNEN_Click(); });
+}
+
+bool EvaluateCommands::errorBox(const vb::Error& error, const char* item) const {
+    const QAction* action = m_host.menuAction(QString::fromLatin1(item));
+    return m_host.run().errorBox(error, action != nullptr ? action->text().toStdString() : item);
+}
+
+void EvaluateCommands::enable(const char* item, bool enabled) const {
+    if (QAction* action = m_host.menuAction(QString::fromLatin1(item))) {
+        action->setEnabled(enabled);
+    }
+}
+
+QProgressBar* EvaluateCommands::progressBar() const {
+    const auto* screen = qobject_cast<const mdiAUTOSTART*>(m_host.startScreen());
+    return screen != nullptr ? screen->pgbBERECHNEN : nullptr;
+}
+
+void EvaluateCommands::setProgress(float value) const {
+    m_host.run().progress().setValue(value);
+}
+
+void EvaluateCommands::holdAtFull() const {
+    setProgress(100);
+    doEvents();
+    m_host.run().clock().sleepMs(kHoldMs);
+}
+
+void EvaluateCommands::showPageToolbar() const {
+    for (int index = kFirstToolbarPanel; index <= kLastToolbarPanel; ++index) {
+        if (runctx::StatusPanel* panel = m_host.stbMAIN(index)) {
+            panel->setVisible(true);
+            panel->setFrameShadow(QFrame::Raised);
+        }
+    }
+}
+
+void EvaluateCommands::markPagesShown() const {
+    m_host.GEAENDERT(true);
+    enable("mnuDATEI", false);
+}
+
+void EvaluateCommands::doEvents() {
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+}
+
+void EvaluateCommands::mnuAUSWERTEN_Click() {
+    const BusyCursor busy;
+    const std::shared_ptr<data::Database> db = m_host.run().cnnX();
+    if (db == nullptr) {
+        (void)errorBox(vb::runtimeError(vb::kObjectNotSet), kAUSWERTEN);
+        return;
+    }
+    const auto current = ResultsFlag::currentDataSets(*db);
+    if (!current && !errorBox(current.error(), kAUSWERTEN)) {
+        return;
+    }
+    if (!current || current.value().size() != 1) {
+        for (const char* item : {kEINGABEGRAFIK, kBERECHNEN, kMBERECHNEN, kFBERECHNEN, kNEUBERECHNEN}) {
+            enable(item, false);
+        }
+        return;
+    }
+    enable(kEINGABEGRAFIK, true);
+    // A data set without an A1 row gets it here; the run is not marked changed for that.
+    const auto outdated = ResultsFlag::BONEU(*db, current.value().front());
+    if (!outdated && !errorBox(outdated.error(), kAUSWERTEN)) {
+        return;
+    }
+    if (outdated.valueOr(true)) {
+        enable(kBERECHNEN, false);
+        enable(kFBERECHNEN, false);
+    } else {
+        enable(kBERECHNEN, true);
+    }
+    enable(kMBERECHNEN, false);
+    enable(kNEUBERECHNEN, true);
+}
+
+void EvaluateCommands::mnuEINGABEGRAFIK_Click() {
+    const BusyCursor busy;
+    MainWindowDisabled disabled(m_host);
+    ProgressBarShown bar(progressBar());
+    if (auto loaded = m_steps->loadInputDrawingPage(); !loaded && !errorBox(loaded.error(), kEINGABEGRAFIK)) {
+        return;
+    }
+    // This command holds before its page is shown, the result commands after.
+    holdAtFull();
+    setProgress(0);
+    bar.hide();
+    disabled.enable();
+    doEvents();
+    m_steps->showPage(kInputDrawingPage);
+    showPageToolbar();
+    markPagesShown();
+}
+
+void EvaluateCommands::mnuBERECHNEN_Click() {
+    const BusyCursor busy;
+    MainWindowDisabled disabled(m_host);
+    ProgressBarShown bar(progressBar());
+    doEvents();
+    if (auto loaded = m_steps->loadResultChain(); !loaded && !errorBox(loaded.error(), kBERECHNEN)) {
+        return;
+    }
+    doEvents();
+    disabled.enable();
+    m_steps->showPage(kFirstResultPage);
+    showPageToolbar();
+    holdAtFull();
+    bar.hide();
+    setProgress(0);
+    markPagesShown();
+}
+
+void EvaluateCommands::mnuNEUBERECHNEN_Click() {
+    MainWindowDisabled disabled(m_host);
+    ProgressBarShown bar(progressBar());
+    // The pointer stays until the A1 row is reset.
+    std::optional<BusyCursor> busy;
+    const std::shared_ptr<data::Database> db = m_host.run().cnnX();
+    if (db == nullptr) {
+        (void)errorBox(vb::runtimeError(vb::kObjectNotSet), kNEUBERECHNEN);
+        return;
+    }
+    // Without its data set or its fresh A1 row the command cannot go on soundly: either button ends it.
+    const auto id = ResultsFlag::currentDataSet(*db);
+    if (!id) {
+        (void)errorBox(id.error(), kNEUBERECHNEN);
+        return;
+    }
+    // The page settings held in the row go with it: every page writes its defaults after a calculation.
+    if (auto reset = ResultsFlag::reset(*db, id.value()); !reset) {
+        (void)errorBox(reset.error(), kNEUBERECHNEN);
+        return;
+    }
+    doEvents();
+    busy.emplace();
+    if (!m_steps->calculate()) {
+        // The calculation has shown its messages; the bar keeps the value it reached, BONEU stays True.
+        return;
+    }
+    doEvents();
+    if (auto loaded = m_steps->loadResultChain(); !loaded && !errorBox(loaded.error(), kNEUBERECHNEN)) {
+        return;
+    }
+    doEvents();
+    disabled.enable();
+    m_steps->showPage(kFirstResultPage);
+    doEvents();
+    showPageToolbar();
+    // Only now: every page has loaded while BONEU was True.
+    if (auto cleared = ResultsFlag::clear(*db, id.value());
+        !cleared && !errorBox(cleared.error(), kNEUBERECHNEN)) {
+        return;
+    }
+    holdAtFull();
+    bar.hide();
+    setProgress(0);
+    markPagesShown();
+}
+
+} // namespace shell

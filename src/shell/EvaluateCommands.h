@@ -1,0 +1,63 @@
+#pragma once
+
+#include "shell/EvaluationSteps.h"
+#include "vb/VbError.h"
+
+#include <memory>
+
+class QProgressBar;
+
+namespace runctx {
+class WindowHost;
+}
+
+namespace shell {
+
+// The Evaluate menu. Opening it (mnuAUSWERTEN) enables its items for exactly one current data set and gives
+// that data set its A1 row; the input drawing page (mnuEINGABEGRAFIK), the result pages from stored results
+// (mnuBERECHNEN) and Calculate First (mnuNEUBERECHNEN: A1 row reset, calculation, result pages) each disable
+// the main window while they work, run the start screen's progress bar to 100 and hold it there for 1500 ms
+// on the run's clock, show their first page with the page toolbar (status panels 10 to 15), mark the run
+// changed and disable the File menu. mnuMBERECHNEN and mnuFBERECHNEN are never enabled.
+//
+// A failure shows the standard error box titled with the item's current caption: OK goes on with the next
+// step where that is sound, Cancel leaves with the main window enabled, the bar hidden and the default
+// pointer. A calculation reports its own failures; the command then ends the same way without a page.
+class EvaluateCommands {
+public:
+    EvaluateCommands(runctx::WindowHost& host, std::shared_ptr<EvaluationSteps> steps);
+
+    // Binds the four commands over `steps`, replacing an earlier binding (tests bind fakes).
+    static void bind(runctx::WindowHost& host, std::shared_ptr<EvaluationSteps> steps);
+
+    void mnuAUSWERTEN_Click();
+    void mnuEINGABEGRAFIK_Click();
+    void mnuBERECHNEN_Click();
+    void mnuNEUBERECHNEN_Click();
+
+    // How long the bar holds at 100 before it is hidden.
+    static constexpr int kHoldMs = 1500;
+
+private:
+    class MainWindowDisabled;
+    class ProgressBarShown;
+
+    // The error box titled with the caption of `item`: true when the user chose OK.
+    bool errorBox(const vb::Error& error, const char* item) const;
+    void enable(const char* item, bool enabled) const;
+    QProgressBar* progressBar() const;
+    void setProgress(float value) const;
+    // The bar at 100, painted, held.
+    void holdAtFull() const;
+    // Panels 10 to 15 visible and raised.
+    void showPageToolbar() const;
+    // The run changed and File disabled while pages are shown.
+    void markPagesShown() const;
+    // Pending events, but no user input: the main window is disabled and no second command may start.
+    static void doEvents();
+
+    runctx::WindowHost& m_host;
+    std::shared_ptr<EvaluationSteps> m_steps;
+};
+
+} // namespace shell

@@ -1,0 +1,26 @@
+#pragma once
+
+#include "vb/Status.h"
+
+#include <string>
+
+namespace shell {
+
+// The work behind the Evaluate commands: the calculation of the current data set and the loading and showing
+// of its pages. The program runs the real ones (RunEvaluationSteps); tests put in fakes that move the
+// progress bar as the real ones do.
+class EvaluationSteps {
+public:
+    virtual ~EvaluationSteps() = default;
+    // A new calculation of the current data set; true when every step of it succeeded. It reports its own
+    // failures and moves the run's progress bar.
+    virtual bool calculate() = 0;
+    // The input drawing page, loaded without being shown (a loaded page stays as it is).
+    virtual vb::Status loadInputDrawingPage() = 0;
+    // Result page 1 and the chain behind it, loaded without being shown.
+    virtual vb::Status loadResultChain() = 0;
+    // Shows a loaded page maximised, not modal; a page that is not loaded shows nothing.
+    virtual void showPage(const std::string& name) = 0;
+};
+
+} // namespace shell

@@ -1,0 +1,45 @@
+#include "shell/RunEvaluationSteps.h"
+
+#include "calc/DatabaseCalcStore.h"
+#include "calc/clsBERECHNEN.h"
+#include "layout/PageRegistry.h"
+#include "run/ProgramRun.h"
+#include "runctx/WindowHost.h"
+
+namespace shell {
+
+namespace {
+
+// The error of a page registry that is not there: the pages were never registered.
+vb::Error noPages() {
+    return vb::runtimeError(vb::kObjectNotSet);
+}
+
+} // namespace
+
+bool RunEvaluationSteps::calculate() {
+    run::ProgramRun& run = m_host.run();
+    const calc::CalcServices services = run.calcServices();
+    calc::DatabaseCalcStore store(run.cnnX(), services);
+    calc::clsBERECHNEN calculation(services, store);
+    return calculation.BERECHNUNG();
+}
+
+vb::Status RunEvaluationSteps::loadInputDrawingPage() {
+    layout::PageRegistry* pages = m_host.pages();
+    return pages != nullptr ? pages->loadInputDrawingPage() : vb::Status(noPages());
+}
+
+vb::Status RunEvaluationSteps::loadResultChain() {
+    layout::PageRegistry* pages = m_host.pages();
+    return pages != nullptr ? pages->loadResultChain() : vb::Status(noPages());
+}
+
+void RunEvaluationSteps::showPage(const std::string& name) {
+    layout::PageRegistry* pages = m_host.pages();
+    if (layout::PageForm* page = pages != nullptr ? pages->find(name) : nullptr) {
+        page->window().show();
+    }
+}
+
+} // namespace shell

@@ -1,0 +1,26 @@
+#pragma once
+
+#include "shell/EvaluationSteps.h"
+
+namespace runctx {
+class WindowHost;
+}
+
+namespace shell {
+
+// The Evaluate commands' work in the running program: a new clsBERECHNEN per calculation on the run's
+// connection and services, and the page registry of the main window.
+class RunEvaluationSteps : public EvaluationSteps {
+public:
+    explicit RunEvaluationSteps(runctx::WindowHost& host) : m_host(host) {}
+
+    bool calculate() override;
+    vb::Status loadInputDrawingPage() override;
+    vb::Status loadResultChain() override;
+    void showPage(const std::string& name) override;
+
+private:
+    runctx::WindowHost& m_host;
+};
+
+} // namespace shell
