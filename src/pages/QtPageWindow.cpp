@@ -139,7 +139,8 @@ void QtPageWindow::placePicture(std::size_t index, double left, double top, doub
 }
 
 void QtPageWindow::maximise() {
-    if (m_window) {
+    // A page that is loaded and not shown stays hidden: it shows maximised when it is shown.
+    if (m_window && m_window->isVisible()) {
         m_window->showMaximized();
     }
 }

@@ -48,6 +48,7 @@ TEST_F(PageWindowTest, TheResultChainOpensEveryPageWithItsPicturesInPlace) {
     for (auto* page : pages.loaded()) {
         auto& w = windowOf(*page);
         EXPECT_TRUE(w.subWindow()->windowFlags().testFlag(Qt::FramelessWindowHint)) << page->Name();
+        EXPECT_TRUE(w.subWindow()->isHidden()) << page->Name() << ": loaded, not shown";
         w.show();
         EXPECT_TRUE(w.subWindow()->isMaximized()) << page->Name();
         const auto& pictures = page->definition().pictures;
