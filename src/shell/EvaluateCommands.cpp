@@ -33,49 +33,31 @@ constexpr int kLastToolbarPanel = 15;
 
 } // namespace
 
-// The main window disabled for as long as the scope lives, or until enable(); enabled again on every way out.
-class EvaluateCommands::MainWindowDisabled {
+// A widget switched by `set` (enabled, visible) to `during` for as long as the scope lives or until end(),
+// and back on every way out: the main window disabled, the progress bar shown.
+class EvaluateCommands::WidgetSwitch {
 public:
-    explicit MainWindowDisabled(runctx::WindowHost& host) : m_window(host.dialogOwner()) {
-        if (m_window != nullptr) {
-            m_window->setEnabled(false);
+    using Setter = void (QWidget::*)(bool);
+    WidgetSwitch(QWidget* widget, Setter set, bool during) : m_widget(widget), m_set(set), m_during(during) {
+        if (m_widget != nullptr) {
+            (m_widget->*m_set)(m_during);
         }
     }
-    ~MainWindowDisabled() { enable(); }
-    MainWindowDisabled(const MainWindowDisabled&) = delete;
-    MainWindowDisabled& operator=(const MainWindowDisabled&) = delete;
-    void enable() {
-        if (m_window != nullptr) {
-            m_window->setEnabled(true);
+    ~WidgetSwitch() { end(); }
+    WidgetSwitch(const WidgetSwitch&) = delete;
+    WidgetSwitch& operator=(const WidgetSwitch&) = delete;
+    void end() {
+        if (m_widget != nullptr && !m_ended) {
+            (m_widget->*m_set)(!m_during);
         }
+        m_ended = true;
     }
 
 private:
-    QWidget* m_window;
-};
-
-// The progress bar visible for as long as the scope lives, or until hide(); hidden at its value on every
-// way out.
-class EvaluateCommands::ProgressBarShown {
-public:
-    explicit ProgressBarShown(QProgressBar* bar) : m_bar(bar) {
-        if (m_bar != nullptr) {
-            m_bar->setVisible(true);
-        }
-    }
-    ~ProgressBarShown() { hide(); }
-    ProgressBarShown(const ProgressBarShown&) = delete;
-    ProgressBarShown& operator=(const ProgressBarShown&) = delete;
-    void hide() {
-        if (m_bar != nullptr && !m_hidden) {
-            m_bar->setVisible(false);
-        }
-        m_hidden = true;
-    }
-
-private:
-    QProgressBar* m_bar;
-    bool m_hidden = false;
+    QWidget* m_widget;
+    Setter m_set;
+    bool m_during;
+    bool m_ended = false;
 };
 
 EvaluateCommands::EvaluateCommands(runctx::WindowHost& host, std::shared_ptr<EvaluationSteps> steps)
@@ -169,16 +151,16 @@ void EvaluateCommands::mnuAUSWERTEN_Click() {
 
 void EvaluateCommands::mnuEINGABEGRAFIK_Click() {
     const BusyCursor busy;
-    MainWindowDisabled disabled(m_host);
-    ProgressBarShown bar(progressBar());
+    WidgetSwitch disabled(m_host.dialogOwner(), &QWidget::setEnabled, false);
+    WidgetSwitch bar(progressBar(), &QWidget::setVisible, true);
     if (auto loaded = m_steps->loadInputDrawingPage(); !loaded && !errorBox(loaded.error(), kEINGABEGRAFIK)) {
         return;
     }
     // This command holds before its page is shown, the result commands after.
     holdAtFull();
     setProgress(0);
-    bar.hide();
-    disabled.enable();
+    bar.end();
+    disabled.end();
     doEvents();
     m_steps->showPage(kInputDrawingPage);
     showPageToolbar();
@@ -187,25 +169,25 @@ void EvaluateCommands::mnuEINGABEGRAFIK_Click() {
 
 void EvaluateCommands::mnuBERECHNEN_Click() {
     const BusyCursor busy;
-    MainWindowDisabled disabled(m_host);
-    ProgressBarShown bar(progressBar());
+    WidgetSwitch disabled(m_host.dialogOwner(), &QWidget::setEnabled, false);
+    WidgetSwitch bar(progressBar(), &QWidget::setVisible, true);
     doEvents();
     if (auto loaded = m_steps->loadResultChain(); !loaded && !errorBox(loaded.error(), kBERECHNEN)) {
         return;
     }
     doEvents();
-    disabled.enable();
+    disabled.end();
     m_steps->showPage(kFirstResultPage);
     showPageToolbar();
     holdAtFull();
-    bar.hide();
+    bar.end();
     setProgress(0);
     markPagesShown();
 }
 
 void EvaluateCommands::mnuNEUBERECHNEN_Click() {
-    MainWindowDisabled disabled(m_host);
-    ProgressBarShown bar(progressBar());
+    WidgetSwitch disabled(m_host.dialogOwner(), &QWidget::setEnabled, false);
+    WidgetSwitch bar(progressBar(), &QWidget::setVisible, true);
     // The pointer stays until the A1 row is reset.
     std::optional<BusyCursor> busy;
     const std::shared_ptr<data::Database> db = m_host.run().cnnX();
@@ -235,7 +217,7 @@ void EvaluateCommands::mnuNEUBERECHNEN_Click() {
         return;
     }
     doEvents();
-    disabled.enable();
+    disabled.end();
     m_steps->showPage(kFirstResultPage);
     doEvents();
     showPageToolbar();
@@ -245,7 +227,7 @@ void EvaluateCommands::mnuNEUBERECHNEN_Click() {
         return;
     }
     holdAtFull();
-    bar.hide();
+    bar.end();
     setProgress(0);
     markPagesShown();
 }

@@ -39,8 +39,7 @@ public:
     static constexpr int kHoldMs = 1500;
 
 private:
-    class MainWindowDisabled;
-    class ProgressBarShown;
+    class WidgetSwitch;
 
     // The error box titled with the caption of `item`: true when the user chose OK.
     bool errorBox(const vb::Error& error, const char* item) const;
