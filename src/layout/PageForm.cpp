@@ -1,6 +1,7 @@
 #include "layout/PageForm.h"
 
 #include "data/clsDATEN.h"
+#include "layout/frmKONTEXT.h"
 #include "platform/Clock.h"
 #include "platform/ProductInfo.h"
 #include "platform/ProgressSink.h"
@@ -298,6 +299,43 @@ void PageForm::BILD(std::size_t index, std::int16_t OBJ, float XDL, float YDO) {
 
 drawing::Canvas& PageForm::printerSurface() {
     return m_jobSheet != nullptr ? *m_jobSheet : m_host.printer();
+}
+
+void PageForm::Form_Click(frmKONTEXT& dialog) const {
+    dialog.chkBOKF_Tag = m_BOKF ? "1" : "0";
+    dialog.chkBOKFS_Tag = m_BOKFS ? "1" : "0";
+    dialog.cdlFARBEN[0] = m_window.backColor().toLong();
+    if (!m_pictures.empty()) {
+        dialog.cdlFARBEN[1] = m_window.pictureBackColor(0).toLong();
+    }
+}
+
+vb::Status PageForm::KONTEXT(bool HBOKF, bool HBOKFS, std::int32_t FARBEMDI, std::int32_t FARBEPIC) {
+    m_window.setBackColor(drawing::Color::fromLong(FARBEMDI));
+    for (std::size_t i = 0; i < m_pictures.size(); ++i) {
+        m_window.setPictureBackColor(i, drawing::Color::fromLong(FARBEPIC));
+    }
+    m_BOKF = HBOKF;
+    m_BOKFS = HBOKFS;
+    m_window.surface().clear();
+    if (m_BOKF) {
+        SEITENRAHMEN(0);
+    }
+    // Result page 1 draws its pictures only for a single problem; every other page redraws all of them.
+    const bool draws = Name() != "mdiSEITE1" || m_BVERF == 0;
+    const bool eventsEach = Name() == "mdiSEITE9";
+    if (draws) {
+        for (std::size_t i = 0; i < m_pictures.size(); ++i) {
+            BILD(i, 0, 0, 0);
+            if (eventsEach) {
+                m_host.doEvents();
+            }
+        }
+    }
+    if (!eventsEach) {
+        m_host.doEvents();
+    }
+    return {};
 }
 
 vb::Status PageForm::NST(const data::Variant& ENST) {

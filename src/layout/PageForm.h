@@ -3,6 +3,7 @@
 #include "data/Variant.h"
 #include "drawing/ClsDatenDrawingStore.h"
 #include "layout/PageContent.h"
+#include "layout/PageContextTarget.h"
 #include "layout/PageDefinition.h"
 #include "layout/PageHost.h"
 #include "layout/PageObjectFactory.h"
@@ -24,16 +25,15 @@ class ProgressSink;
 
 namespace layout {
 
-// The system button face: the start colour of a page and of its picture boxes.
-inline constexpr drawing::Color kButtonFace{240, 240, 240};
+class frmKONTEXT;
 
 // The Qt-free core of one page form (SEITENFORM): its fields, its load frame, the header and footer set-up
 // SEITENRAHMEN, the picture routine protocol BILDnn, NSTn, GetDK, activation and unloading. It reaches
 // everything outside through the PageHost and its PageWindow; its content through its PageContent.
-class PageForm {
+class PageForm : public PageContextTarget {
 public:
     PageForm(const PageDefinition& definition, PageHost& host, PageWindow& window, PageContent& content);
-    ~PageForm();
+    ~PageForm() override;
     PageForm(const PageForm&) = delete;
     PageForm& operator=(const PageForm&) = delete;
 
@@ -68,6 +68,13 @@ public:
     vb::Status NST(const data::Variant& ENST);
     // The substructure shown: A1.KZA + 1 after the load (32-bit, so a large KZA does not stop the chain).
     std::int32_t NST() const { return m_NST; }
+    // Form_Click (a click on the free area): presets the page context dialog with the header and page-number
+    // switches as the tags "1" / "0", the page colour (slot 0) and the first picture box's colour (slot 1).
+    void Form_Click(frmKONTEXT& dialog) const;
+    // KONTEXT: page colour, every picture box's colour (erasing it), the two switches, the page surface
+    // cleared, header and footer when BOKF, then the pictures of the page redrawn on the screen (page 1 only
+    // for a single problem), pending events let run after the last one (page 9 after each).
+    vb::Status KONTEXT(bool HBOKF, bool HBOKFS, std::int32_t FARBEMDI, std::int32_t FARBEPIC) override;
     // GetDK: A5.DK as read at load.
     bool GetDK() const { return m_DK; }
 
@@ -90,8 +97,7 @@ public:
     // The names of the table objects held, in creation order.
     std::vector<std::string> tableNames() const;
     PictureObject& picture(std::size_t index) { return *m_pictures.at(index); }
-    drawing::Color pageColor() const { return m_pageColor; }
-    drawing::Color pictureColor() const { return m_pictureColor; }
+    drawing::Color pageColor() const { return m_window.backColor(); }
     const PageObjectFactory& factory() const { return m_factory; }
 
 private:
@@ -124,8 +130,6 @@ private:
     // set back inside the drawing) replaces the kept object without ending the outer one.
     std::vector<std::shared_ptr<PictureObject>> m_pictures;
     drawing::Canvas* m_jobSheet = nullptr;
-    drawing::Color m_pageColor = kButtonFace;
-    drawing::Color m_pictureColor = kButtonFace;
 };
 
 } // namespace layout

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "drawing/Canvas.h"
+#include "drawing/Color.h"
 #include "drawing/PrintTarget.h"
 #include "drawing/ScrollBar.h"
 #include "vb/Expected.h"
@@ -22,6 +23,9 @@ namespace layout {
 
 struct PageDefinition;
 
+// The system button face: the start colour of a page and of its picture boxes.
+inline constexpr drawing::Color kButtonFace{240, 240, 240};
+
 // The window of one page as the page core sees it: its own surface (header and footer), a surface and the
 // scroll bars per picture box (in control order), and the window operations. Surfaces keep their images;
 // nothing redraws a page on a repaint request.
@@ -36,6 +40,11 @@ public:
     // The handler that runs at every change of that bar's position (by the user or by a drawing object).
     virtual void setBarChangeHandler(std::size_t index, const std::string& name,
                                      std::function<void()> handler) = 0;
+    // The background colour of the page and of picture `index`; setting one erases what was drawn there.
+    virtual drawing::Color backColor() const = 0;
+    virtual void setBackColor(drawing::Color color) = 0;
+    virtual drawing::Color pictureBackColor(std::size_t index) const = 0;
+    virtual void setPictureBackColor(std::size_t index, drawing::Color color) = 0;
     virtual void maximise() = 0;
     virtual void show() = 0;
     virtual void hide() = 0;

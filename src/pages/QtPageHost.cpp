@@ -2,13 +2,16 @@
 
 #include "layout/PageKeyboard.h"
 #include "layout/PageRegistry.h"
+#include "pages/QtPageContextDialog.h"
 #include "pages/QtPageWindow.h"
+#include "platform/Dialogs.h"
 #include "platform/ErrorBox.h"
 #include "platform/ProductInfo.h"
 #include "qtplatform/QtCanvas.h"
 #include "run/ProgramRun.h"
 #include "runctx/StatusPanel.h"
 #include "runctx/WindowHost.h"
+#include "vb/VbError.h"
 
 #include <QCoreApplication>
 #include <QLocale>
@@ -181,6 +184,7 @@ std::unique_ptr<layout::PageWindow> QtPageHost::createWindow(const layout::PageD
             form->picBILD_MouseDown(index, static_cast<std::int16_t>(button));
         }
     });
+    raw->setClickHandler([this, name] { Form_Click(name); });
     m_windows.push_back(raw);
     QObject::connect(raw, &QObject::destroyed, &m_receiver,
                      [this, raw] { m_windows.erase(std::find(m_windows.begin(), m_windows.end(), raw)); });
@@ -194,6 +198,45 @@ QtPageWindow* QtPageHost::window(const std::string& page) const {
         }
     }
     return nullptr;
+}
+
+layout::PageForm* QtPageHost::activePage() const {
+    const QWidget* active = m_host.activeChild();
+    layout::PageRegistry* registry = m_host.pages();
+    if (active == nullptr || registry == nullptr) {
+        return nullptr;
+    }
+    for (layout::PageForm* page : registry->loaded()) {
+        if (const QtPageWindow* w = window(page->Name()); w != nullptr && w->page() == active) {
+            return page;
+        }
+    }
+    return nullptr;
+}
+
+void QtPageHost::Form_Click(const std::string& name) {
+    layout::PageRegistry* registry = m_host.pages();
+    layout::PageForm* page = registry != nullptr ? registry->find(name) : nullptr;
+    if (page == nullptr) {
+        return;
+    }
+    try {
+        if (!m_contextDialog) {
+            m_contextDialog =
+                new QtPageContextDialog(m_host.run().SPRACHE(), dialogs(),
+                                        [this]() -> layout::PageContextTarget* { return activePage(); });
+        }
+        page->Form_Click(m_contextDialog->model());
+        m_contextDialog->present();
+    } catch (const std::exception& e) {
+        dialogs().messageBox(vb::errorBoxText(vb::Error{vb::kInvalidCall, e.what()}),
+                             platform::MsgButtons::Ok, platform::MsgIcon::Exclamation,
+                             layout::frmKONTEXT::kTitle);
+    }
+}
+
+QtPageContextDialog* QtPageHost::contextDialog() const {
+    return m_contextDialog.data();
 }
 
 } // namespace pages

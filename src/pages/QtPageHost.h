@@ -5,6 +5,7 @@
 #include "qtplatform/QtPrinterTarget.h"
 
 #include <QObject>
+#include <QPointer>
 #include <QString>
 #include <QWidget>
 
@@ -15,14 +16,16 @@
 #include <vector>
 
 namespace layout {
+class PageForm;
 class PageRegistry;
-}
+} // namespace layout
 namespace runctx {
 class WindowHost;
 }
 
 namespace pages {
 
+class QtPageContextDialog;
 class QtPageWindow;
 
 // The original's key code and Shift mask of a Qt key: Escape 27, PageUp 33, PageDown 34, letters 65 to 90
@@ -71,6 +74,13 @@ public:
 
     // The window of a loaded page; null when the page is not loaded.
     QtPageWindow* window(const std::string& page) const;
+    // The page whose window is the main window's active child; null for another child window or none.
+    layout::PageForm* activePage() const;
+    // Form_Click of `page`: presets the page context dialog from the page and shows it (loading a fresh
+    // one when none is open); returns at once.
+    void Form_Click(const std::string& page);
+    // The open page context dialog; null when none is open.
+    QtPageContextDialog* contextDialog() const;
 
 private:
     runctx::WindowHost& m_host;
@@ -81,6 +91,7 @@ private:
     std::map<std::string, std::function<void(QWidget*)>> m_settingsDialogs;
     drawing::RecordingCanvas m_discardedSheet{297, 210};
     std::vector<QtPageWindow*> m_windows;
+    QPointer<QtPageContextDialog> m_contextDialog;
 };
 
 // The short date picture of a Qt date format: Qt's months "M" are the pictures' "m"; a format with day

@@ -22,9 +22,17 @@ int pixels(double mm) {
     return static_cast<int>(std::lround(mm * qtplatform::QtCanvas::kScreenPixelsPerMm));
 }
 
-QColor buttonFace() {
-    const drawing::Color c = layout::kButtonFace;
+QColor toQColor(drawing::Color c) {
     return QColor(c.r, c.g, c.b);
+}
+
+QColor buttonFace() {
+    return toQColor(layout::kButtonFace);
+}
+
+drawing::Color fromQColor(const QColor& c) {
+    return drawing::Color::rgb(static_cast<std::uint8_t>(c.red()), static_cast<std::uint8_t>(c.green()),
+                               static_cast<std::uint8_t>(c.blue()));
 }
 
 } // namespace
@@ -103,6 +111,14 @@ bool QtPageWindow::eventFilter(QObject* watched, QEvent* event) {
             }
         }
     }
+    if (event->type() == QEvent::MouseButtonRelease && watched == m_page.data() && m_onClick) {
+        // Only the free area: a click on a picture box that travels on to the page is not the page's.
+        const auto* mouse = static_cast<QMouseEvent*>(event);
+        if (m_page->childAt(mouse->position().toPoint()) == nullptr) {
+            auto onClick = m_onClick;
+            onClick();
+        }
+    }
     if (event->type() == QEvent::Close && watched == m_window.data() && m_onClose) {
         auto onClose = m_onClose;
         m_onClose = nullptr;
@@ -136,6 +152,22 @@ qtplatform::QtScrollBar* QtPageWindow::scrollBar(const std::string& name) {
 
 void QtPageWindow::placePicture(std::size_t index, double left, double top, double width, double height) {
     m_pictures.at(index)->setGeometry(pixels(left), pixels(top), pixels(width), pixels(height));
+}
+
+drawing::Color QtPageWindow::backColor() const {
+    return fromQColor(m_page->backColor());
+}
+
+void QtPageWindow::setBackColor(drawing::Color color) {
+    m_page->setBackColor(toQColor(color));
+}
+
+drawing::Color QtPageWindow::pictureBackColor(std::size_t index) const {
+    return fromQColor(m_pictures.at(index)->backColor());
+}
+
+void QtPageWindow::setPictureBackColor(std::size_t index, drawing::Color color) {
+    m_pictures.at(index)->setBackColor(toQColor(color));
 }
 
 void QtPageWindow::maximise() {

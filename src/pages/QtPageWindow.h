@@ -43,6 +43,10 @@ public:
     void placePicture(std::size_t index, double left, double top, double width, double height) override;
     void setBarChangeHandler(std::size_t index, const std::string& name,
                              std::function<void()> handler) override;
+    drawing::Color backColor() const override;
+    void setBackColor(drawing::Color color) override;
+    drawing::Color pictureBackColor(std::size_t index) const override;
+    void setPictureBackColor(std::size_t index, drawing::Color color) override;
     void maximise() override;
     void show() override;
     void hide() override;
@@ -55,6 +59,8 @@ public:
     void setMouseHandler(std::function<void(std::size_t index, int button)> handler) {
         m_onMouse = std::move(handler);
     }
+    // The click on the page's free area (either button, not on a picture box): Form_Click.
+    void setClickHandler(std::function<void()> handler) { m_onClick = std::move(handler); }
     qtplatform::QtScrollBar* scrollBar(const std::string& name);
     // The picture boxes in control order.
     std::vector<Picture> pictures() const;
@@ -80,6 +86,7 @@ private:
     std::function<void()> m_onClose;
     std::function<void(int, Qt::KeyboardModifiers)> m_onKey;
     std::function<void(std::size_t, int)> m_onMouse;
+    std::function<void()> m_onClick;
 };
 
 } // namespace pages

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string>
 
@@ -24,6 +25,12 @@ public:
     // A folder chosen by the user, or nothing when cancelled.
     virtual std::optional<std::string> chooseFolder(const std::string& title,
                                                     const std::string& startFolder) = 0;
+    // The colour dialog, opened on `initial`: the colour chosen as a Long RGB value (red + 256 green +
+    // 65536 blue), or nothing when the dialog was closed without a choice (what a service without a colour
+    // dialog, such as a console tool's, always answers).
+    virtual std::optional<std::int32_t> chooseColor(const std::string& /*title*/, std::int32_t /*initial*/) {
+        return std::nullopt;
+    }
 };
 
 } // namespace platform

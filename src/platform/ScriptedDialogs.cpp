@@ -5,18 +5,24 @@ namespace platform {
 ScriptedDialogs::ScriptedDialogs() = default;
 
 ScriptedDialogs& ScriptedDialogs::expectMessage(const std::string& textPrefix, MsgResult answer, bool exact) {
-    m_script.push_back({Shown::Kind::Message, textPrefix, exact, answer, std::nullopt});
+    m_script.push_back({Shown::Kind::Message, textPrefix, exact, answer, std::nullopt, std::nullopt});
     return *this;
 }
 
 ScriptedDialogs& ScriptedDialogs::expectInput(const std::string& promptPrefix,
                                               std::optional<std::string> answer) {
-    m_script.push_back({Shown::Kind::Input, promptPrefix, false, MsgResult::Ok, std::move(answer)});
+    m_script.push_back(
+        {Shown::Kind::Input, promptPrefix, false, MsgResult::Ok, std::move(answer), std::nullopt});
     return *this;
 }
 
 ScriptedDialogs& ScriptedDialogs::expectFolder(std::optional<std::string> answer) {
-    m_script.push_back({Shown::Kind::Folder, "", false, MsgResult::Ok, std::move(answer)});
+    m_script.push_back({Shown::Kind::Folder, "", false, MsgResult::Ok, std::move(answer), std::nullopt});
+    return *this;
+}
+
+ScriptedDialogs& ScriptedDialogs::expectColor(const std::string& title, std::optional<std::int32_t> answer) {
+    m_script.push_back({Shown::Kind::Color, title, true, MsgResult::Ok, std::nullopt, answer});
     return *this;
 }
 
@@ -76,6 +82,15 @@ std::optional<std::string> ScriptedDialogs::chooseFolder(const std::string& titl
         return step->textAnswer;
     }
     fail("unexpected folder chooser \"" + title + "\"");
+    return std::nullopt;
+}
+
+std::optional<std::int32_t> ScriptedDialogs::chooseColor(const std::string& title, std::int32_t) {
+    m_shown.push_back({Shown::Kind::Color, "", title, MsgButtons::OkCancel, MsgIcon::None});
+    if (auto step = take(Shown::Kind::Color, title)) {
+        return step->colorAnswer;
+    }
+    fail("unexpected colour dialog \"" + title + "\"");
     return std::nullopt;
 }
 

@@ -17,7 +17,7 @@ namespace platform {
 class ScriptedDialogs : public Dialogs {
 public:
     struct Shown {
-        enum class Kind { Message, Input, Folder } kind = Kind::Message;
+        enum class Kind { Message, Input, Folder, Color } kind = Kind::Message;
         std::string text;
         std::string title;
         MsgButtons buttons = MsgButtons::Ok;
@@ -31,6 +31,8 @@ public:
     ScriptedDialogs& expectMessage(const std::string& textPrefix, MsgResult answer, bool exact = false);
     ScriptedDialogs& expectInput(const std::string& promptPrefix, std::optional<std::string> answer);
     ScriptedDialogs& expectFolder(std::optional<std::string> answer);
+    // Expect the colour dialog titled `title`; the answer is the chosen Long colour or nothing (closed).
+    ScriptedDialogs& expectColor(const std::string& title, std::optional<std::int32_t> answer);
     // Answer every message box that is not scripted with `answer` instead of failing.
     ScriptedDialogs& answerEverything(MsgResult answer);
 
@@ -40,6 +42,7 @@ public:
                                         const std::string& defaultText) override;
     std::optional<std::string> chooseFolder(const std::string& title,
                                             const std::string& startFolder) override;
+    std::optional<std::int32_t> chooseColor(const std::string& title, std::int32_t initial) override;
 
     const std::vector<Shown>& shown() const { return m_shown; }
     // The scripted dialogs that were never shown.
@@ -58,6 +61,7 @@ private:
         bool exact = false;
         MsgResult answer = MsgResult::Ok;
         std::optional<std::string> textAnswer;
+        std::optional<std::int32_t> colorAnswer;
     };
     std::optional<Step> take(Shown::Kind kind, const std::string& text);
     void fail(const std::string& what);

@@ -27,6 +27,7 @@ public:
     QtCanvas& surface();
     const QImage& image() const { return m_image; }
     void setBackColor(const QColor& color);
+    QColor backColor() const { return m_back; }
     // The kept image is at least this large, so that a lasting canvas made while the widget is small still
     // covers the widget grown later (a page's surface and a larger main window).
     void reserveImage(QSize size) { m_reserve = size; }

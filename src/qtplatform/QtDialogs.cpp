@@ -1,5 +1,8 @@
 #include "qtplatform/QtDialogs.h"
 
+#include "drawing/Color.h"
+
+#include <QColorDialog>
 #include <QFileDialog>
 #include <QInputDialog>
 #include <QMessageBox>
@@ -147,6 +150,19 @@ std::optional<std::string> QtDialogs::chooseFolder(const std::string& title, con
         return std::nullopt;
     }
     return folder.toStdString();
+}
+
+std::optional<std::int32_t> QtDialogs::chooseColor(const std::string& title, std::int32_t initial) {
+    const auto preset = drawing::Color::fromLong(initial);
+    const QColor chosen =
+        QColorDialog::getColor(QColor(preset.r, preset.g, preset.b), m_parent, fromUtf8(title));
+    if (!chosen.isValid()) {
+        return std::nullopt;
+    }
+    return drawing::Color::rgb(static_cast<std::uint8_t>(chosen.red()),
+                               static_cast<std::uint8_t>(chosen.green()),
+                               static_cast<std::uint8_t>(chosen.blue()))
+        .toLong();
 }
 
 } // namespace qtplatform

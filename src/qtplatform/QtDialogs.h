@@ -27,6 +27,7 @@ public:
                                         const std::string& defaultText) override;
     std::optional<std::string> chooseFolder(const std::string& title,
                                             const std::string& startFolder) override;
+    std::optional<std::int32_t> chooseColor(const std::string& title, std::int32_t initial) override;
 
     // The message box as messageBox shows it, built but not shown (the caller owns it).
     static std::unique_ptr<QMessageBox> buildMessageBox(const std::string& text, platform::MsgButtons buttons,

@@ -36,8 +36,10 @@ class RecordingPageWindow : public layout::PageWindow {
 public:
     explicit RecordingPageWindow(const layout::PageDefinition& page, std::vector<std::string>& log)
         : m_name(page.name), m_log(log) {
+        m_surface.setBackColor(layout::kButtonFace);
         for (const auto& p : page.pictures) {
             m_pictures.push_back(std::make_unique<ImageCanvas>(p.width, p.height));
+            m_pictures.back()->setBackColor(layout::kButtonFace);
             for (const auto& bar : p.bars) {
                 m_bars[bar] = std::make_unique<FakeScrollBar>();
             }
@@ -57,6 +59,18 @@ public:
         if (auto it = m_bars.find(name); it != m_bars.end()) {
             it->second->onChange = std::move(handler);
         }
+    }
+    drawing::Color backColor() const override { return m_surface.backColor(); }
+    void setBackColor(drawing::Color color) override {
+        m_surface.setBackColor(color);
+        m_surface.clear();
+    }
+    drawing::Color pictureBackColor(std::size_t index) const override {
+        return m_pictures.at(index)->backColor();
+    }
+    void setPictureBackColor(std::size_t index, drawing::Color color) override {
+        m_pictures.at(index)->setBackColor(color);
+        m_pictures.at(index)->clear();
     }
     void maximise() override { m_log.push_back(m_name + " maximise"); }
     void show() override { m_log.push_back(m_name + " show"); }
@@ -158,6 +172,12 @@ private:
         }
         void setBarChangeHandler(std::size_t i, const std::string& n, std::function<void()> h) override {
             window->setBarChangeHandler(i, n, std::move(h));
+        }
+        drawing::Color backColor() const override { return window->backColor(); }
+        void setBackColor(drawing::Color c) override { window->setBackColor(c); }
+        drawing::Color pictureBackColor(std::size_t i) const override { return window->pictureBackColor(i); }
+        void setPictureBackColor(std::size_t i, drawing::Color c) override {
+            window->setPictureBackColor(i, c);
         }
         void maximise() override { window->maximise(); }
         void show() override { window->show(); }

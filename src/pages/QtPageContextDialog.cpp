@@ -1,0 +1,146 @@
+#include "pages/QtPageContextDialog.h"
+
+#include "platform/Dialogs.h"
+#include "qtplatform/BusyCursor.h"
+#include "vb/VbError.h"
+
+#include <QCheckBox>
+#include <QEvent>
+#include <QFrame>
+#include <QGroupBox>
+#include <QPushButton>
+
+#include <cmath>
+#include <exception>
+
+namespace pages {
+
+namespace {
+
+// Twips of the form design to pixels (15 twips to the pixel).
+int px(double twips) {
+    return static_cast<int>(std::lround(twips / 15.0));
+}
+
+QRect twipsRect(double left, double top, double width, double height) {
+    return {px(left), px(top), px(width), px(height)};
+}
+
+QString text(const std::string& s) {
+    return QString::fromUtf8(s.c_str());
+}
+
+} // namespace
+
+QtPageContextDialog::QtPageContextDialog(int SPRACHE, platform::Dialogs& dialogs,
+                                         std::function<layout::PageContextTarget*()> activePage)
+    : QDialog(nullptr), m_model(SPRACHE), m_dialogs(dialogs), m_activePage(std::move(activePage)) {
+    const layout::PageContextTexts& t = m_model.texts();
+    setObjectName(QStringLiteral("frmKONTEXT"));
+    setAttribute(Qt::WA_DeleteOnClose);
+    setModal(false);
+    setWindowTitle(text(t.caption));
+    setFont(QFont(QStringLiteral("Arial"), 9));
+    setFixedSize(px(3915), px(3765));
+
+    m_fraSKALEN = new QGroupBox(text(t.fraSKALEN), this);
+    m_fraSKALEN->setObjectName(QStringLiteral("fraSKALEN"));
+    QFont bold(QStringLiteral("Arial"), 9);
+    bold.setPointSizeF(9.75);
+    bold.setBold(true);
+    m_fraSKALEN->setFont(bold);
+    m_fraSKALEN->setGeometry(twipsRect(120, 75, 3675, 2955));
+    const QFont plain(QStringLiteral("Arial"), 9);
+    const std::string* colourTexts[2] = {&t.cmdFARBEN0, &t.cmdFARBEN1};
+    for (int i = 0; i < 2; ++i) {
+        m_cmdFARBEN[i] = new QPushButton(text(*colourTexts[i]), m_fraSKALEN);
+        m_cmdFARBEN[i]->setObjectName(QStringLiteral("cmdFARBEN%1").arg(i));
+        m_cmdFARBEN[i]->setFont(plain);
+        m_cmdFARBEN[i]->setAutoDefault(false);
+        m_cmdFARBEN[i]->setGeometry(twipsRect(360, i == 0 ? 480 : 1080, 2295, 375));
+        connect(m_cmdFARBEN[i], &QPushButton::clicked, this,
+                [this, i] { m_model.cmdFARBEN_Click(static_cast<std::size_t>(i), m_dialogs); });
+    }
+    m_chkBOKF = new QCheckBox(text(t.chkBOKF), m_fraSKALEN);
+    m_chkBOKF->setObjectName(QStringLiteral("chkBOKF"));
+    m_chkBOKF->setFont(plain);
+    m_chkBOKF->setGeometry(twipsRect(240, 1680, 2415, 375));
+    m_chkBOKFS = new QCheckBox(text(t.chkBOKFS), m_fraSKALEN);
+    m_chkBOKFS->setObjectName(QStringLiteral("chkBOKFS"));
+    m_chkBOKFS->setFont(plain);
+    m_chkBOKFS->setGeometry(twipsRect(240, 2280, 3135, 375));
+    connect(m_chkBOKF, &QCheckBox::clicked, this, [this](bool ticked) {
+        m_model.chkBOKF(ticked);
+        showModel();
+    });
+    connect(m_chkBOKFS, &QCheckBox::clicked, this, [this](bool ticked) { m_model.chkBOKFS(ticked); });
+
+    auto* buttons = new QFrame(this);
+    buttons->setObjectName(QStringLiteral("fraSCHALTFLAECHEN"));
+    buttons->setGeometry(twipsRect(120, 3150, 3645, 495));
+    m_cmdOK = new QPushButton(text(t.cmdOK), buttons);
+    m_cmdOK->setObjectName(QStringLiteral("cmdOK"));
+    m_cmdOK->setGeometry(twipsRect(90, 30, 1600, 400));
+    m_cmdABBRECHEN = new QPushButton(text(t.cmdABBRECHEN), buttons);
+    m_cmdABBRECHEN->setObjectName(QStringLiteral("cmdABBRECHEN"));
+    m_cmdABBRECHEN->setGeometry(twipsRect(1920, 30, 1600, 400));
+    connect(m_cmdOK, &QPushButton::clicked, this, [this] { cmdOK_Click(); });
+    connect(m_cmdABBRECHEN, &QPushButton::clicked, this, [this] { close(); });
+    showModel();
+}
+
+void QtPageContextDialog::present() {
+    show();
+    place();
+    raise();
+    activateWindow();
+    // Headless and under some window managers the dialog is not activated again: the switches follow the
+    // tags here as well.
+    Form_Activate();
+}
+
+bool QtPageContextDialog::event(QEvent* e) {
+    if (e->type() == QEvent::WindowActivate) {
+        Form_Activate();
+    }
+    return QDialog::event(e);
+}
+
+void QtPageContextDialog::resizeEvent(QResizeEvent* e) {
+    QDialog::resizeEvent(e);
+    place();
+}
+
+void QtPageContextDialog::place() {
+    if (!isMinimized()) {
+        move(px(1134), px(1984.5));
+    }
+}
+
+void QtPageContextDialog::Form_Activate() {
+    m_model.Form_Activate();
+    showModel();
+}
+
+void QtPageContextDialog::showModel() {
+    m_chkBOKF->setChecked(m_model.chkBOKF());
+    m_chkBOKFS->setChecked(m_model.chkBOKFS());
+    m_chkBOKFS->setEnabled(m_model.chkBOKFSEnabled());
+}
+
+void QtPageContextDialog::cmdOK_Click() {
+    {
+        qtplatform::BusyCursor busy;
+        try {
+            m_model.cmdOK_Click(m_activePage ? m_activePage() : nullptr, m_dialogs);
+        } catch (const std::exception& e) {
+            // Nothing escapes the button: an unexpected failure shows the dialog's box too.
+            m_dialogs.messageBox(vb::errorBoxText(vb::Error{vb::kInvalidCall, e.what()}),
+                                 platform::MsgButtons::Ok, platform::MsgIcon::Exclamation,
+                                 layout::frmKONTEXT::kTitle);
+        }
+    }
+    close();
+}
+
+} // namespace pages
