@@ -324,8 +324,15 @@ vb::Status PageForm::KONTEXT(bool HBOKF, bool HBOKFS, std::int32_t FARBEMDI, std
     // Result page 1 draws its pictures only for a single problem; every other page redraws all of them.
     const bool draws = Name() != "mdiSEITE1" || m_BVERF == 0;
     const bool eventsEach = Name() == "mdiSEITE9";
+    // In the order of the routines (page 7's control order differs: 71, 72, 74, 73).
+    std::vector<std::size_t> order(m_pictures.size());
+    for (std::size_t i = 0; i < order.size(); ++i) {
+        order[i] = i;
+    }
+    std::sort(order.begin(), order.end(),
+              [&](std::size_t a, std::size_t b) { return m_definition.routine(a) < m_definition.routine(b); });
     if (draws) {
-        for (std::size_t i = 0; i < m_pictures.size(); ++i) {
+        for (const std::size_t i : order) {
             BILD(i, 0, 0, 0);
             if (eventsEach) {
                 m_host.doEvents();
