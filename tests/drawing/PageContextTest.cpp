@@ -93,15 +93,20 @@ TEST(PageContextDialog, HeaderSwitchClearsAndDisablesOrTicksAndEnablesThePageNum
 
 TEST(PageContextDialog, TextsInTheRunsLanguage) {
     const auto en = layout::PageContextTexts::of(1);
-    const std::vector<std::string> english = {en.caption,    en.fraSKALEN, en.cmdFARBEN0, en.cmdFARBEN1,
-                                              en.chkBOKF,    en.chkBOKFS,  en.cmdOK,      en.cmdABBRECHEN};
-    const std::vector<std::string> expectedEnglish = {
-        "context menue of page",    "page layout",          "color of page", "color of pictureboxes",
-        "draw head and foot line ", "draw page numbering ", "OK",            "Cancel"};
+    const std::vector<std::string> english = {en.caption, en.fraSKALEN, en.cmdFARBEN0, en.cmdFARBEN1,
+                                              en.chkBOKF, en.chkBOKFS,  en.cmdOK,      en.cmdABBRECHEN};
+    const std::vector<std::string> expectedEnglish = {"context menue of page",
+                                                      "page layout",
+                                                      "color of page",
+                                                      "color of pictureboxes",
+                                                      "draw head and foot line ",
+                                                      "draw page numbering ",
+                                                      "OK",
+                                                      "Cancel"};
     EXPECT_EQ(english, expectedEnglish);
     const auto de = layout::PageContextTexts::of(3);
-    const std::vector<std::string> german = {de.caption,    de.fraSKALEN, de.cmdFARBEN0, de.cmdFARBEN1,
-                                             de.chkBOKF,    de.chkBOKFS,  de.cmdOK,      de.cmdABBRECHEN};
+    const std::vector<std::string> german = {de.caption, de.fraSKALEN, de.cmdFARBEN0, de.cmdFARBEN1,
+                                             de.chkBOKF, de.chkBOKFS,  de.cmdOK,      de.cmdABBRECHEN};
     const std::vector<std::string> expectedGerman = {"Kontextmenü Seite",
                                                      "Seitenlayout",
                                                      "Seitenfarbe",

@@ -26,7 +26,8 @@ struct ChooserFixture {
     // Substructures KZ 0 .. count - 1 and the stored choice (none: Null).
     ChooserFixture(int count, std::optional<int> KZA, bool DK = false) : pages(0, DK) {
         for (int kz = 0; kz < count; ++kz) {
-            pages.run.exec("INSERT INTO E5 (ID, KZ) VALUES (7, ?)", {data::Value(static_cast<std::int64_t>(kz))});
+            pages.run.exec("INSERT INTO E5 (ID, KZ) VALUES (7, ?)",
+                           {data::Value(static_cast<std::int64_t>(kz))});
         }
         if (KZA) {
             pages.run.exec("UPDATE A1 SET KZA = ?", {data::Value(static_cast<std::int64_t>(*KZA))});
@@ -56,8 +57,8 @@ struct ChooserFixture {
     std::shared_ptr<ChooserLog> log = std::make_shared<ChooserLog>();
 };
 
-const std::vector<std::string> kChain = {"mdiSEITE1", "mdiSEITE3", "mdiSEITE4", "mdiSEITE5", "mdiSEITE6",
-                                         "mdiSEITE7"};
+const std::vector<std::string> kChain = {"mdiSEITE1", "mdiSEITE3", "mdiSEITE4",
+                                         "mdiSEITE5", "mdiSEITE6", "mdiSEITE7"};
 
 } // namespace
 
@@ -107,8 +108,8 @@ TEST(SubstructureChooser, WithADiscontinuityPage5dTakesTheNumber) {
     core.Form_Load(liKZ);
     liKZ.ListIndex(1);
     EXPECT_TRUE(core.cmdOK_Click(liKZ));
-    const std::vector<std::string> expected = {"BILD31 NST 2", "BILD41 NST 2", "BILD51d NST 2", "BILD52d NST 2",
-                                               "BILD61 NST 2", "BILD71 NST 2"};
+    const std::vector<std::string> expected = {"BILD31 NST 2",  "BILD41 NST 2", "BILD51d NST 2",
+                                               "BILD52d NST 2", "BILD61 NST 2", "BILD71 NST 2"};
     EXPECT_EQ(f.log->calls, expected);
     EXPECT_EQ(f.pages.pages.find("mdiSEITE5"), nullptr);
 }
