@@ -50,7 +50,9 @@ QtPageContextDialog::QtPageContextDialog(int SPRACHE, platform::Dialogs& dialogs
     bold.setBold(true);
     m_fraSKALEN->setFont(bold);
     m_fraSKALEN->setGeometry(twipsRect(120, 75, 3675, 2955));
-    const QFont plain(QStringLiteral("Arial"), 9);
+    // Explicitly not bold: the frame's bold would otherwise pass on to its controls.
+    QFont plain(QStringLiteral("Arial"), 9);
+    plain.setBold(false);
     const std::string* colourTexts[2] = {&t.cmdFARBEN0, &t.cmdFARBEN1};
     for (int i = 0; i < 2; ++i) {
         m_cmdFARBEN[i] = new QPushButton(text(*colourTexts[i]), m_fraSKALEN);
