@@ -86,7 +86,7 @@ std::optional<std::string> ScriptedDialogs::chooseFolder(const std::string& titl
 }
 
 std::optional<std::int32_t> ScriptedDialogs::chooseColor(const std::string& title, std::int32_t) {
-    m_shown.push_back({Shown::Kind::Color, "", title, MsgButtons::OkCancel, MsgIcon::None});
+    m_shown.push_back({Shown::Kind::Color, "", title, MsgButtons::OkCancel, MsgIcon::None, {}});
     if (auto step = take(Shown::Kind::Color, title)) {
         return step->colorAnswer;
     }

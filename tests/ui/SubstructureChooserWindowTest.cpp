@@ -1,12 +1,12 @@
 // The substructure chooser and the settings-dialog frame as forms (offscreen), with the scripted dialogs.
 #include "RunFixture.h"
-#include "data/FakeControls.h"
 
 #include "data/clsDATEN.h"
 #include "layout/PageRegistry.h"
 #include "layout/PictureSettingsDialog.h"
 #include "pages/PictureSettingsForm.h"
 #include "pages/QtSubstructureChooser.h"
+#include "qtplatform/QtTextControl.h"
 #include "support/qt/Screenshot.h"
 
 #include <QApplication>
@@ -72,14 +72,6 @@ struct OneMarginCore : layout::PictureSettingsDialog {
     bool cursorDuringOk = false;
 };
 
-// A QLineEdit as a text control, for this test.
-struct LineEditText : data::TextControl {
-    explicit LineEditText(QLineEdit* e) : edit(e) {}
-    std::string Text() const override { return edit->text().toStdString(); }
-    void Text(const std::string& t) override { edit->setText(QString::fromStdString(t)); }
-    QLineEdit* edit;
-};
-
 } // namespace
 
 TEST_F(SubstructureChooserWindowTest, OkStoresTheChoiceAndHandsItToThePages) {
@@ -125,7 +117,7 @@ TEST_F(SubstructureChooserWindowTest, TheSettingsFrameLoadsAtShowingAndRestoresT
                                          QStringLiteral("[mm]"), {18.5, top + 1.6, 9.0, 4.0},
                                          {27.5, top, 17.6, 5.8}, {46.6, top + 1.6, 7.4, 4.0}));
     }
-    LineEditText box(rows[0].box);
+    qtplatform::QtTextControl box(*rows[0].box);
     core.box = &box;
     form.setCore(&core);
     EXPECT_EQ(rows[0].label->toolTip(), QStringLiteral("Rand links"));
