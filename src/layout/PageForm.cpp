@@ -329,8 +329,9 @@ vb::Status PageForm::KONTEXT(bool HBOKF, bool HBOKFS, std::int32_t FARBEMDI, std
     for (std::size_t i = 0; i < order.size(); ++i) {
         order[i] = i;
     }
-    std::sort(order.begin(), order.end(),
-              [&](std::size_t a, std::size_t b) { return m_definition.routine(a) < m_definition.routine(b); });
+    std::sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) {
+        return m_definition.routine(a) < m_definition.routine(b);
+    });
     if (draws) {
         for (const std::size_t i : order) {
             BILD(i, 0, 0, 0);
