@@ -3,14 +3,13 @@
 #include "layout/PictureSettingsDialog.h"
 #include "platform/ErrorBox.h"
 #include "qtplatform/BusyCursor.h"
+#include "qtplatform/FormDesign.h"
 #include "qtplatform/QtCanvas.h"
 
 #include <QFrame>
-#include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QScreen>
 #include <QTabWidget>
 
 #include <cmath>
@@ -37,7 +36,7 @@ PictureSettingsForm::PictureSettingsForm(QWidget* owner, const QString& title, c
     : QDialog(owner) {
     setModal(true);
     setWindowTitle(title);
-    setFont(QFont(QStringLiteral("Arial"), 9));
+    setFont(qtplatform::FormDesign::arial(9, false));
     setFixedSize(px(68.3), px(clientHeight));
 
     m_tabs = new QTabWidget(this);
@@ -104,11 +103,7 @@ void PictureSettingsForm::resizeEvent(QResizeEvent* event) {
 }
 
 void PictureSettingsForm::place() {
-    const QScreen* screen = QGuiApplication::primaryScreen();
-    if (screen != nullptr && !isMinimized()) {
-        const QRect s = screen->geometry();
-        move(static_cast<int>(std::lround(0.2 * s.width())), static_cast<int>(std::lround(0.1 * s.height())));
-    }
+    qtplatform::FormDesign::placeOnScreen(*this, 0.2, 0.1);
 }
 
 void PictureSettingsForm::cmdOK_Click() {

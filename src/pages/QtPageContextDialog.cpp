@@ -2,6 +2,7 @@
 
 #include "platform/Dialogs.h"
 #include "qtplatform/BusyCursor.h"
+#include "qtplatform/FormDesign.h"
 #include "vb/VbError.h"
 
 #include <QCheckBox>
@@ -10,27 +11,11 @@
 #include <QGroupBox>
 #include <QPushButton>
 
-#include <cmath>
 #include <exception>
 
 namespace pages {
 
-namespace {
-
-// Twips of the form design to pixels (15 twips to the pixel).
-int px(double twips) {
-    return static_cast<int>(std::lround(twips / 15.0));
-}
-
-QRect twipsRect(double left, double top, double width, double height) {
-    return {px(left), px(top), px(width), px(height)};
-}
-
-QString text(const std::string& s) {
-    return QString::fromUtf8(s.c_str());
-}
-
-} // namespace
+using qtplatform::FormDesign;
 
 QtPageContextDialog::QtPageContextDialog(int SPRACHE, platform::Dialogs& dialogs,
                                          std::function<layout::PageContextTarget*()> activePage)
@@ -39,38 +24,34 @@ QtPageContextDialog::QtPageContextDialog(int SPRACHE, platform::Dialogs& dialogs
     setObjectName(QStringLiteral("frmKONTEXT"));
     setAttribute(Qt::WA_DeleteOnClose);
     setModal(false);
-    setWindowTitle(text(t.caption));
-    setFont(QFont(QStringLiteral("Arial"), 9));
-    setFixedSize(px(3915), px(3765));
+    setWindowTitle(FormDesign::text(t.caption));
+    setFont(FormDesign::arial(9, false));
+    setFixedSize(FormDesign::pixels(*this, 3915), FormDesign::pixels(*this, 3765));
 
-    m_fraSKALEN = new QGroupBox(text(t.fraSKALEN), this);
+    m_fraSKALEN = new QGroupBox(FormDesign::text(t.fraSKALEN), this);
     m_fraSKALEN->setObjectName(QStringLiteral("fraSKALEN"));
-    QFont bold(QStringLiteral("Arial"), 9);
-    bold.setPointSizeF(9.75);
-    bold.setBold(true);
-    m_fraSKALEN->setFont(bold);
-    m_fraSKALEN->setGeometry(twipsRect(120, 75, 3675, 2955));
+    m_fraSKALEN->setFont(FormDesign::arial(9.75, true));
+    m_fraSKALEN->setGeometry(FormDesign::rect(*this, 120, 75, 3675, 2955));
     // Explicitly not bold: the frame's bold would otherwise pass on to its controls.
-    QFont plain(QStringLiteral("Arial"), 9);
-    plain.setBold(false);
+    const QFont plain = FormDesign::arial(9, false);
     const std::string* colourTexts[2] = {&t.cmdFARBEN0, &t.cmdFARBEN1};
     for (int i = 0; i < 2; ++i) {
-        m_cmdFARBEN[i] = new QPushButton(text(*colourTexts[i]), m_fraSKALEN);
+        m_cmdFARBEN[i] = new QPushButton(FormDesign::text(*colourTexts[i]), m_fraSKALEN);
         m_cmdFARBEN[i]->setObjectName(QStringLiteral("cmdFARBEN%1").arg(i));
         m_cmdFARBEN[i]->setFont(plain);
         m_cmdFARBEN[i]->setAutoDefault(false);
-        m_cmdFARBEN[i]->setGeometry(twipsRect(360, i == 0 ? 480 : 1080, 2295, 375));
+        m_cmdFARBEN[i]->setGeometry(FormDesign::rect(*this, 360, i == 0 ? 480 : 1080, 2295, 375));
         connect(m_cmdFARBEN[i], &QPushButton::clicked, this,
                 [this, i] { m_model.cmdFARBEN_Click(static_cast<std::size_t>(i), m_dialogs); });
     }
-    m_chkBOKF = new QCheckBox(text(t.chkBOKF), m_fraSKALEN);
+    m_chkBOKF = new QCheckBox(FormDesign::text(t.chkBOKF), m_fraSKALEN);
     m_chkBOKF->setObjectName(QStringLiteral("chkBOKF"));
     m_chkBOKF->setFont(plain);
-    m_chkBOKF->setGeometry(twipsRect(240, 1680, 2415, 375));
-    m_chkBOKFS = new QCheckBox(text(t.chkBOKFS), m_fraSKALEN);
+    m_chkBOKF->setGeometry(FormDesign::rect(*this, 240, 1680, 2415, 375));
+    m_chkBOKFS = new QCheckBox(FormDesign::text(t.chkBOKFS), m_fraSKALEN);
     m_chkBOKFS->setObjectName(QStringLiteral("chkBOKFS"));
     m_chkBOKFS->setFont(plain);
-    m_chkBOKFS->setGeometry(twipsRect(240, 2280, 3135, 375));
+    m_chkBOKFS->setGeometry(FormDesign::rect(*this, 240, 2280, 3135, 375));
     connect(m_chkBOKF, &QCheckBox::clicked, this, [this](bool ticked) {
         m_model.chkBOKF(ticked);
         showModel();
@@ -79,13 +60,13 @@ QtPageContextDialog::QtPageContextDialog(int SPRACHE, platform::Dialogs& dialogs
 
     auto* buttons = new QFrame(this);
     buttons->setObjectName(QStringLiteral("fraSCHALTFLAECHEN"));
-    buttons->setGeometry(twipsRect(120, 3150, 3645, 495));
-    m_cmdOK = new QPushButton(text(t.cmdOK), buttons);
+    buttons->setGeometry(FormDesign::rect(*this, 120, 3150, 3645, 495));
+    m_cmdOK = new QPushButton(FormDesign::text(t.cmdOK), buttons);
     m_cmdOK->setObjectName(QStringLiteral("cmdOK"));
-    m_cmdOK->setGeometry(twipsRect(90, 30, 1600, 400));
-    m_cmdABBRECHEN = new QPushButton(text(t.cmdABBRECHEN), buttons);
+    m_cmdOK->setGeometry(FormDesign::rect(*this, 90, 30, 1600, 400));
+    m_cmdABBRECHEN = new QPushButton(FormDesign::text(t.cmdABBRECHEN), buttons);
     m_cmdABBRECHEN->setObjectName(QStringLiteral("cmdABBRECHEN"));
-    m_cmdABBRECHEN->setGeometry(twipsRect(1920, 30, 1600, 400));
+    m_cmdABBRECHEN->setGeometry(FormDesign::rect(*this, 1920, 30, 1600, 400));
     connect(m_cmdOK, &QPushButton::clicked, this, [this] { cmdOK_Click(); });
     connect(m_cmdABBRECHEN, &QPushButton::clicked, this, [this] { close(); });
     showModel();
@@ -115,7 +96,7 @@ void QtPageContextDialog::resizeEvent(QResizeEvent* e) {
 
 void QtPageContextDialog::place() {
     if (!isMinimized()) {
-        move(px(1134), px(1984.5));
+        move(FormDesign::pixels(*this, 1134), FormDesign::pixels(*this, 1984.5));
     }
 }
 

@@ -1,67 +1,52 @@
 #include "pages/QtSubstructureChooser.h"
 
 #include "platform/Dialogs.h"
+#include "qtplatform/FormDesign.h"
 #include "run/ProgramRun.h"
 #include "runctx/WindowHost.h"
 #include "vb/VbError.h"
 
 #include <QFrame>
 #include <QGroupBox>
-#include <QGuiApplication>
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
-#include <QScreen>
 
-#include <cmath>
 #include <exception>
 
 namespace pages {
 
-namespace {
-
-int px(double twips) {
-    return static_cast<int>(std::lround(twips / 15.0));
-}
-
-QRect twipsRect(double left, double top, double width, double height) {
-    return {px(left), px(top), px(width), px(height)};
-}
-
-} // namespace
+using qtplatform::FormDesign;
 
 QtSubstructureChooser::QtSubstructureChooser(runctx::WindowHost& host)
     : QDialog(host.dialogOwner()), m_host(host) {
     setObjectName(QStringLiteral("frmKONTEXT3bis71"));
     setModal(true);
     setWindowTitle(QStringLiteral("Kontextmenü Unterstruktur"));
-    const QFont plain(QStringLiteral("Arial"), 9);
-    setFont(plain);
-    setFixedSize(px(3915), px(2895));
+    setFont(FormDesign::arial(9, false));
+    setFixedSize(FormDesign::pixels(*this, 3915), FormDesign::pixels(*this, 2895));
 
     auto* frame = new QGroupBox(this);
     frame->setObjectName(QStringLiteral("fraKZ"));
-    frame->setGeometry(twipsRect(120, 120, 3675, 2055));
+    frame->setGeometry(FormDesign::rect(*this, 120, 120, 3675, 2055));
     auto* label = new QLabel(QStringLiteral("Auswahl angezeigte Unterstruktur"), frame);
     label->setObjectName(QStringLiteral("lblKZ"));
-    QFont bold = plain;
-    bold.setBold(true);
-    label->setFont(bold);
-    label->setGeometry(twipsRect(240, 240, 2910, 225));
+    label->setFont(FormDesign::arial(9, true));
+    label->setGeometry(FormDesign::rect(*this, 240, 240, 2910, 225));
     m_liKZ = new QListWidget(frame);
     m_liKZ->setObjectName(QStringLiteral("liKZ"));
-    m_liKZ->setGeometry(twipsRect(240, 480, 3255, 1410));
+    m_liKZ->setGeometry(FormDesign::rect(*this, 240, 480, 3255, 1410));
     m_list = std::make_unique<qtplatform::QtListControl>(*m_liKZ);
 
     auto* buttons = new QFrame(this);
     buttons->setObjectName(QStringLiteral("fraSCHALTFLAECHEN"));
-    buttons->setGeometry(twipsRect(120, 2280, 3645, 495));
+    buttons->setGeometry(FormDesign::rect(*this, 120, 2280, 3645, 495));
     m_cmdOK = new QPushButton(QStringLiteral("OK"), buttons);
     m_cmdOK->setObjectName(QStringLiteral("cmdOK"));
-    m_cmdOK->setGeometry(twipsRect(120, 0, 1600, 400));
+    m_cmdOK->setGeometry(FormDesign::rect(*this, 120, 0, 1600, 400));
     m_cmdABBRECHEN = new QPushButton(QStringLiteral("Abbrechen"), buttons);
     m_cmdABBRECHEN->setObjectName(QStringLiteral("cmdABBRECHEN"));
-    m_cmdABBRECHEN->setGeometry(twipsRect(1920, 0, 1600, 400));
+    m_cmdABBRECHEN->setGeometry(FormDesign::rect(*this, 1920, 0, 1600, 400));
     connect(m_cmdOK, &QPushButton::clicked, this, [this] { cmdOK_Click(); });
     connect(m_cmdABBRECHEN, &QPushButton::clicked, this, [this] { reject(); });
 
@@ -97,11 +82,7 @@ void QtSubstructureChooser::resizeEvent(QResizeEvent* event) {
 }
 
 void QtSubstructureChooser::place() {
-    const QScreen* screen = QGuiApplication::primaryScreen();
-    if (screen != nullptr && !isMinimized()) {
-        const QRect s = screen->geometry();
-        move(s.width() / 10, s.height() / 10);
-    }
+    FormDesign::placeOnScreen(*this, 0.1, 0.1);
 }
 
 void QtSubstructureChooser::cmdOK_Click() {

@@ -92,30 +92,24 @@ TEST(PageContextDialog, HeaderSwitchClearsAndDisablesOrTicksAndEnablesThePageNum
 }
 
 TEST(PageContextDialog, TextsInTheRunsLanguage) {
-    const auto en = layout::PageContextTexts::of(1);
-    const std::vector<std::string> english = {en.caption, en.fraSKALEN, en.cmdFARBEN0, en.cmdFARBEN1,
-                                              en.chkBOKF, en.chkBOKFS,  en.cmdOK,      en.cmdABBRECHEN};
-    const std::vector<std::string> expectedEnglish = {"context menue of page",
-                                                      "page layout",
-                                                      "color of page",
-                                                      "color of pictureboxes",
-                                                      "draw head and foot line ",
-                                                      "draw page numbering ",
-                                                      "OK",
-                                                      "Cancel"};
-    EXPECT_EQ(english, expectedEnglish);
-    const auto de = layout::PageContextTexts::of(3);
-    const std::vector<std::string> german = {de.caption, de.fraSKALEN, de.cmdFARBEN0, de.cmdFARBEN1,
-                                             de.chkBOKF, de.chkBOKFS,  de.cmdOK,      de.cmdABBRECHEN};
-    const std::vector<std::string> expectedGerman = {"Kontextmenü Seite",
-                                                     "Seitenlayout",
-                                                     "Seitenfarbe",
-                                                     "Pictureboxfarben",
-                                                     "Kopf / Fußzeile darstellen",
-                                                     "Seitennummerierung darstellen",
-                                                     "OK",
-                                                     "Abbrechen"};
-    EXPECT_EQ(german, expectedGerman);
+    struct Case {
+        int SPRACHE;
+        std::vector<std::string> texts; // caption, frame, colour buttons, switches, OK, Cancel
+    };
+    const Case cases[] = {
+        {1,
+         {"context menue of page", "page layout", "color of page", "color of pictureboxes",
+          "draw head and foot line ", "draw page numbering ", "OK", "Cancel"}},
+        {3,
+         {"Kontextmenü Seite", "Seitenlayout", "Seitenfarbe", "Pictureboxfarben",
+          "Kopf / Fußzeile darstellen", "Seitennummerierung darstellen", "OK", "Abbrechen"}},
+    };
+    for (const auto& c : cases) {
+        const auto t = layout::PageContextTexts::of(c.SPRACHE);
+        const std::vector<std::string> shown = {t.caption, t.fraSKALEN, t.cmdFARBEN0, t.cmdFARBEN1,
+                                                t.chkBOKF, t.chkBOKFS,  t.cmdOK,      t.cmdABBRECHEN};
+        EXPECT_EQ(shown, c.texts) << c.SPRACHE;
+    }
 }
 
 TEST(PageContextDialog, ChosenColourReplacesTheSlotAClosedDialogLeavesIt) {

@@ -84,7 +84,7 @@ TEST_F(SubstructureChooserWindowTest, OkStoresTheChoiceAndHandsItToThePages) {
     EXPECT_EQ(chooser.liKZ()->currentRow(), 0);
     chooser.show();
     const QRect screen = QGuiApplication::primaryScreen()->geometry();
-    EXPECT_EQ(chooser.pos(), QPoint(screen.width() / 10, screen.height() / 10));
+    EXPECT_EQ(chooser.pos(), QPoint(qRound(0.1 * screen.width()), qRound(0.1 * screen.height())));
     chooser.liKZ()->setCurrentRow(1);
     saveScreenshot(chooser, "frmKONTEXT3bis71-second-chosen");
     chooser.cmdOK()->click();
