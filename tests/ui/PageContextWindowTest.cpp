@@ -23,11 +23,7 @@ protected:
     // A started run with one current data set without results and `page` loaded and shown.
     layout::PageForm& startWithPage(const std::string& page) {
         auto& w = start();
-        auto db = w.run().cnnX();
-        EXPECT_TRUE(db->execute("INSERT INTO E1 (ID, KEN, KOM, AKT) VALUES (3, 'Wand A', 'Entwurf', -1)"));
-        EXPECT_TRUE(db->execute("INSERT INTO E2 (ID, BVERF) VALUES (3, 0)"));
-        EXPECT_TRUE(db->execute("INSERT INTO A1 (ID, BONEU) VALUES (3, -1)"));
-        EXPECT_TRUE(db->execute("INSERT INTO A5 (ID, DK) VALUES (3, 0)"));
+        addDataSetWithoutResults();
         auto loaded = w.pages()->load(page);
         EXPECT_TRUE(loaded);
         layout::PageForm& form = **loaded;

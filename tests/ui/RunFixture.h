@@ -6,6 +6,8 @@
 #include "shell/ShellRegistration.h"
 #include "support/RunEnvironment.h"
 
+#include <gtest/gtest.h>
+
 #include <memory>
 
 // The run environment of RunEnvironment with the main window over it.
@@ -27,6 +29,15 @@ protected:
         auto& w = makeWindow();
         EXPECT_TRUE(w.MDIForm_Load());
         return w;
+    }
+
+    // One current data set (ID 3, "Wand A") without results in the started run's working copy.
+    void addDataSetWithoutResults(int BVERF = 0, bool DK = false) {
+        auto db = window->run().cnnX();
+        EXPECT_TRUE(db->execute("INSERT INTO E1 (ID, KEN, KOM, AKT) VALUES (3, 'Wand A', 'Entwurf', -1)"));
+        EXPECT_TRUE(db->execute("INSERT INTO E2 (ID, BVERF) VALUES (3, ?)", {data::Value(BVERF)}));
+        EXPECT_TRUE(db->execute("INSERT INTO A1 (ID, BONEU) VALUES (3, -1)"));
+        EXPECT_TRUE(db->execute("INSERT INTO A5 (ID, DK) VALUES (3, ?)", {data::Value(DK ? -1 : 0)}));
     }
 
     std::unique_ptr<runctx::frmMAIN> window;

@@ -27,11 +27,8 @@ protected:
     // A started run whose data set has three substructures, with result pages 3 to 7 loaded.
     void startWithTablePages() {
         auto& w = start();
+        addDataSetWithoutResults();
         auto db = w.run().cnnX();
-        EXPECT_TRUE(db->execute("INSERT INTO E1 (ID, KEN, KOM, AKT) VALUES (3, 'Wand A', 'Entwurf', -1)"));
-        EXPECT_TRUE(db->execute("INSERT INTO E2 (ID, BVERF) VALUES (3, 0)"));
-        EXPECT_TRUE(db->execute("INSERT INTO A1 (ID, BONEU) VALUES (3, 0)"));
-        EXPECT_TRUE(db->execute("INSERT INTO A5 (ID, DK) VALUES (3, 0)"));
         for (int kz = 0; kz < 3; ++kz) {
             EXPECT_TRUE(db->execute("INSERT INTO E5 (ID, KZ) VALUES (3, ?)", {data::Value(kz)}));
         }
