@@ -27,6 +27,15 @@ public:
     void placePicture(std::size_t, double, double, double, double) override {}
     void setBarChangeHandler(std::size_t index, const std::string& name,
                              std::function<void()> handler) override;
+    // The surfaces' own background colours; setting one clears the surface in it.
+    drawing::Color backColor() const override { return m_surface.canvas->backColor(); }
+    void setBackColor(drawing::Color color) override { recolour(*m_surface.canvas, color); }
+    drawing::Color pictureBackColor(std::size_t index) const override {
+        return m_pictures.at(index)->canvas->backColor();
+    }
+    void setPictureBackColor(std::size_t index, drawing::Color color) override {
+        recolour(*m_pictures.at(index)->canvas, color);
+    }
     void maximise() override {}
     void show() override {}
     void hide() override {}
@@ -35,6 +44,10 @@ public:
     const QImage& pictureImage(std::size_t index) const { return m_pictures.at(index)->image; }
 
 private:
+    static void recolour(qtplatform::QtCanvas& canvas, drawing::Color color) {
+        canvas.setBackColor(color);
+        canvas.clear();
+    }
     struct Surface {
         Surface(double widthMm, double heightMm);
         QImage image;

@@ -4,6 +4,7 @@
 #include "layout/PageRegistry.h"
 #include "pages/QtPageContextDialog.h"
 #include "pages/QtPageWindow.h"
+#include "pages/QtSubstructureChooser.h"
 #include "platform/Dialogs.h"
 #include "platform/ErrorBox.h"
 #include "platform/ProductInfo.h"
@@ -24,6 +25,8 @@ namespace pages {
 
 QtPageHost::QtPageHost(runctx::WindowHost& host) : m_host(host) {
     m_discardedSheet.setPaper(true);
+    // The right press on the table pictures of pages 3 to 7; the chooser's owner is the main window.
+    setSettingsDialog("frmKONTEXT3bis71", [this](QWidget*) { QtSubstructureChooser::open(m_host); });
     QObject::connect(
         m_host.mdiArea(), &QMdiArea::subWindowActivated, &m_receiver, [this](QMdiSubWindow* activated) {
             layout::PageRegistry* registry = m_host.pages();

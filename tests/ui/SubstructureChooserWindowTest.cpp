@@ -5,6 +5,7 @@
 #include "layout/PageRegistry.h"
 #include "layout/PictureSettingsDialog.h"
 #include "pages/PictureSettingsForm.h"
+#include "pages/QtPageWindow.h"
 #include "pages/QtSubstructureChooser.h"
 #include "qtplatform/QtTextControl.h"
 #include "support/qt/Screenshot.h"
@@ -17,6 +18,8 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QTabWidget>
+#include <QTest>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -98,6 +101,24 @@ TEST_F(SubstructureChooserWindowTest, OkStoresTheChoiceAndHandsItToThePages) {
     EXPECT_EQ(again.result(), QDialog::Rejected);
     EXPECT_EQ(storedKZA(), 1);
     EXPECT_EQ(shownNumbers(), (std::vector<std::int16_t>{2, 2, 2, 2, 2}));
+}
+
+TEST_F(SubstructureChooserWindowTest, TheRightPressOnATablePictureOpensTheChooserModally) {
+    startWithTablePages();
+    auto& page = dynamic_cast<pages::QtPageWindow&>(window->pages()->find("mdiSEITE4")->window());
+    page.show();
+    QApplication::processEvents();
+    bool opened = false;
+    QTimer::singleShot(0, [&] {
+        auto* chooser = qobject_cast<pages::QtSubstructureChooser*>(QApplication::activeModalWidget());
+        opened = chooser != nullptr && chooser->parentWidget() == window->dialogOwner();
+        if (chooser != nullptr) {
+            chooser->cmdABBRECHEN()->click();
+        }
+    });
+    QTest::mousePress(page.pictureBox(0), Qt::RightButton, {}, QPoint(20, 20));
+    EXPECT_TRUE(opened);
+    EXPECT_EQ(storedKZA(), 0);
 }
 
 TEST_F(SubstructureChooserWindowTest, TheSettingsFrameLoadsAtShowingAndRestoresThePointerAfterOk) {
