@@ -180,6 +180,12 @@ TEST(PageKontext, BothSwitchesOffClearsThePageAndRedrawsThePicturesInTheNewColou
     EXPECT_EQ(p.page->pageColor(), drawing::Color::rgb(255, 255, 255));
     EXPECT_EQ(p.log->drawn, std::vector<std::string>{"BILD31"});
     EXPECT_EQ(p.log->colors, std::vector<drawing::Color>{drawing::Color::rgb(0, 0, 128)});
+
+    // A later print has no header and footer either, on the sheet or on the screen afterwards.
+    p.page->DRUCKEN();
+    ASSERT_EQ(p.fixture.host.printJobs.printed().size(), 1u);
+    EXPECT_TRUE(p.fixture.host.printJobs.printed()[0]->sheet->ops("text").empty());
+    EXPECT_TRUE(p.fixture.pageTexts("mdiSEITE3").empty());
 }
 
 TEST(PageKontext, HeaderWithoutPageNumbering) {
