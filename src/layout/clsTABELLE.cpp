@@ -425,7 +425,19 @@ void clsTABELLE::TITEL(const CellValue& TXT) {
     if (m_surface == nullptr) {
         return;
     }
-    TEXT(left(), top() - m_ERZ - 1.5, TXT.text(m_decimalSign), 0, 2);
+    // A line feed starts a second line one text height below the first; the first keeps the bottom of a
+    // one-line caption, and the second line's leading blanks are drawn as they stand.
+    const std::string text = TXT.text(m_decimalSign);
+    const double bottom = top() - m_ERZ - 1.5;
+    const auto feed = text.find('\n');
+    if (feed == std::string::npos) {
+        TEXT(left(), bottom, text, 0, 2);
+        return;
+    }
+    const std::string first = text.substr(0, feed);
+    const std::string second = text.substr(feed + 1);
+    TEXT(left(), bottom, first, 0, 2);
+    TEXT(left(), bottom + m_surface->textHeight(second), second, 0, 2);
 }
 
 void clsTABELLE::FUSSNOTE(const CellValue& TXT) {

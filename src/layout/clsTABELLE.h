@@ -101,7 +101,8 @@ public:
     // Draws one block: POSITION 1 the body, 2 the statistics block (the statistics of the last body call are
     // written into X first and stay there), any other value the header.
     vb::Status TABELLE(TableBlock& X, int POSITION = 0);
-    // The caption, its bottom ERZ + 1.5 mm above the header; the footnote, ERZ + 1.5 mm below the blocks.
+    // The caption, its bottom ERZ + 1.5 mm above the header; a line feed in it starts a second line, one
+    // text height lower. The footnote, ERZ + 1.5 mm below the blocks.
     void TITEL(const CellValue& TXT);
     void FUSSNOTE(const CellValue& TXT);
 

@@ -1,8 +1,10 @@
 #include "pages/PageContents.h"
 
+#include "layout/DiscontinuityPageContent.h"
 #include "layout/InputDrawingPage.h"
 #include "layout/PageRegistry.h"
 #include "layout/ResultPage1Content.h"
+#include "layout/SubstructureSummaryContent.h"
 #include "layout/TablePages.h"
 
 #include <memory>
@@ -14,6 +16,8 @@ void addPageContents(layout::PageRegistry& registry) {
     registry.setContent("mdiESEITE1", std::make_shared<layout::InputDrawingPage>());
     registry.setContent("mdiSEITE1", std::make_shared<layout::ResultPage1Content>());
     layout::registerPointTablePages(registry);
+    registry.setContent("mdiSEITE5d", std::make_shared<layout::DiscontinuityPageContent>());
+    registry.setContent("mdiSEITE7", std::make_shared<layout::SubstructureSummaryContent>());
 }
 
 } // namespace pages

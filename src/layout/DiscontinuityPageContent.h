@@ -1,0 +1,27 @@
+#pragma once
+
+#include "layout/PageContent.h"
+
+#include <cstdint>
+
+namespace layout {
+
+// Result page 5d: the discontinuity points of the substructure shown, region 1 (BEREICH 10) in picture 0
+// under a two-line title with the four discontinuity angles, region 3 (BEREICH 30) in picture 1, the first
+// of its points with its stresses and its A3 values. Both tables read their rows at every draw, so a new
+// substructure (NST5) shows at the next draw. On a page of a parameter study (BVERF 1 or 2) the load sets
+// no substructure, and both pictures stay blank.
+class DiscontinuityPageContent : public PageContent {
+public:
+    std::string title(const PageForm& page, std::size_t index) const override;
+    void draw(PageForm& page, std::size_t index, PictureObject& object, StepRunner& steps) override;
+    // The substructure count: the E5 rows of the data set.
+    vb::Status readRows(PageForm& page) override;
+
+    std::int32_t substructureCount() const { return m_count; }
+
+private:
+    std::int32_t m_count = 0;
+};
+
+} // namespace layout

@@ -1,0 +1,48 @@
+#include "layout/ResultTableStyle.h"
+
+#include "vb/VbConvert.h"
+#include "vb/VbMath.h"
+
+namespace layout {
+
+void ResultTableStyle::applyTo(clsTABELLE& table) const {
+    table.ERO(ERO);
+    table.ERU(ERU);
+    table.ERZ(ERZ);
+    table.ELSB(ELSB);
+    table.ELGIT(ELGIT);
+    table.ELGITLEER(std::vector<int>(ELSB.empty() ? 0 : ELSB.size() - 1, 0));
+    table.EZA(1);
+    table.EZH(3.5);
+    table.ELA(ELA);
+    table.ELFORMAT(ELFORMAT);
+    table.LINIENEINSTELLUNGEN(0, 0, 0);
+    table.SCHRIFTEINSTELLUNGEN("", 0, false, false, false, 0);
+}
+
+CellValue cellOf(const data::Variant& value) {
+    switch (value.type()) {
+    case data::VarType::Empty:
+    case data::VarType::Null:
+        return {};
+    case data::VarType::String:
+        return CellValue(value.text());
+    case data::VarType::Single:
+        return CellValue(static_cast<float>(value.number()));
+    default:
+        return CellValue(value.number());
+    }
+}
+
+vb::Status statusOf(const data::Outcome& outcome) {
+    if (outcome.failure()) {
+        return *outcome.failure();
+    }
+    return {};
+}
+
+std::string roundedText(double value, int decimals, char decimalSign) {
+    return vb::CStr(vb::Round(value, decimals), decimalSign);
+}
+
+} // namespace layout

@@ -1,0 +1,39 @@
+#pragma once
+
+#include "data/Outcome.h"
+#include "data/Variant.h"
+#include "layout/CellValue.h"
+#include "layout/clsTABELLE.h"
+#include "vb/Status.h"
+
+#include <string>
+#include <vector>
+
+namespace layout {
+
+// The settings the tabular result pages give each of their table objects: the spaces above, below and
+// around the rows, the columns (widths, lines after them, alignments, formats), no merged header cells,
+// rows 3.5 mm high, the thinnest black pen and the table's default font.
+struct ResultTableStyle {
+    double ERO = 7;
+    double ERU = 2;
+    double ERZ = 1.5;
+    std::vector<double> ELSB;
+    std::vector<int> ELGIT;
+    std::vector<int> ELA;
+    std::vector<std::string> ELFORMAT;
+
+    // Sets every value on `table` in the table class's calling order.
+    void applyTo(clsTABELLE& table) const;
+};
+
+// A value read with DTVV as a table cell: numbers keep their type, texts stay texts, and a missing row or an
+// empty column gives a blank cell.
+CellValue cellOf(const data::Variant& value);
+// The untrapped failure of a read, for the picture routine's error box.
+vb::Status statusOf(const data::Outcome& outcome);
+// A decimal value of the result boxes: rounded to `decimals` (a half to the even neighbour) and written as
+// its shortest text with the run's decimal sign.
+std::string roundedText(double value, int decimals, char decimalSign);
+
+} // namespace layout

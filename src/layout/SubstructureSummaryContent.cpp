@@ -1,0 +1,219 @@
+#include "layout/SubstructureSummaryContent.h"
+
+#include "data/clsDATEN.h"
+#include "layout/PageForm.h"
+#include "layout/ResultTableStyle.h"
+#include "vb/VbConvert.h"
+
+#include <array>
+#include <cstdint>
+
+namespace layout {
+
+namespace {
+
+// The three boxes: label, "=", value and (but for the fan box) unit, without lines.
+ResultTableStyle boxStyle(std::size_t columns) {
+    ResultTableStyle s;
+    s.ERU = 7;
+    if (columns == 3) {
+        s.ELSB = {10, 2, 9};
+        s.ELA = {0, 0, 2};
+    } else {
+        s.ELSB = {19, 2, 14, 13};
+        s.ELA = {0, 0, 2, 0};
+    }
+    s.ELGIT = std::vector<int>(columns, 0);
+    s.ELFORMAT = std::vector<std::string>(columns, "");
+    return s;
+}
+
+ResultTableStyle couplingStyle() {
+    ResultTableStyle s;
+    s.ELSB = {13, 13, 24, 24, 24, 24};
+    s.ELGIT = {1, 2, 1, 2, 1, 1};
+    s.ELA = {1, 1, 3, 3, 3, 3};
+    s.ELFORMAT = {"", "", "0.00", "0.00", "0.0000", "0.0000"};
+    return s;
+}
+
+// One row of a box: label, "=", value text, unit.
+void boxRow(TableBlock& rows, std::size_t r, std::string label, std::string value, std::string unit) {
+    rows(0, r) = CellValue(std::move(label));
+    rows(1, r) = CellValue("=");
+    rows(2, r) = CellValue(std::move(value));
+    if (rows.columns() > 3) {
+        rows(3, r) = CellValue(std::move(unit));
+    }
+}
+
+// The resultant box's labels per problem type 1 (active), 2 (passive) and 3 (bearing capacity).
+const std::array<std::array<const char*, 8>, 3> kResultantLabels = {{
+    {"E{t,1}a", "K{t,1}a{gt,1}g", "K{t,1}a{t,1}v", "K{t,1}c(A/C)", "K{t,1}c(AF)", "K{t,1}c({h,1}2P)",
+     "max {g,2}Dc", "bei Glob.Pkt.Nr"},
+    {"E{t,1}p", "K{t,1}p{gt,1}g", "K{t,1}p{t,1}v", "K{t,1}c(A/C)", "K{t,1}c(AF)", "K{t,1}c({h,1}2P)",
+     "max {g,2}Dc", "bei Glob.Pkt.Nr"},
+    {"Q{t,1}g", "N{gt,1}g", "K{t,1}q", "N{t,1}c(A/C)", "N{t,1}c(AF)", "N{t,1}c({h,1}2P)", "max {g,2}Dc",
+     "bei Glob.Pkt.Nr."},
+}};
+
+} // namespace
+
+std::string SubstructureSummaryContent::title(const PageForm&, std::size_t) const {
+    return "Bild 13";
+}
+
+void SubstructureSummaryContent::draw(PageForm& page, std::size_t index, PictureObject& object,
+                                      StepRunner& steps) {
+    // Without a substructure (a parameter study) there is nothing of this page to show.
+    if (page.BVERF() != 0 || !object.TABELLE || page.table("A5") == nullptr) {
+        return;
+    }
+    switch (index) {
+    case 0:
+        couplingPoints(page, *object.TABELLE, steps);
+        break;
+    case 1:
+        singularPoint(page, *object.TABELLE, steps);
+        break;
+    case 2:
+        resultant(page, *object.TABELLE, steps);
+        break;
+    case 3:
+        fanGeometry(page, *object.TABELLE, steps);
+        break;
+    default:
+        break;
+    }
+}
+
+void SubstructureSummaryContent::couplingPoints(PageForm& page, clsTABELLE& table, StepRunner& steps) {
+    couplingStyle().applyTo(table);
+    static const std::array<const char*, 6> heads = {"Glob.", "Lok.",          "x",
+                                                     "z",     "{g,1}c{gt,1}s", "{g,1}s{t,1}s"};
+    static const std::array<const char*, 6> units = {"Pkt.Nr.", "Pkt.Nr.", "[m]", "[m]", "[°]", "[kN/m²]"};
+    TableBlock header(6, 2);
+    for (std::size_t c = 0; c < 6; ++c) {
+        header(c, 0) = CellValue(heads[c]);
+        header(c, 1) = CellValue(units[c]);
+    }
+    const std::int16_t nst = page.NST();
+    data::clsDATEN& a4 = *page.table("A4");
+    data::clsDATEN& a2 = *page.table("A2");
+    std::int32_t first = 0;
+    std::int32_t last = 0;
+    std::int32_t count = 0;
+    a4.INDEXL(first, last, count,
+              {"BEREICH", data::Variant(std::int16_t{2}), "NST", data::Variant(nst), "I"});
+    // A substructure without a next one (the last) has no coupling points: only the blank closing row.
+    const std::size_t points = count == 0 ? 0 : static_cast<std::size_t>(last - first) + 1;
+    TableBlock rows(6, points + 1);
+    static const std::array<const char*, 4> pointColumns = {"X", "Z", "CHI", "SIM"};
+    for (std::size_t r = 0; r < points && !steps.left(); ++r) {
+        const std::int32_t I = first + static_cast<std::int32_t>(r);
+        std::int32_t J = 0;
+        steps([&]() -> vb::Status {
+            return statusOf(a4.DTVL("J", J,
+                                    {"BEREICH", data::Variant(std::int16_t{2}), "NST", data::Variant(nst),
+                                     "I", data::Variant(I)}));
+        });
+        rows(0, r) = CellValue(J);
+        rows(1, r) = CellValue(static_cast<int>(r) + 1);
+        for (std::size_t c = 0; c < pointColumns.size(); ++c) {
+            steps([&]() -> vb::Status {
+                data::Variant value;
+                if (auto s = statusOf(
+                        a2.DTVV(pointColumns[c], value, {"NST", data::Variant(nst), "J", data::Variant(J)}));
+                    !s) {
+                    return s;
+                }
+                rows(c + 2, r) = cellOf(value);
+                return {};
+            });
+        }
+    }
+    steps([&] { return table.TABELLE(header, 0); });
+    steps([&] { return table.TABELLE(rows, 1); });
+    steps([&]() -> vb::Status {
+        table.TITEL(CellValue("Koppelpunkte von der " + vb::CStr(nst) + ". zur nächsten Unterstruktur"));
+        return {};
+    });
+}
+
+void SubstructureSummaryContent::singularPoint(PageForm& page, clsTABELLE& table, StepRunner& steps) {
+    if (page.DK()) {
+        return;
+    }
+    boxStyle(4).applyTo(table);
+    data::clsDATEN& a5 = *page.table("A5");
+    std::array<double, 4> v{};
+    static const std::array<const char*, 4> columns = {"CH2R", "SIM2R", "DCH", "DDCH"};
+    for (std::size_t k = 0; k < columns.size(); ++k) {
+        steps([&]() -> vb::Status { return statusOf(a5.DTVD(columns[k], v[k])); });
+    }
+    steps([&]() -> vb::Status {
+        table.TITEL(CellValue("Für den singulären Punkt:"));
+        return {};
+    });
+    const char sign = page.factory().decimalSign();
+    TableBlock rows(4, 4);
+    boxRow(rows, 0, "{h,1}1{g,1}c{t,2}2R", roundedText(v[0], 2, sign), "[°]");
+    boxRow(rows, 1, "{g,1}s{t,2}2R", roundedText(v[1], 3, sign), "[kN/m²]");
+    boxRow(rows, 2, "{g,2}Dc", roundedText(v[2], 2, sign), "[°]");
+    boxRow(rows, 3, "{g,3}DDc", roundedText(v[3], 2, sign), "[°]");
+    steps([&] { return table.TABELLE(rows, 1); });
+}
+
+void SubstructureSummaryContent::resultant(PageForm& page, clsTABELLE& table, StepRunner& steps) {
+    boxStyle(4).applyTo(table);
+    data::clsDATEN& a5 = *page.table("A5");
+    static const std::array<const char*, 7> columns = {"E", "KGA", "KV", "KCAC", "KCAF", "KC2P", "MAXDECH"};
+    std::array<double, 7> v{};
+    for (std::size_t k = 0; k < columns.size(); ++k) {
+        steps([&]() -> vb::Status { return statusOf(a5.DTVD(columns[k], v[k])); });
+    }
+    std::int32_t Y = 0;
+    std::int16_t PTYP = 0;
+    steps([&]() -> vb::Status { return statusOf(a5.DTVL("Y", Y)); });
+    steps([&]() -> vb::Status { return statusOf(page.table("E2")->DTVI("PTYP", PTYP)); });
+    const char sign = page.factory().decimalSign();
+    TableBlock rows(4, 8);
+    for (std::size_t r = 0; r < 8; ++r) {
+        const bool known = PTYP >= 1 && PTYP <= 3;
+        const std::string label = known ? kResultantLabels[static_cast<std::size_t>(PTYP - 1)][r] : "";
+        if (r == 7) {
+            boxRow(rows, r, label, vb::CStr(Y), "");
+        } else {
+            const int decimals = r == 6 ? 2 : 3;
+            const char* unit = r == 0 ? "[kN]" : (r == 6 ? "[°]" : "[1]");
+            boxRow(rows, r, label, roundedText(v[r], decimals, sign), unit);
+        }
+    }
+    steps([&] { return table.TABELLE(rows, 1); });
+    steps([&]() -> vb::Status {
+        table.TITEL(CellValue("Resultierende und Beiwerte"));
+        return {};
+    });
+}
+
+void SubstructureSummaryContent::fanGeometry(PageForm& page, clsTABELLE& table, StepRunner& steps) {
+    if (page.DK()) {
+        return;
+    }
+    boxStyle(3).applyTo(table);
+    data::clsDATEN& a5 = *page.table("A5");
+    std::int16_t NFZ = 0;
+    std::int16_t I7 = 0;
+    steps([&]() -> vb::Status { return statusOf(a5.DTVI("NFZ", NFZ)); });
+    steps([&]() -> vb::Status { return statusOf(a5.DTVI("I7", I7)); });
+    steps([&]() -> vb::Status {
+        table.TITEL(CellValue("Geometrie zentraler Fächer:"));
+        return {};
+    });
+    TableBlock rows(3, 2);
+    boxRow(rows, 0, "NFZ", vb::CStr(NFZ), "");
+    boxRow(rows, 1, "{g,1}Dn z.F.", vb::CStr(I7), "");
+    steps([&] { return table.TABELLE(rows, 1); });
+}
+
+} // namespace layout

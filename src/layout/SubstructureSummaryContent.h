@@ -1,0 +1,25 @@
+#pragma once
+
+#include "layout/PageContent.h"
+
+namespace layout {
+
+// Result page 7: picture 0 the coupling points from the substructure shown to the next one (read at every
+// draw, so a new substructure from NST7 shows at the next draw), picture 1 the singular point, picture 2
+// the resultant and the coefficients labelled by the problem type, picture 3 the central fan's geometry.
+// The singular-point and fan boxes stay blank when the net has a discontinuity in place of the fan; the
+// three boxes do not depend on the substructure. On a page of a parameter study (BVERF 1 or 2) the load
+// sets no substructure, and every picture stays blank.
+class SubstructureSummaryContent : public PageContent {
+public:
+    std::string title(const PageForm& page, std::size_t index) const override;
+    void draw(PageForm& page, std::size_t index, PictureObject& object, StepRunner& steps) override;
+
+private:
+    void couplingPoints(PageForm& page, clsTABELLE& table, StepRunner& steps);
+    void singularPoint(PageForm& page, clsTABELLE& table, StepRunner& steps);
+    void resultant(PageForm& page, clsTABELLE& table, StepRunner& steps);
+    void fanGeometry(PageForm& page, clsTABELLE& table, StepRunner& steps);
+};
+
+} // namespace layout
