@@ -84,20 +84,11 @@ vb::Status DiscontinuityPageContent::readRows(PageForm& page) {
     return {};
 }
 
-void DiscontinuityPageContent::draw(PageForm& page, std::size_t index, PictureObject& object,
-                                    StepRunner& steps) {
-    // Without a substructure (a parameter study) there is nothing of this page to show.
-    if (page.BVERF() != 0 || !object.TABELLE || index > 1 || page.table("A2") == nullptr) {
-        return;
-    }
-    clsTABELLE& table = *object.TABELLE;
+TableBlock DiscontinuityPageContent::pointRows(PageForm& page, std::size_t index, StepRunner& steps) const {
     const bool region1 = index == 0;
     const std::int16_t region = region1 ? kRegion1 : kRegion3;
     const std::int16_t nst = page.NST();
     const std::size_t columns = region1 ? 6 : 13;
-    (region1 ? region1Style() : region3Style()).applyTo(table);
-    TableBlock header = headerBlock(region1 ? kRegion1Heads : kRegion3Heads, columns);
-
     data::clsDATEN& a2 = *page.table("A2");
     data::clsDATEN& a3 = *page.table("A3");
     std::int32_t first = 0;
@@ -134,6 +125,23 @@ void DiscontinuityPageContent::draw(PageForm& page, std::size_t index, PictureOb
             }
         }
     }
+    return rows;
+}
+
+void DiscontinuityPageContent::draw(PageForm& page, std::size_t index, PictureObject& object,
+                                    StepRunner& steps) {
+    // Without a substructure (a parameter study) there is nothing of this page to show.
+    if (page.BVERF() != 0 || !object.TABELLE || index > 1 || page.table("A2") == nullptr) {
+        return;
+    }
+    clsTABELLE& table = *object.TABELLE;
+    const bool region1 = index == 0;
+    const std::int16_t nst = page.NST();
+    const std::size_t columns = region1 ? 6 : 13;
+    (region1 ? region1Style() : region3Style()).applyTo(table);
+    TableBlock header = headerBlock(region1 ? kRegion1Heads : kRegion3Heads, columns);
+
+    TableBlock rows = pointRows(page, index, steps);
     steps([&] { return table.TABELLE(header, 0); });
     steps([&] { return table.TABELLE(rows, 1); });
     if (!region1) {

@@ -19,6 +19,9 @@ public:
     vb::Status readRows(PageForm& page) override;
 
     std::int32_t substructureCount() const { return m_count; }
+    // The body of table `index` (0 region 1, 1 region 3) as read now: one row per point number from the
+    // first to the last of the substructure shown, then a blank closing row.
+    TableBlock pointRows(PageForm& page, std::size_t index, StepRunner& steps) const;
 
 private:
     std::int32_t m_count = 0;

@@ -37,6 +37,18 @@ ResultTableStyle couplingStyle() {
     return s;
 }
 
+TableBlock couplingHeader() {
+    static const std::array<const char*, 6> heads = {"Glob.", "Lok.",          "x",
+                                                     "z",     "{g,1}c{gt,1}s", "{g,1}s{t,1}s"};
+    static const std::array<const char*, 6> units = {"Pkt.Nr.", "Pkt.Nr.", "[m]", "[m]", "[°]", "[kN/m²]"};
+    TableBlock header(6, 2);
+    for (std::size_t c = 0; c < 6; ++c) {
+        header(c, 0) = CellValue(heads[c]);
+        header(c, 1) = CellValue(units[c]);
+    }
+    return header;
+}
+
 // One row of a box: label, "=", value text, unit.
 void boxRow(TableBlock& rows, std::size_t r, std::string label, std::string value, std::string unit) {
     rows(0, r) = CellValue(std::move(label));
@@ -65,38 +77,63 @@ std::string SubstructureSummaryContent::title(const PageForm&, std::size_t) cons
 
 void SubstructureSummaryContent::draw(PageForm& page, std::size_t index, PictureObject& object,
                                       StepRunner& steps) {
-    // Without a substructure (a parameter study) there is nothing of this page to show.
-    if (page.BVERF() != 0 || !object.TABELLE || page.table("A5") == nullptr) {
+    // Without a substructure (a parameter study) there is nothing of this page to show; the singular point
+    // and the fan's geometry mean nothing for a net with a discontinuity.
+    if (page.BVERF() != 0 || !object.TABELLE || index > 3 || page.table("A5") == nullptr) {
         return;
     }
-    switch (index) {
-    case 0:
-        couplingPoints(page, *object.TABELLE, steps);
-        break;
-    case 1:
-        singularPoint(page, *object.TABELLE, steps);
-        break;
-    case 2:
-        resultant(page, *object.TABELLE, steps);
-        break;
-    case 3:
-        fanGeometry(page, *object.TABELLE, steps);
-        break;
-    default:
-        break;
+    if (page.DK() && (index == 1 || index == 3)) {
+        return;
+    }
+    clsTABELLE& table = *object.TABELLE;
+    if (index == 0) {
+        couplingStyle().applyTo(table);
+        TableBlock header = couplingHeader();
+        TableBlock body = couplingRows(page, steps);
+        steps([&] { return table.TABELLE(header, 0); });
+        steps([&] { return table.TABELLE(body, 1); });
+        steps([&]() -> vb::Status {
+            table.TITEL(
+                CellValue("Koppelpunkte von der " + vb::CStr(page.NST()) + ". zur nächsten Unterstruktur"));
+            return {};
+        });
+        return;
+    }
+    boxStyle(index == 3 ? 3 : 4).applyTo(table);
+    TableBlock body = rows(page, index, steps);
+    // The resultant box draws its title after its rows, the other two before them.
+    const char* caption = index == 1   ? "Für den singulären Punkt:"
+                          : index == 2 ? "Resultierende und Beiwerte"
+                                       : "Geometrie zentraler Fächer:";
+    auto title = [&]() -> vb::Status {
+        table.TITEL(CellValue(caption));
+        return {};
+    };
+    if (index != 2) {
+        steps(title);
+    }
+    steps([&] { return table.TABELLE(body, 1); });
+    if (index == 2) {
+        steps(title);
     }
 }
 
-void SubstructureSummaryContent::couplingPoints(PageForm& page, clsTABELLE& table, StepRunner& steps) {
-    couplingStyle().applyTo(table);
-    static const std::array<const char*, 6> heads = {"Glob.", "Lok.",          "x",
-                                                     "z",     "{g,1}c{gt,1}s", "{g,1}s{t,1}s"};
-    static const std::array<const char*, 6> units = {"Pkt.Nr.", "Pkt.Nr.", "[m]", "[m]", "[°]", "[kN/m²]"};
-    TableBlock header(6, 2);
-    for (std::size_t c = 0; c < 6; ++c) {
-        header(c, 0) = CellValue(heads[c]);
-        header(c, 1) = CellValue(units[c]);
+TableBlock SubstructureSummaryContent::rows(PageForm& page, std::size_t index, StepRunner& steps) const {
+    switch (index) {
+    case 0:
+        return couplingRows(page, steps);
+    case 1:
+        return singularPointRows(page, steps);
+    case 2:
+        return resultantRows(page, steps);
+    case 3:
+        return fanRows(page, steps);
+    default:
+        return {};
     }
+}
+
+TableBlock SubstructureSummaryContent::couplingRows(PageForm& page, StepRunner& steps) const {
     const std::int16_t nst = page.NST();
     data::clsDATEN& a4 = *page.table("A4");
     data::clsDATEN& a2 = *page.table("A2");
@@ -132,40 +169,26 @@ void SubstructureSummaryContent::couplingPoints(PageForm& page, clsTABELLE& tabl
             });
         }
     }
-    steps([&] { return table.TABELLE(header, 0); });
-    steps([&] { return table.TABELLE(rows, 1); });
-    steps([&]() -> vb::Status {
-        table.TITEL(CellValue("Koppelpunkte von der " + vb::CStr(nst) + ". zur nächsten Unterstruktur"));
-        return {};
-    });
+    return rows;
 }
 
-void SubstructureSummaryContent::singularPoint(PageForm& page, clsTABELLE& table, StepRunner& steps) {
-    if (page.DK()) {
-        return;
-    }
-    boxStyle(4).applyTo(table);
+TableBlock SubstructureSummaryContent::singularPointRows(PageForm& page, StepRunner& steps) const {
     data::clsDATEN& a5 = *page.table("A5");
     std::array<double, 4> v{};
     static const std::array<const char*, 4> columns = {"CH2R", "SIM2R", "DCH", "DDCH"};
     for (std::size_t k = 0; k < columns.size(); ++k) {
         steps([&]() -> vb::Status { return statusOf(a5.DTVD(columns[k], v[k])); });
     }
-    steps([&]() -> vb::Status {
-        table.TITEL(CellValue("Für den singulären Punkt:"));
-        return {};
-    });
     const char sign = page.factory().decimalSign();
     TableBlock rows(4, 4);
     boxRow(rows, 0, "{h,1}1{g,1}c{t,2}2R", roundedText(v[0], 2, sign), "[°]");
     boxRow(rows, 1, "{g,1}s{t,2}2R", roundedText(v[1], 3, sign), "[kN/m²]");
     boxRow(rows, 2, "{g,2}Dc", roundedText(v[2], 2, sign), "[°]");
     boxRow(rows, 3, "{g,3}DDc", roundedText(v[3], 2, sign), "[°]");
-    steps([&] { return table.TABELLE(rows, 1); });
+    return rows;
 }
 
-void SubstructureSummaryContent::resultant(PageForm& page, clsTABELLE& table, StepRunner& steps) {
-    boxStyle(4).applyTo(table);
+TableBlock SubstructureSummaryContent::resultantRows(PageForm& page, StepRunner& steps) const {
     data::clsDATEN& a5 = *page.table("A5");
     static const std::array<const char*, 7> columns = {"E", "KGA", "KV", "KCAC", "KCAF", "KC2P", "MAXDECH"};
     std::array<double, 7> v{};
@@ -177,43 +200,30 @@ void SubstructureSummaryContent::resultant(PageForm& page, clsTABELLE& table, St
     steps([&]() -> vb::Status { return statusOf(a5.DTVL("Y", Y)); });
     steps([&]() -> vb::Status { return statusOf(page.table("E2")->DTVI("PTYP", PTYP)); });
     const char sign = page.factory().decimalSign();
+    const bool known = PTYP >= 1 && PTYP <= 3;
     TableBlock rows(4, 8);
     for (std::size_t r = 0; r < 8; ++r) {
-        const bool known = PTYP >= 1 && PTYP <= 3;
         const std::string label = known ? kResultantLabels[static_cast<std::size_t>(PTYP - 1)][r] : "";
         if (r == 7) {
             boxRow(rows, r, label, vb::CStr(Y), "");
         } else {
-            const int decimals = r == 6 ? 2 : 3;
             const char* unit = r == 0 ? "[kN]" : (r == 6 ? "[°]" : "[1]");
-            boxRow(rows, r, label, roundedText(v[r], decimals, sign), unit);
+            boxRow(rows, r, label, roundedText(v[r], r == 6 ? 2 : 3, sign), unit);
         }
     }
-    steps([&] { return table.TABELLE(rows, 1); });
-    steps([&]() -> vb::Status {
-        table.TITEL(CellValue("Resultierende und Beiwerte"));
-        return {};
-    });
+    return rows;
 }
 
-void SubstructureSummaryContent::fanGeometry(PageForm& page, clsTABELLE& table, StepRunner& steps) {
-    if (page.DK()) {
-        return;
-    }
-    boxStyle(3).applyTo(table);
+TableBlock SubstructureSummaryContent::fanRows(PageForm& page, StepRunner& steps) const {
     data::clsDATEN& a5 = *page.table("A5");
     std::int16_t NFZ = 0;
     std::int16_t I7 = 0;
     steps([&]() -> vb::Status { return statusOf(a5.DTVI("NFZ", NFZ)); });
     steps([&]() -> vb::Status { return statusOf(a5.DTVI("I7", I7)); });
-    steps([&]() -> vb::Status {
-        table.TITEL(CellValue("Geometrie zentraler Fächer:"));
-        return {};
-    });
     TableBlock rows(3, 2);
     boxRow(rows, 0, "NFZ", vb::CStr(NFZ), "");
     boxRow(rows, 1, "{g,1}Dn z.F.", vb::CStr(I7), "");
-    steps([&] { return table.TABELLE(rows, 1); });
+    return rows;
 }
 
 } // namespace layout

@@ -15,11 +15,15 @@ public:
     std::string title(const PageForm& page, std::size_t index) const override;
     void draw(PageForm& page, std::size_t index, PictureObject& object, StepRunner& steps) override;
 
+    // The body of picture `index` as read now: the coupling rows (one per coupling point, then a blank
+    // closing row), or a box's label, "=", value and unit rows.
+    TableBlock rows(PageForm& page, std::size_t index, StepRunner& steps) const;
+
 private:
-    void couplingPoints(PageForm& page, clsTABELLE& table, StepRunner& steps);
-    void singularPoint(PageForm& page, clsTABELLE& table, StepRunner& steps);
-    void resultant(PageForm& page, clsTABELLE& table, StepRunner& steps);
-    void fanGeometry(PageForm& page, clsTABELLE& table, StepRunner& steps);
+    TableBlock couplingRows(PageForm& page, StepRunner& steps) const;
+    TableBlock singularPointRows(PageForm& page, StepRunner& steps) const;
+    TableBlock resultantRows(PageForm& page, StepRunner& steps) const;
+    TableBlock fanRows(PageForm& page, StepRunner& steps) const;
 };
 
 } // namespace layout
