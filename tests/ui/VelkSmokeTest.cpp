@@ -60,17 +60,20 @@ TEST(VelkSmokeTest, FrameProgramSetsUpTheDemoAndTheProgramStartsAndQuits) {
     EXPECT_EQ(admin[0][3].asText(), "P");
     EXPECT_EQ(admin[0][4].asText(), "Ing. Muster");
     const std::string project = projects + "/P/VELK.mdb";
-    const auto sets =
-        query(project, "SELECT E1.KEN, E1.AKT, E2.PTYP, E5.ANI FROM E1 JOIN E2 ON E2.ID = E1.ID "
-                       "JOIN E5 ON E5.ID = E1.ID ORDER BY E1.ID");
-    ASSERT_EQ(sets.size(), 3u);
+    const auto sets = query(project, "SELECT E1.KEN, E1.AKT, E2.PTYP, (SELECT COUNT(*) FROM E5 WHERE E5.ID = "
+                                     "E1.ID) FROM E1 JOIN E2 ON E2.ID = E1.ID ORDER BY E1.ID");
+    ASSERT_EQ(sets.size(), 4u);
+    const std::int64_t types[] = {1, 2, 3, 1};
+    const std::int64_t substructures[] = {1, 1, 1, 2};
     for (std::size_t i = 0; i < sets.size(); ++i) {
         EXPECT_EQ(sets[i][1].asInteger(), i == 0 ? -1 : 0);
-        EXPECT_EQ(sets[i][2].asInteger(), static_cast<std::int64_t>(i + 1));
+        EXPECT_EQ(sets[i][2].asInteger(), types[i]);
+        EXPECT_EQ(sets[i][3].asInteger(), substructures[i]);
     }
+    EXPECT_EQ(sets[3][0].asText(), "DISKONT");
     // A second set-up keeps the project's data sets.
     ASSERT_EQ(run(kBin + "/TELMARO", {"--demo"}, env, &output), 0) << output.toStdString();
-    EXPECT_EQ(query(project, "SELECT ID FROM E1").size(), 3u);
+    EXPECT_EQ(query(project, "SELECT ID FROM E1").size(), 4u);
 
     // The program's working copy lives beside its folder, in the build tree; a copy left by an interrupted
     // run would stop the start-up with its question.
@@ -152,6 +155,31 @@ TEST(VelkSmokeTest, DemoDataSetsCalculateWithoutMessages) {
             EXPECT_NEAR(a5[2].asReal(), c.KCAC, 5e-6);
         }
     }
+
+    // DISKONT: the fan would overlap region 1, so a stress discontinuity takes its place in both
+    // substructures, and the first couples to the second.
+    SCOPED_TRACE("data set 4");
+    ASSERT_TRUE(db->execute("UPDATE E1 SET AKT = CASE WHEN ID = 4 THEN -1 ELSE 0 END").ok());
+    platform::ScriptedDialogs dialogs;
+    dialogs.setFailureHandler([](const std::string& what) { ADD_FAILURE() << what; });
+    platform::NullProgressSink progress;
+    calc::CalcServices services{dialogs, progress, ","};
+    calc::DatabaseCalcStore store(db, services);
+    calc::clsBERECHNEN calculation(services, store);
+    ASSERT_TRUE(calculation.BERECHNUNG());
+    EXPECT_TRUE(dialogs.shown().empty());
+    auto count = [&](const std::string& where) {
+        auto rows = db->query("SELECT COUNT(*) FROM " + where);
+        return rows.ok() ? rows.value().front()[0].asInteger() : -1;
+    };
+    EXPECT_EQ(count("A5 WHERE ID = 4 AND DK <> 0"), 1);
+    EXPECT_EQ(count("E5 WHERE ID = 4"), 2);
+    for (int nst : {1, 2}) {
+        EXPECT_GT(count("A2 WHERE ID = 4 AND BEREICH = 10 AND NST = " + std::to_string(nst)), 0) << nst;
+        EXPECT_GT(count("A2 WHERE ID = 4 AND BEREICH = 30 AND NST = " + std::to_string(nst)), 0) << nst;
+    }
+    EXPECT_GT(count("A4 WHERE ID = 4 AND BEREICH = 2 AND NST = 1"), 0);
+    EXPECT_EQ(count("A4 WHERE ID = 4 AND BEREICH = 2 AND NST = 2"), 0);
 }
 
 // The pages in the program's window: on the demo project with its first data set calculated, the program

@@ -3,10 +3,19 @@
 #include "data/Database.h"
 #include "data/Transaction.h"
 
+#include <optional>
 #include <string>
 #include <vector>
 
 namespace {
+
+// One row of E5: coupling of net rows and rays (ANI, DEL) and the rows and rays per coupling (I9, I7).
+struct DemoSubstructure {
+    int ani;
+    double del;
+    int i9;
+    int i7;
+};
 
 struct DemoSet {
     int id;
@@ -24,9 +33,14 @@ struct DemoSet {
     double gaz; // unit weight [kN/m³]
     double c;   // cohesion [kN/m²]
     double ph;  // friction angle [°]
-    // E5: one substructure
-    int ani;
-    double del;
+    // E5, from KZ 0 on
+    std::vector<DemoSubstructure> substructures;
+    // E2: angle of the stress on boundary 1 [°]; none: normal to the ground surface (90 - beta)
+    std::optional<double> de1r = std::nullopt;
+    // E4: the fan-overlap test (DP), the overlap allowed (WUE) and the limit angle (ZUCH)
+    double dp = 0;
+    double wue = 0.5;
+    double zuch = 20;
 };
 
 // Single problems (BVERF 0) with the input window's defaults for everything the examples do not set. Names
@@ -40,14 +54,72 @@ struct DemoSet {
 const std::vector<DemoSet>& demoSets() {
     static const std::vector<DemoSet> sets = {
         // Sand, phi 30, delta = -2/3 phi, traffic load 10 kN/m², wall 5 m high; the net reaches 7.8 m deep.
-        {1, "AKTIV", "Aktiver Erddruck, Wand h = 5 m, Sand", true, 1, 0, 90, 10, -20, 5, 18, 0, 30, 11, 0.5},
+        {1,
+         "AKTIV",
+         "Aktiver Erddruck, Wand h = 5 m, Sand",
+         true,
+         1,
+         0,
+         90,
+         10,
+         -20,
+         5,
+         18,
+         0,
+         30,
+         {{11, 0.5, 1, 1}}},
         // Sand, phi 30, delta = +1/3 phi, wall 3 m deep in the ground; the net reaches 4.8 m deep.
-        {2, "PASSIV", "Passiver Erddruck, Wand h = 3 m, Sand", false, 2, 0, 90, 10, 10, 3, 18, 0, 30, 21,
-         0.5},
+        {2,
+         "PASSIV",
+         "Passiver Erddruck, Wand h = 3 m, Sand",
+         false,
+         2,
+         0,
+         90,
+         10,
+         10,
+         3,
+         18,
+         0,
+         30,
+         {{21, 0.5, 1, 1}}},
         // Silty sand, phi 30, c 5 kN/m², footing 2 m wide with a smooth base, embedded 1 m (surcharge
         // 1 m x 19 kN/m³); the net reaches 2.9 m along the base.
-        {3, "STREIFEN", "Streifenfundament B = 2 m, t = 1 m, glatte Sohle", false, 3, -90, 90, 19, 0, 2, 19,
-         5, 30, 21, 0.4},
+        {3,
+         "STREIFEN",
+         "Streifenfundament B = 2 m, t = 1 m, glatte Sohle",
+         false,
+         3,
+         -90,
+         90,
+         19,
+         0,
+         2,
+         19,
+         5,
+         30,
+         {{21, 0.4, 1, 1}}},
+        // Ground rising at 20 degrees on a smooth wall, phi 30, traffic load 10 kN/m², the fan-overlap test
+        // on: the fan would overlap region 1, so a stress discontinuity takes its place. Two substructures,
+        // so that the first has coupling points to the next.
+        {4,
+         "DISKONT",
+         "Aktiver Erddruck, Gelände 20° steigend, Diskontinuität",
+         false,
+         1,
+         0,
+         70,
+         10,
+         0,
+         3,
+         5,
+         0,
+         30,
+         {{9, 0.5, 2, 1}, {9, 1.0, 2, 1}},
+         0.0,
+         0,
+         0,
+         90},
     };
     return sets;
 }
@@ -74,19 +146,25 @@ vb::Status DemoProject::fill(data::Database& project) {
             {"INSERT INTO E2 (ID, PTYP, BVERF, VAR, AL, BE, A1R, B1R, DE1R, AD, DE2R, HB, DEAL, DEBE, DEDE, "
              "NAL, "
              "NBE, NDE) VALUES (?, ?, 0, 0, ?, ?, ?, 0, ?, 0, ?, ?, 5, 5, 5, 1, 1, 1)",
-             // The stress on boundary 1 acts normal to the ground surface: delta 1 = 90 - beta.
-             {Value(s.id), Value(s.ptyp), Value(s.al), Value(s.be), Value(s.a1r), Value(90.0 - s.be),
-              Value(s.de2r), Value(s.hb)}},
+             // The stress on boundary 1 acts normal to the ground surface unless given: delta 1 = 90 - beta.
+             {Value(s.id), Value(s.ptyp), Value(s.al), Value(s.be), Value(s.a1r),
+              Value(s.de1r.value_or(90.0 - s.be)), Value(s.de2r), Value(s.hb)}},
             {"INSERT INTO E3 (ID, GAZ, GAX, C, PH, DEPH, NPH) VALUES (?, ?, 0, ?, ?, 5, 1)",
              {Value(s.id), Value(s.gaz), Value(s.c), Value(s.ph)}},
-            {"INSERT INTO E4 (ID, NN1, NN2, NFZ, DP, WUE, ZUCH, BID) VALUES (?, 5, 5, 0, 0, 0.5, 20, ?)",
-             {Value(s.id), Value(s.id)}},
-            // One substructure: coupling every row and ray, as the input window sets for a single row.
-            {"INSERT INTO E5 (ID, KZ, ANI, DEL, I9, I7) VALUES (?, 0, ?, ?, 1, 1)",
-             {Value(s.id), Value(s.ani), Value(s.del)}},
+            {"INSERT INTO E4 (ID, NN1, NN2, NFZ, DP, WUE, ZUCH, BID) VALUES (?, 5, 5, 0, ?, ?, ?, ?)",
+             {Value(s.id), Value(s.dp), Value(s.wue), Value(s.zuch), Value(s.id)}},
         };
         for (const auto& [sql, params] : rows) {
             if (auto done = project.execute(sql, params); !done) {
+                return done;
+            }
+        }
+        int kz = 0;
+        for (const auto& n : s.substructures) {
+            if (auto done = project.execute(
+                    "INSERT INTO E5 (ID, KZ, ANI, DEL, I9, I7) VALUES (?, ?, ?, ?, ?, ?)",
+                    {Value(s.id), Value(kz++), Value(n.ani), Value(n.del), Value(n.i9), Value(n.i7)});
+                !done) {
                 return done;
             }
         }

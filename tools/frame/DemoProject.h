@@ -6,8 +6,9 @@ namespace data {
 class Database;
 }
 
-// Three example data sets for a demo project: active earth pressure on a vertical wall, passive earth
-// pressure on a vertical wall and the bearing capacity of a strip footing (tables E1 to E5), each calculating
+// Four example data sets for a demo project: active earth pressure on a vertical wall, passive earth
+// pressure on a vertical wall, the bearing capacity of a strip footing and active earth pressure under rising
+// ground whose net has a stress discontinuity in two substructures (tables E1 to E5), each calculating
 // without a message. The first one is the current data set.
 class DemoProject {
 public:
