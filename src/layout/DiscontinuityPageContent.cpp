@@ -1,6 +1,7 @@
 #include "layout/DiscontinuityPageContent.h"
 
 #include "data/clsDATEN.h"
+#include "layout/KeyedColumn.h"
 #include "layout/PageForm.h"
 #include "layout/ResultTableStyle.h"
 #include "vb/VbConvert.h"
@@ -14,58 +15,29 @@ namespace {
 constexpr std::int16_t kRegion1 = 10;
 constexpr std::int16_t kRegion3 = 30;
 
-// Header row 0 and the A2 column of every cell column after the point number.
-const std::array<const char*, 13> kRegion1Heads = {"Glob.", "Lok.",          "x",
-                                                   "z",     "{g,1}c{gt,1}s", "{g,1}s{t,1}s"};
-const std::array<const char*, 13> kRegion3Heads = {
-    "Glob.",        "Lok.",   "x",      "z",        "{g,1}c",        "{g,1}s{t,1}s", "{g,1}s{t,1}1",
-    "{g,1}s{t,1}3", "{g,1}s", "{g,1}t", "p{t,2}2R", "{g,1}s{t,2}2R", "{g,1}t{t,2}2R"};
-const std::array<const char*, 13> kUnits = {"Pkt.Nr.", "Pkt.Nr.", "[m]",     "[m]",     "[°]",
-                                            "[kN/m²]", "[kN/m²]", "[kN/m²]", "[kN/m²]", "[kN/m²]",
-                                            "[kN/m²]", "[kN/m²]", "[kN/m²]"};
 const std::array<const char*, 5> kPointColumns = {"I", "X", "Z", "CHI", "SIM"};
 const std::array<const char*, 4> kFirstRowStresses = {"SI1", "SI3", "SI", "TAU"};
 const std::array<const char*, 3> kFirstRowA3 = {"P2R", "SI2R", "TA2R"};
 
-// Region 1: x and z with three decimals and a double line after z.
+// Region 1: the first six columns of the region-3 point tables (x and z with three decimals, a double line
+// after z), below a two-line title.
 ResultTableStyle region1Style() {
-    ResultTableStyle s;
-    s.ERO = 9;
-    s.ERZ = 3.5;
-    s.ELSB = {10, 10, 15, 15, 19, 19};
-    s.ELGIT = {1, 2, 1, 2, 1, 1};
-    s.ELA = {1, 1, 3, 3, 3, 3};
-    s.ELFORMAT = {"", "", "0.000", "0.000", "0.0000", "0.0000"};
-    return s;
+    return {9, 2, 3.5, TableColumns::netPoints(true).leading(6)};
 }
 
-// Region 3: x and z with two decimals and a single line after z.
+// Region 3: the thirteen columns of the region-3 point table, but x and z with two decimals, a single line
+// after every column from x on and the angle column headed chi alone.
 ResultTableStyle region3Style() {
-    ResultTableStyle s;
-    s.ELSB = {10, 10, 15, 15, 19, 19, 19, 19, 19, 19, 19, 19, 19};
-    s.ELGIT = std::vector<int>(13, 1);
-    s.ELGIT[1] = 2;
-    s.ELA = std::vector<int>(13, 3);
-    s.ELA[0] = 1;
-    s.ELA[1] = 1;
-    s.ELFORMAT = std::vector<std::string>(13, "0.0000");
-    s.ELFORMAT[0] = "";
-    s.ELFORMAT[1] = "";
-    s.ELFORMAT[2] = "0.00";
-    s.ELFORMAT[3] = "0.00";
-    return s;
+    TableColumns c = TableColumns::netPoints(true);
+    c.formats[2] = "0.00";
+    c.formats[3] = "0.00";
+    c.lines.assign(c.count(), 1);
+    c.lines[1] = 2;
+    c.quantities[4] = "{g,1}c";
+    return {7, 2, 1.5, c};
 }
 
-TableBlock headerBlock(const std::array<const char*, 13>& heads, std::size_t columns) {
-    TableBlock header(columns, 2);
-    for (std::size_t c = 0; c < columns; ++c) {
-        header(c, 0) = CellValue(heads[c]);
-        header(c, 1) = CellValue(kUnits[c]);
-    }
-    return header;
-}
-
-std::string substructureText(std::int16_t number, std::int32_t count) {
+std::string substructureText(std::int32_t number, std::int32_t count) {
     return vb::CStr(number) + ".Unterstruktur von " + vb::CStr(count) + ")";
 }
 
@@ -87,16 +59,14 @@ vb::Status DiscontinuityPageContent::readRows(PageForm& page) {
 TableBlock DiscontinuityPageContent::pointRows(PageForm& page, std::size_t index, StepRunner& steps) const {
     const bool region1 = index == 0;
     const std::int16_t region = region1 ? kRegion1 : kRegion3;
-    const std::int16_t nst = page.NST();
+    const std::int32_t nst = page.NST();
     const std::size_t columns = region1 ? 6 : 13;
     data::clsDATEN& a2 = *page.table("A2");
     data::clsDATEN& a3 = *page.table("A3");
-    std::int32_t first = 0;
-    std::int32_t last = 0;
-    std::int32_t count = 0;
-    a2.INDEXL(first, last, count, {"BEREICH", data::Variant(region), "NST", data::Variant(nst), "J"});
+    const KeyRange range =
+        KeyRange::of(a2, {"BEREICH", data::Variant(region), "NST", data::Variant(nst), "J"}, nst);
     // A region without points shows no point row: only the blank closing row.
-    const std::size_t points = count == 0 ? 0 : static_cast<std::size_t>(last - first) + 1;
+    const std::size_t points = range.count == 0 ? 0 : static_cast<std::size_t>(range.last - range.first) + 1;
     TableBlock rows(columns, points + 1);
     auto read = [&](data::clsDATEN& from, const char* column, const data::Keys& keys, CellValue& cell) {
         steps([&]() -> vb::Status {
@@ -109,7 +79,7 @@ TableBlock DiscontinuityPageContent::pointRows(PageForm& page, std::size_t index
         });
     };
     for (std::size_t r = 0; r < points && !steps.left(); ++r) {
-        const std::int32_t J = first + static_cast<std::int32_t>(r);
+        const std::int32_t J = range.first + static_cast<std::int32_t>(r);
         const data::Keys keys{"BEREICH", data::Variant(region), "NST", data::Variant(nst),
                               "J",       data::Variant(J)};
         rows(0, r) = CellValue(J);
@@ -136,10 +106,10 @@ void DiscontinuityPageContent::draw(PageForm& page, std::size_t index, PictureOb
     }
     clsTABELLE& table = *object.TABELLE;
     const bool region1 = index == 0;
-    const std::int16_t nst = page.NST();
-    const std::size_t columns = region1 ? 6 : 13;
-    (region1 ? region1Style() : region3Style()).applyTo(table);
-    TableBlock header = headerBlock(region1 ? kRegion1Heads : kRegion3Heads, columns);
+    const std::int32_t nst = page.NST();
+    const ResultTableStyle style = region1 ? region1Style() : region3Style();
+    style.applyTo(table);
+    TableBlock header = style.columns.header();
 
     TableBlock rows = pointRows(page, index, steps);
     steps([&] { return table.TABELLE(header, 0); });

@@ -9,13 +9,10 @@ void ResultTableStyle::applyTo(clsTABELLE& table) const {
     table.ERO(ERO);
     table.ERU(ERU);
     table.ERZ(ERZ);
-    table.ELSB(ELSB);
-    table.ELGIT(ELGIT);
-    table.ELGITLEER(std::vector<int>(ELSB.empty() ? 0 : ELSB.size() - 1, 0));
+    columns.applyWidthsAndLines(table);
     table.EZA(1);
     table.EZH(3.5);
-    table.ELA(ELA);
-    table.ELFORMAT(ELFORMAT);
+    columns.applyAlignmentsAndFormats(table);
     table.LINIENEINSTELLUNGEN(0, 0, 0);
     table.SCHRIFTEINSTELLUNGEN("", 0, false, false, false, 0);
 }

@@ -3,6 +3,7 @@
 #include "data/Outcome.h"
 #include "data/Variant.h"
 #include "layout/CellValue.h"
+#include "layout/TableColumns.h"
 #include "layout/clsTABELLE.h"
 #include "vb/Status.h"
 
@@ -18,10 +19,7 @@ struct ResultTableStyle {
     double ERO = 7;
     double ERU = 2;
     double ERZ = 1.5;
-    std::vector<double> ELSB;
-    std::vector<int> ELGIT;
-    std::vector<int> ELA;
-    std::vector<std::string> ELFORMAT;
+    TableColumns columns;
 
     // Sets every value on `table` in the table class's calling order.
     void applyTo(clsTABELLE& table) const;

@@ -1,6 +1,7 @@
 #include "layout/SubstructureSummaryContent.h"
 
 #include "data/clsDATEN.h"
+#include "layout/KeyedColumn.h"
 #include "layout/PageForm.h"
 #include "layout/ResultTableStyle.h"
 #include "vb/VbConvert.h"
@@ -12,41 +13,27 @@ namespace layout {
 
 namespace {
 
-// The three boxes: label, "=", value and (but for the fan box) unit, without lines.
+// The three boxes: label, "=", value and (but for the fan box) unit, without lines or headers.
 ResultTableStyle boxStyle(std::size_t columns) {
-    ResultTableStyle s;
-    s.ERU = 7;
+    TableColumns c;
     if (columns == 3) {
-        s.ELSB = {10, 2, 9};
-        s.ELA = {0, 0, 2};
+        c.widths = {10, 2, 9};
+        c.alignments = {0, 0, 2};
     } else {
-        s.ELSB = {19, 2, 14, 13};
-        s.ELA = {0, 0, 2, 0};
+        c.widths = {19, 2, 14, 13};
+        c.alignments = {0, 0, 2, 0};
     }
-    s.ELGIT = std::vector<int>(columns, 0);
-    s.ELFORMAT = std::vector<std::string>(columns, "");
-    return s;
+    c.lines.assign(columns, 0);
+    c.formats.assign(columns, "");
+    return {7, 7, 1.5, c};
 }
 
+// The coupling table: the coupling-point columns with x and z to two decimals.
 ResultTableStyle couplingStyle() {
-    ResultTableStyle s;
-    s.ELSB = {13, 13, 24, 24, 24, 24};
-    s.ELGIT = {1, 2, 1, 2, 1, 1};
-    s.ELA = {1, 1, 3, 3, 3, 3};
-    s.ELFORMAT = {"", "", "0.00", "0.00", "0.0000", "0.0000"};
-    return s;
-}
-
-TableBlock couplingHeader() {
-    static const std::array<const char*, 6> heads = {"Glob.", "Lok.",          "x",
-                                                     "z",     "{g,1}c{gt,1}s", "{g,1}s{t,1}s"};
-    static const std::array<const char*, 6> units = {"Pkt.Nr.", "Pkt.Nr.", "[m]", "[m]", "[°]", "[kN/m²]"};
-    TableBlock header(6, 2);
-    for (std::size_t c = 0; c < 6; ++c) {
-        header(c, 0) = CellValue(heads[c]);
-        header(c, 1) = CellValue(units[c]);
-    }
-    return header;
+    TableColumns c = TableColumns::couplingPoints();
+    c.formats[2] = "0.00";
+    c.formats[3] = "0.00";
+    return {7, 2, 1.5, c};
 }
 
 // One row of a box: label, "=", value text, unit.
@@ -87,8 +74,9 @@ void SubstructureSummaryContent::draw(PageForm& page, std::size_t index, Picture
     }
     clsTABELLE& table = *object.TABELLE;
     if (index == 0) {
-        couplingStyle().applyTo(table);
-        TableBlock header = couplingHeader();
+        const ResultTableStyle style = couplingStyle();
+        style.applyTo(table);
+        TableBlock header = style.columns.header();
         TableBlock body = couplingRows(page, steps);
         steps([&] { return table.TABELLE(header, 0); });
         steps([&] { return table.TABELLE(body, 1); });
@@ -134,20 +122,17 @@ TableBlock SubstructureSummaryContent::rows(PageForm& page, std::size_t index, S
 }
 
 TableBlock SubstructureSummaryContent::couplingRows(PageForm& page, StepRunner& steps) const {
-    const std::int16_t nst = page.NST();
+    const std::int32_t nst = page.NST();
     data::clsDATEN& a4 = *page.table("A4");
     data::clsDATEN& a2 = *page.table("A2");
-    std::int32_t first = 0;
-    std::int32_t last = 0;
-    std::int32_t count = 0;
-    a4.INDEXL(first, last, count,
-              {"BEREICH", data::Variant(std::int16_t{2}), "NST", data::Variant(nst), "I"});
+    const KeyRange range =
+        KeyRange::of(a4, {"BEREICH", data::Variant(std::int16_t{2}), "NST", data::Variant(nst), "I"}, nst);
     // A substructure without a next one (the last) has no coupling points: only the blank closing row.
-    const std::size_t points = count == 0 ? 0 : static_cast<std::size_t>(last - first) + 1;
+    const std::size_t points = range.count == 0 ? 0 : static_cast<std::size_t>(range.last - range.first) + 1;
     TableBlock rows(6, points + 1);
     static const std::array<const char*, 4> pointColumns = {"X", "Z", "CHI", "SIM"};
     for (std::size_t r = 0; r < points && !steps.left(); ++r) {
-        const std::int32_t I = first + static_cast<std::int32_t>(r);
+        const std::int32_t I = range.first + static_cast<std::int32_t>(r);
         std::int32_t J = 0;
         steps([&]() -> vb::Status {
             return statusOf(a4.DTVL("J", J,

@@ -33,15 +33,18 @@ TableColumns TableColumns::netPoints(bool withBoundaryStresses) {
 }
 
 TableColumns TableColumns::couplingPoints() {
-    TableColumns c = netPoints(false);
-    constexpr std::size_t kColumns = 6;
-    c.widths.resize(kColumns);
-    c.lines.resize(kColumns);
+    return netPoints(false).leading(6);
+}
+
+TableColumns TableColumns::leading(std::size_t n) const {
+    TableColumns c = *this;
+    c.widths.resize(n);
+    c.lines.resize(n);
     c.lines.back() = 1;
-    c.alignments.resize(kColumns);
-    c.formats.resize(kColumns);
-    c.quantities.resize(kColumns);
-    c.units.resize(kColumns);
+    c.alignments.resize(n);
+    c.formats.resize(n);
+    c.quantities.resize(n);
+    c.units.resize(n);
     return c;
 }
 

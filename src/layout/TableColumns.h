@@ -27,6 +27,8 @@ struct TableColumns {
     static TableColumns couplingPoints();
 
     std::size_t count() const { return widths.size(); }
+    // The first `n` columns, with a single line after the last of them.
+    TableColumns leading(std::size_t n) const;
     // The header array: row 0 the quantities, row 1 the units.
     TableBlock header() const;
     // Sets the column lists on the table, in the order the table takes them: widths, lines, the merged

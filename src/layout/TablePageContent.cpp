@@ -2,6 +2,7 @@
 
 #include "data/clsDATEN.h"
 #include "layout/PageForm.h"
+#include "layout/ResultTableStyle.h"
 
 namespace layout {
 
@@ -48,19 +49,10 @@ void TablePageContent::draw(PageForm& page, std::size_t, PictureObject& object, 
         return;
     }
     clsTABELLE& t = *object.TABELLE;
-    const TableColumns& columns = m_settings.columns;
-    t.ERO(7.0);
-    t.ERU(2.0);
-    t.ERZ(1.5);
-    columns.applyWidthsAndLines(t);
-    t.EZA(1.0);
-    t.EZH(3.5);
-    columns.applyAlignmentsAndFormats(t);
+    ResultTableStyle{7.0, 2.0, 1.5, m_settings.columns}.applyTo(t);
     if (m_settings.headerAtDraw) {
-        m_header = columns.header();
+        m_header = m_settings.columns.header();
     }
-    t.LINIENEINSTELLUNGEN(0, 0, 0);
-    t.SCHRIFTEINSTELLUNGEN("", 0, false, false, false, 0);
     steps([&] { return t.TABELLE(m_header, 0); });
     steps([&] { return t.TABELLE(m_rows, 1); });
     steps([&]() -> vb::Status {
