@@ -43,14 +43,7 @@ struct DiscontinuityFixture : PageFixture {
         layout::StepRunner steps(run.dialogs, "Bild 13");
         return content->pointRows(page, index, steps);
     }
-    // The texts of a picture, joined in drawing order.
-    std::string pictureText(std::size_t index) {
-        std::string all;
-        for (const auto& op : host.window("mdiSEITE5d").picture(index).ops("text")) {
-            all += op.text + "|";
-        }
-        return all;
-    }
+    std::string pictureText(std::size_t index) { return PageFixture::pictureText("mdiSEITE5d", index); }
 
     std::shared_ptr<layout::DiscontinuityPageContent> content =
         std::make_shared<layout::DiscontinuityPageContent>();

@@ -26,6 +26,14 @@ struct PageFixture {
         }
         return out;
     }
+    // The texts drawn in a picture of a page, joined in drawing order, each closed by "|".
+    std::string pictureText(const std::string& page, std::size_t index) {
+        std::string all;
+        for (const auto& op : host.window(page).picture(index).ops("text")) {
+            all += op.text + "|";
+        }
+        return all;
+    }
     bool shows(const std::string& page, const std::string& text) {
         for (const auto& t : pageTexts(page)) {
             if (t == text) {

@@ -37,13 +37,7 @@ struct SummaryFixture : PageFixture {
         layout::StepRunner steps(run.dialogs, "Bild 13");
         return content->rows(page, index, steps);
     }
-    std::string pictureText(std::size_t index) {
-        std::string all;
-        for (const auto& op : host.window("mdiSEITE7").picture(index).ops("text")) {
-            all += op.text + "|";
-        }
-        return all;
-    }
+    std::string pictureText(std::size_t index) { return PageFixture::pictureText("mdiSEITE7", index); }
     bool blank(std::size_t index) { return host.window("mdiSEITE7").picture(index).ops("text").empty(); }
 
     std::shared_ptr<layout::SubstructureSummaryContent> content =

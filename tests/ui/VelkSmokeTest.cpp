@@ -118,6 +118,19 @@ TEST(VelkSmokeTest, DemoDataSetsCalculateWithoutMessages) {
         double KGAmax;
         double KCAC; // closed form of the cohesion coefficient; NaN: not checked
     };
+    // Makes data set `id` current and calculates it; a message box fails the test.
+    auto calculateWithoutMessages = [&](int id) {
+        ASSERT_TRUE(
+            db->execute("UPDATE E1 SET AKT = CASE WHEN ID = ? THEN -1 ELSE 0 END", {data::Value(id)}).ok());
+        platform::ScriptedDialogs dialogs;
+        dialogs.setFailureHandler([](const std::string& what) { ADD_FAILURE() << what; });
+        platform::NullProgressSink progress;
+        calc::CalcServices services{dialogs, progress, ","};
+        calc::DatabaseCalcStore store(db, services);
+        calc::clsBERECHNEN calculation(services, store);
+        EXPECT_TRUE(calculation.BERECHNUNG());
+        EXPECT_TRUE(dialogs.shown().empty());
+    };
     const Expected cases[] = {
         // Sokolovskii, Statics of Granular Media (1960), weightless wedge with wall friction:
         // Ka = (cos d2 - sin phi cos D2) / (1 + sin phi) exp((D2 - d2) tan phi), sin D2 = sin d2 / sin phi,
@@ -134,16 +147,7 @@ TEST(VelkSmokeTest, DemoDataSetsCalculateWithoutMessages) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE("data set " + std::to_string(c.id));
-        ASSERT_TRUE(
-            db->execute("UPDATE E1 SET AKT = CASE WHEN ID = ? THEN -1 ELSE 0 END", {data::Value(c.id)}).ok());
-        platform::ScriptedDialogs dialogs;
-        dialogs.setFailureHandler([](const std::string& what) { ADD_FAILURE() << what; });
-        platform::NullProgressSink progress;
-        calc::CalcServices services{dialogs, progress, ","};
-        calc::DatabaseCalcStore store(db, services);
-        calc::clsBERECHNEN calculation(services, store);
-        ASSERT_TRUE(calculation.BERECHNUNG());
-        EXPECT_TRUE(dialogs.shown().empty());
+        calculateWithoutMessages(c.id);
         auto rows = db->query("SELECT KV, KGA, KCAC FROM A5 WHERE ID = ?", {data::Value(c.id)});
         ASSERT_TRUE(rows.ok());
         ASSERT_EQ(rows.value().size(), 1u);
@@ -159,15 +163,7 @@ TEST(VelkSmokeTest, DemoDataSetsCalculateWithoutMessages) {
     // DISKONT: the fan would overlap region 1, so a stress discontinuity takes its place in both
     // substructures, and the first couples to the second.
     SCOPED_TRACE("data set 4");
-    ASSERT_TRUE(db->execute("UPDATE E1 SET AKT = CASE WHEN ID = 4 THEN -1 ELSE 0 END").ok());
-    platform::ScriptedDialogs dialogs;
-    dialogs.setFailureHandler([](const std::string& what) { ADD_FAILURE() << what; });
-    platform::NullProgressSink progress;
-    calc::CalcServices services{dialogs, progress, ","};
-    calc::DatabaseCalcStore store(db, services);
-    calc::clsBERECHNEN calculation(services, store);
-    ASSERT_TRUE(calculation.BERECHNUNG());
-    EXPECT_TRUE(dialogs.shown().empty());
+    calculateWithoutMessages(4);
     auto count = [&](const std::string& where) {
         auto rows = db->query("SELECT COUNT(*) FROM " + where);
         return rows.ok() ? rows.value().front()[0].asInteger() : -1;
