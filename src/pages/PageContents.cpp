@@ -1,6 +1,8 @@
 #include "pages/PageContents.h"
 
 #include "layout/DiscontinuityPageContent.h"
+#include "layout/CoefficientGridPage.h"
+#include "layout/InfluenceCoefficientPage.h"
 #include "layout/InputDrawingPage.h"
 #include "layout/PageRegistry.h"
 #include "layout/ResultPage1Content.h"
@@ -18,6 +20,8 @@ void addPageContents(layout::PageRegistry& registry) {
     layout::registerPointTablePages(registry);
     registry.setContent("mdiSEITE5d", std::make_shared<layout::DiscontinuityPageContent>());
     registry.setContent("mdiSEITE7", std::make_shared<layout::SubstructureSummaryContent>());
+    registry.setContent("mdiSEITE8", std::make_shared<layout::CoefficientGridPage>());
+    registry.setContent("mdiSEITE9", std::make_shared<layout::InfluenceCoefficientPage>());
 }
 
 } // namespace pages

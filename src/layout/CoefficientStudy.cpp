@@ -1,0 +1,95 @@
+#include "layout/CoefficientStudy.h"
+
+#include "data/clsDATEN.h"
+
+#include <algorithm>
+
+namespace layout {
+
+namespace {
+
+vb::Status statusOf(const data::Outcome& read) {
+    if (read.failure()) {
+        return *read.failure();
+    }
+    return {};
+}
+
+data::Variant index(std::int16_t v) {
+    return data::Variant(v);
+}
+
+} // namespace
+
+float StudyRange::value(int k) const {
+    return static_cast<float>(static_cast<double>(static_cast<float>(k)) * static_cast<double>(step) +
+                              static_cast<double>(start));
+}
+
+vb::Status readVariedAngle(data::clsDATEN& E2, std::int16_t VAR, StudyRange& range) {
+    static const char* const kColumns[3][3] = {
+        {"AL", "DEAL", "NAL"}, {"BE", "DEBE", "NBE"}, {"DE2R", "DEDE", "NDE"}};
+    if (VAR < 0 || VAR > 2) {
+        return {};
+    }
+    const auto& c = kColumns[VAR];
+    if (auto s = statusOf(E2.DTVS(c[0], range.start)); !s)
+        return s;
+    if (auto s = statusOf(E2.DTVS(c[1], range.step)); !s)
+        return s;
+    return statusOf(E2.DTVI(c[2], range.count));
+}
+
+vb::Status readFrictionAngles(data::clsDATEN& E3, StudyRange& range) {
+    if (auto s = statusOf(E3.DTVS("PH", range.start)); !s)
+        return s;
+    if (auto s = statusOf(E3.DTVS("DEPH", range.step)); !s)
+        return s;
+    return statusOf(E3.DTVI("NPH", range.count));
+}
+
+vb::Status readCoefficientGrid(data::clsDATEN& A10, bool firstAngleOnly, CoefficientGrid& grid,
+                               const std::function<void(std::int16_t)>& afterRow) {
+    std::int16_t mini = 0;
+    std::int16_t count = 0;
+    grid = CoefficientGrid{};
+    A10.INDEX(mini, grid.I1MAX, count, data::Keys("I1"));
+    if (!firstAngleOnly) {
+        A10.INDEX(mini, grid.I2MAX, count, data::Keys("I2"));
+    }
+    const auto rows = static_cast<std::size_t>(std::max<std::int16_t>(grid.I1MAX, 0)) + 1;
+    const auto columns = static_cast<std::size_t>(std::max<std::int16_t>(grid.I2MAX, 0)) + 1;
+    grid.I2MAXPH.assign(rows, 0);
+    grid.KGA.assign(rows, std::vector<float>(columns, 0.0f));
+    grid.KV = grid.KGA;
+    grid.KAC = grid.KGA;
+    for (std::int16_t i = 0; i <= grid.I1MAX; ++i) {
+        const auto r = static_cast<std::size_t>(i);
+        if (!firstAngleOnly) {
+            A10.INDEX(mini, grid.I2MAXPH[r], count, data::Keys("I1", index(i), "I2"));
+        }
+        grid.I2MAXPH[r] =
+            std::clamp<std::int16_t>(grid.I2MAXPH[r], 0, static_cast<std::int16_t>(columns - 1));
+        for (std::int16_t j = 0; j <= grid.I2MAXPH[r]; ++j) {
+            const auto c = static_cast<std::size_t>(j);
+            const data::Keys keys("I1", index(i), "I2", index(j));
+            if (auto s = statusOf(A10.DTVS("KGA", grid.KGA[r][c], keys)); !s)
+                return s;
+            if (auto s = statusOf(A10.DTVS("KV", grid.KV[r][c], keys)); !s)
+                return s;
+            if (auto s = statusOf(A10.DTVS("KAC", grid.KAC[r][c], keys)); !s)
+                return s;
+        }
+        if (afterRow) {
+            afterRow(i);
+        }
+    }
+    return {};
+}
+
+float stepProgress(float offset, float span, int index, int last) {
+    return static_cast<float>(static_cast<double>(offset) +
+                              static_cast<double>(span) * index / (static_cast<double>(last) + 1.0));
+}
+
+} // namespace layout

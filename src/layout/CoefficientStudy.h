@@ -1,0 +1,51 @@
+#pragma once
+
+#include "vb/Status.h"
+
+#include <cstdint>
+#include <functional>
+#include <vector>
+
+namespace data {
+class clsDATEN;
+}
+
+namespace layout {
+
+// A range of a parameter study: the values start + k × step for k = 0 … count. Each value is formed alike on
+// every page: the index as a Single, times the step, plus the start, converted once to a Single.
+struct StudyRange {
+    float start = 0;
+    float step = 0;
+    std::int16_t count = 0;
+
+    float value(int k) const;
+};
+
+// The varied angle of a study from E2 by VAR (0 alpha AL/DEAL/NAL, 1 beta BE/DEBE/NBE, 2 delta on boundary 2
+// DE2R/DEDE/NDE); any other VAR reads nothing and leaves the range 0.
+vb::Status readVariedAngle(data::clsDATEN& E2, std::int16_t VAR, StudyRange& range);
+// The friction angles of a study from E3: PH, DEPH, NPH.
+vb::Status readFrictionAngles(data::clsDATEN& E3, StudyRange& range);
+
+// The coefficients a study stored in A10 for one data set: per friction-angle step I1 (0 … I1MAX) the
+// angle steps I2 (0 … I2MAXPH(I1)) with KGA, KV and KAC. Entries without a row hold 0.
+struct CoefficientGrid {
+    std::int16_t I1MAX = 0;
+    std::int16_t I2MAX = 0;
+    std::vector<std::int16_t> I2MAXPH;
+    std::vector<std::vector<float>> KGA;
+    std::vector<std::vector<float>> KV;
+    std::vector<std::vector<float>> KAC;
+};
+
+// Reads the grid of the data set A10 is bound to. With `firstAngleOnly` only I2 = 0 is read for every I1
+// (a reference data set). `afterRow(I1)` runs after each friction-angle step.
+vb::Status readCoefficientGrid(data::clsDATEN& A10, bool firstAngleOnly, CoefficientGrid& grid,
+                               const std::function<void(std::int16_t)>& afterRow);
+
+// The progress value after step `index` of `last` + 1 steps: offset + span × index / (last + 1), in floating
+// point so that no count of steps overflows.
+float stepProgress(float offset, float span, int index, int last);
+
+} // namespace layout

@@ -1,0 +1,218 @@
+#include "layout/InfluenceCoefficientPage.h"
+
+#include "data/clsDATEN.h"
+#include "layout/CoefficientGridPage.h"
+#include "layout/CoefficientTableDrawing.h"
+#include "layout/PageForm.h"
+#include "layout/TableBlock.h"
+#include "platform/ProgressSink.h"
+#include "vb/VbFormat.h"
+
+#include <algorithm>
+
+namespace layout {
+
+namespace {
+
+vb::Status statusOf(const data::Outcome& read) {
+    if (read.failure()) {
+        return *read.failure();
+    }
+    return {};
+}
+
+std::size_t blocksFor(int input, int stored) {
+    return static_cast<std::size_t>(std::max({input, stored, 0})) + 1;
+}
+
+} // namespace
+
+std::string InfluenceCoefficientPage::title(const PageForm& page, std::size_t index) const {
+    if (index == 0) {
+        return "Seite 9 - Bezugsdatensatz";
+    }
+    if (index == 1) {
+        return "Seite 9 - Tabelle der Einflußbeiwerte";
+    }
+    return PageContent::title(page, index);
+}
+
+vb::Status InfluenceCoefficientPage::readRows(PageForm& page) {
+    data::clsDATEN* E2 = page.table("E2");
+    data::clsDATEN* E3 = page.table("E3");
+    data::clsDATEN* E4 = page.table("E4");
+    data::clsDATEN* A10 = page.table("A10");
+    if (E2 == nullptr || E3 == nullptr || E4 == nullptr || A10 == nullptr) {
+        return {};
+    }
+    m_decimalSign = page.factory().decimalSign();
+    if (auto s = statusOf(E2->DTVI("PTYP", m_PTYP)); !s)
+        return s;
+    if (auto s = statusOf(E2->DTVI("VAR", m_VAR)); !s)
+        return s;
+    if (auto s = statusOf(E4->DTVL("BID", m_BID)); !s)
+        return s;
+    if (auto s = readVariedAngle(*E2, m_VAR, m_angle); !s)
+        return s;
+    if (auto s = readFrictionAngles(*E3, m_phi); !s)
+        return s;
+    platform::ProgressSink* progress = page.FORTSCHRITT();
+    auto report = [progress](float value) {
+        if (progress != nullptr) {
+            progress->setValue(value);
+        }
+    };
+
+    E3->ESPIDW(m_BID);
+    A10->ESPIDW(m_BID);
+    if (auto s = readFrictionAngles(*E3, m_phiB); !s)
+        return s;
+    if (auto s =
+            readCoefficientGrid(*A10, true, m_reference,
+                                [&](std::int16_t k) { report(stepProgress(55, 10, k, m_reference.I1MAX)); });
+        !s)
+        return s;
+
+    E3->ESPIDW(page.ID());
+    A10->ESPIDW(page.ID());
+    return readCoefficientGrid(*A10, false, m_grid,
+                               [&](std::int16_t i) { report(stepProgress(65, 30, i, m_grid.I1MAX)); });
+}
+
+std::vector<PhiPair> InfluenceCoefficientPage::pairs() const {
+    return pairFrictionAngles(m_phi, m_grid.I1MAX, m_phiB, m_reference.I1MAX);
+}
+
+std::size_t InfluenceCoefficientPage::angleColumns() const {
+    return blocksFor(m_angle.count, m_grid.I2MAX);
+}
+
+TableBlock InfluenceCoefficientPage::referenceHeader(float AL, float BE, float DE2R) const {
+    const char s = m_decimalSign;
+    TableBlock h(3, 2);
+    h(0, 0) = "{g,1}f";
+    h(1, 0) = "{g,1}a = " + vb::Format(AL, "#0", s) + "°, {g,1}b = " + vb::Format(BE, "#0", s) +
+              "°, {g,1}d = " + vb::Format(DE2R, "#0", s) + "°" + "     ";
+    h(2, 0) = "";
+    h(0, 1) = "[°]";
+    h(1, 1) = "";
+    h(2, 1) = "";
+    return h;
+}
+
+TableBlock InfluenceCoefficientPage::referenceBody() const {
+    static const char* const kNames[3][3] = {{"K{t,1}a{gt,1}g", " K{t,2}av", " K{t,2}ac"},
+                                             {"K{t,1}p{gt,1}g", " K{t,2}qv", " K{t,2}qc"},
+                                             {"N{gt,1}g", " N{t,2}p", " N{t,2}c"}};
+    const std::size_t blocks = blocksFor(m_phiB.count, m_reference.I1MAX);
+    TableBlock b(3, 4 * blocks - 1);
+    for (int k = 0; k <= m_reference.I1MAX; ++k) {
+        const auto r = 4 * static_cast<std::size_t>(k);
+        const auto c = static_cast<std::size_t>(k);
+        b(0, r) = m_phiB.value(k);
+        if (m_PTYP >= 1 && m_PTYP <= 3) {
+            for (std::size_t line = 0; line < 3; ++line) {
+                b(1, r + line) = kNames[m_PTYP - 1][line];
+            }
+        }
+        b(2, r) = m_reference.KGA[c][0];
+        b(2, r + 1) = m_reference.KV[c][0];
+        b(2, r + 2) = m_reference.KAC[c][0];
+    }
+    return b;
+}
+
+TableBlock InfluenceCoefficientPage::influenceHeader() const {
+    const std::size_t n = angleColumns();
+    TableBlock h(n + 2, 2);
+    h(0, 0) = "{g,1}f";
+    h(1, 0) = "";
+    if (m_VAR >= 0 && m_VAR <= 2) {
+        h(2, 0) = variedAngleCaption(m_VAR);
+    }
+    h(0, 1) = "[°]";
+    h(1, 1) = "";
+    for (std::size_t k = 0; k < n; ++k) {
+        h(k + 2, 1) = vb::Format(m_angle.value(static_cast<int>(k)), "#.0", m_decimalSign);
+    }
+    return h;
+}
+
+TableBlock InfluenceCoefficientPage::influenceBody() const {
+    static const char* const kLetters[3] = {"t", "g", "i"};
+    const std::string letter = m_VAR >= 0 && m_VAR <= 2 ? kLetters[m_VAR] : "";
+    const std::string names[3] = {letter + "{gt,1}g", letter + "{t,1}q", letter + "{t,1}c"};
+    const std::size_t n = angleColumns();
+    const std::size_t blocks = blocksFor(m_phi.count, m_grid.I1MAX);
+    TableBlock b(n + 2, 4 * blocks - 1);
+    const std::vector<std::vector<float>>* own[3] = {&m_grid.KGA, &m_grid.KV, &m_grid.KAC};
+    const std::vector<std::vector<float>>* ref[3] = {&m_reference.KGA, &m_reference.KV, &m_reference.KAC};
+    std::size_t r = 0;
+    for (const PhiPair& pair : pairs()) {
+        const auto i = static_cast<std::size_t>(pair.own);
+        const auto k = static_cast<std::size_t>(pair.reference);
+        b(0, r) = m_phiB.value(pair.reference);
+        b(0, r + 1) = "";
+        b(0, r + 2) = "";
+        for (std::size_t line = 0; line < 3; ++line) {
+            b(1, r + line) = names[line];
+            const float reference = (*ref[line])[k][0];
+            for (std::size_t j = 0; j <= static_cast<std::size_t>(m_grid.I2MAXPH[i]); ++j) {
+                const auto q = influenceCoefficient((*own[line])[i][j], reference);
+                b(j + 2, r + line) = q ? CellValue(*q) : CellValue("-");
+            }
+        }
+        r += 4;
+    }
+    return b;
+}
+
+void InfluenceCoefficientPage::draw(PageForm& page, std::size_t index, PictureObject& object,
+                                    StepRunner& steps) {
+    clsTABELLE* t = object.TABELLE.get();
+    if (t == nullptr) {
+        return;
+    }
+    if (index == 0) {
+        drawReference(page, *t, steps);
+    } else if (index == 1) {
+        drawInfluence(*t, steps);
+    }
+}
+
+void InfluenceCoefficientPage::drawReference(PageForm& page, clsTABELLE& t, StepRunner& steps) {
+    // The reference's fixed angles are read again at every draw.
+    float AL = 0;
+    float BE = 0;
+    float DE2R = 0;
+    if (data::clsDATEN* E2 = page.table("E2")) {
+        E2->ESPIDW(m_BID);
+        E2->DTVS("AL", AL);
+        E2->DTVS("BE", BE);
+        E2->DTVS("DE2R", DE2R);
+        E2->ESPIDW(page.ID());
+    }
+    ColumnLists lists;
+    lists.add(12.5, 2, 0, 1, "#.0");
+    lists.add(15, 1, 1, 1, "");
+    lists.add(17.5, 0, 0, 3, "#0.000");
+    TableBlock header = referenceHeader(AL, BE, DE2R);
+    TableBlock body = referenceBody();
+    drawCoefficientTable(t, steps, 3.5, lists, header, body, "Bezugsdatensatz");
+}
+
+void InfluenceCoefficientPage::drawInfluence(clsTABELLE& t, StepRunner& steps) {
+    static const char* const kTitles[3] = {"Sohlneigungsbeiwert t", "Geländeneigungsbeiwert g",
+                                           "Lastneigungsbeiwert i"};
+    ColumnLists lists;
+    lists.add(12.5, 1, 0, 1, "#.0");
+    lists.add(12.5, 2, 0, 1, "");
+    for (std::size_t k = 0; k < angleColumns(); ++k) {
+        lists.add(12.5, 1, 1, 3, "0.000");
+    }
+    TableBlock header = influenceHeader();
+    TableBlock body = influenceBody();
+    drawCoefficientTable(t, steps, 3.5, lists, header, body, m_VAR >= 0 && m_VAR <= 2 ? kTitles[m_VAR] : "");
+}
+
+} // namespace layout

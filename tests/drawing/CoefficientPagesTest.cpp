@@ -1,0 +1,335 @@
+// Result pages 8 and 9 of a parameter study: the coefficient grid, the phi pairing, the reference and
+// influence coefficient tables, their loads' progress and printing.
+#include "PageFixture.h"
+
+#include "layout/CoefficientGridPage.h"
+#include "layout/InfluenceCoefficientPage.h"
+#include "layout/PageForm.h"
+#include "layout/PhiPairing.h"
+#include "layout/TableBlock.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+using layout::CellValue;
+using layout::PhiPair;
+using layout::StudyRange;
+using layout::TableBlock;
+
+namespace {
+
+data::Value num(double v) {
+    return data::Value(v);
+}
+data::Value whole(std::int64_t v) {
+    return data::Value(v);
+}
+
+// A project whose data set 7 is a parameter study, with the contents of pages 8 and 9.
+struct StudyFixture : PageFixture {
+    explicit StudyFixture(int BVERF = 1) : PageFixture(BVERF) {
+        pages.setContent("mdiSEITE8", grid);
+        pages.setContent("mdiSEITE9", influence);
+        run.exec(
+            "UPDATE E2 SET PTYP = 3, VAR = 0, AL = 0, DEAL = 5, NAL = 2, BE = 90, DE2R = 0 WHERE ID = 7");
+        run.exec("INSERT INTO E3 (ID, PH, DEPH, NPH) VALUES (7, 20, 5, 2)");
+        run.exec("INSERT INTO E4 (ID, BID) VALUES (7, 7)");
+    }
+    // Another data set, used as a reference.
+    void dataSet(int id, double PH, double DEPH, int NPH) {
+        run.exec("INSERT INTO E1 (ID, KEN, AKT) VALUES (?, 'Bezug', 0)", {whole(id)});
+        run.exec("INSERT INTO E2 (ID, BVERF, AL, BE, DE2R) VALUES (?, 1, 5, 80, 10)", {whole(id)});
+        run.exec("INSERT INTO E3 (ID, PH, DEPH, NPH) VALUES (?, ?, ?, ?)",
+                 {whole(id), num(PH), num(DEPH), whole(NPH)});
+    }
+    // Stores KGA, KV, KAC = value(i, j) + 0, +1, +2 for I1 0 … I1MAX and I2 0 … lastI2(I1).
+    void store(
+        int id, int I1MAX, const std::function<int(int)>& lastI2,
+        const std::function<double(int, int)>& value = [](int i, int j) { return 1 + i + 0.5 * j; }) {
+        for (int i = 0; i <= I1MAX; ++i) {
+            for (int j = 0; j <= lastI2(i); ++j) {
+                const double v = value(i, j);
+                run.exec("INSERT INTO A10 (ID, I1, I2, KGA, KV, KAC) VALUES (?, ?, ?, ?, ?, ?)",
+                         {whole(id), whole(i), whole(j), num(v), num(v + 1), num(v + 2)});
+            }
+        }
+    }
+    layout::PageForm* load(const std::string& name) {
+        auto page = pages.load(name);
+        EXPECT_TRUE(page) << name;
+        return page ? *page : nullptr;
+    }
+
+    std::shared_ptr<layout::CoefficientGridPage> grid = std::make_shared<layout::CoefficientGridPage>();
+    std::shared_ptr<layout::InfluenceCoefficientPage> influence =
+        std::make_shared<layout::InfluenceCoefficientPage>();
+};
+
+std::function<int(int)> upTo(int last) {
+    return [last](int) { return last; };
+}
+
+std::string shown(const CellValue& v, const char* picture = "0.000") {
+    return v.isText() ? v.text(',') : v.format(picture, ',');
+}
+
+} // namespace
+
+TEST(PhiPairing, OneUpwardWalkStoppedByTheFirstUnpairedAngle) {
+    struct Case {
+        StudyRange own;
+        int I1MAX;
+        StudyRange reference;
+        int I1MAXB;
+        std::vector<PhiPair> pairs;
+    };
+    const Case cases[] = {
+        {{20, 5, 2}, 2, {20, 2.5f, 4}, 4, {{0, 0}, {1, 2}, {2, 4}}},
+        {{20, 2.5f, 2}, 2, {20, 5, 2}, 2, {{0, 0}}},
+        {{15, 5, 2}, 2, {20, 5, 2}, 2, {}},
+        {{20, 5, 3}, 3, {20, 5, 1}, 1, {{0, 0}, {1, 1}}},
+        // Equal in decimals, not in Singles: 3 × 0.3 is not 0.9 as a Single, so 0.9 stops the pairing.
+        {{0, 0.9f, 3}, 3, {0, 0.3f, 9}, 9, {{0, 0}}},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(layout::pairFrictionAngles(c.own, c.I1MAX, c.reference, c.I1MAXB), c.pairs)
+            << c.own.start << "/" << c.own.step;
+    }
+}
+
+TEST(PhiPairing, InfluenceCoefficientOnlyAboveAZeroReference) {
+    EXPECT_EQ(layout::influenceCoefficient(3, 2), 1.5f);
+    EXPECT_EQ(layout::influenceCoefficient(3, 0), std::nullopt);
+    EXPECT_EQ(layout::influenceCoefficient(3, -1), std::nullopt);
+}
+
+TEST(CoefficientGridPage, ProgressAndTheChainStepByBVERF) {
+    for (int BVERF : {1, 2}) {
+        StudyFixture f(BVERF);
+        f.store(7, 2, upTo(2));
+        ASSERT_TRUE(f.load("mdiSEITE8"));
+        std::vector<float> expected = {5, 10, 10, 20, 30, 42, 45};
+        std::vector<float> got(f.host.progressSink.values.begin(),
+                               f.host.progressSink.values.begin() +
+                                   std::min<std::ptrdiff_t>(7, std::ssize(f.host.progressSink.values)));
+        EXPECT_EQ(got, expected) << BVERF;
+        EXPECT_EQ(f.shows("mdiSEITE8", BVERF == 1 ? "Seite 9/9" : "Seite 9/10"), true) << BVERF;
+        EXPECT_TRUE(f.run.dialogs.shown().empty());
+    }
+}
+
+TEST(CoefficientGridPage, CaptionsTitlesAndLabelsByVARAndPTYP) {
+    struct Case {
+        int VAR;
+        int PTYP;
+        const char* caption;
+        const char* title;
+        const char* labels[3];
+    };
+    const Case cases[] = {
+        {0,
+         1,
+         "{g,1}a [°]",
+         "Beiwerte: {g,1}b = 90°, {h,1}2{g,1}d = 0°",
+         {"K{t,1}a{gt,1}g", "K{t,1}a{t,1}q", "K{t,1}a{t,1}c"}},
+        {1,
+         2,
+         "{g,1}b [°]",
+         "Beiwerte: {g,1}a = 0°, {g,1}d = 0°",
+         {"K{t,1}p{gt,1}g", "K{t,1}p{t,1}q", "K{t,1}p{t,1}c"}},
+        {2, 3, "{g,1}d [°]", "Beiwerte: {g,1}a = 0°, {g,1}b = 90°", {"N{gt,1}g", "N{t,1}q", "N{t,1}c"}},
+    };
+    for (const auto& c : cases) {
+        StudyFixture f;
+        f.run.exec("UPDATE E2 SET VAR = ?, PTYP = ?, NBE = 2, DEBE = 5, NDE = 2, DEDE = 5 WHERE ID = 7",
+                   {whole(c.VAR), whole(c.PTYP)});
+        f.store(7, 2, upTo(2));
+        auto* page = f.load("mdiSEITE8");
+        ASSERT_TRUE(page);
+        const TableBlock h = f.grid->header();
+        EXPECT_EQ(shown(h(2, 0)), c.caption);
+        EXPECT_EQ(f.grid->gridTitle(*page), c.title);
+        const TableBlock b = f.grid->body(false);
+        for (std::size_t block = 0; block < 3; ++block) {
+            for (std::size_t line = 0; line < 3; ++line) {
+                EXPECT_EQ(shown(b(1, 4 * block + line)), c.labels[line]) << c.VAR;
+            }
+        }
+        EXPECT_EQ(shown(b(0, 4), "#0.0"), "25,0");
+        EXPECT_EQ(shown(b(3, 5)), "3,500"); // KV of I1 1, I2 1
+    }
+}
+
+TEST(CoefficientGridPage, AngleValuesSizesAndMissingCells) {
+    StudyFixture f;
+    f.store(7, 2, [](int i) { return i == 1 ? 0 : 2; });
+    ASSERT_TRUE(f.load("mdiSEITE8"));
+    const TableBlock h = f.grid->header();
+    ASSERT_EQ(h.columns(), 5u);
+    EXPECT_EQ(shown(h(2, 1)), "0,0");
+    EXPECT_EQ(shown(h(4, 1)), "10,0");
+    const TableBlock b = f.grid->body(false);
+    EXPECT_EQ(b.rows(), 11u);
+    EXPECT_TRUE(b(3, 4).isEmpty()); // friction angle 1 stored only its first angle step
+    EXPECT_FALSE(b(2, 4).isEmpty());
+    EXPECT_TRUE(b(2, 3).isEmpty()); // separator row
+
+    StudyFixture single;
+    single.run.exec("UPDATE E2 SET NAL = 0 WHERE ID = 7");
+    single.run.exec("UPDATE E3 SET NPH = 0 WHERE ID = 7");
+    single.store(7, 0, upTo(0));
+    ASSERT_TRUE(single.load("mdiSEITE8"));
+    EXPECT_EQ(single.grid->header().columns(), 3u);
+    EXPECT_EQ(single.grid->body(false).rows(), 3u);
+}
+
+TEST(CoefficientGridPage, PrintsAtMostFifteenBlocksAtTheSheetsPlaceWithoutABar) {
+    struct Case {
+        int NPH;
+        std::size_t printed;
+    };
+    for (const Case c : {Case{13, 55}, Case{14, 59}, Case{15, 59}}) {
+        StudyFixture f;
+        f.run.exec("UPDATE E3 SET NPH = ? WHERE ID = 7", {whole(c.NPH)});
+        f.store(7, c.NPH, upTo(2));
+        auto* page = f.load("mdiSEITE8");
+        ASSERT_TRUE(page);
+        EXPECT_EQ(f.grid->body(true).rows(), c.printed) << c.NPH;
+        EXPECT_EQ(f.grid->body(false).rows(), 4u * (c.NPH + 1) - 1) << c.NPH;
+        page->BILD(0, 1, -3, 5);
+        const auto* t = page->picture(0).TABELLE.get();
+        ASSERT_TRUE(t);
+        EXPECT_DOUBLE_EQ(t->EXDL(), 12);
+        EXPECT_DOUBLE_EQ(t->EYDO(), 40);
+        EXPECT_EQ(t->EYBALKEN(), nullptr);
+        EXPECT_EQ(t->ELZ() - t->EEZ() + 1, static_cast<int>(c.printed)) << c.NPH;
+    }
+}
+
+TEST(CoefficientGridPage, StaleInputShowsEveryStoredStepWithoutABox) {
+    StudyFixture f;
+    f.store(7, 3, upTo(3));
+    f.run.exec("UPDATE E3 SET NPH = 1 WHERE ID = 7");
+    f.run.exec("UPDATE E2 SET NAL = 1 WHERE ID = 7");
+    ASSERT_TRUE(f.load("mdiSEITE8"));
+    EXPECT_EQ(f.grid->body(false).rows(), 15u);
+    EXPECT_EQ(f.grid->header().columns(), 6u);
+    EXPECT_FALSE(f.grid->body(false)(5, 14).isEmpty());
+    EXPECT_TRUE(f.run.dialogs.shown().empty());
+}
+
+TEST(InfluenceCoefficientPage, ProgressOfBothGrids) {
+    StudyFixture f(2);
+    f.dataSet(8, 20, 2.5, 4);
+    f.run.exec("UPDATE E4 SET BID = 8 WHERE ID = 7");
+    f.store(8, 4, upTo(0));
+    f.store(7, 2, upTo(2));
+    ASSERT_TRUE(f.load("mdiSEITE9"));
+    const std::vector<float> expected = {50, 55, 55, 57, 59, 61, 63, 65, 75, 85, 96, 97, 98, 99};
+    EXPECT_EQ(f.host.progressSink.values, expected);
+    EXPECT_EQ(f.influence->pairs(), (std::vector<PhiPair>{{0, 0}, {1, 2}, {2, 4}}));
+    EXPECT_TRUE(f.run.dialogs.shown().empty());
+}
+
+TEST(InfluenceCoefficientPage, ReferenceTable) {
+    StudyFixture f(2);
+    f.dataSet(8, 20, 5, 2);
+    f.run.exec("UPDATE E4 SET BID = 8 WHERE ID = 7");
+    f.store(8, 2, upTo(0));
+    f.store(7, 2, upTo(2));
+    ASSERT_TRUE(f.load("mdiSEITE9"));
+    const TableBlock h = f.influence->referenceHeader(5, 80, 10);
+    EXPECT_EQ(shown(h(1, 0)), "{g,1}a = 5°, {g,1}b = 80°, {g,1}d = 10°     ");
+    const TableBlock b = f.influence->referenceBody();
+    ASSERT_EQ(b.rows(), 11u);
+    const std::vector<std::string> firstBlock = {
+        shown(b(0, 0), "#.0"),    shown(b(1, 0)), shown(b(2, 0), "#0.000"), shown(b(1, 1)),
+        shown(b(2, 1), "#0.000"), shown(b(1, 2)), shown(b(2, 2), "#0.000")};
+    EXPECT_EQ(firstBlock, (std::vector<std::string>{"20,0", "N{gt,1}g", "1,000", " N{t,2}p", "2,000",
+                                                    " N{t,2}c", "3,000"}));
+    EXPECT_TRUE(b(0, 1).isEmpty());
+    EXPECT_TRUE(b(1, 3).isEmpty());
+    EXPECT_EQ(shown(b(0, 4), "#.0"), "25,0");
+}
+
+TEST(InfluenceCoefficientPage, InfluenceTable) {
+    // Own data set as its own reference: the first angle value reads 1 where the coefficient is positive;
+    // a reference KGA of 0 writes "-" across that row only.
+    StudyFixture f(2);
+    f.run.exec("UPDATE E2 SET VAR = 1, BE = 90, DEBE = 10, NBE = 2 WHERE ID = 7");
+    f.store(7, 2, upTo(2), [](int i, int j) { return i == 1 ? 0.0 + j : 1 + i + 0.5 * j; });
+    ASSERT_TRUE(f.load("mdiSEITE9"));
+    const TableBlock h = f.influence->influenceHeader();
+    EXPECT_EQ(shown(h(2, 0)), "{g,1}b [°]");
+    EXPECT_EQ((std::vector<std::string>{shown(h(2, 1)), shown(h(3, 1)), shown(h(4, 1))}),
+              (std::vector<std::string>{"90,0", "100,0", "110,0"}));
+    const TableBlock b = f.influence->influenceBody();
+    EXPECT_EQ(shown(b(1, 0)), "g{gt,1}g");
+    EXPECT_EQ(shown(b(1, 1)), "g{t,1}q");
+    EXPECT_EQ(shown(b(1, 2)), "g{t,1}c");
+    for (std::size_t r : {0u, 1u, 2u, 5u, 6u, 8u, 9u, 10u}) {
+        EXPECT_EQ(shown(b(2, r)), "1,000") << r;
+    }
+    EXPECT_EQ(shown(b(2, 4)), "-");
+    EXPECT_EQ(shown(b(4, 4)), "-");
+    EXPECT_EQ(shown(b(3, 5)), "2,000");
+    EXPECT_EQ(shown(b(3, 6)), "1,500");
+    EXPECT_TRUE(f.run.dialogs.shown().empty());
+}
+
+TEST(InfluenceCoefficientPage, UnpairedAnglesAndAReferenceWithoutRows) {
+    StudyFixture f(2);
+    f.dataSet(8, 20, 10, 1);
+    f.run.exec("UPDATE E4 SET BID = 8 WHERE ID = 7");
+    f.store(8, 1, upTo(0));
+    f.store(7, 2, upTo(2));
+    ASSERT_TRUE(f.load("mdiSEITE9"));
+    const TableBlock b = f.influence->influenceBody();
+    ASSERT_EQ(b.rows(), 11u);
+    EXPECT_EQ(shown(b(0, 0), "#.0"), "20,0");
+    EXPECT_TRUE(b(0, 4).isEmpty()); // 25 does not pair: the reserved rows stay empty
+    EXPECT_TRUE(b(2, 8).isEmpty());
+
+    StudyFixture none(2);
+    none.dataSet(8, 20, 5, 2);
+    none.run.exec("UPDATE E4 SET BID = 8 WHERE ID = 7");
+    none.store(7, 2, upTo(2));
+    ASSERT_TRUE(none.load("mdiSEITE9"));
+    const TableBlock r = none.influence->referenceBody();
+    EXPECT_EQ(shown(r(2, 0)), "0,000");
+    EXPECT_TRUE(r(2, 4).isEmpty());
+    const TableBlock i = none.influence->influenceBody();
+    EXPECT_EQ(shown(i(2, 0)), "-");
+    EXPECT_TRUE(i(2, 4).isEmpty());
+}
+
+TEST(InfluenceCoefficientPage, StaleInputShowsEveryStoredStepAndPrintsAtItsPlaces) {
+    StudyFixture f(2);
+    f.store(7, 3, upTo(3));
+    f.run.exec("UPDATE E3 SET NPH = 1 WHERE ID = 7");
+    f.run.exec("UPDATE E2 SET NAL = 1 WHERE ID = 7");
+    auto* page = f.load("mdiSEITE9");
+    ASSERT_TRUE(page);
+    EXPECT_EQ(f.influence->referenceBody().rows(), 15u);
+    EXPECT_EQ(f.influence->influenceBody().rows(), 15u);
+    EXPECT_EQ(f.influence->influenceHeader().columns(), 6u);
+    EXPECT_FALSE(f.influence->influenceBody()(5, 14).isEmpty());
+    page->BILD(0, 1, -3, 5);
+    page->BILD(1, 1, -3, 5);
+    EXPECT_DOUBLE_EQ(page->picture(0).TABELLE->EXDL(), 12);
+    EXPECT_DOUBLE_EQ(page->picture(1).TABELLE->EXDL(), 67);
+    EXPECT_DOUBLE_EQ(page->picture(1).TABELLE->EYDO(), 40);
+    EXPECT_TRUE(f.run.dialogs.shown().empty());
+}
+
+TEST(CoefficientStudy, ProgressOfManyStepsDoesNotOverflow) {
+    EXPECT_FLOAT_EQ(layout::stepProgress(10, 30, 1, 2), 20);
+    EXPECT_FLOAT_EQ(layout::stepProgress(55, 10, 3, 4), 61);
+    // 2000 × 30 is beyond a 16-bit product.
+    EXPECT_FLOAT_EQ(layout::stepProgress(10, 30, 2000, 2999), 30);
+    EXPECT_FLOAT_EQ(layout::stepProgress(65, 30, 5000, 9999), 80);
+}
