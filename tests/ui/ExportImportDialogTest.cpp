@@ -253,7 +253,7 @@ TEST_F(ExportImportDialogTest, Screenshot) {
     ASSERT_TRUE(dialog.dirEXP->setFolder(QString::fromStdString(other)));
     select(dialog.lstEXP, {"WAND2 (Wand mit Auflast)"});
     dialog.cmdIMP->click();
-    EXPECT_EQ(dialog.lstIMP->count(), 5); // the four demo data sets and the imported one
+    EXPECT_EQ(dialog.lstIMP->count(), 7); // the six demo data sets and the imported one
     EXPECT_TRUE(dialog.lstIMP->findItems("WAND2 (Wand mit Auflast)", Qt::MatchExactly).size() == 1);
     saveScreenshot(dialog, "export-import");
     dialog.close();

@@ -2,7 +2,11 @@
 // activation, closing, and the shell's two entry points.
 #include "RunFixture.h"
 
+#include "calc/CalcServices.h"
+#include "calc/DatabaseCalcStore.h"
+#include "calc/clsBERECHNEN.h"
 #include "frame/DemoProject.h"
+#include "platform/ProgressSink.h"
 
 #include "layout/PageRegistry.h"
 #include "pages/QtPageHost.h"
@@ -112,6 +116,37 @@ TEST_F(PageWindowTest, TheInputDrawingPageShowsTheDemoDataSet) {
     EXPECT_TRUE(inked(page.pictureBox(0)->image())) << "the input geometry";
     EXPECT_TRUE(inked(page.pictureBox(1)->image())) << "the scale and data box";
     saveScreenshot(*window, "page-mdiESEITE1-AKTIV");
+}
+
+// The demo's load inclination study and its reference, both calculated: the chain ends with the coefficient
+// grid (page 8) and the influence coefficient page (page 9), both with content.
+TEST_F(PageWindowTest, TheDemoStudyShowsItsCoefficientPages) {
+    auto& w = start();
+    ASSERT_TRUE(DemoProject::fill(*w.cnnX()).ok());
+    auto db = w.cnnX();
+    for (int id : {6, 5}) {
+        ASSERT_TRUE(
+            db->execute("UPDATE E1 SET AKT = CASE WHEN ID = ? THEN -1 ELSE 0 END", {data::Value(id)}).ok());
+        platform::NullProgressSink progress;
+        calc::CalcServices services{dialogs, progress, ","};
+        calc::DatabaseCalcStore store(db, services);
+        calc::clsBERECHNEN calculation(services, store);
+        ASSERT_TRUE(calculation.BERECHNUNG()) << id;
+    }
+    ASSERT_NE(w.pages(), nullptr);
+    ASSERT_TRUE(w.pages()->loadResultChain());
+    ASSERT_NE(w.pages()->find("mdiSEITE9"), nullptr);
+    auto& grid = windowOf(*w.pages()->find("mdiSEITE8"));
+    grid.show();
+    QApplication::processEvents();
+    EXPECT_TRUE(inked(grid.pictureBox(0)->image())) << "the coefficient grid";
+    saveScreenshot(*window, "page-mdiSEITE8-STUDIE");
+    auto& influence = windowOf(*w.pages()->find("mdiSEITE9"));
+    influence.show();
+    QApplication::processEvents();
+    EXPECT_TRUE(inked(influence.pictureBox(0)->image())) << "the reference table";
+    EXPECT_TRUE(inked(influence.pictureBox(1)->image())) << "the influence table";
+    saveScreenshot(*window, "page-mdiSEITE9-STUDIE");
 }
 
 TEST_F(PageWindowTest, APageSeesAKeyBeforeItsFocusedScrollBar) {

@@ -176,6 +176,34 @@ TEST(VelkSmokeTest, DemoDataSetsCalculateWithoutMessages) {
     }
     EXPECT_GT(count("A4 WHERE ID = 4 AND BEREICH = 2 AND NST = 1"), 0);
     EXPECT_EQ(count("A4 WHERE ID = 4 AND BEREICH = 2 AND NST = 2"), 0);
+
+    // The two studies of the footing: the reference (phi only) and the load inclination study against it.
+    // Both fill their grids; at the vertical load the study's coefficients are the reference's, and every
+    // step of inclination lowers them.
+    for (int id : {6, 5}) {
+        SCOPED_TRACE("data set " + std::to_string(id));
+        ASSERT_TRUE(
+            db->execute("UPDATE E1 SET AKT = CASE WHEN ID = ? THEN -1 ELSE 0 END", {data::Value(id)}).ok());
+        platform::ScriptedDialogs dialogs;
+        dialogs.setFailureHandler([](const std::string& what) { ADD_FAILURE() << what; });
+        platform::NullProgressSink progress;
+        calc::CalcServices services{dialogs, progress, ","};
+        calc::DatabaseCalcStore store(db, services);
+        calc::clsBERECHNEN calculation(services, store);
+        ASSERT_TRUE(calculation.BERECHNUNG());
+        EXPECT_TRUE(dialogs.shown().empty());
+    }
+    auto grid = db->query("SELECT ID, I1, I2, KGA FROM A10 WHERE ID IN (5, 6) ORDER BY ID, I1, I2");
+    ASSERT_TRUE(grid.ok());
+    ASSERT_EQ(grid.value().size(), 30u);
+    const auto& rows = grid.value();
+    for (std::size_t i = 0; i < 5; ++i) {
+        const double reference = rows[25 + i][3].asReal();
+        EXPECT_NEAR(rows[5 * i][3].asReal() / reference, 1.0, 0.01) << i;
+        for (std::size_t j = 1; j < 5; ++j) {
+            EXPECT_LT(rows[5 * i + j][3].asReal(), rows[5 * i + j - 1][3].asReal()) << i << " " << j;
+        }
+    }
 }
 
 // The pages in the program's window: on the demo project with its first data set calculated, the program

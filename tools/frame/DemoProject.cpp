@@ -41,6 +41,15 @@ struct DemoSet {
     double dp = 0;
     double wue = 0.5;
     double zuch = 20;
+    // Parameter study: BVERF, the varied angle VAR with its step count, the friction angle step and count,
+    // and the reference data set (0: the data set itself).
+    int bverf = 0;
+    int var = 0;
+    int angleSteps = 1;
+    double angleStep = 5;
+    double deph = 5;
+    int nph = 1;
+    int bid = 0;
 };
 
 // Single problems (BVERF 0) with the input window's defaults for everything the examples do not set. Names
@@ -120,6 +129,16 @@ const std::vector<DemoSet>& demoSets() {
          0,
          0,
          90},
+        // The footing of STREIFEN as parameter studies over phi 25 … 35 by 2.5: the load inclination delta 2
+        // in four steps of -5° (the load leans so that the coefficients fall), with its influence
+        // coefficients against BEZUG, the same study with delta 2 not varied. The longer net keeps the
+        // footing width inside it at every inclination.
+        // clang-format off
+        {5, "STUDIE", "Lastneigung 0 bis -20°, phi 25 bis 35°", false, 3, -90, 90, 19, 0, 2, 19, 5, 25,
+         {{21, 0.4, 1, 1}}, std::nullopt, 0, 0.5, 20, 2, 2, 4, -5, 2.5, 4, 6},
+        {6, "BEZUG", "Bezugsdatensatz, senkrechte Last", false, 3, -90, 90, 19, 0, 2, 19, 5, 25,
+         {{21, 0.4, 1, 1}}, std::nullopt, 0, 0.5, 20, 1, 2, 0, 5, 2.5, 4, 0},
+        // clang-format on
     };
     return sets;
 }
@@ -144,15 +163,17 @@ vb::Status DemoProject::fill(data::Database& project) {
             {"INSERT INTO E1 (ID, KEN, KOM, AKT) VALUES (?, ?, ?, ?)",
              {Value(s.id), Value(s.name), Value(s.comment), Value::boolean(s.current)}},
             {"INSERT INTO E2 (ID, PTYP, BVERF, VAR, AL, BE, A1R, B1R, DE1R, AD, DE2R, HB, DEAL, DEBE, DEDE, "
-             "NAL, "
-             "NBE, NDE) VALUES (?, ?, 0, 0, ?, ?, ?, 0, ?, 0, ?, ?, 5, 5, 5, 1, 1, 1)",
+             "NAL, NBE, NDE) VALUES (?, ?, ?, ?, ?, ?, ?, 0, ?, 0, ?, ?, ?, ?, ?, ?, ?, ?)",
              // The stress on boundary 1 acts normal to the ground surface unless given: delta 1 = 90 - beta.
-             {Value(s.id), Value(s.ptyp), Value(s.al), Value(s.be), Value(s.a1r),
-              Value(s.de1r.value_or(90.0 - s.be)), Value(s.de2r), Value(s.hb)}},
-            {"INSERT INTO E3 (ID, GAZ, GAX, C, PH, DEPH, NPH) VALUES (?, ?, 0, ?, ?, 5, 1)",
-             {Value(s.id), Value(s.gaz), Value(s.c), Value(s.ph)}},
+             {Value(s.id), Value(s.ptyp), Value(s.bverf), Value(s.var), Value(s.al), Value(s.be),
+              Value(s.a1r), Value(s.de1r.value_or(90.0 - s.be)), Value(s.de2r), Value(s.hb),
+              Value(s.var == 0 ? s.angleStep : 5.0), Value(s.var == 1 ? s.angleStep : 5.0),
+              Value(s.var == 2 ? s.angleStep : 5.0), Value(s.var == 0 ? s.angleSteps : 1),
+              Value(s.var == 1 ? s.angleSteps : 1), Value(s.var == 2 ? s.angleSteps : 1)}},
+            {"INSERT INTO E3 (ID, GAZ, GAX, C, PH, DEPH, NPH) VALUES (?, ?, 0, ?, ?, ?, ?)",
+             {Value(s.id), Value(s.gaz), Value(s.c), Value(s.ph), Value(s.deph), Value(s.nph)}},
             {"INSERT INTO E4 (ID, NN1, NN2, NFZ, DP, WUE, ZUCH, BID) VALUES (?, 5, 5, 0, ?, ?, ?, ?)",
-             {Value(s.id), Value(s.dp), Value(s.wue), Value(s.zuch), Value(s.id)}},
+             {Value(s.id), Value(s.dp), Value(s.wue), Value(s.zuch), Value(s.bid != 0 ? s.bid : s.id)}},
         };
         for (const auto& [sql, params] : rows) {
             if (auto done = project.execute(sql, params); !done) {

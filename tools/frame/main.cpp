@@ -4,7 +4,7 @@
 //   TELMARO [--database DIR] [--projects DIR] [--project NAME] [--engineer NAME] [--demo] [--start]
 //
 // Without options it keeps what the user's ADMIN row holds (defaults for a new row: the folders DATENBANK and
-// PROJEKTE beside this program, project DEMO, the user as engineer). --demo fills four example data sets
+// PROJEKTE beside this program, project DEMO, the user as engineer). --demo fills six example data sets
 // into a project without data sets; --start then runs the program in place of this process. Started again by
 // the program at its end (without options), it only hands the user's row back and ends.
 #include "DemoProject.h"
