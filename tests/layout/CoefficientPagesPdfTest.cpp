@@ -1,6 +1,6 @@
 // Result pages 8 (portrait) and 9 (landscape) printed on one A4 sheet each, with ink inside their tables.
 #include "PageFixture.h"
-#include "PdfFacts.h"
+#include "support/qt/PdfFacts.h"
 
 #include "layout/CoefficientGridPage.h"
 #include "layout/InfluenceCoefficientPage.h"
