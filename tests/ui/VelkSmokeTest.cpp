@@ -18,6 +18,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
 
@@ -62,18 +63,26 @@ TEST(VelkSmokeTest, FrameProgramSetsUpTheDemoAndTheProgramStartsAndQuits) {
     const std::string project = projects + "/P/VELK.mdb";
     const auto sets = query(project, "SELECT E1.KEN, E1.AKT, E2.PTYP, (SELECT COUNT(*) FROM E5 WHERE E5.ID = "
                                      "E1.ID) FROM E1 JOIN E2 ON E2.ID = E1.ID ORDER BY E1.ID");
-    ASSERT_EQ(sets.size(), 4u);
-    const std::int64_t types[] = {1, 2, 3, 1};
-    const std::int64_t substructures[] = {1, 1, 1, 2};
+    ASSERT_EQ(sets.size(), 6u);
+    // Active, passive, the footing, the discontinuity, then the footing's two studies.
+    const std::int64_t types[] = {1, 2, 3, 1, 3, 3};
+    const std::int64_t substructures[] = {1, 1, 1, 2, 1, 1};
     for (std::size_t i = 0; i < sets.size(); ++i) {
         EXPECT_EQ(sets[i][1].asInteger(), i == 0 ? -1 : 0);
         EXPECT_EQ(sets[i][2].asInteger(), types[i]);
         EXPECT_EQ(sets[i][3].asInteger(), substructures[i]);
     }
     EXPECT_EQ(sets[3][0].asText(), "DISKONT");
+    const auto studies =
+        query(project, "SELECT E2.BVERF, E4.BID FROM E2 JOIN E4 ON E4.ID = E2.ID WHERE E2.ID > 4 "
+                       "ORDER BY E2.ID");
+    ASSERT_EQ(studies.size(), 2u);
+    EXPECT_EQ(studies[0][0].asInteger(), 2);
+    EXPECT_EQ(studies[0][1].asInteger(), 6);
+    EXPECT_EQ(studies[1][0].asInteger(), 1);
     // A second set-up keeps the project's data sets.
     ASSERT_EQ(run(kBin + "/TELMARO", {"--demo"}, env, &output), 0) << output.toStdString();
-    EXPECT_EQ(query(project, "SELECT ID FROM E1").size(), 4u);
+    EXPECT_EQ(query(project, "SELECT ID FROM E1").size(), 6u);
 
     // The program's working copy lives beside its folder, in the build tree; a copy left by an interrupted
     // run would stop the start-up with its question.
