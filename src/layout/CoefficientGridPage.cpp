@@ -11,21 +11,6 @@
 
 namespace layout {
 
-namespace {
-
-vb::Status statusOf(const data::Outcome& read) {
-    if (read.failure()) {
-        return *read.failure();
-    }
-    return {};
-}
-
-std::size_t atLeast(int input, int stored) {
-    return static_cast<std::size_t>(std::max({input, stored, 0})) + 1;
-}
-
-} // namespace
-
 std::string variedAngleCaption(std::int16_t VAR) {
     switch (VAR) {
     case 0:
@@ -64,9 +49,9 @@ vb::Status CoefficientGridPage::readRows(PageForm& page) {
         return {};
     }
     m_decimalSign = page.factory().decimalSign();
-    if (auto s = statusOf(E2->DTVI("PTYP", m_PTYP)); !s)
+    if (auto s = readStatus(E2->DTVI("PTYP", m_PTYP)); !s)
         return s;
-    if (auto s = statusOf(E2->DTVI("VAR", m_VAR)); !s)
+    if (auto s = readStatus(E2->DTVI("VAR", m_VAR)); !s)
         return s;
     if (auto s = readVariedAngle(*E2, m_VAR, m_angle); !s)
         return s;
@@ -82,11 +67,11 @@ vb::Status CoefficientGridPage::readRows(PageForm& page) {
 }
 
 std::size_t CoefficientGridPage::blocks() const {
-    return atLeast(m_phi.count, m_grid.I1MAX);
+    return stepsCovering(m_phi.count, m_grid.I1MAX);
 }
 
 std::size_t CoefficientGridPage::angleColumns() const {
-    return atLeast(m_angle.count, m_grid.I2MAX);
+    return stepsCovering(m_angle.count, m_grid.I2MAX);
 }
 
 TableBlock CoefficientGridPage::header() const {

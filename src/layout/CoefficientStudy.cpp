@@ -8,13 +8,6 @@ namespace layout {
 
 namespace {
 
-vb::Status statusOf(const data::Outcome& read) {
-    if (read.failure()) {
-        return *read.failure();
-    }
-    return {};
-}
-
 data::Variant index(std::int16_t v) {
     return data::Variant(v);
 }
@@ -33,19 +26,19 @@ vb::Status readVariedAngle(data::clsDATEN& E2, std::int16_t VAR, StudyRange& ran
         return {};
     }
     const auto& c = kColumns[VAR];
-    if (auto s = statusOf(E2.DTVS(c[0], range.start)); !s)
+    if (auto s = readStatus(E2.DTVS(c[0], range.start)); !s)
         return s;
-    if (auto s = statusOf(E2.DTVS(c[1], range.step)); !s)
+    if (auto s = readStatus(E2.DTVS(c[1], range.step)); !s)
         return s;
-    return statusOf(E2.DTVI(c[2], range.count));
+    return readStatus(E2.DTVI(c[2], range.count));
 }
 
 vb::Status readFrictionAngles(data::clsDATEN& E3, StudyRange& range) {
-    if (auto s = statusOf(E3.DTVS("PH", range.start)); !s)
+    if (auto s = readStatus(E3.DTVS("PH", range.start)); !s)
         return s;
-    if (auto s = statusOf(E3.DTVS("DEPH", range.step)); !s)
+    if (auto s = readStatus(E3.DTVS("DEPH", range.step)); !s)
         return s;
-    return statusOf(E3.DTVI("NPH", range.count));
+    return readStatus(E3.DTVI("NPH", range.count));
 }
 
 vb::Status readCoefficientGrid(data::clsDATEN& A10, bool firstAngleOnly, CoefficientGrid& grid,
@@ -73,11 +66,11 @@ vb::Status readCoefficientGrid(data::clsDATEN& A10, bool firstAngleOnly, Coeffic
         for (std::int16_t j = 0; j <= grid.I2MAXPH[r]; ++j) {
             const auto c = static_cast<std::size_t>(j);
             const data::Keys keys("I1", index(i), "I2", index(j));
-            if (auto s = statusOf(A10.DTVS("KGA", grid.KGA[r][c], keys)); !s)
+            if (auto s = readStatus(A10.DTVS("KGA", grid.KGA[r][c], keys)); !s)
                 return s;
-            if (auto s = statusOf(A10.DTVS("KV", grid.KV[r][c], keys)); !s)
+            if (auto s = readStatus(A10.DTVS("KV", grid.KV[r][c], keys)); !s)
                 return s;
-            if (auto s = statusOf(A10.DTVS("KAC", grid.KAC[r][c], keys)); !s)
+            if (auto s = readStatus(A10.DTVS("KAC", grid.KAC[r][c], keys)); !s)
                 return s;
         }
         if (afterRow) {
@@ -85,6 +78,17 @@ vb::Status readCoefficientGrid(data::clsDATEN& A10, bool firstAngleOnly, Coeffic
         }
     }
     return {};
+}
+
+vb::Status readStatus(const data::Outcome& read) {
+    if (read.failure()) {
+        return *read.failure();
+    }
+    return {};
+}
+
+std::size_t stepsCovering(int inputLast, int storedLast) {
+    return static_cast<std::size_t>(std::max({inputLast, storedLast, 0})) + 1;
 }
 
 float stepProgress(float offset, float span, int index, int last) {

@@ -2,13 +2,15 @@
 
 #include "vb/Status.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <vector>
 
 namespace data {
 class clsDATEN;
-}
+class Outcome;
+} // namespace data
 
 namespace layout {
 
@@ -43,6 +45,12 @@ struct CoefficientGrid {
 // (a reference data set). `afterRow(I1)` runs after each friction-angle step.
 vb::Status readCoefficientGrid(data::clsDATEN& A10, bool firstAngleOnly, CoefficientGrid& grid,
                                const std::function<void(std::int16_t)>& afterRow);
+
+// A read's untrapped failure as a status (True and False after the read's own message are no failure).
+vb::Status readStatus(const data::Outcome& read);
+
+// The number of steps a table shows of a range: the input's count and every stored step, at least one.
+std::size_t stepsCovering(int inputLast, int storedLast);
 
 // The progress value after step `index` of `last` + 1 steps: offset + span × index / (last + 1), in floating
 // point so that no count of steps overflows.

@@ -12,21 +12,6 @@
 
 namespace layout {
 
-namespace {
-
-vb::Status statusOf(const data::Outcome& read) {
-    if (read.failure()) {
-        return *read.failure();
-    }
-    return {};
-}
-
-std::size_t blocksFor(int input, int stored) {
-    return static_cast<std::size_t>(std::max({input, stored, 0})) + 1;
-}
-
-} // namespace
-
 std::string InfluenceCoefficientPage::title(const PageForm& page, std::size_t index) const {
     if (index == 0) {
         return "Seite 9 - Bezugsdatensatz";
@@ -46,11 +31,11 @@ vb::Status InfluenceCoefficientPage::readRows(PageForm& page) {
         return {};
     }
     m_decimalSign = page.factory().decimalSign();
-    if (auto s = statusOf(E2->DTVI("PTYP", m_PTYP)); !s)
+    if (auto s = readStatus(E2->DTVI("PTYP", m_PTYP)); !s)
         return s;
-    if (auto s = statusOf(E2->DTVI("VAR", m_VAR)); !s)
+    if (auto s = readStatus(E2->DTVI("VAR", m_VAR)); !s)
         return s;
-    if (auto s = statusOf(E4->DTVL("BID", m_BID)); !s)
+    if (auto s = readStatus(E4->DTVL("BID", m_BID)); !s)
         return s;
     if (auto s = readVariedAngle(*E2, m_VAR, m_angle); !s)
         return s;
@@ -84,7 +69,7 @@ std::vector<PhiPair> InfluenceCoefficientPage::pairs() const {
 }
 
 std::size_t InfluenceCoefficientPage::angleColumns() const {
-    return blocksFor(m_angle.count, m_grid.I2MAX);
+    return stepsCovering(m_angle.count, m_grid.I2MAX);
 }
 
 TableBlock InfluenceCoefficientPage::referenceHeader(float AL, float BE, float DE2R) const {
@@ -104,7 +89,7 @@ TableBlock InfluenceCoefficientPage::referenceBody() const {
     static const char* const kNames[3][3] = {{"K{t,1}a{gt,1}g", " K{t,2}av", " K{t,2}ac"},
                                              {"K{t,1}p{gt,1}g", " K{t,2}qv", " K{t,2}qc"},
                                              {"N{gt,1}g", " N{t,2}p", " N{t,2}c"}};
-    const std::size_t blocks = blocksFor(m_phiB.count, m_reference.I1MAX);
+    const std::size_t blocks = stepsCovering(m_phiB.count, m_reference.I1MAX);
     TableBlock b(3, 4 * blocks - 1);
     for (int k = 0; k <= m_reference.I1MAX; ++k) {
         const auto r = 4 * static_cast<std::size_t>(k);
@@ -143,7 +128,7 @@ TableBlock InfluenceCoefficientPage::influenceBody() const {
     const std::string letter = m_VAR >= 0 && m_VAR <= 2 ? kLetters[m_VAR] : "";
     const std::string names[3] = {letter + "{gt,1}g", letter + "{t,1}q", letter + "{t,1}c"};
     const std::size_t n = angleColumns();
-    const std::size_t blocks = blocksFor(m_phi.count, m_grid.I1MAX);
+    const std::size_t blocks = stepsCovering(m_phi.count, m_grid.I1MAX);
     TableBlock b(n + 2, 4 * blocks - 1);
     const std::vector<std::vector<float>>* own[3] = {&m_grid.KGA, &m_grid.KV, &m_grid.KAC};
     const std::vector<std::vector<float>>* ref[3] = {&m_reference.KGA, &m_reference.KV, &m_reference.KAC};

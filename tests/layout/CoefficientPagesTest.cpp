@@ -46,6 +46,15 @@ struct StudyFixture : PageFixture {
         run.exec("INSERT INTO E3 (ID, PH, DEPH, NPH) VALUES (?, ?, ?, ?)",
                  {whole(id), num(PH), num(DEPH), whole(NPH)});
     }
+    // Data set `id` as the reference of data set 7, with its first angle stored for I1 0 … storedLast (none
+    // for -1).
+    void reference(int id, double PH, double DEPH, int NPH, int storedLast) {
+        dataSet(id, PH, DEPH, NPH);
+        run.exec("UPDATE E4 SET BID = ? WHERE ID = 7", {whole(id)});
+        if (storedLast >= 0) {
+            store(id, storedLast, [](int) { return 0; });
+        }
+    }
     // Stores KGA, KV, KAC = value(i, j) + 0, +1, +2 for I1 0 … I1MAX and I2 0 … lastI2(I1).
     void store(
         int id, int I1MAX, const std::function<int(int)>& lastI2,
@@ -224,9 +233,7 @@ TEST(CoefficientGridPage, StaleInputShowsEveryStoredStepWithoutABox) {
 
 TEST(InfluenceCoefficientPage, ProgressOfBothGrids) {
     StudyFixture f(2);
-    f.dataSet(8, 20, 2.5, 4);
-    f.run.exec("UPDATE E4 SET BID = 8 WHERE ID = 7");
-    f.store(8, 4, upTo(0));
+    f.reference(8, 20, 2.5, 4, 4);
     f.store(7, 2, upTo(2));
     ASSERT_TRUE(f.load("mdiSEITE9"));
     const std::vector<float> expected = {50, 55, 55, 57, 59, 61, 63, 65, 75, 85, 96, 97, 98, 99};
@@ -237,9 +244,7 @@ TEST(InfluenceCoefficientPage, ProgressOfBothGrids) {
 
 TEST(InfluenceCoefficientPage, ReferenceTable) {
     StudyFixture f(2);
-    f.dataSet(8, 20, 5, 2);
-    f.run.exec("UPDATE E4 SET BID = 8 WHERE ID = 7");
-    f.store(8, 2, upTo(0));
+    f.reference(8, 20, 5, 2, 2);
     f.store(7, 2, upTo(2));
     ASSERT_TRUE(f.load("mdiSEITE9"));
     const TableBlock h = f.influence->referenceHeader(5, 80, 10);
@@ -283,9 +288,7 @@ TEST(InfluenceCoefficientPage, InfluenceTable) {
 
 TEST(InfluenceCoefficientPage, UnpairedAnglesAndAReferenceWithoutRows) {
     StudyFixture f(2);
-    f.dataSet(8, 20, 10, 1);
-    f.run.exec("UPDATE E4 SET BID = 8 WHERE ID = 7");
-    f.store(8, 1, upTo(0));
+    f.reference(8, 20, 10, 1, 1);
     f.store(7, 2, upTo(2));
     ASSERT_TRUE(f.load("mdiSEITE9"));
     const TableBlock b = f.influence->influenceBody();
@@ -295,8 +298,7 @@ TEST(InfluenceCoefficientPage, UnpairedAnglesAndAReferenceWithoutRows) {
     EXPECT_TRUE(b(2, 8).isEmpty());
 
     StudyFixture none(2);
-    none.dataSet(8, 20, 5, 2);
-    none.run.exec("UPDATE E4 SET BID = 8 WHERE ID = 7");
+    none.reference(8, 20, 5, 2, -1);
     none.store(7, 2, upTo(2));
     ASSERT_TRUE(none.load("mdiSEITE9"));
     const TableBlock r = none.influence->referenceBody();

@@ -99,6 +99,20 @@ TEST(VelkSmokeTest, FrameProgramSetsUpTheDemoAndTheProgramStartsAndQuits) {
     EXPECT_FALSE(std::filesystem::exists(workingCopy));
 }
 
+// Makes data set `id` the current one and calculates it; any message box fails the test.
+static void calculateWithoutMessages(const std::shared_ptr<data::Database>& db, int id) {
+    ASSERT_TRUE(
+        db->execute("UPDATE E1 SET AKT = CASE WHEN ID = ? THEN -1 ELSE 0 END", {data::Value(id)}).ok());
+    platform::ScriptedDialogs dialogs;
+    dialogs.setFailureHandler([](const std::string& what) { ADD_FAILURE() << what; });
+    platform::NullProgressSink progress;
+    calc::CalcServices services{dialogs, progress, ","};
+    calc::DatabaseCalcStore store(db, services);
+    calc::clsBERECHNEN calculation(services, store);
+    ASSERT_TRUE(calculation.BERECHNUNG());
+    EXPECT_TRUE(dialogs.shown().empty());
+}
+
 // The demo project's data sets are sound examples: each calculates without a single message box, and the
 // coefficients are those an engineer expects for the case.
 TEST(VelkSmokeTest, DemoDataSetsCalculateWithoutMessages) {
@@ -127,19 +141,6 @@ TEST(VelkSmokeTest, DemoDataSetsCalculateWithoutMessages) {
         double KGAmax;
         double KCAC; // closed form of the cohesion coefficient; NaN: not checked
     };
-    // Makes data set `id` current and calculates it; a message box fails the test.
-    auto calculateWithoutMessages = [&](int id) {
-        ASSERT_TRUE(
-            db->execute("UPDATE E1 SET AKT = CASE WHEN ID = ? THEN -1 ELSE 0 END", {data::Value(id)}).ok());
-        platform::ScriptedDialogs dialogs;
-        dialogs.setFailureHandler([](const std::string& what) { ADD_FAILURE() << what; });
-        platform::NullProgressSink progress;
-        calc::CalcServices services{dialogs, progress, ","};
-        calc::DatabaseCalcStore store(db, services);
-        calc::clsBERECHNEN calculation(services, store);
-        EXPECT_TRUE(calculation.BERECHNUNG());
-        EXPECT_TRUE(dialogs.shown().empty());
-    };
     const Expected cases[] = {
         // Sokolovskii, Statics of Granular Media (1960), weightless wedge with wall friction:
         // Ka = (cos d2 - sin phi cos D2) / (1 + sin phi) exp((D2 - d2) tan phi), sin D2 = sin d2 / sin phi,
@@ -156,7 +157,10 @@ TEST(VelkSmokeTest, DemoDataSetsCalculateWithoutMessages) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE("data set " + std::to_string(c.id));
-        calculateWithoutMessages(c.id);
+        calculateWithoutMessages(db, c.id);
+        if (HasFatalFailure()) {
+            return;
+        }
         auto rows = db->query("SELECT KV, KGA, KCAC FROM A5 WHERE ID = ?", {data::Value(c.id)});
         ASSERT_TRUE(rows.ok());
         ASSERT_EQ(rows.value().size(), 1u);
@@ -172,7 +176,10 @@ TEST(VelkSmokeTest, DemoDataSetsCalculateWithoutMessages) {
     // DISKONT: the fan would overlap region 1, so a stress discontinuity takes its place in both
     // substructures, and the first couples to the second.
     SCOPED_TRACE("data set 4");
-    calculateWithoutMessages(4);
+    calculateWithoutMessages(db, 4);
+    if (HasFatalFailure()) {
+        return;
+    }
     auto count = [&](const std::string& where) {
         auto rows = db->query("SELECT COUNT(*) FROM " + where);
         return rows.ok() ? rows.value().front()[0].asInteger() : -1;
@@ -191,16 +198,10 @@ TEST(VelkSmokeTest, DemoDataSetsCalculateWithoutMessages) {
     // step of inclination lowers them.
     for (int id : {6, 5}) {
         SCOPED_TRACE("data set " + std::to_string(id));
-        ASSERT_TRUE(
-            db->execute("UPDATE E1 SET AKT = CASE WHEN ID = ? THEN -1 ELSE 0 END", {data::Value(id)}).ok());
-        platform::ScriptedDialogs dialogs;
-        dialogs.setFailureHandler([](const std::string& what) { ADD_FAILURE() << what; });
-        platform::NullProgressSink progress;
-        calc::CalcServices services{dialogs, progress, ","};
-        calc::DatabaseCalcStore store(db, services);
-        calc::clsBERECHNEN calculation(services, store);
-        ASSERT_TRUE(calculation.BERECHNUNG());
-        EXPECT_TRUE(dialogs.shown().empty());
+        calculateWithoutMessages(db, id);
+        if (HasFatalFailure()) {
+            return;
+        }
     }
     auto grid = db->query("SELECT ID, I1, I2, KGA FROM A10 WHERE ID IN (5, 6) ORDER BY ID, I1, I2");
     ASSERT_TRUE(grid.ok());
