@@ -11,32 +11,6 @@
 
 namespace layout {
 
-std::string variedAngleCaption(std::int16_t VAR) {
-    switch (VAR) {
-    case 0:
-        return "{g,1}a [°]";
-    case 1:
-        return "{g,1}b [°]";
-    case 2:
-        return "{g,1}d [°]";
-    default:
-        return "";
-    }
-}
-
-std::string coefficientStem(std::int16_t PTYP) {
-    switch (PTYP) {
-    case 1:
-        return "K{t,1}a";
-    case 2:
-        return "K{t,1}p";
-    case 3:
-        return "N";
-    default:
-        return "";
-    }
-}
-
 std::string CoefficientGridPage::title(const PageForm&, std::size_t) const {
     return "Seite 8 - Beiwerte";
 }
@@ -49,13 +23,7 @@ vb::Status CoefficientGridPage::readRows(PageForm& page) {
         return {};
     }
     m_decimalSign = page.factory().decimalSign();
-    if (auto s = readStatus(E2->DTVI("PTYP", m_PTYP)); !s)
-        return s;
-    if (auto s = readStatus(E2->DTVI("VAR", m_VAR)); !s)
-        return s;
-    if (auto s = readVariedAngle(*E2, m_VAR, m_angle); !s)
-        return s;
-    if (auto s = readFrictionAngles(*E3, m_phi); !s)
+    if (auto s = readStudyInput(*E2, *E3, m_input); !s)
         return s;
     A10->ESPIDW(page.ID());
     platform::ProgressSink* progress = page.FORTSCHRITT();
@@ -67,26 +35,15 @@ vb::Status CoefficientGridPage::readRows(PageForm& page) {
 }
 
 std::size_t CoefficientGridPage::blocks() const {
-    return stepsCovering(m_phi.count, m_grid.I1MAX);
+    return stepsCovering(m_input.phi.count, m_grid.I1MAX);
 }
 
 std::size_t CoefficientGridPage::angleColumns() const {
-    return stepsCovering(m_angle.count, m_grid.I2MAX);
+    return stepsCovering(m_input.angle.count, m_grid.I2MAX);
 }
 
 TableBlock CoefficientGridPage::header() const {
-    const std::size_t n = angleColumns();
-    TableBlock h(n + 2, 2);
-    h(0, 0) = "{g,1}f";
-    h(1, 0) = "";
-    h(2, 0) = variedAngleCaption(m_VAR);
-    h(0, 1) = "[°]";
-    h(1, 1) = "";
-    for (std::size_t k = 0; k < n; ++k) {
-        // The angle values are texts: the column's "0.000" does not apply to them.
-        h(k + 2, 1) = vb::Format(m_angle.value(static_cast<int>(k)), "#0.0", m_decimalSign);
-    }
-    return h;
+    return studyHeader(m_input, angleColumns(), "#0.0", m_decimalSign);
 }
 
 TableBlock CoefficientGridPage::body(bool printer) const {
@@ -96,13 +53,13 @@ TableBlock CoefficientGridPage::body(bool printer) const {
         rows = std::min(rows, kPrintedRows);
     }
     TableBlock b(n + 2, rows);
-    const std::string stem = coefficientStem(m_PTYP);
+    const std::string stem = coefficientStem(m_input.PTYP);
     const std::string labels[3] = {stem + "{gt,1}g", stem + "{t,1}q", stem + "{t,1}c"};
     const std::vector<std::vector<float>>* values[3] = {&m_grid.KGA, &m_grid.KV, &m_grid.KAC};
     for (std::int16_t i = 0; i <= m_grid.I1MAX; ++i) {
         const std::size_t r = 4 * static_cast<std::size_t>(i);
         for (std::size_t line = 0; line < 3 && r + line < rows; ++line) {
-            b(0, r + line) = line == 0 ? CellValue(m_phi.value(i)) : CellValue("");
+            b(0, r + line) = line == 0 ? CellValue(m_input.phi.value(i)) : CellValue("");
             b(1, r + line) = labels[line];
             const auto& row = (*values[line])[static_cast<std::size_t>(i)];
             for (std::int16_t j = 0; j <= m_grid.I2MAXPH[static_cast<std::size_t>(i)]; ++j) {
@@ -137,7 +94,7 @@ void CoefficientGridPage::draw(PageForm& page, std::size_t, PictureObject& objec
 std::string CoefficientGridPage::gridTitle(PageForm& page) const {
     // The two fixed angles are read again at every draw.
     data::clsDATEN* E2 = page.table("E2");
-    if (E2 == nullptr || m_VAR < 0 || m_VAR > 2) {
+    if (E2 == nullptr || m_input.VAR < 0 || m_input.VAR > 2) {
         return "";
     }
     static const char* const kFixed[3][2] = {{"BE", "DE2R"}, {"AL", "DE2R"}, {"AL", "BE"}};
@@ -146,10 +103,10 @@ std::string CoefficientGridPage::gridTitle(PageForm& page) const {
                                               {"Beiwerte: {g,1}a = ", "°, {g,1}b = "}};
     float first = 0;
     float second = 0;
-    E2->DTVS(kFixed[m_VAR][0], first);
-    E2->DTVS(kFixed[m_VAR][1], second);
-    return std::string(kPieces[m_VAR][0]) + vb::Format(first, "#0", m_decimalSign) + kPieces[m_VAR][1] +
-           vb::Format(second, "#0", m_decimalSign) + "°";
+    E2->DTVS(kFixed[m_input.VAR][0], first);
+    E2->DTVS(kFixed[m_input.VAR][1], second);
+    return std::string(kPieces[m_input.VAR][0]) + vb::Format(first, "#0", m_decimalSign) +
+           kPieces[m_input.VAR][1] + vb::Format(second, "#0", m_decimalSign) + "°";
 }
 
 } // namespace layout

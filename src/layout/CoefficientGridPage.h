@@ -21,10 +21,10 @@ public:
     // PTYP, VAR, the varied angle and the friction angles, then the stored grid with its progress.
     vb::Status readRows(PageForm& page) override;
 
-    std::int16_t PTYP() const { return m_PTYP; }
-    std::int16_t VAR() const { return m_VAR; }
-    const StudyRange& variedAngle() const { return m_angle; }
-    const StudyRange& frictionAngles() const { return m_phi; }
+    std::int16_t PTYP() const { return m_input.PTYP; }
+    std::int16_t VAR() const { return m_input.VAR; }
+    const StudyRange& variedAngle() const { return m_input.angle; }
+    const StudyRange& frictionAngles() const { return m_input.phi; }
     const CoefficientGrid& grid() const { return m_grid; }
 
     // The grid's header and body as drawn: blocks and angle columns cover the input's counts and every
@@ -38,17 +38,9 @@ private:
     std::size_t blocks() const;
     std::size_t angleColumns() const;
 
-    std::int16_t m_PTYP = 0;
-    std::int16_t m_VAR = 0;
-    StudyRange m_angle;
-    StudyRange m_phi;
+    StudyInput m_input;
     CoefficientGrid m_grid;
     char m_decimalSign = ',';
 };
-
-// The texts the coefficient pages share: the varied angle's caption by VAR ("{g,1}a [°]" …, empty for any
-// other VAR) and the coefficient label stem by PTYP ("K{t,1}a", "K{t,1}p", "N", empty).
-std::string variedAngleCaption(std::int16_t VAR);
-std::string coefficientStem(std::int16_t PTYP);
 
 } // namespace layout

@@ -41,6 +41,16 @@ vb::Status readFrictionAngles(data::clsDATEN& E3, StudyRange& range) {
     return readStatus(E3.DTVI("NPH", range.count));
 }
 
+vb::Status readStudyInput(data::clsDATEN& E2, data::clsDATEN& E3, StudyInput& input) {
+    if (auto s = readStatus(E2.DTVI("PTYP", input.PTYP)); !s)
+        return s;
+    if (auto s = readStatus(E2.DTVI("VAR", input.VAR)); !s)
+        return s;
+    if (auto s = readVariedAngle(E2, input.VAR, input.angle); !s)
+        return s;
+    return readFrictionAngles(E3, input.phi);
+}
+
 vb::Status readCoefficientGrid(data::clsDATEN& A10, bool firstAngleOnly, CoefficientGrid& grid,
                                const std::function<void(std::int16_t)>& afterRow) {
     std::int16_t mini = 0;

@@ -46,6 +46,16 @@ struct CoefficientGrid {
 vb::Status readCoefficientGrid(data::clsDATEN& A10, bool firstAngleOnly, CoefficientGrid& grid,
                                const std::function<void(std::int16_t)>& afterRow);
 
+// What both coefficient pages read of their own study: PTYP and VAR from E2, the varied angle by VAR, the
+// friction angles from E3.
+struct StudyInput {
+    std::int16_t PTYP = 0;
+    std::int16_t VAR = 0;
+    StudyRange angle;
+    StudyRange phi;
+};
+vb::Status readStudyInput(data::clsDATEN& E2, data::clsDATEN& E3, StudyInput& input);
+
 // A read's untrapped failure as a status (True and False after the read's own message are no failure).
 vb::Status readStatus(const data::Outcome& read);
 

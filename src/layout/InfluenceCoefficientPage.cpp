@@ -1,7 +1,6 @@
 #include "layout/InfluenceCoefficientPage.h"
 
 #include "data/clsDATEN.h"
-#include "layout/CoefficientGridPage.h"
 #include "layout/CoefficientTableDrawing.h"
 #include "layout/PageForm.h"
 #include "layout/TableBlock.h"
@@ -31,15 +30,9 @@ vb::Status InfluenceCoefficientPage::readRows(PageForm& page) {
         return {};
     }
     m_decimalSign = page.factory().decimalSign();
-    if (auto s = readStatus(E2->DTVI("PTYP", m_PTYP)); !s)
-        return s;
-    if (auto s = readStatus(E2->DTVI("VAR", m_VAR)); !s)
+    if (auto s = readStudyInput(*E2, *E3, m_input); !s)
         return s;
     if (auto s = readStatus(E4->DTVL("BID", m_BID)); !s)
-        return s;
-    if (auto s = readVariedAngle(*E2, m_VAR, m_angle); !s)
-        return s;
-    if (auto s = readFrictionAngles(*E3, m_phi); !s)
         return s;
     platform::ProgressSink* progress = page.FORTSCHRITT();
     auto report = [progress](float value) {
@@ -65,11 +58,11 @@ vb::Status InfluenceCoefficientPage::readRows(PageForm& page) {
 }
 
 std::vector<PhiPair> InfluenceCoefficientPage::pairs() const {
-    return pairFrictionAngles(m_phi, m_grid.I1MAX, m_phiB, m_reference.I1MAX);
+    return pairFrictionAngles(m_input.phi, m_grid.I1MAX, m_phiB, m_reference.I1MAX);
 }
 
 std::size_t InfluenceCoefficientPage::angleColumns() const {
-    return stepsCovering(m_angle.count, m_grid.I2MAX);
+    return stepsCovering(m_input.angle.count, m_grid.I2MAX);
 }
 
 TableBlock InfluenceCoefficientPage::referenceHeader(float AL, float BE, float DE2R) const {
@@ -95,9 +88,9 @@ TableBlock InfluenceCoefficientPage::referenceBody() const {
         const auto r = 4 * static_cast<std::size_t>(k);
         const auto c = static_cast<std::size_t>(k);
         b(0, r) = m_phiB.value(k);
-        if (m_PTYP >= 1 && m_PTYP <= 3) {
+        if (m_input.PTYP >= 1 && m_input.PTYP <= 3) {
             for (std::size_t line = 0; line < 3; ++line) {
-                b(1, r + line) = kNames[m_PTYP - 1][line];
+                b(1, r + line) = kNames[m_input.PTYP - 1][line];
             }
         }
         b(2, r) = m_reference.KGA[c][0];
@@ -108,27 +101,15 @@ TableBlock InfluenceCoefficientPage::referenceBody() const {
 }
 
 TableBlock InfluenceCoefficientPage::influenceHeader() const {
-    const std::size_t n = angleColumns();
-    TableBlock h(n + 2, 2);
-    h(0, 0) = "{g,1}f";
-    h(1, 0) = "";
-    if (m_VAR >= 0 && m_VAR <= 2) {
-        h(2, 0) = variedAngleCaption(m_VAR);
-    }
-    h(0, 1) = "[°]";
-    h(1, 1) = "";
-    for (std::size_t k = 0; k < n; ++k) {
-        h(k + 2, 1) = vb::Format(m_angle.value(static_cast<int>(k)), "#.0", m_decimalSign);
-    }
-    return h;
+    return studyHeader(m_input, angleColumns(), "#.0", m_decimalSign);
 }
 
 TableBlock InfluenceCoefficientPage::influenceBody() const {
     static const char* const kLetters[3] = {"t", "g", "i"};
-    const std::string letter = m_VAR >= 0 && m_VAR <= 2 ? kLetters[m_VAR] : "";
+    const std::string letter = m_input.VAR >= 0 && m_input.VAR <= 2 ? kLetters[m_input.VAR] : "";
     const std::string names[3] = {letter + "{gt,1}g", letter + "{t,1}q", letter + "{t,1}c"};
     const std::size_t n = angleColumns();
-    const std::size_t blocks = stepsCovering(m_phi.count, m_grid.I1MAX);
+    const std::size_t blocks = stepsCovering(m_input.phi.count, m_grid.I1MAX);
     TableBlock b(n + 2, 4 * blocks - 1);
     const std::vector<std::vector<float>>* own[3] = {&m_grid.KGA, &m_grid.KV, &m_grid.KAC};
     const std::vector<std::vector<float>>* ref[3] = {&m_reference.KGA, &m_reference.KV, &m_reference.KAC};
@@ -197,7 +178,8 @@ void InfluenceCoefficientPage::drawInfluence(clsTABELLE& t, StepRunner& steps) {
     }
     TableBlock header = influenceHeader();
     TableBlock body = influenceBody();
-    drawCoefficientTable(t, steps, 3.5, lists, header, body, m_VAR >= 0 && m_VAR <= 2 ? kTitles[m_VAR] : "");
+    drawCoefficientTable(t, steps, 3.5, lists, header, body,
+                         m_input.VAR >= 0 && m_input.VAR <= 2 ? kTitles[m_input.VAR] : "");
 }
 
 } // namespace layout

@@ -22,11 +22,11 @@ public:
     // grid, each with its progress.
     vb::Status readRows(PageForm& page) override;
 
-    std::int16_t PTYP() const { return m_PTYP; }
-    std::int16_t VAR() const { return m_VAR; }
+    std::int16_t PTYP() const { return m_input.PTYP; }
+    std::int16_t VAR() const { return m_input.VAR; }
     std::int32_t BID() const { return m_BID; }
-    const StudyRange& variedAngle() const { return m_angle; }
-    const StudyRange& frictionAngles() const { return m_phi; }
+    const StudyRange& variedAngle() const { return m_input.angle; }
+    const StudyRange& frictionAngles() const { return m_input.phi; }
     const StudyRange& referenceAngles() const { return m_phiB; }
     const CoefficientGrid& grid() const { return m_grid; }
     const CoefficientGrid& reference() const { return m_reference; }
@@ -45,11 +45,8 @@ private:
     void drawInfluence(clsTABELLE& t, StepRunner& steps);
     std::size_t angleColumns() const;
 
-    std::int16_t m_PTYP = 0;
-    std::int16_t m_VAR = 0;
+    StudyInput m_input;
     std::int32_t m_BID = 0;
-    StudyRange m_angle;
-    StudyRange m_phi;
     StudyRange m_phiB;
     CoefficientGrid m_grid;
     CoefficientGrid m_reference;
