@@ -159,17 +159,24 @@ vb::Status DemoProject::fill(data::Database& project) {
     }
     using data::Value;
     for (const auto& s : demoSets()) {
+        std::vector<Value> e2 = {
+            Value(s.id),   Value(s.ptyp), Value(s.bverf), Value(s.var),
+            Value(s.al),   Value(s.be),   Value(s.a1r),   Value(s.de1r.value_or(90.0 - s.be)),
+            Value(s.de2r), Value(s.hb)};
+        // Steps DEAL, DEBE, DEDE, then counts NAL, NBE, NDE: the varied angle's own, 5° and 1 for the others.
+        for (int v = 0; v < 3; ++v) {
+            e2.emplace_back(s.var == v ? s.angleStep : 5.0);
+        }
+        for (int v = 0; v < 3; ++v) {
+            e2.emplace_back(s.var == v ? s.angleSteps : 1);
+        }
         const std::vector<std::pair<std::string, std::vector<Value>>> rows = {
             {"INSERT INTO E1 (ID, KEN, KOM, AKT) VALUES (?, ?, ?, ?)",
              {Value(s.id), Value(s.name), Value(s.comment), Value::boolean(s.current)}},
             {"INSERT INTO E2 (ID, PTYP, BVERF, VAR, AL, BE, A1R, B1R, DE1R, AD, DE2R, HB, DEAL, DEBE, DEDE, "
              "NAL, NBE, NDE) VALUES (?, ?, ?, ?, ?, ?, ?, 0, ?, 0, ?, ?, ?, ?, ?, ?, ?, ?)",
              // The stress on boundary 1 acts normal to the ground surface unless given: delta 1 = 90 - beta.
-             {Value(s.id), Value(s.ptyp), Value(s.bverf), Value(s.var), Value(s.al), Value(s.be),
-              Value(s.a1r), Value(s.de1r.value_or(90.0 - s.be)), Value(s.de2r), Value(s.hb),
-              Value(s.var == 0 ? s.angleStep : 5.0), Value(s.var == 1 ? s.angleStep : 5.0),
-              Value(s.var == 2 ? s.angleStep : 5.0), Value(s.var == 0 ? s.angleSteps : 1),
-              Value(s.var == 1 ? s.angleSteps : 1), Value(s.var == 2 ? s.angleSteps : 1)}},
+             e2},
             {"INSERT INTO E3 (ID, GAZ, GAX, C, PH, DEPH, NPH) VALUES (?, ?, 0, ?, ?, ?, ?)",
              {Value(s.id), Value(s.gaz), Value(s.c), Value(s.ph), Value(s.deph), Value(s.nph)}},
             {"INSERT INTO E4 (ID, NN1, NN2, NFZ, DP, WUE, ZUCH, BID) VALUES (?, 5, 5, 0, ?, ?, ?, ?)",
