@@ -1,7 +1,7 @@
 #include "pages/PageContents.h"
 
-#include "layout/DiscontinuityPageContent.h"
 #include "layout/CoefficientGridPage.h"
+#include "layout/DiscontinuityPageContent.h"
 #include "layout/InfluenceCoefficientPage.h"
 #include "layout/InputDrawingPage.h"
 #include "layout/PageRegistry.h"
