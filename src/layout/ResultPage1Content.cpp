@@ -1,20 +1,30 @@
 #include "layout/ResultPage1Content.h"
 
+#include "layout/SlipLineFieldLegend.h"
 #include "layout/SlipLineFieldPicture.h"
 
 namespace layout {
 
 namespace {
 constexpr std::size_t kSlipLineField = 0;
-}
+constexpr std::size_t kLegend = 1;
+} // namespace
 
 std::string ResultPage1Content::title(const PageForm& page, std::size_t index) const {
-    return index == kSlipLineField ? "Gleitflächenbild" : PageContent::title(page, index);
+    if (index == kSlipLineField) {
+        return "Gleitflächenbild";
+    }
+    return index == kLegend ? "Seite 1 - Legende" : PageContent::title(page, index);
 }
 
 void ResultPage1Content::draw(PageForm& page, std::size_t index, PictureObject& object, StepRunner& steps) {
-    if (index == kSlipLineField && object.GRAFIK) {
+    if (!object.GRAFIK) {
+        return;
+    }
+    if (index == kSlipLineField) {
         SlipLineFieldPicture(page, *object.GRAFIK, steps).draw();
+    } else if (index == kLegend) {
+        SlipLineFieldLegend(page, *object.GRAFIK, steps).draw();
     }
 }
 

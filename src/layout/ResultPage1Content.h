@@ -4,8 +4,8 @@
 
 namespace layout {
 
-// What result page 1 draws: the slip-line field picture (BILD11) under the box title "Gleitflächenbild".
-// The legend picture is not drawn here yet.
+// What result page 1 draws: the slip-line field picture (BILD11) under the box title "Gleitflächenbild" and
+// its legend (BILD12) under "Seite 1 - Legende".
 class ResultPage1Content : public PageContent {
 public:
     std::string title(const PageForm& page, std::size_t index) const override;

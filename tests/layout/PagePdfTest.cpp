@@ -6,6 +6,7 @@
 #include "layout/DiscontinuityPageContent.h"
 #include "layout/InputDrawingPage.h"
 #include "layout/SubstructureSummaryContent.h"
+#include "qtplatform/PdfPrintTarget.h"
 #include "qtplatform/QtCanvas.h"
 #include "support/TempDir.h"
 
@@ -178,4 +179,32 @@ TEST(PagePdf, DiscontinuityAndSummaryPagesOnOneSheetEachInkedInTheirPictures) {
                 << c.page << " " << p.name;
         }
     }
+}
+
+TEST(PagePdf, Page1WithItsLegendPrintedThroughDRUCKEN) {
+    slipline::SlipLineFixture f;
+    auto& page = f.load();
+    page.BONEU(false);
+    TempDir dir;
+    const QString path = QString::fromStdString((dir.path() / "page1-legend.pdf").string());
+    qtplatform::PdfPrintTarget target;
+    target.setFileName(path);
+    f.host.printTargetOverride = &target;
+    page.DRUCKEN();
+    f.host.printTargetOverride = nullptr;
+    expectOneA4Sheet(readPdfFacts(path), true, 4000);
+
+    // The legend on an image of the sheet: ink in its box at (176, 122) mm, beside the picture's net.
+    const double px = qtplatform::QtCanvas::kScreenPixelsPerMm;
+    QImage image(static_cast<int>(297 * px), static_cast<int>(210 * px), QImage::Format_RGB32);
+    image.fill(Qt::white);
+    {
+        qtplatform::QtCanvas sheet(&image, 297, 210, px, px, true);
+        f.host.printerOverride = &sheet;
+        page.BILD(1, 1, -3, 5);
+        f.host.printerOverride = nullptr;
+    }
+    EXPECT_TRUE(inked(image, 176, 122, 251, 164));
+    EXPECT_TRUE(inked(image, 221, 129, 231, 131)) << "the first sample line";
+    EXPECT_TRUE(f.run.dialogs.shown().empty());
 }
