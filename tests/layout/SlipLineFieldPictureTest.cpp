@@ -87,8 +87,8 @@ TEST(SlipLineFieldPicture, FirstDrawWritesTheDefaultsAndFitsFrameAndScales) {
     EXPECT_TRUE(near(black[0].values[2], 141.5) && near(black[0].values[3], 16.5)) << black[0].str();
     EXPECT_EQ(texts(f.picture()), (std::vector<std::string>{"Gleitflächenbild", "x [m]", "z [m]"}));
     EXPECT_NE(f.picture().ops("text")[0].style.find(" b"), std::string::npos);
-    // Only row 11 is written.
-    EXPECT_EQ(f.run.rows("SELECT COUNT(*) FROM G0")[0][0].asInteger(), 1);
+    // The picture writes only row 11 (row 12 is its legend's).
+    EXPECT_EQ(f.run.rows("SELECT COUNT(*) FROM G0 WHERE IDOBJEKT <> 12")[0][0].asInteger(), 1);
 }
 
 TEST(SlipLineFieldPicture, LaterDrawsUseRow11AsStored) {
