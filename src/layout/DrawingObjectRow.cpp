@@ -16,4 +16,19 @@ void writeDrawingObjectRow(data::clsDATEN& G0, std::int16_t IDOBJEKT,
     }
 }
 
+void writeMillimetreBoxRow(data::clsDATEN& G0, std::int16_t IDOBJEKT, double width, double height) {
+    writeDrawingObjectRow(G0, IDOBJEKT,
+                          {{"OX", 1},
+                           {"OY", -1},
+                           {"RL", 0},
+                           {"RR", 0},
+                           {"RO", 0},
+                           {"RU", 0},
+                           {"MX", 1},
+                           {"MY", 1},
+                           {"XMAX", width},
+                           {"YMAX", height},
+                           {"MYMX", 1}});
+}
+
 } // namespace layout

@@ -17,4 +17,8 @@ namespace layout {
 void writeDrawingObjectRow(data::clsDATEN& G0, std::int16_t IDOBJEKT,
                            const std::vector<std::pair<std::string, double>>& columns);
 
+// Writes the row of a box drawn in millimetres from its top left corner, x to the right and y downward: no
+// margins, scale 1, ranges 0 to the box's width and height in mm.
+void writeMillimetreBoxRow(data::clsDATEN& G0, std::int16_t IDOBJEKT, double width, double height);
+
 } // namespace layout

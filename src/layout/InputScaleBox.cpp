@@ -84,18 +84,7 @@ void InputScaleBox::draw(const InputGeometry& geometry, std::int16_t PTYP, std::
     const PictureGeometry& box = m_page.definition().pictures.at(1);
     // Millimetres from the box's top left corner, y downward.
     m_steps([&]() -> vb::Status {
-        writeDrawingObjectRow(*G0, kRow,
-                              {{"OX", 1},
-                               {"OY", -1},
-                               {"RL", 0},
-                               {"RR", 0},
-                               {"RO", 0},
-                               {"RU", 0},
-                               {"MX", 1},
-                               {"MY", 1},
-                               {"XMAX", box.width},
-                               {"YMAX", box.height},
-                               {"MYMX", 1}});
+        writeMillimetreBoxRow(*G0, kRow, box.width, box.height);
         return {};
     });
     m_steps([&]() -> vb::Status {

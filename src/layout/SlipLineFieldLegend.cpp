@@ -142,18 +142,7 @@ void SlipLineFieldLegend::writeDefaults() {
             return unloaded();
         }
         const PictureGeometry& box = m_page.definition().pictures.at(1);
-        writeDrawingObjectRow(*G0, kLegend,
-                              {{"OX", 1},
-                               {"OY", -1},
-                               {"RL", 0},
-                               {"RR", 0},
-                               {"RO", 0},
-                               {"RU", 0},
-                               {"MX", 1},
-                               {"MY", 1},
-                               {"XMAX", box.width},
-                               {"YMAX", box.height},
-                               {"MYMX", 1}});
+        writeMillimetreBoxRow(*G0, kLegend, box.width, box.height);
         return {};
     });
 }

@@ -64,6 +64,18 @@ bool inked(const QImage& image, double left, double top, double right, double bo
     return false;
 }
 
+// Picture `index` of `page` printed with the print offsets on an image of an A4 landscape sheet.
+QImage printedOnImage(PageFixture& f, layout::PageForm& page, std::size_t index) {
+    const double px = qtplatform::QtCanvas::kScreenPixelsPerMm;
+    QImage image(static_cast<int>(297 * px), static_cast<int>(210 * px), QImage::Format_RGB32);
+    image.fill(Qt::white);
+    qtplatform::QtCanvas sheet(&image, 297, 210, px, px, true);
+    f.host.printerOverride = &sheet;
+    page.BILD(index, 1, -3, 5);
+    f.host.printerOverride = nullptr;
+    return image;
+}
+
 } // namespace
 
 TEST(PagePdf, InputDrawingPageOnOneA4LandscapeSheetWithBothPictures) {
@@ -114,15 +126,7 @@ TEST(PagePdf, TheSlipLineFieldPictureWithEveryElementOnAnA4LandscapeSheet) {
 
     // The same print on an image of the sheet: ink inside the picture (12, 40) to (252, 165) mm, where the
     // header and footer draw nothing.
-    const double px = qtplatform::QtCanvas::kScreenPixelsPerMm;
-    QImage image(static_cast<int>(297 * px), static_cast<int>(210 * px), QImage::Format_RGB32);
-    image.fill(Qt::white);
-    {
-        qtplatform::QtCanvas sheet(&image, 297, 210, px, px, true);
-        f.host.printerOverride = &sheet;
-        page.BILD(0, 1, -3, 5);
-        f.host.printerOverride = nullptr;
-    }
+    const QImage image = printedOnImage(f, page, 0);
     EXPECT_TRUE(inked(image, 12, 40, 252, 165));
     EXPECT_TRUE(f.run.dialogs.shown().empty());
 }
@@ -195,15 +199,7 @@ TEST(PagePdf, Page1WithItsLegendPrintedThroughDRUCKEN) {
     expectOneA4Sheet(readPdfFacts(path), true, 4000);
 
     // The legend on an image of the sheet: ink in its box at (176, 122) mm, beside the picture's net.
-    const double px = qtplatform::QtCanvas::kScreenPixelsPerMm;
-    QImage image(static_cast<int>(297 * px), static_cast<int>(210 * px), QImage::Format_RGB32);
-    image.fill(Qt::white);
-    {
-        qtplatform::QtCanvas sheet(&image, 297, 210, px, px, true);
-        f.host.printerOverride = &sheet;
-        page.BILD(1, 1, -3, 5);
-        f.host.printerOverride = nullptr;
-    }
+    const QImage image = printedOnImage(f, page, 1);
     EXPECT_TRUE(inked(image, 176, 122, 251, 164));
     EXPECT_TRUE(inked(image, 221, 129, 231, 131)) << "the first sample line";
     EXPECT_TRUE(f.run.dialogs.shown().empty());
