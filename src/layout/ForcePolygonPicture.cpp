@@ -1,0 +1,220 @@
+#include "layout/ForcePolygonPicture.h"
+
+#include "data/clsDATEN.h"
+#include "layout/DrawingObjectRow.h"
+#include "layout/PageForm.h"
+#include "layout/PolygonCentroid.h"
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+namespace layout {
+
+namespace {
+
+// The drawing area on the portrait sheet, mm.
+constexpr double kPrintWidth = 100;
+constexpr double kPrintHeight = 230;
+
+vb::Status statusOf(const data::Outcome& outcome) {
+    if (outcome.failure()) {
+        return *outcome.failure();
+    }
+    return {};
+}
+
+vb::Status noTable() {
+    return vb::runtimeError(vb::kObjectNotSet);
+}
+
+} // namespace
+
+ForcePolygonPicture::ForcePolygonPicture(PageForm& page, PictureObject& object, StepRunner& steps)
+    : m_page(page), m_object(object), m_steps(steps) {}
+
+void ForcePolygonPicture::draw() {
+    // A parameter study has no forces: the (cleared) picture stays empty.
+    if (m_page.BVERF() != 0 || !m_object.GRAFIK) {
+        return;
+    }
+    const auto always = [](auto&& f) {
+        return [&f]() -> vb::Status {
+            f();
+            return {};
+        };
+    };
+    // A missing row 21 (results never shown since their calculation) is set up as on the first draw: a row
+    // of zeros would give a zero scale.
+    m_first = m_page.BONEU();
+    m_steps([&] {
+        bool missing = false;
+        auto s = rowMissing(missing);
+        m_first = m_first || missing;
+        return s;
+    });
+    if (m_first) {
+        m_steps([&] { return writeDefaults(); });
+    }
+    m_steps([&] { return readForces(); });
+    m_steps(always([&] { prepareObject(); }));
+    // Without any force (a data set not calculated) there is no extent to fit a scale to: only the title.
+    if (m_x[0] != m_x[1] || m_z[0] != m_z[1]) {
+        m_steps(always([&] { frame(); }));
+        m_steps(always([&] { edges(); }));
+        m_steps(always([&] { zoneNumbers(); }));
+    }
+    m_steps(always([&] { title(); }));
+}
+
+vb::Status ForcePolygonPicture::rowMissing(bool& missing) {
+    data::clsDATEN* g0 = m_page.table("G0");
+    if (g0 == nullptr) {
+        return noTable();
+    }
+    std::int16_t mini = 0;
+    std::int16_t maxi = 0;
+    std::int16_t count = 0;
+    g0->INDEX(mini, maxi, count, {"IDOBJEKT", std::int16_t{kObject}, "IDOBJEKT"});
+    missing = count == 0;
+    return {};
+}
+
+vb::Status ForcePolygonPicture::writeDefaults() {
+    data::clsDATEN* g0 = m_page.table("G0");
+    if (g0 == nullptr) {
+        return noTable();
+    }
+    writeDrawingObjectRow(*g0, kObject,
+                          {{"OX", 1},
+                           {"OY", -1},
+                           {"RL", 11},
+                           {"RR", 5},
+                           {"RO", 11},
+                           {"RU", 5},
+                           {"MYMX", 1},
+                           {"MX", 0},
+                           {"MY", 0}});
+    return {};
+}
+
+vb::Status ForcePolygonPicture::readForces() {
+    data::clsDATEN* a7 = m_page.table("A7");
+    data::clsDATEN* a8 = m_page.table("A8");
+    if (a7 == nullptr || a8 == nullptr) {
+        return noTable();
+    }
+    m_forces = {};
+    const auto read = [](data::clsDATEN& t, const char* key, int n, const char* cx, const char* cz,
+                         Force& f) -> vb::Status {
+        const data::Keys keys{key, static_cast<std::int16_t>(n)};
+        if (auto s = statusOf(t.DTVS(cx, f.x, keys)); !s) {
+            return s;
+        }
+        return statusOf(t.DTVS(cz, f.z, keys));
+    };
+    for (int n = 1; n <= 7; ++n) {
+        if (auto s = read(*a7, "LINIE", n, "PXRES", "PZRES", m_forces.line.at(static_cast<std::size_t>(n)));
+            !s) {
+            return s;
+        }
+    }
+    for (int m = 1; m <= 3; ++m) {
+        if (auto s =
+                read(*a8, "I1", m, "GEWICHTX", "GEWICHTZ", m_forces.weight.at(static_cast<std::size_t>(m)));
+            !s) {
+            return s;
+        }
+    }
+    m_zones = composeForcePolygons(m_forces);
+    m_x = {0, 0};
+    m_z = {0, 0};
+    for (const auto& zone : m_zones) {
+        for (std::size_t k = 0; k < zone.x.size(); ++k) {
+            m_x = {std::min(m_x[0], zone.x[k]), std::max(m_x[1], zone.x[k])};
+            m_z = {std::min(m_z[0], zone.z[k]), std::max(m_z[1], zone.z[k])};
+        }
+    }
+    return {};
+}
+
+void ForcePolygonPicture::prepareObject() {
+    drawing::clsGRAFIK& g = *m_object.GRAFIK;
+    g.EIDOBJEKT(kObject);
+    // The portrait sheet gives the drawing its own area, not the screen picture's.
+    if (m_object.surface != &m_page.window().pictureSurface(0)) {
+        g.ELX(kPrintWidth);
+        g.ELY(kPrintHeight);
+    }
+    // The ranges follow the forces only on the first draw; later draws keep those of the row.
+    g.EBOXMIN(m_first);
+    g.EBOXMAX(m_first);
+    g.EAXEX(0);
+    g.ESKTX(0);
+    g.ELXMIN({m_x[0], m_x[1]});
+    g.ELXDIFF({static_cast<double>(m_x[1] - m_x[0])});
+    g.ELXIT({5});
+    g.ELXGIT({0});
+    g.ELXZL(g.ELXIT());
+    g.ETEXTX("Kraft [kN]");
+    g.ESKZX("####0");
+    g.EBOYMIN(m_first);
+    g.EBOYMAX(m_first);
+    g.EAXEY(0);
+    g.ESKTY(0);
+    g.ELYMIN({m_z[0], m_z[1]});
+    g.ELYDIFF({static_cast<double>(m_z[1] - m_z[0])});
+    g.ELYIT({5});
+    g.ELYGIT({0});
+    g.ELYZL(g.ELYIT());
+    g.ETEXTY("Kraft [kN]");
+    g.ESKZY(g.ESKZX());
+    g.LINIENEINSTELLUNGEN(0, 0, 0);
+    g.SCHRIFTEINSTELLUNGEN("", 0, false, false, false, 0);
+}
+
+void ForcePolygonPicture::frame() {
+    if (m_first) {
+        m_object.GRAFIK->SKALEN(-1, {m_x[0], m_x[1]}, {m_z[0], m_z[1]});
+    } else {
+        m_object.GRAFIK->SKALEN(0);
+    }
+}
+
+void ForcePolygonPicture::edges() {
+    drawing::clsGRAFIK& g = *m_object.GRAFIK;
+    for (std::size_t k = 0; k < 4; ++k) {
+        for (const auto& zone : m_zones) {
+            g.LINIENEINSTELLUNGEN(0, 0, forceColour(zone.colour[k]));
+            g.POLYGON({zone.x[k], zone.x[k + 1]}, {zone.z[k], zone.z[k + 1]}, 4, 7, 0, zone.label[k], 10, 1,
+                      false);
+        }
+    }
+}
+
+void ForcePolygonPicture::zoneNumbers() {
+    drawing::clsGRAFIK& g = *m_object.GRAFIK;
+    g.SCHRIFTEINSTELLUNGEN("Arial", 11, false, false, false, 0);
+    for (std::size_t n = 0; n < m_zones.size(); ++n) {
+        const ForcePolygon& zone = m_zones[n];
+        std::vector<float> x(zone.x.begin(), zone.x.end());
+        std::vector<float> z(zone.z.begin(), zone.z.end());
+        x.push_back(zone.x[0]);
+        z.push_back(zone.z[0]);
+        float area = 0;
+        float xs = 0;
+        float zs = 0;
+        // A zone without area has no centroid and shows no number.
+        if (SCHWERPUNKT(x, z, area, 5, xs, zs)) {
+            g.TEXT(xs, zs, std::to_string(n + 1), 1, 0, 1, 1);
+        }
+    }
+}
+
+void ForcePolygonPicture::title() {
+    drawing::clsGRAFIK& g = *m_object.GRAFIK;
+    g.SCHRIFTEINSTELLUNGEN("Arial", 8, true, false, false, 0);
+    g.TEXT(11, 3, "Krafteck (Resultierende der drei Teilbereiche)", 2, 0, 0, 0);
+}
+
+} // namespace layout
