@@ -1,4 +1,8 @@
 // Pages printed on a PDF sheet through the page core.
+}
+
+// A page's header and footer printed on a PDF sheet through the page core.
+#include "ForcePolygonFixture.h"
 #include "PageFixture.h"
 #include "SlipLineFixture.h"
 #include "support/qt/PdfFacts.h"
@@ -202,5 +206,36 @@ TEST(PagePdf, Page1WithItsLegendPrintedThroughDRUCKEN) {
     const QImage image = printedOnImage(f, page, 1);
     EXPECT_TRUE(inked(image, 176, 122, 251, 164));
     EXPECT_TRUE(inked(image, 221, 129, 231, 131)) << "the first sample line";
+}
+
+TEST(PagePdf, TheForcePolygonPageThroughDruckenOnOneA4PortraitSheet) {
+    forcepolygon::ForcePolygonFixture f;
+    f.zone3();
+    f.line(1, 4, -2);
+    f.line(4, 2, 3);
+    f.weight(2, 4, 1);
+    auto& page = f.load();
+    TempDir dir;
+    const QString path = QString::fromStdString((dir.path() / "page2.pdf").string());
+    qtplatform::PdfPrintTarget pdf;
+    pdf.setFileName(path);
+    f.host.printTargetOverride = &pdf;
+    page.DRUCKEN();
+    f.host.printTargetOverride = nullptr;
+    expectOneA4Sheet(readPdfFacts(path), false, 4000);
+
+    // The same sheet as an image: ink in the drawing's plot area and in the legend.
+    const double px = qtplatform::QtCanvas::kScreenPixelsPerMm;
+    QImage image(static_cast<int>(210 * px), static_cast<int>(297 * px), QImage::Format_RGB32);
+    image.fill(Qt::white);
+    {
+        qtplatform::QtCanvas sheet(&image, 210, 297, px, px, true);
+        f.host.printerOverride = &sheet;
+        page.BILD(0, 1, -11, 0);
+        page.BILD(1, 1, -65, 0);
+        f.host.printerOverride = nullptr;
+    }
+    EXPECT_TRUE(inked(image, 15, 46, 99, 260));
+    EXPECT_TRUE(inked(image, 110, 36, 185, 69));
     EXPECT_TRUE(f.run.dialogs.shown().empty());
 }
