@@ -220,10 +220,16 @@ TEST(ForcePolygonPage, AScaleAtWhichTheDrawingNoLongerFitsShowsTheBars) {
     ForcePolygonFixture f;
     f.zone3();
     auto& page = f.load();
-    f.run.exec("UPDATE G0 SET MX = 0.01, MY = 0.01 WHERE IDOBJEKT = 21");
+    f.run.exec("UPDATE G0 SET MX = 0.05, MY = 0.05 WHERE IDOBJEKT = 21");
     page.BILD(0, 0);
     EXPECT_TRUE(f.host.window("mdiSEITE2").bar(0, "hscBILD21")->visible());
     EXPECT_TRUE(f.host.window("mdiSEITE2").bar(0, "vscBILD21")->visible());
+    // A moved bar shifts the redrawn polygon.
+    const auto before = f.picture(0).geometry("line");
+    ASSERT_FALSE(before.empty());
+    f.host.window("mdiSEITE2").bar(0, "hscBILD21")->setValue(50);
+    page.BILD(0, 0);
+    EXPECT_NE(f.picture(0).geometry("line"), before);
     f.run.exec("UPDATE G0 SET MX = 1, MY = 1 WHERE IDOBJEKT = 21");
     page.BILD(0, 0);
     EXPECT_FALSE(f.host.window("mdiSEITE2").bar(0, "hscBILD21")->visible());
