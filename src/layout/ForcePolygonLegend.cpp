@@ -46,17 +46,11 @@ void ForcePolygonLegend::draw() {
     if (m_page.BVERF() != 0 || !m_object.GRAFIK) {
         return;
     }
-    const auto always = [](auto&& f) {
-        return [&f]() -> vb::Status {
-            f();
-            return {};
-        };
-    };
     m_steps([&] { return writeMapping(); });
     m_steps([&] { return readScale(); });
-    m_steps(always([&] { prepareObject(); }));
-    m_steps(always([&] { texts(); }));
-    m_steps(always([&] { keyLines(); }));
+    m_steps.always([&] { prepareObject(); });
+    m_steps.always([&] { texts(); });
+    m_steps.always([&] { keyLines(); });
 }
 
 vb::Status ForcePolygonLegend::writeMapping() {

@@ -38,12 +38,6 @@ void ForcePolygonPicture::draw() {
     if (m_page.BVERF() != 0 || !m_object.GRAFIK) {
         return;
     }
-    const auto always = [](auto&& f) {
-        return [&f]() -> vb::Status {
-            f();
-            return {};
-        };
-    };
     // A missing row 21 (results never shown since their calculation) is set up as on the first draw: a row
     // of zeros would give a zero scale.
     m_first = m_page.BONEU();
@@ -57,14 +51,14 @@ void ForcePolygonPicture::draw() {
         m_steps([&] { return writeDefaults(); });
     }
     m_steps([&] { return readForces(); });
-    m_steps(always([&] { prepareObject(); }));
+    m_steps.always([&] { prepareObject(); });
     // Without any force (a data set not calculated) there is no extent to fit a scale to: only the title.
     if (m_x[0] != m_x[1] || m_z[0] != m_z[1]) {
-        m_steps(always([&] { frame(); }));
-        m_steps(always([&] { edges(); }));
-        m_steps(always([&] { zoneNumbers(); }));
+        m_steps.always([&] { frame(); });
+        m_steps.always([&] { edges(); });
+        m_steps.always([&] { zoneNumbers(); });
     }
-    m_steps(always([&] { title(); }));
+    m_steps.always([&] { title(); });
 }
 
 vb::Status ForcePolygonPicture::rowMissing(bool& missing) {

@@ -40,12 +40,6 @@ void SlipLineFieldPicture::draw() {
     if (m_page.BVERF() != 0) {
         return;
     }
-    const auto always = [](auto&& f) {
-        return [&f]() -> vb::Status {
-            f();
-            return {};
-        };
-    };
     m_steps([&] { return readSwitches(); });
     // A missing row 11 (results never shown since their calculation) is set up as on the first draw: a row
     // of zeros would give zero scales.
@@ -61,15 +55,15 @@ void SlipLineFieldPicture::draw() {
     if (m_first) {
         m_steps([&] { return writeDefaults(); });
     }
-    m_steps(always([&] { prepareObject(); }));
-    m_steps(always([&] { titleAndFont(); }));
+    m_steps.always([&] { prepareObject(); });
+    m_steps.always([&] { titleAndFont(); });
     m_steps([&] { return m_first ? fitFrame() : storedFrame(); });
     m_steps([&] { return netExtents(); });
     m_steps([&] { return axisArrows(); });
     if (switchOn(9)) {
         m_steps([&] { return netLines(); });
     }
-    m_steps(always([&] { m_GRAFIK.LINIENEINSTELLUNGEN(0, 0, kBoundary.toLong()); }));
+    m_steps.always([&] { m_GRAFIK.LINIENEINSTELLUNGEN(0, 0, kBoundary.toLong()); });
     if (!m_page.DK() && switchOn(11)) {
         m_steps([&] { return boundaryLines(); });
     }

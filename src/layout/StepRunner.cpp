@@ -20,6 +20,13 @@ bool StepRunner::operator()(const std::function<vb::Status()>& step) {
     return !m_left;
 }
 
+bool StepRunner::always(const std::function<void()>& step) {
+    return (*this)([&]() -> vb::Status {
+        step();
+        return {};
+    });
+}
+
 vb::Status StepRunner::finite(std::initializer_list<double> values) {
     for (const double v : values) {
         if (!std::isfinite(v)) {

@@ -18,6 +18,8 @@ public:
 
     // Runs `step` unless the routine was left. False once the routine is left.
     bool operator()(const std::function<vb::Status()>& step);
+    // Runs a step that reports no failure of its own (the drawing engine shows its own boxes).
+    bool always(const std::function<void()>& step);
     bool left() const { return m_left; }
 
     // A failure (overflow) when any coordinate is not finite, so that none reaches a canvas.
