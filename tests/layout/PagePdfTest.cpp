@@ -1,7 +1,4 @@
 // Pages printed on a PDF sheet through the page core.
-}
-
-// A page's header and footer printed on a PDF sheet through the page core.
 #include "ForcePolygonFixture.h"
 #include "PageFixture.h"
 #include "SlipLineFixture.h"
