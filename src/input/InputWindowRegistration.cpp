@@ -10,16 +10,30 @@
 
 namespace input {
 
-mdiEINGABE& showInputWindow(runctx::WindowHost& host) {
+namespace {
+
+mdiEINGABE* loadedInputWindow(runctx::WindowHost& host) {
     for (QMdiSubWindow* window : host.mdiArea()->subWindowList()) {
         if (auto* loaded = qobject_cast<mdiEINGABE*>(window->widget())) {
-            window->show();
-            host.mdiArea()->setActiveSubWindow(window);
-            return *loaded;
+            return loaded;
         }
+    }
+    return nullptr;
+}
+
+} // namespace
+
+mdiEINGABE& showInputWindow(runctx::WindowHost& host) {
+    if (mdiEINGABE* loaded = loadedInputWindow(host)) {
+        auto* window = qobject_cast<QMdiSubWindow*>(loaded->parentWidget());
+        window->show();
+        host.mdiArea()->setActiveSubWindow(window);
+        return *loaded;
     }
     auto* input = new mdiEINGABE(host.run().SPRACHE(), host.run().context(), host.run().clipboard());
     input->setCloseAllowed([&host] { return host.unloading(); });
+    input->setMainWindowCalls([&host] { host.mnuBEENDEN_Click(); },
+                              [&host](int panel) { host.stbMAIN_PanelClick(panel); });
     QMdiSubWindow* window = host.openChild(input);
     window->setObjectName(QStringLiteral("mdiEINGABE_window"));
     window->setWindowFlags(Qt::SubWindow | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
@@ -31,6 +45,13 @@ mdiEINGABE& showInputWindow(runctx::WindowHost& host) {
 
 void registerInput(runctx::WindowHost& host) {
     host.commands().bind(runctx::CommandTable::kShowInput, [&host] { showInputWindow(host); });
+    host.commands().bind(runctx::CommandTable::kPreStore,
+                         [&host] { host.commands().verdict(preStoreCheck(host)); });
+}
+
+bool preStoreCheck(runctx::WindowHost& host) {
+    mdiEINGABE* loaded = loadedInputWindow(host);
+    return loaded == nullptr || loaded->PreStore();
 }
 
 } // namespace input

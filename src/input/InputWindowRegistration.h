@@ -15,4 +15,8 @@ mdiEINGABE& showInputWindow(runctx::WindowHost& host);
 // Binds the command CommandTable::kShowInput (File, New and Open show the window through it).
 void registerInput(runctx::WindowHost& host);
 
+// The check before a store: the loaded input window's PreStore(); true when no input window is loaded.
+// Bound as CommandTable::kPreStore, which records it as the table's verdict.
+bool preStoreCheck(runctx::WindowHost& host);
+
 } // namespace input

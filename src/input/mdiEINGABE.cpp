@@ -56,9 +56,12 @@ mdiEINGABE::mdiEINGABE(int SPRACHE, data::DataContext& context, platform::Clipbo
         m_tables[i]->ETABELLE(names[i]);
     }
     connectHandlers();
+    installEventHooks();
 }
 
 mdiEINGABE::~mdiEINGABE() {
+    // No check runs while the controls go.
+    m_unloading = true;
     // The unload: the grid objects first, then the table objects E1 to E5.
     for (auto& grid : m_flx) {
         grid.reset();
@@ -279,6 +282,7 @@ void mdiEINGABE::unload() {
 
 void mdiEINGABE::closeEvent(QCloseEvent* event) {
     if (m_unloading || (m_closeAllowed && m_closeAllowed())) {
+        m_unloading = true;
         event->accept();
     } else {
         event->ignore();

@@ -2,6 +2,7 @@
 
 #include "input/ControlChange.h"
 #include "input/InputViewState.h"
+#include "input/PRUEFEN.h"
 #include "run/HelpContexts.h"
 
 #include <QPointer>
@@ -16,6 +17,7 @@
 #include <vector>
 
 class QComboBox;
+class QKeyEvent;
 class QLineEdit;
 class QPushButton;
 class QRadioButton;
@@ -123,8 +125,33 @@ public:
     // Unloads the window (closes and deletes it).
     void unload();
 
+    // --- Checks (mdiEINGABEChecks.cpp) ---------------------------------------------------------------------
+    // The validate handler of a checked text box by name: true (Cancel) when its value is refused, after the
+    // message. A checked field runs it when the focus is about to leave it; on a refusal the focus stays in
+    // the field with the rejected text.
+    bool Validate(const std::string& control);
+    // The validate handler of the grid's cell editor `Index` (only 0 is checked): the rules of the column
+    // being edited.
+    bool txtFLX_Validate(int Index);
+    // The check before a store: commits an open cell editor after its check, runs the check of the field
+    // that has the focus as if the focus left it and refuses an empty name with the name message. False
+    // when anything was refused: the window stays open and nothing may be stored.
+    bool PreStore();
+
+    // --- Keys, resize and grid events (mdiEINGABEKeys.cpp) ---------------------------------------------
+    // The window's key preview, with the runtime's key codes and modifier bits (1 Shift, 2 Ctrl, 4 Alt).
+    // Page Up shows the next tab, Page Down the previous one (both wrapping), Alt+Q quits, Ctrl+C and Ctrl+V
+    // copy and paste in the grid that has the focus, Ctrl+S clicks panel 8. The key goes on to the control.
+    void Form_KeyDown(int KeyCode, int Shift);
+    // Centres the tab control and puts the name frame above it, unless the window is minimised.
+    void Form_Resize();
+    // The main window's File, Quit and status panel click, which the keys call.
+    void setMainWindowCalls(std::function<void()> quit, std::function<void(int panel)> panelClick);
+
 protected:
     void closeEvent(QCloseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
     // The design: every control with its name, caption, initial text, length, alignment, tool tip, font,
@@ -157,6 +184,22 @@ private:
     void clearReferenceList();
     // The grid as one empty data row, enabled in the window colour.
     void resetGrid();
+    // The checks' services: the run's dialogs and decimal sign, the window's language.
+    CheckServices checkServices() const;
+    // Runs the check of the field losing the focus (a checked text box or the cell editor); on a refusal
+    // puts the focus back.
+    void focusLeaving(QWidget& field);
+    // Whether the focus was kept in a refused field that the user has not yet changed: a click elsewhere
+    // then runs nothing.
+    bool focusKept() const;
+    // The key preview on every control, the checked fields' focus hook and the grid's event wiring.
+    void installEventHooks();
+    void connectGridEvents(int index);
+    // The grid event wiring for key presses; true when the key is used up.
+    bool gridKeyPress(QObject* watched, int keyCode);
+    bool gridMouseEvent(QObject* watched, QEvent* event);
+    // The keypad's decimal key types the run's decimal sign in place of its own.
+    bool replaceKeypadDecimal(QObject* watched, const QKeyEvent& event);
     // A text box by name; a missing one is a run-time failure.
     QLineEdit& textBox(const std::string& name) const;
 
@@ -173,6 +216,11 @@ private:
     std::vector<std::int32_t> m_BIDLISTE;
     std::function<bool()> m_closeAllowed;
     bool m_unloading = false;
+    // The check's own focus changes (the focus put back, a message box) start no second check.
+    bool m_validating = false;
+    QPointer<QWidget> m_keptIn;
+    std::function<void()> m_quit;
+    std::function<void(int)> m_panelClick;
 };
 
 } // namespace input

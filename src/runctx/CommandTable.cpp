@@ -25,6 +25,7 @@ bool CommandTable::trigger(const std::string& name) const {
     }
     // A copy: the handler may rebind its own command.
     const Handler handler = it->second;
+    m_verdict = true;
     handler();
     return true;
 }

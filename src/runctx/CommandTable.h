@@ -20,6 +20,9 @@ public:
     static constexpr const char* kEnd = "End";
     // Shows the input window (loaded first when it is not): File, New and Open.
     static constexpr const char* kShowInput = "mdiEINGABE.Show";
+    // Checks the loaded input window before a store (the OK panel runs it first) and records the verdict:
+    // lastVerdict() is false when the window refused (it showed why and stays open).
+    static constexpr const char* kPreStore = "mdiEINGABE.PreStore";
     // The name of the click on status panel `index` (1 to 15).
     static std::string panelCommand(int index);
 
@@ -28,8 +31,12 @@ public:
     bool isBound(const std::string& name) const;
     // Runs the handler bound to `name`; false when there is none. A handler's exception reaches the caller.
     bool trigger(const std::string& name) const;
+    // The verdict a checking command records; every trigger starts it as passed.
+    void verdict(bool passed) { m_verdict = passed; }
+    bool lastVerdict() const { return m_verdict; }
 
 private:
+    mutable bool m_verdict = true;
     std::map<std::string, Handler> m_handlers;
 };
 

@@ -88,6 +88,8 @@ TEST_F(InputWindowRunTest, HelpOpensAtTheFocusedFieldsTab) {
     input::mdiEINGABE* input = show();
     ASSERT_NE(input, nullptr);
     EXPECT_EQ(shell::HelpCommands::helpContext(*window), run::HelpContexts::kInputGeneral);
+    // A name, since the focus cannot leave an empty name field.
+    input->control<QLineEdit>("txtKEN")->setText("Wand");
     input->SSTab->setCurrentIndex(3);
     input->control<QLineEdit>("txtWUE")->setFocus();
     EXPECT_EQ(shell::HelpCommands::helpContext(*window), run::HelpContexts::kInputEvaluation);
@@ -105,6 +107,21 @@ TEST_F(InputWindowRunTest, AnEnglishRunShowsTheEnglishCaptions) {
     EXPECT_EQ(input->SPRACHE(), 1);
     EXPECT_EQ(input->control<QLabel>("lblKEN")->text(), "File");
     EXPECT_EQ(input->control<QLineEdit>("txtWUE")->text(), "0.5");
+}
+
+TEST_F(InputWindowRunTest, ThePreStoreCommandRecordsTheWindowsVerdict) {
+    start();
+    EXPECT_TRUE(window->commands().trigger(runctx::CommandTable::kPreStore));
+    EXPECT_TRUE(window->commands().lastVerdict()) << "without an input window nothing is refused";
+    input::mdiEINGABE* input = show();
+    ASSERT_NE(input, nullptr);
+    dialogs.expectMessage("Datensatzkennzeichnung fehlt!", platform::MsgResult::Ok, true);
+    EXPECT_TRUE(window->commands().trigger(runctx::CommandTable::kPreStore));
+    EXPECT_FALSE(window->commands().lastVerdict());
+    input->control<QLineEdit>("txtKEN")->setText("A");
+    EXPECT_TRUE(window->commands().trigger(runctx::CommandTable::kPreStore));
+    EXPECT_TRUE(window->commands().lastVerdict());
+    EXPECT_EQ(inputWindows().size(), 1u) << "the check closes nothing";
 }
 
 } // namespace

@@ -1,0 +1,107 @@
+#include "data/DataContext.h"
+#include "input/FlexGridWidget.h"
+#include "input/InputChecks.h"
+#include "input/LineEditCellEditor.h"
+#include "input/clsFLX.h"
+#include "input/mdiEINGABE.h"
+#include "vb/DecimalSign.h"
+
+#include <QApplication>
+#include <QLineEdit>
+
+namespace input {
+
+namespace {
+
+// The window's text boxes and its first grid as the checks see them.
+class WindowFields : public CheckedWindow {
+public:
+    explicit WindowFields(mdiEINGABE& window) : m_window(window) {}
+
+    std::string text(const std::string& control) const override {
+        const auto* box = m_window.control<QLineEdit>(control);
+        return box != nullptr ? box->text().toStdString() : std::string{};
+    }
+    void setText(const std::string& control, const std::string& text) override {
+        if (auto* box = m_window.control<QLineEdit>(control)) {
+            box->setText(QString::fromStdString(text));
+        }
+    }
+    int gridRows() const override { return m_window.msgFLX[0]->Rows(); }
+    std::string cell(int row, int column) const override {
+        return m_window.msgFLX[0]->TextMatrix(row, column);
+    }
+
+private:
+    mdiEINGABE& m_window;
+};
+
+} // namespace
+
+CheckServices mdiEINGABE::checkServices() const {
+    CheckServices services;
+    services.dialogs = m_context.dialogs;
+    services.SPRACHE = m_SPRACHE;
+    services.decimalSign = vb::decimalSignOf(m_context.DEZIMALPUNKT);
+    return services;
+}
+
+bool mdiEINGABE::Validate(const std::string& control) {
+    WindowFields fields(*this);
+    return validateField(control, fields, checkServices());
+}
+
+bool mdiEINGABE::txtFLX_Validate(int Index) {
+    if (Index != 0 || m_txtFLX.empty()) {
+        return false;
+    }
+    WindowFields fields(*this);
+    const clsFLX& grid = *m_flx[0];
+    return validateCell(m_txtFLX[0]->text().toStdString(), grid.EZNR(), grid.ESNR(), fields, checkServices());
+}
+
+void mdiEINGABE::focusLeaving(QWidget& field) {
+    if (m_validating) {
+        return;
+    }
+    m_validating = true;
+    const bool editor = !m_txtFLX.empty() && &field == m_txtFLX[0];
+    // A hidden cell editor holds no edit: the commit has emptied it.
+    const bool cancel =
+        editor ? m_editors[0]->Visible() && txtFLX_Validate(0) : Validate(field.objectName().toStdString());
+    if (cancel) {
+        m_keptIn = &field;
+        field.setFocus(Qt::OtherFocusReason);
+    } else if (m_keptIn == &field) {
+        m_keptIn = nullptr;
+    }
+    m_validating = false;
+}
+
+bool mdiEINGABE::focusKept() const {
+    return m_keptIn != nullptr && QApplication::focusWidget() == m_keptIn;
+}
+
+bool mdiEINGABE::PreStore() {
+    // An open cell editor: its check as if the focus left it, then the commit with the grid's own check.
+    for (std::size_t i = 0; i < m_editors.size() && i < m_flx.size(); ++i) {
+        if (m_editors[i]->Visible()) {
+            if (txtFLX_Validate(static_cast<int>(i))) {
+                return false;
+            }
+            m_flx[i]->EINFUEGEN(0);
+            if (m_editors[i]->Visible()) {
+                return false;
+            }
+        }
+    }
+    QWidget* focused = focusWidget();
+    if (focused != nullptr && focused->objectName() != QStringLiteral("txtKEN") &&
+        isCheckedField(focused->objectName().toStdString()) &&
+        Validate(focused->objectName().toStdString())) {
+        return false;
+    }
+    return !Validate("txtKEN");
+}
+
+} // namespace input
