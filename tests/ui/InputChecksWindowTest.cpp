@@ -39,6 +39,7 @@ protected:
         box("txtKEN").setText("Wand");
         window->resize(800, 640);
         window->show();
+        window->activateWindow();
         QApplication::setActiveWindow(window.get());
         EXPECT_TRUE(QTest::qWaitForWindowActive(window.get()));
     }
@@ -119,6 +120,34 @@ TEST_F(InputChecksWindowTest, InsertingARowCommitsTheOpenEditFirst) {
     ASSERT_EQ(grid().Rows(), 3);
     EXPECT_EQ(grid().TextMatrix(2, 1), "11") << "the edited row moved down under the inserted one";
     EXPECT_EQ(grid().TextMatrix(1, 1), "");
+}
+
+TEST_F(InputChecksWindowTest, AClickOrAKeyInTheGridFillsTheDefaultsAgain) {
+    window->SSTab->setCurrentIndex(1);
+    const std::string i9 = grid().TextMatrix(1, 3);
+    ASSERT_FALSE(i9.empty()) << "the tab's defaults fill the coupling points";
+    const auto emptied = [this] {
+        grid().TextMatrix(1, 3, "");
+        return grid().TextMatrix(1, 3).empty();
+    };
+    grid().setFocus();
+    grid().Row(1);
+    grid().Col(1);
+    ASSERT_TRUE(emptied());
+    QTest::keyClick(&grid(), Qt::Key_1);
+    EXPECT_EQ(grid().TextMatrix(1, 3), i9) << "a key in the grid";
+    ASSERT_TRUE(editor().isVisible());
+    ASSERT_TRUE(emptied());
+    QTest::keyClick(&editor(), Qt::Key_1);
+    EXPECT_EQ(grid().TextMatrix(1, 3), i9) << "a key in the cell editor";
+    EXPECT_EQ(editor().text(), "11");
+    QTest::keyClick(&editor(), Qt::Key_Return);
+    EXPECT_FALSE(editor().isVisible());
+    ASSERT_TRUE(emptied());
+    const QRect cell = grid().visualRect(grid().model()->index(0, 1));
+    ASSERT_TRUE(cell.isValid());
+    QTest::mouseClick(grid().viewport(), Qt::LeftButton, {}, cell.center());
+    EXPECT_EQ(grid().TextMatrix(1, 3), i9) << "a click in the grid";
 }
 
 TEST_F(InputChecksWindowTest, PageKeysWrapAroundTheTabsAsClicksDo) {
