@@ -1,5 +1,6 @@
 #include "input/InputWindowRegistration.h"
 
+#include "input/InputToolbar.h"
 #include "input/mdiEINGABE.h"
 #include "run/ProgramRun.h"
 #include "runctx/CommandTable.h"
@@ -10,8 +11,6 @@
 
 namespace input {
 
-namespace {
-
 mdiEINGABE* loadedInputWindow(runctx::WindowHost& host) {
     for (QMdiSubWindow* window : host.mdiArea()->subWindowList()) {
         if (auto* loaded = qobject_cast<mdiEINGABE*>(window->widget())) {
@@ -20,8 +19,6 @@ mdiEINGABE* loadedInputWindow(runctx::WindowHost& host) {
     }
     return nullptr;
 }
-
-} // namespace
 
 mdiEINGABE& showInputWindow(runctx::WindowHost& host) {
     if (mdiEINGABE* loaded = loadedInputWindow(host)) {
@@ -47,6 +44,7 @@ void registerInput(runctx::WindowHost& host) {
     host.commands().bind(runctx::CommandTable::kShowInput, [&host] { showInputWindow(host); });
     host.commands().bind(runctx::CommandTable::kPreStore,
                          [&host] { host.commands().verdict(preStoreCheck(host)); });
+    InputToolbar::bind(host);
 }
 
 bool preStoreCheck(runctx::WindowHost& host) {

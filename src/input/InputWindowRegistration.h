@@ -12,7 +12,11 @@ class mdiEINGABE;
 // is at most one. The window has no close button; only unload() and the end of the run close it.
 mdiEINGABE& showInputWindow(runctx::WindowHost& host);
 
-// Binds the command CommandTable::kShowInput (File, New and Open show the window through it).
+// The loaded input window; null when none is loaded.
+mdiEINGABE* loadedInputWindow(runctx::WindowHost& host);
+
+// Binds the command CommandTable::kShowInput (File, New and Open show the window through it) and the
+// input window's panels of the toolbar.
 void registerInput(runctx::WindowHost& host);
 
 // The check before a store: the loaded input window's PreStore(); true when no input window is loaded.

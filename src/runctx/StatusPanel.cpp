@@ -19,22 +19,18 @@ StatusPanel::StatusPanel(int index, bool button, int minimumWidthPx, QWidget* pa
     }
 }
 
+void StatusPanel::setInset(bool inset) {
+    setFrameShadow(inset ? QFrame::Sunken : QFrame::Raised);
+}
+
 void StatusPanel::mousePressEvent(QMouseEvent* event) {
-    if (m_button && event->button() == Qt::LeftButton) {
-        setFrameShadow(QFrame::Sunken);
-    }
     QLabel::mousePressEvent(event);
+    Q_EMIT pressed(mapToParent(event->position().toPoint()).x());
 }
 
 void StatusPanel::mouseReleaseEvent(QMouseEvent* event) {
     QLabel::mouseReleaseEvent(event);
-    if (event->button() != Qt::LeftButton) {
-        return;
-    }
-    if (m_button) {
-        setFrameShadow(QFrame::Raised);
-    }
-    if (rect().contains(event->position().toPoint())) {
+    if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint())) {
         Q_EMIT clicked(m_index);
     }
 }

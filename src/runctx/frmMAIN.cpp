@@ -7,6 +7,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
+#include <QHBoxLayout>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
@@ -161,19 +162,38 @@ void frmMAIN::buildStatusBar() {
     font.setPointSizeF(11.25);
     bar->setFont(font);
     const int minimumTwips[] = {800, 400, 20, 400, 20, 400, 400};
+    // The panels sit edge to edge in one row, as the panels of one status bar: a panel's right end is the
+    // next one's left end.
+    auto* row = new QWidget(bar);
+    row->setObjectName(QStringLiteral("stbMAIN_panels"));
+    auto* layout = new QHBoxLayout(row);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
     for (const auto& panel : RunTexts::panels()) {
         const bool button = panel.index >= 8;
         const int width = button ? twipsToPx(1300) : twipsToPx(minimumTwips[panel.index - 1]);
-        auto* widget = new StatusPanel(panel.index, button, width, bar);
+        auto* widget = new StatusPanel(panel.index, button, width, row);
         widget->setFont(font);
         widget->setText(qs(panel.german));
         widget->setToolTip(qs(panel.germanTip));
         // Panel 7 takes the remaining width; the buttons sit right of it.
-        bar->addWidget(widget, panel.index == 7 ? 1 : 0);
+        layout->addWidget(widget, panel.index == 7 ? 1 : 0);
         widget->setVisible(!button);
         connect(widget, &StatusPanel::clicked, this, [this](int index) { stbMAIN_PanelClick(index); });
+        connect(widget, &StatusPanel::pressed, this, [this](int x) { stbMAIN_MouseDown(x); });
         m_panels.push_back(widget);
     }
+    bar->addWidget(row, 1);
+}
+
+void frmMAIN::stbMAIN_MouseDown(int x) {
+    for (int index = kFirstButtonPanel; index <= kLastButtonPanel; ++index) {
+        StatusPanel* panel = stbMAIN(index);
+        if (panel->x() <= x && x <= panel->x() + panel->width()) {
+            panel->setInset(true);
+        }
+    }
+    m_run.clock().sleepMs(kPressedPauseMs);
 }
 
 StatusPanel* frmMAIN::stbMAIN(int index) const {
@@ -319,9 +339,26 @@ void frmMAIN::mnuHILFE_Click() {
 }
 
 void frmMAIN::stbMAIN_PanelClick(int panel) {
-    const StatusPanel* clicked = stbMAIN(panel);
-    runCommand(CommandTable::panelCommand(panel),
-               clicked != nullptr ? clicked->text().toStdString() : RunTexts::programTitle());
+    StatusPanel* clicked = stbMAIN(panel);
+    const std::string title = clicked != nullptr ? clicked->text().toStdString() : RunTexts::programTitle();
+    try {
+        m_commands.trigger(CommandTable::panelCommand(panel));
+    } catch (const CommandRefused&) {
+        // The command has said why.
+    } catch (const vb::Error& error) {
+        if (error.number != kInvalidPropertyValue && error.number != kCancelChosen) {
+            m_run.errorBox(error, title);
+        }
+    } catch (const std::exception& e) {
+        m_run.errorBox(unexpectedError(e), title);
+    }
+    // The end steps, after every action and every early end.
+    if (panel >= kFirstButtonPanel && panel <= kLastButtonPanel) {
+        clicked->setInset(false);
+    }
+    while (QApplication::overrideCursor() != nullptr) {
+        QApplication::restoreOverrideCursor();
+    }
 }
 
 void frmMAIN::finish() {

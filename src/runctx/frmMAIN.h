@@ -90,8 +90,20 @@ public:
     bool mnuSPEICHERN_Click();
     // Help: the command mnuHILFE; the pages call it too.
     void mnuHILFE_Click() override;
-    // The status-bar buttons: the command CommandTable::panelCommand(panel).
+    // The status-bar buttons: the command CommandTable::panelCommand(panel), then the end steps (a button
+    // panel raised again, the normal mouse pointer). The errors 380 and 32755 end the command silently,
+    // any other shows the error box titled with the panel's text.
     void stbMAIN_PanelClick(int panel) override;
+    // A mouse button went down at `x` on the status bar: every button panel whose span holds x, both ends
+    // included, becomes inset, visible or not; then the pressed look holds for a moment (the run's clock).
+    void stbMAIN_MouseDown(int x);
+    static constexpr int kFirstButtonPanel = 8;
+    static constexpr int kLastButtonPanel = 15;
+    static constexpr int kPressedPauseMs = 250;
+    // The run-time errors that end a toolbar command without a message: an invalid property value and
+    // Cancel chosen in a common dialog (the print dialog).
+    static constexpr int kInvalidPropertyValue = 380;
+    static constexpr int kCancelChosen = 32755;
 
     // The exit. QueryUnload returns true when closing is cancelled.
     bool MDIForm_QueryUnload(int reason);

@@ -6,6 +6,7 @@
 #include "shell/EvaluateCommands.h"
 #include "shell/ExtrasCommands.h"
 #include "shell/HelpCommands.h"
+#include "shell/PageToolbar.h"
 #include "shell/RunEvaluationSteps.h"
 #include "shell/mdiAUTOSTART.h"
 
@@ -31,6 +32,7 @@ void registerShell(runctx::WindowHost& host) {
     EvaluateCommands::bind(host, std::make_shared<RunEvaluationSteps>(host));
     ExtrasCommands::bind(host);
     HelpCommands::bind(host);
+    PageToolbar::bind(host);
 }
 
 } // namespace shell

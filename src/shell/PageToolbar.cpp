@@ -1,0 +1,60 @@
+#include "shell/PageToolbar.h"
+
+#include "run/ProgramRun.h"
+#include "runctx/CommandTable.h"
+#include "runctx/StatusPanel.h"
+#include "runctx/WindowHost.h"
+#include "shell/SEITENFOLGE.h"
+#include "shell/frmANZEIGEN.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+
+namespace shell {
+
+namespace {
+
+constexpr int kChooserPanel = 10;
+constexpr int kNothingPanel = 14;
+constexpr int kClosePanel = 15;
+constexpr int kFirstPagePanel = 10;
+constexpr int kLastPagePanel = 15;
+
+} // namespace
+
+void PageToolbar::bind(runctx::WindowHost& host) {
+    auto& commands = host.commands();
+    commands.bind(runctx::CommandTable::panelCommand(kChooserPanel), [&host] { showChooser(host); });
+    // Panel 14 has no action: only the toolbar's end steps run.
+    commands.bind(runctx::CommandTable::panelCommand(kNothingPanel), [] {});
+    commands.bind(runctx::CommandTable::panelCommand(kClosePanel), [&host] { closePages(host); });
+}
+
+void PageToolbar::showChooser(runctx::WindowHost& host) {
+    const std::vector<QMdiSubWindow*> pages = SEITENFOLGE(*host.mdiArea());
+    auto* chooser = new frmANZEIGEN(pages, activePageNumber(pages, host.activeChild()), host.run().SPRACHE(),
+                                    host.dialogOwner());
+    chooser->show();
+}
+
+void PageToolbar::closePages(runctx::WindowHost& host) {
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    const QWidget* startScreen = host.startScreen();
+    for (QMdiSubWindow* window : host.mdiArea()->subWindowList()) {
+        if (window->widget() != startScreen) {
+            window->close();
+        }
+    }
+    for (int panel = kFirstPagePanel; panel <= kLastPagePanel; ++panel) {
+        host.stbMAIN(panel)->setVisible(false);
+    }
+    for (const char* menu : {"mnuDATEI", "mnuEXTRAS"}) {
+        if (QAction* action = host.menuAction(QString::fromLatin1(menu))) {
+            action->setEnabled(true);
+        }
+    }
+}
+
+} // namespace shell
