@@ -52,7 +52,8 @@ frmANZEIGEN::frmANZEIGEN(std::vector<QMdiSubWindow*> pages, int activePage, int 
     lblSEITEN[1]->setFont(FormDesign::arial(11.25, true));
     lblSEITE = new QLabel(QStringLiteral("Anzeigen: "), this);
     lblSEITE->setObjectName(QStringLiteral("lblSEITE"));
-    place(lblSEITE, 240, 660, 1020, 255);
+    // Wide enough up to the number box for the English caption in this platform's Arial.
+    place(lblSEITE, 240, 660, 2400, 255);
     txtSEITE = new QLineEdit(this);
     txtSEITE->setObjectName(QStringLiteral("txtSEITE"));
     place(txtSEITE, 2670, 600, 405, 375);

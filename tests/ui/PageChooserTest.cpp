@@ -23,13 +23,6 @@ protected:
         delete chooser.data();
         RunFixture::TearDown();
     }
-    QMdiSubWindow* standInPage(const QString& name) {
-        auto* page = new QWidget;
-        page->setObjectName(name);
-        QMdiSubWindow* sub = window->openChild(page);
-        sub->show();
-        return sub;
-    }
     std::vector<QMdiSubWindow*> loadPages(int count) {
         std::vector<QMdiSubWindow*> loaded;
         for (int i = 1; i <= count; ++i) {

@@ -6,6 +6,10 @@
 #include "shell/ShellRegistration.h"
 #include "support/RunEnvironment.h"
 
+#include <QMdiSubWindow>
+#include <QString>
+#include <QWidget>
+
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -38,6 +42,15 @@ protected:
         EXPECT_TRUE(db->execute("INSERT INTO E2 (ID, BVERF) VALUES (3, ?)", {data::Value(BVERF)}));
         EXPECT_TRUE(db->execute("INSERT INTO A1 (ID, BONEU) VALUES (3, -1)"));
         EXPECT_TRUE(db->execute("INSERT INTO A5 (ID, DK) VALUES (3, ?)", {data::Value(DK ? -1 : 0)}));
+    }
+
+    // A stand-in output page: a shown child window named like a page.
+    QMdiSubWindow* standInPage(const QString& name) {
+        auto* page = new QWidget;
+        page->setObjectName(name);
+        QMdiSubWindow* sub = window->openChild(page);
+        sub->show();
+        return sub;
     }
 
     std::unique_ptr<runctx::frmMAIN> window;

@@ -100,14 +100,6 @@ protected:
         }
         return ids;
     }
-    // Stand-in output pages: child windows named like pages.
-    QMdiSubWindow* standInPage(const QString& name) {
-        auto* page = new QWidget;
-        page->setObjectName(name);
-        QMdiSubWindow* sub = window->openChild(page);
-        sub->show();
-        return sub;
-    }
 };
 
 TEST_F(StatusToolbarTest, InformationPanelsChangeNothingButThePointer) {
@@ -130,6 +122,9 @@ TEST_F(StatusToolbarTest, InformationPanelsChangeNothingButThePointer) {
 
 TEST_F(StatusToolbarTest, APressOnTheBorderOfTwoButtonsInsetsBothAndTheClickRaisesOnlyTheClickedOne) {
     auto& w = start();
+    for (const char* page : {"mdiESEITE1", "mdiSEITE1", "mdiSEITE2"}) {
+        standInPage(page);
+    }
     for (int panel = 10; panel <= 15; ++panel) {
         w.stbMAIN(panel)->setVisible(true);
     }
@@ -149,13 +144,16 @@ TEST_F(StatusToolbarTest, APressOnTheBorderOfTwoButtonsInsetsBothAndTheClickRais
     EXPECT_TRUE(ten->isInset()) << "only the clicked panel rises";
 
     // A press inside one panel, hidden ones too.
+    w.stbMAIN_PanelClick(10);
     w.stbMAIN_MouseDown(eleven->x() + eleven->width() / 2);
+    EXPECT_FALSE(ten->isInset());
     saveScreenshot(w, "toolbar-pages");
     EXPECT_TRUE(eleven->isInset());
     w.stbMAIN(9)->setVisible(false);
     w.stbMAIN_MouseDown(w.stbMAIN(9)->x() + 1);
     EXPECT_TRUE(w.stbMAIN(9)->isInset());
     EXPECT_EQ(clock.sleptMs(), 750);
+    delete w.findChild<QWidget*>("frmANZEIGEN");
 }
 
 TEST_F(StatusToolbarTest, AFailingActionEndsSilentlyOrInTheErrorBox) {
