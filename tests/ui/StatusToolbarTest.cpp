@@ -306,6 +306,10 @@ TEST_F(StoreIdTest, StoringACalculatedDataSetAgainAsksForANewCalculation) {
     expectInputClosed();
     ASSERT_EQ(rows("SELECT BONEU FROM A1 WHERE ID = 2").size(), 1u) << "the results stay";
     EXPECT_NE(rows("SELECT BONEU FROM A1 WHERE ID = 2")[0][0].asInteger(), 0);
+    // Opening the Evaluate menu offers only a new calculation.
+    window->commands().trigger("mnuAUSWERTEN");
+    EXPECT_FALSE(window->mnuBERECHNEN->isEnabled());
+    EXPECT_TRUE(window->mnuNEUBERECHNEN->isEnabled());
 }
 
 TEST_F(StoreIdTest, ARefusedPreStoreStepStoresNothing) {
