@@ -76,21 +76,13 @@ protected:
         }
         return false;
     }
-    // The window is open with its panels and the menus disabled, as before the store.
-    void expectInputStillOpen() {
-        EXPECT_TRUE(inputOpen());
-        EXPECT_TRUE(window->stbMAIN(8)->isVisibleTo(window.get()));
-        EXPECT_TRUE(window->stbMAIN(9)->isVisibleTo(window.get()));
+    // Open: the window with panels 8 and 9 and the menus disabled, as before the store. Closed: none of it.
+    void expectInput(bool open) {
+        EXPECT_EQ(inputOpen(), open);
+        EXPECT_EQ(window->stbMAIN(8)->isVisibleTo(window.get()), open);
+        EXPECT_EQ(window->stbMAIN(9)->isVisibleTo(window.get()), open);
         for (const char* menu : kMenus) {
-            EXPECT_FALSE(window->menuAction(menu)->isEnabled()) << menu;
-        }
-    }
-    void expectInputClosed() {
-        EXPECT_FALSE(inputOpen());
-        EXPECT_FALSE(window->stbMAIN(8)->isVisibleTo(window.get()));
-        EXPECT_FALSE(window->stbMAIN(9)->isVisibleTo(window.get()));
-        for (const char* menu : kMenus) {
-            EXPECT_TRUE(window->menuAction(menu)->isEnabled()) << menu;
+            EXPECT_EQ(window->menuAction(menu)->isEnabled(), !open) << menu;
         }
     }
     std::vector<std::int32_t> currentIds() {
@@ -207,7 +199,7 @@ TEST_P(StoreIdTest, TheStoredDataSetGetsItsIdAndIsTheOnlyCurrentOne) {
                               MsgResult::Yes, true);
     }
     window->stbMAIN_PanelClick(8);
-    expectInputClosed();
+    expectInput(false);
     auto found = window->cnnX()->query("SELECT ID FROM E1 WHERE KEN = ?", {Value(GetParam().name)});
     ASSERT_TRUE(found.ok());
     const auto& named = *found;
@@ -238,7 +230,7 @@ TEST_F(StoreIdTest, NoToTheOverwriteQuestionStoresNothing) {
     EXPECT_EQ(dialogs.shown()[0].title, "OK");
     EXPECT_EQ(dialogs.shown()[0].buttons, platform::MsgButtons::YesNo);
     EXPECT_EQ(dialogs.shown()[0].icon, platform::MsgIcon::Question);
-    expectInputStillOpen();
+    expectInput(true);
     EXPECT_EQ(rows("SELECT ID FROM E1").size(), 1u);
     EXPECT_FALSE(window->GEAENDERT());
 }
@@ -270,7 +262,7 @@ TEST_P(FailingStoreTest, AFailingWriteRollsTheWholeStoreBack) {
     }
     dialogs.expectMessage("Wert abc kann nicht in die Spalte GAZ", MsgResult::Ok);
     window->stbMAIN_PanelClick(8);
-    expectInputStillOpen();
+    expectInput(true);
     EXPECT_EQ(input->control<QLineEdit>("txtGAZ")->text(), "abc") << "the input kept";
     EXPECT_EQ(rows("SELECT ID, KEN FROM E1 ORDER BY ID").size(), 2u) << "no half-stored data set";
     EXPECT_EQ(rows("SELECT PTYP FROM E2 WHERE ID = 2")[0][0].asInteger(), 3) << "the old data set intact";
@@ -290,7 +282,7 @@ TEST_F(StoreIdTest, AStoreClearsEveryOtherCurrentRowAndWhatADeletedDataSetLeft) 
     exec("INSERT INTO A2 (ID) VALUES (6)");
     ASSERT_NE(openInput("Neu"), nullptr);
     window->stbMAIN_PanelClick(8);
-    expectInputClosed();
+    expectInput(false);
     EXPECT_EQ(currentIds(), std::vector<std::int32_t>{6});
     EXPECT_TRUE(rows("SELECT * FROM A1 WHERE ID = 6").empty());
     EXPECT_TRUE(rows("SELECT * FROM A2 WHERE ID = 6").empty());
@@ -303,7 +295,7 @@ TEST_F(StoreIdTest, StoringACalculatedDataSetAgainAsksForANewCalculation) {
     ASSERT_NE(openInput("Wand"), nullptr);
     dialogs.expectMessage("Soll der vorhandene Datensatz Wand", MsgResult::Yes);
     window->stbMAIN_PanelClick(8);
-    expectInputClosed();
+    expectInput(false);
     ASSERT_EQ(rows("SELECT BONEU FROM A1 WHERE ID = 2").size(), 1u) << "the results stay";
     EXPECT_NE(rows("SELECT BONEU FROM A1 WHERE ID = 2")[0][0].asInteger(), 0);
     // Opening the Evaluate menu offers only a new calculation.
@@ -322,7 +314,7 @@ TEST_F(StoreIdTest, ARefusedPreStoreStepStoresNothing) {
     ASSERT_NE(openInput(""), nullptr);
     window->stbMAIN_PanelClick(8);
     EXPECT_EQ(checked, 1);
-    expectInputStillOpen();
+    expectInput(true);
     EXPECT_TRUE(rows("SELECT * FROM E1").empty());
     EXPECT_TRUE(dialogs.shown().empty());
 }
@@ -332,7 +324,7 @@ TEST_F(StatusToolbarTest, CancelDiscardsTheInputWithoutAQuestion) {
     addDataSet(1, "Eins", true);
     ASSERT_NE(openInput("Zwei"), nullptr);
     window->stbMAIN_PanelClick(9);
-    expectInputClosed();
+    expectInput(false);
     EXPECT_TRUE(dialogs.shown().empty());
     EXPECT_EQ(rows("SELECT * FROM E1").size(), 1u);
 }
