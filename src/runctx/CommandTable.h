@@ -2,16 +2,9 @@
 
 #include <functional>
 #include <map>
-#include <stdexcept>
 #include <string>
 
 namespace runctx {
-
-// Thrown by a command that refuses after it has told the user why: its caller ends without a further message.
-class CommandRefused : public std::runtime_error {
-public:
-    CommandRefused() : std::runtime_error("refused") {}
-};
 
 // Every command of the main window by name: the menu items under their control names ("mnuNEU"), the
 // status-bar panels under panelCommand(index) and the run's hooks (kBeforeSave, kEnd). The shell and the

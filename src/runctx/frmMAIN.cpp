@@ -343,8 +343,6 @@ void frmMAIN::stbMAIN_PanelClick(int panel) {
     const std::string title = clicked != nullptr ? clicked->text().toStdString() : RunTexts::programTitle();
     try {
         m_commands.trigger(CommandTable::panelCommand(panel));
-    } catch (const CommandRefused&) {
-        // The command has said why.
     } catch (const vb::Error& error) {
         if (error.number != kInvalidPropertyValue && error.number != kCancelChosen) {
             m_run.errorBox(error, title);
