@@ -1,0 +1,114 @@
+// The ? menu: items enabled by the files beside the program, help by context, documents and their failure.
+#include "run/HelpContexts.h"
+#include "runctx/RunFixture.h"
+
+#include <QAction>
+#include <QLineEdit>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenu>
+
+#include <filesystem>
+
+using platform::MsgButtons;
+using platform::MsgResult;
+
+namespace {
+
+class HelpTest : public RunFixture {
+protected:
+    // The help as the build puts it beside the program.
+    void installHelp() {
+        std::filesystem::copy(std::string(VELK_SOURCE_DIR) + "/help", helpFolder(),
+                              std::filesystem::copy_options::recursive);
+    }
+    std::string helpFolder() const { return programFolder + "/" + run::HelpContexts::kFolder; }
+    std::string page(const std::string& name) const { return helpFolder() + "/" + name; }
+    static void openMenu(runctx::frmMAIN& w) { Q_EMIT w.mnuFRAGEZEICHEN->aboutToShow(); }
+};
+
+} // namespace
+
+TEST_F(HelpTest, ItemsAreEnabledByTheirFilesEachTimeTheMenuOpens) {
+    auto& w = start();
+    openMenu(w);
+    EXPECT_FALSE(w.mnuHILFE->isEnabled());
+    EXPECT_FALSE(w.mnuREADME->isEnabled());
+    EXPECT_FALSE(w.mnuHINWEISE->isEnabled());
+    EXPECT_TRUE(w.mnuINFO->isEnabled());
+
+    installHelp();
+    touch(programFolder + "/velk.DOC");
+    EXPECT_FALSE(w.mnuREADME->isEnabled()); // only at the next opening
+    openMenu(w);
+    EXPECT_TRUE(w.mnuHILFE->isEnabled());
+    EXPECT_TRUE(w.mnuREADME->isEnabled());
+    EXPECT_FALSE(w.mnuHINWEISE->isEnabled());
+
+    std::filesystem::remove(programFolder + "/velk.DOC");
+    openMenu(w);
+    EXPECT_FALSE(w.mnuREADME->isEnabled());
+}
+
+TEST_F(HelpTest, HelpOpensThePageOfTheFocusedFieldElseOfTheActiveWindow) {
+    installHelp();
+    auto& w = start();
+    // Only the start screen.
+    w.mnuHILFE->trigger();
+    ASSERT_EQ(desktop.opened.size(), 1u);
+    EXPECT_EQ(desktop.opened.back(), page("1.html"));
+
+    // A child window of tab context 51 with a field of context 53 focused.
+    auto* child = new QWidget;
+    child->setProperty(run::HelpContexts::kPropertyName, run::HelpContexts::kInputGeneral);
+    auto* field = new QLineEdit(child);
+    field->setProperty(run::HelpContexts::kPropertyName, run::HelpContexts::kInputBoundaries);
+    auto* other = new QLineEdit(child);
+    other->move(0, 40);
+    QMdiSubWindow* childWindow = w.openChild(child);
+    childWindow->show();
+    w.mdiArea()->setActiveSubWindow(childWindow);
+    field->setFocus();
+    w.mnuHILFE->trigger();
+    EXPECT_EQ(desktop.opened.back(), page("53.html"));
+
+    // A field without a context of its own, and a context without a page: the index.
+    other->setFocus();
+    w.mnuHILFE->trigger();
+    EXPECT_EQ(desktop.opened.back(), page("index.html"));
+    field->setProperty(run::HelpContexts::kPropertyName, 99);
+    field->setFocus();
+    w.mnuHILFE->trigger();
+    EXPECT_EQ(desktop.opened.back(), page("index.html"));
+    EXPECT_EQ(dialogs.shown().size(), 0u);
+}
+
+TEST_F(HelpTest, EveryContextOfTheMenusStartScreenAndInputTabsHasAPage) {
+    const int contexts[] = {1,  11, 12, 13, 14, 16, 17, 18, 19, 20, 21, 22, 23,
+                            24, 25, 30, 32, 33, 34, 42, 43, 44, 51, 52, 53, 54};
+    const std::string source = std::string(VELK_SOURCE_DIR) + "/help/";
+    EXPECT_TRUE(exists(source + run::HelpContexts::kIndexPage));
+    for (const int context : contexts) {
+        EXPECT_TRUE(exists(source + run::HelpContexts::pageName(context))) << context;
+    }
+}
+
+TEST_F(HelpTest, DocumentsOpenAsTheyAreAndAFailureShowsTheItemsErrorBox) {
+    touch(programFolder + "/velk.DOC");
+    touch(programFolder + "/VELK_H.doc");
+    auto& w = start();
+    w.mnuREADME->trigger();
+    w.mnuHINWEISE->trigger();
+    ASSERT_EQ(desktop.opened.size(), 2u);
+    EXPECT_EQ(desktop.opened[0], programFolder + "/velk.DOC");
+    EXPECT_EQ(desktop.opened[1], programFolder + "/VELK_H.doc");
+
+    desktop.fail = true;
+    dialogs.expectMessage("75\n", MsgResult::Cancel).expectMessage("75\n", MsgResult::Ok);
+    w.mnuREADME->trigger();
+    w.mnuHINWEISE->trigger();
+    ASSERT_EQ(dialogs.shown().size(), 2u);
+    EXPECT_EQ(dialogs.shown()[0].title, "?/ReadMe");
+    EXPECT_EQ(dialogs.shown()[0].buttons, MsgButtons::OkCancel);
+    EXPECT_EQ(dialogs.shown()[1].title, "?/Hinweise");
+}
