@@ -2,6 +2,7 @@
 
 #include "layout/PageKeyboard.h"
 #include "layout/PageRegistry.h"
+#include "pages/QtForcePolygonSettings.h"
 #include "pages/QtPageContextDialog.h"
 #include "pages/QtPageWindow.h"
 #include "pages/QtSubstructureChooser.h"
@@ -27,6 +28,8 @@ QtPageHost::QtPageHost(runctx::WindowHost& host) : m_host(host) {
     m_discardedSheet.setPaper(true);
     // The right press on the table pictures of pages 3 to 7; the chooser's owner is the main window.
     setSettingsDialog("frmKONTEXT3bis71", [this](QWidget*) { QtSubstructureChooser::open(m_host); });
+    // The right press on the force polygon picture of page 2.
+    setSettingsDialog("frmKONTEXT21", [this](QWidget*) { QtForcePolygonSettings::open(m_host); });
     QObject::connect(
         m_host.mdiArea(), &QMdiArea::subWindowActivated, &m_receiver, [this](QMdiSubWindow* activated) {
             layout::PageRegistry* registry = m_host.pages();
