@@ -21,7 +21,7 @@ namespace {
 
 class ForcePolygonSettingsWindowTest : public RunFixture {
 protected:
-    float storedScale(const char* column) {
+    float stored(const char* column) {
         data::clsDATEN g0(window->run().context());
         g0.ETABELLE("G0");
         float value = -1;
@@ -66,7 +66,25 @@ TEST_F(ForcePolygonSettingsWindowTest, TheRightPressOpensTheDialogWhoseOkStoresT
     EXPECT_TRUE(opened);
     EXPECT_EQ(shown, QStringLiteral("1") + sign + QStringLiteral("23"));
     EXPECT_EQ(selected, shown);
-    EXPECT_FLOAT_EQ(storedScale("MX"), 1.25F);
-    EXPECT_FLOAT_EQ(storedScale("MY"), 1.25F);
+    EXPECT_FLOAT_EQ(stored("MX"), 1.25F);
+    EXPECT_FLOAT_EQ(stored("MY"), 1.25F);
     EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+}
+
+TEST_F(ForcePolygonSettingsWindowTest, AbbrechenAfterEditingStoresNothing) {
+    start();
+    addDataSetWithoutResults();
+    ASSERT_TRUE(window->pages()->loadResultChain());
+    ASSERT_TRUE(window->run().cnnX()->execute("UPDATE G0 SET MX = 2.5, MY = 2.5 WHERE IDOBJEKT = 21"));
+    pages::QtForcePolygonSettings dialog(*window);
+    EXPECT_EQ(dialog.objectName(), QStringLiteral("frmKONTEXT21"));
+    dialog.show();
+    QApplication::processEvents();
+    EXPECT_EQ(dialog.txtKM()->text(), QStringLiteral("25"));
+    dialog.txtKM()->setText(QStringLiteral("7"));
+    dialog.margin(3)->setText(QStringLiteral("40"));
+    dialog.cmdABBRECHEN()->click();
+    EXPECT_EQ(dialog.result(), QDialog::Rejected);
+    EXPECT_FLOAT_EQ(stored("MX"), 2.5F);
+    EXPECT_FLOAT_EQ(stored("RU"), 5.0F);
 }
