@@ -1,13 +1,17 @@
 #include "input/InputWindowRegistration.h"
 
+#include "data/Database.h"
 #include "input/InputToolbar.h"
 #include "input/mdiEINGABE.h"
 #include "run/ProgramRun.h"
 #include "runctx/CommandTable.h"
 #include "runctx/WindowHost.h"
 
+#include <QApplication>
 #include <QMdiArea>
+
 #include <QMdiSubWindow>
+#include <stdexcept>
 
 namespace input {
 
@@ -40,8 +44,23 @@ mdiEINGABE& showInputWindow(runctx::WindowHost& host) {
     return *input;
 }
 
+void openInputWindow(runctx::WindowHost& host) {
+    auto current =
+        host.run().context().cnnX->query("SELECT [ID] FROM [E1] WHERE [AKT]<>0 AND [ID]>0 ORDER BY [KEN]");
+    if (!current) {
+        throw std::runtime_error(current.error().description);
+    }
+    mdiEINGABE& window = showInputWindow(host);
+    QApplication::processEvents();
+    if (!current.value().empty()) {
+        window.OEFFNEN(static_cast<std::int32_t>(current.value().front()[0].asInteger()));
+    }
+    QApplication::processEvents();
+}
+
 void registerInput(runctx::WindowHost& host) {
     host.commands().bind(runctx::CommandTable::kShowInput, [&host] { showInputWindow(host); });
+    host.commands().bind(runctx::CommandTable::kOpenInput, [&host] { openInputWindow(host); });
     host.commands().bind(runctx::CommandTable::kPreStore,
                          [&host] { host.commands().verdict(preStoreCheck(host)); });
     InputToolbar::bind(host);

@@ -12,6 +12,10 @@ class mdiEINGABE;
 // is at most one. The window has no close button; only unload() and the end of the run close it.
 mdiEINGABE& showInputWindow(runctx::WindowHost& host);
 
+// File, Open's half in the input window: shows it and fills it (OEFFNEN) from the current data set with an
+// ID above 0, which Open has made the only one. Bound as CommandTable::kOpenInput.
+void openInputWindow(runctx::WindowHost& host);
+
 // The loaded input window; null when none is loaded.
 mdiEINGABE* loadedInputWindow(runctx::WindowHost& host);
 

@@ -20,6 +20,8 @@ public:
     static constexpr const char* kEnd = "End";
     // Shows the input window (loaded first when it is not): File, New and Open.
     static constexpr const char* kShowInput = "mdiEINGABE.Show";
+    // Shows the input window and fills it from the one current data set: File, Open.
+    static constexpr const char* kOpenInput = "mdiEINGABE.Open";
     // Checks the loaded input window before a store (the OK panel runs it first) and records the verdict:
     // lastVerdict() is false when the window refused (it showed why and stays open).
     static constexpr const char* kPreStore = "mdiEINGABE.PreStore";

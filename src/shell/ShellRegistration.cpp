@@ -5,6 +5,7 @@
 #include "runctx/WindowHost.h"
 #include "shell/EvaluateCommands.h"
 #include "shell/ExtrasCommands.h"
+#include "shell/FileCommands.h"
 #include "shell/HelpCommands.h"
 #include "shell/PageToolbar.h"
 #include "shell/RunEvaluationSteps.h"
@@ -31,6 +32,7 @@ void registerShell(runctx::WindowHost& host) {
     });
     EvaluateCommands::bind(host, std::make_shared<RunEvaluationSteps>(host));
     ExtrasCommands::bind(host);
+    FileCommands::bind(host);
     HelpCommands::bind(host);
     PageToolbar::bind(host);
 }

@@ -1,0 +1,213 @@
+#include "shell/FileCommands.h"
+
+#include "data/DataSetTables.h"
+#include "data/Database.h"
+#include "data/Transaction.h"
+#include "platform/Dialogs.h"
+#include "run/ProgramRun.h"
+#include "runctx/CommandTable.h"
+#include "runctx/StatusPanel.h"
+#include "runctx/WindowHost.h"
+#include "shell/BusyCursor.h"
+#include "shell/DataSetDialogs.h"
+
+#include <QAction>
+#include <QApplication>
+
+#include <cstdint>
+#include <exception>
+#include <functional>
+#include <vector>
+
+namespace shell {
+
+namespace {
+
+constexpr int kDataSetPanel = 6;
+constexpr int kStorePanel = 8;
+constexpr int kDiscardPanel = 9;
+
+std::string caption(runctx::WindowHost& host, const char* item, const char* fallback) {
+    const QAction* action = host.menuAction(QString::fromLatin1(item));
+    return action != nullptr ? action->text().toStdString() : std::string(fallback);
+}
+
+bool english(runctx::WindowHost& host) {
+    return host.run().SPRACHE() == 1;
+}
+
+// The File, Evaluate and Extras menus on or off.
+void enableMenus(runctx::WindowHost& host, bool enabled) {
+    for (const char* menu : {"mnuDATEI", "mnuAUSWERTEN", "mnuEXTRAS"}) {
+        if (QAction* action = host.menuAction(QString::fromLatin1(menu))) {
+            action->setEnabled(enabled);
+        }
+    }
+}
+
+// The input window's toolbar shown and the menus it locks disabled, as after New and Open.
+void lockForInput(runctx::WindowHost& host) {
+    host.stbMAIN(kStorePanel)->setVisible(true);
+    host.stbMAIN(kDiscardPanel)->setVisible(true);
+    enableMenus(host, false);
+}
+
+// Runs `body`; a failure (an error status or an exception) shows the error box titled `title`.
+void guarded(runctx::WindowHost& host, const std::string& title, const std::function<vb::Status()>& body) {
+    vb::Status status;
+    try {
+        status = body();
+    } catch (const std::exception& e) {
+        status = vb::Error{0, e.what()};
+    }
+    if (!status.ok()) {
+        (void)host.run().errorBox(status.error(), title);
+    }
+}
+
+// The current data sets Open can take: ID > 0, ordered by name.
+vb::Expected<std::vector<std::int64_t>> openableCurrent(data::Database& db) {
+    auto rows = db.query("SELECT [ID],[KEN] FROM [E1] WHERE [AKT]<>0 AND [ID]>0 ORDER BY [KEN]");
+    if (!rows) {
+        return rows.error();
+    }
+    std::vector<std::int64_t> ids;
+    for (const auto& row : rows.value()) {
+        ids.push_back(row[0].asInteger());
+    }
+    return ids;
+}
+
+// Removes the data set `id`: its rows in every table of the project database, in one transaction.
+vb::Status deleteDataSet(data::Database& db, std::int64_t id) {
+    data::Transaction transaction(db);
+    if (!transaction.status().ok()) {
+        return transaction.status();
+    }
+    for (const char* table : data::TABELLEN) {
+        const vb::Status deleted =
+            db.execute("DELETE FROM [" + std::string(table) + "] WHERE [ID]=?", {data::Value(id)});
+        if (!deleted.ok()) {
+            return deleted;
+        }
+    }
+    return transaction.commit();
+}
+
+} // namespace
+
+void FileCommands::bind(runctx::WindowHost& host) {
+    auto& table = host.commands();
+    table.bind("mnuNEU", [&host] { mnuNEU_Click(host); });
+    table.bind("mnuOEFFNEN", [&host] { mnuOEFFNEN_Click(host); });
+    table.bind("mnuAUSWAHL", [&host] { mnuAUSWAHL_Click(host); });
+    table.bind("mnuEXPIMP", [&host] { mnuEXPIMP_Click(host); });
+    table.bind("mnuLOESCHEN", [&host] { mnuLOESCHEN_Click(host); });
+}
+
+void FileCommands::mnuNEU_Click(runctx::WindowHost& host) {
+    guarded(host, caption(host, "mnuNEU", "&Neu"), [&host]() -> vb::Status {
+        host.commands().trigger(runctx::CommandTable::kShowInput);
+        runctx::StatusPanel* panel = host.stbMAIN(kDataSetPanel);
+        panel->setText(QStringLiteral("-"));
+        panel->setToolTip(QString());
+        lockForInput(host);
+        return {};
+    });
+}
+
+void FileCommands::mnuOEFFNEN_Click(runctx::WindowHost& host) {
+    const std::string title = caption(host, "mnuOEFFNEN", "&Öffnen");
+    guarded(host, title, [&host, &title]() -> vb::Status {
+        for (;;) {
+            if (!showSelection(host, "O")) {
+                return {};
+            }
+            auto current = openableCurrent(*host.run().context().cnnX);
+            if (!current) {
+                return current.error();
+            }
+            if (current.value().size() == 1) {
+                break;
+            }
+            const bool none = current.value().empty();
+            const char* text =
+                none ? (english(host) ? "There is no selected file!" : "Es gibt keinen aktuellen Datensatz!")
+                     : (english(host) ? "Only one file can be opened!"
+                                      : "Es kann nur ein aktueller Datensatz geöffnet werden!");
+            if (host.run().dialogs().messageBox(text, platform::MsgButtons::OkCancel,
+                                                platform::MsgIcon::Exclamation,
+                                                title) != platform::MsgResult::Ok) {
+                return {};
+            }
+        }
+        BusyCursor busy;
+        host.commands().trigger(runctx::CommandTable::kOpenInput);
+        QApplication::processEvents();
+        if (vb::Status panel = host.DATENSATZPANEL(); !panel.ok()) {
+            return panel;
+        }
+        lockForInput(host);
+        return {};
+    });
+}
+
+void FileCommands::mnuAUSWAHL_Click(runctx::WindowHost& host) {
+    guarded(host, caption(host, "mnuAUSWAHL", "&Auswahl"), [&host]() -> vb::Status {
+        if (!showSelection(host, "A")) {
+            return {};
+        }
+        vb::Status panel = host.DATENSATZPANEL();
+        host.GEAENDERT(true);
+        return panel;
+    });
+}
+
+void FileCommands::mnuEXPIMP_Click(runctx::WindowHost& host) {
+    enableMenus(host, false);
+    guarded(host, caption(host, "mnuEXPIMP", "&Export-Import"), [&host]() -> vb::Status {
+        if (showExportImport(host)) {
+            host.GEAENDERT(true);
+        }
+        return {};
+    });
+    enableMenus(host, true);
+}
+
+void FileCommands::mnuLOESCHEN_Click(runctx::WindowHost& host) {
+    const std::string title = caption(host, "mnuLOESCHEN", "&Löschen");
+    guarded(host, title, [&host, &title]() -> vb::Status {
+        if (!showSelection(host, "L")) {
+            return {};
+        }
+        data::Database& db = *host.run().context().cnnX;
+        auto rows = db.query("SELECT [ID],[KEN] FROM [E1] WHERE [AKT]<>0");
+        if (!rows) {
+            return rows.error();
+        }
+        for (const auto& row : rows.value()) {
+            const std::int64_t id = row[0].asInteger();
+            const std::string name =
+                row[1].type() == data::Value::Type::Text ? row[1].asText() : std::string();
+            const std::string text = english(host) ? "File " + name + " will be deleted!"
+                                                   : "Datensatz " + name + " wird gelöscht!";
+            if (host.run().dialogs().messageBox(text, platform::MsgButtons::OkCancel,
+                                                platform::MsgIcon::Exclamation,
+                                                title) != platform::MsgResult::Ok) {
+                continue;
+            }
+            // A row the dialog never lists (ID <= 0) is no stored data set: only its E1 row goes.
+            const vb::Status deleted =
+                id > 0 ? deleteDataSet(db, id)
+                       : db.execute("DELETE FROM [E1] WHERE [ID]=? AND [AKT]<>0", {data::Value(id)});
+            if (!deleted.ok()) {
+                return deleted;
+            }
+        }
+        vb::Status panel = host.DATENSATZPANEL();
+        host.GEAENDERT(true);
+        return panel;
+    });
+}
+
+} // namespace shell
