@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -19,6 +20,12 @@ public:
 
     virtual MsgResult messageBox(const std::string& text, MsgButtons buttons, MsgIcon icon,
                                  const std::string& title) = 0;
+    // The message box with a Help button besides `buttons`: Help runs `help` and leaves the box open; the
+    // answer is one of `buttons`' answers. A service without a Help button shows the plain box.
+    virtual MsgResult messageBoxWithHelp(const std::string& text, MsgButtons buttons, MsgIcon icon,
+                                         const std::string& title, const std::function<void()>& /*help*/) {
+        return messageBox(text, buttons, icon, title);
+    }
     // The input box: the text typed, or nothing when the user cancelled.
     virtual std::optional<std::string> inputBox(const std::string& prompt, const std::string& title,
                                                 const std::string& defaultText) = 0;

@@ -9,6 +9,13 @@ ScriptedDialogs& ScriptedDialogs::expectMessage(const std::string& textPrefix, M
     return *this;
 }
 
+ScriptedDialogs& ScriptedDialogs::expectMessageWithHelp(const std::string& textPrefix, int helpClicks,
+                                                        MsgResult answer) {
+    expectMessage(textPrefix, answer);
+    m_script.back().helpClicks = helpClicks;
+    return *this;
+}
+
 ScriptedDialogs& ScriptedDialogs::expectInput(const std::string& promptPrefix,
                                               std::optional<std::string> answer) {
     m_script.push_back(
@@ -64,6 +71,18 @@ MsgResult ScriptedDialogs::messageBox(const std::string& text, MsgButtons button
     fail("unexpected message box \"" + text + "\" titled \"" + title + "\"" +
          (m_script.empty() ? std::string() : " (expected \"" + m_script.front().text + "\")"));
     return buttons == MsgButtons::Ok ? MsgResult::Ok : MsgResult::Cancel;
+}
+
+MsgResult ScriptedDialogs::messageBoxWithHelp(const std::string& text, MsgButtons buttons, MsgIcon icon,
+                                              const std::string& title, const std::function<void()>& help) {
+    const int helpClicks =
+        !m_script.empty() && m_script.front().kind == Shown::Kind::Message ? m_script.front().helpClicks : 0;
+    for (int i = 0; i < helpClicks; ++i) {
+        help();
+    }
+    const MsgResult answer = messageBox(text, buttons, icon, title);
+    m_shown.back().help = true;
+    return answer;
 }
 
 std::optional<std::string> ScriptedDialogs::inputBox(const std::string& prompt, const std::string& title,

@@ -23,12 +23,16 @@ public:
         MsgButtons buttons = MsgButtons::Ok;
         MsgIcon icon = MsgIcon::None;
         std::string defaultText; // the answer an input box offered
+        bool help = false;       // a message box with a Help button
     };
 
     ScriptedDialogs();
 
     // Expect a message box whose text starts with `textPrefix` (the whole text when `exact`).
     ScriptedDialogs& expectMessage(const std::string& textPrefix, MsgResult answer, bool exact = false);
+    // The same, for a box with a Help button whose help action is run `helpClicks` times (the box staying
+    // open) before `answer`.
+    ScriptedDialogs& expectMessageWithHelp(const std::string& textPrefix, int helpClicks, MsgResult answer);
     ScriptedDialogs& expectInput(const std::string& promptPrefix, std::optional<std::string> answer);
     ScriptedDialogs& expectFolder(std::optional<std::string> answer);
     // Expect the colour dialog titled `title`; the answer is the chosen Long colour or nothing (closed).
@@ -38,6 +42,8 @@ public:
 
     MsgResult messageBox(const std::string& text, MsgButtons buttons, MsgIcon icon,
                          const std::string& title) override;
+    MsgResult messageBoxWithHelp(const std::string& text, MsgButtons buttons, MsgIcon icon,
+                                 const std::string& title, const std::function<void()>& help) override;
     std::optional<std::string> inputBox(const std::string& prompt, const std::string& title,
                                         const std::string& defaultText) override;
     std::optional<std::string> chooseFolder(const std::string& title,
@@ -62,6 +68,7 @@ private:
         MsgResult answer = MsgResult::Ok;
         std::optional<std::string> textAnswer;
         std::optional<std::int32_t> colorAnswer;
+        int helpClicks = 0;
     };
     std::optional<Step> take(Shown::Kind kind, const std::string& text);
     void fail(const std::string& what);

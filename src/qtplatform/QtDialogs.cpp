@@ -6,6 +6,7 @@
 #include <QFileDialog>
 #include <QInputDialog>
 #include <QMessageBox>
+#include <QPushButton>
 
 #include <vector>
 
@@ -128,6 +129,17 @@ MsgResult QtDialogs::resultOf(int standardButton, MsgButtons buttons) {
 MsgResult QtDialogs::messageBox(const std::string& text, MsgButtons buttons, MsgIcon icon,
                                 const std::string& title) {
     auto box = buildMessageBox(text, buttons, icon, title, m_parent);
+    box->exec();
+    return resultOf(box->standardButton(box->clickedButton()), buttons);
+}
+
+MsgResult QtDialogs::messageBoxWithHelp(const std::string& text, MsgButtons buttons, MsgIcon icon,
+                                        const std::string& title, const std::function<void()>& help) {
+    auto box = buildMessageBox(text, buttons, icon, title, m_parent);
+    QPushButton* helpButton = box->addButton(QMessageBox::Help);
+    // Help runs its action and keeps the box open.
+    QObject::disconnect(helpButton, &QAbstractButton::clicked, nullptr, nullptr);
+    QObject::connect(helpButton, &QPushButton::clicked, box.get(), [&help] { help(); });
     box->exec();
     return resultOf(box->standardButton(box->clickedButton()), buttons);
 }

@@ -21,6 +21,9 @@ public:
     void setParentWidget(QWidget* parent);
     QWidget* parentWidget() const { return m_parent; }
 
+    platform::MsgResult messageBoxWithHelp(const std::string& text, platform::MsgButtons buttons,
+                                           platform::MsgIcon icon, const std::string& title,
+                                           const std::function<void()>& help) override;
     platform::MsgResult messageBox(const std::string& text, platform::MsgButtons buttons,
                                    platform::MsgIcon icon, const std::string& title) override;
     std::optional<std::string> inputBox(const std::string& prompt, const std::string& title,

@@ -65,11 +65,15 @@ int HelpCommands::helpContext(runctx::WindowHost& host) {
 }
 
 void HelpCommands::mnuHILFE_Click(runctx::WindowHost& host) {
+    openTopic(host, helpContext(host));
+}
+
+void HelpCommands::openTopic(runctx::WindowHost& host, int context) {
     run::ProgramRun& run = host.run();
     const platform::FileSystem& fs = run.DATEISYSTEM();
     const std::string folder = helpFolder(run);
     QApplication::setOverrideCursor(Qt::WaitCursor);
-    std::string page = fs.findFileNoCase(folder, HelpContexts::pageName(helpContext(host)));
+    std::string page = fs.findFileNoCase(folder, HelpContexts::pageName(context));
     if (page.empty()) {
         page = folder + fs.separator() + HelpContexts::kIndexPage;
     }

@@ -25,6 +25,9 @@ public:
     static void mnuHINWEISE_Click(runctx::WindowHost& host);
     static void mnuINFO_Click(runctx::WindowHost& host);
 
+    // Opens the help page of topic `context` (the index when it has no page).
+    static void openTopic(runctx::WindowHost& host, int context);
+
     // The help context of the main window's current state, as help takes it.
     static int helpContext(runctx::WindowHost& host);
 

@@ -3,6 +3,7 @@
 #include "qtplatform/QtProgressBarSink.h"
 #include "run/ProgramRun.h"
 #include "runctx/WindowHost.h"
+#include "shell/CompactionOffer.h"
 #include "shell/EvaluateCommands.h"
 #include "shell/ExtrasCommands.h"
 #include "shell/FileCommands.h"
@@ -33,6 +34,7 @@ void registerShell(runctx::WindowHost& host) {
     EvaluateCommands::bind(host, std::make_shared<RunEvaluationSteps>(host));
     ExtrasCommands::bind(host);
     FileCommands::bind(host);
+    CompactionOffer::bind(host);
     HelpCommands::bind(host);
     PageToolbar::bind(host);
 }
