@@ -58,6 +58,12 @@ public:
     bool failCreateFolder = false;
     // Folders at or below this path report themselves read-only; empty: none.
     std::string readOnlyFolder;
+    // The size every file reports when set (a large file without writing one).
+    std::optional<std::uintmax_t> reportedSize;
+
+    std::optional<std::uintmax_t> fileSize(const std::string& path) const override {
+        return reportedSize ? reportedSize : StdFileSystem::fileSize(path);
+    }
 
     bool copyFile(const std::string& from, const std::string& to, bool overwrite) override {
         return !failCopy && StdFileSystem::copyFile(from, to, overwrite);
