@@ -15,7 +15,6 @@
 #include <QApplication>
 
 #include <cstdint>
-#include <exception>
 #include <functional>
 #include <vector>
 
@@ -52,14 +51,10 @@ void lockForInput(runctx::WindowHost& host) {
     enableMenus(host, false);
 }
 
-// Runs `body`; a failure (an error status or an exception) shows the error box titled `title`.
+// Runs `body`; a failed step shows the error box titled `title`. An exception reaches the main window,
+// which shows the same box under the same caption.
 void guarded(runctx::WindowHost& host, const std::string& title, const std::function<vb::Status()>& body) {
-    vb::Status status;
-    try {
-        status = body();
-    } catch (const std::exception& e) {
-        status = vb::Error{0, e.what()};
-    }
+    const vb::Status status = body();
     if (!status.ok()) {
         (void)host.run().errorBox(status.error(), title);
     }

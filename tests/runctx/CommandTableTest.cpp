@@ -35,7 +35,7 @@ TEST_F(RunFixture, EveryMenuItemTriggersTheCommandOfItsName) {
 
 TEST_F(RunFixture, CommandsRunByNameAndUnboundOnesDoNothing) {
     auto& w = start();
-    EXPECT_FALSE(w.commands().trigger("mnuNEU"));
+    EXPECT_FALSE(w.commands().trigger("mnuEXPINF"));
     EXPECT_FALSE(w.commands().trigger("mnuVVORGABEN"));
     w.stbMAIN_PanelClick(11);
     // The run binds its own File commands: Save by name copies the working copy.
