@@ -5,6 +5,7 @@
 #include "pages/QtForcePolygonSettings.h"
 #include "pages/QtPageContextDialog.h"
 #include "pages/QtPageWindow.h"
+#include "pages/QtSlipLineFieldSettings.h"
 #include "pages/QtSubstructureChooser.h"
 #include "platform/Dialogs.h"
 #include "platform/ErrorBox.h"
@@ -30,6 +31,8 @@ QtPageHost::QtPageHost(runctx::WindowHost& host) : m_host(host) {
     setSettingsDialog("frmKONTEXT3bis71", [this](QWidget*) { QtSubstructureChooser::open(m_host); });
     // The right press on the force polygon picture of page 2.
     setSettingsDialog("frmKONTEXT21", [this](QWidget*) { QtForcePolygonSettings::open(m_host); });
+    // The right press on page 1's slip-line field picture.
+    setSettingsDialog("frmKONTEXT11", [this](QWidget*) { QtSlipLineFieldSettings::open(m_host); });
     QObject::connect(
         m_host.mdiArea(), &QMdiArea::subWindowActivated, &m_receiver, [this](QMdiSubWindow* activated) {
             layout::PageRegistry* registry = m_host.pages();
