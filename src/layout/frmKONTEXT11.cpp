@@ -23,24 +23,31 @@ data::Keys row11() {
 
 } // namespace
 
+namespace {
+
+// Appends from, from + step, ... to (whole numbers), each divided by `divisor`.
+void appendSteps(std::vector<double>& v, int from, int to, int step, double divisor = 1) {
+    for (int i = from; i <= to; i += step) {
+        v.push_back(i / divisor);
+    }
+}
+
+// 0.1 to 0.9, 1 to 10, 20 to 100: the positive part of both kinds of lists.
+void appendLengths(std::vector<double>& v) {
+    appendSteps(v, 1, 9, 1, 10);
+    appendSteps(v, 1, 10, 1);
+    appendSteps(v, 20, 100, 10);
+}
+
+} // namespace
+
 const std::vector<double>& frmKONTEXT11::startEntries() {
     static const std::vector<double> entries = [] {
         std::vector<double> v;
-        for (int i = -100; i <= -10; i += 10) {
-            v.push_back(i);
-        }
-        for (int i = -9; i <= -1; ++i) {
-            v.push_back(i);
-        }
-        for (int i = -9; i <= 9; ++i) {
-            v.push_back(i / 10.0);
-        }
-        for (int i = 1; i <= 10; ++i) {
-            v.push_back(i);
-        }
-        for (int i = 20; i <= 100; i += 10) {
-            v.push_back(i);
-        }
+        appendSteps(v, -100, -10, 10);
+        appendSteps(v, -9, -1, 1);
+        appendSteps(v, -9, 0, 1, 10);
+        appendLengths(v);
         return v;
     }();
     return entries;
@@ -49,15 +56,7 @@ const std::vector<double>& frmKONTEXT11::startEntries() {
 const std::vector<double>& frmKONTEXT11::lengthEntries() {
     static const std::vector<double> entries = [] {
         std::vector<double> v;
-        for (int i = 1; i <= 9; ++i) {
-            v.push_back(i / 10.0);
-        }
-        for (int i = 1; i <= 10; ++i) {
-            v.push_back(i);
-        }
-        for (int i = 20; i <= 100; i += 10) {
-            v.push_back(i);
-        }
+        appendLengths(v);
         return v;
     }();
     return entries;

@@ -31,6 +31,17 @@ QRect PictureSettingsForm::pixels(MmRect mm) {
     return {px(mm.left), px(mm.top), px(mm.width), px(mm.height)};
 }
 
+QLabel* PictureSettingsForm::addLabel(QWidget* parent, const char* name, const QString& caption, MmRect mm,
+                                      bool bold) {
+    auto* l = new QLabel(caption, parent);
+    l->setObjectName(QString::fromLatin1(name));
+    l->setGeometry(pixels(mm));
+    if (bold) {
+        l->setFont(qtplatform::FormDesign::arial(9, true));
+    }
+    return l;
+}
+
 PictureSettingsForm::PictureSettingsForm(QWidget* owner, const QString& title, const QStringList& tabs,
                                          double clientHeight, double buttonsTop)
     : QDialog(owner) {

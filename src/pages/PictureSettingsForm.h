@@ -52,6 +52,9 @@ public:
     MarginRow addMarginRow(QWidget* page, int which, const QString& caption, const QString& unit,
                            MmRect label, MmRect box, MmRect unitLabel);
     static QRect pixels(MmRect mm);
+    // A label named `name` on `parent` at `mm`, in the dialog's font, bold when asked.
+    static QLabel* addLabel(QWidget* parent, const char* name, const QString& caption, MmRect mm,
+                            bool bold = false);
 
 protected:
     void showEvent(QShowEvent* event) override;

@@ -15,17 +15,6 @@ namespace pages {
 
 namespace {
 
-QLabel* label(QWidget* page, const char* name, const QString& caption, PictureSettingsForm::MmRect mm,
-              bool bold = false) {
-    auto* l = new QLabel(caption, page);
-    l->setObjectName(QString::fromLatin1(name));
-    l->setGeometry(PictureSettingsForm::pixels(mm));
-    if (bold) {
-        l->setFont(qtplatform::FormDesign::arial(9, true));
-    }
-    return l;
-}
-
 // Caption, then the label, box and unit-label rectangles of the margin rows, in mm.
 struct MarginLayout {
     const char* caption;
@@ -48,15 +37,15 @@ QtForcePolygonSettings::QtForcePolygonSettings(runctx::WindowHost& host)
                           109.0, 98.9) {
     setObjectName(QStringLiteral("frmKONTEXT21"));
     QWidget* scales = fraREITER(0);
-    label(scales, "lblKM_0", QStringLiteral("Kräfte"), {6.3, 9.0, 9.3, 4.0}, true);
-    label(scales, "lblKM_1", QStringLiteral("10 mm = "), {12.2, 16.9, 13.8, 4.0});
+    addLabel(scales, "lblKM_0", QStringLiteral("Kräfte"), {6.3, 9.0, 9.3, 4.0}, true);
+    addLabel(scales, "lblKM_1", QStringLiteral("10 mm = "), {12.2, 16.9, 13.8, 4.0});
     m_txtKM = new QLineEdit(scales);
     m_txtKM->setObjectName(QStringLiteral("txtKM"));
     m_txtKM->setGeometry(pixels({27.5, 15.9, 17.2, 5.8}));
-    label(scales, "lblKM_2", QStringLiteral("kN"), {46.6, 16.9, 4.0, 4.0});
+    addLabel(scales, "lblKM_2", QStringLiteral("kN"), {46.6, 16.9, 4.0, 4.0});
 
     QWidget* picture = fraREITER(1);
-    label(picture, "lblR", QStringLiteral("Randabstände"), {5.8, 6.9, 21.7, 4.0}, true);
+    addLabel(picture, "lblR", QStringLiteral("Randabstände"), {5.8, 6.9, 21.7, 4.0}, true);
     std::array<data::TextControl*, 4> boxes{};
     for (int i = 0; i < 4; ++i) {
         const auto& m = kMargins[i];

@@ -20,17 +20,6 @@ namespace pages {
 
 namespace {
 
-QLabel* label(QWidget* parent, const char* name, const QString& caption, PictureSettingsForm::MmRect at,
-              bool bold = false) {
-    auto* l = new QLabel(caption, parent);
-    l->setObjectName(QString::fromLatin1(name));
-    l->setGeometry(PictureSettingsForm::pixels(at));
-    if (bold) {
-        l->setFont(qtplatform::FormDesign::arial(9, true));
-    }
-    return l;
-}
-
 QLineEdit* textBox(QWidget* parent, const char* name, PictureSettingsForm::MmRect at) {
     auto* box = new QLineEdit(parent);
     box->setObjectName(QString::fromLatin1(name));
@@ -92,22 +81,22 @@ QtSlipLineFieldSettings::QtSlipLineFieldSettings(runctx::WindowHost& host)
 QtSlipLineFieldSettings::~QtSlipLineFieldSettings() = default;
 
 void QtSlipLineFieldSettings::buildScales(QWidget* page) {
-    label(page, "lblM", QStringLiteral("Längen"), {4.8, 6.9, 11.1, 4.0}, true);
-    label(page, "lblMX", QStringLiteral("10 mm ="), {12.2, 12.7, 13.0, 4.0});
+    addLabel(page, "lblM", QStringLiteral("Längen"), {4.8, 6.9, 11.1, 4.0}, true);
+    addLabel(page, "lblMX", QStringLiteral("10 mm ="), {12.2, 12.7, 13.0, 4.0});
     m_txtMX = textBox(page, "txtMX", {27.0, 11.6, 17.6, 5.8});
-    label(page, "lblLaenge", QStringLiteral("m"), {46.6, 12.7, 4.5, 4.5});
-    label(page, "lblMSP_0", QStringLiteral("Spannungen"), {4.8, 21.7, 18.8, 4.0}, true);
-    label(page, "lblMSP_1", QStringLiteral("10 mm = "), {12.2, 27.5, 13.8, 4.0});
+    addLabel(page, "lblLaenge", QStringLiteral("m"), {46.6, 12.7, 4.5, 4.5});
+    addLabel(page, "lblMSP_0", QStringLiteral("Spannungen"), {4.8, 21.7, 18.8, 4.0}, true);
+    addLabel(page, "lblMSP_1", QStringLiteral("10 mm = "), {12.2, 27.5, 13.8, 4.0});
     m_txtMSP = textBox(page, "txtMSP", {27.0, 26.5, 17.6, 6.1});
-    label(page, "lblMSP_2", QStringLiteral("kN/m²"), {46.6, 27.5, 8.7, 4.0});
-    label(page, "lblMK_0", QStringLiteral("Kräfte"), {4.8, 36.0, 9.3, 4.0}, true);
-    label(page, "lblMK_1", QStringLiteral("10 mm = "), {12.2, 42.3, 13.8, 4.0});
+    addLabel(page, "lblMSP_2", QStringLiteral("kN/m²"), {46.6, 27.5, 8.7, 4.0});
+    addLabel(page, "lblMK_0", QStringLiteral("Kräfte"), {4.8, 36.0, 9.3, 4.0}, true);
+    addLabel(page, "lblMK_1", QStringLiteral("10 mm = "), {12.2, 42.3, 13.8, 4.0});
     m_txtMK = textBox(page, "txtMK", {27.5, 41.3, 17.2, 5.8});
-    label(page, "lblMK_2", QStringLiteral("kN"), {46.6, 42.3, 4.0, 4.0});
+    addLabel(page, "lblMK_2", QStringLiteral("kN"), {46.6, 42.3, 4.0, 4.0});
 }
 
 void QtSlipLineFieldSettings::buildPicture(QWidget* page) {
-    label(page, "lblR", QStringLiteral("Randabstände"), {5.8, 6.9, 21.7, 4.0}, true);
+    addLabel(page, "lblR", QStringLiteral("Randabstände"), {5.8, 6.9, 21.7, 4.0}, true);
     const QString captions[] = {QStringLiteral("links"), QStringLiteral("rechts"), QStringLiteral("oben"),
                                 QStringLiteral("unten")};
     const MmRect labels[] = {
@@ -120,17 +109,17 @@ void QtSlipLineFieldSettings::buildPicture(QWidget* page) {
                                     {27.5, boxTops[k], 17.6, 5.8}, {46.6, unitTops[k], 7.4, 4.0})
                            .box;
     }
-    label(page, "lblXACHSE", QStringLiteral("x-Achse"), {5.3, 39.2, 14.0, 4.0}, true);
-    label(page, "lblXMIN", QStringLiteral("Xmin"), {18.5, 45.5, 7.7, 4.0});
+    addLabel(page, "lblXACHSE", QStringLiteral("x-Achse"), {5.3, 39.2, 14.0, 4.0}, true);
+    addLabel(page, "lblXMIN", QStringLiteral("Xmin"), {18.5, 45.5, 7.7, 4.0});
     m_lists[0] = dropDown(page, "cboXMIN", {27.8, 44.2, 17.7, 6.1});
-    label(page, "lblDEX", QStringLiteral("Δ"), {21.2, 52.4, 2.4, 4.0});
-    label(page, "lblXDIFF", QStringLiteral("X"), {23.3, 52.6, 2.4, 4.0});
+    addLabel(page, "lblDEX", QStringLiteral("Δ"), {21.2, 52.4, 2.4, 4.0});
+    addLabel(page, "lblXDIFF", QStringLiteral("X"), {23.3, 52.6, 2.4, 4.0});
     m_lists[1] = dropDown(page, "cboXDIFF", {27.8, 51.6, 17.7, 6.1});
-    label(page, "lblYACHSE", QStringLiteral("y-Achse"), {4.2, 61.1, 14.0, 4.0}, true);
-    label(page, "lblYMIN", QStringLiteral("Ymin"), {18.5, 67.5, 7.7, 4.0});
+    addLabel(page, "lblYACHSE", QStringLiteral("y-Achse"), {4.2, 61.1, 14.0, 4.0}, true);
+    addLabel(page, "lblYMIN", QStringLiteral("Ymin"), {18.5, 67.5, 7.7, 4.0});
     m_lists[2] = dropDown(page, "cboYMIN", {27.8, 66.4, 17.7, 6.1});
-    label(page, "lblDEY", QStringLiteral("Δ"), {21.7, 74.6, 2.4, 4.0});
-    label(page, "lblYDIFF", QStringLiteral("Y"), {23.8, 74.6, 2.4, 4.0});
+    addLabel(page, "lblDEY", QStringLiteral("Δ"), {21.7, 74.6, 2.4, 4.0});
+    addLabel(page, "lblYDIFF", QStringLiteral("Y"), {23.8, 74.6, 2.4, 4.0});
     m_lists[3] = dropDown(page, "cboYDIFF", {27.8, 73.8, 17.7, 6.1});
 }
 
