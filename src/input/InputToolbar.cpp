@@ -8,10 +8,10 @@
 #include "platform/Dialogs.h"
 #include "run/ProgramRun.h"
 #include "runctx/CommandTable.h"
+#include "runctx/MainMenus.h"
 #include "runctx/StatusPanel.h"
 #include "runctx/WindowHost.h"
 
-#include <QAction>
 #include <QApplication>
 #include <QLineEdit>
 
@@ -129,11 +129,7 @@ void InputToolbar::close(runctx::WindowHost& host, mdiEINGABE& window) {
     window.unload();
     host.stbMAIN(kStorePanel)->setVisible(false);
     host.stbMAIN(kDiscardPanel)->setVisible(false);
-    for (const char* menu : {"mnuDATEI", "mnuAUSWERTEN", "mnuEXTRAS"}) {
-        if (QAction* action = host.menuAction(QString::fromLatin1(menu))) {
-            action->setEnabled(true);
-        }
-    }
+    runctx::enableMainMenus(host, true);
 }
 
 } // namespace input

@@ -6,6 +6,7 @@
 #include "platform/Dialogs.h"
 #include "run/ProgramRun.h"
 #include "runctx/CommandTable.h"
+#include "runctx/MainMenus.h"
 #include "runctx/StatusPanel.h"
 #include "runctx/WindowHost.h"
 #include "shell/BusyCursor.h"
@@ -35,20 +36,11 @@ bool english(runctx::WindowHost& host) {
     return host.run().SPRACHE() == 1;
 }
 
-// The File, Evaluate and Extras menus on or off.
-void enableMenus(runctx::WindowHost& host, bool enabled) {
-    for (const char* menu : {"mnuDATEI", "mnuAUSWERTEN", "mnuEXTRAS"}) {
-        if (QAction* action = host.menuAction(QString::fromLatin1(menu))) {
-            action->setEnabled(enabled);
-        }
-    }
-}
-
 // The input window's toolbar shown and the menus it locks disabled, as after New and Open.
 void lockForInput(runctx::WindowHost& host) {
     host.stbMAIN(kStorePanel)->setVisible(true);
     host.stbMAIN(kDiscardPanel)->setVisible(true);
-    enableMenus(host, false);
+    runctx::enableMainMenus(host, false);
 }
 
 // Runs `body`; a failed step shows the error box titled `title`. An exception reaches the main window,
@@ -159,14 +151,14 @@ void FileCommands::mnuAUSWAHL_Click(runctx::WindowHost& host) {
 }
 
 void FileCommands::mnuEXPIMP_Click(runctx::WindowHost& host) {
-    enableMenus(host, false);
+    runctx::enableMainMenus(host, false);
     guarded(host, caption(host, "mnuEXPIMP", "&Export-Import"), [&host]() -> vb::Status {
         if (showExportImport(host)) {
             host.GEAENDERT(true);
         }
         return {};
     });
-    enableMenus(host, true);
+    runctx::enableMainMenus(host, true);
 }
 
 void FileCommands::mnuLOESCHEN_Click(runctx::WindowHost& host) {
