@@ -79,6 +79,35 @@ double shiftRatio(double shift, double S) {
     return shift == 0 ? 0.0 : checkedDiv(shift, S);
 }
 
+// The stress value at the end of a slip line that turns at an even rate from chi1 to chi2 over the signed
+// chord `chord`: ds/dl = sense * (2 s tan(phi) dchi/dl + w(chi)), w the weight's share across the other
+// family, (GAZ sin(chi + crossShift) - GAX cos(chi + crossShift)) / cos(phi). The arc is 1 / sinc of half the
+// turn longer than its chord. With a = 2 sense tan(phi) and l running with chi the equation is linear,
+//   s2 = e^(a turn) s1 + sense arc / turn * integral of e^(a (chi2 - u)) w(u) du from chi1 to chi2,
+// whose integrand has the closed antiderivatives below. A straight line (no turn) gives the explicit step.
+double sAlongArc(double s1, double chi1, double chi2, double chord, double sense, double crossShift,
+                 double phi, double GAX, double GAZ) {
+    const double a = 2 * sense * std::tan(phi);
+    const double turn = chi2 - chi1;
+    const double cph = std::cos(phi);
+    const double growth = checkedValue(std::exp(a * turn));
+    if (std::abs(turn) < 1e-6) {
+        const double mid = (chi1 + chi2) / 2 + crossShift;
+        return checkedValue(growth * s1 + sense * chord * std::exp(a * turn / 2) *
+                                              (GAZ * std::sin(mid) - GAX * std::cos(mid)) / cph);
+    }
+    const auto antiderivative = [&](double u) {
+        const double e = std::exp(a * (chi2 - u)) / (a * a + 1);
+        const double sn = std::sin(u + crossShift);
+        const double cs = std::cos(u + crossShift);
+        return e * (GAZ * (-a * sn - cs) - GAX * (-a * cs + sn));
+    };
+    const double half = turn / 2;
+    const double arc = checkedValue(chord * half / std::sin(half));
+    return checkedValue(growth * s1 +
+                        sense * arc / turn * (antiderivative(chi2) - antiderivative(chi1)) / cph);
+}
+
 // A new maximum of the change of direction is recorded at the next point number.
 void recordChange(DirectionCheck& check, double change, std::int32_t J) {
     if (change > check.MAXDECH) {
@@ -215,8 +244,6 @@ bool RANDPUNKT2(const CalcServices& services, double phi, double GAX, double GAZ
             cde = std::cos(delta);
         }
         const double sph = std::sin(phi);
-        const double cph = std::cos(phi);
-        const double tph = checkedDiv(sph, cph);
 
         int n = 0;
         for (;;) {
@@ -240,22 +267,16 @@ bool RANDPUNKT2(const CalcServices& services, double phi, double GAX, double GAZ
             alpha += eps; // back in the x-z frame, as the later passes expect it
 
             if (phi > 0) {
-                // The relation along the slip line, integrated by the trapezoidal rule as in INNENPUNKT: the
-                // family directions of the mean chi, and the mean of s1 and s in the chi term, solved for s
-                // at once (with chi given the relation is linear in s; a smooth wall keeps chi, so there is
-                // no later pass to take s from).
-                const double g1 = (CHI1 + CHI) / 2 + kQuarterAngle - phi / 2;
-                const double b1 = (CHI1 + CHI) / 2 - kQuarterAngle + phi / 2;
-                const double turn = (CHI - CHI1) * tph;
-                if (PTYP == 1) {
-                    const double weight = checkedDiv(GAZ * std::sin(g1) - GAX * std::cos(g1), cph) *
-                                          stepAlong(b1, X - X1, Z - Z1);
-                    S = checkedDiv(checkedValue(S1 * (1 + turn) + weight), 1 - turn);
-                } else {
-                    const double weight = checkedDiv(GAZ * std::sin(b1) - GAX * std::cos(b1), cph) *
-                                          stepAlong(g1, X - X1, Z - Z1);
-                    S = checkedDiv(checkedValue(S1 * (1 - turn) - weight), 1 + turn);
-                }
+                // The relation along the slip line, integrated along the circular arc whose chord is the
+                // step just placed (the chord of an arc runs in the mean of its end directions, as the step
+                // does). The boundary point is where the net turns chi most, by 70 degrees in one step at a
+                // smooth footing base without surcharge; there the trapezoidal factor (1 + t) / (1 - t) of
+                // the turn t overshoots the growth of s and breaks down as t nears 1.
+                const double mean = (CHI1 + CHI) / 2;
+                const double shift = kQuarterAngle - phi / 2;
+                const double line = PTYP == 1 ? mean - shift : mean + shift;
+                S = sAlongArc(S1, CHI1, CHI, stepAlong(line, X - X1, Z - Z1), PTYP == 1 ? 1.0 : -1.0,
+                              PTYP == 1 ? shift : -shift, phi, GAX, GAZ);
                 // A smooth boundary or a soil without cohesion keeps the estimate of chi.
                 if (std::abs(delta) < kZeroTolerance || std::abs(sigmaC) < kZeroTolerance) {
                     break;

@@ -309,6 +309,7 @@ struct WeightCase {
     const char* name;
     int PTYP;
     double AL, DE2R;
+    double spreadTolerance;    // P2R over depth or distance, boundary-2 points after the third
     double spacingTolerance;   // KGA from ANI 20 to ANI 40 at half the spacing
     double surchargeTolerance; // KGA from A1R 0 to A1R 0.01
 };
@@ -360,8 +361,17 @@ TEST_P(WeightDominated, ConvergesWithoutAQuestion) {
     const auto ratios = pressureRatios();
     ASSERT_GT(ratios.size(), 10U);
     const auto [low, high] = std::minmax_element(ratios.begin(), ratios.end());
-    EXPECT_LT((*high - *low) / *low, footing ? 0.03 : 0.005);
-    EXPECT_NEAR(weightCoefficient(0, 20, 2 * fine), kga, c.spacingTolerance * kga);
+    EXPECT_LT((*high - *low) / *low, c.spreadTolerance);
+    const double coarse = weightCoefficient(0, 20, 2 * fine);
+    EXPECT_NEAR(coarse, kga, c.spacingTolerance * kga);
+    if (footing) {
+        // The footing settles as the net gets finer: a third net, at two thirds of the spacing, moves KGA
+        // the same way and by less than half as much. (With the trapezoidal boundary step it swung back:
+        // 15.75, 15.90, 15.85.)
+        const double finer = weightCoefficient(0, 60, fine * 2 / 3);
+        EXPECT_GT((finer - kga) * (kga - coarse), 0);
+        EXPECT_LT(std::abs(finer - kga), std::abs(kga - coarse) / 2);
+    }
     EXPECT_NEAR(weightCoefficient(0.01, 40, fine), kga, c.surchargeTolerance * kga);
     weightCoefficient(1, 40, fine);
     if (!footing) {
@@ -375,20 +385,18 @@ TEST_P(WeightDominated, ConvergesWithoutAQuestion) {
 
 INSTANTIATE_TEST_SUITE_P(
     Table, WeightDominated,
-    ::testing::Values(WeightCase{"ActiveMinus20", 1, 0, -20, 0.005, 0.005},
-                      // Measured 0.54 % from ANI 20 to 40: without surcharge the fan stays closed beyond the
-                      // corner and region 3 turns chi by 11.6 degrees within its first cells, so the first
-                      // boundary-2 point lies 1.4 % above the far ratio (falling as 1 / (I - 1)^2), which
-                      // HB 1 weighs in by the spacing.
-                      WeightCase{"ActivePlus20", 1, 0, 20, 0.006, 0.005},
-                      WeightCase{"PassiveMinus20", 2, 0, -20, 0.005, 0.005},
-                      WeightCase{"PassivePlus20", 2, 0, 20, 0.005, 0.005},
-                      WeightCase{"SmoothWall", 1, 0, 0, 0.005, 0.005},
-                      // Measured 0.88 % from A1R 0 to 0.01: the fan opens only partly near the corner and
-                      // region 3 turns chi by up to 70 degrees in a cell, so the boundary-2 ratio settles
-                      // slowly (13.5 at the first point, 16.0 at the ninth, 15.7 at the fortieth) and a tiny
-                      // corner stress shifts it by up to 1 %.
-                      WeightCase{"SmoothFooting", 3, -90, 0, 0.02, 0.01}),
+    ::testing::Values(WeightCase{"ActiveMinus20", 1, 0, -20, 0.005, 0.005, 0.005},
+                      WeightCase{"ActivePlus20", 1, 0, 20, 0.005, 0.005, 0.005},
+                      WeightCase{"PassiveMinus20", 2, 0, -20, 0.005, 0.005, 0.005},
+                      WeightCase{"PassivePlus20", 2, 0, 20, 0.005, 0.005, 0.005},
+                      WeightCase{"SmoothWall", 1, 0, 0, 0.005, 0.005, 0.005},
+                      // Measured: a spread of 5.4 % and 4.0 % from ANI 20 to 40 (KGA 14.62, 15.22, and 15.35
+                      // at ANI 60). Without surcharge the footing's fan opens only to 70 degrees beyond the
+                      // corner, so region 3 turns chi by 70 degrees in its first step to the base: the first
+                      // boundary-2 point lies a third below the far ratio, the fourth 5 % below, and the
+                      // deficit fades along the base (15.3 at the tenth point, 15.45 at the twentieth). It
+                      // weighs in by the spacing; the net converges, but the corner needs a finer start.
+                      WeightCase{"SmoothFooting", 3, -90, 0, 0.06, 0.045, 0.005}),
     [](const auto& p) { return std::string(p.param.name); });
 
 // Rankine with a surcharge of almost nothing: still 1/3 (Rankine 1857), where the first-order relations blew

@@ -437,13 +437,13 @@ TEST(PointRoutines, RANDPUNKT2) {
     }
 }
 
-// With weight the stress value follows the relation along the slip line from the neighbour, integrated by
-// the trapezoidal rule: the mean of s1 and s in the chi term and the family directions of the mean chi
-// (along which the point lies) in the weight term,
-//   PTYP 2: s - s1 + (s1 + s) tan(phi) (chi - chi1) = -GAZ sin(b) l / cos(phi), b = chi_m - 45 + phi/2,
-//   PTYP 1: s - s1 - (s1 + s) tan(phi) (chi - chi1) = +GAZ sin(g) l / cos(phi), g = chi_m + 45 - phi/2,
-// l the signed distance from the neighbour along the line. The last pass takes s with the chi it returns,
-// and p2 follows from s by the boundary condition (wall friction 20, adhesion 5, cohesion 10).
+// With weight the stress value follows the relation along the slip line from the neighbour,
+//   ds/dl = sigma (2 tan(phi) s dchi/dl + GAZ sin(chi + c) / cos(phi)),
+// PTYP 2: sigma = -1, c = -(45 - phi/2); PTYP 1: sigma = +1, c = +(45 - phi/2), along the circular arc whose
+// chord is the step from the neighbour (the step runs in the family direction of the mean chi; the arc is
+// l (dchi / 2) / sin(dchi / 2) long, l the signed chord, and chi turns at an even rate along it). The test
+// integrates it in small steps. The last pass takes s with the chi it returns, and p2 follows from s by the
+// boundary condition (wall friction 20, adhesion 5, cohesion 10).
 TEST(PointRoutines, RANDPUNKT2WithWeight) {
     const double sigmaC = 10 / std::tan(kPhi30);
     const double delta = 20 * kDegreeFactor;
@@ -462,18 +462,57 @@ TEST(PointRoutines, RANDPUNKT2WithWeight) {
         const double chiM = (chi1 + n.chi) / 2;
         const double line =
             PTYP == 1 ? chiM - calc::kQuarterAngle + kPhi30 / 2 : chiM + calc::kQuarterAngle - kPhi30 / 2;
-        const double other =
-            PTYP == 1 ? chiM + calc::kQuarterAngle - kPhi30 / 2 : chiM - calc::kQuarterAngle + kPhi30 / 2;
         const double l = (n.x - p1.x) * std::sin(line) + (n.z - p1.z) * std::cos(line);
+        const double sigma = PTYP == 1 ? 1.0 : -1.0;
+        const double c = sigma * (calc::kQuarterAngle - kPhi30 / 2);
+        const double turn = n.chi - chi1;
+        const int steps = 20000;
+        const double dchi = turn / steps;
+        const double dl = l * (turn / 2) / std::sin(turn / 2) / steps;
+        const auto change = [&](double s, double chi) {
+            return sigma * (2 * t * s * dchi + 20 * std::sin(chi + c) / std::cos(kPhi30) * dl);
+        };
+        double expected = p1.s;
+        for (int k = 0; k < steps; ++k) {
+            const double chi = chi1 + k * dchi;
+            expected += change(expected + change(expected, chi) / 2, chi + dchi / 2); // midpoint rule
+        }
+        EXPECT_NEAR(n.s, expected, 1e-7 * expected);
         const double sign = PTYP == 1 ? -1.0 : 1.0;
-        EXPECT_NEAR(n.s - p1.s + sign * (p1.s + n.s) * t * (n.chi - chi1),
-                    -sign * 20 * std::sin(other) * l / std::cos(kPhi30), 1e-9);
         const double q = 5 * std::cos(delta) / std::sin(delta) - sigmaC;
         const double k = std::sin(kPhi30) / (1 + q / n.s);
         const double cosGA = std::cos(std::asin(std::sin(delta) / k));
         EXPECT_NEAR(p2, (q + n.s) * (std::cos(delta) + sign * k * cosGA) - (sigmaC + q) / std::cos(delta),
                     1e-9);
         EXPECT_NEAR(check.MAXDECH, std::abs(n.chi - chi1) / kDegreeFactor, 1e-9);
+    }
+}
+
+// Weightless soil on a smooth wall: the boundary point keeps its chi, and s follows the relation along the
+// slip line exactly, the log spiral s = s1 exp(2 sigma tan(phi) (chi - chi1)) (sigma +1 active, -1 passive),
+// however far chi turns within the step. A smooth footing base without surcharge turns chi by about 70
+// degrees in its first step; at phi 40 the trapezoidal factor (1 + t) / (1 - t) of that turn is negative.
+TEST(PointRoutines, RANDPUNKT2FollowsTheLogSpiral) {
+    struct Turn {
+        std::int16_t PTYP;
+        double phiDegrees, turnDegrees;
+    };
+    for (const auto& c : {Turn{2, 30, -10}, Turn{2, 40, -70}, Turn{1, 30, 10}, Turn{1, 40, 70}}) {
+        SCOPED_TRACE(c.turnDegrees);
+        Fixture f;
+        const double phi = c.phiDegrees * kDegreeFactor;
+        const double chi = c.PTYP == 1 ? -0.3 : 0.3;
+        const NetPoint p1{1, 1, chi - c.turnDegrees * kDegreeFactor, 100};
+        NetPoint n{0, 0, chi, 0};
+        DirectionCheck check{90, 0, 0, 0};
+        std::int16_t isinga = 0;
+        double p2 = 0;
+        ASSERT_TRUE(
+            calc::RANDPUNKT2(f.services, phi, 0, 0, p1, n, c.PTYP, 0, 0, 0, 0, 5, isinga, p2, 4, 0, check));
+        EXPECT_EQ(n.chi, chi);
+        const double sigma = c.PTYP == 1 ? 1.0 : -1.0;
+        const double expected = 100 * std::exp(2 * sigma * std::tan(phi) * (n.chi - p1.chi));
+        EXPECT_NEAR(n.s, expected, 1e-9 * expected);
     }
 }
 
