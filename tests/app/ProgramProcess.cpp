@@ -68,8 +68,10 @@ std::string calculatedDemoProject(const std::string& folder, const QProcessEnvir
         return {};
     }
     const std::string project = projects + "/P/VELK.mdb";
+    // A demo data set calculates without a message.
     if (run(bin + "/bin/calc-dataset", {QString::fromStdString(project), QString::number(id)}, env,
-            &output) != 0) {
+            &output) != 0 ||
+        !output.isEmpty()) {
         ADD_FAILURE() << output.toStdString();
         return {};
     }

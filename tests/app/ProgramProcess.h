@@ -26,7 +26,7 @@ QProcessEnvironment testEnvironment(const std::string& settingsFolder);
 
 // Lets TELMARO create the demo project "P" under `folder` (its shared databases in `folder`/db, the settings
 // where `env`'s VELK_SETTINGS_DIR says) and calculates its data set `id` with calc-dataset. The project
-// database's path; empty, with a test failure, when a step failed.
+// database's path; empty, with a test failure, when a step failed or the calculation wrote a message.
 std::string calculatedDemoProject(const std::string& folder, const QProcessEnvironment& env, int id);
 
 } // namespace programs

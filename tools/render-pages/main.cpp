@@ -6,7 +6,8 @@
 // (one A4 sheet each). Every box is answered OK and written to standard error. --fresh first re-creates the
 // data set's A1 row with BONEU True and sets BONEU False after the chain, as Calculate First does;
 // --elements then switches the slip-line field's elements BOA1 to BOA11 on; --record also prints each page
-// to a recording sheet and writes its text dump to <form>.txt. The decimal sign is the locale's unless
+// to a recording sheet and writes its text dump to <form>.txt (only a page whose PDF was written). The
+// decimal sign is the locale's unless
 // --decimal-sign gives one; the header's project is the database's folder name unless --project gives one,
 // the engineer empty unless --engineer gives one. Exit code 0 when every load succeeded, 1 otherwise, 2 for
 // wrong arguments.
@@ -170,9 +171,13 @@ int main(int argc, char** argv) {
         }
         for (layout::PageForm* page : registry.loaded()) {
             const std::filesystem::path base = options->folder / page->Name();
-            host.pdf().setFileName(QString::fromStdString(base.string() + ".pdf"));
+            const std::filesystem::path pdf = base.string() + ".pdf";
+            std::filesystem::remove(pdf, ec);
+            host.pdf().setFileName(QString::fromStdString(pdf.string()));
             page->DRUCKEN();
-            if (options->record) {
+            // A page that refused to print (a parameter study on pages 1 to 7) or whose job was aborted left
+            // no file: it is not printed again for the record, so that its box shows once.
+            if (options->record && std::filesystem::exists(pdf, ec)) {
                 drawing::RecordingPrintTarget recording;
                 host.setPrintTarget(&recording);
                 page->DRUCKEN();
