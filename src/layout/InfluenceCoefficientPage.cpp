@@ -2,6 +2,7 @@
 
 #include "data/clsDATEN.h"
 #include "layout/CoefficientTableDrawing.h"
+#include "layout/InfluenceChartPicture.h"
 #include "layout/PageForm.h"
 #include "layout/TableBlock.h"
 #include "platform/ProgressSink.h"
@@ -17,6 +18,9 @@ std::string InfluenceCoefficientPage::title(const PageForm& page, std::size_t in
     }
     if (index == 1) {
         return "Seite 9 - Tabelle der Einflußbeiwerte";
+    }
+    if (index == 2) {
+        return "Seite 9 - Grafik der Einflußbeiwerte";
     }
     return PageContent::title(page, index);
 }
@@ -135,6 +139,10 @@ TableBlock InfluenceCoefficientPage::influenceBody() const {
 
 void InfluenceCoefficientPage::draw(PageForm& page, std::size_t index, PictureObject& object,
                                     StepRunner& steps) {
+    if (index == 2) {
+        InfluenceChartPicture(page, *this, object, steps).draw();
+        return;
+    }
     clsTABELLE* t = object.TABELLE.get();
     if (t == nullptr) {
         return;

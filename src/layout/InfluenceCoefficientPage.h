@@ -13,7 +13,7 @@ class TableBlock;
 
 // The content of result page 9 (mdiSEITE9): the own study set against its reference data set (E4.BID).
 // Picture 0 the reference table (BILD91), picture 1 the influence coefficient table (BILD92), picture 2 the
-// influence chart (BILD93, drawn by the chart's own content; empty here).
+// influence chart (BILD93, InfluenceChartPicture).
 class InfluenceCoefficientPage : public PageContent {
 public:
     std::string title(const PageForm& page, std::size_t index) const override;

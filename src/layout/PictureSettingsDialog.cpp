@@ -60,4 +60,41 @@ vb::Status PictureSettingsDialog::selectValue(data::ComboControl& list, double v
     return vb::Error{kInvalidPropertyValue, "Unzulässiger Eigenschaftswert"};
 }
 
+vb::Expected<float> PictureSettingsDialog::single(const std::string& text) const {
+    return vb::CSng(text, m_decimalSign);
+}
+
+void PictureSettingsDialog::selectRanges(const RangeLists& lists, const AxisRanges& ranges) const {
+    const auto select = [&](data::ComboControl& list, float value) {
+        for (std::int16_t i = 0; i < list.ListCount(); ++i) {
+            const auto entry = single(list.List(i));
+            if (entry && *entry == value) {
+                list.ListIndex(i);
+                return;
+            }
+        }
+    };
+    select(lists.cboXDIFF, ranges.XMAX - ranges.XMIN);
+    select(lists.cboXMIN, ranges.XMIN);
+    select(lists.cboYDIFF, ranges.YMAX - ranges.YMIN);
+    select(lists.cboYMIN, ranges.YMIN);
+}
+
+void PictureSettingsDialog::readRanges(StepRunner& steps, const RangeLists& lists, AxisRanges& ranges) const {
+    const auto read = [&](const data::ComboControl& list, const float* start, float& target) {
+        steps([&]() -> vb::Status {
+            const auto v = single(list.Text());
+            if (!v) {
+                return v.error();
+            }
+            target = *v + (start != nullptr ? *start : 0.0F);
+            return {};
+        });
+    };
+    read(lists.cboXMIN, nullptr, ranges.XMIN);
+    read(lists.cboYMIN, nullptr, ranges.YMIN);
+    read(lists.cboXDIFF, &ranges.XMIN, ranges.XMAX);
+    read(lists.cboYDIFF, &ranges.YMIN, ranges.YMAX);
+}
+
 } // namespace layout

@@ -49,6 +49,29 @@ public:
     // Selects the first entry whose number equals `value`; invalid property value (380) when none does, the
     // selection unchanged.
     vb::Status selectValue(data::ComboControl& list, double value) const;
+    // A text as a Single, read with the run's decimal sign; an empty or other text is a type mismatch (13).
+    vb::Expected<float> single(const std::string& text) const;
+
+    // The four drop-down lists of the axis ranges: start and length of x, then of y.
+    struct RangeLists {
+        data::ComboControl& cboXMIN;
+        data::ComboControl& cboXDIFF;
+        data::ComboControl& cboYMIN;
+        data::ComboControl& cboYDIFF;
+    };
+    // Axis ranges as stored in a drawing-object row.
+    struct AxisRanges {
+        float XMIN = 0;
+        float XMAX = 0;
+        float YMIN = 0;
+        float YMAX = 0;
+    };
+    // Selects in each list the first entry equal (as a Single, exactly) to the stored value, in the order
+    // x length (XMAX - XMIN), x start, y length, y start; a list without an equal entry keeps no selection.
+    void selectRanges(const RangeLists& lists, const AxisRanges& ranges) const;
+    // OK's conversions of the lists' texts, each a step of its own: XMIN, YMIN, then XMAX and YMAX as length
+    // plus the start just read. The step of an empty list fails and leaves its value as loaded.
+    void readRanges(StepRunner& steps, const RangeLists& lists, AxisRanges& ranges) const;
 
 protected:
     virtual void load(StepRunner& steps) = 0;

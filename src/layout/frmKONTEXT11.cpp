@@ -73,20 +73,6 @@ frmKONTEXT11::frmKONTEXT11(data::DataContext& run, platform::Dialogs& dialogs, s
 
 frmKONTEXT11::~frmKONTEXT11() = default;
 
-vb::Expected<float> frmKONTEXT11::single(const std::string& text) const {
-    return vb::CSng(text, m_decimalSign);
-}
-
-void frmKONTEXT11::selectSingle(data::ComboControl& list, float value) const {
-    for (std::int16_t i = 0; i < list.ListCount(); ++i) {
-        const auto entry = single(list.List(i));
-        if (entry && *entry == value) {
-            list.ListIndex(i);
-            return;
-        }
-    }
-}
-
 vb::Status frmKONTEXT11::divide(float numerator, float& target) const {
     if (m_MX == 0.0F) {
         return vb::runtimeError(numerator == 0.0F ? vb::kOverflow : vb::kDivisionByZero);
@@ -120,9 +106,13 @@ void frmKONTEXT11::load(StepRunner& steps) {
         (void)m_G0->DTFT("RO", m_c.txtRO, row11());
         (void)m_G0->DTFT("RU", m_c.txtRU, row11());
 
-        const std::pair<const char*, float*> singles[] = {
-            {"MX", &m_MX},     {"XMIN", &m_XMIN}, {"XMAX", &m_XMAX}, {"YMIN", &m_YMIN},
-            {"YMAX", &m_YMAX}, {"MSP", &m_MSP},   {"MK", &m_MK}};
+        const std::pair<const char*, float*> singles[] = {{"MX", &m_MX},
+                                                          {"XMIN", &m_ranges.XMIN},
+                                                          {"XMAX", &m_ranges.XMAX},
+                                                          {"YMIN", &m_ranges.YMIN},
+                                                          {"YMAX", &m_ranges.YMAX},
+                                                          {"MSP", &m_MSP},
+                                                          {"MK", &m_MK}};
         for (const auto& [column, value] : singles) {
             *value = 0;
             (void)m_G0->DTVS(column, *value, row11());
@@ -138,10 +128,7 @@ void frmKONTEXT11::load(StepRunner& steps) {
         m_c.txtMK.Text(vb::CStr(m_MK * m_MX * 10.0F, m_decimalSign));
         m_c.txtMX.Text(vb::CStr(m_MX * 10.0F, m_decimalSign));
 
-        selectSingle(m_c.cboXDIFF, m_XMAX - m_XMIN);
-        selectSingle(m_c.cboXMIN, m_XMIN);
-        selectSingle(m_c.cboYDIFF, m_YMAX - m_YMIN);
-        selectSingle(m_c.cboYMIN, m_YMIN);
+        selectRanges(lists(), m_ranges);
 
         for (data::TextControl* box :
              {&m_c.txtRL, &m_c.txtRR, &m_c.txtRO, &m_c.txtRU, &m_c.txtMSP, &m_c.txtMK}) {
@@ -152,30 +139,7 @@ void frmKONTEXT11::load(StepRunner& steps) {
 }
 
 void frmKONTEXT11::store(StepRunner& steps) {
-    const auto read = [&](const std::string& text, float& target) {
-        return steps([&]() -> vb::Status {
-            const auto v = single(text);
-            if (!v) {
-                return v.error();
-            }
-            target = *v;
-            return {};
-        });
-    };
-    const auto readEnd = [&](const std::string& text, const float& start, float& target) {
-        return steps([&]() -> vb::Status {
-            const auto v = single(text);
-            if (!v) {
-                return v.error();
-            }
-            target = *v + start;
-            return {};
-        });
-    };
-    read(m_c.cboXMIN.Text(), m_XMIN);
-    read(m_c.cboYMIN.Text(), m_YMIN);
-    readEnd(m_c.cboXDIFF.Text(), m_XMIN, m_XMAX);
-    readEnd(m_c.cboYDIFF.Text(), m_YMIN, m_YMAX);
+    readRanges(steps, lists(), m_ranges);
     steps([&]() -> vb::Status {
         const auto v = single(m_c.txtMX.Text());
         if (!v) {
@@ -198,9 +162,15 @@ void frmKONTEXT11::store(StepRunner& steps) {
     for (const auto& [column, box] : margins) {
         steps.always([&, column = column, box = box] { (void)m_G0->DFTT(column, *box, row11()); });
     }
-    const std::pair<const char*, float> values[] = {{"MX", m_MX},     {"MY", m_MX},     {"MYMX", 1.0F},
-                                                    {"XMIN", m_XMIN}, {"XMAX", m_XMAX}, {"YMIN", m_YMIN},
-                                                    {"YMAX", m_YMAX}, {"MSP", m_MSP},   {"MK", m_MK}};
+    const std::pair<const char*, float> values[] = {{"MX", m_MX},
+                                                    {"MY", m_MX},
+                                                    {"MYMX", 1.0F},
+                                                    {"XMIN", m_ranges.XMIN},
+                                                    {"XMAX", m_ranges.XMAX},
+                                                    {"YMIN", m_ranges.YMIN},
+                                                    {"YMAX", m_ranges.YMAX},
+                                                    {"MSP", m_MSP},
+                                                    {"MK", m_MK}};
     for (const auto& [column, value] : values) {
         steps.always([&, column = column, value = value] { (void)m_G0->DVTS(column, value, row11()); });
     }

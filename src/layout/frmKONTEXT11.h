@@ -61,9 +61,7 @@ protected:
     void store(StepRunner& steps) override;
 
 private:
-    // A list's entry as a Single, or a type mismatch for an empty list.
-    vb::Expected<float> single(const std::string& text) const;
-    void selectSingle(data::ComboControl& list, float value) const;
+    RangeLists lists() const { return {m_c.cboXMIN, m_c.cboXDIFF, m_c.cboYMIN, m_c.cboYDIFF}; }
     vb::Status divide(float numerator, float& target) const;
 
     data::DataContext& m_run;
@@ -72,7 +70,8 @@ private:
     std::unique_ptr<data::clsDATEN> m_G0, m_A1, m_A5;
     char m_decimalSign;
     bool m_DK = false;
-    float m_XMIN = 0, m_XMAX = 0, m_YMIN = 0, m_YMAX = 0, m_MX = 0, m_MSP = 0, m_MK = 0;
+    AxisRanges m_ranges;
+    float m_MX = 0, m_MSP = 0, m_MK = 0;
 };
 
 } // namespace layout

@@ -6,6 +6,7 @@
 #include "qtplatform/FormDesign.h"
 #include "qtplatform/QtCanvas.h"
 
+#include <QComboBox>
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
@@ -24,6 +25,14 @@ int px(double mm) {
 }
 
 const char* const kMarginNames[] = {"RL", "RR", "RO", "RU"};
+
+QComboBox* dropDown(QWidget* parent, const char* name, PictureSettingsForm::MmRect at) {
+    auto* list = new QComboBox(parent);
+    list->setObjectName(QString::fromLatin1(name));
+    list->setEditable(false);
+    list->setGeometry(PictureSettingsForm::pixels(at));
+    return list;
+}
 
 } // namespace
 
@@ -96,6 +105,36 @@ PictureSettingsForm::MarginRow PictureSettingsForm::addMarginRow(QWidget* page, 
     row.unit->setObjectName(QStringLiteral("lbl%1_1").arg(name));
     row.unit->setGeometry(pixels(unitLabel));
     return row;
+}
+
+PictureSettingsForm::RangesTab PictureSettingsForm::addRangesTab(QWidget* page) {
+    RangesTab tab{};
+    addLabel(page, "lblR", QStringLiteral("Randabstände"), {5.8, 6.9, 21.7, 4.0}, true);
+    const QString captions[] = {QStringLiteral("links"), QStringLiteral("rechts"), QStringLiteral("oben"),
+                                QStringLiteral("unten")};
+    const MmRect labels[] = {
+        {18.5, 13.2, 6.9, 4.0}, {16.4, 19.0, 9.0, 4.0}, {17.5, 25.4, 7.4, 4.0}, {16.9, 31.2, 8.2, 4.0}};
+    const double boxTops[] = {11.6, 18.0, 24.3, 30.7};
+    const double unitTops[] = {13.2, 19.0, 25.4, 31.7};
+    for (int i = 0; i < 4; ++i) {
+        const auto k = static_cast<std::size_t>(i);
+        tab.margins[k] = addMarginRow(page, i, captions[k], QStringLiteral("[mm]"), labels[k],
+                                      {27.5, boxTops[k], 17.6, 5.8}, {46.6, unitTops[k], 7.4, 4.0})
+                             .box;
+    }
+    addLabel(page, "lblXACHSE", QStringLiteral("x-Achse"), {5.3, 39.2, 14.0, 4.0}, true);
+    addLabel(page, "lblXMIN", QStringLiteral("Xmin"), {18.5, 45.5, 7.7, 4.0});
+    tab.lists[0] = dropDown(page, "cboXMIN", {27.8, 44.2, 17.7, 6.1});
+    addLabel(page, "lblDEX", QStringLiteral("Δ"), {21.2, 52.4, 2.4, 4.0});
+    addLabel(page, "lblXDIFF", QStringLiteral("X"), {23.3, 52.6, 2.4, 4.0});
+    tab.lists[1] = dropDown(page, "cboXDIFF", {27.8, 51.6, 17.7, 6.1});
+    addLabel(page, "lblYACHSE", QStringLiteral("y-Achse"), {4.2, 61.1, 14.0, 4.0}, true);
+    addLabel(page, "lblYMIN", QStringLiteral("Ymin"), {18.5, 67.5, 7.7, 4.0});
+    tab.lists[2] = dropDown(page, "cboYMIN", {27.8, 66.4, 17.7, 6.1});
+    addLabel(page, "lblDEY", QStringLiteral("Δ"), {21.7, 74.6, 2.4, 4.0});
+    addLabel(page, "lblYDIFF", QStringLiteral("Y"), {23.8, 74.6, 2.4, 4.0});
+    tab.lists[3] = dropDown(page, "cboYDIFF", {27.8, 73.8, 17.7, 6.1});
+    return tab;
 }
 
 void PictureSettingsForm::showEvent(QShowEvent* event) {

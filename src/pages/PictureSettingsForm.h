@@ -3,9 +3,11 @@
 #include <QDialog>
 #include <QStringList>
 
+#include <array>
 #include <functional>
 #include <vector>
 
+class QComboBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -51,6 +53,13 @@ public:
     // Margin row `which` (0 left, 1 right, 2 top, 3 bottom) on `page`, named lblR?(0), txtR?, lblR?(1).
     MarginRow addMarginRow(QWidget* page, int which, const QString& caption, const QString& unit,
                            MmRect label, MmRect box, MmRect unitLabel);
+    // The "Bild" tab of the dialogs with axis ranges: "Randabstände" with the four margin rows ("[mm]"),
+    // then "x-Achse" and "y-Achse" with their drop-down lists of start and length.
+    struct RangesTab {
+        std::array<QLineEdit*, 4> margins; // left, right, top, bottom
+        std::array<QComboBox*, 4> lists;   // cboXMIN, cboXDIFF, cboYMIN, cboYDIFF
+    };
+    RangesTab addRangesTab(QWidget* page);
     static QRect pixels(MmRect mm);
     // A label named `name` on `parent` at `mm`, in the dialog's font, bold when asked.
     static QLabel* addLabel(QWidget* parent, const char* name, const QString& caption, MmRect mm,

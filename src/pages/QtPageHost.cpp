@@ -3,6 +3,7 @@
 #include "layout/PageKeyboard.h"
 #include "layout/PageRegistry.h"
 #include "pages/QtForcePolygonSettings.h"
+#include "pages/QtInfluenceChartSettings.h"
 #include "pages/QtPageContextDialog.h"
 #include "pages/QtPageWindow.h"
 #include "pages/QtSlipLineFieldSettings.h"
@@ -33,6 +34,8 @@ QtPageHost::QtPageHost(runctx::WindowHost& host) : m_host(host) {
     setSettingsDialog("frmKONTEXT21", [this](QWidget*) { QtForcePolygonSettings::open(m_host); });
     // The right press on page 1's slip-line field picture.
     setSettingsDialog("frmKONTEXT11", [this](QWidget*) { QtSlipLineFieldSettings::open(m_host); });
+    // The right press on page 9's influence chart.
+    setSettingsDialog("frmKONTEXT93", [this](QWidget*) { QtInfluenceChartSettings::open(m_host); });
     QObject::connect(
         m_host.mdiArea(), &QMdiArea::subWindowActivated, &m_receiver, [this](QMdiSubWindow* activated) {
             layout::PageRegistry* registry = m_host.pages();

@@ -21,7 +21,13 @@ std::int16_t QtComboControl::ListCount() const {
 }
 
 void QtComboControl::AddItem(const std::string& text) {
+    // Adding an entry selects nothing: a drop-down list filled from empty keeps no selection (Qt would
+    // select its first entry), so a value that is no entry shows an empty list.
+    const int selected = m_combo.currentIndex();
     m_combo.addItem(QString::fromStdString(text));
+    if (m_combo.currentIndex() != selected) {
+        m_combo.setCurrentIndex(selected);
+    }
 }
 
 std::string QtComboControl::Text() const {

@@ -98,6 +98,9 @@ TEST_F(QtControlAdapterTest, ComboBox) {
     EXPECT_EQ(combo.Style(), data::ComboControl::kDropDownList);
     combo.AddItem("Wand");
     combo.AddItem("Damm");
+    // Filling a drop-down list selects nothing: its text stays empty.
+    EXPECT_EQ(combo.ListIndex(), -1);
+    EXPECT_EQ(combo.Text(), "");
     widget.setCurrentIndex(1);
     ASSERT_TRUE(table.DFTM("TXT", combo));
     widget.setCurrentIndex(0);

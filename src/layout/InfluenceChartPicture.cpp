@@ -1,0 +1,269 @@
+#include "layout/InfluenceChartPicture.h"
+
+#include "data/clsDATEN.h"
+#include "layout/DrawingObjectRow.h"
+#include "layout/InfluenceCoefficientPage.h"
+#include "layout/PageForm.h"
+#include "vb/VbConvert.h"
+
+#include <array>
+
+namespace layout {
+
+namespace {
+
+// Whole numbers from `from` to `to` in steps of `step`, appended.
+void appendSteps(std::vector<double>& v, int from, int to, int step) {
+    for (int i = from; i <= to; i += step) {
+        v.push_back(i);
+    }
+}
+
+vb::Status noTable() {
+    return vb::runtimeError(vb::kObjectNotSet);
+}
+
+const std::array<const char*, 3> kFactorTitles = {"Wichte {g,1}g", "Überlagerungsdruck q", "Kohäsion c"};
+const std::array<const char*, 3> kFactorSubscripts = {"{gt,1}g", "{t,1}q", "{t,1}c"};
+const std::array<const char*, 3> kAngleTitles = {"{g,1}a [°]", "{g,1}b [°]", "{g,1}d'{t,1}s [°]"};
+const std::array<const char*, 3> kAngleLetters = {"t", "g", "i"};
+
+bool inRange(std::int16_t v) {
+    return v >= 0 && v <= 2;
+}
+
+} // namespace
+
+InfluenceChartPicture::InfluenceChartPicture(PageForm& page, const InfluenceCoefficientPage& content,
+                                             PictureObject& object, StepRunner& steps)
+    : m_page(page), m_content(content), m_object(object), m_steps(steps) {}
+
+const std::vector<double>& InfluenceChartPicture::xStarts() {
+    static const std::vector<double> v = [] {
+        std::vector<double> out;
+        appendSteps(out, -160, -50, 10);
+        appendSteps(out, -45, 50, 5);
+        appendSteps(out, 60, 160, 10);
+        return out;
+    }();
+    return v;
+}
+
+const std::vector<double>& InfluenceChartPicture::xLengths() {
+    static const std::vector<double> v = [] {
+        std::vector<double> out;
+        appendSteps(out, 5, 100, 5);
+        return out;
+    }();
+    return v;
+}
+
+const std::vector<double>& InfluenceChartPicture::yStarts() {
+    static const std::vector<double> v = [] {
+        std::vector<double> out;
+        appendSteps(out, 0, 10, 1);
+        return out;
+    }();
+    return v;
+}
+
+const std::vector<double>& InfluenceChartPicture::yLengths() {
+    static const std::vector<double> v = [] {
+        std::vector<double> out;
+        appendSteps(out, 1, 10, 1);
+        return out;
+    }();
+    return v;
+}
+
+std::string InfluenceChartPicture::factorTitle(std::int16_t BOA12) {
+    return inRange(BOA12) ? kFactorTitles[static_cast<std::size_t>(BOA12)] : "";
+}
+
+std::optional<std::string> InfluenceChartPicture::xTitle(std::int16_t VAR) {
+    if (!inRange(VAR)) {
+        return std::nullopt;
+    }
+    return kAngleTitles[static_cast<std::size_t>(VAR)];
+}
+
+std::string InfluenceChartPicture::yTitle(std::int16_t VAR, std::int16_t BOA12) {
+    std::string t = inRange(VAR) ? kAngleLetters[static_cast<std::size_t>(VAR)] : "";
+    if (inRange(BOA12)) {
+        t += kFactorSubscripts[static_cast<std::size_t>(BOA12)];
+    }
+    return t + " [-]";
+}
+
+void InfluenceChartPicture::draw() {
+    if (!m_object.GRAFIK) {
+        return;
+    }
+    m_steps([&] { return readFactor(); });
+    // A missing row 93 is set up as on the first draw: a row of zeros would give zero scales.
+    m_first = m_page.BONEU();
+    m_steps([&] {
+        bool missing = false;
+        auto s = rowMissing(missing);
+        m_first = m_first || missing;
+        return s;
+    });
+    if (m_first) {
+        m_steps([&] { return writeDefaults(); });
+    }
+    m_steps.always([&] { prepareObject(); });
+    m_steps.always([&] { frame(); });
+    m_steps.always([&] { title(); });
+    m_steps.always([&] { curves(); });
+}
+
+vb::Status InfluenceChartPicture::readFactor() {
+    data::clsDATEN* a1 = m_page.table("A1");
+    if (a1 == nullptr) {
+        return noTable();
+    }
+    m_BOA12 = 0;
+    return readStatus(a1->DTVI("BOA12", m_BOA12));
+}
+
+vb::Status InfluenceChartPicture::rowMissing(bool& missing) {
+    data::clsDATEN* g0 = m_page.table("G0");
+    if (g0 == nullptr) {
+        return noTable();
+    }
+    std::int16_t mini = 0;
+    std::int16_t maxi = 0;
+    std::int16_t count = 0;
+    g0->INDEX(mini, maxi, count, {"IDOBJEKT", kObject, "IDOBJEKT"});
+    missing = count == 0;
+    return {};
+}
+
+vb::Status InfluenceChartPicture::writeDefaults() {
+    data::clsDATEN* g0 = m_page.table("G0");
+    if (g0 == nullptr) {
+        return noTable();
+    }
+    writeDrawingObjectRow(*g0, kObject,
+                          {{"OX", 1},
+                           {"OY", 1},
+                           {"RL", 11},
+                           {"RR", 5},
+                           {"RO", 10},
+                           {"RU", 11},
+                           {"MX", 0},
+                           {"MY", 0},
+                           {"MYMX", 0}});
+    return {};
+}
+
+void InfluenceChartPicture::prepareObject() {
+    drawing::clsGRAFIK& g = *m_object.GRAFIK;
+    const std::int16_t VAR = m_content.VAR();
+    g.EIDOBJEKT(kObject);
+    g.EBOXMIN(m_first);
+    g.EBOXMAX(m_first);
+    g.EAXEX(1);
+    g.ESKTX(0);
+    g.ELXMIN(xStarts());
+    g.ELXDIFF(xLengths());
+    drawing::clsGRAFIK::Table it;
+    drawing::clsGRAFIK::Table git;
+    for (const double length : xLengths()) {
+        it.push_back(length == 30 ? 12 : length == 40 ? 8 : 10);
+        git.push_back(length == 30 ? 6 : length == 40 ? 4 : 5);
+    }
+    g.ELXIT(it);
+    g.ELXGIT(git);
+    g.ELXZL(drawing::clsGRAFIK::Table(xLengths().size(), 2));
+    if (auto t = xTitle(VAR)) {
+        g.ETEXTX(*t);
+    }
+    g.ESKZX("#0.0");
+    g.EBOYMIN(m_first);
+    g.EBOYMAX(m_first);
+    g.EAXEY(1);
+    g.ESKTY(0);
+    g.ELYMIN(yStarts());
+    g.ELYDIFF(yLengths());
+    g.ELYIT({40, 40, 30, 40, 50, 48, 49, 40, 36, 50});
+    g.ELYGIT({10, 10, 18, 8, 10, 12, 14, 8, 9, 10});
+    g.ELYZL({5, 5, 6, 4, 5, 6, 7, 4, 3, 5});
+    g.ETEXTY(yTitle(VAR, m_BOA12));
+    g.ESKZY("#0.0");
+    g.LINIENEINSTELLUNGEN(0, 0, 0);
+    g.SCHRIFTEINSTELLUNGEN("", 0, false, false, false, 0);
+}
+
+std::optional<std::vector<float>> InfluenceChartPicture::ratios(const PhiPair& pair) const {
+    if (!inRange(m_BOA12)) {
+        return std::nullopt;
+    }
+    const CoefficientGrid& own = m_content.grid();
+    const CoefficientGrid& ref = m_content.reference();
+    const std::vector<std::vector<float>>* owns[3] = {&own.KGA, &own.KV, &own.KAC};
+    const std::vector<std::vector<float>>* refs[3] = {&ref.KGA, &ref.KV, &ref.KAC};
+    const auto f = static_cast<std::size_t>(m_BOA12);
+    const auto i = static_cast<std::size_t>(pair.own);
+    const float reference = (*refs[f])[static_cast<std::size_t>(pair.reference)][0];
+    std::vector<float> out;
+    for (std::size_t j = 0; j <= static_cast<std::size_t>(own.I2MAXPH[i]); ++j) {
+        const auto r = influenceCoefficient((*owns[f])[i][j], reference);
+        if (!r) {
+            return std::nullopt;
+        }
+        out.push_back(*r);
+    }
+    return out;
+}
+
+void InfluenceChartPicture::frame() {
+    if (!m_first) {
+        m_object.GRAFIK->SKALEN(0);
+        return;
+    }
+    // The ends of the data: the angle range of every pair, the influence coefficients with 0.
+    std::array<float, 2> x{0, 0};
+    std::array<float, 2> y{0, 0};
+    const StudyRange& angle = m_content.variedAngle();
+    for (const PhiPair& pair : m_content.pairs()) {
+        x = {angle.value(0), angle.value(angle.count)};
+        if (const auto r = ratios(pair)) {
+            for (const float v : *r) {
+                y = {std::min(y[0], v), std::max(y[1], v)};
+            }
+        }
+    }
+    m_object.GRAFIK->SKALEN(-1, {x[0], x[1]}, {y[0], y[1]});
+}
+
+void InfluenceChartPicture::title() {
+    drawing::clsGRAFIK& g = *m_object.GRAFIK;
+    g.SCHRIFTEINSTELLUNGEN("Arial", 9, false, false, false, 0);
+    g.LINIENEINSTELLUNGEN(0, 0, 0);
+    g.TEXT(5.5, 3, "Einflußfaktor: " + factorTitle(m_BOA12), 2, 0, 0, 0);
+}
+
+void InfluenceChartPicture::curves() {
+    drawing::clsGRAFIK& g = *m_object.GRAFIK;
+    g.SCHRIFTEINSTELLUNGEN("Arial", 8, false, false, false, 0);
+    const StudyRange& angle = m_content.variedAngle();
+    const char decimalSign = m_page.factory().decimalSign();
+    for (const PhiPair& pair : m_content.pairs()) {
+        const auto r = ratios(pair);
+        if (!r) {
+            continue;
+        }
+        std::vector<double> x;
+        std::vector<double> y;
+        for (std::size_t j = 0; j < r->size(); ++j) {
+            x.push_back(angle.value(static_cast<int>(j)));
+            y.push_back((*r)[j]);
+        }
+        const std::string label =
+            "{g,1}f = " + vb::CStr(m_content.frictionAngles().value(pair.own), decimalSign) + "°";
+        g.POLYGON(x, y, 0, 0, 0, label, 0, 0, false);
+    }
+}
+
+} // namespace layout

@@ -1,0 +1,64 @@
+#pragma once
+
+#include "layout/PageContent.h"
+#include "layout/PhiPairing.h"
+#include "vb/Status.h"
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace layout {
+
+class InfluenceCoefficientPage;
+class PageForm;
+
+// The influence coefficient chart of result page 9 (BILD93), drawn through the picture's drawing object
+// after the page framework has bound it to the screen or the printer. The factor A1.BOA12 is read at every
+// draw. On the first draw after a calculation (or when row 93 of G0 is missing) the row's defaults are
+// written and both axes fitted to the paired friction angles' data (the y range including 0); every later
+// draw keeps the ranges of the row. One black polyline per paired friction angle through (angle value,
+// influence coefficient), labelled with its friction angle; a pair whose reference coefficient of the factor
+// is not above 0 has no influence coefficients and so no curve and no part in the fit.
+class InfluenceChartPicture {
+public:
+    InfluenceChartPicture(PageForm& page, const InfluenceCoefficientPage& content, PictureObject& object,
+                          StepRunner& steps);
+
+    void draw();
+
+    static constexpr std::int16_t kObject = 93;
+
+    // The candidate axis ends and lengths the chart fits to; the settings dialog offers the same values.
+    static const std::vector<double>& xStarts();
+    static const std::vector<double>& xLengths();
+    static const std::vector<double>& yStarts();
+    static const std::vector<double>& yLengths();
+    // The text after "Einflußfaktor: " for factor BOA12 (empty outside 0 to 2).
+    static std::string factorTitle(std::int16_t BOA12);
+    // The axis titles by the varied angle VAR and the factor BOA12; no x title outside VAR 0 to 2.
+    static std::optional<std::string> xTitle(std::int16_t VAR);
+    static std::string yTitle(std::int16_t VAR, std::int16_t BOA12);
+
+private:
+    vb::Status readFactor();
+    vb::Status rowMissing(bool& missing);
+    vb::Status writeDefaults();
+    void prepareObject();
+    void frame();
+    void title();
+    void curves();
+    // The influence coefficients of pair `pair` for the factor: none when the reference coefficient is not
+    // above 0 or the factor is outside 0 to 2.
+    std::optional<std::vector<float>> ratios(const PhiPair& pair) const;
+
+    PageForm& m_page;
+    const InfluenceCoefficientPage& m_content;
+    PictureObject& m_object;
+    StepRunner& m_steps;
+    std::int16_t m_BOA12 = 0;
+    bool m_first = false;
+};
+
+} // namespace layout
