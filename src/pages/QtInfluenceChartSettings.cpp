@@ -13,6 +13,8 @@
 #include <QLabel>
 #include <QRadioButton>
 
+#include <algorithm>
+
 namespace pages {
 
 namespace {
@@ -79,9 +81,14 @@ void QtInfluenceChartSettings::buildElements(QWidget* page) {
         auto* option = new QRadioButton(QString::fromUtf8(options[i].caption), frame);
         option->setObjectName(QStringLiteral("optBOA12_%1").arg(i));
         option->setGeometry(pixels(options[i].at));
+        // This platform's indicator and text can be wider than the design's box: never cut the caption.
+        option->resize(std::max(option->width(), option->sizeHint().width()), option->height());
         m_options[i] = option;
     }
-    addLabel(frame, "Label1", QStringLiteral("γ"), {20.1, 6.9, 1.9, 4.2});
+    // The gamma stands right after "Wichte", at the design's place or after the caption where that is wider.
+    QLabel* gamma = addLabel(frame, "Label1", QStringLiteral("γ"), {20.1, 6.9, 1.9, 4.2});
+    gamma->move(std::max(gamma->x(), m_options[0]->x() + m_options[0]->sizeHint().width()), gamma->y());
+    gamma->resize(std::max(gamma->width(), gamma->sizeHint().width()), gamma->height());
 }
 
 void QtInfluenceChartSettings::open(runctx::WindowHost& host) {

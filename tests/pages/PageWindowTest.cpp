@@ -146,6 +146,7 @@ TEST_F(PageWindowTest, TheDemoStudyShowsItsCoefficientPages) {
     QApplication::processEvents();
     EXPECT_TRUE(inked(influence.pictureBox(0)->image())) << "the reference table";
     EXPECT_TRUE(inked(influence.pictureBox(1)->image())) << "the influence table";
+    EXPECT_TRUE(inked(influence.pictureBox(2)->image())) << "the influence chart";
     saveScreenshot(*window, "page-mdiSEITE9-STUDIE");
 }
 
