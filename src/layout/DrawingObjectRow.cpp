@@ -1,6 +1,8 @@
 #include "layout/DrawingObjectRow.h"
 
 #include "data/clsDATEN.h"
+#include "layout/PageForm.h"
+#include "layout/StepRunner.h"
 
 namespace layout {
 
@@ -29,6 +31,33 @@ void writeMillimetreBoxRow(data::clsDATEN& G0, std::int16_t IDOBJEKT, double wid
                            {"XMAX", width},
                            {"YMAX", height},
                            {"MYMX", 1}});
+}
+
+bool setUpDrawingObjectRow(PageForm& page, StepRunner& steps, std::int16_t IDOBJEKT,
+                           const std::vector<std::pair<std::string, double>>& defaults) {
+    bool first = page.BONEU();
+    data::clsDATEN* g0 = page.table("G0");
+    steps([&]() -> vb::Status {
+        if (g0 == nullptr) {
+            return vb::runtimeError(vb::kObjectNotSet);
+        }
+        std::int16_t mini = 0;
+        std::int16_t maxi = 0;
+        std::int16_t count = 0;
+        g0->INDEX(mini, maxi, count, {"IDOBJEKT", IDOBJEKT, "IDOBJEKT"});
+        first = first || count == 0;
+        return {};
+    });
+    if (first) {
+        steps([&]() -> vb::Status {
+            if (g0 == nullptr) {
+                return vb::runtimeError(vb::kObjectNotSet);
+            }
+            writeDrawingObjectRow(*g0, IDOBJEKT, defaults);
+            return {};
+        });
+    }
+    return first;
 }
 
 } // namespace layout

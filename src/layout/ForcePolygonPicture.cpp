@@ -38,18 +38,16 @@ void ForcePolygonPicture::draw() {
     if (m_page.BVERF() != 0 || !m_object.GRAFIK) {
         return;
     }
-    // A missing row 21 (results never shown since their calculation) is set up as on the first draw: a row
-    // of zeros would give a zero scale.
-    m_first = m_page.BONEU();
-    m_steps([&] {
-        bool missing = false;
-        auto s = rowMissing(missing);
-        m_first = m_first || missing;
-        return s;
-    });
-    if (m_first) {
-        m_steps([&] { return writeDefaults(); });
-    }
+    m_first = setUpDrawingObjectRow(m_page, m_steps, kObject,
+                                    {{"OX", 1},
+                                     {"OY", -1},
+                                     {"RL", 11},
+                                     {"RR", 5},
+                                     {"RO", 11},
+                                     {"RU", 5},
+                                     {"MYMX", 1},
+                                     {"MX", 0},
+                                     {"MY", 0}});
     m_steps([&] { return readForces(); });
     m_steps.always([&] { prepareObject(); });
     // Without any force (a data set not calculated) there is no extent to fit a scale to: only the title.
@@ -59,37 +57,6 @@ void ForcePolygonPicture::draw() {
         m_steps.always([&] { zoneNumbers(); });
     }
     m_steps.always([&] { title(); });
-}
-
-vb::Status ForcePolygonPicture::rowMissing(bool& missing) {
-    data::clsDATEN* g0 = m_page.table("G0");
-    if (g0 == nullptr) {
-        return noTable();
-    }
-    std::int16_t mini = 0;
-    std::int16_t maxi = 0;
-    std::int16_t count = 0;
-    g0->INDEX(mini, maxi, count, {"IDOBJEKT", std::int16_t{kObject}, "IDOBJEKT"});
-    missing = count == 0;
-    return {};
-}
-
-vb::Status ForcePolygonPicture::writeDefaults() {
-    data::clsDATEN* g0 = m_page.table("G0");
-    if (g0 == nullptr) {
-        return noTable();
-    }
-    writeDrawingObjectRow(*g0, kObject,
-                          {{"OX", 1},
-                           {"OY", -1},
-                           {"RL", 11},
-                           {"RR", 5},
-                           {"RO", 11},
-                           {"RU", 5},
-                           {"MYMX", 1},
-                           {"MX", 0},
-                           {"MY", 0}});
-    return {};
 }
 
 vb::Status ForcePolygonPicture::readForces() {

@@ -26,8 +26,6 @@ public:
 
 private:
     vb::Status readForces();
-    vb::Status rowMissing(bool& missing);
-    vb::Status writeDefaults();
     void prepareObject();
     void frame();
     void edges();

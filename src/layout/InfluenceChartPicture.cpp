@@ -100,17 +100,16 @@ void InfluenceChartPicture::draw() {
         return;
     }
     m_steps([&] { return readFactor(); });
-    // A missing row 93 is set up as on the first draw: a row of zeros would give zero scales.
-    m_first = m_page.BONEU();
-    m_steps([&] {
-        bool missing = false;
-        auto s = rowMissing(missing);
-        m_first = m_first || missing;
-        return s;
-    });
-    if (m_first) {
-        m_steps([&] { return writeDefaults(); });
-    }
+    m_first = setUpDrawingObjectRow(m_page, m_steps, kObject,
+                                    {{"OX", 1},
+                                     {"OY", 1},
+                                     {"RL", 11},
+                                     {"RR", 5},
+                                     {"RO", 10},
+                                     {"RU", 11},
+                                     {"MX", 0},
+                                     {"MY", 0},
+                                     {"MYMX", 0}});
     m_steps.always([&] { prepareObject(); });
     m_steps.always([&] { frame(); });
     m_steps.always([&] { title(); });
@@ -124,37 +123,6 @@ vb::Status InfluenceChartPicture::readFactor() {
     }
     m_BOA12 = 0;
     return readStatus(a1->DTVI("BOA12", m_BOA12));
-}
-
-vb::Status InfluenceChartPicture::rowMissing(bool& missing) {
-    data::clsDATEN* g0 = m_page.table("G0");
-    if (g0 == nullptr) {
-        return noTable();
-    }
-    std::int16_t mini = 0;
-    std::int16_t maxi = 0;
-    std::int16_t count = 0;
-    g0->INDEX(mini, maxi, count, {"IDOBJEKT", kObject, "IDOBJEKT"});
-    missing = count == 0;
-    return {};
-}
-
-vb::Status InfluenceChartPicture::writeDefaults() {
-    data::clsDATEN* g0 = m_page.table("G0");
-    if (g0 == nullptr) {
-        return noTable();
-    }
-    writeDrawingObjectRow(*g0, kObject,
-                          {{"OX", 1},
-                           {"OY", 1},
-                           {"RL", 11},
-                           {"RR", 5},
-                           {"RO", 10},
-                           {"RU", 11},
-                           {"MX", 0},
-                           {"MY", 0},
-                           {"MYMX", 0}});
-    return {};
 }
 
 void InfluenceChartPicture::prepareObject() {

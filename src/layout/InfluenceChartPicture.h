@@ -43,8 +43,6 @@ public:
 
 private:
     vb::Status readFactor();
-    vb::Status rowMissing(bool& missing);
-    vb::Status writeDefaults();
     void prepareObject();
     void frame();
     void title();

@@ -1,14 +1,9 @@
 // The settings dialog of page 9's influence chart as a form (offscreen): opened by the right press on the
 // chart, OK stores the factor and redraws the chart, Abbrechen stores nothing.
-#include "calc/CalcServices.h"
-#include "calc/DatabaseCalcStore.h"
-#include "calc/clsBERECHNEN.h"
 #include "data/clsDATEN.h"
-#include "frame/DemoProject.h"
 #include "layout/PageRegistry.h"
 #include "pages/QtInfluenceChartSettings.h"
 #include "pages/QtPageWindow.h"
-#include "platform/ProgressSink.h"
 #include "runctx/RunFixture.h"
 #include "support/qt/Screenshot.h"
 
@@ -34,17 +29,9 @@ protected:
     // Calculate First, page 9 shown.
     pages::QtPageWindow& showPage9() {
         auto& w = start();
+        EXPECT_TRUE(calculateDemoDataSet(6));
+        EXPECT_TRUE(calculateDemoDataSet(5));
         auto db = w.cnnX();
-        EXPECT_TRUE(DemoProject::fill(*db).ok());
-        for (int id : {6, 5}) {
-            EXPECT_TRUE(
-                db->execute("UPDATE E1 SET AKT = CASE WHEN ID = ? THEN -1 ELSE 0 END", {data::Value(id)}));
-            platform::NullProgressSink progress;
-            calc::CalcServices services{dialogs, progress, ","};
-            calc::DatabaseCalcStore store(db, services);
-            calc::clsBERECHNEN calculation(services, store);
-            EXPECT_TRUE(calculation.BERECHNUNG()) << id;
-        }
         EXPECT_TRUE(db->execute("DELETE FROM A1 WHERE ID = 5"));
         EXPECT_TRUE(db->execute("INSERT INTO A1 (ID, BONEU) VALUES (5, -1)"));
         EXPECT_TRUE(w.pages()->loadResultChain());

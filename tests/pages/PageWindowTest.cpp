@@ -2,11 +2,7 @@
 // activation, closing, and the shell's two entry points.
 #include "runctx/RunFixture.h"
 
-#include "calc/CalcServices.h"
-#include "calc/DatabaseCalcStore.h"
-#include "calc/clsBERECHNEN.h"
 #include "frame/DemoProject.h"
-#include "platform/ProgressSink.h"
 
 #include "layout/PageRegistry.h"
 #include "pages/QtPageHost.h"
@@ -122,16 +118,8 @@ TEST_F(PageWindowTest, TheInputDrawingPageShowsTheDemoDataSet) {
 // grid (page 8) and the influence coefficient page (page 9), both with content.
 TEST_F(PageWindowTest, TheDemoStudyShowsItsCoefficientPages) {
     auto& w = start();
-    ASSERT_TRUE(DemoProject::fill(*w.cnnX()).ok());
-    auto db = w.cnnX();
     for (int id : {6, 5}) {
-        ASSERT_TRUE(
-            db->execute("UPDATE E1 SET AKT = CASE WHEN ID = ? THEN -1 ELSE 0 END", {data::Value(id)}).ok());
-        platform::NullProgressSink progress;
-        calc::CalcServices services{dialogs, progress, ","};
-        calc::DatabaseCalcStore store(db, services);
-        calc::clsBERECHNEN calculation(services, store);
-        ASSERT_TRUE(calculation.BERECHNUNG()) << id;
+        ASSERT_TRUE(calculateDemoDataSet(id)) << id;
     }
     ASSERT_NE(w.pages(), nullptr);
     ASSERT_TRUE(w.pages()->loadResultChain());

@@ -2,13 +2,8 @@
 // them without a box, and they show their tables.
 #include "runctx/RunFixture.h"
 
-#include "calc/CalcServices.h"
-#include "calc/DatabaseCalcStore.h"
-#include "calc/clsBERECHNEN.h"
-#include "frame/DemoProject.h"
 #include "layout/PageRegistry.h"
 #include "pages/QtPageWindow.h"
-#include "platform/ProgressSink.h"
 #include "support/qt/Screenshot.h"
 
 #include <QApplication>
@@ -22,15 +17,7 @@ protected:
     // A started run on the demo project with data set `id` calculated and current; the result chain loaded.
     layout::PageRegistry& calculated(int id) {
         auto& w = start();
-        auto db = w.run().cnnX();
-        EXPECT_TRUE(DemoProject::fill(*db).ok());
-        EXPECT_TRUE(
-            db->execute("UPDATE E1 SET AKT = CASE WHEN ID = ? THEN -1 ELSE 0 END", {data::Value(id)}));
-        platform::NullProgressSink progress;
-        calc::CalcServices services{dialogs, progress, ","};
-        calc::DatabaseCalcStore store(db, services);
-        calc::clsBERECHNEN calculation(services, store);
-        EXPECT_TRUE(calculation.BERECHNUNG());
+        EXPECT_TRUE(calculateDemoDataSet(id));
         EXPECT_TRUE(w.pages()->loadResultChain());
         return *w.pages();
     }

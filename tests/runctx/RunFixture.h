@@ -1,7 +1,12 @@
 #pragma once
 
+#include "calc/CalcServices.h"
+#include "calc/DatabaseCalcStore.h"
+#include "calc/clsBERECHNEN.h"
+#include "frame/DemoProject.h"
 #include "input/InputWindowRegistration.h"
 #include "pages/PageRegistration.h"
+#include "platform/ProgressSink.h"
 #include "runctx/frmMAIN.h"
 #include "shell/ShellRegistration.h"
 #include "support/RunEnvironment.h"
@@ -42,6 +47,21 @@ protected:
         EXPECT_TRUE(db->execute("INSERT INTO E2 (ID, BVERF) VALUES (3, ?)", {data::Value(BVERF)}));
         EXPECT_TRUE(db->execute("INSERT INTO A1 (ID, BONEU) VALUES (3, -1)"));
         EXPECT_TRUE(db->execute("INSERT INTO A5 (ID, DK) VALUES (3, ?)", {data::Value(DK ? -1 : 0)}));
+    }
+
+    // Fills the started run's working copy with the demo project (once), makes demo data set `id` the only
+    // current one and calculates it; true when the calculation ran through.
+    bool calculateDemoDataSet(int id) {
+        auto db = window->run().cnnX();
+        if (!DemoProject::fill(*db).ok() ||
+            !db->execute("UPDATE E1 SET AKT = CASE WHEN ID = ? THEN -1 ELSE 0 END", {data::Value(id)})) {
+            return false;
+        }
+        platform::NullProgressSink progress;
+        calc::CalcServices services{dialogs, progress, ","};
+        calc::DatabaseCalcStore store(db, services);
+        calc::clsBERECHNEN calculation(services, store);
+        return calculation.BERECHNUNG();
     }
 
     // A stand-in output page: a shown child window named like a page.
