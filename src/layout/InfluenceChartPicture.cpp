@@ -7,16 +7,24 @@
 #include "vb/VbConvert.h"
 
 #include <array>
+#include <initializer_list>
 
 namespace layout {
 
 namespace {
 
-// Whole numbers from `from` to `to` in steps of `step`, appended.
-void appendSteps(std::vector<double>& v, int from, int to, int step) {
-    for (int i = from; i <= to; i += step) {
-        v.push_back(i);
+// One run of whole numbers: from, from + step, ... up to `to`.
+struct Run {
+    int from, to, step;
+};
+std::vector<double> wholeNumbers(std::initializer_list<Run> runs) {
+    std::vector<double> v;
+    for (const Run& r : runs) {
+        for (int i = r.from; i <= r.to; i += r.step) {
+            v.push_back(i);
+        }
     }
+    return v;
 }
 
 vb::Status noTable() {
@@ -39,40 +47,22 @@ InfluenceChartPicture::InfluenceChartPicture(PageForm& page, const InfluenceCoef
     : m_page(page), m_content(content), m_object(object), m_steps(steps) {}
 
 const std::vector<double>& InfluenceChartPicture::xStarts() {
-    static const std::vector<double> v = [] {
-        std::vector<double> out;
-        appendSteps(out, -160, -50, 10);
-        appendSteps(out, -45, 50, 5);
-        appendSteps(out, 60, 160, 10);
-        return out;
-    }();
+    static const std::vector<double> v = wholeNumbers({{-160, -50, 10}, {-45, 50, 5}, {60, 160, 10}});
     return v;
 }
 
 const std::vector<double>& InfluenceChartPicture::xLengths() {
-    static const std::vector<double> v = [] {
-        std::vector<double> out;
-        appendSteps(out, 5, 100, 5);
-        return out;
-    }();
+    static const std::vector<double> v = wholeNumbers({{5, 100, 5}});
     return v;
 }
 
 const std::vector<double>& InfluenceChartPicture::yStarts() {
-    static const std::vector<double> v = [] {
-        std::vector<double> out;
-        appendSteps(out, 0, 10, 1);
-        return out;
-    }();
+    static const std::vector<double> v = wholeNumbers({{0, 10, 1}});
     return v;
 }
 
 const std::vector<double>& InfluenceChartPicture::yLengths() {
-    static const std::vector<double> v = [] {
-        std::vector<double> out;
-        appendSteps(out, 1, 10, 1);
-        return out;
-    }();
+    static const std::vector<double> v = wholeNumbers({{1, 10, 1}});
     return v;
 }
 
