@@ -52,9 +52,6 @@ std::multiset<std::string> curveLabels(const std::string& dump) {
     return out;
 }
 
-// Page 9's influence chart is built apart from the rest of the page; its check is switched on with it.
-constexpr bool kInfluenceChartDrawn = false;
-
 } // namespace
 
 TEST(RenderPages, PrintsEveryLoadedPageOfACalculatedDataSetAsOneA4Sheet) {
@@ -182,7 +179,7 @@ TEST(RenderPages, EveryKindOfDemoDataSetEndToEnd) {
          {{"mdiESEITE1", true, 1}, {"mdiSEITE8", false, 9}, {"mdiSEITE9", true, 10}},
          10,
          {2, 3, 4, 5, 6, 7, 8},
-         kInfluenceChartDrawn ? std::vector<std::int64_t>{93, 110, 120} : std::vector<std::int64_t>{110, 120},
+         {93, 110, 120},
          {"25", "27.5", "30", "32.5", "35"}},
     };
     for (const Case& c : cases) {
@@ -236,7 +233,7 @@ TEST(RenderPages, EveryKindOfDemoDataSetEndToEnd) {
                 dump.find("\"Seite " + std::to_string(sheet.number) + "/" + std::to_string(c.sheets) + "\""),
                 std::string::npos);
             EXPECT_GT(drawnBelowHeader(dump), 20) << "a blank sheet";
-            if (kInfluenceChartDrawn && std::string(sheet.form) == "mdiSEITE9") {
+            if (std::string(sheet.form) == "mdiSEITE9") {
                 EXPECT_EQ(curveLabels(dump), c.curves);
             }
         }
