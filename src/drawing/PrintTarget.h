@@ -1,6 +1,7 @@
 #pragma once
 
 #include "drawing/Canvas.h"
+#include "platform/PrintChoice.h"
 #include "vb/Expected.h"
 #include "vb/Status.h"
 
@@ -28,6 +29,9 @@ public:
     virtual vb::Expected<Canvas*> startDoc() = 0;
     virtual vb::Status EndDoc() = 0;
     virtual void KillDoc() = 0;
+    // The printer chosen in the print dialog, for the jobs from now on; the print command sets it before
+    // each page with the file that page's job writes. A target without a choice of printers ignores it.
+    virtual void usePrinter(const platform::PrintChoice& /*choice*/) {}
 };
 
 } // namespace drawing

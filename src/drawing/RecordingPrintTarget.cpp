@@ -22,6 +22,7 @@ vb::Expected<Canvas*> RecordingPrintTarget::startDoc() {
     m_log.emplace_back("startDoc");
     Job job;
     job.orientation = m_orientation;
+    job.printer = m_printer;
     const bool portrait = m_orientation == kPortrait;
     job.sheet = std::make_unique<RecordingCanvas>(portrait ? 210.0 : 297.0, portrait ? 297.0 : 210.0);
     job.sheet->setPaper(true);
@@ -45,6 +46,11 @@ void RecordingPrintTarget::KillDoc() {
         m_jobs.back().killed = true;
         m_open = false;
     }
+}
+
+void RecordingPrintTarget::usePrinter(const platform::PrintChoice& choice) {
+    m_log.push_back("usePrinter " + (choice.writesFile() ? choice.outputFile : choice.printerName));
+    m_printer = choice;
 }
 
 std::vector<const RecordingPrintTarget::Job*> RecordingPrintTarget::printed() const {

@@ -11,7 +11,8 @@ namespace drawing {
 
 // A print target that keeps every job: its orientation, whether it ended or was aborted, and its sheet, an
 // A4 recording canvas of the job's orientation marked as paper (tables print the rows the screen shows,
-// drawings do not pan). The settings calls are logged in order ("ScaleMode 6", "PaperSize 9", ...).
+// drawings do not pan) and the printer chosen. The settings calls are logged in order ("ScaleMode 6",
+// "PaperSize 9", ...).
 class RecordingPrintTarget : public PrintTarget {
 public:
     struct Job {
@@ -19,6 +20,8 @@ public:
         bool ended = false;
         bool killed = false;
         std::unique_ptr<RecordingCanvas> sheet;
+        // The printer chosen when the job started.
+        platform::PrintChoice printer;
     };
 
     vb::Status ScaleMode(std::int16_t mode) override;
@@ -27,6 +30,7 @@ public:
     vb::Expected<Canvas*> startDoc() override;
     vb::Status EndDoc() override;
     void KillDoc() override;
+    void usePrinter(const platform::PrintChoice& choice) override;
 
     const std::vector<Job>& jobs() const { return m_jobs; }
     // The jobs that ended (the sheets printed).
@@ -39,6 +43,7 @@ protected:
 
 private:
     std::int16_t m_orientation = kLandscape;
+    platform::PrintChoice m_printer;
     std::vector<Job> m_jobs;
     bool m_open = false;
 };

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/PrintChoice.h"
+
 #include <cstdint>
 #include <functional>
 #include <optional>
@@ -12,8 +14,8 @@ enum class MsgButtons { Ok, OkCancel, AbortRetryIgnore, YesNoCancel, YesNo, Retr
 // Numbered as the original runtime numbered the answers.
 enum class MsgResult { Ok = 1, Cancel = 2, Abort = 3, Retry = 4, Ignore = 5, Yes = 6, No = 7 };
 
-// Message boxes, the input box and the folder chooser. The core asks through this interface only; the
-// window edge shows real dialogs, tests script the answers and check what was shown.
+// Message boxes, the input box, the folder chooser, the colour and the print dialog. The core asks through
+// this interface only; the window edge shows real dialogs, tests script the answers and check what was shown.
 class Dialogs {
 public:
     virtual ~Dialogs() = default;
@@ -38,6 +40,9 @@ public:
     virtual std::optional<std::int32_t> chooseColor(const std::string& /*title*/, std::int32_t /*initial*/) {
         return std::nullopt;
     }
+    // The print dialog, opened as `request` says: the pages and printer chosen, or nothing when the user
+    // cancelled (what a service without printers, such as a console tool's, always answers).
+    virtual std::optional<PrintChoice> choosePrinter(const PrintRequest& /*request*/) { return std::nullopt; }
 };
 
 } // namespace platform

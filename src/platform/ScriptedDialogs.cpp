@@ -33,6 +33,12 @@ ScriptedDialogs& ScriptedDialogs::expectColor(const std::string& title, std::opt
     return *this;
 }
 
+ScriptedDialogs& ScriptedDialogs::expectPrinter(std::optional<PrintChoice> answer) {
+    m_script.push_back({Shown::Kind::Print, "", false, MsgResult::Ok, std::nullopt, std::nullopt});
+    m_script.back().printAnswer = std::move(answer);
+    return *this;
+}
+
 ScriptedDialogs& ScriptedDialogs::answerEverything(MsgResult answer) {
     m_answerEverything = answer;
     return *this;
@@ -110,6 +116,17 @@ std::optional<std::int32_t> ScriptedDialogs::chooseColor(const std::string& titl
         return step->colorAnswer;
     }
     fail("unexpected colour dialog \"" + title + "\"");
+    return std::nullopt;
+}
+
+std::optional<PrintChoice> ScriptedDialogs::choosePrinter(const PrintRequest& request) {
+    Shown shown{Shown::Kind::Print, "", "", MsgButtons::OkCancel, MsgIcon::None, {}};
+    shown.print = request;
+    m_shown.push_back(shown);
+    if (auto step = take(Shown::Kind::Print, "")) {
+        return step->printAnswer;
+    }
+    fail("unexpected print dialog");
     return std::nullopt;
 }
 

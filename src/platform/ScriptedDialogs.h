@@ -17,13 +17,14 @@ namespace platform {
 class ScriptedDialogs : public Dialogs {
 public:
     struct Shown {
-        enum class Kind { Message, Input, Folder, Color } kind = Kind::Message;
+        enum class Kind { Message, Input, Folder, Color, Print } kind = Kind::Message;
         std::string text;
         std::string title;
         MsgButtons buttons = MsgButtons::Ok;
         MsgIcon icon = MsgIcon::None;
         std::string defaultText; // the answer an input box offered
         bool help = false;       // a message box with a Help button
+        PrintRequest print{};    // what the print dialog opened with
     };
 
     ScriptedDialogs();
@@ -37,6 +38,8 @@ public:
     ScriptedDialogs& expectFolder(std::optional<std::string> answer);
     // Expect the colour dialog titled `title`; the answer is the chosen Long colour or nothing (closed).
     ScriptedDialogs& expectColor(const std::string& title, std::optional<std::int32_t> answer);
+    // Expect the print dialog; the answer is the choice made, or nothing (Cancel).
+    ScriptedDialogs& expectPrinter(std::optional<PrintChoice> answer);
     // Answer every message box that is not scripted with `answer` instead of failing.
     ScriptedDialogs& answerEverything(MsgResult answer);
 
@@ -49,6 +52,7 @@ public:
     std::optional<std::string> chooseFolder(const std::string& title,
                                             const std::string& startFolder) override;
     std::optional<std::int32_t> chooseColor(const std::string& title, std::int32_t initial) override;
+    std::optional<PrintChoice> choosePrinter(const PrintRequest& request) override;
 
     const std::vector<Shown>& shown() const { return m_shown; }
     // The scripted dialogs that were never shown.
@@ -69,6 +73,7 @@ private:
         std::optional<std::string> textAnswer;
         std::optional<std::int32_t> colorAnswer;
         int helpClicks = 0;
+        std::optional<PrintChoice> printAnswer{};
     };
     std::optional<Step> take(Shown::Kind kind, const std::string& text);
     void fail(const std::string& what);

@@ -55,4 +55,10 @@ void PdfPrintTarget::KillDoc() {
     }
 }
 
+void PdfPrintTarget::usePrinter(const platform::PrintChoice& choice) {
+    if (choice.writesFile()) {
+        m_fileName = QString::fromStdString(choice.outputFile);
+    }
+}
+
 } // namespace qtplatform

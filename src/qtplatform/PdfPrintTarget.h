@@ -25,6 +25,8 @@ public:
     vb::Expected<drawing::Canvas*> startDoc() override;
     vb::Status EndDoc() override;
     void KillDoc() override;
+    // A printer that writes a file names the next jobs' file; others leave the name as it is.
+    void usePrinter(const platform::PrintChoice& choice) override;
 
 private:
     QString m_fileName;

@@ -2,6 +2,8 @@
 
 #include "platform/Clipboard.h"
 
+class QImage;
+
 namespace qtplatform {
 
 // The application's clipboard (QGuiApplication::clipboard()); needs the application object.
@@ -10,6 +12,12 @@ public:
     void clear() override;
     void setText(const std::string& text) override;
     std::optional<std::string> text() const override;
+    void setPicture(const platform::ClipboardPicture& picture) override;
+    std::optional<platform::ClipboardPicture> picture() const override;
 };
+
+// A Qt image as the clipboard's picture, and back.
+platform::ClipboardPicture clipboardPictureOf(const QImage& image);
+QImage imageOf(const platform::ClipboardPicture& picture);
 
 } // namespace qtplatform

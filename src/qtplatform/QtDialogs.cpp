@@ -6,6 +6,8 @@
 #include <QFileDialog>
 #include <QInputDialog>
 #include <QMessageBox>
+#include <QPrintDialog>
+#include <QPrinter>
 #include <QPushButton>
 
 #include <vector>
@@ -175,6 +177,46 @@ std::optional<std::int32_t> QtDialogs::chooseColor(const std::string& title, std
                                static_cast<std::uint8_t>(chosen.green()),
                                static_cast<std::uint8_t>(chosen.blue()))
         .toLong();
+}
+
+std::unique_ptr<QPrintDialog> QtDialogs::buildPrintDialog(const platform::PrintRequest& request,
+                                                          QPrinter& printer, QWidget* parent) {
+    auto dialog = std::make_unique<QPrintDialog>(&printer, parent);
+    // Print to file stays on: with it the dialog offers the desktop's PDF printer.
+    dialog->setOptions(QAbstractPrintDialog::PrintToFile | QAbstractPrintDialog::PrintPageRange |
+                       QAbstractPrintDialog::PrintCollateCopies);
+    dialog->setMinMax(request.minPage, request.maxPage);
+    dialog->setFromTo(request.fromPage, request.toPage);
+    printer.setPrintRange(QPrinter::AllPages);
+    printer.setCollateCopies(true);
+    return dialog;
+}
+
+platform::PrintChoice QtDialogs::choiceOf(const QPrinter& printer) {
+    platform::PrintChoice choice;
+    choice.allPages = printer.printRange() != QPrinter::PageRange;
+    choice.fromPage = printer.fromPage();
+    choice.toPage = printer.toPage();
+    if (printer.outputFormat() == QPrinter::PdfFormat) {
+        choice.outputFile = printer.outputFileName().toStdString();
+    }
+    choice.printerName = printer.printerName().toStdString();
+    choice.copies = printer.copyCount();
+    choice.collate = printer.collateCopies();
+    choice.duplex = printer.duplex() == QPrinter::DuplexLongSide    ? platform::PrintChoice::Duplex::LongSide
+                    : printer.duplex() == QPrinter::DuplexShortSide ? platform::PrintChoice::Duplex::ShortSide
+                                                                    : platform::PrintChoice::Duplex::None;
+    choice.grayscale = printer.colorMode() == QPrinter::GrayScale;
+    return choice;
+}
+
+std::optional<platform::PrintChoice> QtDialogs::choosePrinter(const platform::PrintRequest& request) {
+    QPrinter printer(QPrinter::HighResolution);
+    const auto dialog = buildPrintDialog(request, printer, m_parent);
+    if (dialog->exec() != QDialog::Accepted) {
+        return std::nullopt;
+    }
+    return choiceOf(printer);
 }
 
 } // namespace qtplatform

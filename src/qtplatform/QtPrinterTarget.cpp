@@ -71,4 +71,25 @@ void QtPrinterTarget::KillDoc() {
     }
 }
 
+void QtPrinterTarget::usePrinter(const platform::PrintChoice& choice) {
+    QPrinter& p = printer();
+    if (choice.writesFile()) {
+        p.setOutputFormat(QPrinter::PdfFormat);
+        p.setOutputFileName(QString::fromStdString(choice.outputFile));
+    } else {
+        p.setOutputFileName(QString());
+        // An empty name would make the printer a PDF writer without a file.
+        if (!choice.printerName.empty()) {
+            p.setOutputFormat(QPrinter::NativeFormat);
+            p.setPrinterName(QString::fromStdString(choice.printerName));
+        }
+    }
+    p.setCopyCount(choice.copies);
+    p.setCollateCopies(choice.collate);
+    p.setDuplex(choice.duplex == platform::PrintChoice::Duplex::LongSide    ? QPrinter::DuplexLongSide
+                : choice.duplex == platform::PrintChoice::Duplex::ShortSide ? QPrinter::DuplexShortSide
+                                                                            : QPrinter::DuplexNone);
+    p.setColorMode(choice.grayscale ? QPrinter::GrayScale : QPrinter::Color);
+}
+
 } // namespace qtplatform

@@ -25,6 +25,8 @@ public:
     vb::Expected<drawing::Canvas*> startDoc() override;
     vb::Status EndDoc() override;
     void KillDoc() override;
+    // The chosen printer, or the PDF file it writes, with its copies, collation, duplex and colour mode.
+    void usePrinter(const platform::PrintChoice& choice) override;
 
 private:
     std::unique_ptr<QPrinter> m_printer;

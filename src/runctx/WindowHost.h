@@ -74,6 +74,8 @@ public:
     // The page registry of the run, over the page windows' host that the pages register; null before.
     virtual void setPageHost(std::unique_ptr<layout::PageHost> host) = 0;
     virtual layout::PageRegistry* pages() = 0;
+    // The page windows' host (the print command sets up its printer); null before setPageHost.
+    virtual layout::PageHost* pageHost() = 0;
 };
 
 } // namespace runctx

@@ -147,6 +147,7 @@ public:
     QMdiArea* mdiArea() const override { return m_mdiArea; }
     void setPageHost(std::unique_ptr<layout::PageHost> host) override;
     layout::PageRegistry* pages() override { return m_pages.get(); }
+    layout::PageHost* pageHost() override { return m_pageHost.get(); }
     bool unloading() const override { return m_unloaded; }
     QMdiSubWindow* openChild(QWidget* child) override;
     void setStartScreenFactory(std::function<QWidget*()> factory) override {

@@ -4,7 +4,10 @@
 #include "runctx/CommandTable.h"
 #include "runctx/StatusPanel.h"
 #include "runctx/WindowHost.h"
+#include "shell/PicturesDocumentCommand.h"
+#include "shell/PrintCommand.h"
 #include "shell/SEITENFOLGE.h"
+#include "shell/ScreenCopyCommand.h"
 #include "shell/frmANZEIGEN.h"
 
 #include <QAction>
@@ -17,16 +20,30 @@ namespace shell {
 namespace {
 
 constexpr int kChooserPanel = 10;
+constexpr int kPrintPanel = 11;
+constexpr int kCopyPanel = 12;
+constexpr int kDocumentPanel = 13;
 constexpr int kNothingPanel = 14;
 constexpr int kClosePanel = 15;
 constexpr int kFirstPagePanel = 10;
 constexpr int kLastPagePanel = 15;
+
+// The panel's text: the title of its error boxes.
+std::string panelTitle(runctx::WindowHost& host, int panel) {
+    const runctx::StatusPanel* p = host.stbMAIN(panel);
+    return p != nullptr ? p->text().toStdString() : std::string();
+}
 
 } // namespace
 
 void PageToolbar::bind(runctx::WindowHost& host) {
     auto& commands = host.commands();
     commands.bind(runctx::CommandTable::panelCommand(kChooserPanel), [&host] { showChooser(host); });
+    commands.bind(runctx::CommandTable::panelCommand(kPrintPanel), [&host] { PrintCommand::run(host); });
+    commands.bind(runctx::CommandTable::panelCommand(kCopyPanel),
+                  [&host] { ScreenCopyCommand::run(host, panelTitle(host, kCopyPanel)); });
+    commands.bind(runctx::CommandTable::panelCommand(kDocumentPanel),
+                  [&host] { PicturesDocumentCommand::run(host, panelTitle(host, kDocumentPanel)); });
     // Panel 14 has no action: only the toolbar's end steps run.
     commands.bind(runctx::CommandTable::panelCommand(kNothingPanel), [] {});
     commands.bind(runctx::CommandTable::panelCommand(kClosePanel), [&host] { closePages(host); });
