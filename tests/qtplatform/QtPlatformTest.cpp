@@ -1,3 +1,4 @@
+#include "qtplatform/QtClipboard.h"
 #include "qtplatform/QtDialogs.h"
 #include "qtplatform/QtProgressBarSink.h"
 #include "qtplatform/QtSettings.h"
@@ -5,6 +6,7 @@
 #include "support/TempDir.h"
 
 #include <QAbstractButton>
+#include <QImage>
 #include <QMessageBox>
 #include <QProgressBar>
 #include <QPushButton>
@@ -89,3 +91,20 @@ TEST(QtProgressBarSink, RoundsHalfToEvenAndSurvivesTheBar) {
 }
 
 } // namespace
+
+TEST(QtClipboard, APictureReplacesTheTextAndReadsBack) {
+    qtplatform::QtClipboard clipboard;
+    clipboard.setText("Zeile");
+    QImage image(3, 2, QImage::Format_ARGB32);
+    image.fill(QColor(10, 20, 30));
+    image.setPixelColor(2, 1, QColor(200, 100, 50));
+    const platform::ClipboardPicture picture = qtplatform::clipboardPictureOf(image);
+    ASSERT_EQ(picture.pixels.size(), 6u);
+    EXPECT_EQ(picture.pixels[5], 0xffc86432u) << "0xAARRGGBB, row by row";
+    clipboard.setPicture(picture);
+    EXPECT_FALSE(clipboard.text());
+    const auto back = clipboard.picture();
+    ASSERT_TRUE(back);
+    EXPECT_EQ(qtplatform::imageOf(*back).convertToFormat(QImage::Format_RGB32),
+              image.convertToFormat(QImage::Format_RGB32));
+}
