@@ -1,0 +1,391 @@
+// Panels 11 to 13 of the status-bar toolbar: printing a range of the loaded pages, the screen copy into the
+// project's picture folder and the active page's pictures as a document, each reached through the panel
+// dispatch with its end steps.
+#include "runctx/RunFixture.h"
+
+#include "drawing/RecordingPrintTarget.h"
+#include "layout/PageRegistry.h"
+#include "pages/QtPageHost.h"
+#include "qtplatform/PictureBox.h"
+#include "runctx/StatusPanel.h"
+#include "shell/SEITENFOLGE.h"
+#include "shell/ScreenCopyCommand.h"
+#include "support/RtfReader.h"
+#include "support/qt/PdfFacts.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QImage>
+#include <QLabel>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+namespace {
+
+namespace fs = std::filesystem;
+using platform::MsgResult;
+using platform::PrintChoice;
+
+class PagePanelsTest : public RunFixture {
+protected:
+    void TearDown() override {
+        for (const std::string& file : desktop.opened) {
+            fs::remove(file);
+        }
+        RunFixture::TearDown();
+    }
+    // Clicks a panel and checks the dispatch's end steps: the panel raised, the normal pointer.
+    void click(int panel) {
+        window->stbMAIN_PanelClick(panel);
+        EXPECT_FALSE(window->stbMAIN(panel)->isInset()) << panel;
+        EXPECT_EQ(QApplication::overrideCursor(), nullptr) << panel;
+    }
+    std::string panelText(int panel) const { return window->stbMAIN(panel)->text().toStdString(); }
+};
+
+// --- Panel 11: print -----------------------------------------------------------------------------------
+
+class PrintPanelTest : public PagePanelsTest {
+protected:
+    // A started run with one current data set and these pages loaded, in this order; the pages print on
+    // the recording target.
+    void loadPages(const std::vector<std::string>& names, int BVERF = 0) {
+        start();
+        addDataSetWithoutResults(BVERF);
+        for (const std::string& name : names) {
+            ASSERT_TRUE(window->pages()->load(name)) << name;
+        }
+        dynamic_cast<pages::QtPageHost&>(*window->pageHost()).setPrintTarget(&recording);
+    }
+    void activate(int number) {
+        QMdiSubWindow* page = shell::SEITENFOLGE(*window->mdiArea()).at(static_cast<std::size_t>(number - 1));
+        page->show();
+        window->mdiArea()->setActiveSubWindow(page);
+    }
+    const platform::PrintRequest& printRequest() const {
+        for (const auto& shown : dialogs.shown()) {
+            if (shown.kind == platform::ScriptedDialogs::Shown::Kind::Print) {
+                return shown.print;
+            }
+        }
+        static const platform::PrintRequest none{0, 0, 0, 0};
+        ADD_FAILURE() << "no print dialog";
+        return none;
+    }
+    // The files the printed jobs wrote, in print order.
+    std::vector<std::string> printedFiles() const {
+        std::vector<std::string> files;
+        for (const auto* job : recording.printed()) {
+            files.push_back(job->printer.outputFile);
+        }
+        return files;
+    }
+
+    drawing::RecordingPrintTarget recording;
+};
+
+const std::vector<std::string> kFivePages = {"mdiESEITE1", "mdiSEITE1", "mdiSEITE2", "mdiSEITE3",
+                                             "mdiSEITE4"};
+
+struct RangeCase {
+    const char* what;
+    bool allPages;
+    int from;
+    int to;
+    bool collate;
+    std::vector<std::string> printed;
+    std::vector<std::int16_t> orientations;
+};
+
+class PrintRangeTest : public PrintPanelTest, public ::testing::WithParamInterface<RangeCase> {};
+
+TEST_P(PrintRangeTest, TheChosenRangePrintsInAscendingOrder) {
+    const RangeCase& c = GetParam();
+    loadPages(kFivePages);
+    activate(4);
+    PrintChoice choice;
+    choice.allPages = c.allPages;
+    // The dialog keeps From and To at the active page unless a range is chosen.
+    choice.fromPage = c.allPages ? 4 : c.from;
+    choice.toPage = c.allPages ? 4 : c.to;
+    choice.collate = c.collate;
+    choice.copies = 2;
+    choice.outputFile = "/out/p.pdf";
+    dialogs.expectPrinter(choice);
+    click(11);
+    EXPECT_EQ(printRequest(), (platform::PrintRequest{1, 5, 4, 4})) << "the active page, of 1 to 5";
+    EXPECT_EQ(printedFiles(), c.printed);
+    std::vector<std::int16_t> orientations;
+    for (const auto* job : recording.printed()) {
+        orientations.push_back(job->orientation);
+        EXPECT_EQ(job->printer.copies, 2);
+        EXPECT_EQ(job->printer.collate, c.collate) << "collation goes to the printer";
+    }
+    EXPECT_EQ(orientations, c.orientations);
+    EXPECT_EQ(recording.jobs().size(), c.printed.size()) << "nothing aborted";
+    EXPECT_EQ(dialogs.shown().size(), 1u) << "no box";
+}
+
+constexpr std::int16_t L = drawing::kLandscape;
+constexpr std::int16_t P = drawing::kPortrait;
+const std::vector<std::string> kAllFiles = {"/out/p-1.pdf", "/out/p-2.pdf", "/out/p-3.pdf", "/out/p-4.pdf",
+                                            "/out/p-5.pdf"};
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, PrintRangeTest,
+    ::testing::Values(RangeCase{"range", false, 2, 3, true, {"/out/p-2.pdf", "/out/p-3.pdf"}, {L, P}},
+                      RangeCase{"all", true, 0, 0, true, kAllFiles, {L, L, P, L, L}},
+                      // All pages with the collate box cleared once printed only the active page.
+                      RangeCase{"allUncollated", true, 0, 0, false, kAllFiles, {L, L, P, L, L}},
+                      RangeCase{"onePage", false, 3, 3, true, {"/out/p.pdf"}, {P}}),
+    [](const auto& param) { return std::string(param.param.what); });
+
+TEST_F(PrintPanelTest, CancelPrintsNothingAndShowsNoBox) {
+    loadPages(kFivePages);
+    activate(2);
+    dialogs.expectPrinter(std::nullopt);
+    click(11);
+    EXPECT_EQ(printRequest(), (platform::PrintRequest{1, 5, 2, 2}));
+    EXPECT_TRUE(recording.log().empty()) << "the printer is not even set up";
+    EXPECT_EQ(dialogs.shown().size(), 1u);
+}
+
+TEST_F(PrintPanelTest, WithoutAnActivePageTheDialogProposesPageOne) {
+    loadPages({"mdiSEITE1", "mdiSEITE2"});
+    window->mdiArea()->setActiveSubWindow(window->mdiArea()->subWindowList().front()); // the start screen
+    dialogs.expectPrinter(std::nullopt);
+    click(11);
+    EXPECT_EQ(printRequest(), (platform::PrintRequest{1, 2, 1, 1}));
+}
+
+TEST_F(PrintPanelTest, APageThatRefusesShowsItsMessageAndTheNextPagePrints) {
+    // A parameter study: result page 1 refuses, page 8 prints.
+    loadPages({"mdiSEITE1", "mdiSEITE8"}, 1);
+    dialogs.expectPrinter(PrintChoice{});
+    dialogs.expectMessage("Seite 2 kann nur bei Einzelproblem gedruckt werden!", MsgResult::Ok, true);
+    click(11);
+    EXPECT_EQ(dialogs.pending(), 0u);
+    EXPECT_EQ(dialogs.shown().back().title, "Drucken von Seite 2") << "result page 1 is sheet 2";
+    ASSERT_EQ(recording.printed().size(), 1u);
+    EXPECT_EQ(recording.printed()[0]->orientation, drawing::kPortrait) << "page 8";
+}
+
+TEST_F(PrintPanelTest, ThePdfPrinterWritesOneFilePerPage) {
+    loadPages({"mdiSEITE1", "mdiSEITE2"});
+    dynamic_cast<pages::QtPageHost&>(*window->pageHost()).setPrintTarget(nullptr); // the real printer
+    PrintChoice choice;
+    choice.outputFile = dir.file("out.pdf");
+    dialogs.expectPrinter(choice);
+    click(11);
+    EXPECT_FALSE(exists(dir.file("out.pdf")));
+    // Header, footer and their text: a blank sheet is far smaller.
+    expectOneA4Sheet(readPdfFacts(QString::fromStdString(dir.file("out-1.pdf"))), true, 4000);
+    expectOneA4Sheet(readPdfFacts(QString::fromStdString(dir.file("out-2.pdf"))), false, 4000);
+}
+
+// --- Panel 12: screen copy -----------------------------------------------------------------------------
+
+// The run in project "P1" with the one current data set "WAND1".
+class ScreenCopyTest : public PagePanelsTest {
+protected:
+    void SetUp() override {
+        PagePanelsTest::SetUp();
+        fs::create_directories(projectsFolder + "/P1");
+        create(projectsFolder + "/P1/VELK.mdb", data::SchemaKind::Project);
+        exec(databaseFolder + "/ARCHIV.mdb", "UPDATE ADMIN SET PROJEKT = 'P1'");
+        addDataSet(projectsFolder + "/P1/VELK.mdb", 1, "WAND1", data::Value("Kellerwand"), true);
+    }
+    std::string pictureFolder() const { return projectsFolder + "/P1/JPG"; }
+    std::string prompt(const std::string& name) const {
+        return std::string(shell::ScreenCopyCommand::kPrompt) + pictureFolder() + "/" + name + ".bmp";
+    }
+    // Every bitmap file under the test's folder.
+    std::vector<std::string> bitmaps() const {
+        std::vector<std::string> found;
+        for (const auto& entry : fs::recursive_directory_iterator(root)) {
+            if (entry.path().extension() == ".bmp") {
+                found.push_back(entry.path().string());
+            }
+        }
+        return found;
+    }
+};
+
+TEST_F(ScreenCopyTest, TheOfferedNameSavesTheMainWindowAsABitmap) {
+    start();
+    window->resize(900, 640);
+    dialogs.expectInput(prompt("WAND1-1"), "WAND1-1");
+    click(12);
+    ASSERT_EQ(dialogs.pending(), 0u);
+    const auto& asked = dialogs.shown().back();
+    EXPECT_EQ(asked.text, prompt("WAND1-1")) << "the full path in the project's picture folder";
+    EXPECT_EQ(asked.title, "KOPIE");
+    EXPECT_EQ(asked.defaultText, "WAND1-1");
+    const std::string file = pictureFolder() + "/WAND1-1.bmp";
+    QFile bmp(QString::fromStdString(file));
+    ASSERT_TRUE(bmp.open(QIODevice::ReadOnly));
+    EXPECT_EQ(bmp.read(2), QByteArray("BM")) << "a Windows bitmap";
+    const QImage read(QString::fromStdString(file));
+    EXPECT_EQ(read.size(), window->size());
+    const auto onClipboard = clipboard.picture();
+    ASSERT_TRUE(onClipboard);
+    EXPECT_EQ(onClipboard->width, window->width());
+    EXPECT_EQ(onClipboard->height, window->height());
+    // The copy is itself the picture of this state.
+    if (const char* shots = std::getenv("VELK_SCREENSHOT_DIR"); shots != nullptr && *shots != '\0') {
+        fs::copy_file(file, fs::path(shots) / "screen-copy-WAND1-1.bmp",
+                      fs::copy_options::overwrite_existing);
+    }
+
+    // The offer is the same each time: accepting it again overwrites the first copy without a question.
+    fs::resize_file(file, 10);
+    dialogs.expectInput(prompt("WAND1-1"), "WAND1-1");
+    click(12);
+    EXPECT_EQ(dialogs.pending(), 0u);
+    EXPECT_GT(fs::file_size(file), 10u);
+    EXPECT_EQ(bitmaps().size(), 1u);
+}
+
+TEST_F(ScreenCopyTest, AnEmptyAnswerMakesNoCopyButTheFolder) {
+    start();
+    for (const std::optional<std::string>& answer :
+         {std::optional<std::string>(""), std::optional<std::string>()}) {
+        fs::remove_all(pictureFolder());
+        dialogs.expectInput(prompt("WAND1-1"), answer);
+        click(12);
+        EXPECT_TRUE(fs::is_directory(pictureFolder()));
+        EXPECT_TRUE(bitmaps().empty());
+        EXPECT_FALSE(clipboard.picture());
+    }
+}
+
+TEST_F(ScreenCopyTest, AnAnswerThatIsNoPlainFileNameIsRefused) {
+    start();
+    for (const char* answer : {"../x", "../../P/x", "/tmp/x", "sub/x", "a\\b", "..", "x\ty"}) {
+        SCOPED_TRACE(answer);
+        dialogs.expectInput(prompt("WAND1-1"), std::string(answer));
+        dialogs.expectMessage(shell::ScreenCopyCommand::kNotAName, MsgResult::Ok, true);
+        click(12);
+        EXPECT_EQ(dialogs.pending(), 0u);
+        EXPECT_EQ(dialogs.shown().back().title, "KOPIE");
+        EXPECT_TRUE(bitmaps().empty());
+        EXPECT_FALSE(exists("/tmp/x.bmp"));
+    }
+}
+
+TEST_F(ScreenCopyTest, AFolderThatCannotBeMadeShowsTheErrorBox) {
+    start();
+    fileSystem.failCreateFolder = true;
+    // Cancel ends the command.
+    dialogs.expectMessage("75\n", MsgResult::Cancel);
+    click(12);
+    EXPECT_EQ(dialogs.pending(), 0u);
+    EXPECT_EQ(dialogs.shown().back().title, panelText(12));
+    // OK goes on: the file cannot be written into the missing folder either.
+    dialogs.expectMessage("75\n", MsgResult::Ok);
+    dialogs.expectInput(prompt("WAND1-1"), "WAND1-1");
+    dialogs.expectMessage("75\n", MsgResult::Ok);
+    click(12);
+    EXPECT_EQ(dialogs.pending(), 0u);
+    EXPECT_TRUE(bitmaps().empty());
+}
+
+// --- Panel 13: the pictures as a document --------------------------------------------------------------
+
+class DocumentPanelTest : public PagePanelsTest {
+protected:
+    qtplatform::PictureBox* addPicture(QWidget* page, const char* name, QColor color, QSize size) {
+        auto* box = new qtplatform::PictureBox(page);
+        box->setObjectName(QString::fromLatin1(name));
+        box->resize(size);
+        box->show();
+        box->canvas(); // the kept image at the box's size
+        box->setBackColor(color);
+        return box;
+    }
+    RtfContent openedDocument() {
+        EXPECT_EQ(desktop.opened.size(), 1u);
+        if (desktop.opened.empty()) {
+            return {};
+        }
+        const std::string& file = desktop.opened.front();
+        EXPECT_EQ(fs::path(file).parent_path(), fs::path(QDir::tempPath().toStdString()));
+        EXPECT_EQ(fs::path(file).extension(), ".rtf");
+        std::ifstream in(file, std::ios::binary);
+        std::stringstream text;
+        text << in.rdbuf();
+        return readRtf(text.str());
+    }
+};
+
+TEST_F(DocumentPanelTest, TheVisiblePictureBoxesOfTheActivePageInControlOrder) {
+    start();
+    QMdiSubWindow* sub = standInPage("mdiSEITE1");
+    QWidget* page = sub->widget();
+    addPicture(page, "picBILD11", Qt::red, {40, 30});
+    addPicture(page, "picBILD13", Qt::green, {10, 10})->hide();
+    (new QLabel(QStringLiteral("Beschriftung"), page))->show();
+    addPicture(page, "picBILD12", Qt::blue, {60, 20});
+    window->mdiArea()->setActiveSubWindow(sub);
+    click(13);
+    const RtfContent document = openedDocument();
+    ASSERT_TRUE(document.wellFormed);
+    using Kind = RtfElement::Kind;
+    ASSERT_EQ(document.body.size(), 8u) << "two blocks of four and nothing else";
+    const struct {
+        const char* name;
+        QColor color;
+        QSize size;
+    } blocks[] = {{"picBILD11", Qt::red, {40, 30}}, {"picBILD12", Qt::blue, {60, 20}}};
+    for (std::size_t b = 0; b < 2; ++b) {
+        const RtfElement* block = &document.body[4 * b];
+        EXPECT_EQ(block[0].kind, Kind::Text);
+        EXPECT_EQ(block[0].text, blocks[b].name);
+        EXPECT_EQ(block[1].kind, Kind::Paragraph);
+        ASSERT_EQ(block[2].kind, Kind::Picture);
+        EXPECT_EQ(block[2].blip, "pngblip");
+        const QImage picture =
+            QImage::fromData(block[2].data.data(), static_cast<int>(block[2].data.size()), "PNG");
+        EXPECT_EQ(picture.size(), blocks[b].size);
+        EXPECT_EQ(picture.pixelColor(1, 1), blocks[b].color);
+        // The box's size in millimetres: 15 twips to the pixel.
+        EXPECT_EQ(block[2].widthTwips, blocks[b].size.width() * 15);
+        EXPECT_EQ(block[2].heightTwips, blocks[b].size.height() * 15);
+        EXPECT_EQ(block[3].kind, Kind::Paragraph);
+    }
+    EXPECT_TRUE(dialogs.shown().empty());
+}
+
+TEST_F(DocumentPanelTest, AResultPageListsItsPictures) {
+    start();
+    addDataSetWithoutResults();
+    ASSERT_TRUE(window->pages()->load("mdiSEITE1"));
+    QMdiSubWindow* page = shell::SEITENFOLGE(*window->mdiArea()).front();
+    page->show();
+    window->mdiArea()->setActiveSubWindow(page);
+    click(13);
+    std::vector<std::string> names;
+    for (const RtfElement& e : openedDocument().body) {
+        if (e.kind == RtfElement::Kind::Text) {
+            names.push_back(e.text);
+        }
+    }
+    EXPECT_EQ(names, (std::vector<std::string>{"picBILD11", "picBILD12"}));
+}
+
+TEST_F(DocumentPanelTest, ADesktopThatCannotOpenTheDocumentShowsTheErrorBox) {
+    start();
+    desktop.fail = true;
+    dialogs.expectMessage("75\n", MsgResult::Ok);
+    click(13);
+    EXPECT_EQ(dialogs.pending(), 0u);
+    EXPECT_EQ(dialogs.shown().back().title, panelText(13));
+}
+
+} // namespace
