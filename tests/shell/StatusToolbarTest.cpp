@@ -131,6 +131,7 @@ TEST_F(StatusToolbarTest, APressOnTheBorderOfTwoButtonsInsetsBothAndTheClickRais
     EXPECT_FALSE(w.stbMAIN(12)->isInset());
     EXPECT_EQ(clock.sleptMs(), 250);
 
+    dialogs.expectPrinter(std::nullopt); // the print panel's dialog, cancelled
     w.stbMAIN_PanelClick(11);
     EXPECT_FALSE(eleven->isInset());
     EXPECT_TRUE(ten->isInset()) << "only the clicked panel rises";
