@@ -46,7 +46,13 @@ protected:
         EXPECT_FALSE(window->stbMAIN(panel)->isInset()) << panel;
         EXPECT_EQ(QApplication::overrideCursor(), nullptr) << panel;
     }
-    std::string panelText(int panel) const { return window->stbMAIN(panel)->text().toStdString(); }
+    // Clicks a panel whose step fails on a file: the standard error box under the panel's text.
+    void clickIntoFileErrorBox(int panel, MsgResult answer) {
+        dialogs.expectMessage("75\n", answer);
+        click(panel);
+        EXPECT_EQ(dialogs.pending(), 0u);
+        EXPECT_EQ(dialogs.shown().back().title, window->stbMAIN(panel)->text().toStdString());
+    }
 };
 
 // --- Panel 11: print -----------------------------------------------------------------------------------
@@ -283,10 +289,7 @@ TEST_F(ScreenCopyTest, AFolderThatCannotBeMadeShowsTheErrorBox) {
     start();
     fileSystem.failCreateFolder = true;
     // Cancel ends the command.
-    dialogs.expectMessage("75\n", MsgResult::Cancel);
-    click(12);
-    EXPECT_EQ(dialogs.pending(), 0u);
-    EXPECT_EQ(dialogs.shown().back().title, panelText(12));
+    clickIntoFileErrorBox(12, MsgResult::Cancel);
     // OK goes on: the file cannot be written into the missing folder either.
     dialogs.expectMessage("75\n", MsgResult::Ok);
     dialogs.expectInput(prompt("WAND1-1"), "WAND1-1");
@@ -382,10 +385,7 @@ TEST_F(DocumentPanelTest, AResultPageListsItsPictures) {
 TEST_F(DocumentPanelTest, ADesktopThatCannotOpenTheDocumentShowsTheErrorBox) {
     start();
     desktop.fail = true;
-    dialogs.expectMessage("75\n", MsgResult::Ok);
-    click(13);
-    EXPECT_EQ(dialogs.pending(), 0u);
-    EXPECT_EQ(dialogs.shown().back().title, panelText(13));
+    clickIntoFileErrorBox(13, MsgResult::Ok);
 }
 
 } // namespace
