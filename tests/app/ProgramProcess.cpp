@@ -4,6 +4,10 @@
 
 #include <QProcess>
 
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
+
 #include <filesystem>
 
 #include <gtest/gtest.h>
@@ -38,6 +42,19 @@ std::vector<std::vector<data::Value>> query(const std::string& path, const std::
     auto rows = db.value()->query(sql);
     EXPECT_TRUE(rows.ok());
     return rows.ok() ? rows.value() : std::vector<std::vector<data::Value>>{};
+}
+
+BuildTreeProgramLock::BuildTreeProgramLock()
+    : m_fd(::open(VELK_BINARY_DIR "/BENUTZER.lock", O_CREAT | O_RDWR | O_CLOEXEC, 0644)) {
+    if (m_fd < 0 || ::flock(m_fd, LOCK_EX) != 0) {
+        ADD_FAILURE() << "cannot lock " << VELK_BINARY_DIR "/BENUTZER.lock";
+    }
+}
+
+BuildTreeProgramLock::~BuildTreeProgramLock() {
+    if (m_fd >= 0) {
+        ::close(m_fd); // releases the lock
+    }
 }
 
 std::string missingProgram(std::initializer_list<const char*> programs) {

@@ -24,6 +24,20 @@ std::string missingProgram(std::initializer_list<const char*> programs);
 // The environment of a program under test: the system's, offscreen, with its settings in `settingsFolder`.
 QProcessEnvironment testEnvironment(const std::string& settingsFolder);
 
+// The program in the build tree keeps one working copy beside its folder for the user, whichever test starts
+// it: a test that starts it holds this lock (an advisory lock on a file in the build tree) from clearing that
+// copy until the program has ended, so tests run side by side by ctest -j take their turns.
+class BuildTreeProgramLock {
+public:
+    BuildTreeProgramLock();
+    ~BuildTreeProgramLock();
+    BuildTreeProgramLock(const BuildTreeProgramLock&) = delete;
+    BuildTreeProgramLock& operator=(const BuildTreeProgramLock&) = delete;
+
+private:
+    int m_fd = -1;
+};
+
 // Lets TELMARO create the demo project "P" under `folder` (its shared databases in `folder`/db, the settings
 // where `env`'s VELK_SETTINGS_DIR says) and calculates its data set `id` with calc-dataset. The project
 // database's path; empty, with a test failure, when a step failed or the calculation wrote a message.

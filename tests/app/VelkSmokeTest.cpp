@@ -86,6 +86,7 @@ TEST(VelkSmokeTest, FrameProgramSetsUpTheDemoAndTheProgramStartsAndQuits) {
 
     // The program's working copy lives beside its folder, in the build tree; a copy left by an interrupted
     // run would stop the start-up with its question.
+    const programs::BuildTreeProgramLock lock;
     const std::string workingCopy = VELK_BINARY_DIR "/BENUTZER/" + user + "/VELK.mdb";
     std::filesystem::remove(workingCopy);
     {
@@ -230,6 +231,7 @@ TEST(VelkSmokeTest, ThePagesOfACalculatedDataSetShowInTheProgramsWindow) {
     const auto user = QString::fromStdString(qtplatform::QtSystemInfo().userName().value_or("UNBEK."))
                           .toUpper()
                           .toStdString();
+    const programs::BuildTreeProgramLock lock;
     std::filesystem::remove(VELK_BINARY_DIR "/BENUTZER/" + user + "/VELK.mdb");
 
     const std::string shots = dir.file("pages");
