@@ -9,12 +9,13 @@ namespace run {
 // 3 German). The German texts are the design texts; English replaces them at start when SPRACHE is 1.
 class RunTexts {
 public:
-    // A menu item: its control name, the design caption and the English caption (equal when the item keeps
-    // its caption in both languages).
+    // A menu item: its control name, the design caption, the English caption (equal when the item keeps
+    // its caption in both languages) and its help context (0: none, help shows the index).
     struct MenuCaption {
         const char* name;
         const char* german;
         const char* english;
+        int helpContext = 0;
     };
     // A status-bar panel, numbered from 1: design text and tip, English text and tip.
     struct PanelText {

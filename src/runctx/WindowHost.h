@@ -41,6 +41,9 @@ public:
     virtual StatusPanel* stbMAIN(int index) const = 0;
     // Help, as the Help menu item runs it.
     virtual void mnuHILFE_Click() = 0;
+    // While help runs for F1 pressed on a highlighted menu item: that item's help context (0 when it has
+    // none); -1 otherwise, when help takes the context of the windows.
+    virtual int menuHelpContext() const = 0;
     virtual bool GEAENDERT() const = 0;
     virtual void GEAENDERT(bool changed) = 0;
     // Refreshes status panel 6 from the current data sets. Reports a failure to its caller.

@@ -1,6 +1,7 @@
 #include "runctx/frmMAIN.h"
 
 #include "platform/FileSystem.h"
+#include "run/HelpContexts.h"
 #include "run/RunTexts.h"
 #include "runctx/PanelPath.h"
 
@@ -8,12 +9,14 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QMenuBar>
 #include <QScreen>
 #include <QStatusBar>
+#include <QTimer>
 
 #include <exception>
 
@@ -131,9 +134,11 @@ void frmMAIN::buildMenus() {
         if (action == nullptr) {
             continue;
         }
+        action->setProperty(run::HelpContexts::kPropertyName, caption.helpContext);
         const std::string name = caption.name;
         const auto run = [this, name, action] { runCommand(name, action->text().toStdString()); };
         if (QMenu* opened = action->menu()) {
+            opened->installEventFilter(this);
             connect(opened, &QMenu::aboutToShow, this, run);
         } else {
             connect(action, &QAction::triggered, this, run);
@@ -336,6 +341,26 @@ void frmMAIN::runCommand(const std::string& name, const std::string& title) {
 
 void frmMAIN::mnuHILFE_Click() {
     runCommand("mnuHILFE", mnuHILFE->text().toStdString());
+}
+
+bool frmMAIN::eventFilter(QObject* watched, QEvent* event) {
+    auto* menu = qobject_cast<QMenu*>(watched);
+    if (menu == nullptr || event->type() != QEvent::KeyPress ||
+        static_cast<QKeyEvent*>(event)->key() != Qt::Key_F1) {
+        return QMainWindow::eventFilter(watched, event);
+    }
+    const QAction* item = menu->activeAction() != nullptr ? menu->activeAction() : menu->menuAction();
+    const int context = item->property(run::HelpContexts::kPropertyName).toInt();
+    while (QWidget* popup = QApplication::activePopupWidget()) {
+        popup->close();
+    }
+    // Help runs once the menus are gone, as it would from the Help item.
+    QTimer::singleShot(0, this, [this, context] {
+        m_menuHelpContext = context;
+        mnuHILFE_Click();
+        m_menuHelpContext = -1;
+    });
+    return true;
 }
 
 void frmMAIN::stbMAIN_PanelClick(int panel) {

@@ -90,6 +90,9 @@ public:
     bool mnuSPEICHERN_Click();
     // Help: the command mnuHILFE; the pages call it too.
     void mnuHILFE_Click() override;
+    // F1 on an open menu closes the menus and runs help with the highlighted item's context, or the menu's
+    // own when no item is highlighted.
+    int menuHelpContext() const override { return m_menuHelpContext; }
     // The status-bar buttons: the command CommandTable::panelCommand(panel), then the end steps (a button
     // panel raised again, the normal mouse pointer). The errors 380 and 32755 end the command silently,
     // any other shows the error box titled with the panel's text.
@@ -159,6 +162,7 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void buildMenus();
@@ -181,6 +185,7 @@ private:
     // Set by Close and Quit for the close query's reason; the close box leaves it.
     int m_closeReason = kCloseByUser;
     bool m_unloaded = false;
+    int m_menuHelpContext = -1;
 
     QMdiArea* m_mdiArea = nullptr;
     std::function<QWidget*()> m_startScreenFactory;

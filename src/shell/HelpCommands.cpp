@@ -56,6 +56,9 @@ void HelpCommands::mnuFRAGEZEICHEN_Click(runctx::WindowHost& host) {
 }
 
 int HelpCommands::helpContext(runctx::WindowHost& host) {
+    if (host.menuHelpContext() >= 0) {
+        return host.menuHelpContext();
+    }
     QWidget* child = host.activeChild();
     if (child == nullptr) {
         return contextOf(host.dialogOwner());

@@ -18,8 +18,9 @@ public:
     static void bind(runctx::WindowHost& host);
 
     static void mnuFRAGEZEICHEN_Click(runctx::WindowHost& host);
-    // Opens the help page of the current context: the focused field of the active child window, else the
-    // active child window, else the main window; a context without a page opens the index.
+    // Opens the help page of the current context: the menu item F1 was pressed on, else the focused field
+    // of the active child window, else the active child window, else the main window; a context without a
+    // page opens the index.
     static void mnuHILFE_Click(runctx::WindowHost& host);
     static void mnuREADME_Click(runctx::WindowHost& host);
     static void mnuHINWEISE_Click(runctx::WindowHost& host);

@@ -3,10 +3,13 @@
 #include "runctx/RunFixture.h"
 
 #include <QAction>
+#include <QApplication>
+#include <QCoreApplication>
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
+#include <QTest>
 
 #include <filesystem>
 
@@ -80,6 +83,39 @@ TEST_F(HelpTest, HelpOpensThePageOfTheFocusedFieldElseOfTheActiveWindow) {
     field->setFocus();
     w.mnuHILFE->trigger();
     EXPECT_EQ(desktop.opened.back(), page("index.html"));
+    EXPECT_EQ(dialogs.shown().size(), 0u);
+}
+
+// F1 on an open menu: the page of the highlighted item, or of the menu itself when none is; an item without a
+// context of its own shows the index. The menus close first, and afterwards help takes the windows' context
+// again.
+TEST_F(HelpTest, F1OnAHighlightedMenuItemOpensThatItemsPage) {
+    installHelp();
+    auto& w = start();
+    struct Case {
+        const char* menu;
+        const char* item; // none: no item highlighted
+        const char* page;
+    };
+    for (const Case& c :
+         {Case{"mnuDATEI", "mnuNEU", "11.html"}, Case{"mnuDATEI", "mnuSPEICHERN", "18.html"},
+          Case{"mnuAUSWERTEN", nullptr, "20.html"}, Case{"mnuEXTRAS", "mnuKOMPRIMIEREN", "34.html"},
+          Case{"mnuFRAGEZEICHEN", "mnuINFO", "44.html"}, Case{"mnuFRAGEZEICHEN", "mnuHILFE", "index.html"}}) {
+        SCOPED_TRACE(std::string(c.menu) + " " + (c.item != nullptr ? c.item : "-"));
+        QMenu* menu = w.menuAction(c.menu)->menu();
+        menu->popup(w.mapToGlobal(QPoint(10, 10)));
+        if (c.item != nullptr) {
+            menu->setActiveAction(w.menuAction(c.item));
+        }
+        const auto before = desktop.opened.size();
+        QTest::keyClick(menu, Qt::Key_F1);
+        EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
+        QCoreApplication::processEvents();
+        ASSERT_EQ(desktop.opened.size(), before + 1);
+        EXPECT_EQ(desktop.opened.back(), page(c.page));
+    }
+    w.mnuHILFE->trigger();
+    EXPECT_EQ(desktop.opened.back(), page("1.html")); // the start screen's, as before
     EXPECT_EQ(dialogs.shown().size(), 0u);
 }
 
