@@ -59,6 +59,11 @@ bool KeyedColumn::flag(std::int64_t key) const {
     return v != nullptr && v->number() != 0;
 }
 
+data::Variant KeyedColumn::value(std::int64_t key) const {
+    const data::Variant* v = find(key);
+    return v == nullptr || v->isNull() ? data::Variant() : *v;
+}
+
 KeyRange KeyRange::of(data::clsDATEN& table, const data::Keys& keys, std::int32_t substructure) {
     KeyRange range;
     if (substructure >= -32768 && substructure <= 32767) {

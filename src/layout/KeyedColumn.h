@@ -28,6 +28,8 @@ public:
     std::int64_t number(std::int64_t key) const;
     // The value as a flag: False for a missing row or an empty value.
     bool flag(std::int64_t key) const;
+    // The value as a single read of the row delivers it to a variable: Empty for a missing row or a Null.
+    data::Variant value(std::int64_t key) const;
 
 private:
     const data::Variant* find(std::int64_t key) const;

@@ -1,5 +1,6 @@
 #include "layout/SlipLineFieldPicture.h"
 
+#include "data/JetConvert.h"
 #include "data/clsDATEN.h"
 #include "drawing/Color.h"
 #include "layout/DrawingObjectRow.h"
@@ -195,19 +196,24 @@ vb::Status SlipLineFieldPicture::netLines() {
     std::int16_t last = 0;
     std::int16_t count = 0;
     (*a9)->INDEX(first, last, count, {"I1"});
+    // Each column of every line in one query.
+    auto xLines = netLineColumn(**a9, "X");
+    if (!xLines) {
+        return xLines.error();
+    }
+    auto zLines = netLineColumn(**a9, "Z");
+    if (!zLines) {
+        return zLines.error();
+    }
+    static const std::vector<data::Variant> kNone;
     for (int line = first; line <= last; ++line) {
-        const data::Keys keys{"I1", static_cast<std::int16_t>(line), "I2"};
-        std::vector<data::Variant> xs;
-        if (!(*a9)->DTVCOL("X", xs, keys)) {
-            return vb::runtimeError(vb::kInvalidCall);
-        }
-        if (xs.empty()) {
+        const auto xIt = (*xLines).find(line);
+        if (xIt == (*xLines).end() || xIt->second.empty()) {
             continue;
         }
-        std::vector<data::Variant> zs;
-        if (!(*a9)->DTVCOL("Z", zs, keys)) {
-            return vb::runtimeError(vb::kInvalidCall);
-        }
+        const std::vector<data::Variant>& xs = xIt->second;
+        const auto zIt = (*zLines).find(line);
+        const std::vector<data::Variant>& zs = zIt == (*zLines).end() ? kNone : zIt->second;
         std::vector<double> x(xs.size());
         std::vector<double> z(xs.size());
         for (std::size_t i = 0; i < xs.size(); ++i) {
@@ -217,6 +223,23 @@ vb::Status SlipLineFieldPicture::netLines() {
         m_GRAFIK.POLYGON(x, z, 0, 0, 0, "", 0, 0, false);
     }
     return {};
+}
+
+vb::Expected<std::map<double, std::vector<data::Variant>>>
+SlipLineFieldPicture::netLineColumn(data::clsDATEN& A9, const char* column) {
+    auto rows = A9.DT(column, {"I1", data::missing, "I2"});
+    if (!rows) {
+        return vb::runtimeError(vb::kInvalidCall);
+    }
+    const int lineAt = (*rows).columnIndex("I1");
+    std::map<double, std::vector<data::Variant>> lines;
+    for (const auto& row : (*rows).rows) {
+        const data::Variant& line = row.at(static_cast<std::size_t>(lineAt));
+        if (line.isNumber() && !row[0].isNull()) {
+            lines[line.number()].push_back(row[0]);
+        }
+    }
+    return lines;
 }
 
 vb::Status SlipLineFieldPicture::boundaryLines() {
@@ -252,14 +275,24 @@ vb::Status SlipLineFieldPicture::linePoints(int L, std::vector<LinePoint>& point
     if (count == 0) {
         return {};
     }
+    // Each column in one query, the rows ordered by I2 and then as stored: per I2 the row a read by I2 alone
+    // finds. A column whose query failed has shown the read message and reads 0, as each single read would.
+    static constexpr std::array<const char*, 4> kColumns = {"X", "Z", "PX", "PZ"};
+    if (m_A6.empty()) {
+        for (const char* column : kColumns) {
+            m_A6.emplace_back(**a6, column, data::Keys("I2"), "I2");
+        }
+    }
+    const std::string& decimalSign = (*a6)->run().DEZIMALPUNKT;
     for (int n = mini; n <= maxi; ++n) {
-        const data::Keys keys{"I2", static_cast<std::int16_t>(n)};
         LinePoint p;
-        for (auto [column, target] :
-             {std::pair{"X", &p.X}, std::pair{"Z", &p.Z}, std::pair{"PX", &p.PX}, std::pair{"PZ", &p.PZ}}) {
-            if (auto s = read("A6", column, *target, keys); !s) {
-                return s;
+        float* targets[] = {&p.X, &p.Z, &p.PX, &p.PZ};
+        for (std::size_t c = 0; c < kColumns.size(); ++c) {
+            auto value = data::JetConvert::toSingle(m_A6[c].value(n), decimalSign);
+            if (!value) {
+                return value.error();
             }
+            *targets[c] = *value;
         }
         points.push_back(p);
     }

@@ -1,7 +1,9 @@
 #pragma once
 
 #include "data/Keys.h"
+#include "data/Variant.h"
 #include "drawing/clsGRAFIK.h"
+#include "layout/KeyedColumn.h"
 #include "layout/StepRunner.h"
 #include "vb/Expected.h"
 #include "vb/Status.h"
@@ -10,6 +12,7 @@
 #include <cstdint>
 #include <functional>
 #include <initializer_list>
+#include <map>
 #include <string>
 #include <utility>
 #include <vector>
@@ -58,6 +61,9 @@ private:
     vb::Status netExtents();
     vb::Status axisArrows();
     vb::Status netLines();
+    // The non-Null values of an A9 column per net line I1, each line's in I2 order (as read line by line).
+    static vb::Expected<std::map<double, std::vector<data::Variant>>> netLineColumn(data::clsDATEN& A9,
+                                                                                    const char* column);
     vb::Status boundaryLines();
     // Second half.
     void stressDiagrams();
@@ -71,7 +77,7 @@ private:
     void eachSwitchedLine(float scale, int firstSwitch, const std::function<vb::Status(int, int)>& drawLine);
 
     // The points of line L from its smallest to its largest I2, each read by I2 alone; empty when the line
-    // has no rows.
+    // has no rows. The columns of A6 are read once per draw, every line's points from them.
     vb::Status linePoints(int L, std::vector<LinePoint>& points);
     // An arrow from the tail to the head, head at the second point.
     vb::Status arrow(double xTail, double zTail, double xHead, double zHead);
@@ -97,6 +103,7 @@ private:
     float m_MSP = 0;
     float m_MK = 0;
     float m_MX = 0;
+    std::vector<KeyedColumn> m_A6; // X, Z, PX, PZ by I2, once read
 };
 
 } // namespace layout
