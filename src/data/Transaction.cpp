@@ -1,5 +1,6 @@
 #include "data/Transaction.h"
 
+#include "data/DataErrors.h"
 #include "data/Database.h"
 #include "data/DatabaseError.h"
 
@@ -50,6 +51,26 @@ void Transaction::rollback() {
     (void)m_db.exec("ROLLBACK TO " + name + "; RELEASE " + name);
     m_open = false;
     m_db.m_depth = m_level - 1;
+}
+
+bool inOneTransaction(Database* db, const DataErrors& errors, const std::function<bool()>& writes) {
+    if (db == nullptr || !db->isOpen()) {
+        return writes();
+    }
+    Transaction tx(*db);
+    if (!tx.status()) {
+        errors.message(vb::errorBoxText(tx.status().error()));
+        return false;
+    }
+    if (!writes()) {
+        tx.rollback();
+        return false;
+    }
+    if (auto committed = tx.commit(); !committed) {
+        errors.message(vb::errorBoxText(committed.error()));
+        return false;
+    }
+    return true;
 }
 
 } // namespace data

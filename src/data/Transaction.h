@@ -2,9 +2,12 @@
 
 #include "vb/Status.h"
 
+#include <functional>
+
 namespace data {
 
 class Database;
+class DataErrors;
 
 // One transaction on a database, as an RAII guard. Transactions nest: the outermost one begins and commits
 // the database transaction, inner ones are savepoints that commit into it or roll back on their own. A
@@ -28,5 +31,11 @@ private:
     int m_level = 0;
     bool m_open = false;
 };
+
+// Runs `writes` as one transaction on `db` (a savepoint of the transaction open there): kept when `writes`
+// returns true, undone when it returns false. One commit costs one disk sync, where each write on its own
+// costs one. Without an open database `writes` runs on its own. A transaction that cannot begin or commit
+// shows the "Datenfehler" box with the database's text; the result is then false.
+bool inOneTransaction(Database* db, const DataErrors& errors, const std::function<bool()>& writes);
 
 } // namespace data

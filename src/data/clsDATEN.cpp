@@ -214,6 +214,10 @@ bool clsDATEN::SPALTESCHREIBEN(const std::string& SPV, const std::vector<Variant
     return ok;
 }
 
+bool clsDATEN::inOneTransaction(const std::function<bool()>& writes) {
+    return data::inOneTransaction(connection(), errors(), writes);
+}
+
 DataErrors clsDATEN::errors() const {
     return DataErrors(*m_run.dialogs, m_run.DEZIMALPUNKT);
 }

@@ -9,6 +9,7 @@
 #include "vb/Expected.h"
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -205,6 +206,10 @@ public:
     // hold the value array. They show no message; False on any failure.
     bool SPALTELESEN(const std::string& SPV, std::vector<Variant>& values, const Keys& keys);
     bool SPALTESCHREIBEN(const std::string& SPV, const std::vector<Variant>& values, const Keys& keys);
+
+    // Runs `writes` as one transaction on this object's connection: kept when `writes` returns true, undone
+    // when it returns false (data::inOneTransaction).
+    bool inOneTransaction(const std::function<bool()>& writes);
 
     // The run this object belongs to.
     DataContext& run() const { return m_run; }

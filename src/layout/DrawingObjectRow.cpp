@@ -9,13 +9,17 @@ namespace layout {
 void writeDrawingObjectRow(data::clsDATEN& G0, std::int16_t IDOBJEKT,
                            const std::vector<std::pair<std::string, double>>& columns) {
     const data::Keys key("IDOBJEKT", data::Variant(IDOBJEKT));
-    for (const auto& [column, value] : columns) {
-        if (column == "OX" || column == "OY") {
-            G0.DVTI(column, static_cast<std::int16_t>(value), key);
-        } else {
-            G0.DVTS(column, static_cast<float>(value), key);
+    G0.inOneTransaction([&] {
+        for (const auto& [column, value] : columns) {
+            const bool written = column == "OX" || column == "OY"
+                                     ? G0.DVTI(column, static_cast<std::int16_t>(value), key)
+                                     : G0.DVTS(column, static_cast<float>(value), key);
+            if (!written) {
+                return false;
+            }
         }
-    }
+        return true;
+    });
 }
 
 void writeMillimetreBoxRow(data::clsDATEN& G0, std::int16_t IDOBJEKT, double width, double height) {

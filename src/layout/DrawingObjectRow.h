@@ -15,8 +15,9 @@ class PageForm;
 class StepRunner;
 
 // Writes a picture's drawing-object row (G0 of the current data set, IDOBJEKT) column by column in the
-// given order: OX and OY as 16-bit integers, every other column as a 32-bit float. A failed write has shown
-// the table object's message; the others are still written.
+// given order, as one transaction: OX and OY as 16-bit integers, every other column as a 32-bit float. The
+// row is written whole or not at all: a failed write has shown the table object's message, and the row is
+// left as it was (missing, if it was).
 void writeDrawingObjectRow(data::clsDATEN& G0, std::int16_t IDOBJEKT,
                            const std::vector<std::pair<std::string, double>>& columns);
 

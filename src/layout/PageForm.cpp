@@ -1,5 +1,7 @@
 #include "layout/PageForm.h"
 
+#include "data/DataErrors.h"
+#include "data/Transaction.h"
 #include "data/clsDATEN.h"
 #include "layout/frmKONTEXT.h"
 #include "platform/Clock.h"
@@ -294,7 +296,14 @@ void PageForm::BILD(std::size_t index, std::int16_t OBJ, float XDL, float YDO) {
         return;
     }
     StepRunner steps(m_host.dialogs(), m_content.title(*this, index));
-    m_content.draw(*this, index, *held, steps);
+    // The picture's writes (its drawing-object row, fitted ranges and scales) as one transaction: one disk
+    // sync per picture in place of one per value. A write that failed has shown its message; the others are
+    // kept, as when each was its own.
+    data::DataContext& run = m_host.context();
+    data::inOneTransaction(run.cnnX.get(), data::DataErrors(m_host.dialogs(), run.DEZIMALPUNKT), [&] {
+        m_content.draw(*this, index, *held, steps);
+        return true;
+    });
 }
 
 drawing::Canvas& PageForm::printerSurface() {

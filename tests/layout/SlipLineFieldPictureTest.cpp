@@ -124,6 +124,22 @@ TEST(SlipLineFieldPicture, AMissingRow11IsSetUpAsOnTheFirstDraw) {
     EXPECT_TRUE(near(linesIn(f.picture(), kBlack)[0].values[2], 141.5));
 }
 
+// The picture's writes go to the database together; one that fails has shown its message, the others are
+// kept.
+TEST(SlipLineFieldPicture, AScaleThatCannotBeStoredShowsItsMessageAndTheRestOfRow11IsKept) {
+    SlipLineFixture f;
+    f.run.exec("CREATE TRIGGER refuseMK BEFORE UPDATE OF MK ON G0 BEGIN SELECT RAISE(ABORT, 'MK'); END");
+    f.run.dialogs.expectMessage("Wert 800 kann nicht in die Spalte MK der Tabelle G0 gespeichert werden!",
+                                platform::MsgResult::Ok, true);
+    f.load();
+    EXPECT_EQ(f.run.dialogs.pending(), 0U);
+    const auto row = f.row11();
+    EXPECT_NEAR(row.at("XMAX"), 19, 1e-6);
+    EXPECT_NEAR(row.at("MSP"), 150, 1e-4);
+    EXPECT_TRUE(std::isnan(row.at("MK")));
+    EXPECT_EQ(f.run.db->transactionDepth(), 0);
+}
+
 // Which elements each switch setting shows: lines per colour on the screen picture.
 struct SwitchCase {
     const char* name;
