@@ -1,5 +1,7 @@
 #include "qtplatform/QtCanvas.h"
 
+#include "qtplatform/QtFontCache.h"
+
 #include <QFontMetricsF>
 #include <QPageLayout>
 #include <QPageSize>
@@ -103,6 +105,10 @@ bool QtCanvas::newPage() {
 }
 
 QFont QtCanvas::qtFont(const drawing::Font& font) {
+    return QtFontCache::font(font);
+}
+
+QFont QtCanvas::buildFont(const drawing::Font& font) {
     registerSubstitutions();
     QFont f(QString::fromStdString(font.name));
     const double emMm = font.size * 25.4 / 72.0;
@@ -118,13 +124,11 @@ QFont QtCanvas::qtFont(const drawing::Font& font) {
 }
 
 double QtCanvas::textWidth(std::string_view text) const {
-    const QFontMetricsF fm(qtFont(font()));
-    return fm.horizontalAdvance(toQString(text)) / kTextUnits;
+    return QtFontCache::width(font(), text) / kTextUnits;
 }
 
 double QtCanvas::textHeight(std::string_view) const {
-    const QFontMetricsF fm(qtFont(font()));
-    return (fm.ascent() + fm.descent()) / kTextUnits;
+    return QtFontCache::height(font()) / kTextUnits;
 }
 
 QPen QtCanvas::pen() const {

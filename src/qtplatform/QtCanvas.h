@@ -55,6 +55,8 @@ public:
 
     // The Qt font a canvas font is drawn in, sized in text units (hundredths of a mm) of em height.
     static QFont qtFont(const drawing::Font& font);
+    // The same, built anew (QtFontCache keeps what it gives).
+    static QFont buildFont(const drawing::Font& font);
 
 protected:
     void drawLine(double x1, double y1, double x2, double y2) override;
