@@ -1,28 +1,12 @@
 #include "pages/HeadlessPageWindow.h"
 
-#include <cmath>
-
 namespace pages {
-
-namespace {
-
-int pixels(double mm) {
-    return std::max(1, static_cast<int>(std::lround(mm * qtplatform::QtCanvas::kScreenPixelsPerMm)));
-}
-
-} // namespace
-
-HeadlessPageWindow::Surface::Surface(double widthMm, double heightMm)
-    : image(pixels(widthMm), pixels(heightMm), QImage::Format_RGB32) {
-    image.fill(Qt::white);
-    canvas = qtplatform::QtCanvas::onImage(image);
-}
 
 HeadlessPageWindow::HeadlessPageWindow(const layout::PageDefinition& page, double frameWidth,
                                        double frameHeight)
-    : m_surface(frameWidth, frameHeight) {
+    : m_surface(std::make_unique<qtplatform::QtUnseenCanvas>(frameWidth, frameHeight)) {
     for (const auto& p : page.pictures) {
-        m_pictures.push_back(std::make_unique<Surface>(p.width, p.height));
+        m_pictures.push_back(std::make_unique<qtplatform::QtUnseenCanvas>(p.width, p.height));
         for (const auto& b : p.bars) {
             m_bars[b] = std::make_unique<drawing::MemoryScrollBar>();
         }

@@ -15,8 +15,6 @@ namespace qtplatform {
 
 namespace {
 
-// Text units per mm: fonts are sized in hundredths of a millimetre.
-constexpr double kTextUnits = 100.0;
 constexpr double kPi = 3.14159265358979;
 
 QColor toQt(drawing::Color c) {

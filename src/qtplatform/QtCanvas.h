@@ -30,6 +30,8 @@ public:
     QtCanvas(const QtCanvas&) = delete;
     QtCanvas& operator=(const QtCanvas&) = delete;
 
+    // Text units per mm: fonts are sized in hundredths of a millimetre.
+    static constexpr double kTextUnits = 100.0;
     // Screen pictures and images: 56.7 twips to the mm, 15 twips to the pixel at 96 dpi (3.78 px/mm).
     static constexpr double kScreenPixelsPerMm = 56.7 / 15.0;
     static std::unique_ptr<QtCanvas> onImage(QImage& image);

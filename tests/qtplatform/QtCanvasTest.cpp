@@ -8,6 +8,7 @@
 #include "platform/ScriptedDialogs.h"
 #include "qtplatform/PictureBox.h"
 #include "qtplatform/QtCanvas.h"
+#include "qtplatform/QtUnseenCanvas.h"
 #include "support/TempDir.h"
 
 #include <QBuffer>
@@ -16,6 +17,8 @@
 #include <QSvgGenerator>
 
 #include <gtest/gtest.h>
+
+#include <cmath>
 
 using namespace drawing;
 using qtplatform::QtCanvas;
@@ -221,4 +224,29 @@ TEST(QtCanvas, PdfOfAFittedFrameWithPolylineHatchingAndArc) {
         page.save(qEnvironmentVariable("VELK_SAVE_FRAME"));
     }
     EXPECT_GT(inkedPixels(page), 2000);
+}
+
+// The surfaces of pages drawn without a screen paint nothing but lay out exactly as an image of their size:
+// the same size in mm, pixels per mm and text measures (legend boxes and table columns are stored from them).
+TEST(QtUnseenCanvas, MeasuresAndSizesAsTheCanvasOnAnImageOfItsSize) {
+    constexpr double kWidthMm = 123.4;
+    constexpr double kHeightMm = 56.7;
+    QImage image(static_cast<int>(std::lround(kWidthMm * QtCanvas::kScreenPixelsPerMm)),
+                 static_cast<int>(std::lround(kHeightMm * QtCanvas::kScreenPixelsPerMm)),
+                 QImage::Format_RGB32);
+    auto onImage = QtCanvas::onImage(image);
+    qtplatform::QtUnseenCanvas unseen(kWidthMm, kHeightMm);
+    EXPECT_DOUBLE_EQ(unseen.width(), onImage->width());
+    EXPECT_DOUBLE_EQ(unseen.height(), onImage->height());
+    EXPECT_DOUBLE_EQ(unseen.pixelsPerMmX(), onImage->pixelsPerMmX());
+    EXPECT_FALSE(unseen.isPaper());
+    for (const Font& font :
+         {Font{"Arial", 8}, Font{"Arial", 12, true}, Font{"Times New Roman", 10, false, true}}) {
+        onImage->setFont(font);
+        unseen.setFont(font);
+        for (const char* text : {"", "Gleitflächenbild", "0,123", "W"}) {
+            EXPECT_DOUBLE_EQ(unseen.textWidth(text), onImage->textWidth(text)) << font.name << " " << text;
+        }
+        EXPECT_DOUBLE_EQ(unseen.textHeight("X"), onImage->textHeight("X")) << font.name;
+    }
 }
