@@ -85,15 +85,32 @@ vb::Expected<RecordSet> clsDATEN::DT(const std::string& SPV, const Keys& keys) {
     return readSelection(SPV, keys, false);
 }
 
+vb::Expected<RecordSet> clsDATEN::readColumns(const std::vector<std::string>& columns, const Keys& keys) {
+    return readSelection(columns, keys, false);
+}
+
 vb::Expected<RecordSet> clsDATEN::readSelection(const std::string& SPV, const Keys& keys, bool grid) const {
-    auto sel = selection(SPV, keys, grid);
+    return readSelection(std::vector<std::string>{SPV}, keys, grid);
+}
+
+vb::Expected<RecordSet> clsDATEN::readSelection(const std::vector<std::string>& columns, const Keys& keys,
+                                                bool grid) const {
+    if (columns.empty()) {
+        return vb::runtimeError(vb::kInvalidCall);
+    }
+    auto sel = selection(columns.front(), keys, grid);
     if (!sel) {
         return sel.error();
+    }
+    for (const auto& c : columns) {
+        if (!isPlainName(c)) {
+            return badName(c);
+        }
     }
     const Selection& s = *sel;
     RecordSet rs;
     rs.table = s.table;
-    rs.columns.push_back(SPV);
+    rs.columns = columns;
     rs.columns.insert(rs.columns.end(), s.extraColumns.begin(), s.extraColumns.end());
     std::string sql = "SELECT rowid";
     std::vector<std::optional<JetType>> types;

@@ -83,6 +83,10 @@ public:
     // The selection for SPV as a record set: columns SPV, ESPID (when set), the key columns and the
     // criterion columns, in this order. Traps nothing: a failure is returned.
     vb::Expected<RecordSet> DT(const std::string& SPV, const Keys& keys = {});
+    // The same for several value columns at once: one query where DT takes one per column. Columns
+    // `columns` in their order, then ESPID, the key columns and the criterion columns. No column is a
+    // run-time failure (Invalid procedure call).
+    vb::Expected<RecordSet> readColumns(const std::vector<std::string>& columns, const Keys& keys = {});
 
     // Controls to the table: the control's property into the first row of the selection, which is left as
     // its only row (an empty text is stored as Null, blanks are kept). False after the write message.
@@ -221,6 +225,8 @@ private:
     // written too).
     vb::Expected<Selection> selection(const std::string& SPV, const Keys& keys, bool grid = false) const;
     vb::Expected<RecordSet> readSelection(const std::string& SPV, const Keys& keys, bool grid) const;
+    vb::Expected<RecordSet> readSelection(const std::vector<std::string>& columns, const Keys& keys,
+                                          bool grid) const;
 
     bool scalarWrite(const std::string& SPV, const Variant& value, const Keys& keys);
     bool listWrite(const std::string& SPV, const std::vector<Variant>& values, const Keys& keys);

@@ -3,9 +3,9 @@
 #include "data/Keys.h"
 #include "data/Variant.h"
 #include "layout/CellValue.h"
+#include "layout/KeyedRows.h"
 
 #include <cstdint>
-#include <map>
 #include <string>
 
 namespace data {
@@ -28,13 +28,11 @@ public:
     std::int64_t number(std::int64_t key) const;
     // The value as a flag: False for a missing row or an empty value.
     bool flag(std::int64_t key) const;
-    // The value as a single read of the row delivers it to a variable: Empty for a missing row or a Null.
-    data::Variant value(std::int64_t key) const;
 
 private:
-    const data::Variant* find(std::int64_t key) const;
+    const data::Variant* find(std::int64_t key) const { return m_rows.find(key, 0); }
 
-    std::map<std::int64_t, data::Variant> m_values;
+    KeyedRows m_rows;
 };
 
 // The smallest and the largest value of the ordering key and the row count of a substructure's selection

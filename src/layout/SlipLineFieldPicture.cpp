@@ -196,24 +196,18 @@ vb::Status SlipLineFieldPicture::netLines() {
     std::int16_t last = 0;
     std::int16_t count = 0;
     (*a9)->INDEX(first, last, count, {"I1"});
-    // Each column of every line in one query.
-    auto xLines = netLineColumn(**a9, "X");
-    if (!xLines) {
-        return xLines.error();
+    // Every line's points in one query.
+    auto lines = netLineColumns(**a9);
+    if (!lines) {
+        return lines.error();
     }
-    auto zLines = netLineColumn(**a9, "Z");
-    if (!zLines) {
-        return zLines.error();
-    }
-    static const std::vector<data::Variant> kNone;
     for (int line = first; line <= last; ++line) {
-        const auto xIt = (*xLines).find(line);
-        if (xIt == (*xLines).end() || xIt->second.empty()) {
+        const auto it = (*lines).find(line);
+        if (it == (*lines).end() || it->second.X.empty()) {
             continue;
         }
-        const std::vector<data::Variant>& xs = xIt->second;
-        const auto zIt = (*zLines).find(line);
-        const std::vector<data::Variant>& zs = zIt == (*zLines).end() ? kNone : zIt->second;
+        const std::vector<data::Variant>& xs = it->second.X;
+        const std::vector<data::Variant>& zs = it->second.Z;
         std::vector<double> x(xs.size());
         std::vector<double> z(xs.size());
         for (std::size_t i = 0; i < xs.size(); ++i) {
@@ -225,18 +219,25 @@ vb::Status SlipLineFieldPicture::netLines() {
     return {};
 }
 
-vb::Expected<std::map<double, std::vector<data::Variant>>>
-SlipLineFieldPicture::netLineColumn(data::clsDATEN& A9, const char* column) {
-    auto rows = A9.DT(column, {"I1", data::missing, "I2"});
+vb::Expected<std::map<double, SlipLineFieldPicture::NetLine>>
+SlipLineFieldPicture::netLineColumns(data::clsDATEN& A9) {
+    auto rows = A9.readColumns({"X", "Z"}, {"I1", data::missing, "I2"});
     if (!rows) {
         return vb::runtimeError(vb::kInvalidCall);
     }
     const int lineAt = (*rows).columnIndex("I1");
-    std::map<double, std::vector<data::Variant>> lines;
+    std::map<double, NetLine> lines;
     for (const auto& row : (*rows).rows) {
         const data::Variant& line = row.at(static_cast<std::size_t>(lineAt));
-        if (line.isNumber() && !row[0].isNull()) {
-            lines[line.number()].push_back(row[0]);
+        if (!line.isNumber()) {
+            continue;
+        }
+        NetLine& l = lines[line.number()];
+        if (!row[0].isNull()) {
+            l.X.push_back(row[0]);
+        }
+        if (!row[1].isNull()) {
+            l.Z.push_back(row[1]);
         }
     }
     return lines;
@@ -275,20 +276,18 @@ vb::Status SlipLineFieldPicture::linePoints(int L, std::vector<LinePoint>& point
     if (count == 0) {
         return {};
     }
-    // Each column in one query, the rows ordered by I2 and then as stored: per I2 the row a read by I2 alone
-    // finds. A column whose query failed has shown the read message and reads 0, as each single read would.
-    static constexpr std::array<const char*, 4> kColumns = {"X", "Z", "PX", "PZ"};
-    if (m_A6.empty()) {
-        for (const char* column : kColumns) {
-            m_A6.emplace_back(**a6, column, data::Keys("I2"), "I2");
-        }
+    // The columns in one query, the rows ordered by I2 and then as stored: per I2 the row a read by I2 alone
+    // finds. A failed query has shown the read message of each column, which then reads 0, as each single
+    // read would.
+    if (!m_A6) {
+        m_A6.emplace(**a6, std::vector<std::string>{"X", "Z", "PX", "PZ"}, data::Keys("I2"), "I2");
     }
     const std::string& decimalSign = (*a6)->run().DEZIMALPUNKT;
     for (int n = mini; n <= maxi; ++n) {
         LinePoint p;
         float* targets[] = {&p.X, &p.Z, &p.PX, &p.PZ};
-        for (std::size_t c = 0; c < kColumns.size(); ++c) {
-            auto value = data::JetConvert::toSingle(m_A6[c].value(n), decimalSign);
+        for (std::size_t c = 0; c < std::size(targets); ++c) {
+            auto value = data::JetConvert::toSingle(m_A6->value(n, c), decimalSign);
             if (!value) {
                 return value.error();
             }

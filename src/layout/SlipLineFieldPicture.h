@@ -3,7 +3,7 @@
 #include "data/Keys.h"
 #include "data/Variant.h"
 #include "drawing/clsGRAFIK.h"
-#include "layout/KeyedColumn.h"
+#include "layout/KeyedRows.h"
 #include "layout/StepRunner.h"
 #include "vb/Expected.h"
 #include "vb/Status.h"
@@ -13,6 +13,7 @@
 #include <functional>
 #include <initializer_list>
 #include <map>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -61,9 +62,12 @@ private:
     vb::Status netExtents();
     vb::Status axisArrows();
     vb::Status netLines();
-    // The non-Null values of an A9 column per net line I1, each line's in I2 order (as read line by line).
-    static vb::Expected<std::map<double, std::vector<data::Variant>>> netLineColumn(data::clsDATEN& A9,
-                                                                                    const char* column);
+    // The non-Null values of X and Z per net line I1, each line's in I2 order (as read line by line).
+    struct NetLine {
+        std::vector<data::Variant> X;
+        std::vector<data::Variant> Z;
+    };
+    static vb::Expected<std::map<double, NetLine>> netLineColumns(data::clsDATEN& A9);
     vb::Status boundaryLines();
     // Second half.
     void stressDiagrams();
@@ -103,7 +107,7 @@ private:
     float m_MSP = 0;
     float m_MK = 0;
     float m_MX = 0;
-    std::vector<KeyedColumn> m_A6; // X, Z, PX, PZ by I2, once read
+    std::optional<KeyedRows> m_A6; // X, Z, PX, PZ by I2, once read
 };
 
 } // namespace layout

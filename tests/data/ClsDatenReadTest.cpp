@@ -115,6 +115,31 @@ TEST_F(ClsDatenTest, TheCollectionReadSkipsNullsAndKeepsTheOldCollectionWithoutR
     EXPECT_FALSE(a2->DTVCOL("NOSUCHCOLUMN", kept)) << "a failure is silent";
 }
 
+// Several columns in one query give each column's values as a read of that column alone would, row by row.
+TEST_F(ClsDatenTest, ReadingSeveralColumnsAtOnceGivesTheRowsOfEachColumnsOwnRead) {
+    run.exec(
+        "INSERT INTO A9 (ID, I1, I2, X, Z) VALUES (7, 2, 2, 4, NULL), (7, 1, 1, 1, 10), (7, 2, 1, 3, 30), "
+        "(8, 1, 1, 99, 99), (7, 1, 1, 2, 20)");
+    auto a9 = table("A9");
+    const data::Keys keys("I1", data::missing, "I2");
+    auto both = a9->readColumns({"X", "Z"}, keys);
+    ASSERT_TRUE(both);
+    EXPECT_EQ((*both).columns, (std::vector<std::string>{"X", "Z", "ID", "I1", "I2"}));
+    for (const auto& [column, at] : {std::pair{"X", 0}, std::pair{"Z", 1}}) {
+        auto alone = a9->DT(column, keys);
+        ASSERT_TRUE(alone);
+        ASSERT_EQ((*alone).size(), (*both).size());
+        EXPECT_EQ((*alone).rowids, (*both).rowids);
+        for (std::size_t r = 0; r < (*alone).size(); ++r) {
+            EXPECT_EQ((*alone).rows[r][0], (*both).rows[r][static_cast<std::size_t>(at)]) << column << r;
+            EXPECT_EQ((*alone).rows[r][2], (*both).rows[r][3]) << "I1 " << r;
+        }
+    }
+    EXPECT_FALSE(a9->readColumns({}, keys));
+    EXPECT_FALSE(a9->readColumns({"X", "Z; DROP TABLE A9"}, keys)) << "only plain names";
+    EXPECT_FALSE(a9->readColumns({"X", "NOSUCHCOLUMN"}, keys));
+}
+
 TEST_F(ClsDatenTest, AFailedReadShowsTheReadMessageAndKeepsTheVariable) {
     auto a2 = table("A2");
     run.dialogs.expectMessage("Wert  kann nicht aus der Spalte NOSUCH der Tabelle A2 eingelesen werden!",
