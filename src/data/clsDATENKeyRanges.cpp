@@ -81,37 +81,32 @@ vb::Expected<clsDATEN::IndexRows> clsDATEN::indexRows(const Keys& keys) const {
         conditions.push_back(bracket(m_ESPID) + " = ?");
         params.emplace_back(m_ESPIDW);
     }
-    std::string sql = "SELECT " + bracket(column) + " FROM " + bracket(m_ETABELLE);
+    std::string from = " FROM " + bracket(m_ETABELLE);
     for (std::size_t i = 0; i < conditions.size(); ++i) {
-        sql += (i == 0 ? " WHERE " : " AND ") + conditions[i];
+        from += (i == 0 ? " WHERE " : " AND ") + conditions[i];
     }
-    sql += " ORDER BY " + bracket(column) + ",rowid";
-    auto stmt = db->prepare(sql);
-    if (!stmt) {
-        return stmt.error();
+    // The count, the first and the last value of the rows in the order of the column and then as stored, in
+    // one statement: the last row of that order is the first of the reverse order (Nulls first, then lowest
+    // to highest), which spares sorting and reading every row.
+    const std::string c = bracket(column);
+    const std::string sql = "SELECT (SELECT COUNT(*)" + from + "), (SELECT " + c + from + " ORDER BY " + c +
+                            ",rowid LIMIT 1), (SELECT " + c + from + " ORDER BY " + c +
+                            " DESC,rowid DESC LIMIT 1)";
+    std::vector<Value> all;
+    for (int i = 0; i < 3; ++i) {
+        all.insert(all.end(), params.begin(), params.end());
     }
-    if (auto st = (*stmt)->bindAll(params); !st) {
-        return st.error();
+    auto rows = db->query(sql, all);
+    if (!rows) {
+        return rows.error();
     }
     IndexRows result;
-    const auto type = jetColumnType(m_ETABELLE, column);
-    Value last;
-    for (;;) {
-        auto more = (*stmt)->step();
-        if (!more) {
-            return more.error();
-        }
-        if (!*more) {
-            break;
-        }
-        last = (*stmt)->column(0);
-        if (result.count == 0) {
-            result.first = JetConvert::fromStored(last, type);
-        }
-        ++result.count;
-    }
+    const auto& row = (*rows).at(0);
+    result.count = row[0].asInteger();
     if (result.count > 0) {
-        result.last = JetConvert::fromStored(last, type);
+        const auto type = jetColumnType(m_ETABELLE, column);
+        result.first = JetConvert::fromStored(row[1], type);
+        result.last = JetConvert::fromStored(row[2], type);
     }
     return result;
 }

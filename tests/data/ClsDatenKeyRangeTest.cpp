@@ -72,6 +72,34 @@ TEST_F(ClsDatenTest, IndexOfANullFirstValueAsksAndGoesOnAfterOk) {
     EXPECT_EQ(vmax, Variant(std::int16_t{4}));
 }
 
+// The smallest and largest value are the first and the last of the rows ordered by the column, Nulls first.
+TEST_F(ClsDatenTest, IndexvTakesTheEndsOfTheColumnsOrder) {
+    struct Case {
+        const char* values; // of KEN in G1, stored in this order
+        Variant first;
+        Variant last;
+        std::int16_t count;
+    };
+    const Case cases[] = {
+        {"(NULL), (NULL)", Variant::null(), Variant::null(), 2},
+        {"('b'), (NULL), ('a')", Variant::null(), Variant("b"), 3},
+        {"('b'), ('c'), ('a'), ('c')", Variant("a"), Variant("c"), 4},
+        {"('x')", Variant("x"), Variant("x"), 1},
+    };
+    auto g1 = table("G1");
+    for (const auto& c : cases) {
+        run.exec("DELETE FROM G1");
+        run.exec(std::string("INSERT INTO G1 (KEN) VALUES ") + c.values);
+        run.exec("UPDATE G1 SET ID = 7, IDOBJEKT = 1, LFDNR = rowid");
+        Variant mini, maxi;
+        std::int16_t an = 0;
+        g1->INDEXV(mini, maxi, an, {"KEN"});
+        EXPECT_EQ(mini, c.first) << c.values;
+        EXPECT_EQ(maxi, c.last) << c.values;
+        EXPECT_EQ(an, c.count) << c.values;
+    }
+}
+
 TEST_F(ClsDatenTest, IndexvGivesTheExactDecimals) {
     run.exec("INSERT INTO A6 (ID, I1, I2, P) VALUES (7, 1, 1, 2.75), (7, 1, 2, -0.125)");
     auto a6 = table("A6");
