@@ -11,8 +11,9 @@
 namespace pages {
 
 // The page host of the pages drawn without windows (render-pages, the page benchmark, tests): the given
-// context and dialogs, the system clock, no progress bar, a main-window frame of 280 × 180 mm, pictures on
-// images, panel clicks, Quit and window operations ignored. DRUCKEN prints through the PDF target (one file
+// context and dialogs, the system clock, no progress bar, a main-window frame of 280 × 180 mm, windows whose
+// surfaces measure text and paint nothing (HeadlessPageWindow), panel clicks, Quit and window operations
+// ignored. DRUCKEN prints through the PDF target (one file
 // per job, named by setFileName) unless another target is set.
 class HeadlessPageHost : public layout::PageHost {
 public:
