@@ -1,5 +1,6 @@
 #include "shell/PicturesDocumentCommand.h"
 
+#include "layout/PageGeometry.h"
 #include "layout/StepRunner.h"
 #include "platform/Desktop.h"
 #include "platform/RtfDocument.h"
@@ -19,8 +20,6 @@
 namespace shell {
 
 namespace {
-
-constexpr double kTwipsPerMm = 56.7;
 
 std::vector<std::uint8_t> pngOf(const QImage& image) {
     QByteArray bytes;
@@ -43,8 +42,8 @@ platform::RtfDocument PicturesDocumentCommand::documentOf(const QWidget& page) {
         document.TypeParagraph();
         // The kept image may be larger than the box: the box shows its top left part.
         const QImage image = box->image().copy(0, 0, box->width(), box->height());
-        document.pastePng(pngOf(image), image.width(), image.height(), box->widthTwips() / kTwipsPerMm,
-                          box->heightTwips() / kTwipsPerMm);
+        document.pastePng(pngOf(image), image.width(), image.height(),
+                          box->widthTwips() / layout::kTwipsPerMm, box->heightTwips() / layout::kTwipsPerMm);
         document.TypeParagraph();
     }
     return document;
