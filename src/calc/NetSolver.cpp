@@ -12,7 +12,8 @@ constexpr const char* kTitle = "Auswertung/Neuberechnung";
 
 NetSolver::NetSolver(const CalcServices& services, CalcStore& store, const NetInputs& inputs,
                      DirectionCheck& check, float progress)
-    : m_services(services), m_store(store), m_in(inputs), m_progress(progress), m_check(check) {}
+    : m_services(services), m_store(store), m_given(inputs), m_in(inputs), m_progress(progress),
+      m_check(check) {}
 
 bool NetSolver::NETZBERECHNUNG() {
     try {
@@ -176,11 +177,14 @@ void NetSolver::writePoint(int i, int bereich, double x, double z, double chiDeg
     m_store.writeNetPoint(row);
 }
 
-bool NetSolver::interiorPoint(int i, PointLine line) {
+bool NetSolver::interiorPoint(int i, PointLine line, bool rayStart) {
     const auto& c = m_in;
     m_n.chi = (m_a.chi + m_b.chi) / 2;
     if (!INNENPUNKT(m_services, phi, c.GAX, c.GAZ, m_a, m_b, m_n, c.NN1, c.PTYP, J, c.C, m_check)) {
         return false;
+    }
+    if (rayStart) {
+        followCornerStart();
     }
     trackDirectionChange(std::abs(m_n.chi - m_a.chi));
     trackDirectionChange(std::abs(m_n.chi - m_b.chi));

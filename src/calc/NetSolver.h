@@ -2,6 +2,7 @@
 
 #include "calc/CalcServices.h"
 #include "calc/CalcStore.h"
+#include "calc/CornerStart.h"
 #include "calc/Diskontinuitaet.h"
 #include "calc/NetInputs.h"
 #include "calc/PointRoutines.h"
@@ -86,14 +87,22 @@ private:
     EndStep substructureEnd();
     void coefficients();
 
+    // The corner start of the fan's rays (CornerStart.h): prepared before the first ray, followed by each
+    // ray's first point. A finer corner net records its ring kCornerRing instead of starting nets of its own.
+    void prepareCornerStart();
+    void followCornerStart();
+    std::optional<RingProfile> cornerNetRing(double spacing, const RingProfile* start);
+    void recordRingPoint(int i, const NetPoint& p, bool onBoundary2 = false);
+
     // Shared pieces of the regions.
     void rowStart();
     void stresses(double x, double z, double s);
     void writePoint(int I, int BEREICH, double x, double z, double chiDegrees, bool full);
     // Row arrays a new interior point is kept in: region 1's or the K line's.
     enum class PointLine { Region1, K };
-    // The interior point from m_a and m_b: computed into m_n, counted in J and kept at place i of `line`.
-    bool interiorPoint(int i, PointLine line);
+    // The interior point from m_a and m_b: computed into m_n, counted in J and kept at place i of `line`. A
+    // ray's first point next to the singular point follows the corner start.
+    bool interiorPoint(int i, PointLine line, bool rayStart = false);
     // Writes the interior point just computed, kept at place i, as a full point of region `bereich`; it is
     // then the last point written.
     void writeInteriorPoint(int i, int bereich);
@@ -112,6 +121,8 @@ private:
 
     const CalcServices& m_services;
     CalcStore& m_store;
+    // The inputs as handed in, for the corner nets, and the solver's working copy.
+    NetInputs m_given;
     NetInputs m_in;
     NetResults m_results;
     float m_progress = 0;
@@ -166,6 +177,14 @@ private:
     int NDISK = 0;
     // The discontinuity's state between substructures (its direction and end-point index).
     DiskontinuitaetState m_disk;
+    // The corner start: the ring the rays' first points follow (none: the relations alone), the share in
+    // which they follow it, and whether this net starts finer corner nets or is one, recording its ring.
+    const RingProfile* m_cornerStart = nullptr;
+    RingProfile m_ownCornerStart;
+    double m_cornerShare = 0;
+    bool m_startsCornerNets = true;
+    RingProfile* m_ringRecord = nullptr;
+    bool m_ringReachedBoundary = false;
 };
 
 } // namespace calc

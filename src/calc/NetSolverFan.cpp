@@ -21,6 +21,9 @@ bool NetSolver::fan(FanEntry entry) {
             TA2R(1) = ta2r;
         }
     } else {
+        if (entry == FanEntry::Rays && NST == 1) {
+            prepareCornerStart();
+        }
         if (entry == FanEntry::MidRay) {
             // Without friction a later substructure continues the ray region 1 left in the K line.
             if (!furtherRayPoints()) {
@@ -103,9 +106,10 @@ bool NetSolver::furtherRayPoints() {
     for (I = IANF + 1; I <= last; ++I) {
         m_a = {XK(I), ZK(I), CHIK(I), SIMK(I)};
         m_b = {XK(I - 1), ZK(I - 1), CHIK(I - 1), SIMK(I - 1)};
-        if (!interiorPoint(I, PointLine::K)) {
+        if (!interiorPoint(I, PointLine::K, NST == 1 && I == IANF + 1)) {
             return false;
         }
+        recordRingPoint(I, m_n);
         writeInteriorPoint(I, 2);
     }
     ++NI9;

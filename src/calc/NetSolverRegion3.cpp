@@ -72,6 +72,7 @@ bool NetSolver::region3BoundaryPoint() {
         return false;
     }
     trackDirectionChange(std::abs(m_n.chi - m_a.chi));
+    recordRingPoint(IEND, m_n, true);
     ++J;
     XK(IEND) = m_n.x;
     ZK(IEND) = m_n.z;
@@ -139,6 +140,7 @@ bool NetSolver::region3InteriorPoints() {
         if (!interiorPoint(I, PointLine::K)) {
             return false;
         }
+        recordRingPoint(I, m_n);
         if (DKL != 0 && IDK <= 0) {
             if (directionFromSingularPoint(m_n.x, m_n.z) > m_disk.ALP3) {
                 IDK = I;

@@ -125,6 +125,32 @@ bool reportFault(const CalcServices& services, const RuntimeFault& fault) {
 
 } // namespace
 
+void slipLinesMeet(const NetPoint& n1, const NetPoint& n2, double CHI, double phi, double& X, double& Z) {
+    const double X1 = n1.x, Z1 = n1.z, CHI1 = n1.chi;
+    const double X2 = n2.x, Z2 = n2.z, CHI2 = n2.chi;
+    // Computed in a frame turned by eps.
+    double a1 = (CHI1 + CHI) / 2;
+    double a2 = (CHI2 + CHI) / 2;
+    const double am = (a1 + a2) / 2;
+    const double eps = phi > 0 ? am - kQuarterAngle : am;
+    a1 -= eps;
+    a2 -= eps;
+    const double se = std::sin(eps);
+    const double ce = std::cos(eps);
+    const double eta1 = X1 * se + Z1 * ce;
+    const double xi1 = X1 * ce - Z1 * se;
+    const double eta2 = X2 * se + Z2 * ce;
+    const double xi2 = X2 * ce - Z2 * se;
+    const double w1 = a1 + kQuarterAngle - phi / 2;
+    const double w2 = a2 - kQuarterAngle + phi / 2;
+    const double k1 = checkedDiv(std::cos(w1), std::sin(w1));
+    const double k2 = checkedDiv(std::cos(w2), std::sin(w2));
+    const double xiN = checkedDiv(checkedValue(eta2 - eta1 + xi1 * k1 - xi2 * k2), k1 - k2);
+    const double etaN = checkedValue((xiN - xi1) * k1 + eta1);
+    X = checkedValue(xiN * ce + etaN * se);
+    Z = checkedValue(-xiN * se + etaN * ce);
+}
+
 bool INNENPUNKT(const CalcServices& services, double phi, double GAX, double GAZ, const NetPoint& p1,
                 const NetPoint& p2, NetPoint& pN, std::int16_t NN1, std::int16_t PTYP, std::int32_t J,
                 double C, DirectionCheck& check) {
@@ -142,27 +168,7 @@ bool INNENPUNKT(const CalcServices& services, double phi, double GAX, double GAZ
         double X = pN.x, Z = pN.z, CHI = pN.chi, S = pN.s;
         double sNew = 0; // the new point's stress value as the previous pass left it
         for (int pass = 1; pass <= NN1; ++pass) {
-            // Intersection of the two straight slip lines, computed in a frame turned by eps.
-            double a1 = (CHI1 + CHI) / 2;
-            double a2 = (CHI2 + CHI) / 2;
-            const double am = (a1 + a2) / 2;
-            const double eps = phi > 0 ? am - kQuarterAngle : am;
-            a1 -= eps;
-            a2 -= eps;
-            const double se = std::sin(eps);
-            const double ce = std::cos(eps);
-            const double eta1 = X1 * se + Z1 * ce;
-            const double xi1 = X1 * ce - Z1 * se;
-            const double eta2 = X2 * se + Z2 * ce;
-            const double xi2 = X2 * ce - Z2 * se;
-            const double w1 = a1 + kQuarterAngle - phi / 2;
-            const double w2 = a2 - kQuarterAngle + phi / 2;
-            const double k1 = checkedDiv(std::cos(w1), std::sin(w1));
-            const double k2 = checkedDiv(std::cos(w2), std::sin(w2));
-            const double xiN = checkedDiv(checkedValue(eta2 - eta1 + xi1 * k1 - xi2 * k2), k1 - k2);
-            const double etaN = checkedValue((xiN - xi1) * k1 + eta1);
-            X = checkedValue(xiN * ce + etaN * se);
-            Z = checkedValue(-xiN * se + etaN * ce);
+            slipLinesMeet(n1, n2, CHI, phi, X, Z);
 
             if (phi > 0) {
                 // The slip-line relations along both lines, integrated by the trapezoidal rule: the mean of

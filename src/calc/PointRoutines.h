@@ -72,6 +72,11 @@ std::int16_t VORZEICHEN(double x);
 // coupling row.
 vb::Status suii(const CalcServices& services, std::int16_t& ii, std::int16_t is_, std::int16_t& ikz);
 
+// Where the first-family slip line through n1 meets the second-family slip line through n2, each straight in
+// the mean of its neighbour's chi and the new point's chi estimate CHI. Throws RuntimeFault where the lines
+// run parallel or a value overflows.
+void slipLinesMeet(const NetPoint& n1, const NetPoint& n2, double CHI, double phi, double& X, double& Z);
+
 // INNENPUNKT: a new interior net point where the first-family slip line through neighbour p1 meets the
 // second-family slip line through neighbour p2 (PTYP 1 exchanges the neighbours first), with chi and s from
 // the stress relations along both lines, NN1 passes (none when NN1 < 1).

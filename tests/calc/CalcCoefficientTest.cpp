@@ -383,21 +383,14 @@ TEST_P(WeightDominated, ConvergesWithoutAQuestion) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Table, WeightDominated,
-    ::testing::Values(WeightCase{"ActiveMinus20", 1, 0, -20, 0.005, 0.005, 0.005},
-                      WeightCase{"ActivePlus20", 1, 0, 20, 0.005, 0.005, 0.005},
-                      WeightCase{"PassiveMinus20", 2, 0, -20, 0.005, 0.005, 0.005},
-                      WeightCase{"PassivePlus20", 2, 0, 20, 0.005, 0.005, 0.005},
-                      WeightCase{"SmoothWall", 1, 0, 0, 0.005, 0.005, 0.005},
-                      // Measured: a spread of 5.4 % and 4.0 % from ANI 20 to 40 (KGA 14.62, 15.22, and 15.35
-                      // at ANI 60). Without surcharge the footing's fan opens only to 70 degrees beyond the
-                      // corner, so region 3 turns chi by 70 degrees in its first step to the base: the first
-                      // boundary-2 point lies a third below the far ratio, the fourth 5 % below, and the
-                      // deficit fades along the base (15.3 at the tenth point, 15.45 at the twentieth). It
-                      // weighs in by the spacing; the net converges, but the corner needs a finer start.
-                      WeightCase{"SmoothFooting", 3, -90, 0, 0.06, 0.045, 0.005}),
-    [](const auto& p) { return std::string(p.param.name); });
+INSTANTIATE_TEST_SUITE_P(Table, WeightDominated,
+                         ::testing::Values(WeightCase{"ActiveMinus20", 1, 0, -20, 0.005, 0.005, 0.005},
+                                           WeightCase{"ActivePlus20", 1, 0, 20, 0.005, 0.005, 0.005},
+                                           WeightCase{"PassiveMinus20", 2, 0, -20, 0.005, 0.005, 0.005},
+                                           WeightCase{"PassivePlus20", 2, 0, 20, 0.005, 0.005, 0.005},
+                                           WeightCase{"SmoothWall", 1, 0, 0, 0.005, 0.005, 0.005},
+                                           WeightCase{"SmoothFooting", 3, -90, 0, 0.03, 0.02, 0.005}),
+                         [](const auto& p) { return std::string(p.param.name); });
 
 // Rankine with a surcharge of almost nothing: still 1/3 (Rankine 1857), where the first-order relations blew
 // up near the stress-free corner.

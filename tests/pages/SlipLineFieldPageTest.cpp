@@ -16,6 +16,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdlib>
 #include <set>
 
 namespace {
@@ -46,7 +48,8 @@ TEST_F(SlipLineFieldPageTest, TheDemoWallShowsNetBoundariesStressesResultantsAnd
     page.show();
     QApplication::processEvents();
     // Every colour of the picture is there: net and arrows black, boundaries brown, stresses and boundary
-    // forces red, tangential forces dark green, weights dark magenta.
+    // forces red, tangential forces dark green, weights dark magenta. Short arrows are smoothed at their
+    // edges, so a colour counts as there when a pixel lies within 16 of it in each channel.
     const QImage picture = page.pictureBox(0)->image();
     std::set<QRgb> colours;
     for (int y = 0; y < picture.height(); ++y) {
@@ -54,9 +57,15 @@ TEST_F(SlipLineFieldPageTest, TheDemoWallShowsNetBoundariesStressesResultantsAnd
             colours.insert(picture.pixel(x, y) & 0xFFFFFFu);
         }
     }
+    const auto near = [&](QRgb wanted) {
+        return std::any_of(colours.begin(), colours.end(), [&](QRgb c) {
+            return std::abs(qRed(c) - qRed(wanted)) <= 16 && std::abs(qGreen(c) - qGreen(wanted)) <= 16 &&
+                   std::abs(qBlue(c) - qBlue(wanted)) <= 16;
+        });
+    };
     for (const QRgb c :
          {qRgb(0, 0, 0), qRgb(119, 62, 36), qRgb(255, 0, 0), qRgb(0, 128, 0), qRgb(128, 0, 128)}) {
-        EXPECT_TRUE(colours.count(c & 0xFFFFFFu)) << QColor(c).name().toStdString();
+        EXPECT_TRUE(near(c)) << QColor(c).name().toStdString();
     }
     saveScreenshot(*window, "page-mdiSEITE1-slip-line-field");
 }

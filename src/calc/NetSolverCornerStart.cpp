@@ -1,0 +1,117 @@
+#include "calc/NetSolver.h"
+
+#include "platform/ProgressSink.h"
+
+#include <cmath>
+
+namespace calc {
+
+namespace {
+
+// A corner net asks nothing and shows nothing: every box is cancelled unseen. A corner net that ends early
+// leaves its ring incomplete, and the rays then start from the relations alone.
+class UnseenDialogs : public platform::Dialogs {
+public:
+    platform::MsgResult messageBox(const std::string&, platform::MsgButtons, platform::MsgIcon,
+                                   const std::string&) override {
+        return platform::MsgResult::Cancel;
+    }
+    std::optional<std::string> inputBox(const std::string&, const std::string&, const std::string&) override {
+        return std::nullopt;
+    }
+    std::optional<std::string> chooseFolder(const std::string&, const std::string&) override {
+        return std::nullopt;
+    }
+};
+
+} // namespace
+
+// Before the first ray of the first substructure: the share of the corner start in this net's first ring
+// and, for the calculation's own net, the ring of the finer corner nets behind it. Level l's net has the
+// spacing DEL / (kCornerRing - 1)^l; the finest level with a share starts from the relations alone.
+void NetSolver::prepareCornerStart() {
+    const auto& c = m_in;
+    m_cornerShare = 0;
+    const double weight = std::hypot(c.GAX, c.GAZ);
+    if (c.PH <= 0 || weight <= 0 || ANI(1) < 2) {
+        return;
+    }
+    const double s0 = SIMK(1);
+    const double r = std::hypot(XK(2) - XK(1), ZK(2) - ZK(1));
+    m_cornerShare = cornerStartShare(s0, weight, r);
+    if (m_ringRecord != nullptr && ANI(1) >= kCornerRing) {
+        // The ring starts on the last slip line of region 1, the fan's edge.
+        m_ringRecord->add(XK(kCornerRing) - XK(1), ZK(kCornerRing) - ZK(1), CHIK(kCornerRing));
+    }
+    if (m_cornerShare <= 0 || !m_startsCornerNets) {
+        return;
+    }
+    const double scale = 1.0 / (kCornerRing - 1);
+    int levels = 1;
+    while (levels < kCornerLevels && cornerStartShare(s0, weight, r * std::pow(scale, levels)) > 0) {
+        ++levels;
+    }
+    std::optional<RingProfile> finer;
+    for (int level = levels; level >= 1; --level) {
+        finer = cornerNetRing(DEL(1) * std::pow(scale, level), finer ? &*finer : nullptr);
+    }
+    if (finer) {
+        m_ownCornerStart = *finer;
+        m_cornerStart = &m_ownCornerStart;
+    }
+}
+
+// A ray's first point, computed from the relations, takes chi from the corner start in the share the start
+// holds in this net, and its place and stress value with it.
+void NetSolver::followCornerStart() {
+    if (m_cornerStart == nullptr || m_cornerShare <= 0) {
+        return;
+    }
+    const auto& c = m_in;
+    const auto chi = chiOnProfile(phi, c.GAX, c.GAZ, m_a, m_b, c.PTYP, *m_cornerStart, m_n.chi);
+    if (!chi) {
+        return;
+    }
+    m_n = ringPointWithChi(phi, c.GAX, c.GAZ, m_a, m_b, c.PTYP, m_n.chi + m_cornerShare * (*chi - m_n.chi));
+}
+
+// The ring kCornerRing of a corner net of the first substructure alone with the given spacing, whose rays
+// start from `start`; nothing when the net does not reach boundary 2 on that ring or the ring folds.
+std::optional<RingProfile> NetSolver::cornerNetRing(double spacing, const RingProfile* start) {
+    NetInputs in = m_given;
+    in.BVERF = 1;
+    in.KZMAX = 1;
+    in.ANZKZ = 1;
+    in.ANI = {0, kCornerRing};
+    in.DEL = {0, spacing};
+    in.I9 = {0, 1};
+    in.I7 = {0, 1};
+    in.NFZ = m_in.NFZ;
+    in.HB = spacing;
+    UnseenDialogs unseen;
+    platform::NullProgressSink noProgress;
+    const CalcServices services{unseen, noProgress, m_services.decimalSign};
+    DirectionCheck check;
+    check.IENDE = 1;
+    check.sinGAAccepted = true;
+    NetSolver net(services, m_store, in, check, 0);
+    RingProfile ring;
+    net.m_startsCornerNets = false;
+    net.m_cornerStart = start;
+    net.m_ringRecord = &ring;
+    net.NETZBERECHNUNG();
+    if (!net.m_ringReachedBoundary || !ring.usable()) {
+        return std::nullopt;
+    }
+    return ring;
+}
+
+void NetSolver::recordRingPoint(int i, const NetPoint& p, bool onBoundary2) {
+    if (m_ringRecord == nullptr || NST != 1 || i != kCornerRing) {
+        return;
+    }
+    m_ringRecord->add(p.x - XK(1), p.z - ZK(1), p.chi);
+    m_ringReachedBoundary = m_ringReachedBoundary || onBoundary2;
+}
+
+} // namespace calc
