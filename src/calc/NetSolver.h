@@ -41,10 +41,11 @@ struct NetResults {
 // also advances the progress bar from `progress` by 65 in all.
 //
 // A substructure is built in this order: head, boundary 1, region 1 and its coupling points, the central fan
-// set-up (or a stress discontinuity in place of the fan), the fan, region 3 up to boundary 2, and the
-// substructure end; each stage lives in its own source file. A message that ends the run makes the solver
-// return False at once, writing nothing further. A run-time failure shows the error box "Auswerten" and ends
-// the run with False as well.
+// set-up (or a stress discontinuity in place of the fan), the fan (whose rays' first points follow finer nets
+// of the corner where the singular point's stress is small against the weight, CornerStart.h), region 3 up
+// to boundary 2, and the substructure end; each stage lives in its own source file. A message that ends the
+// run makes the solver return False at once, writing nothing further. A run-time failure shows the error box
+// "Auswerten" and ends the run with False as well.
 class NetSolver {
 public:
     // `check` is the calculation's change-of-direction check: its answers hold for every net of the

@@ -8,8 +8,8 @@ namespace calc {
 
 namespace {
 
-// A corner net asks nothing and shows nothing: every box is cancelled unseen. A corner net that ends early
-// leaves its ring incomplete, and the rays then start from the relations alone.
+// A corner net asks nothing and shows nothing: every box is cancelled unseen. A corner net that ends before
+// its ring reaches boundary 2 hands no ring on, and the coarser net's rays start from the relations alone.
 class UnseenDialogs : public platform::Dialogs {
 public:
     platform::MsgResult messageBox(const std::string&, platform::MsgButtons, platform::MsgIcon,
@@ -28,7 +28,7 @@ public:
 
 // Before the first ray of the first substructure: the share of the corner start in this net's first ring
 // and, for the calculation's own net, the ring of the finer corner nets behind it. Level l's net has the
-// spacing DEL / (kCornerRing - 1)^l; the finest level with a share starts from the relations alone.
+// spacing DEL / (kCornerRing - 1)^l; the finest level run starts from the relations alone.
 void NetSolver::prepareCornerStart() {
     const auto& c = m_in;
     m_cornerShare = 0;
