@@ -72,7 +72,12 @@ void NetSolver::followCornerStart() {
     if (!chi) {
         return;
     }
-    m_n = ringPointWithChi(phi, c.GAX, c.GAZ, m_a, m_b, c.PTYP, m_n.chi + m_cornerShare * (*chi - m_n.chi));
+    try {
+        m_n =
+            ringPointWithChi(phi, c.GAX, c.GAZ, m_a, m_b, c.PTYP, m_n.chi + m_cornerShare * (*chi - m_n.chi));
+    } catch (const RuntimeFault&) {
+        // A place that cannot be computed keeps the point the relations gave.
+    }
 }
 
 // The ring kCornerRing of a corner net of the first substructure alone with the given spacing, whose rays
