@@ -44,7 +44,7 @@ double RingProfile::chiAt(double theta) const {
     return m_chi[at(n - 1)];
 }
 
-double cornerStartShare(double s0, double weight, double r) {
+double weightShare(double s0, double weight, double r) {
     const double cell = weight * r;
     if (cell <= 0) {
         return 0;

@@ -73,6 +73,9 @@ private:
     void setUp();
     bool head();
     bool boundary1();
+    double groundChiUnderWeight(double chi, double s, double spacing);
+    double weightLean() const;
+    double weightIntoGround() const;
     bool region1();
     void couplingRegion1();
     FanEntry fanSetUp();

@@ -1,5 +1,6 @@
 #include "calc/NetSolver.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace calc {
@@ -94,6 +95,9 @@ bool NetSolver::boundary1() {
                 m_deStar1 = deStar;
             }
         }
+        if (c.PH > 0) {
+            chi = groundChiUnderWeight(chi, s, del);
+        }
         SIM(I) = s;
         CHI(I) = chi;
         CHIG(I) = chi / kDegreeFactor;
@@ -119,6 +123,40 @@ bool NetSolver::boundary1() {
     CHIGK(IANF) = CHIG(IANF);
     SIMK(IANF) = SIM(IANF);
     return true;
+}
+
+// The weight's inclination to the ground's inward normal, which points at beta - 90 degrees from the z axis.
+double NetSolver::weightLean() const {
+    return beta - kHalfPiSingle - std::atan2(m_in.GAX, m_in.GAZ);
+}
+
+// The part of the weight that presses into the ground (stress per metre of depth); none when the weight
+// points out of it.
+double NetSolver::weightIntoGround() const {
+    return std::max(0.0, std::hypot(m_in.GAX, m_in.GAZ) * std::cos(weightLean()));
+}
+
+// chi of a ground point that carries the stress value s. Under a ground without load the soil's own weight
+// sets the state: on an inclined ground the stress on planes along it is the weight of the soil above, so it
+// leans against the ground's normal as the weight does, whatever inclination delta 1 gives the (vanishing)
+// load. A stress state that followed delta 1 there would turn chi by up to 70 degrees within the first row of
+// region 1 and swing from row to row. Where the load's stress is small against the weight across one spacing,
+// chi therefore turns towards the weight's state in the share weightShare gives; a slope steeper than the
+// friction angle has no such state and keeps chi.
+double NetSolver::groundChiUnderWeight(double chi, double s, double spacing) {
+    const double share = weightShare(s, weightIntoGround(), spacing);
+    if (share <= 0) {
+        return chi;
+    }
+    const double lean = weightLean();
+    const double ratio = std::sin(lean) / SIPH;
+    if (std::abs(ratio) >= 1) {
+        return chi;
+    }
+    const double eps = std::asin(ratio);
+    const double weightChi =
+        m_in.PTYP == 1 ? beta - (eps + lean) / 2 - kHalfPiSingle : beta + (eps - lean) / 2;
+    return chi + share * (weightChi - chi);
 }
 
 } // namespace calc

@@ -32,13 +32,13 @@ public:
 void NetSolver::prepareCornerStart() {
     const auto& c = m_in;
     m_cornerShare = 0;
-    const double weight = std::hypot(c.GAX, c.GAZ);
+    const double weight = weightIntoGround();
     if (c.PH <= 0 || weight <= 0 || ANI(1) < 2) {
         return;
     }
     const double s0 = SIMK(1);
     const double r = std::hypot(XK(2) - XK(1), ZK(2) - ZK(1));
-    m_cornerShare = cornerStartShare(s0, weight, r);
+    m_cornerShare = weightShare(s0, weight, r);
     if (m_ringRecord != nullptr && ANI(1) >= kCornerRing) {
         // The ring starts on the last slip line of region 1, the fan's edge.
         m_ringRecord->add(XK(kCornerRing) - XK(1), ZK(kCornerRing) - ZK(1), CHIK(kCornerRing));
@@ -48,7 +48,7 @@ void NetSolver::prepareCornerStart() {
     }
     const double scale = 1.0 / (kCornerRing - 1);
     int levels = 1;
-    while (levels < kCornerLevels && cornerStartShare(s0, weight, r * std::pow(scale, levels)) > 0) {
+    while (levels < kCornerLevels && weightShare(s0, weight, r * std::pow(scale, levels)) > 0) {
         ++levels;
     }
     std::optional<RingProfile> finer;

@@ -1,9 +1,11 @@
 #include "calc/PointRoutines.h"
 
+#include "calc/CornerStart.h"
 #include "calc/RuntimeFault.h"
 #include "platform/ErrorBox.h"
 #include "vb/VbMath.h"
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -195,9 +197,20 @@ bool INNENPUNKT(const CalcServices& services, double phi, double GAX, double GAZ
                 // Stress-free along both lines (two stress-free neighbours in the first pass) leaves chi out
                 // of both relations: the pass keeps its direction, and s follows from the first relation.
                 if (m1 != 0 || m2 != 0) {
-                    CHI = checkedDiv(checkedValue(checkedDiv(S1 - S2, tph) + 2 * (m1 * CHI1 + m2 * CHI2) -
-                                                  checkedDiv(T1 + T2, sph)),
-                                     checkedValue(2 * (m1 + m2)));
+                    const double solved =
+                        checkedDiv(checkedValue(checkedDiv(S1 - S2, tph) + 2 * (m1 * CHI1 + m2 * CHI2) -
+                                                checkedDiv(T1 + T2, sph)),
+                                   checkedValue(2 * (m1 + m2)));
+                    // The first pass divides the weight of the step by the neighbours' stress values alone:
+                    // where both are small against it (two points of a ground under a tiny load) a slight
+                    // imbalance of the weight terms turns chi by tens of degrees, and the later passes
+                    // start from there. The pass keeps its direction in the share in which the weight
+                    // outweighs the larger of both stress values, as it keeps it without any stress.
+                    const double keep =
+                        pass == 1 ? weightShare(std::max(S1, S2), std::hypot(GAX, GAZ),
+                                                (std::hypot(X - X1, Z - Z1) + std::hypot(X - X2, Z - Z2)) / 2)
+                                  : 0.0;
+                    CHI = solved + keep * (CHI - solved);
                 }
                 S = checkedValue(S1 - 2 * m1 * (CHI - CHI1) * tph - checkedDiv(T1, cph));
                 sNew = S;

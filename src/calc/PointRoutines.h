@@ -90,7 +90,8 @@ void slipLinesMeet(const NetPoint& n1, const NetPoint& n2, double CHI, double ph
 // unless check.IENDE is 1 already (then it returns true at once): Cancel returns false, OK sets check.IENDE =
 // 1 and returns true; MAXDECH and YMAX then stay. Otherwise a larger change becomes MAXDECH with YMAX = J
 // + 1. Two stress-free neighbours (S1 = S2 = 0, phi > 0) leave chi out of both relations: each pass keeps its
-// direction estimate and takes s from the first relation.
+// direction estimate and takes s from the first relation. Where both neighbours' stress values are small
+// against the weight of the step, the first pass keeps its estimate in the share weightShare gives.
 // A run-time failure (parallel slip lines, S1 + S2 = 0 otherwise, C = 0 for phi <= 0, an overflow) shows the
 // error box titled "Auswerten" and returns false whichever button is pressed; pN is then not to be used. The
 // solver ends the net with failure when the result is false; when check.IENDE is 1 after the call it ends the

@@ -301,14 +301,15 @@ TEST(NetSolverPieces, DirectionOfAPointLevelWithTheSingularPoint) {
 
 namespace {
 
-// Walls and a smooth strip footing on soil whose weight dominates (phi 30, gamma 20, c 0, HB 1): the problem
-// has no length scale without surcharge, so the boundary-2 stress grows in proportion to depth (walls) or
-// distance from the edge (footing), and the weight coefficient neither depends on the net's spacing nor
-// jumps with a tiny surcharge. No question box in any of them.
+// Walls and a smooth strip footing on soil whose weight dominates (phi 30, gamma 20, c 0, HB 1), under level
+// or inclined ground: the problem has no length scale without surcharge, so the boundary-2 stress grows in
+// proportion to depth (walls) or distance from the edge (footing), and the weight coefficient neither depends
+// on the net's spacing nor jumps with a tiny surcharge. No question box in any of them.
 struct WeightCase {
     const char* name;
     int PTYP;
     double AL, DE2R;
+    double BE;                 // the ground's direction: 90 level, above 90 rising from the wall
     double spreadTolerance;    // P2R over depth or distance, boundary-2 points after the third
     double spacingTolerance;   // KGA from ANI 20 to ANI 40 at half the spacing
     double surchargeTolerance; // KGA from A1R 0 to A1R 0.01
@@ -321,6 +322,7 @@ protected:
         set("E2", "PTYP", c.PTYP);
         set("E2", "AL", c.AL);
         set("E2", "DE2R", c.DE2R);
+        set("E2", "BE", c.BE);
         set("E2", "A1R", A1R);
         set("E2", "HB", 1);
         set("E3", "GAZ", 20);
@@ -383,14 +385,22 @@ TEST_P(WeightDominated, ConvergesWithoutAQuestion) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Table, WeightDominated,
-                         ::testing::Values(WeightCase{"ActiveMinus20", 1, 0, -20, 0.005, 0.005, 0.005},
-                                           WeightCase{"ActivePlus20", 1, 0, 20, 0.005, 0.005, 0.005},
-                                           WeightCase{"PassiveMinus20", 2, 0, -20, 0.005, 0.005, 0.005},
-                                           WeightCase{"PassivePlus20", 2, 0, 20, 0.005, 0.005, 0.005},
-                                           WeightCase{"SmoothWall", 1, 0, 0, 0.005, 0.005, 0.005},
-                                           WeightCase{"SmoothFooting", 3, -90, 0, 0.03, 0.02, 0.005}),
-                         [](const auto& p) { return std::string(p.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Table, WeightDominated,
+    ::testing::Values(WeightCase{"ActiveMinus20", 1, 0, -20, 90, 0.005, 0.005, 0.005},
+                      WeightCase{"ActivePlus20", 1, 0, 20, 90, 0.005, 0.005, 0.005},
+                      WeightCase{"PassiveMinus20", 2, 0, -20, 90, 0.005, 0.005, 0.005},
+                      WeightCase{"PassivePlus20", 2, 0, 20, 90, 0.005, 0.005, 0.005},
+                      WeightCase{"SmoothWall", 1, 0, 0, 90, 0.005, 0.005, 0.005},
+                      WeightCase{"SmoothFooting", 3, -90, 0, 90, 0.03, 0.02, 0.005},
+                      // A load normal to an unloaded slope swung chi from row to row of region 1: these
+                      // gave 1e5 or failed (smooth wall, ground rising at 20 degrees), drifted by 1.4 %
+                      // with the spacing (passive, rising at 10 degrees), or failed with A1R 0.01 (footing
+                      // beside ground falling at 10 degrees).
+                      WeightCase{"ActiveRisingGround", 1, 0, 0, 110, 0.005, 0.005, 0.005},
+                      WeightCase{"PassiveRisingGround", 2, 0, 10, 100, 0.005, 0.005, 0.005},
+                      WeightCase{"FootingBesideFallingGround", 3, -90, 0, 80, 0.03, 0.02, 0.005}),
+    [](const auto& p) { return std::string(p.param.name); });
 
 // Rankine with a surcharge of almost nothing: still 1/3 (Rankine 1857), where the first-order relations blew
 // up near the stress-free corner.

@@ -95,18 +95,25 @@ TEST_F(CalcDiscontinuity, LaterSubstructuresReuseTheDirection) {
 }
 
 // Soil weight only, no surcharge and no cohesion: region 1 under the stress-free slope is the slope's own
-// limit state (chi 11.58 degrees below ground rising at 20 degrees, phi 30), whose bounding slip line is
-// steeper than any direction the jump allows. The construction gives up with its one message; the
-// stress-free singular point raises no division by zero on the way.
-TEST_F(CalcDiscontinuity, UnloadedGroundWithoutCohesion) {
+// limit state from the ground on (chi 11.58 degrees below ground rising at 20 degrees, phi 30), not the
+// state of a load normal to the ground. From there to the smooth wall chi falls, so the fan overlaps
+// nothing and no discontinuity takes its place. KGA lies above Coulomb's planar-wedge value (0.2794), which
+// bounds the active thrust from below.
+TEST_F(CalcDiscontinuity, UnloadedGroundWithoutCohesionHasTheSlopesOwnState) {
     set("E2", "A1R", 0);
     set("E3", "GAZ", 10);
     set("E2", "HB", 3);
     substructures({{9, 0.5, 1, 1}});
-    dialogs.expectMessage(" ABBRUCH:  ALPH1 = ", platform::MsgResult::Ok);
-    EXPECT_FALSE(calculate());
-    ASSERT_EQ(dialogs.shown().size(), 1u);
-    EXPECT_EQ(count("A2 WHERE ID=1 AND BEREICH IN (10, 30)"), 0);
+    ASSERT_TRUE(calculate());
+    EXPECT_TRUE(dialogs.shown().empty());
+    EXPECT_EQ(a5("DK"), 0);
+    const auto region1 = rows("SELECT CHI FROM A2 WHERE ID=1 AND BEREICH=1");
+    ASSERT_EQ(region1.size(), 45U);
+    for (const auto& r : region1) {
+        EXPECT_NEAR(r[0].asReal(), 11.58, 0.005);
+    }
+    EXPECT_GT(a5("KGA"), 0.2794);
+    EXPECT_LT(a5("KGA"), 0.2883);
 }
 
 // The resultant E of a chain is the force on the wall: the trapezoids between consecutive boundary-2
@@ -139,10 +146,10 @@ TEST_F(CalcDiscontinuity, ResultantOfAChainFollowsTheWall) {
 
 namespace {
 
-// Under heavy weight without surcharge region 1's bounding slip line bends above every direction the jump
-// allows: the construction gives up with its message and the calculation fails without a further box.
+// Under heavy weight and a light surcharge region 1's bounding slip line bends above every direction the
+// jump allows: the construction gives up with its message and the calculation fails without a further box.
 TEST_F(CalcDiscontinuity, NoAdmissibleDirectionEndsTheCalculation) {
-    set("E2", "A1R", 0);
+    set("E2", "A1R", 5);
     set("E3", "GAZ", 20);
     set("E2", "HB", 3);
     substructures({{9, 0.5, 2, 1}, {9, 1.0, 2, 1}});

@@ -53,15 +53,15 @@ struct Share {
     double s0, weight, r, expected;
 };
 
-class CornerStartShare : public ::testing::TestWithParam<Share> {};
+class WeightShare : public ::testing::TestWithParam<Share> {};
 
 // 1 without stress at the singular point, 0 once its stress reaches the weight across the first cell.
-TEST_P(CornerStartShare, FallsWithTheSingularPointsStress) {
+TEST_P(WeightShare, FallsWithTheSingularPointsStress) {
     const auto& c = GetParam();
-    EXPECT_NEAR(calc::cornerStartShare(c.s0, c.weight, c.r), c.expected, 1e-12);
+    EXPECT_NEAR(calc::weightShare(c.s0, c.weight, c.r), c.expected, 1e-12);
 }
 
-INSTANTIATE_TEST_SUITE_P(Table, CornerStartShare,
+INSTANTIATE_TEST_SUITE_P(Table, WeightShare,
                          ::testing::Values(Share{0, 20, 0.1, 1}, Share{1, 20, 0.1, 1.0 / 3},
                                            Share{2, 20, 0.1, 0}, Share{50, 20, 0.1, 0}, Share{0, 0, 0.1, 0}));
 

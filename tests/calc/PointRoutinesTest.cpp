@@ -210,6 +210,33 @@ TEST(PointRoutines, INNENPUNKT) {
     }
 }
 
+// Under ground inclined at 5 degrees with almost no load the soil's weight sets the state: chi as on planes
+// along the ground carrying the weight above them, s growing with depth. With a surcharge of 0.01 the ground
+// points take that chi up to a few hundredths of a degree, and a point of region 1's first row keeps it. The
+// first pass used to divide the weight of the step by the ground's tiny stress alone, so that those
+// hundredths turned chi by 9 degrees, which the later passes kept.
+TEST(PointRoutines, INNENPUNKTKeepsTheStateOfAnAlmostUnloadedSlope) {
+    const double beta = 95 * kDegreeFactor;
+    const double lean = beta - calc::kHalfPiSingle; // 5 degrees: the weight against the ground's normal
+    const double eps = std::asin(std::sin(lean) / std::sin(kPhi30));
+    for (const std::int16_t ptyp : {std::int16_t{1}, std::int16_t{2}}) {
+        const double slope =
+            ptyp == 1 ? beta - (eps + lean) / 2 - calc::kHalfPiSingle : beta + (eps - lean) / 2;
+        for (const double s : {0.0, 0.0067}) {
+            SCOPED_TRACE(testing::Message() << "PTYP " << ptyp << ", s " << s);
+            Fixture f;
+            DirectionCheck check{90, 0, 0, 0};
+            const double chi = slope + 0.02 * kDegreeFactor;
+            const NetPoint near{0, 0, chi, s};
+            const NetPoint far{0.25 * std::sin(beta), 0.25 * std::cos(beta), chi, s};
+            NetPoint n{0, 0, chi, 0};
+            ASSERT_TRUE(calc::INNENPUNKT(f.services, kPhi30, 0, 20, far, near, n, 5, ptyp, 11, 0, check));
+            EXPECT_NEAR(n.chi, slope, 0.1 * kDegreeFactor);
+            EXPECT_GT(n.z, 0);
+        }
+    }
+}
+
 TEST(PointRoutines, INNENPUNKTChangeOfDirection) {
     // Without friction the new chi is -0.425 against the neighbours' 0.1 and 0.05.
     const NetPoint p1{-1, 0, 0.1, 100};
