@@ -394,9 +394,9 @@ INSTANTIATE_TEST_SUITE_P(
                       WeightCase{"SmoothWall", 1, 0, 0, 90, 0.005, 0.005, 0.005},
                       WeightCase{"SmoothFooting", 3, -90, 0, 90, 0.03, 0.02, 0.005},
                       // A load normal to an unloaded slope swung chi from row to row of region 1: these
-                      // gave 1e5 or failed (smooth wall, ground rising at 20 degrees), drifted by 1.4 %
-                      // with the spacing (passive, rising at 10 degrees), or failed with A1R 0.01 (footing
-                      // beside ground falling at 10 degrees).
+                      // gave 1e5 or failed (smooth wall, ground rising at 20 degrees), strayed by 0.8 % from
+                      // a pressure in proportion to depth (passive, rising at 10 degrees), or failed with
+                      // A1R 0.01 (footing beside ground falling at 10 degrees).
                       WeightCase{"ActiveRisingGround", 1, 0, 0, 110, 0.005, 0.005, 0.005},
                       WeightCase{"PassiveRisingGround", 2, 0, 10, 100, 0.005, 0.005, 0.005},
                       WeightCase{"FootingBesideFallingGround", 3, -90, 0, 80, 0.03, 0.02, 0.005}),
