@@ -2,7 +2,6 @@
 
 #include "calc/RuntimeFault.h"
 
-#include <algorithm>
 #include <cmath>
 
 namespace calc {
@@ -44,14 +43,6 @@ double RingProfile::chiAt(double theta) const {
     return m_chi[at(n - 1)];
 }
 
-double weightShare(double s0, double weight, double r) {
-    const double cell = weight * r;
-    if (cell <= 0) {
-        return 0;
-    }
-    return std::max(0.0, (cell - s0) / (cell + s0));
-}
-
 NetPoint ringPointWithChi(double phi, double GAX, double GAZ, const NetPoint& p1, const NetPoint& p2,
                           std::int16_t PTYP, double chi) {
     const NetPoint& n1 = PTYP == 1 ? p2 : p1;
@@ -68,12 +59,12 @@ NetPoint ringPointWithChi(double phi, double GAX, double GAZ, const NetPoint& p1
     if (PTYP == 1) {
         const double line = mean - shift;
         const double weight = GAZ * std::sin(mean + shift) - GAX * std::cos(mean + shift);
-        const double step = (p.x - p1.x) * std::sin(line) + (p.z - p1.z) * std::cos(line);
+        const double step = stepAlong(line, p.x - p1.x, p.z - p1.z);
         p.s = checkedDiv(p1.s * (1 + turn * tph) + weight * step / cph, 1 - turn * tph);
     } else {
         const double line = mean + shift;
         const double weight = GAZ * std::sin(mean - shift) - GAX * std::cos(mean - shift);
-        const double step = (p.x - p1.x) * std::sin(line) + (p.z - p1.z) * std::cos(line);
+        const double step = stepAlong(line, p.x - p1.x, p.z - p1.z);
         p.s = checkedDiv(p1.s * (1 - turn * tph) - weight * step / cph, 1 + turn * tph);
     }
     checkedValue(p.s);

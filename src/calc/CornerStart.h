@@ -45,12 +45,6 @@ private:
     bool m_folded = false;
 };
 
-// How far the soil's weight outweighs the stress value s0 across a cell of width r, as the share in which a
-// first ring or a stress-free ground follows the state the weight alone sets up: 1 without stress, falling to
-// 0 where s0 reaches the weight `weight` (stress per metre) across the cell, (weight * r - s0) / (weight * r
-// + s0), and 0 beyond.
-double weightShare(double s0, double weight, double r);
-
 // The first point of a ray next to the singular point: where the slip line through the previous ray's first
 // point p1 meets the ray from the singular point p2 (PTYP 1 exchanges the families, as INNENPUNKT does),
 // with the stress value from the relation along the line through p1 (trapezoidal rule) and the direction chi

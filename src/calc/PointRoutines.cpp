@@ -1,6 +1,5 @@
 #include "calc/PointRoutines.h"
 
-#include "calc/CornerStart.h"
 #include "calc/RuntimeFault.h"
 #include "platform/ErrorBox.h"
 #include "vb/VbMath.h"
@@ -54,14 +53,21 @@ vb::Status suii(const CalcServices& services, std::int16_t& ii, std::int16_t is_
     return {};
 }
 
-namespace {
+double weightShare(double s0, double weight, double r) {
+    const double cell = weight * r;
+    if (cell <= 0) {
+        return 0;
+    }
+    return std::max(0.0, (cell - s0) / (cell + s0));
+}
 
-// The signed length of the step (dx, dz) along the slip-line direction psi: the distance, positive when the
-// step runs forward along (sin psi, cos psi). The step lies on that line, so this is its length with the sign
-// of its sense; a sign taken from dz alone is lost where the line runs level with the ground.
 double stepAlong(double psi, double dx, double dz) {
+    // The step lies on that line, so this is its length with the sign of its sense; a sign taken from dz
+    // alone is lost where the line runs level with the ground.
     return checkedValue(dx * std::sin(psi) + dz * std::cos(psi));
 }
+
+namespace {
 
 double degrees(double radians) {
     return checkedDiv(radians, kDegreeFactor);

@@ -72,6 +72,16 @@ std::int16_t VORZEICHEN(double x);
 // coupling row.
 vb::Status suii(const CalcServices& services, std::int16_t& ii, std::int16_t is_, std::int16_t& ikz);
 
+// How far the soil's weight outweighs the stress value s0 across a cell of width r, as the share in which a
+// first ring or a stress-free ground follows the state the weight alone sets up: 1 without stress, falling to
+// 0 where s0 reaches the weight `weight` (stress per metre) across the cell, (weight * r - s0) / (weight * r
+// + s0), and 0 beyond.
+double weightShare(double s0, double weight, double r);
+
+// The signed length of the step (dx, dz) along the slip-line direction psi: the distance, positive when the
+// step runs forward along (sin psi, cos psi). Throws RuntimeFault on an overflow.
+double stepAlong(double psi, double dx, double dz);
+
 // Where the first-family slip line through n1 meets the second-family slip line through n2, each straight in
 // the mean of its neighbour's chi and the new point's chi estimate CHI. Throws RuntimeFault where the lines
 // run parallel or a value overflows.
