@@ -2,6 +2,7 @@
 
 #include "data/DatabaseError.h"
 #include "data/HiddenSibling.h"
+#include "data/SqliteError.h"
 
 #include <sqlite3.h>
 
@@ -52,13 +53,13 @@ vb::Expected<std::shared_ptr<Database>> Database::open(const std::string& path, 
     sqlite3* db = nullptr;
     const int rc = sqlite3_open_v2(path.c_str(), &db, flags, nullptr);
     if (rc != SQLITE_OK) {
-        vb::Error err = databaseError(db ? sqlite3_errmsg(db) : sqlite3_errstr(rc));
+        vb::Error err = databaseFileError(db ? sqlite3_errmsg(db) : sqlite3_errstr(rc), path);
         sqlite3_close_v2(db);
         return err;
     }
     std::shared_ptr<Database> result(new Database(db, path));
-    sqlite3_busy_timeout(db, 5000);
-    // SQLite opens lazily: a file that is no database shows up only on the first read.
+    sqlite3_busy_timeout(db, kBusyTimeoutMs);
+    // SQLite opens lazily: a file that is no database (or is locked) shows up only on the first read.
     if (auto st = result->exec("SELECT count(*) FROM sqlite_master"); !st) {
         return st.error();
     }
@@ -85,7 +86,7 @@ void Database::close() {
 }
 
 vb::Error Database::lastError() const {
-    return databaseError(m_db ? sqlite3_errmsg(m_db) : "Die Datenbank ist geschlossen.");
+    return m_db ? sqliteError(m_db) : databaseError("Die Datenbank ist geschlossen.");
 }
 
 vb::Status Database::exec(const std::string& sql) {
@@ -94,7 +95,7 @@ vb::Status Database::exec(const std::string& sql) {
     }
     char* message = nullptr;
     if (sqlite3_exec(m_db, sql.c_str(), nullptr, nullptr, &message) != SQLITE_OK) {
-        vb::Error err = databaseError(message ? message : sqlite3_errmsg(m_db));
+        vb::Error err = sqliteError(m_db, message ? message : sqlite3_errmsg(m_db));
         sqlite3_free(message);
         return err;
     }
@@ -149,19 +150,20 @@ vb::Status Database::backupInto(const std::string& file) {
     sqlite3* dest = nullptr;
     if (sqlite3_open_v2(file.c_str(), &dest, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) !=
         SQLITE_OK) {
-        vb::Error err = databaseError(dest ? sqlite3_errmsg(dest) : "Die Kopie kann nicht angelegt werden.");
+        vb::Error err =
+            databaseFileError(dest ? sqlite3_errmsg(dest) : "Die Kopie kann nicht angelegt werden.", file);
         sqlite3_close_v2(dest);
         return err;
     }
     vb::Status result;
     sqlite3_backup* backup = sqlite3_backup_init(dest, "main", m_db, "main");
     if (!backup) {
-        result = databaseError(sqlite3_errmsg(dest));
+        result = databaseFileError(sqlite3_errmsg(dest), file);
     } else {
         const int rc = sqlite3_backup_step(backup, -1);
         sqlite3_backup_finish(backup);
         if (rc != SQLITE_DONE) {
-            result = databaseError(sqlite3_errstr(rc));
+            result = databaseFileError(sqlite3_errstr(rc), file);
         }
     }
     if (sqlite3_close(dest) != SQLITE_OK && result.ok()) {

@@ -46,6 +46,8 @@ public:
         OpenOrCreate, // creates an empty database when the file is missing
         ReadOnly,     // the file must exist; nothing is written
     };
+    // How long a connection waits for another connection's lock before it reports "database is locked".
+    static constexpr int kBusyTimeoutMs = 5000;
 
     static vb::Expected<std::shared_ptr<Database>> open(const std::string& path,
                                                         Mode mode = Mode::OpenExisting);

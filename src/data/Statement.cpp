@@ -1,6 +1,7 @@
 #include "data/Statement.h"
 
 #include "data/DatabaseError.h"
+#include "data/SqliteError.h"
 
 #include <sqlite3.h>
 
@@ -32,7 +33,7 @@ vb::Status Statement::bind(int index, const Value& value) {
     }
     }
     if (rc != SQLITE_OK) {
-        return databaseError(sqlite3_errmsg(m_db));
+        return sqliteError(m_db);
     }
     return {};
 }
@@ -54,7 +55,7 @@ vb::Expected<bool> Statement::step() {
     if (rc == SQLITE_DONE) {
         return false;
     }
-    return databaseError(sqlite3_errmsg(m_db));
+    return sqliteError(m_db);
 }
 
 void Statement::reset() {

@@ -59,6 +59,10 @@ public:
     // The text measured for alignment: every group from "{" through the next "}" removed (a "{" without a
     // later "}" stays, with the rest).
     static std::string measuringText(std::string_view text);
+    // The text as a plain string for places that cannot draw markup (box titles): groups give their
+    // characters, Greek ones as Unicode Greek ("Spalte {g,1}Dl" → "Spalte Δl"). Malformed markup gives
+    // measuringText.
+    static std::string plainText(std::string_view text);
     // "1.5E-03" → "1.5*10{h,3}-03" when the whole text reads as a number with an exponent; else nothing.
     static std::optional<std::string> rewriteNumber(std::string_view text);
 

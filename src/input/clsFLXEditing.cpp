@@ -4,6 +4,7 @@
 #include "input/GridClipText.h"
 #include "input/clsFLX.h"
 
+#include "drawing/BraceMarkup.h"
 #include "vb/Cp1252.h"
 #include "vb/VbConvert.h"
 #include "vb/VbFormat.h"
@@ -243,8 +244,9 @@ vb::Expected<bool> clsFLX::checkCell(std::string text, std::int16_t type, float 
     if (!header) {
         return header.error();
     }
+    // The header may hold markup ("{g,1}Dl"); the box title shows it as plain text.
     const auto check = [&](bool whole, bool date, const std::string& kind) {
-        return ZELLPRUEFEN(text, min, max, whole, date, kind + *header);
+        return ZELLPRUEFEN(text, min, max, whole, date, kind + drawing::BraceMarkup::plainText(*header));
     };
     // Index, value, elapsed-time and list columns: with equal limits any text goes.
     const bool ranged = min < max;

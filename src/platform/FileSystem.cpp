@@ -56,14 +56,26 @@ std::string StdFileSystem::parentFolder(const std::string& path) const {
     return fs::u8path(path).parent_path().string();
 }
 
-bool StdFileSystem::folderWritable(const std::string& path) const {
+namespace {
+
+bool writable(const std::string& path, fs::file_type type) {
     std::error_code ec;
     const auto status = fs::status(fs::u8path(path), ec);
-    if (ec || !fs::is_directory(status)) {
+    if (ec || status.type() != type) {
         return false;
     }
     constexpr auto anyWrite = fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write;
     return (status.permissions() & anyWrite) != fs::perms::none && access(path.c_str(), W_OK) == 0;
+}
+
+} // namespace
+
+bool StdFileSystem::folderWritable(const std::string& path) const {
+    return writable(path, fs::file_type::directory);
+}
+
+bool StdFileSystem::fileWritable(const std::string& path) const {
+    return writable(path, fs::file_type::regular);
 }
 
 std::string StdFileSystem::findFileNoCase(const std::string& folder, const std::string& name) const {

@@ -21,6 +21,8 @@ public:
     virtual std::string parentFolder(const std::string& path) const = 0;
     // True when the program may create files in the existing folder `path`.
     virtual bool folderWritable(const std::string& path) const = 0;
+    // True when the existing file `path` may be written to (it is not write-protected).
+    virtual bool fileWritable(const std::string& path) const = 0;
     // The platform's path separator.
     virtual char separator() const { return '/'; }
     // The path of the file `name` in `folder`, its name compared without regard to case (as the original's
@@ -46,6 +48,9 @@ public:
     // write there: a folder made read-only (an installed program's folder) is read-only even for a user whose
     // rights would let him write anyway, such as root.
     bool folderWritable(const std::string& path) const override;
+    // A file counts as writable on the same terms as a folder: a file made read-only stays read-only for
+    // root.
+    bool fileWritable(const std::string& path) const override;
     std::string findFileNoCase(const std::string& folder, const std::string& name) const override;
 };
 

@@ -1,12 +1,15 @@
 #include "run/ProgramRun.h"
 
 #include "data/Database.h"
+#include "data/InPlaceBackup.h"
+#include "data/ProjectDatabaseCheck.h"
 #include "platform/Dialogs.h"
 #include "platform/ErrorBox.h"
 #include "platform/FileSystem.h"
 #include "platform/Settings.h"
 #include "platform/SystemInfo.h"
 #include "run/FrameLauncher.h"
+#include "run/LeftoverFiles.h"
 #include "run/RunTexts.h"
 #include "vb/VbString.h"
 
@@ -28,7 +31,8 @@ constexpr const char* kUsersFolder = "BENUTZER";
 } // namespace
 
 ProgramRun::ProgramRun(RunServices services)
-    : m_services(std::move(services)), m_progress(std::make_unique<platform::NullProgressSink>()) {
+    : m_services(std::move(services)), m_progress(std::make_unique<platform::NullProgressSink>()),
+      m_busyTimeoutMs(data::Database::kBusyTimeoutMs) {
     if (m_services.clock != nullptr) {
         m_clock = m_services.clock;
     } else {
@@ -184,6 +188,12 @@ bool ProgramRun::startUp() {
         startupMessage(RunTexts::templateMissing(m_SPRACHE));
         return endStartup(progWritten);
     }
+    // 9a. What an interrupted Save or compaction left behind, then the project database itself.
+    LeftoverFiles::remove(m_services.fileSystem, XMDBPFAD(), PROJEKTDATENBANK(),
+                          WorkingCopyMarker::pathFor(XMDBPFAD()));
+    if (!checkProjectDatabase(progWritten)) {
+        return false;
+    }
     // 10. Panels 1, 2 and 4.
     if (m_view != nullptr) {
         m_view->showProject();
@@ -252,19 +262,17 @@ bool ProgramRun::prepareWorkingCopy(bool progWritten) {
         }
     }
     if (copy) {
-        auto source = data::Database::open(PROJEKTDATENBANK());
-        vb::Status copied;
-        if (!source) {
-            copied = source.error();
-        } else {
-            copied = copyDatabase(**source, workingCopy);
-        }
+        auto copied = copyProjectDatabase(workingCopy);
         if (!copied) {
             errorBox(copied.error(), title);
             return endStartup(progWritten);
         }
+        m_projectStamp = copied.value();
+        // Best effort: without the stamp in the note, a kept copy cannot tell another user's Save.
+        (void)WorkingCopyMarker::write(marker, PROJEKTDATENBANK(), fs, m_projectStamp);
         m_GEAENDERT = false;
     } else {
+        m_projectStamp = WorkingCopyMarker::read(marker, fs).stamp;
         // A kept working copy holds the interrupted run's changes, which are not in the project database:
         // they count as unsaved, so that the exit offers to save them.
         m_GEAENDERT = true;
@@ -345,16 +353,45 @@ vb::Status ProgramRun::writeProg(const std::string& value) {
                                 {data::Value(value), data::Value(BENUTZER())});
 }
 
-vb::Status ProgramRun::copyDatabase(data::Database& source, const std::string& target) {
+bool ProgramRun::checkProjectDatabase(bool progWritten) {
+    const std::string file = PROJEKTDATENBANK();
+    const auto isProject = data::isProjectDatabase(file, m_busyTimeoutMs);
+    if (!isProject) {
+        errorBox(isProject.error(), RunTexts::programTitle());
+        return endStartup(progWritten);
+    }
+    if (!isProject.value()) {
+        startupMessage(RunTexts::notAProjectDatabase(m_SPRACHE, file));
+        return endStartup(progWritten);
+    }
+    return true;
+}
+
+vb::Expected<data::ContentStamp> ProgramRun::copyProjectDatabase(const std::string& target) {
     // SQLite's backup API copies a consistent image even of a database in use; it goes into a temporary
     // file beside the target, which a rename through the run's file system then puts in place, so the
-    // target is never half-written.
+    // target is never half-written. The source's read transaction spans the stamp and the copy, so that the
+    // stamp is that of the copied content.
+    auto opened = data::Database::open(PROJEKTDATENBANK());
+    if (!opened) {
+        return opened.error();
+    }
+    data::Database& source = *opened.value();
     auto& fs = m_services.fileSystem;
     const std::string temporary = target + ".part";
     if (fs.fileExists(temporary)) {
         fs.deleteFile(temporary);
     }
-    if (auto done = source.backupInto(temporary); !done) {
+    if (auto reading = source.exec("BEGIN; SELECT count(*) FROM sqlite_master;"); !reading) {
+        return reading.error();
+    }
+    const auto stamp = data::InPlaceBackup::stampOf(source.handle());
+    vb::Status done = source.backupInto(temporary);
+    (void)source.exec("COMMIT");
+    if (done && !stamp) {
+        done = pathError(PROJEKTDATENBANK());
+    }
+    if (!done) {
         fs.deleteFile(temporary);
         return done.error();
     }
@@ -362,19 +399,43 @@ vb::Status ProgramRun::copyDatabase(data::Database& source, const std::string& t
         fs.deleteFile(temporary);
         return pathError(target);
     }
-    return {};
+    return *stamp;
 }
 
-vb::Status ProgramRun::saveWorkingCopy() {
+vb::Expected<bool> ProgramRun::saveWorkingCopy() {
     if (!m_context.cnnX) {
         return vb::runtimeError(vb::kObjectNotSet);
     }
-    if (auto copied = copyDatabase(*m_context.cnnX, PROJEKTDATENBANK()); !copied) {
-        // The run still counts as unsaved.
-        return copied;
+    auto& fs = m_services.fileSystem;
+    const std::string target = PROJEKTDATENBANK();
+    if (fs.fileExists(target) && !fs.fileWritable(target)) {
+        return vb::Error{pathError(target).number, RunTexts::projectDatabaseReadOnly(m_SPRACHE, target)};
     }
-    m_GEAENDERT = false;
-    return {};
+    // The copy goes into the project database only while its content is the one the user knows of: the one
+    // this run's copy rests on, or the one he agreed to overwrite.
+    std::optional<data::ContentStamp> expected = m_projectStamp;
+    for (;;) {
+        auto written = data::InPlaceBackup::write(*m_context.cnnX, target, expected, m_busyTimeoutMs);
+        if (!written) {
+            // The run still counts as unsaved.
+            return written.error();
+        }
+        if (written.value().written) {
+            m_projectStamp = written.value().stamp;
+            m_GEAENDERT = false;
+            // Best effort: the note tells a kept copy what the project database held after this Save.
+            (void)WorkingCopyMarker::write(WorkingCopyMarker::pathFor(XMDBPFAD()), target, fs,
+                                           m_projectStamp);
+            return true;
+        }
+        const auto answer = m_services.dialogs.messageBox(
+            RunTexts::projectChangedQuestion(m_SPRACHE, target), platform::MsgButtons::YesNo,
+            platform::MsgIcon::Question, RunTexts::menuCaption("mnuSPEICHERN", m_SPRACHE));
+        if (answer != platform::MsgResult::Yes) {
+            return false;
+        }
+        expected = written.value().stamp;
+    }
 }
 
 bool ProgramRun::queryUnload(int reason, const std::function<bool()>& save) {

@@ -12,6 +12,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 
 namespace run {
@@ -108,8 +109,14 @@ public:
     bool startUp();
     // Refreshes status panel 6 from the current data sets. Reports a failure to its caller.
     vb::Status DATENSATZPANEL();
-    // Save: copies the working copy over the project database and clears GEAENDERT; the failure otherwise.
-    vb::Status saveWorkingCopy();
+    // Save: writes the working copy into the project database in place, under its lock, and clears
+    // GEAENDERT. A project database someone else wrote since this run took (or last saved) its copy is
+    // overwritten only when the user agrees. True: saved; false: the user kept the other changes; the failure
+    // otherwise (a write-protected file, "database is locked" after the busy time-out). Whenever it does not
+    // save, the project database is as it was and the run stays unsaved.
+    vb::Expected<bool> saveWorkingCopy();
+    // How long Save and the start-up wait for another user's lock on the project database.
+    void busyTimeout(int milliseconds) { m_busyTimeoutMs = milliseconds; }
 
     // The exit's close query: the save question (Yes runs `save`, which reports whether it saved) and the
     // frame program's start. True when closing is cancelled.
@@ -131,8 +138,11 @@ private:
     static void settleLeftOverCopy(const std::string& workingCopy);
     // Renames a left-over working copy of another project beside itself and tells the user.
     vb::Status setAsideWorkingCopy(const std::string& workingCopy, const WorkingCopyMarker::Read& note);
-    // Copies a database into place through a temporary file beside the target and a rename.
-    vb::Status copyDatabase(data::Database& source, const std::string& target);
+    // Copies the project database to the working copy through a temporary file beside it and a rename; the
+    // project database's stamp the copy was taken at.
+    vb::Expected<data::ContentStamp> copyProjectDatabase(const std::string& target);
+    // Start-up step 9a: the project database must be one; the run ends otherwise. False when it ended.
+    bool checkProjectDatabase(bool progWritten);
     // The folder below which BENUTZER/<user>/ holds the working copy.
     std::string workingCopyBase() const;
     std::string sep() const;
@@ -151,6 +161,9 @@ private:
     bool m_ZUMRAHMEN = false;
     // The user answered No to the save question: the unload may drop the unsaved working copy.
     bool m_discardChanges = false;
+    // The project database's stamp this run's working copy rests on; nothing when unknown.
+    std::optional<data::ContentStamp> m_projectStamp;
+    int m_busyTimeoutMs;
 };
 
 } // namespace run

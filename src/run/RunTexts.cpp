@@ -104,6 +104,29 @@ std::string RunTexts::workingCopySetAside(int sprache, const std::string& projek
                : "Die Arbeitskopie des Projekts " + projekt + " wurde als " + file + " aufbewahrt.";
 }
 
+std::string RunTexts::notAProjectDatabase(int sprache, const std::string& file) {
+    return sprache == kEnglish ? "The file " + file + " is not a project database!"
+                               : "Die Datei " + file + " ist keine Projektdatenbank!";
+}
+
+std::string RunTexts::projectDatabaseReadOnly(int sprache, const std::string& file) {
+    return sprache == kEnglish ? "The project database " + file +
+                                     " is read-only!\nThe changes stay in the working copy and are not saved."
+                               : "Die Projektdatenbank " + file +
+                                     " ist schreibgeschützt!\nDie Änderungen bleiben in der Arbeitskopie und "
+                                     "werden nicht gespeichert.";
+}
+
+std::string RunTexts::projectChangedQuestion(int sprache, const std::string& file) {
+    return sprache == kEnglish
+               ? "The project database " + file +
+                     " was changed by someone else since this program took its working copy!\n"
+                     "Do you want to overwrite these changes with your data sets?"
+               : "Die Projektdatenbank " + file +
+                     " wurde seit dem Anlegen der Arbeitskopie von einem anderen Benutzer geändert!\n"
+                     "Sollen diese Änderungen mit Ihren Datensätzen überschrieben werden?";
+}
+
 std::string RunTexts::saveQuestion(int sprache, const std::string& projekt) {
     return sprache == kEnglish ? "Do you want to save changes to project " + projekt + "?"
                                : "Sollen die Änderungen in Projekt " + projekt + " gespeichert werden?";

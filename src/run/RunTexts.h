@@ -53,6 +53,12 @@ public:
     static std::string workingCopyFound(int sprache);                                 // M4
     // A left-over working copy of another project was renamed to `file`.
     static std::string workingCopySetAside(int sprache, const std::string& projekt, const std::string& file);
+    // The project database `file` is no project database (start-up).
+    static std::string notAProjectDatabase(int sprache, const std::string& file);
+    // Save: the project database `file` is write-protected.
+    static std::string projectDatabaseReadOnly(int sprache, const std::string& file);
+    // Save: someone else wrote the project database `file` since this run took its working copy.
+    static std::string projectChangedQuestion(int sprache, const std::string& file);
     // The exit's save question.
     static std::string saveQuestion(int sprache, const std::string& projekt);
 };

@@ -2,6 +2,7 @@
 
 #include "platform/FileSystem.h"
 
+#include <charconv>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -27,6 +28,25 @@ std::string fileNamePart(const std::string& project) {
         part += forbidden ? '_' : c;
     }
     return part;
+}
+
+// The second line: two unsigned 32-bit numbers separated by one blank.
+std::optional<data::ContentStamp> parseStamp(const std::string& line) {
+    const std::size_t blank = line.find(' ');
+    if (blank == std::string::npos) {
+        return std::nullopt;
+    }
+    std::uint32_t numbers[2] = {};
+    const std::string parts[2] = {line.substr(0, blank), line.substr(blank + 1)};
+    for (int i = 0; i < 2; ++i) {
+        const std::string& part = parts[i];
+        const char* end = part.data() + part.size();
+        const auto parsed = std::from_chars(part.data(), end, numbers[i]);
+        if (part.empty() || parsed.ec != std::errc() || parsed.ptr != end) {
+            return std::nullopt;
+        }
+    }
+    return data::ContentStamp{numbers[0], numbers[1]};
 }
 
 } // namespace
@@ -56,9 +76,18 @@ WorkingCopyMarker::Read WorkingCopyMarker::read(const std::string& markerPath,
     if (in.bad() || text.size() < 2 || text.back() != '\n') {
         return result;
     }
-    const std::string path = text.substr(0, text.size() - 1);
-    if (path.find('\n') != std::string::npos || path.find('\0') != std::string::npos) {
+    const std::string lines = text.substr(0, text.size() - 1);
+    const std::size_t firstEnd = lines.find('\n');
+    const std::string path = lines.substr(0, firstEnd);
+    if (path.empty() || path.find('\0') != std::string::npos) {
         return result;
+    }
+    if (firstEnd != std::string::npos) {
+        const auto stamp = parseStamp(lines.substr(firstEnd + 1));
+        if (!stamp) {
+            return result;
+        }
+        result.stamp = stamp;
     }
     result.state = State::Names;
     result.projectDatabase = path;
@@ -66,11 +95,14 @@ WorkingCopyMarker::Read WorkingCopyMarker::read(const std::string& markerPath,
 }
 
 bool WorkingCopyMarker::write(const std::string& markerPath, const std::string& projectDatabase,
-                              platform::FileSystem& fs) {
+                              platform::FileSystem& fs, const std::optional<data::ContentStamp>& stamp) {
     const std::string temporary = markerPath + ".part";
     {
         std::ofstream out(u8(temporary), std::ios::binary | std::ios::trunc);
         out << projectDatabase << '\n';
+        if (stamp) {
+            out << stamp->changeCounter << ' ' << stamp->pages << '\n';
+        }
         out.flush();
         if (!out) {
             out.close();

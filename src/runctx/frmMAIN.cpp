@@ -323,7 +323,8 @@ bool frmMAIN::mnuSPEICHERN_Click() {
             m_run.errorBox(saved.error(), title);
             return false;
         }
-        return true;
+        // False: the user kept what someone else saved into the project database; the run stays unsaved.
+        return saved.value();
     } catch (const std::exception& e) {
         QApplication::restoreOverrideCursor();
         m_run.errorBox(unexpectedError(e), title);

@@ -3,6 +3,7 @@
 #include "data/DataSetCopy.h"
 #include "data/DataSetRows.h"
 #include "data/Database.h"
+#include "data/ProjectDatabaseCheck.h"
 #include "platform/Dialogs.h"
 #include "platform/FileSystem.h"
 #include "qtplatform/FolderTree.h"
@@ -214,16 +215,23 @@ void frmEXPIMP::dirEXP_Change(const std::string& folder) {
     if (!m_host.run().DATEISYSTEM().fileExists(file)) {
         return;
     }
+    // A file that cannot be examined (locked by another user, unreadable) is reported as such; only a file
+    // that is no project database is called one.
+    const auto isProject = data::isProjectDatabase(file);
+    if (isProject && !isProject.value()) {
+        report("Die Datei " + file + " ist keine Projektdatenbank und wird nicht geöffnet.");
+        return;
+    }
     // The new project replaces the open one only once its data sets could be listed.
-    auto opened = data::Database::open(file, data::Database::Mode::OpenExisting);
+    auto opened = isProject ? data::Database::open(file, data::Database::Mode::OpenExisting)
+                            : vb::Expected<std::shared_ptr<data::Database>>(isProject.error());
     vb::Status listed = opened ? LISTEFUELLEN(*opened.value(), lstEXP) : vb::Status(opened.error());
     if (!listed) {
         lstEXP->clear();
         if (opened) {
             opened.value()->close();
         }
-        report("Die Datei " + file + " ist keine Projektdatenbank und wird nicht geöffnet.\n" +
-               listed.error().description);
+        report("Die Datei " + file + " kann nicht geöffnet werden.\n" + listed.error().description);
         return;
     }
     if (m_BOEXTERN) {

@@ -10,6 +10,8 @@
 
 #include <gtest/gtest.h>
 
+#include <utility>
+
 using namespace drawing;
 
 namespace {
@@ -57,6 +59,21 @@ TEST(BraceMarkup, MalformedGroupsAreErrors) {
     EXPECT_EQ(BraceMarkup::parse("a{h,2bc").error->number, 5);   // no "}"
     EXPECT_EQ(BraceMarkup::parse("a{h,x}bc").error->number, 13); // count not a number
     EXPECT_EQ(BraceMarkup::parse("{c,300}").error->number, 5);   // code above 255
+}
+
+TEST(BraceMarkup, PlainTextShowsGroupsAsTheirCharacters) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"Spalte {g,1}Dl", "Spalte Δl"},
+        {"{g,1}d'{t,1}s [°]", "δ's [°]"}, // a lowered piece leaves the Greek font
+        {"K{t,1}a{gt,1}g", "Kaγ"},        // lowered Greek
+        {"{c,176}C", "°C"},               // a coded character
+        {"{g,2}ab{x,1}c", "αβc"},         // an unknown code keeps the plain font before it
+        {"plain", "plain"},
+        {"ab{h,2", "ab{h,2"}, // malformed: as measured
+    };
+    for (const auto& [markup, plain] : cases) {
+        EXPECT_EQ(BraceMarkup::plainText(markup), plain) << markup;
+    }
 }
 
 TEST(BraceMarkup, MeasuringTextAndNumberRewrite) {

@@ -254,6 +254,20 @@ TEST_F(ClsFlxEditingTest, TheCommitChecksFormatsAndWritesByColumnType) {
     }
 }
 
+TEST_F(ClsFlxEditingTest, TheCheckBoxTitleShowsAMarkedUpHeaderAsPlainText) {
+    // Column 2 of the substructure grid is headed "{g,1}Dl".
+    makeGrid(',');
+    flx->ELMIN({0.0f, 0.0f, 2.0f, 1.0f, 1.0f});
+    flx->ELMAX({100.0f, 100.0f, 60.0f, 1000.0f, 1000.0f});
+    current(2, 2);
+    flx->BEARBEITEN(0, 0);
+    txt.text = "61";
+    dialogs.expectMessage("Zahlenwert außerhalb der vorgegeben Schranken:", MsgResult::Ok, true);
+    flx->EINFUEGEN(13);
+    ASSERT_FALSE(dialogs.shown().empty());
+    EXPECT_EQ(dialogs.shown().back().title, "MSFlexGrid / Spalte Δl");
+}
+
 TEST_F(ClsFlxEditingTest, ARefusedValueKeepsTheEditorOnItsCellAndALaterCommitWritesThere) {
     grid.TextMatrix(1, 1, "12");
     grid.TextMatrix(2, 3, "9");

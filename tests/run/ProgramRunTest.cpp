@@ -102,7 +102,7 @@ TEST_F(ProgramRunTest, KeptWorkingCopyCountsAsChangedAndSaveQuestionSavesIt) {
     int saves = 0;
     EXPECT_FALSE(r.queryUnload(run::ProgramRun::kCloseByUser, [&] {
         ++saves;
-        return r.saveWorkingCopy().ok();
+        return r.saveWorkingCopy().valueOr(false);
     }));
     EXPECT_EQ(dialogs.shown().back().title, "&Beenden");
     EXPECT_EQ(saves, 1);
@@ -119,7 +119,7 @@ TEST_F(ProgramRunTest, KeptWorkingCopyCountsAsChangedAndSaveQuestionSavesIt) {
 TEST_F(ProgramRunTest, FailedSaveCancelsTheCloseAndLeavesNoTemporaryFile) {
     auto& r = start();
     r.GEAENDERT(true);
-    fileSystem.failMove = true;
+    std::filesystem::permissions(projectDatabase(), std::filesystem::perms::owner_read);
     dialogs.expectMessage("Sollen die Änderungen in Projekt P gespeichert werden?", MsgResult::Yes, true);
     EXPECT_TRUE(r.queryUnload(run::ProgramRun::kCloseByProgram, [&] { return r.saveWorkingCopy().ok(); }));
     EXPECT_TRUE(r.GEAENDERT());

@@ -114,9 +114,14 @@ TEST_F(RunExitTest, CancelledCloseStartsNoFrameProgram) {
 
 TEST_F(RunExitTest, FailedSaveKeepsTheWindowTheChangesAndTheWorkingCopy) {
     auto& w = startWithChange();
-    fileSystem.failMove = true;
+    // A write-protected project database makes Save fail.
+    namespace fs = std::filesystem;
+    fs::permissions(projectDatabase(),
+                    fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write,
+                    fs::perm_options::remove);
     dialogs.expectMessage(kQuestion, MsgResult::Yes, true);
-    dialogs.expectMessage("75\n", MsgResult::Ok);
+    dialogs.expectMessage("75\nDie Projektdatenbank " + projectDatabase() + " ist schreibgeschützt!",
+                          MsgResult::Ok);
     w.mnuBEENDEN_Click();
     ASSERT_EQ(dialogs.shown().size(), 2u);
     EXPECT_EQ(dialogs.shown()[1].title, "&Speichern");
@@ -133,7 +138,7 @@ TEST_F(RunExitTest, FailedSaveKeepsTheWindowTheChangesAndTheWorkingCopy) {
     }
     EXPECT_EQ(files, 1);
     // Once the copy works again the same question saves.
-    fileSystem.failMove = false;
+    fs::permissions(projectDatabase(), fs::perms::owner_write, fs::perm_options::add);
     dialogs.expectMessage(kQuestion, MsgResult::Yes, true);
     w.mnuBEENDEN_Click();
     EXPECT_EQ(ended, 1);

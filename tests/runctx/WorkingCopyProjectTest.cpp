@@ -40,6 +40,12 @@ protected:
         std::ifstream in(path, std::ios::binary);
         return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
     }
+    // The note's first line, which names the project database (a second line holds its stamp).
+    std::string noteFirstLine() const {
+        const std::string text = readFile(marker());
+        const auto end = text.find('\n');
+        return end == std::string::npos ? text : text.substr(0, end + 1);
+    }
     std::vector<std::string> names(const std::string& db) {
         std::vector<std::string> result;
         for (const auto& row : query(db, "SELECT KEN FROM E1 ORDER BY KEN")) {
@@ -51,12 +57,12 @@ protected:
 
 TEST_F(WorkingCopyProjectTest, TheNoteFollowsTheCopyThroughSaveAndExit) {
     auto& w = start();
-    EXPECT_EQ(readFile(marker()), projectDatabase() + "\n");
+    EXPECT_EQ(noteFirstLine(), projectDatabase() + "\n");
     ASSERT_TRUE(w.cnnX()->execute("INSERT INTO E1 (ID, KEN, AKT) VALUES (2, 'NEU', -1)").ok());
     w.GEAENDERT(true);
     EXPECT_TRUE(w.mnuSPEICHERN_Click());
     EXPECT_EQ(names(projectDatabase()), (std::vector<std::string>{"NEU", "SAVED"}));
-    EXPECT_EQ(readFile(marker()), projectDatabase() + "\n");
+    EXPECT_EQ(noteFirstLine(), projectDatabase() + "\n");
     w.mnuSCHLIESSEN_Click();
     EXPECT_EQ(ended, 1);
     EXPECT_FALSE(exists(workingCopy()));
@@ -71,7 +77,7 @@ TEST_F(WorkingCopyProjectTest, UnsavedChangesKeptAtTheSessionEndKeepTheirNote) {
     EXPECT_FALSE(w.MDIForm_QueryUnload(runctx::frmMAIN::kCloseBySession));
     w.MDIForm_Unload(runctx::frmMAIN::kCloseBySession);
     EXPECT_TRUE(exists(workingCopy()));
-    EXPECT_EQ(readFile(marker()), projectDatabase() + "\n");
+    EXPECT_EQ(noteFirstLine(), projectDatabase() + "\n");
 }
 
 // What the note beside a left-over copy says, and what the start makes of it.
@@ -109,7 +115,7 @@ TEST_P(LeftOverNoteTest, OnlyACopyOfThisProjectIsOffered) {
         start();
         EXPECT_EQ(dialogs.shown().size(), 1u);
         EXPECT_EQ(names(workingCopy()), (std::vector<std::string>{"SAVED"}));
-        EXPECT_EQ(readFile(marker()), projectDatabase() + "\n");
+        EXPECT_EQ(noteFirstLine(), projectDatabase() + "\n");
         return;
     }
     const std::string kept = userFolder() + "/" + c.keptAs;
@@ -123,19 +129,21 @@ TEST_P(LeftOverNoteTest, OnlyACopyOfThisProjectIsOffered) {
     EXPECT_EQ(dialogs.shown()[0].icon, MsgIcon::Information);
     EXPECT_EQ(names(kept), (std::vector<std::string>{"UNSAVED"}));
     EXPECT_EQ(names(workingCopy()), (std::vector<std::string>{"SAVED"}));
-    EXPECT_EQ(readFile(marker()), projectDatabase() + "\n");
+    EXPECT_EQ(noteFirstLine(), projectDatabase() + "\n");
     EXPECT_FALSE(w.GEAENDERT());
 }
 
-INSTANTIATE_TEST_SUITE_P(Notes, LeftOverNoteTest,
-                         ::testing::Values(NoteCase{"ThisProject", "<P>\n", true, "", ""},
-                                           NoteCase{"ThisProjectWrittenOtherwise",
-                                                    "<projects>/./P/VELK.mdb\n", true, "", ""},
-                                           NoteCase{"NoNote", std::nullopt, true, "", ""},
-                                           NoteCase{"OtherProject", "<A>\n", false, "A", "VELK_A.mdb"},
-                                           NoteCase{"EmptyNote", "", false, "UNBEK.", "VELK_UNBEK.mdb"},
-                                           NoteCase{"CutOffNote", "<P>", false, "UNBEK.", "VELK_UNBEK.mdb"}),
-                         [](const auto& testCase) { return std::string(testCase.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Notes, LeftOverNoteTest,
+    ::testing::Values(NoteCase{"ThisProject", "<P>\n", true, "", ""},
+                      NoteCase{"ThisProjectWrittenOtherwise", "<projects>/./P/VELK.mdb\n", true, "", ""},
+                      NoteCase{"NoNote", std::nullopt, true, "", ""},
+                      NoteCase{"ThisProjectWithItsStamp", "<P>\n12 4\n", true, "", ""},
+                      NoteCase{"OtherProject", "<A>\n", false, "A", "VELK_A.mdb"},
+                      NoteCase{"UnreadableStamp", "<P>\n12x 4\n", false, "UNBEK.", "VELK_UNBEK.mdb"},
+                      NoteCase{"EmptyNote", "", false, "UNBEK.", "VELK_UNBEK.mdb"},
+                      NoteCase{"CutOffNote", "<P>", false, "UNBEK.", "VELK_UNBEK.mdb"}),
+    [](const auto& testCase) { return std::string(testCase.param.name); });
 
 TEST_F(WorkingCopyProjectTest, ACopyOfAnotherProjectIsNeverSavedOverThisOne) {
     leaveCopy("FROM_A");
@@ -168,7 +176,7 @@ TEST_F(WorkingCopyProjectTest, ACopyThatCannotBeSetAsideEndsTheStartUpAndStaysIn
     EXPECT_FALSE(makeWindow().MDIForm_Load());
     EXPECT_EQ(dialogs.shown()[0].title, "VELK");
     EXPECT_EQ(names(workingCopy()), (std::vector<std::string>{"FROM_A"}));
-    EXPECT_EQ(readFile(marker()), projectA() + "\n");
+    EXPECT_EQ(noteFirstLine(), projectA() + "\n");
     EXPECT_EQ(prog(), "TELMARO");
 }
 

@@ -69,18 +69,22 @@ TEST_F(CompactionOfferTest, SaveAsksAboveTenMegabytes) {
     }
 }
 
-// Compaction and copy both fail on every rename: two error boxes, the working copy intact, the run unsaved.
+// Compaction fails on its rename and the copy on a write-protected project database: two error boxes, the
+// working copy intact, the run unsaved.
 TEST_F(CompactionOfferTest, FailedCompactionAndCopyLeaveTheRunUnsaved) {
     auto& w = start();
     ASSERT_TRUE(w.cnnX()->execute("INSERT INTO E1 (ID, KEN, AKT) VALUES (1, 'Neu', 0)").ok());
     w.GEAENDERT(true);
     fileSystem.reportedSize = 20'000'000;
     fileSystem.failMove = true;
+    std::filesystem::permissions(projectDatabase(), std::filesystem::perms::owner_read);
     dialogs.answerEverything(MsgResult::Ok);
     dialogs.expectMessageWithHelp("Datenbank hat 20 MB", 0, MsgResult::Yes);
     EXPECT_FALSE(w.mnuSPEICHERN_Click());
     fileSystem.failMove = false;
     fileSystem.reportedSize.reset();
+    std::filesystem::permissions(projectDatabase(), std::filesystem::perms::owner_write,
+                                 std::filesystem::perm_options::add);
     EXPECT_GE(dialogs.shown().size(), 3u);
     EXPECT_TRUE(w.GEAENDERT());
     EXPECT_TRUE(w.cnnX()->isOpen());

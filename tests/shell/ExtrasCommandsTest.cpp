@@ -4,6 +4,7 @@
 
 #include <QAction>
 
+#include <algorithm>
 #include <filesystem>
 #include <optional>
 #include <vector>
@@ -50,7 +51,13 @@ TEST_F(CompactionTest, ReplacesTheWorkingCopyAndEveryTableObjectFollowsTheNewCon
     EXPECT_EQ(dialogs.shown()[0].icon, MsgIcon::Information);
     EXPECT_EQ(dialogs.shown()[0].buttons, MsgButtons::Ok);
     EXPECT_LT(std::filesystem::file_size(workingCopy()), before);
-    EXPECT_FALSE(exists(temporaryFile()));
+    // Only the working copy and its note stay in the folder: no temporary copy, no journal.
+    std::vector<std::string> files;
+    for (const auto& entry : std::filesystem::directory_iterator(root + "/prog/BENUTZER/TESTER")) {
+        files.push_back(entry.path().filename().string());
+    }
+    std::sort(files.begin(), files.end());
+    EXPECT_EQ(files, (std::vector<std::string>{"VELK.mdb", "VELK.mdb.projekt"}));
     EXPECT_FALSE(w.GEAENDERT());
     ASSERT_TRUE(w.cnnX());
     EXPECT_NE(w.cnnX(), oldConnection);

@@ -1,0 +1,64 @@
+#include "data/ProjectDatabaseCheck.h"
+
+#include "data/DataSetTables.h"
+#include "data/DatabaseError.h"
+#include "vb/VbString.h"
+
+#include <sqlite3.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <set>
+#include <system_error>
+
+namespace data {
+
+namespace {
+
+// The names of the tables in the database `path`, in upper case; SQLITE_NOTADB for a file that is no
+// database.
+int tableNames(const std::string& path, int busyTimeoutMs, std::set<std::string>& names) {
+    sqlite3* db = nullptr;
+    int rc = sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READWRITE, nullptr);
+    if (rc == SQLITE_OK) {
+        sqlite3_busy_timeout(db, busyTimeoutMs);
+        sqlite3_stmt* stmt = nullptr;
+        rc = sqlite3_prepare_v2(db, "SELECT name FROM sqlite_master WHERE type='table'", -1, &stmt, nullptr);
+        while (rc == SQLITE_OK || rc == SQLITE_ROW) {
+            rc = sqlite3_step(stmt);
+            if (rc == SQLITE_ROW) {
+                names.insert(vb::UCase(reinterpret_cast<const char*>(sqlite3_column_text(stmt, 0))));
+            }
+        }
+        sqlite3_finalize(stmt);
+        rc = rc == SQLITE_DONE ? SQLITE_OK : rc;
+    }
+    sqlite3_close_v2(db);
+    return rc;
+}
+
+} // namespace
+
+vb::Expected<bool> isProjectDatabase(const std::string& path, int busyTimeoutMs) {
+    const auto file = std::filesystem::u8path(path);
+    std::error_code ec;
+    if (!std::filesystem::is_regular_file(file, ec)) {
+        return databaseError("Die Datei '" + path + "' wurde nicht gefunden.");
+    }
+    // SQLite takes an empty file for an empty database; it holds no tables either way.
+    if (std::filesystem::file_size(file, ec) == 0 && !ec) {
+        return false;
+    }
+    std::set<std::string> names;
+    const int rc = tableNames(path, busyTimeoutMs, names);
+    if (rc == SQLITE_NOTADB) {
+        return false;
+    }
+    if (rc != SQLITE_OK) {
+        return databaseFileError(sqlite3_errstr(rc), path);
+    }
+    return std::all_of(TABELLEN.begin(), TABELLEN.end(),
+                       [&names](const char* table) { return names.count(table) != 0; });
+}
+
+} // namespace data
