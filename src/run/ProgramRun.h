@@ -115,7 +115,8 @@ public:
     // otherwise (a write-protected file, "database is locked" after the busy time-out). Whenever it does not
     // save, the project database is as it was and the run stays unsaved.
     vb::Expected<bool> saveWorkingCopy();
-    // How long Save and the start-up wait for another user's lock on the project database.
+    // How long Save, the start-up and the look into another project wait for another user's lock.
+    int busyTimeout() const { return m_busyTimeoutMs; }
     void busyTimeout(int milliseconds) { m_busyTimeoutMs = milliseconds; }
 
     // The exit's close query: the save question (Yes runs `save`, which reports whether it saved) and the

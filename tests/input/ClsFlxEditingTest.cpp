@@ -262,7 +262,8 @@ TEST_F(ClsFlxEditingTest, TheCheckBoxTitleShowsAMarkedUpHeaderAsPlainText) {
     current(2, 2);
     flx->BEARBEITEN(0, 0);
     txt.text = "61";
-    dialogs.expectMessage("Zahlenwert außerhalb der vorgegeben Schranken:", MsgResult::Ok, true);
+    dialogs.expectMessage("Zahlenwert außerhalb der vorgegeben Schranken:\nMinimum: 2, Maximum: 60",
+                          MsgResult::Ok, true);
     flx->EINFUEGEN(13);
     ASSERT_FALSE(dialogs.shown().empty());
     EXPECT_EQ(dialogs.shown().back().title, "MSFlexGrid / Spalte Δl");

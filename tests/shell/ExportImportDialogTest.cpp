@@ -231,6 +231,21 @@ TEST_F(ExportImportDialogTest, AVelkMdbThatIsNoProjectDatabaseIsReportedAndTheDi
     EXPECT_EQ(dialogs.shown()[0].icon, platform::MsgIcon::None);
     EXPECT_EQ(dialog.lstEXP->count(), 0);
     EXPECT_TRUE(dialog.BOEXTERN());
+    // A project database another user holds locked is called locked, not foreign.
+    const std::string busy = projectsFolder + "/gesperrt";
+    std::filesystem::create_directories(busy);
+    create(busy + "/VELK.mdb", data::SchemaKind::Project);
+    auto holder = open(busy + "/VELK.mdb");
+    ASSERT_TRUE(holder->exec("BEGIN EXCLUSIVE").ok());
+    w.run().busyTimeout(50);
+    dialogs.expectMessage("Die Datei " + busy +
+                              "/VELK.mdb kann nicht geöffnet werden.\ndatabase is locked: " + busy +
+                              "/VELK.mdb",
+                          MsgResult::Ok, true);
+    dialog.dirEXP_Change(busy);
+    EXPECT_EQ(dialogs.pending(), 0u);
+    EXPECT_EQ(dialog.lstEXP->count(), 0);
+    ASSERT_TRUE(holder->exec("ROLLBACK").ok());
     // A folder that cannot be read (here: gone since the tree listed it).
     dialogs.expectMessage("Der Ordner " + root + "/weg kann nicht gelesen werden!", MsgResult::Ok, true);
     dialog.dirEXP_Change(root + "/weg");
