@@ -408,7 +408,8 @@ vb::Expected<bool> ProgramRun::saveWorkingCopy() {
     }
     auto& fs = m_services.fileSystem;
     const std::string target = PROJEKTDATENBANK();
-    if (fs.fileExists(target) && !fs.fileWritable(target)) {
+    // The write needs the file and, for its journal, the folder.
+    if ((fs.fileExists(target) && !fs.fileWritable(target)) || !fs.folderWritable(fs.parentFolder(target))) {
         return vb::Error{pathError(target).number, RunTexts::projectDatabaseReadOnly(m_SPRACHE, target)};
     }
     // The copy goes into the project database only while its content is the one the user knows of: the one

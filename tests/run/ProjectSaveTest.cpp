@@ -233,25 +233,33 @@ TEST_F(ProjectSaveTest, AKeptWorkingCopyStillNoticesAnotherUsersSave) {
 
 TEST_F(ProjectSaveTest, AReadOnlyProjectDatabaseIsLeftAsItIs) {
     namespace fs = std::filesystem;
-    for (const char* language : {"de", "en"}) {
-        systemInfo.language = language;
+    const auto readOnly = fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read;
+    const auto readOnlyFolder =
+        readOnly | fs::perms::owner_exec | fs::perms::group_exec | fs::perms::others_exec;
+    // The file itself, or its folder, where the write needs room for its journal.
+    const struct {
+        const char* language;
+        bool folder;
+    } cases[] = {{"de", false}, {"en", false}, {"de", true}};
+    for (const auto& c : cases) {
+        systemInfo.language = c.language;
         auto& r = startWithChange();
         const std::string before = projectRows();
-        fs::permissions(projectDatabase(),
-                        fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+        const std::string protectedPath = c.folder ? projectsFolder + "/P" : projectDatabase();
+        const auto protection = c.folder ? readOnlyFolder : readOnly;
+        fs::permissions(protectedPath, protection);
         const auto saved = r.saveWorkingCopy();
         ASSERT_FALSE(saved.ok());
         const std::string expected =
-            std::string(language) == "en"
+            std::string(c.language) == "en"
                 ? "The project database " + projectDatabase() + " is read-only!"
                 : "Die Projektdatenbank " + projectDatabase() + " ist schreibgeschützt!";
         EXPECT_EQ(saved.error().description.rfind(expected, 0), 0u) << saved.error().description;
         EXPECT_TRUE(r.GEAENDERT());
         EXPECT_EQ(projectRows(), before);
-        EXPECT_EQ(fs::status(projectDatabase()).permissions() & fs::perms::all,
-                  fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+        EXPECT_EQ(fs::status(protectedPath).permissions() & fs::perms::all, protection);
         EXPECT_NE(workingRows().find("NEU"), std::string::npos);
-        fs::permissions(projectDatabase(), fs::perms::owner_write, fs::perm_options::add);
+        fs::permissions(protectedPath, fs::perms::owner_write, fs::perm_options::add);
         r.GEAENDERT(false);
         m_run->unload();
         m_run.reset();
