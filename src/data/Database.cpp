@@ -2,6 +2,7 @@
 
 #include "data/DatabaseError.h"
 #include "data/HiddenSibling.h"
+#include "data/NameCollation.h"
 
 #include <sqlite3.h>
 
@@ -58,6 +59,10 @@ vb::Expected<std::shared_ptr<Database>> Database::open(const std::string& path, 
     }
     std::shared_ptr<Database> result(new Database(db, path));
     sqlite3_busy_timeout(db, 5000);
+    // Names sort in one order on every connection.
+    if (!NameCollation::registerWith(db)) {
+        return databaseError(sqlite3_errmsg(db));
+    }
     // SQLite opens lazily: a file that is no database shows up only on the first read.
     if (auto st = result->exec("SELECT count(*) FROM sqlite_master"); !st) {
         return st.error();

@@ -45,8 +45,8 @@ mdiEINGABE& showInputWindow(runctx::WindowHost& host) {
 }
 
 void openInputWindow(runctx::WindowHost& host) {
-    auto current =
-        host.run().context().cnnX->query("SELECT [ID] FROM [E1] WHERE [AKT]<>0 AND [ID]>0 ORDER BY [KEN]");
+    auto current = host.run().context().cnnX->query(
+        "SELECT [ID] FROM [E1] WHERE [AKT]<>0 AND [ID]>0 ORDER BY [KEN] COLLATE NAMEN");
     if (!current) {
         throw std::runtime_error(current.error().description);
     }
