@@ -145,6 +145,8 @@ InputViewState mdiEINGABE::viewState() const {
     state.DP = chkDP->Value();
     state.txtC = control<QLineEdit>("txtC")->text().toStdString();
     state.txtNFZ = control<QLineEdit>("txtNFZ")->text().toStdString();
+    state.txtBE = control<QLineEdit>("txtBE")->text().toStdString();
+    state.txtDE1R = control<QLineEdit>("txtDE1R")->text().toStdString();
     const FlexGridWidget& grid = *msgFLX[0];
     for (int row = 1; row < grid.Rows(); ++row) {
         std::vector<std::string> cells;
