@@ -27,7 +27,7 @@ mdiEINGABE* loadedInputWindow(runctx::WindowHost& host) {
 mdiEINGABE& showInputWindow(runctx::WindowHost& host) {
     if (mdiEINGABE* loaded = loadedInputWindow(host)) {
         auto* window = qobject_cast<QMdiSubWindow*>(loaded->parentWidget());
-        window->show();
+        window->showMaximized();
         host.mdiArea()->setActiveSubWindow(window);
         return *loaded;
     }
@@ -39,7 +39,8 @@ mdiEINGABE& showInputWindow(runctx::WindowHost& host) {
     window->setObjectName(QStringLiteral("mdiEINGABE_window"));
     window->setWindowFlags(Qt::SubWindow | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
     window->setAttribute(Qt::WA_DeleteOnClose);
-    window->show();
+    // Every time maximised: the window's blocks centre themselves in the area (its resize).
+    window->showMaximized();
     host.mdiArea()->setActiveSubWindow(window);
     return *input;
 }

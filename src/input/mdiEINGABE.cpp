@@ -82,6 +82,7 @@ void mdiEINGABE::setEnglishCaptions() {
     for (int tab = 0; tab < 4; ++tab) {
         SSTab->setTabText(tab, captions[tab]);
     }
+    setWindowTitle(QStringLiteral("Input"));
     control<QLabel>("lblKEN")->setText(QStringLiteral("File"));
     control<QLabel>("lblKOM")->setText(QStringLiteral("comment"));
     for (std::size_t i = 0; i < msgFLX.size(); ++i) {

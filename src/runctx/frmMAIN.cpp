@@ -50,6 +50,9 @@ frmMAIN::frmMAIN(run::RunServices services, QWidget* parent)
     m_mdiArea->setObjectName(QStringLiteral("mdiArea"));
     m_mdiArea->setBackground(QColor(128, 128, 128));
     setCentralWidget(m_mdiArea);
+    // Every change of the active child window (one closed, hidden or shown) is settled first.
+    connect(m_mdiArea, &QMdiArea::subWindowActivated, this,
+            [this] { QTimer::singleShot(0, this, [this] { keepStartScreenFilling(); }); });
     buildMenus();
     buildStatusBar();
     resize(1024, 740);
@@ -244,9 +247,7 @@ bool frmMAIN::MDIForm_Load() {
     showMaximized();
     loadStartScreen();
     QApplication::processEvents();
-    if (m_startScreenWindow != nullptr) {
-        m_startScreenWindow->showMaximized();
-    }
+    showStartScreen();
     return true;
 }
 
@@ -279,6 +280,31 @@ void frmMAIN::loadStartScreen() {
     // The start screen fills the main window and stays for the whole run: no frame, no close button.
     m_startScreenWindow->setWindowFlags(Qt::SubWindow | Qt::FramelessWindowHint);
     m_startScreenWindow->setSystemMenu(nullptr);
+}
+
+void frmMAIN::showStartScreen() {
+    if (m_startScreenWindow == nullptr || m_unloaded) {
+        return;
+    }
+    // Un-maximised, it comes back at its normal geometry: that fills the area too.
+    m_startScreenWindow->setGeometry(m_mdiArea->viewport()->rect());
+    m_startScreenWindow->showMaximized();
+    m_mdiArea->setActiveSubWindow(m_startScreenWindow);
+}
+
+void frmMAIN::keepStartScreenFilling() {
+    if (m_startScreenWindow == nullptr || m_unloaded) {
+        return;
+    }
+    for (const QMdiSubWindow* window : m_mdiArea->subWindowList()) {
+        if (window != m_startScreenWindow && window->isVisible()) {
+            return;
+        }
+    }
+    if (!m_startScreenWindow->isMaximized() ||
+        m_startScreenWindow->geometry() != m_mdiArea->viewport()->rect()) {
+        showStartScreen();
+    }
 }
 
 QWidget* frmMAIN::activeChild() const {

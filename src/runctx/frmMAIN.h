@@ -158,6 +158,7 @@ public:
     }
     // The start screen, once the start-up has loaded it.
     QWidget* startScreen() const override { return m_startScreen; }
+    void showStartScreen() override;
     QWidget* activeChild() const override;
 
 protected:
@@ -169,6 +170,9 @@ private:
     void buildStatusBar();
     void setEnglishCaptions();
     void loadStartScreen();
+    // The start screen fills the MDI area again once no other child window is shown: pages and the input
+    // window are shown maximised, which takes the maximised state from the start screen.
+    void keepStartScreenFilling();
     // RunStatusView: panels 1, 2 and 4, and panel 6.
     void showProject() override;
     void showDataSets(const std::string& text, const std::string& tip) override;

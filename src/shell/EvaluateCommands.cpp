@@ -152,6 +152,7 @@ void EvaluateCommands::mnuAUSWERTEN_Click() {
 void EvaluateCommands::mnuEINGABEGRAFIK_Click() {
     const BusyCursor busy;
     WidgetSwitch disabled(m_host.dialogOwner(), &QWidget::setEnabled, false);
+    m_host.showStartScreen();
     WidgetSwitch bar(progressBar(), &QWidget::setVisible, true);
     if (auto loaded = m_steps->loadInputDrawingPage(); !loaded && !errorBox(loaded.error(), kEINGABEGRAFIK)) {
         return;
@@ -170,6 +171,7 @@ void EvaluateCommands::mnuEINGABEGRAFIK_Click() {
 void EvaluateCommands::mnuBERECHNEN_Click() {
     const BusyCursor busy;
     WidgetSwitch disabled(m_host.dialogOwner(), &QWidget::setEnabled, false);
+    m_host.showStartScreen();
     WidgetSwitch bar(progressBar(), &QWidget::setVisible, true);
     doEvents();
     if (auto loaded = m_steps->loadResultChain(); !loaded && !errorBox(loaded.error(), kBERECHNEN)) {
@@ -187,6 +189,7 @@ void EvaluateCommands::mnuBERECHNEN_Click() {
 
 void EvaluateCommands::mnuNEUBERECHNEN_Click() {
     WidgetSwitch disabled(m_host.dialogOwner(), &QWidget::setEnabled, false);
+    m_host.showStartScreen();
     WidgetSwitch bar(progressBar(), &QWidget::setVisible, true);
     // The pointer stays until the A1 row is reset.
     std::optional<BusyCursor> busy;
