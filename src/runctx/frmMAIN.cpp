@@ -8,6 +8,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
+#include <QDialog>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QMdiArea>
@@ -40,6 +41,17 @@ vb::Error unexpectedError(const std::exception& e) {
 }
 
 } // namespace
+
+class frmMAIN::CommandScope {
+public:
+    explicit CommandScope(int& running) : m_running(running) { ++m_running; }
+    ~CommandScope() { --m_running; }
+    CommandScope(const CommandScope&) = delete;
+    CommandScope& operator=(const CommandScope&) = delete;
+
+private:
+    int& m_running;
+};
 
 frmMAIN::frmMAIN(run::RunServices services, QWidget* parent)
     : QMainWindow(parent), m_run(std::move(services)) {
@@ -248,6 +260,10 @@ bool frmMAIN::MDIForm_Load() {
     loadStartScreen();
     QApplication::processEvents();
     showStartScreen();
+    m_loaded = true;
+    if (m_requestedEnd >= 0) {
+        QTimer::singleShot(0, this, [this] { settleRequestedEnd(); });
+    }
     return true;
 }
 
@@ -358,6 +374,7 @@ bool frmMAIN::mnuSPEICHERN_Click() {
 }
 
 void frmMAIN::runCommand(const std::string& name, const std::string& title) {
+    const CommandScope running(m_runningCommands);
     try {
         m_commands.trigger(name);
     } catch (const std::exception& e) {
@@ -390,6 +407,7 @@ bool frmMAIN::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void frmMAIN::stbMAIN_PanelClick(int panel) {
+    const CommandScope running(m_runningCommands);
     StatusPanel* clicked = stbMAIN(panel);
     const std::string title = clicked != nullptr ? clicked->text().toStdString() : RunTexts::programTitle();
     try {
@@ -407,6 +425,54 @@ void frmMAIN::stbMAIN_PanelClick(int panel) {
     }
     while (QApplication::overrideCursor() != nullptr) {
         QApplication::restoreOverrideCursor();
+    }
+}
+
+void frmMAIN::endFromOutside(int reason) {
+    if (m_unloaded) {
+        return;
+    }
+    m_requestedEnd = reason;
+    // During the start-up the end waits for the window: the start-up's own steps stay whole.
+    if (m_loaded) {
+        settleRequestedEnd();
+    }
+}
+
+void frmMAIN::settleRequestedEnd() {
+    if (m_unloaded || m_requestedEnd < 0) {
+        return;
+    }
+    QWidget* modal = QApplication::activeModalWidget();
+    if (m_runningCommands > 0 || modal != nullptr || QApplication::activePopupWidget() != nullptr) {
+        // Nobody is there to answer: every dialog is rejected, every menu closed, and the command returns.
+        while (QWidget* popup = QApplication::activePopupWidget()) {
+            popup->close();
+        }
+        if (auto* dialog = qobject_cast<QDialog*>(modal)) {
+            dialog->reject();
+        } else if (modal != nullptr) {
+            modal->close();
+        }
+        QTimer::singleShot(kEndRetryMs, this, [this] { settleRequestedEnd(); });
+        return;
+    }
+    m_closeReason = m_requestedEnd;
+    close();
+    m_closeReason = kCloseByUser;
+}
+
+void frmMAIN::unloadIfStillLoaded(int reason) {
+    // A run that ended during its start-up has handed PROG back already.
+    if (m_unloaded || !m_loaded) {
+        return;
+    }
+    try {
+        if (!MDIForm_QueryUnload(reason)) {
+            MDIForm_Unload(reason);
+        }
+    } catch (const std::exception& e) {
+        m_run.errorBox(unexpectedError(e), RunTexts::programTitle());
     }
 }
 
