@@ -73,8 +73,8 @@ TEST_P(EndBySignalTest, TheProgramUnloadsAsQuitDoesAndHandsPROGBack) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Signals, EndBySignalTest, ::testing::Values(SIGTERM, SIGHUP),
-                         [](const ::testing::TestParamInfo<int>& info) {
-                             return std::string(info.param == SIGTERM ? "SIGTERM" : "SIGHUP");
+                         [](const ::testing::TestParamInfo<int>& param) {
+                             return std::string(param.param == SIGTERM ? "SIGTERM" : "SIGHUP");
                          });
 
 } // namespace
