@@ -39,9 +39,10 @@ mdiEINGABE& showInputWindow(runctx::WindowHost& host) {
     window->setObjectName(QStringLiteral("mdiEINGABE_window"));
     window->setWindowFlags(Qt::SubWindow | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
     window->setAttribute(Qt::WA_DeleteOnClose);
+    window->show();
+    host.mdiArea()->setActiveSubWindow(window);
     // Every time maximised: the window's blocks centre themselves in the area (its resize).
     window->showMaximized();
-    host.mdiArea()->setActiveSubWindow(window);
     return *input;
 }
 
@@ -60,7 +61,14 @@ void openInputWindow(runctx::WindowHost& host) {
 }
 
 void registerInput(runctx::WindowHost& host) {
-    host.commands().bind(runctx::CommandTable::kShowInput, [&host] { showInputWindow(host); });
+    host.commands().bind(runctx::CommandTable::kShowInput, [&host] {
+        // File, New: a window loaded now starts with the defaults of a new data set.
+        const bool loadedNow = loadedInputWindow(host) == nullptr;
+        mdiEINGABE& window = showInputWindow(host);
+        if (loadedNow) {
+            window.setUpDefaults();
+        }
+    });
     host.commands().bind(runctx::CommandTable::kOpenInput, [&host] { openInputWindow(host); });
     host.commands().bind(runctx::CommandTable::kPreStore,
                          [&host] { host.commands().verdict(preStoreCheck(host)); });

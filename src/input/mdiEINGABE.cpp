@@ -176,6 +176,14 @@ void mdiEINGABE::optPTYP_Click(int /*index*/) {
     renewReferences();
 }
 
+void mdiEINGABE::setUpDefaults() {
+    if (!optBVERF[0]->isChecked() && !optBVERF[1]->isChecked() && !optBVERF[2]->isChecked()) {
+        optBVERF[0]->setChecked(true);
+    }
+    VORBELEGEN(0);
+    VORBELEGEN(1);
+}
+
 void mdiEINGABE::defaultsThenFormat() {
     VORBELEGEN(SSTab->currentIndex());
     FORMATIEREN(SSTab->currentIndex());

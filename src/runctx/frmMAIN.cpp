@@ -302,9 +302,12 @@ void frmMAIN::showStartScreen() {
     if (m_startScreenWindow == nullptr || m_unloaded) {
         return;
     }
-    // Un-maximised, it comes back at its normal geometry: that fills the area too.
-    m_startScreenWindow->setGeometry(m_mdiArea->viewport()->rect());
-    m_startScreenWindow->showMaximized();
+    // Un-maximised, it comes back at its normal geometry: that fills the area too. (A maximised window that
+    // is given a geometry is no longer maximised.)
+    if (!m_startScreenWindow->isMaximized()) {
+        m_startScreenWindow->setGeometry(m_mdiArea->viewport()->rect());
+        m_startScreenWindow->showMaximized();
+    }
     m_mdiArea->setActiveSubWindow(m_startScreenWindow);
 }
 
@@ -513,8 +516,12 @@ bool frmMAIN::MDIForm_QueryUnload(int reason) {
 void frmMAIN::MDIForm_Unload(int reason) {
     (void)reason;
     m_unloaded = true;
-    // 1. Every window of the program.
-    m_mdiArea->closeAllSubWindows();
+    // 1. Every window of the program, the start screen last: the windows over it close while they have
+    // the focus, not after it moved into them from the start screen.
+    const QList<QMdiSubWindow*> children = m_mdiArea->subWindowList(QMdiArea::StackingOrder);
+    for (auto child = children.rbegin(); child != children.rend(); ++child) {
+        (*child)->close();
+    }
     for (QWidget* widget : QApplication::topLevelWidgets()) {
         if (widget != this && widget->isVisible()) {
             widget->close();

@@ -150,9 +150,10 @@ void EvaluateCommands::mnuAUSWERTEN_Click() {
 }
 
 void EvaluateCommands::mnuEINGABEGRAFIK_Click() {
+    // The bar on the start screen shows in front while the command calculates and loads the pages.
+    m_host.showStartScreen();
     const BusyCursor busy;
     WidgetSwitch disabled(m_host.dialogOwner(), &QWidget::setEnabled, false);
-    m_host.showStartScreen();
     WidgetSwitch bar(progressBar(), &QWidget::setVisible, true);
     if (auto loaded = m_steps->loadInputDrawingPage(); !loaded && !errorBox(loaded.error(), kEINGABEGRAFIK)) {
         return;
@@ -169,9 +170,10 @@ void EvaluateCommands::mnuEINGABEGRAFIK_Click() {
 }
 
 void EvaluateCommands::mnuBERECHNEN_Click() {
+    // The bar on the start screen shows in front while the command calculates and loads the pages.
+    m_host.showStartScreen();
     const BusyCursor busy;
     WidgetSwitch disabled(m_host.dialogOwner(), &QWidget::setEnabled, false);
-    m_host.showStartScreen();
     WidgetSwitch bar(progressBar(), &QWidget::setVisible, true);
     doEvents();
     if (auto loaded = m_steps->loadResultChain(); !loaded && !errorBox(loaded.error(), kBERECHNEN)) {
@@ -188,8 +190,9 @@ void EvaluateCommands::mnuBERECHNEN_Click() {
 }
 
 void EvaluateCommands::mnuNEUBERECHNEN_Click() {
-    WidgetSwitch disabled(m_host.dialogOwner(), &QWidget::setEnabled, false);
+    // The bar on the start screen shows in front while the command calculates and loads the pages.
     m_host.showStartScreen();
+    WidgetSwitch disabled(m_host.dialogOwner(), &QWidget::setEnabled, false);
     WidgetSwitch bar(progressBar(), &QWidget::setVisible, true);
     // The pointer stays until the A1 row is reset.
     std::optional<BusyCursor> busy;

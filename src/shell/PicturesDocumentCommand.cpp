@@ -82,12 +82,9 @@ void PicturesDocumentCommand::run(runctx::WindowHost& host, const std::string& t
     layout::StepRunner step(run.dialogs(), title);
 
     const std::string folder = run.PROJEKTSPFAD() + sep + run.PROJEKT() + sep + kFolder;
-    if (!step([&]() -> vb::Status {
-            if (files.folderExists(folder) || files.createFolder(folder)) {
-                return {};
-            }
-            return run::ProgramRun::pathError(folder);
-        })) {
+    // Without its folder the document cannot be written: the box, then the end.
+    if (!files.folderExists(folder) && !files.createFolder(folder)) {
+        step([&]() -> vb::Status { return run::ProgramRun::pathError(folder); });
         return;
     }
     const runctx::StatusPanel* dataSetPanel = host.stbMAIN(6);

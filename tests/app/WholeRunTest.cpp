@@ -75,8 +75,8 @@ protected:
         int values = 0;
         int unseen = 0;
         const auto connection = QObject::connect(bar(), &QProgressBar::valueChanged, [&](int value) {
-            if (value == 0) {
-                return; // the reset after the command
+            if (value == 0 || value == 100) {
+                return; // the hold at full comes after the first page is shown, and the reset after that
             }
             ++values;
             const bool seen = bar()->isVisible() &&

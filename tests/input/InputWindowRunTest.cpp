@@ -70,7 +70,7 @@ TEST_F(InputWindowRunTest, OnlyItsUnloadAndTheEndOfTheRunCloseIt) {
     auto& w = start();
     QPointer<input::mdiEINGABE> input = show();
     ASSERT_TRUE(input);
-    w.mdiArea()->closeAllSubWindows();
+    input->parentWidget()->close();
     EXPECT_EQ(inputWindows().size(), 1u) << "a close request does not unload it";
 
     input->unload();

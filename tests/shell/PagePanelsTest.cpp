@@ -464,6 +464,7 @@ TEST_F(DocumentPanelTest, WithoutADesktopApplicationTheBoxSaysWhereTheDocumentIs
         EXPECT_EQ(rtfFilesIn(QDir::tempPath().toStdString()), tempBefore);
         fs::remove_all(documentFolder());
         window.reset();
+        fs::remove_all(root + "/prog/BENUTZER");
     }
 }
 
