@@ -9,6 +9,7 @@
 #include "qtplatform/QtDialogs.h"
 #include "qtplatform/QtSettings.h"
 #include "qtplatform/QtSystemInfo.h"
+#include "qtplatform/UnixSignalNotifier.h"
 #include "runctx/DetachedFrameLauncher.h"
 #include "runctx/frmMAIN.h"
 #include "shell/ShellRegistration.h"
@@ -16,10 +17,12 @@
 #include <QApplication>
 #include <QLibraryInfo>
 #include <QLocale>
+#include <QSessionManager>
 #include <QStandardPaths>
 #include <QTimer>
 #include <QTranslator>
 
+#include <csignal>
 #include <cstdlib>
 #include <memory>
 
@@ -60,6 +63,15 @@ int main(int argc, char** argv) {
     pages::registerPages(window);
     input::registerInput(window);
     window.commands().bind(runctx::CommandTable::kEnd, [] { QCoreApplication::exit(0); });
+    // An end by the system or the desktop is an orderly end: the same unload as Quit, unsaved changes kept
+    // in the working copy for the next start's question, the user handed back to the frame program.
+    qtplatform::UnixSignalNotifier endSignals({SIGTERM, SIGHUP});
+    QObject::connect(&endSignals, &qtplatform::UnixSignalNotifier::received, &window,
+                     [&window] { window.endFromOutside(runctx::frmMAIN::kCloseByTaskManager); });
+    QObject::connect(&app, &QGuiApplication::commitDataRequest, &window,
+                     [&window] { window.endFromOutside(runctx::frmMAIN::kCloseBySession); });
+    QObject::connect(&app, &QCoreApplication::aboutToQuit, &window,
+                     [&window] { window.unloadIfStillLoaded(runctx::frmMAIN::kCloseBySession); });
     if (!window.MDIForm_Load()) {
         return 1;
     }

@@ -33,7 +33,7 @@ constexpr const char* kSelectable = "[ID]>0 AND [KEN] IS NOT NULL AND [KEN]<>''"
 
 vb::Expected<std::vector<DataSetRow>> DataSetRows::selectable(Database& db) {
     return readRows(db, std::string("SELECT [ID],[KEN],[KOM],[AKT] FROM [E1] WHERE ") + kSelectable +
-                            " ORDER BY [KEN],[ID]");
+                            " ORDER BY [KEN] COLLATE NAMEN,[ID]");
 }
 
 vb::Status DataSetRows::writeCurrent(Database& db, const std::vector<std::int64_t>& listed,
@@ -52,7 +52,8 @@ vb::Status DataSetRows::writeCurrent(Database& db, const std::vector<std::int64_
 }
 
 vb::Expected<std::vector<DataSetRow>> DataSetRows::transferable(Database& db) {
-    return readRows(db, "SELECT [ID],[KEN],[KOM],[AKT] FROM [E1] WHERE [KEN]<>'M' ORDER BY [KEN],[ID]");
+    return readRows(
+        db, "SELECT [ID],[KEN],[KOM],[AKT] FROM [E1] WHERE [KEN]<>'M' ORDER BY [KEN] COLLATE NAMEN,[ID]");
 }
 
 } // namespace data

@@ -21,8 +21,8 @@ struct DataSetRow {
 };
 
 // The E1 rows the data-set lists of the selection and export/import dialogs show, and the write-back of the
-// selection. Both lists are ordered by KEN in the schema's text order; names that tie keep the order of their
-// IDs, so a list reads the same every time.
+// selection. Both lists are ordered by KEN in the order of names (NameCollation); names that tie keep the
+// order of their IDs, so a list reads the same every time.
 class DataSetRows {
 public:
     // The selection dialog's rows: ID > 0 and a name that is neither empty nor Null.

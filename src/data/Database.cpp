@@ -2,6 +2,7 @@
 
 #include "data/DatabaseError.h"
 #include "data/HiddenSibling.h"
+#include "data/NameCollation.h"
 #include "data/SqliteError.h"
 
 #include <sqlite3.h>
@@ -59,6 +60,10 @@ vb::Expected<std::shared_ptr<Database>> Database::open(const std::string& path, 
     }
     std::shared_ptr<Database> result(new Database(db, path));
     sqlite3_busy_timeout(db, kBusyTimeoutMs);
+    // Names sort in one order on every connection.
+    if (!NameCollation::registerWith(db)) {
+        return databaseError(sqlite3_errmsg(db));
+    }
     // SQLite opens lazily: a file that is no database (or is locked) shows up only on the first read.
     if (auto st = result->exec("SELECT count(*) FROM sqlite_master"); !st) {
         return st.error();

@@ -171,8 +171,8 @@ Outcome e1Column(Database* db, const std::string& column, JetType type, bool AKT
         return notOpen();
     }
     const std::string select = "SELECT " + bracket(column) + " FROM [E1]";
-    auto rows =
-        db->query(AKT ? select + " WHERE [AKT] <> 0 ORDER BY [KEN],rowid" : select + " ORDER BY [KEN],rowid");
+    auto rows = db->query(AKT ? select + " WHERE [AKT] <> 0 ORDER BY [KEN] COLLATE NAMEN,rowid"
+                              : select + " ORDER BY [KEN],rowid");
     if (!rows) {
         return rows.error();
     }

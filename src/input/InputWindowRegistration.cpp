@@ -27,7 +27,7 @@ mdiEINGABE* loadedInputWindow(runctx::WindowHost& host) {
 mdiEINGABE& showInputWindow(runctx::WindowHost& host) {
     if (mdiEINGABE* loaded = loadedInputWindow(host)) {
         auto* window = qobject_cast<QMdiSubWindow*>(loaded->parentWidget());
-        window->show();
+        window->showMaximized();
         host.mdiArea()->setActiveSubWindow(window);
         return *loaded;
     }
@@ -41,12 +41,14 @@ mdiEINGABE& showInputWindow(runctx::WindowHost& host) {
     window->setAttribute(Qt::WA_DeleteOnClose);
     window->show();
     host.mdiArea()->setActiveSubWindow(window);
+    // Every time maximised: the window's blocks centre themselves in the area (its resize).
+    window->showMaximized();
     return *input;
 }
 
 void openInputWindow(runctx::WindowHost& host) {
-    auto current =
-        host.run().context().cnnX->query("SELECT [ID] FROM [E1] WHERE [AKT]<>0 AND [ID]>0 ORDER BY [KEN]");
+    auto current = host.run().context().cnnX->query(
+        "SELECT [ID] FROM [E1] WHERE [AKT]<>0 AND [ID]>0 ORDER BY [KEN] COLLATE NAMEN");
     if (!current) {
         throw std::runtime_error(current.error().description);
     }
@@ -59,7 +61,14 @@ void openInputWindow(runctx::WindowHost& host) {
 }
 
 void registerInput(runctx::WindowHost& host) {
-    host.commands().bind(runctx::CommandTable::kShowInput, [&host] { showInputWindow(host); });
+    host.commands().bind(runctx::CommandTable::kShowInput, [&host] {
+        // File, New: a window loaded now starts with the defaults of a new data set.
+        const bool loadedNow = loadedInputWindow(host) == nullptr;
+        mdiEINGABE& window = showInputWindow(host);
+        if (loadedNow) {
+            window.setUpDefaults();
+        }
+    });
     host.commands().bind(runctx::CommandTable::kOpenInput, [&host] { openInputWindow(host); });
     host.commands().bind(runctx::CommandTable::kPreStore,
                          [&host] { host.commands().verdict(preStoreCheck(host)); });

@@ -21,8 +21,19 @@ const std::string& cellText(const std::vector<std::string>& row, int column) {
 
 } // namespace
 
+std::vector<ControlChange> DE1RDefault(const InputViewState& state, char decimalSign) {
+    if (vb::IsNumeric(state.txtDE1R, decimalSign)) {
+        return {};
+    }
+    const vb::Expected<double> beta = vb::CDbl(state.txtBE, decimalSign);
+    if (!vb::IsNumeric(state.txtBE, decimalSign) || !beta) {
+        return {};
+    }
+    return {ControlChange::setText("txtDE1R", vb::CStr(90.0 - *beta, decimalSign))};
+}
+
 std::vector<ControlChange> VORBELEGEN(const InputViewState& state, char decimalSign) {
-    std::vector<ControlChange> changes;
+    std::vector<ControlChange> changes = DE1RDefault(state, decimalSign);
     const auto isNumber = [decimalSign](const std::string& text) { return vb::IsNumeric(text, decimalSign); };
     if (state.tab == 0) {
         if (!isNumber(state.txtC) && state.BVERF.has_value()) {

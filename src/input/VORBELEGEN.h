@@ -7,11 +7,16 @@
 
 namespace input {
 
-// The defaults of the shown tab, for fields that hold no number in the run's decimal sign: on tab 0 the
+// The defaults of the shown tab, for fields that hold no number in the run's decimal sign: on every tab δ1
+// (DE1RDefault); on tab 0 the
 // cohesion (0 for the single problem, 1 for coefficients, untouched without a method) and the reference
 // frame's visibility by the method; on tab 1 the fan subdivisions and the grid's ANI, DEL, I9 and I7 (one
 // data row always gets I9 = I7 = 1). Tabs 2 and 3 get none. The decimal default of DEL is written with
 // `decimalSign`, so that the value the store reads back is the one meant. Returns the changes in order.
 std::vector<ControlChange> VORBELEGEN(const InputViewState& state, char decimalSign);
+
+// δ1 from β, as leaving β sets it: 90 − β, when δ1 holds no number and β does. Nothing otherwise. The
+// store runs it too, so that a data set stored with the window's defaults has its δ1.
+std::vector<ControlChange> DE1RDefault(const InputViewState& state, char decimalSign);
 
 } // namespace input

@@ -82,6 +82,7 @@ void mdiEINGABE::setEnglishCaptions() {
     for (int tab = 0; tab < 4; ++tab) {
         SSTab->setTabText(tab, captions[tab]);
     }
+    setWindowTitle(QStringLiteral("Input"));
     control<QLabel>("lblKEN")->setText(QStringLiteral("File"));
     control<QLabel>("lblKOM")->setText(QStringLiteral("comment"));
     for (std::size_t i = 0; i < msgFLX.size(); ++i) {
@@ -145,6 +146,8 @@ InputViewState mdiEINGABE::viewState() const {
     state.DP = chkDP->Value();
     state.txtC = control<QLineEdit>("txtC")->text().toStdString();
     state.txtNFZ = control<QLineEdit>("txtNFZ")->text().toStdString();
+    state.txtBE = control<QLineEdit>("txtBE")->text().toStdString();
+    state.txtDE1R = control<QLineEdit>("txtDE1R")->text().toStdString();
     const FlexGridWidget& grid = *msgFLX[0];
     for (int row = 1; row < grid.Rows(); ++row) {
         std::vector<std::string> cells;
@@ -171,6 +174,14 @@ void mdiEINGABE::optBVERF_Click(int /*index*/) {
 void mdiEINGABE::optPTYP_Click(int /*index*/) {
     defaultsThenFormat();
     renewReferences();
+}
+
+void mdiEINGABE::setUpDefaults() {
+    if (!optBVERF[0]->isChecked() && !optBVERF[1]->isChecked() && !optBVERF[2]->isChecked()) {
+        optBVERF[0]->setChecked(true);
+    }
+    VORBELEGEN(0);
+    VORBELEGEN(1);
 }
 
 void mdiEINGABE::defaultsThenFormat() {

@@ -118,6 +118,10 @@ public:
     // failed read ends the load (except that of the comment); a stored code naming no button shows the
     // error box "Datei/Öffnen" and the load goes on.
     void OEFFNEN(std::int32_t AKTID);
+    // File, New: the defaults of a new data set, so that one stored with them can be calculated: the single
+    // problem as the method (its click fills the shown tab's defaults and formats it), then the defaults of
+    // the general and the geometry tab (δ1 from β, the cohesion, the grid row).
+    void setUpDefaults();
 
     // Whether a close request may unload the window; without it only unload() does. The window has no
     // close button: the OK and Cancel panels and the end of the run unload it.

@@ -50,7 +50,9 @@ void mdiEINGABE::buildDesign() {
     setWindowTitle(QStringLiteral("Eingabe"));
     setFont(d.font());
     setProperty(run::HelpContexts::kPropertyName, kHelpContext);
-    setFixedSize(d.pixels(11880), d.pixels(9240));
+    // The design size is the least: shown maximised, the window grows with the area and centres its blocks.
+    setMinimumSize(d.pixels(11880), d.pixels(9240));
+    resize(minimumSize());
 
     d.helpTopic(kHelpContext);
     QFrame* fraKEN = d.borderless(*this, "fraKEN", 330, 60, 11535, 615);

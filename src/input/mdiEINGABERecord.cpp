@@ -2,11 +2,13 @@
 #include "data/clsDATEN.h"
 #include "input/FlexGridWidget.h"
 #include "input/GuardedSteps.h"
+#include "input/VORBELEGEN.h"
 #include "input/VbCheckBox.h"
 #include "input/mdiEINGABE.h"
 #include "qtplatform/QtCheckControl.h"
 #include "qtplatform/QtComboControl.h"
 #include "qtplatform/QtTextControl.h"
+#include "vb/DecimalSign.h"
 #include "vb/VbError.h"
 
 #include <QComboBox>
@@ -56,6 +58,8 @@ QLineEdit& mdiEINGABE::textBox(const std::string& name) const {
 }
 
 bool mdiEINGABE::OK(std::int32_t AKTID) {
+    // A δ1 left empty takes its value from β, as the defaults give it.
+    apply([this] { return DE1RDefault(viewState(), vb::decimalSignOf(m_context.DEZIMALPUNKT)); }, "OK");
     GuardedSteps steps(m_context.dialogs, "OK");
     const auto bind = [this, AKTID](Table t) {
         return [this, AKTID, t] {

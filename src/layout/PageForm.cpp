@@ -317,6 +317,7 @@ void PageForm::Form_Click(frmKONTEXT& dialog) const {
     if (!m_pictures.empty()) {
         dialog.cdlFARBEN[1] = m_window.pictureBackColor(0).toLong();
     }
+    dialog.tagsHandedOver();
 }
 
 vb::Status PageForm::KONTEXT(bool HBOKF, bool HBOKFS, std::int32_t FARBEMDI, std::int32_t FARBEPIC) {

@@ -27,6 +27,10 @@ PageContextTexts PageContextTexts::of(int SPRACHE) {
 }
 
 void frmKONTEXT::Form_Activate() {
+    if (!m_tagsPending) {
+        return;
+    }
+    m_tagsPending = false;
     chkBOKF(chkBOKF_Tag == "1");
     chkBOKFS(chkBOKFS_Tag == "1");
 }

@@ -46,8 +46,11 @@ public:
     bool chkBOKFS() const { return m_BOKFS; }
     bool chkBOKFSEnabled() const { return m_BOKFSEnabled; }
 
-    // Activation: the header switch from its tag (its click rule runs when it changes), then the
-    // page-number switch from its tag.
+    // The opening page has handed over its tags: the next activation shows them.
+    void tagsHandedOver() { m_tagsPending = true; }
+    // Activation: the first one after the tags were handed over sets the header switch from its tag (its
+    // click rule runs when it changes), then the page-number switch from its tag. Any later activation (the
+    // dialog coming back to the front after a colour dialog) keeps the switches as the user set them.
     void Form_Activate();
     // The header switch set by the user or by the activation: clearing it clears and disables the
     // page-number switch, ticking it ticks and enables it. Nothing happens when the value stays.
@@ -66,6 +69,7 @@ private:
     bool m_BOKF = true;
     bool m_BOKFS = true;
     bool m_BOKFSEnabled = true;
+    bool m_tagsPending = true;
 };
 
 } // namespace layout

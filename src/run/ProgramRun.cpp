@@ -321,7 +321,8 @@ vb::Status ProgramRun::DATENSATZPANEL() {
     if (!m_context.cnnX) {
         return vb::runtimeError(vb::kObjectNotSet);
     }
-    auto result = m_context.cnnX->query("SELECT [KEN],[KOM] FROM [E1] WHERE [AKT]<>0 ORDER BY [KEN]");
+    auto result =
+        m_context.cnnX->query("SELECT [KEN],[KOM] FROM [E1] WHERE [AKT]<>0 ORDER BY [KEN] COLLATE NAMEN");
     if (!result) {
         return result.error();
     }

@@ -65,6 +65,10 @@ public:
     virtual QSize innerSize() const = 0;
     // The start screen, once the start-up has loaded it; null before.
     virtual QWidget* startScreen() const = 0;
+    // Brings the start screen to the front, filling the MDI area (the progress bar on it shows over the
+    // pages while a command calculates or loads them). The main window keeps it filling the area by itself
+    // whenever no other child window covers it.
+    virtual void showStartScreen() = 0;
     // The widget of the current child window of the MDI area; null when there is none.
     virtual QWidget* activeChild() const = 0;
     // A menu or menu item by its control name (mnuDATEI, mnuHILFE, ...); null when unknown.

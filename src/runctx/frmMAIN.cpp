@@ -8,6 +8,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
+#include <QDialog>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QMdiArea>
@@ -41,6 +42,17 @@ vb::Error unexpectedError(const std::exception& e) {
 
 } // namespace
 
+class frmMAIN::CommandScope {
+public:
+    explicit CommandScope(int& running) : m_running(running) { ++m_running; }
+    ~CommandScope() { --m_running; }
+    CommandScope(const CommandScope&) = delete;
+    CommandScope& operator=(const CommandScope&) = delete;
+
+private:
+    int& m_running;
+};
+
 frmMAIN::frmMAIN(run::RunServices services, QWidget* parent)
     : QMainWindow(parent), m_run(std::move(services)) {
     m_run.setStatusView(this);
@@ -50,6 +62,9 @@ frmMAIN::frmMAIN(run::RunServices services, QWidget* parent)
     m_mdiArea->setObjectName(QStringLiteral("mdiArea"));
     m_mdiArea->setBackground(QColor(128, 128, 128));
     setCentralWidget(m_mdiArea);
+    // Every change of the active child window (one closed, hidden or shown) is settled first.
+    connect(m_mdiArea, &QMdiArea::subWindowActivated, this,
+            [this] { QTimer::singleShot(0, this, [this] { keepStartScreenFilling(); }); });
     buildMenus();
     buildStatusBar();
     resize(1024, 740);
@@ -244,8 +259,10 @@ bool frmMAIN::MDIForm_Load() {
     showMaximized();
     loadStartScreen();
     QApplication::processEvents();
-    if (m_startScreenWindow != nullptr) {
-        m_startScreenWindow->showMaximized();
+    showStartScreen();
+    m_loaded = true;
+    if (m_requestedEnd >= 0) {
+        QTimer::singleShot(0, this, [this] { settleRequestedEnd(); });
     }
     return true;
 }
@@ -279,6 +296,34 @@ void frmMAIN::loadStartScreen() {
     // The start screen fills the main window and stays for the whole run: no frame, no close button.
     m_startScreenWindow->setWindowFlags(Qt::SubWindow | Qt::FramelessWindowHint);
     m_startScreenWindow->setSystemMenu(nullptr);
+}
+
+void frmMAIN::showStartScreen() {
+    if (m_startScreenWindow == nullptr || m_unloaded) {
+        return;
+    }
+    // Un-maximised, it comes back at its normal geometry: that fills the area too. (A maximised window that
+    // is given a geometry is no longer maximised.)
+    if (!m_startScreenWindow->isMaximized()) {
+        m_startScreenWindow->setGeometry(m_mdiArea->viewport()->rect());
+        m_startScreenWindow->showMaximized();
+    }
+    m_mdiArea->setActiveSubWindow(m_startScreenWindow);
+}
+
+void frmMAIN::keepStartScreenFilling() {
+    if (m_startScreenWindow == nullptr || m_unloaded) {
+        return;
+    }
+    for (const QMdiSubWindow* window : m_mdiArea->subWindowList()) {
+        if (window != m_startScreenWindow && window->isVisible()) {
+            return;
+        }
+    }
+    if (!m_startScreenWindow->isMaximized() ||
+        m_startScreenWindow->geometry() != m_mdiArea->viewport()->rect()) {
+        showStartScreen();
+    }
 }
 
 QWidget* frmMAIN::activeChild() const {
@@ -333,6 +378,7 @@ bool frmMAIN::mnuSPEICHERN_Click() {
 }
 
 void frmMAIN::runCommand(const std::string& name, const std::string& title) {
+    const CommandScope running(m_runningCommands);
     try {
         m_commands.trigger(name);
     } catch (const std::exception& e) {
@@ -365,6 +411,7 @@ bool frmMAIN::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void frmMAIN::stbMAIN_PanelClick(int panel) {
+    const CommandScope running(m_runningCommands);
     StatusPanel* clicked = stbMAIN(panel);
     const std::string title = clicked != nullptr ? clicked->text().toStdString() : RunTexts::programTitle();
     try {
@@ -382,6 +429,54 @@ void frmMAIN::stbMAIN_PanelClick(int panel) {
     }
     while (QApplication::overrideCursor() != nullptr) {
         QApplication::restoreOverrideCursor();
+    }
+}
+
+void frmMAIN::endFromOutside(int reason) {
+    if (m_unloaded) {
+        return;
+    }
+    m_requestedEnd = reason;
+    // During the start-up the end waits for the window: the start-up's own steps stay whole.
+    if (m_loaded) {
+        settleRequestedEnd();
+    }
+}
+
+void frmMAIN::settleRequestedEnd() {
+    if (m_unloaded || m_requestedEnd < 0) {
+        return;
+    }
+    QWidget* modal = QApplication::activeModalWidget();
+    if (m_runningCommands > 0 || modal != nullptr || QApplication::activePopupWidget() != nullptr) {
+        // Nobody is there to answer: every dialog is rejected, every menu closed, and the command returns.
+        while (QWidget* popup = QApplication::activePopupWidget()) {
+            popup->close();
+        }
+        if (auto* dialog = qobject_cast<QDialog*>(modal)) {
+            dialog->reject();
+        } else if (modal != nullptr) {
+            modal->close();
+        }
+        QTimer::singleShot(kEndRetryMs, this, [this] { settleRequestedEnd(); });
+        return;
+    }
+    m_closeReason = m_requestedEnd;
+    close();
+    m_closeReason = kCloseByUser;
+}
+
+void frmMAIN::unloadIfStillLoaded(int reason) {
+    // A run that ended during its start-up has handed PROG back already.
+    if (m_unloaded || !m_loaded) {
+        return;
+    }
+    try {
+        if (!MDIForm_QueryUnload(reason)) {
+            MDIForm_Unload(reason);
+        }
+    } catch (const std::exception& e) {
+        m_run.errorBox(unexpectedError(e), RunTexts::programTitle());
     }
 }
 
@@ -422,8 +517,12 @@ bool frmMAIN::MDIForm_QueryUnload(int reason) {
 void frmMAIN::MDIForm_Unload(int reason) {
     (void)reason;
     m_unloaded = true;
-    // 1. Every window of the program.
-    m_mdiArea->closeAllSubWindows();
+    // 1. Every window of the program, the start screen last: the windows over it close while they have
+    // the focus, not after it moved into them from the start screen.
+    const QList<QMdiSubWindow*> children = m_mdiArea->subWindowList(QMdiArea::StackingOrder);
+    for (auto child = children.rbegin(); child != children.rend(); ++child) {
+        (*child)->close();
+    }
     for (QWidget* widget : QApplication::topLevelWidgets()) {
         if (widget != this && widget->isVisible()) {
             widget->close();

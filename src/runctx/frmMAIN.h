@@ -112,6 +112,16 @@ public:
     bool MDIForm_QueryUnload(int reason);
     void MDIForm_Unload(int reason);
 
+    // The end of the run asked for from outside (the system's SIGTERM or SIGHUP: kCloseByTaskManager; the
+    // desktop session ending: kCloseBySession): the same close and unload as Quit, without the save question,
+    // so that unsaved changes stay in the working copy for the next start's question. While a command runs
+    // or a dialog is open, the dialogs are rejected and the end follows once the command has returned; asked
+    // for during the start-up, it follows once the window is up.
+    void endFromOutside(int reason);
+    // The last chance, when the application quits without the window's close (aboutToQuit): the unload now.
+    void unloadIfStillLoaded(int reason);
+    static constexpr int kEndRetryMs = 100;
+
     // Menus and menu items by control name (mnuDATEI, mnuNEU, ...).
     QMenu* mnuDATEI = nullptr;
     QMenu* mnuAUSWERTEN = nullptr;
@@ -158,6 +168,7 @@ public:
     }
     // The start screen, once the start-up has loaded it.
     QWidget* startScreen() const override { return m_startScreen; }
+    void showStartScreen() override;
     QWidget* activeChild() const override;
 
 protected:
@@ -169,6 +180,9 @@ private:
     void buildStatusBar();
     void setEnglishCaptions();
     void loadStartScreen();
+    // The start screen fills the MDI area again once no other child window is shown: pages and the input
+    // window are shown maximised, which takes the maximised state from the start screen.
+    void keepStartScreenFilling();
     // RunStatusView: panels 1, 2 and 4, and panel 6.
     void showProject() override;
     void showDataSets(const std::string& text, const std::string& tip) override;
@@ -178,6 +192,10 @@ private:
     void closeByProgram(bool toFrame);
     // The end of the run, after the unload.
     void finish();
+    // Carries out a requested end once no command runs and no dialog is open.
+    void settleRequestedEnd();
+    // Counts the commands running (menu items, panels), so that an end from outside waits for them.
+    class CommandScope;
 
     run::ProgramRun m_run;
     CommandTable m_commands;
@@ -185,6 +203,10 @@ private:
     // Set by Close and Quit for the close query's reason; the close box leaves it.
     int m_closeReason = kCloseByUser;
     bool m_unloaded = false;
+    bool m_loaded = false;
+    int m_runningCommands = 0;
+    // The reason of an end asked for from outside that has not happened yet; -1: none.
+    int m_requestedEnd = -1;
     int m_menuHelpContext = -1;
 
     QMdiArea* m_mdiArea = nullptr;

@@ -150,6 +150,8 @@ void EvaluateCommands::mnuAUSWERTEN_Click() {
 }
 
 void EvaluateCommands::mnuEINGABEGRAFIK_Click() {
+    // The bar on the start screen shows in front while the command calculates and loads the pages.
+    m_host.showStartScreen();
     const BusyCursor busy;
     WidgetSwitch disabled(m_host.dialogOwner(), &QWidget::setEnabled, false);
     WidgetSwitch bar(progressBar(), &QWidget::setVisible, true);
@@ -168,6 +170,8 @@ void EvaluateCommands::mnuEINGABEGRAFIK_Click() {
 }
 
 void EvaluateCommands::mnuBERECHNEN_Click() {
+    // The bar on the start screen shows in front while the command calculates and loads the pages.
+    m_host.showStartScreen();
     const BusyCursor busy;
     WidgetSwitch disabled(m_host.dialogOwner(), &QWidget::setEnabled, false);
     WidgetSwitch bar(progressBar(), &QWidget::setVisible, true);
@@ -186,6 +190,8 @@ void EvaluateCommands::mnuBERECHNEN_Click() {
 }
 
 void EvaluateCommands::mnuNEUBERECHNEN_Click() {
+    // The bar on the start screen shows in front while the command calculates and loads the pages.
+    m_host.showStartScreen();
     WidgetSwitch disabled(m_host.dialogOwner(), &QWidget::setEnabled, false);
     WidgetSwitch bar(progressBar(), &QWidget::setVisible, true);
     // The pointer stays until the A1 row is reset.

@@ -54,7 +54,8 @@ void guarded(runctx::WindowHost& host, const std::string& title, const std::func
 
 // The current data sets Open can take: ID > 0, ordered by name.
 vb::Expected<std::vector<std::int64_t>> openableCurrent(data::Database& db) {
-    auto rows = db.query("SELECT [ID],[KEN] FROM [E1] WHERE [AKT]<>0 AND [ID]>0 ORDER BY [KEN]");
+    auto rows =
+        db.query("SELECT [ID],[KEN] FROM [E1] WHERE [AKT]<>0 AND [ID]>0 ORDER BY [KEN] COLLATE NAMEN");
     if (!rows) {
         return rows.error();
     }

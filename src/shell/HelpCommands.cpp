@@ -19,8 +19,9 @@ namespace {
 
 using run::HelpContexts;
 
-const std::string kReadme = std::string(run::RunTexts::programTitle()) + ".doc";
-const std::string kNotes = std::string(run::RunTexts::programTitle()) + "_H.doc";
+// The two documents shipped in the help folder.
+const std::string kReadme = std::string(run::RunTexts::programTitle()) + "-ReadMe.html";
+const std::string kNotes = std::string(run::RunTexts::programTitle()) + "-Hinweise.html";
 
 std::string helpFolder(const run::ProgramRun& run) {
     return run.programFolder() + run.DATEISYSTEM().separator() + HelpContexts::kFolder;
@@ -51,8 +52,8 @@ void HelpCommands::mnuFRAGEZEICHEN_Click(runctx::WindowHost& host) {
     const run::ProgramRun& run = host.run();
     const platform::FileSystem& fs = run.DATEISYSTEM();
     enable(host, "mnuHILFE", !fs.findFileNoCase(helpFolder(run), HelpContexts::kIndexPage).empty());
-    enable(host, "mnuREADME", !fs.findFileNoCase(run.programFolder(), kReadme).empty());
-    enable(host, "mnuHINWEISE", !fs.findFileNoCase(run.programFolder(), kNotes).empty());
+    enable(host, "mnuREADME", !fs.findFileNoCase(helpFolder(run), kReadme).empty());
+    enable(host, "mnuHINWEISE", !fs.findFileNoCase(helpFolder(run), kNotes).empty());
 }
 
 int HelpCommands::helpContext(runctx::WindowHost& host) {
@@ -91,9 +92,9 @@ void HelpCommands::openDocument(runctx::WindowHost& host, const std::string& fil
                                 const std::string& title) {
     run::ProgramRun& run = host.run();
     const platform::FileSystem& fs = run.DATEISYSTEM();
-    std::string path = fs.findFileNoCase(run.programFolder(), fileName);
+    std::string path = fs.findFileNoCase(helpFolder(run), fileName);
     if (path.empty()) {
-        path = run.programFolder() + fs.separator() + fileName;
+        path = helpFolder(run) + fs.separator() + fileName;
     }
     QApplication::setOverrideCursor(Qt::WaitCursor);
     const bool opened = run.desktop().open(path);

@@ -11,8 +11,9 @@ class WindowHost;
 namespace shell {
 
 // The ? menu: help, readme, notes and the about box. Help, readme and notes are enabled each time the menu
-// opens by the presence of their files beside the program (names compared without regard to case): the help
-// folder's index page, VELK.doc and VELK_H.doc. They open with the desktop's default application.
+// opens by the presence of their files in the help folder beside the program (names compared without regard
+// to case): the index page, VELK-ReadMe.html and VELK-Hinweise.html. They open with the desktop's default
+// application.
 class HelpCommands {
 public:
     static void bind(runctx::WindowHost& host);

@@ -20,7 +20,7 @@ vb::Status addRow(data::Database& db, std::int32_t id) {
 } // namespace
 
 vb::Expected<std::vector<std::int32_t>> ResultsFlag::currentDataSets(data::Database& db) {
-    auto rows = db.query("SELECT [ID],[KEN] FROM [E1] WHERE [AKT]<>0 ORDER BY [KEN]");
+    auto rows = db.query("SELECT [ID],[KEN] FROM [E1] WHERE [AKT]<>0 ORDER BY [KEN] COLLATE NAMEN");
     if (!rows) {
         return rows.error();
     }

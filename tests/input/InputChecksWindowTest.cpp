@@ -227,6 +227,8 @@ TEST_F(InputChecksWindowTest, ResizeCentresTheBlocksUnlessMinimised) {
     const auto pixels = [this](double twips) {
         return static_cast<int>(std::lround(twips * window->logicalDpiX() / 1440.0));
     };
+    window->resize(window->minimumSize()); // the design size: the window grows beyond it only when maximised
+    QCoreApplication::processEvents();
     EXPECT_EQ(window->SSTab->pos(), QPoint(pixels(172.5), pixels(922.5)));
     EXPECT_EQ(frame->pos(), QPoint(pixels(172.5), pixels(215.25)));
 

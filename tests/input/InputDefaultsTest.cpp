@@ -51,6 +51,13 @@ InputViewState cohesion(std::optional<int> method, const char* txtC) {
     return s;
 }
 
+InputViewState angles(int tab, const char* txtBE, const char* txtDE1R) {
+    InputViewState s = state(tab, 0);
+    s.txtBE = txtBE;
+    s.txtDE1R = txtDE1R;
+    return s;
+}
+
 InputViewState grid(Rows rows, const char* txtNFZ = "0") {
     InputViewState s = state(1, 0);
     s.txtNFZ = txtNFZ;
@@ -96,6 +103,14 @@ TEST(VorbelegenTest, FillsTheShownTabsFieldsThatHoldNoNumber) {
          {cell(1, 1, "10"), cell(1, 3, "3"), cell(2, 2, "0,1"), cell(2, 4, "3")}},
         {"tab 2: nothing", state(2, 0), ',', {}},
         {"tab 3: nothing", state(3, 1), ',', {}},
+        {"empty delta 1 from beta, on any tab", angles(2, "75,5", ""), ',', {text("txtDE1R", "14,5")}},
+        {"the design's beta gives delta 1 = 0",
+         angles(0, "90", ""),
+         ',',
+         {text("txtDE1R", "0"), text("txtC", "0")}},
+        {"delta 1 from a negative beta", angles(3, "-180", "x"), '.', {text("txtDE1R", "270")}},
+        {"a delta 1 that holds a number stays", angles(2, "60", "12"), ',', {}},
+        {"without a beta delta 1 stays empty", angles(2, "", ""), ',', {}},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(input::VORBELEGEN(c.state, c.decimalSign), c.expected) << c.what;

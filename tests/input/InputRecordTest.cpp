@@ -41,6 +41,26 @@ TEST_F(InputRecordTest, ADataSetStoredWithoutMethodOrVariedAngleOpensWithButtonZ
     EXPECT_EQ(selected(window->optVAR), 0);
 }
 
+TEST_F(InputRecordTest, AnEmptyDelta1IsStoredAsBetaGivesIt) {
+    struct Case {
+        const char* beta;
+        const char* delta1;
+        const char* shown; // delta 1 after the store
+        double stored;
+    };
+    std::int32_t id = 20;
+    for (const Case& c :
+         {Case{"90", "", "0", 0}, Case{"75,5", "", "14,5", 14.5}, Case{"75,5", "3", "3", 3}}) {
+        load();
+        set("txtKEN", "NEU");
+        set("txtBE", c.beta);
+        set("txtDE1R", c.delta1);
+        ASSERT_TRUE(window->OK(++id));
+        EXPECT_DOUBLE_EQ(stored("E2", "DE1R", id).asReal(), c.stored) << c.beta << " / " << c.delta1;
+        EXPECT_EQ(text("txtDE1R"), c.shown);
+    }
+}
+
 // Which step and count columns a store writes for each method and varied angle.
 struct StepCase {
     int BVERF;

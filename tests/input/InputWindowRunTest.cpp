@@ -11,11 +11,14 @@
 
 #include <QCoreApplication>
 #include <QEvent>
+#include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPointer>
+
+#include <cstdlib>
 
 namespace {
 
@@ -67,7 +70,7 @@ TEST_F(InputWindowRunTest, OnlyItsUnloadAndTheEndOfTheRunCloseIt) {
     auto& w = start();
     QPointer<input::mdiEINGABE> input = show();
     ASSERT_TRUE(input);
-    w.mdiArea()->closeAllSubWindows();
+    input->parentWidget()->close();
     EXPECT_EQ(inputWindows().size(), 1u) << "a close request does not unload it";
 
     input->unload();
@@ -107,6 +110,33 @@ TEST_F(InputWindowRunTest, AnEnglishRunShowsTheEnglishCaptions) {
     EXPECT_EQ(input->SPRACHE(), 1);
     EXPECT_EQ(input->control<QLabel>("lblKEN")->text(), "File");
     EXPECT_EQ(input->control<QLineEdit>("txtWUE")->text(), "0.5");
+    EXPECT_EQ(input->windowTitle(), "Input");
+    EXPECT_EQ(window->mdiArea()->activeSubWindow()->windowTitle(), "Input");
+}
+
+// Opened, unloaded and opened again: each time maximised over the whole area with its blocks centred, the
+// caption in the run's language.
+TEST_F(InputWindowRunTest, OpensMaximisedAndCentredEveryTime) {
+    auto& w = start();
+    for (int opening = 1; opening <= 2; ++opening) {
+        SCOPED_TRACE(opening);
+        input::mdiEINGABE* input = show();
+        ASSERT_NE(input, nullptr);
+        QCoreApplication::processEvents();
+        QMdiSubWindow* sub = w.mdiArea()->activeSubWindow();
+        ASSERT_NE(sub, nullptr);
+        EXPECT_TRUE(sub->isMaximized());
+        EXPECT_EQ(sub->geometry(), w.mdiArea()->viewport()->rect());
+        EXPECT_EQ(input->windowTitle(), "Eingabe");
+        EXPECT_GT(input->width(), input->minimumWidth()) << "grown beyond its design size";
+        const int left = input->SSTab->x();
+        const int right = input->width() - input->SSTab->x() - input->SSTab->width();
+        EXPECT_LE(std::abs(left - right), 2) << "the tab control centred";
+        EXPECT_EQ(input->control<QFrame>("fraKEN")->x(), left);
+        input->unload();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QCoreApplication::processEvents();
+    }
 }
 
 TEST_F(InputWindowRunTest, ThePreStoreCommandRecordsTheWindowsVerdict) {

@@ -80,6 +80,28 @@ TEST(PageContextDialog, ActivationFollowsTheTagsHeaderSwitchFirst) {
     }
 }
 
+TEST(PageContextDialog, OnlyTheFirstActivationAfterAHandOverFollowsTheTags) {
+    frmKONTEXT dialog(3);
+    dialog.chkBOKF_Tag = "1";
+    dialog.chkBOKFS_Tag = "1";
+    dialog.Form_Activate();
+    dialog.chkBOKFS(false);
+    dialog.Form_Activate(); // back at the front after a colour dialog
+    EXPECT_TRUE(dialog.chkBOKF());
+    EXPECT_FALSE(dialog.chkBOKFS());
+    dialog.chkBOKF(false);
+    dialog.Form_Activate();
+    EXPECT_FALSE(dialog.chkBOKF());
+    EXPECT_FALSE(dialog.chkBOKFSEnabled());
+
+    // Opened again by a page: its tags count again.
+    dialog.tagsHandedOver();
+    dialog.Form_Activate();
+    EXPECT_TRUE(dialog.chkBOKF());
+    EXPECT_TRUE(dialog.chkBOKFS());
+    EXPECT_TRUE(dialog.chkBOKFSEnabled());
+}
+
 TEST(PageContextDialog, HeaderSwitchClearsAndDisablesOrTicksAndEnablesThePageNumberSwitch) {
     frmKONTEXT dialog(3);
     dialog.chkBOKFS(false);

@@ -84,6 +84,12 @@ TEST_F(PageContextWindowTest, AClickOnTheFreeAreaOpensThePresetDialogAndOkApplie
 
     dialogs.expectColor("Seitenfarbe", drawing::Color::rgb(255, 255, 204).toLong());
     dialog->cmdFARBEN(0)->click();
+    // Back at the front after the colour dialog, the dialog keeps the switches the user set.
+    QEvent activated(QEvent::WindowActivate);
+    QApplication::sendEvent(dialog, &activated);
+    EXPECT_FALSE(dialog->chkBOKF()->isChecked());
+    EXPECT_FALSE(dialog->chkBOKFS()->isChecked());
+    EXPECT_FALSE(dialog->chkBOKFS()->isEnabled());
     dialog->cmdOK()->click();
     settle();
     EXPECT_EQ(contextDialog(), nullptr);

@@ -2,6 +2,10 @@
 #include "runctx/RunFixture.h"
 
 #include <QAction>
+#include <QCoreApplication>
+
+#include <chrono>
+#include <filesystem>
 
 using platform::MsgButtons;
 using platform::MsgIcon;
@@ -189,4 +193,56 @@ TEST_F(RunExitTest, WorkingCopyThatCannotBeDeletedIsReportedAndTheRunStillEnds) 
     EXPECT_EQ(dialogs.shown()[0].title, "VELK");
     EXPECT_EQ(ended, 1);
     EXPECT_EQ(prog(), "TELMARO");
+}
+
+// An end from outside (the system's SIGTERM or SIGHUP, the desktop session ending): no question, the same
+// unload as Quit, PROG handed back, unsaved changes kept in the working copy for the next start.
+TEST_F(RunExitTest, AnEndFromOutsideUnloadsAndKeepsUnsavedChangesInTheWorkingCopy) {
+    struct Case {
+        int reason;
+        bool changed;
+    };
+    for (const Case& c :
+         {Case{runctx::frmMAIN::kCloseByTaskManager, true}, Case{runctx::frmMAIN::kCloseByTaskManager, false},
+          Case{runctx::frmMAIN::kCloseBySession, true}}) {
+        SCOPED_TRACE(std::to_string(c.reason) + (c.changed ? " changed" : " unchanged"));
+        ended = 0;
+        auto& w = c.changed ? startWithChange() : start();
+        w.endFromOutside(c.reason);
+        EXPECT_TRUE(dialogs.shown().empty());
+        EXPECT_EQ(ended, 1);
+        EXPECT_FALSE(w.isVisible());
+        EXPECT_EQ(prog(), "TELMARO");
+        EXPECT_EQ(exists(workingCopy()), c.changed);
+        EXPECT_EQ(projectDataSets(), 0u) << "nothing saved without the user";
+        EXPECT_TRUE(launcher.started.empty());
+        EXPECT_FALSE(w.cnnX());
+        window.reset();
+        std::filesystem::remove(workingCopy());
+    }
+}
+
+// Asked for while a command runs (a signal arrives during a calculation or over one of its dialogs), the end
+// waits until the command has returned, and then happens by itself.
+TEST_F(RunExitTest, AnEndFromOutsideWaitsForTheRunningCommand) {
+    auto& w = startWithChange();
+    bool finishedFirst = false;
+    w.commands().bind("mnuINFO", [&] {
+        w.endFromOutside(runctx::frmMAIN::kCloseByTaskManager);
+        EXPECT_EQ(ended, 0) << "not in the middle of the command";
+        finishedFirst = true;
+    });
+    w.mnuINFO->trigger();
+    EXPECT_TRUE(finishedFirst);
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (ended == 0 && std::chrono::steady_clock::now() < deadline) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+    }
+    EXPECT_EQ(ended, 1);
+    EXPECT_EQ(prog(), "TELMARO");
+    EXPECT_TRUE(exists(workingCopy()));
+
+    // The last chance at the application's quit does nothing more once the run has unloaded.
+    w.unloadIfStillLoaded(runctx::frmMAIN::kCloseBySession);
+    EXPECT_EQ(ended, 1);
 }

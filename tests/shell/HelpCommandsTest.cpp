@@ -12,6 +12,9 @@
 #include <QTest>
 
 #include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <vector>
 
 using platform::MsgButtons;
 using platform::MsgResult;
@@ -41,16 +44,17 @@ TEST_F(HelpTest, ItemsAreEnabledByTheirFilesEachTimeTheMenuOpens) {
     EXPECT_TRUE(w.mnuINFO->isEnabled());
 
     installHelp();
-    touch(programFolder + "/velk.DOC");
     EXPECT_FALSE(w.mnuREADME->isEnabled()); // only at the next opening
     openMenu(w);
     EXPECT_TRUE(w.mnuHILFE->isEnabled());
     EXPECT_TRUE(w.mnuREADME->isEnabled());
-    EXPECT_FALSE(w.mnuHINWEISE->isEnabled());
+    EXPECT_TRUE(w.mnuHINWEISE->isEnabled());
 
-    std::filesystem::remove(programFolder + "/velk.DOC");
+    std::filesystem::remove(page("VELK-Hinweise.html"));
+    std::filesystem::rename(page("VELK-ReadMe.html"), page("velk-readme.HTML"));
     openMenu(w);
-    EXPECT_FALSE(w.mnuREADME->isEnabled());
+    EXPECT_TRUE(w.mnuREADME->isEnabled());
+    EXPECT_FALSE(w.mnuHINWEISE->isEnabled());
 }
 
 TEST_F(HelpTest, HelpOpensThePageOfTheFocusedFieldElseOfTheActiveWindow) {
@@ -130,14 +134,13 @@ TEST_F(HelpTest, EveryContextOfTheMenusStartScreenAndInputTabsHasAPage) {
 }
 
 TEST_F(HelpTest, DocumentsOpenAsTheyAreAndAFailureShowsTheItemsErrorBox) {
-    touch(programFolder + "/velk.DOC");
-    touch(programFolder + "/VELK_H.doc");
+    installHelp();
     auto& w = start();
     w.mnuREADME->trigger();
     w.mnuHINWEISE->trigger();
     ASSERT_EQ(desktop.opened.size(), 2u);
-    EXPECT_EQ(desktop.opened[0], programFolder + "/velk.DOC");
-    EXPECT_EQ(desktop.opened[1], programFolder + "/VELK_H.doc");
+    EXPECT_EQ(desktop.opened[0], page("VELK-ReadMe.html"));
+    EXPECT_EQ(desktop.opened[1], page("VELK-Hinweise.html"));
 
     desktop.fail = true;
     dialogs.expectMessage("75\n", MsgResult::Cancel).expectMessage("75\n", MsgResult::Ok);
@@ -147,4 +150,34 @@ TEST_F(HelpTest, DocumentsOpenAsTheyAreAndAFailureShowsTheItemsErrorBox) {
     EXPECT_EQ(dialogs.shown()[0].title, "?/ReadMe");
     EXPECT_EQ(dialogs.shown()[0].buttons, MsgButtons::OkCancel);
     EXPECT_EQ(dialogs.shown()[1].title, "?/Hinweise");
+}
+
+// The shipped documents say what a user needs before the first run, in German and in English.
+TEST_F(HelpTest, TheReadmeAndTheNotesAreRealDocumentsInBothLanguages) {
+    const std::string source = std::string(VELK_SOURCE_DIR) + "/help/";
+    const auto read = [&source](const std::string& name) {
+        std::ifstream in(source + name);
+        std::stringstream text;
+        text << in.rdbuf();
+        return text.str();
+    };
+    struct Case {
+        const char* file;
+        std::vector<const char*> mentions;
+    };
+    const Case cases[] = {
+        {"VELK-ReadMe.html",
+         {"Was das Programm tut", "What the program does", "Demoprojekt", "demo project", "--demo --start",
+          "VELK_QUIT_AFTER_START=1", "BENUTZER/", "VELK-Hilfe", "Wo die Dateien liegen", "Where files live"}},
+        {"VELK-Hinweise.html",
+         {"Was diese Version nicht tut", "What this version does not do", "Bekannte Grenzen", "Known limits",
+          "Änderungen, die Benutzer bemerken", "Changes users will notice"}},
+    };
+    for (const Case& c : cases) {
+        const std::string text = read(c.file);
+        EXPECT_NE(text.find("<html"), std::string::npos) << c.file;
+        for (const char* mention : c.mentions) {
+            EXPECT_NE(text.find(mention), std::string::npos) << c.file << ": " << mention;
+        }
+    }
 }

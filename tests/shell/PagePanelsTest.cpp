@@ -8,6 +8,7 @@
 #include "pages/QtPageHost.h"
 #include "qtplatform/PictureBox.h"
 #include "runctx/StatusPanel.h"
+#include "shell/PicturesDocumentCommand.h"
 #include "shell/SEITENFOLGE.h"
 #include "shell/ScreenCopyCommand.h"
 #include "support/RtfReader.h"
@@ -21,6 +22,7 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -31,6 +33,18 @@ namespace {
 namespace fs = std::filesystem;
 using platform::MsgResult;
 using platform::PrintChoice;
+
+// The RTF files directly in `folder`.
+std::vector<std::string> rtfFilesIn(const std::string& folder) {
+    std::vector<std::string> names;
+    for (const auto& entry : fs::directory_iterator(folder)) {
+        if (entry.path().extension() == ".rtf") {
+            names.push_back(entry.path().filename().string());
+        }
+    }
+    std::sort(names.begin(), names.end());
+    return names;
+}
 
 class PagePanelsTest : public RunFixture {
 protected:
@@ -312,13 +326,25 @@ protected:
         box->setBackColor(color);
         return box;
     }
+    // Where the documents go: the project's own folder beside the screen copies'.
+    std::string documentFolder() const { return projectsFolder + "/P/DOC"; }
+    std::vector<std::string> documents() const {
+        std::vector<std::string> names;
+        if (fs::is_directory(documentFolder())) {
+            for (const auto& entry : fs::directory_iterator(documentFolder())) {
+                names.push_back(entry.path().filename().string());
+            }
+        }
+        std::sort(names.begin(), names.end());
+        return names;
+    }
     RtfContent openedDocument() {
         EXPECT_EQ(desktop.opened.size(), 1u);
         if (desktop.opened.empty()) {
             return {};
         }
         const std::string& file = desktop.opened.front();
-        EXPECT_EQ(fs::path(file).parent_path(), fs::path(QDir::tempPath().toStdString()));
+        EXPECT_EQ(fs::path(file).parent_path(), fs::path(documentFolder()));
         EXPECT_EQ(fs::path(file).extension(), ".rtf");
         std::ifstream in(file, std::ios::binary);
         std::stringstream text;
@@ -382,10 +408,71 @@ TEST_F(DocumentPanelTest, AResultPageListsItsPictures) {
     EXPECT_EQ(names, (std::vector<std::string>{"picBILD11", "picBILD12"}));
 }
 
-TEST_F(DocumentPanelTest, ADesktopThatCannotOpenTheDocumentShowsTheErrorBox) {
+TEST_F(DocumentPanelTest, EachClickKeepsItsOwnDocumentNamedByDataSetAndPage) {
     start();
-    desktop.fail = true;
+    addDataSetWithoutResults();
+    ASSERT_TRUE(window->DATENSATZPANEL());
+    QMdiSubWindow* sub = standInPage("mdiSEITE2");
+    addPicture(sub->widget(), "picBILD21", Qt::red, {20, 20});
+    window->mdiArea()->setActiveSubWindow(sub);
+    click(13);
+    click(13);
+    EXPECT_EQ(documents(), (std::vector<std::string>{"Wand A-SEITE2-2.rtf", "Wand A-SEITE2.rtf"}));
+    EXPECT_TRUE(dialogs.shown().empty());
+}
+
+TEST(PicturesDocumentName, TheDataSetsNameOnlyWhenItIsAPlainFileName) {
+    struct Case {
+        const char* dataSet;
+        const char* page;
+        const char* stem;
+    };
+    for (const Case& c : {Case{"WAND1", "mdiSEITE1", "WAND1-SEITE1"}, Case{"a/b", "mdiSEITE5d", "SEITE5d"},
+                          Case{"", "mdiESEITE1", "ESEITE1"}, Case{"X", "", "X-SEITE"},
+                          Case{"-", "mdiSEITE1", "SEITE1"}, Case{"A,...", "mdiSEITE1", "SEITE1"}}) {
+        EXPECT_EQ(shell::PicturesDocumentCommand::fileStem(c.dataSet, c.page), c.stem) << c.dataSet;
+    }
+}
+
+// Without an application for RTF files the document stays where it was written and the user is told where;
+// nothing is reported as a failure and nothing goes to the temporary folder.
+TEST_F(DocumentPanelTest, WithoutADesktopApplicationTheBoxSaysWhereTheDocumentIs) {
+    struct Case {
+        const char* language;
+        const char* text;
+    };
+    for (const Case& c :
+         {Case{"de", "Das Dokument wurde gespeichert unter\n"}, Case{"en", "The document was saved as\n"}}) {
+        SCOPED_TRACE(c.language);
+        systemInfo.language = c.language;
+        start();
+        desktop.fail = true;
+        QMdiSubWindow* sub = standInPage("mdiSEITE1");
+        window->mdiArea()->setActiveSubWindow(sub);
+        const auto tempBefore = rtfFilesIn(QDir::tempPath().toStdString());
+        dialogs.expectMessage(c.text, MsgResult::Ok);
+        click(13);
+        EXPECT_EQ(dialogs.pending(), 0u);
+        ASSERT_FALSE(dialogs.shown().empty());
+        const auto& box = dialogs.shown().back();
+        const std::string path = documentFolder() + "/SEITE1.rtf";
+        EXPECT_NE(box.text.find(path), std::string::npos) << box.text;
+        EXPECT_EQ(box.icon, platform::MsgIcon::Information);
+        EXPECT_EQ(box.buttons, platform::MsgButtons::Ok);
+        EXPECT_EQ(box.title, window->stbMAIN(13)->text().toStdString());
+        EXPECT_TRUE(fs::exists(path));
+        EXPECT_EQ(rtfFilesIn(QDir::tempPath().toStdString()), tempBefore);
+        fs::remove_all(documentFolder());
+        window.reset();
+        fs::remove_all(root + "/prog/BENUTZER");
+    }
+}
+
+TEST_F(DocumentPanelTest, AFolderThatCannotBeMadeShowsTheFileErrorBox) {
+    start();
+    fileSystem.failCreateFolder = true;
     clickIntoFileErrorBox(13, MsgResult::Ok);
+    EXPECT_TRUE(desktop.opened.empty());
 }
 
 } // namespace

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <QObject>
+
+#include <initializer_list>
+#include <vector>
+
+class QSocketNotifier;
+
+namespace qtplatform {
+
+// Turns POSIX signals (SIGTERM, SIGHUP: the system or the desktop ending the program) into a Qt signal in
+// the event loop. The handler itself only writes the signal's number into a socket pair; `received` is
+// emitted when the event loop reads it. One notifier at a time; its end restores the default handlers.
+class UnixSignalNotifier : public QObject {
+    Q_OBJECT
+public:
+    explicit UnixSignalNotifier(std::initializer_list<int> signalNumbers, QObject* parent = nullptr);
+    ~UnixSignalNotifier() override;
+    UnixSignalNotifier(const UnixSignalNotifier&) = delete;
+    UnixSignalNotifier& operator=(const UnixSignalNotifier&) = delete;
+
+    // False when the socket pair or a handler could not be set up (the signals then act as before).
+    bool watching() const { return m_watching; }
+
+Q_SIGNALS:
+    void received(int signalNumber);
+
+private:
+    void readSignal();
+
+    QSocketNotifier* m_notifier = nullptr;
+    std::vector<int> m_signals;
+    bool m_watching = false;
+};
+
+} // namespace qtplatform
