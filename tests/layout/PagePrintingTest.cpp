@@ -74,7 +74,7 @@ TEST(DRUCKEN, EachPagePrintsOneSheetOfItsOrientationWithThePicturesShifted) {
         for (std::size_t i = 0; i < c.places.size(); ++i) {
             const auto& printed = content->draws[i];
             EXPECT_EQ(printed.index, i);
-            EXPECT_EQ(printed.surface, job.sheet.get());
+            EXPECT_EQ(printed.surface, job.sheet);
             const auto& place = *std::find_if(c.places.begin(), c.places.end(),
                                               [&](const Place& p) { return p.index == printed.index; });
             EXPECT_DOUBLE_EQ(printed.x, place.x);
