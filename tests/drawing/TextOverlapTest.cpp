@@ -50,6 +50,14 @@ TEST(TextOverlap, FindsTheRunsThatOverprintEachOther) {
              textAt(c, 20, 31, "12,345");
          },
          1},
+        {"a lowered index whose line reaches into the blank above the next row's capitals",
+         [](auto& c) {
+             const double h = c.textHeight("X");
+             textAt(c, 20, 30, "K");
+             textAt(c, c.currentX(), 30 + 0.1 * h, "p");
+             textAt(c, 20, 30 + h, "[kN/m²]");
+         },
+         0},
         {"blanks before a text are no ink",
          [](auto& c) {
              textAt(c, 20, 30, "ab");
@@ -104,5 +112,8 @@ TEST(TextOverlap, MeasuresTheInkOfARunInItsRecordedFont) {
     const drawing::Font drawn = c.font();
     EXPECT_NEAR(runs[0].left, 10 + drawing::FixedTextMetrics::width(drawn, "  "), 0.02);
     EXPECT_NEAR(runs[0].right, 10 + drawing::FixedTextMetrics::width(drawn, "  Kopf"), 0.02);
-    EXPECT_NEAR(runs[0].bottom - runs[0].top, drawing::FixedTextMetrics::height(drawn), 0.02);
+    // From the capitals' top (1467 of 2048 units to the em below the ascent of 1854) down to the descent.
+    const double em = drawn.size * 25.4 / 72;
+    EXPECT_NEAR(runs[0].top, 20 + (1854.0 - 1467.0) / 2048 * em, 0.02);
+    EXPECT_NEAR(runs[0].bottom, 20 + drawing::FixedTextMetrics::height(drawn), 0.02);
 }

@@ -9,6 +9,10 @@
 
 namespace {
 
+// Of a line's height (ascent 1854 and descent 434 units to the em of 2048), the blank above the capitals
+// (1467 units high).
+constexpr double kAboveCapitals = (1854.0 - 1467.0) / (1854.0 + 434.0);
+
 // The font of a recorded text's style: "<name> <size>[ b][ i][ u][ s] #rrggbb"; the name may hold blanks.
 drawing::Font fontOf(const std::string& style) {
     std::vector<std::string> words;
@@ -75,7 +79,11 @@ std::vector<TextRun> textRuns(const drawing::RecordingCanvas& surface) {
         const double scale = height / lineHeight;
         const double from = scale * drawing::FixedTextMetrics::width(font, op.text.substr(0, first));
         const double to = scale * drawing::FixedTextMetrics::width(font, op.text.substr(0, last + 1));
-        TextRun run{i, op.text, op.values[0] + from, op.values[1], op.values[0] + to, op.values[1] + height};
+        // The ink starts at the capitals' height below the cell's top (the line's leading above it is blank)
+        // and ends with the descenders at the cell's bottom.
+        const double inkTop = height * kAboveCapitals;
+        TextRun run{
+            i, op.text, op.values[0] + from, op.values[1] + inkTop, op.values[0] + to, op.values[1] + height};
         if (turned) {
             // Turned counter-clockwise about the upper left corner (y grows downward).
             const double a = op.values[2] * 3.14159265358979 / 180.0;
@@ -83,7 +91,7 @@ std::vector<TextRun> textRuns(const drawing::RecordingCanvas& surface) {
             const double y0 = op.values[1];
             double xs[4], ys[4];
             const double u[4] = {from, to, to, from};
-            const double v[4] = {0, 0, height, height};
+            const double v[4] = {inkTop, inkTop, height, height};
             for (int k = 0; k < 4; ++k) {
                 xs[k] = x0 + u[k] * std::cos(a) + v[k] * std::sin(a);
                 ys[k] = y0 - u[k] * std::sin(a) + v[k] * std::cos(a);

@@ -6,8 +6,8 @@
 #include <vector>
 
 // The ink box of one recorded text run: from the first to the last non-blank character (measured with the
-// recording canvas's fixed metrics), the font's full line height; a turned run takes the box around its
-// turned cell. Runs of blanks have no ink and are left out.
+// recording canvas's fixed metrics), from the capitals' top to the descenders' bottom of the font's line; a
+// turned run takes the box around that box turned. Runs of blanks have no ink and are left out.
 struct TextRun {
     std::size_t op = 0; // index in the canvas's operations
     std::string text;
