@@ -31,14 +31,18 @@ void PageForm::DRUCKEN() {
         !run([&] { return printer.Orientation(m_definition.orientation); })) {
         return;
     }
-    if (!run([&]() -> vb::Status {
-            auto sheetCanvas = printer.startDoc();
+    // The job's sheet to draw on: the first from startDoc, each further one from newPage.
+    const auto onSheet = [&](const std::function<vb::Expected<drawing::Canvas*>()>& next) {
+        return run([&]() -> vb::Status {
+            auto sheetCanvas = next();
             if (!sheetCanvas) {
                 return sheetCanvas.error();
             }
             m_jobSheet = *sheetCanvas;
             return {};
-        })) {
+        });
+    };
+    if (!onSheet([&] { return printer.startDoc(); })) {
         return;
     }
     // The page prints as many sheets as its largest picture needs, each with header and footer.
@@ -60,14 +64,7 @@ void PageForm::DRUCKEN() {
     m_printSheets = sheets;
     for (std::size_t sheetIndex = 0; sheetIndex < sheets; ++sheetIndex) {
         m_printSheet = sheetIndex;
-        if (sheetIndex > 0 && !run([&]() -> vb::Status {
-                auto next = printer.newPage();
-                if (!next) {
-                    return next.error();
-                }
-                m_jobSheet = *next;
-                return {};
-            })) {
+        if (sheetIndex > 0 && !onSheet([&] { return printer.newPage(); })) {
             return;
         }
         if (m_BOKF) {
