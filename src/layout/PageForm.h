@@ -57,7 +57,8 @@ public:
     void BILD(std::size_t index, std::int16_t OBJ = 0, float XDL = 0, float YDO = 0);
     // DRUCKEN: prints the page as one job on the host's print target, on as many sheets as its pictures need
     // (a table that does not fit its printed area continues on further sheets, each with header and
-    // footer), then draws it again on screen.
+    // footer), then draws it again on screen. A further sheet that cannot be started asks as any step; OK
+    // ends the job with the sheets printed so far.
     // Result pages 1 to 7 refuse a parameter study with a message. A failing printer step asks under
     // "Drucken von Seite n": OK goes on, Cancel aborts the job and returns without the screen redraw.
     void DRUCKEN();

@@ -31,14 +31,18 @@ void PageForm::DRUCKEN() {
         !run([&] { return printer.Orientation(m_definition.orientation); })) {
         return;
     }
-    // The job's sheet to draw on: the first from startDoc, each further one from newPage.
+    // The job's sheet to draw on: the first from startDoc, each further one from newPage. `started` tells
+    // whether the sheet began (OK in a failure's box goes on without it).
+    bool started = false;
     const auto onSheet = [&](const std::function<vb::Expected<drawing::Canvas*>()>& next) {
+        started = false;
         return run([&]() -> vb::Status {
             auto sheetCanvas = next();
             if (!sheetCanvas) {
                 return sheetCanvas.error();
             }
             m_jobSheet = *sheetCanvas;
+            started = true;
             return {};
         });
     };
@@ -64,8 +68,14 @@ void PageForm::DRUCKEN() {
     m_printSheets = sheets;
     for (std::size_t sheetIndex = 0; sheetIndex < sheets; ++sheetIndex) {
         m_printSheet = sheetIndex;
-        if (sheetIndex > 0 && !onSheet([&] { return printer.newPage(); })) {
-            return;
+        if (sheetIndex > 0) {
+            if (!onSheet([&] { return printer.newPage(); })) {
+                return;
+            }
+            if (!started) {
+                // No further sheet: the job ends with the sheets printed, none drawn over another.
+                break;
+            }
         }
         if (m_BOKF) {
             SEITENRAHMEN(1);
