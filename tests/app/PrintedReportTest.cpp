@@ -25,6 +25,8 @@
 #include "support/TextOverlap.h"
 #include "support/qt/PdfFacts.h"
 
+#include <QMarginsF>
+#include <QPageLayout>
 #include <QPrinter>
 #include <QString>
 
@@ -325,6 +327,24 @@ TEST(PrintedReport, PassiveEarthPressureThroughThePdfPrinterWithItsDefaultMargin
         ASSERT_EQ(recording.printed().size(), 1u);
         expectA4Sheets(readPdfFacts(QString::fromStdString(file)), page->definition().orientation == 2,
                        static_cast<int>(recording.printedSheets().size()), 4000);
+        if (kept != nullptr) {
+            std::error_code ec;
+            std::filesystem::copy_file(file,
+                                       std::filesystem::path(kept) / std::filesystem::path(file).filename(),
+                                       std::filesystem::copy_options::overwrite_existing, ec);
+        }
+    }
+    // A printer with a large bottom margin: the layout shrinks onto its printable area, the footer stays on.
+    printer.printer().setPageMargins(QMarginsF(5, 5, 5, 40), QPageLayout::Millimeter);
+    for (const char* name : {"mdiSEITE2", "mdiSEITE3"}) {
+        layout::PageForm* page = registry.find(name);
+        ASSERT_NE(page, nullptr);
+        const std::string file = dir.file(std::string("passiv-margins-") + name + ".pdf");
+        platform::PrintChoice choice;
+        choice.outputFile = file;
+        printer.usePrinter(choice);
+        page->DRUCKEN();
+        EXPECT_TRUE(readPdfFacts(QString::fromStdString(file)).readable) << name;
         if (kept != nullptr) {
             std::error_code ec;
             std::filesystem::copy_file(file,
