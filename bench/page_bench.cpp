@@ -2,10 +2,10 @@
 // substructures of ANI 20) is calculated once outside the timing. Timed, as render-pages --fresh --elements
 // does it with its headless host: the input drawing page and the result page chain loaded on a fresh A1 row
 // (BONEU True, the slip-line field's elements on) and every loaded page printed through DRUCKEN to the PDF
-// target, one A4 sheet each. The floor, in the same run: as many A4 sheets in the pages' orientations, one
-// job each, through the same PDF target with nothing drawn on them. Then the pages printed to the recording
-// target: their own work without Qt's PDF writing. The pages' time over the floor's is the figure later
-// changes are held to (release build).
+// target, each on the A4 sheets it needs. The floor, in the same run: as many A4 sheets in the pages'
+// orientations, one job each, through the same PDF target with nothing drawn on them. Then the pages printed
+// to the recording target: their own work without Qt's PDF writing. The pages' time over the floor's is the
+// figure later changes are held to (release build).
 
 #include "BenchDataSet.h"
 
@@ -130,8 +130,14 @@ void BM_PagesToPdf(benchmark::State& state) {
 
 void BM_BlankSheetsFloor(benchmark::State& state) {
     BenchPages pages;
-    const std::vector<std::int16_t> orientations =
-        pages.freshA1() ? pages.printPages(nullptr) : std::vector<std::int16_t>{};
+    // Every printed sheet's orientation, as the pages print them.
+    drawing::RecordingPrintTarget recording;
+    std::vector<std::int16_t> orientations;
+    if (pages.freshA1() && !pages.printPages(&recording).empty()) {
+        for (const auto* job : recording.printed()) {
+            orientations.insert(orientations.end(), job->sheets.size(), job->orientation);
+        }
+    }
     if (orientations.empty()) {
         state.SkipWithError("a page failed to load or print, or showed a box");
         return;

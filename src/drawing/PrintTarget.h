@@ -13,10 +13,11 @@ namespace drawing {
 inline constexpr std::int16_t kPortrait = 1;
 inline constexpr std::int16_t kLandscape = 2;
 
-// The printer as a page prints itself: three settings, then one job of one sheet with the orientation set,
-// drawn on the job's canvas (millimetres from the corner of the printable area), ended (EndDoc: the sheet
-// goes to the printer or file) or aborted (KillDoc: nothing of it is kept). Each failing step is reported
-// to the page, which asks the user whether to go on.
+// The printer as a page prints itself: three settings, then one job of one or more sheets with the
+// orientation set, each drawn on the job's canvas in millimetres from the sheet's corner (a target whose
+// printable area does not take the page's layout places it there, scaled down only when it must), ended
+// (EndDoc: the sheets go to the printer or file) or aborted (KillDoc: nothing of it is kept). Each failing
+// step is reported to the page, which asks the user whether to go on.
 class PrintTarget {
 public:
     virtual ~PrintTarget() = default;
@@ -27,6 +28,8 @@ public:
     virtual vb::Status Orientation(std::int16_t orientation) = 0;
     // Opens the job with the orientation set; its canvas lives until EndDoc or KillDoc.
     virtual vb::Expected<Canvas*> startDoc() = 0;
+    // Ends the job's sheet and starts the next one (Printer.NewPage); the canvas to draw it on.
+    virtual vb::Expected<Canvas*> newPage() = 0;
     virtual vb::Status EndDoc() = 0;
     virtual void KillDoc() = 0;
     // The printer chosen in the print dialog, for the jobs from now on; the print command sets it before

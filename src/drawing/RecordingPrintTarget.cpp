@@ -18,17 +18,33 @@ vb::Status RecordingPrintTarget::Orientation(std::int16_t orientation) {
     return {};
 }
 
+std::unique_ptr<RecordingCanvas> RecordingPrintTarget::a4Sheet(std::int16_t orientation) {
+    const bool portrait = orientation == kPortrait;
+    auto sheet = std::make_unique<RecordingCanvas>(portrait ? 210.0 : 297.0, portrait ? 297.0 : 210.0);
+    sheet->setPaper(true);
+    return sheet;
+}
+
 vb::Expected<Canvas*> RecordingPrintTarget::startDoc() {
     m_log.emplace_back("startDoc");
     Job job;
     job.orientation = m_orientation;
     job.printer = m_printer;
-    const bool portrait = m_orientation == kPortrait;
-    job.sheet = std::make_unique<RecordingCanvas>(portrait ? 210.0 : 297.0, portrait ? 297.0 : 210.0);
-    job.sheet->setPaper(true);
+    job.sheets.push_back(a4Sheet(m_orientation));
+    job.sheet = job.sheets.front().get();
     m_jobs.push_back(std::move(job));
     m_open = true;
-    return m_jobs.back().sheet.get();
+    return m_jobs.back().sheet;
+}
+
+vb::Expected<Canvas*> RecordingPrintTarget::newPage() {
+    m_log.emplace_back("newPage");
+    if (!m_open) {
+        return vb::runtimeError(vb::kInvalidCall);
+    }
+    Job& job = m_jobs.back();
+    job.sheets.push_back(a4Sheet(job.orientation));
+    return job.sheets.back().get();
 }
 
 vb::Status RecordingPrintTarget::EndDoc() {
@@ -58,6 +74,16 @@ std::vector<const RecordingPrintTarget::Job*> RecordingPrintTarget::printed() co
     for (const auto& job : m_jobs) {
         if (job.ended && !job.killed) {
             out.push_back(&job);
+        }
+    }
+    return out;
+}
+
+std::vector<const RecordingCanvas*> RecordingPrintTarget::printedSheets() const {
+    std::vector<const RecordingCanvas*> out;
+    for (const Job* job : printed()) {
+        for (const auto& sheet : job->sheets) {
+            out.push_back(sheet.get());
         }
     }
     return out;

@@ -56,6 +56,22 @@ vb::Status DiscontinuityPageContent::readRows(PageForm& page) {
     return {};
 }
 
+std::size_t DiscontinuityPageContent::bodyRows(PageForm& page, std::size_t index) {
+    const std::int16_t region = index == 0 ? kRegion1 : kRegion3;
+    const std::int32_t nst = page.NST();
+    const KeyRange range = KeyRange::of(
+        *page.table("A2"), {"BEREICH", data::Variant(region), "NST", data::Variant(nst), "J"}, nst);
+    return (range.count == 0 ? 0 : static_cast<std::size_t>(range.last - range.first) + 1) + 1;
+}
+
+std::size_t DiscontinuityPageContent::printedSheets(PageForm& page, std::size_t index) {
+    if (page.BVERF() != 0 || index > 1 || page.table("A2") == nullptr) {
+        return 1;
+    }
+    const ResultTableStyle style = index == 0 ? region1Style() : region3Style();
+    return style.sheetsFor(bodyRows(page, index), page.definition().pictures[index].height);
+}
+
 TableBlock DiscontinuityPageContent::pointRows(PageForm& page, std::size_t index, StepRunner& steps) const {
     const bool region1 = index == 0;
     const std::int16_t region = region1 ? kRegion1 : kRegion3;
@@ -109,6 +125,7 @@ void DiscontinuityPageContent::draw(PageForm& page, std::size_t index, PictureOb
     const std::int32_t nst = page.NST();
     const ResultTableStyle style = region1 ? region1Style() : region3Style();
     style.applyTo(table);
+    style.selectPrintedRows(table, object.sheet, object.height);
     TableBlock header = style.columns.header();
 
     TableBlock rows = pointRows(page, index, steps);

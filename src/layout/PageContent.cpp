@@ -10,6 +10,10 @@ std::string PageContent::title(const PageForm& page, std::size_t index) const {
 
 void PageContent::draw(PageForm&, std::size_t, PictureObject&, StepRunner&) {}
 
+std::size_t PageContent::printedSheets(PageForm&, std::size_t) {
+    return 1;
+}
+
 vb::Status PageContent::readRows(PageForm&) {
     return {};
 }

@@ -22,6 +22,8 @@ struct PictureObject {
     double y = 0;
     double width = 0;
     double height = 0;
+    // On paper: which of the picture's printed sheets this draw prints (0 the first; 0 on the screen).
+    std::size_t sheet = 0;
 
     bool kept() const { return GRAFIK || TABELLE; }
 };
@@ -36,6 +38,10 @@ public:
     virtual std::string title(const PageForm& page, std::size_t index) const;
     // Draws picture `index` through `object`; each failing step goes through `steps`.
     virtual void draw(PageForm& page, std::size_t index, PictureObject& object, StepRunner& steps);
+    // The sheets picture `index` needs when the page prints (a table longer or wider than its printed area
+    // continues on further sheets): 1 by default. The page prints as many sheets as its largest picture
+    // needs; a picture is drawn only on its own sheets.
+    virtual std::size_t printedSheets(PageForm& page, std::size_t index);
     // The "rows read" step of the load; a failure stops the load and reaches its caller.
     virtual vb::Status readRows(PageForm& page);
     // NSTn of a single problem has set another substructure: the pages that keep their rows rebuild them.

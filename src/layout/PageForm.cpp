@@ -231,6 +231,11 @@ void PageForm::SEITENRAHMEN(std::int16_t mode) {
             if (count != 0)
                 k->SEITENANZAHL(count);
         },
+        [&] {
+            if (mode == 1)
+                k->sheetOfPage(static_cast<std::int16_t>(m_printSheet + 1),
+                               static_cast<std::int16_t>(m_printSheets));
+        },
         [&] { k->PROGRAMMIERER(platform::ProductInfo::developers); },
         [&] { k->PROJEKT(m_host.PROJEKT()); },
         [&] { k->UEBERSCHRIFT(platform::ProductInfo::productName); },
@@ -270,6 +275,7 @@ void PageForm::BILD(std::size_t index, std::int16_t OBJ, float XDL, float YDO) {
         object.y = screen ? 0.0 : geometry.top + static_cast<double>(YDO);
         object.width = geometry.width;
         object.height = geometry.height;
+        object.sheet = screen ? 0 : m_printSheet;
         if (geometry.table) {
             object.TABELLE = m_factory.tabelle();
             object.TABELLE->EOBJEKT(&surface, screen ? geometry.name : std::string());

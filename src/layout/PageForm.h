@@ -55,7 +55,10 @@ public:
     // The picture routine of picture `index` in control order: OBJ 0 screen, 1 printer (offsets in mm),
     // another value draws again through the kept object (nothing when there is none).
     void BILD(std::size_t index, std::int16_t OBJ = 0, float XDL = 0, float YDO = 0);
-    // DRUCKEN: prints the page as one sheet on the host's print target, then draws it again on screen.
+    // DRUCKEN: prints the page as one job on the host's print target, on as many sheets as its pictures need
+    // (a table that does not fit its printed area continues on further sheets, each with header and
+    // footer), then draws it again on screen. A further sheet that cannot be started asks as any step; OK
+    // ends the job with the sheets printed so far.
     // Result pages 1 to 7 refuse a parameter study with a message. A failing printer step asks under
     // "Drucken von Seite n": OK goes on, Cancel aborts the job and returns without the screen redraw.
     void DRUCKEN();
@@ -130,6 +133,9 @@ private:
     // set back inside the drawing) replaces the kept object without ending the outer one.
     std::vector<std::shared_ptr<PictureObject>> m_pictures;
     drawing::Canvas* m_jobSheet = nullptr;
+    // While DRUCKEN prints: the sheet (from 0) and the number of sheets of the page.
+    std::size_t m_printSheet = 0;
+    std::size_t m_printSheets = 1;
 };
 
 } // namespace layout

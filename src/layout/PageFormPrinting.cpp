@@ -2,7 +2,9 @@
 
 #include "platform/Dialogs.h"
 
+#include <algorithm>
 #include <string>
+#include <vector>
 
 namespace layout {
 
@@ -29,28 +31,69 @@ void PageForm::DRUCKEN() {
         !run([&] { return printer.Orientation(m_definition.orientation); })) {
         return;
     }
-    if (!run([&]() -> vb::Status {
-            auto sheetCanvas = printer.startDoc();
+    // The job's sheet to draw on: the first from startDoc, each further one from newPage. `started` tells
+    // whether the sheet began (OK in a failure's box goes on without it).
+    bool started = false;
+    const auto onSheet = [&](const std::function<vb::Expected<drawing::Canvas*>()>& next) {
+        started = false;
+        return run([&]() -> vb::Status {
+            auto sheetCanvas = next();
             if (!sheetCanvas) {
                 return sheetCanvas.error();
             }
             m_jobSheet = *sheetCanvas;
+            started = true;
             return {};
-        })) {
+        });
+    };
+    if (!onSheet([&] { return printer.startDoc(); })) {
         return;
     }
-    if (m_BOKF) {
-        SEITENRAHMEN(1);
-    }
-    m_host.doEvents();
+    // The page prints as many sheets as its largest picture needs, each with header and footer.
     const auto& printed = m_definition.printed;
+    std::vector<std::size_t> pictureSheets(printed.size(), 1);
+    std::size_t sheets = 1;
     for (std::size_t i = 0; i < printed.size(); ++i) {
-        if (i > 0 && m_definition.eventsBetweenPrinted) {
-            m_host.doEvents();
-        }
-        BILD(printed[i].index, 1, printed[i].XDL, printed[i].YDO);
+        pictureSheets[i] = std::max<std::size_t>(1, m_content.printedSheets(*this, printed[i].index));
+        sheets = std::max(sheets, pictureSheets[i]);
     }
-    m_host.doEvents();
+    // The sheet being printed is known to the header and the pictures only while this job runs.
+    struct SheetScope {
+        PageForm& page;
+        ~SheetScope() {
+            page.m_printSheet = 0;
+            page.m_printSheets = 1;
+        }
+    } scope{*this};
+    m_printSheets = sheets;
+    for (std::size_t sheetIndex = 0; sheetIndex < sheets; ++sheetIndex) {
+        m_printSheet = sheetIndex;
+        if (sheetIndex > 0) {
+            if (!onSheet([&] { return printer.newPage(); })) {
+                return;
+            }
+            if (!started) {
+                // No further sheet: the job ends with the sheets printed, none drawn over another.
+                break;
+            }
+        }
+        if (m_BOKF) {
+            SEITENRAHMEN(1);
+        }
+        m_host.doEvents();
+        bool first = true;
+        for (std::size_t i = 0; i < printed.size(); ++i) {
+            if (sheetIndex >= pictureSheets[i]) {
+                continue;
+            }
+            if (!first && m_definition.eventsBetweenPrinted) {
+                m_host.doEvents();
+            }
+            first = false;
+            BILD(printed[i].index, 1, printed[i].XDL, printed[i].YDO);
+        }
+        m_host.doEvents();
+    }
     const bool ended = run([&] { return printer.EndDoc(); });
     m_jobSheet = nullptr;
     if (!ended) {

@@ -63,7 +63,10 @@ std::vector<PictureGeometry> SEITENGEOMETRIE(std::string_view page) {
         return {p71, p72, p73, p74};
     }
     if (page == "mdiSEITE8") {
-        return {tablePicture("81", 15, 35, 240, 125)};
+        // The grid scrolls both ways: a horizontal bar below it besides the vertical one.
+        auto p81 = tablePicture("81", 15, 35, 240, 125);
+        p81.bars = {"hscBILD81", "vscBILD81"};
+        return {p81};
     }
     if (page == "mdiSEITE9") {
         // Side by side without gaps, all of the first one's top and height.

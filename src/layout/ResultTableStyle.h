@@ -23,6 +23,13 @@ struct ResultTableStyle {
 
     // Sets every value on `table` in the table class's calling order.
     void applyTo(clsTABELLE& table) const;
+    // The body rows that fit on a picture `areaHeight` mm high below the columns' header.
+    int bodyRowsFitting(double areaHeight) const;
+    // The sheets a body of `rows` rows prints on, each holding the rows that fit on the picture.
+    std::size_t sheetsFor(std::size_t rows, double areaHeight) const;
+    // On paper: gives `table` the share of the body that prints on sheet `sheet` of a picture `areaHeight`
+    // mm high. On the screen it does nothing.
+    void selectPrintedRows(clsTABELLE& table, std::size_t sheet, double areaHeight) const;
 };
 
 // A value read with DTVV as a table cell: numbers keep their type, texts stay texts, and a missing row or an

@@ -2,7 +2,6 @@
 
 #include "data/clsDATEN.h"
 #include "layout/PageForm.h"
-#include "layout/ResultTableStyle.h"
 
 namespace layout {
 
@@ -15,6 +14,17 @@ std::string TablePageContent::title(const PageForm&, std::size_t) const {
 std::string TablePageContent::tableTitle(const PageForm& page) const {
     return m_settings.titlePrefix + std::to_string(page.NST()) + ".Unterstruktur von " +
            std::to_string(m_count) + m_settings.titleSuffix;
+}
+
+ResultTableStyle TablePageContent::style() const {
+    return {7.0, 2.0, 1.5, m_settings.columns};
+}
+
+std::size_t TablePageContent::printedSheets(PageForm& page, std::size_t index) {
+    if (page.BVERF() != 0 || index >= page.definition().pictures.size()) {
+        return 1;
+    }
+    return style().sheetsFor(m_rows.rows(), page.definition().pictures[index].height);
 }
 
 vb::Status TablePageContent::readRows(PageForm& page) {
@@ -49,7 +59,9 @@ void TablePageContent::draw(PageForm& page, std::size_t, PictureObject& object, 
         return;
     }
     clsTABELLE& t = *object.TABELLE;
-    ResultTableStyle{7.0, 2.0, 1.5, m_settings.columns}.applyTo(t);
+    const ResultTableStyle tableStyle = style();
+    tableStyle.applyTo(t);
+    tableStyle.selectPrintedRows(t, object.sheet, object.height);
     if (m_settings.headerAtDraw) {
         m_header = m_settings.columns.header();
     }

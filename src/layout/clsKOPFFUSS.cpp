@@ -114,9 +114,12 @@ void clsKOPFFUSS::KOPFFUSSZEILE() {
     const double XP = W - width(project) - R;
     TEXT(XP, Y1, project, 0, 0);
     const std::string numbers = vb::CStr(m_SEITE) + "/" + vb::CStr(m_SEITENANZAHL);
-    const double XS = XP - width(std::string(15, ' ') + "Seite " + numbers);
+    const std::string sheets = m_sheets > 1 ? vb::CStr(m_sheet) + "/" + vb::CStr(m_sheets) : std::string();
+    const std::string sheetDe = "Seite " + numbers + (sheets.empty() ? "" : ", Blatt " + sheets);
+    const std::string sheetEn = "Page " + numbers + (sheets.empty() ? "" : ", sheet " + sheets);
+    const double XS = XP - width(std::string(15, ' ') + sheetDe);
     if (m_EBOKFS) {
-        TEXT(XS, Y1, say("Page " + numbers, "Seite " + numbers), 0, 0);
+        TEXT(XS, Y1, say(sheetEn, sheetDe), 0, 0);
     }
 
     // 14-20: the footer in Arial 7, its second line inside the bottom margin.

@@ -62,6 +62,12 @@ public:
     void SEITE(std::int16_t v) { m_SEITE = v; }
     std::int16_t SEITENANZAHL() const { return m_SEITENANZAHL; }
     void SEITENANZAHL(std::int16_t SEITEN) { m_SEITENANZAHL = SEITEN; }
+    // A page printed on several sheets: which sheet of how many this is. The sheet number then adds
+    // ", Blatt n/k" ("sheet n/k"); one sheet (the default) adds nothing.
+    void sheetOfPage(std::int16_t sheet, std::int16_t sheets) {
+        m_sheet = sheet;
+        m_sheets = sheets;
+    }
     // Language of the fixed texts: 1 English, 3 German (the default; the pages never change it).
     std::int16_t SPRACHE() const { return m_SPRACHE; }
     void SPRACHE(std::int16_t v) { m_SPRACHE = v; }
@@ -106,6 +112,8 @@ private:
     std::string m_PROJEKT = "TE0000.00";
     std::int16_t m_SEITE = 1;
     std::int16_t m_SEITENANZAHL = 1;
+    std::int16_t m_sheet = 1;
+    std::int16_t m_sheets = 1;
     std::int16_t m_SPRACHE = 3;
     vb::DateTime m_UHRZEIT;
     std::string m_datePicture = "dd.mm.yyyy";

@@ -202,7 +202,11 @@ void clsTABELLE::chooseBodyRows(int n) {
     if (m_bar == nullptr) {
         m_EEZ = 0;
         m_ELZ = n - 1;
-        m_HB = blockHeight(n);
+        if (m_surface->isPaper() && m_printCount >= 0) {
+            m_EEZ = std::clamp(m_printFirst, 0, std::max(n - 1, 0));
+            m_ELZ = std::min(m_EEZ + m_printCount - 1, n - 1);
+        }
+        m_HB = blockHeight(m_ELZ - m_EEZ + 1);
         return;
     }
     // m: the last body row (from the first shown one) that fits into `room`.
@@ -222,7 +226,10 @@ void clsTABELLE::chooseBodyRows(int n) {
     if (m_surface->isPaper()) {
         m_EEZ = 0;
         m_ELZ = n - 1;
-        if (m_bar->visible()) {
+        if (m_printCount >= 0) {
+            m_EEZ = std::clamp(m_printFirst, 0, std::max(n - 1, 0));
+            m_ELZ = std::min(m_EEZ + m_printCount - 1, n - 1);
+        } else if (m_bar->visible()) {
             // The bar spans the screen's body room from 0.5 mm below the header down to ERU, so a row fits
             // on paper exactly when it fitted on the screen: its bottom at most 0.5 mm below the bar's end.
             const int m = fitCount(m_ERZ + m_EZH, m_bar->height() + 0.5);
@@ -256,6 +263,24 @@ void clsTABELLE::chooseBodyRows(int n) {
     m_EEZ = firstRow(m);
     m_ELZ = std::min(m_EEZ + m, n - 1);
     m_HB = blockHeight(m + 1);
+}
+
+int clsTABELLE::bodyRowsFitting(double areaHeight, std::size_t headerRows) const {
+    const double rowHeight = m_EZH > 0 || m_surface == nullptr ? m_EZH : m_surface->textHeight("X");
+    return bodyRowsFitting(areaHeight, headerRows, m_ERO, m_ERU, m_ERZ, rowHeight, m_EZA);
+}
+
+int clsTABELLE::bodyRowsFitting(double areaHeight, std::size_t headerRows, double ERO, double ERU, double ERZ,
+                                double EZH, double EZA) {
+    const double p = EZH * EZA;
+    const double header = 2 * ERZ + (static_cast<double>(std::max<std::size_t>(headerRows, 1)) - 1) * p + EZH;
+    // The first row's bottom, then one pitch per row, down to ERU above the picture's bottom.
+    const double first = ERO + header + ERZ + EZH;
+    const double room = areaHeight - ERU;
+    if (p <= 0 || first > room) {
+        return 1;
+    }
+    return 1 + static_cast<int>(std::floor((room - first) / p + 1e-9));
 }
 
 vb::Status clsTABELLE::bodyBlock(const TableBlock& X, std::size_t columns) {

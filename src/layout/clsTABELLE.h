@@ -24,8 +24,8 @@ namespace layout {
 // On a picture the body shows only the rows that fit above ERU; the page's vertical scroll bar (EYBALKEN)
 // selects which. The table lays the bar out beside itself, shows it when the body does not fit and hides it
 // when it does, and never sets its value: the page redraws the whole table on the bar's change. On paper the
-// table prints the rows the screen shows (the bar's value and height select them), so a printed page matches
-// the screen.
+// table prints the rows the page gives it (printRows: one sheet's share of a long table); without them, the
+// rows the screen shows (the bar's value and height select them).
 //
 // Calling order of the pages: EOBJEKT; EXDL, EYDO; EYBALKEN; ERO, ERU, ERZ; ELSB (it resets ELGIT, ELGITLEER
 // and ELMW, so those come after it); ELGIT; ELGITLEER; EZA, EZH; ELA; ELFORMAT; LINIENEINSTELLUNGEN;
@@ -89,6 +89,18 @@ public:
     void EEZ(int v) { m_EEZ = v; }
     int ELZ() const { return m_ELZ; }
     void ELZ(int v) { m_ELZ = v; }
+    // On paper: the body rows `first` to `first + count - 1` (as far as the body reaches), whatever the bar.
+    void printRows(int first, int count) {
+        m_printFirst = first;
+        m_printCount = count;
+    }
+    // How many body rows fit on a picture `areaHeight` mm high below a header of `headerRows` rows, with the
+    // margins and row height set (the screen's rule; at least one). A row height still to be measured is
+    // measured on the surface bound.
+    int bodyRowsFitting(double areaHeight, std::size_t headerRows) const;
+    // The same for the given margins (ERO, ERU, ERZ), row height EZH and spacing EZA.
+    static int bodyRowsFitting(double areaHeight, std::size_t headerRows, double ERO, double ERU, double ERZ,
+                               double EZH, double EZA);
     // Header height plus body height of the last calls (no statistics block, frames or margins).
     double HOEHE() const { return m_HH + m_HB; }
 
@@ -145,6 +157,8 @@ private:
     std::vector<int> m_ELMW;
     int m_EEZ = 0;
     int m_ELZ = 0;
+    int m_printFirst = 0;
+    int m_printCount = -1; // none given
 
     double m_width = 0; // of the drawn columns
     double m_HH = 0;

@@ -41,6 +41,13 @@ vb::Expected<drawing::Canvas*> PdfPrintTarget::startDoc() {
     return m_canvas.get();
 }
 
+vb::Expected<drawing::Canvas*> PdfPrintTarget::newPage() {
+    if (!m_canvas || !m_canvas->newPage()) {
+        return vb::Error{75, "Fehler beim Zugriff auf Pfad/Datei"};
+    }
+    return m_canvas.get();
+}
+
 vb::Status PdfPrintTarget::EndDoc() {
     m_canvas.reset();
     m_writer.reset();

@@ -10,8 +10,8 @@
 
 namespace qtplatform {
 
-// A print target that writes each job as a one-sheet A4 PDF file, named by setFileName() before the job.
-// An aborted job leaves no file.
+// A print target that writes each job as an A4 PDF file of the job's sheets, named by setFileName() before
+// the job. An aborted job leaves no file.
 class PdfPrintTarget : public drawing::PrintTarget {
 public:
     PdfPrintTarget() = default;
@@ -23,6 +23,7 @@ public:
     vb::Status PaperSize(std::int16_t size) override;
     vb::Status Orientation(std::int16_t orientation) override;
     vb::Expected<drawing::Canvas*> startDoc() override;
+    vb::Expected<drawing::Canvas*> newPage() override;
     vb::Status EndDoc() override;
     void KillDoc() override;
     // A printer that writes a file names the next jobs' file; others leave the name as it is.

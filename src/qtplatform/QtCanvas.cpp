@@ -1,5 +1,6 @@
 #include "qtplatform/QtCanvas.h"
 
+#include "drawing/SheetPlacement.h"
 #include "qtplatform/QtFontCache.h"
 
 #include <QFontMetricsF>
@@ -76,9 +77,22 @@ std::unique_ptr<QtCanvas> QtCanvas::onPdf(QPdfWriter& writer) {
 }
 
 std::unique_ptr<QtCanvas> QtCanvas::onPrinter(QPrinter& printer) {
-    const QRectF sheet = printer.pageLayout().fullRect(QPageLayout::Millimeter);
-    return std::make_unique<QtCanvas>(&printer, sheet.width(), sheet.height(), printer.resolution() / 25.4,
-                                      printer.resolution() / 25.4, true);
+    const QPageLayout layout = printer.pageLayout();
+    const QRectF sheet = layout.fullRect(QPageLayout::Millimeter);
+    auto canvas = std::make_unique<QtCanvas>(&printer, sheet.width(), sheet.height(),
+                                             printer.resolution() / 25.4, printer.resolution() / 25.4, true);
+    // The painter starts at the printable area's corner (unless the printer prints the full page): the
+    // layout's sheet coordinates are moved back to the sheet's corner, then placed on the printable area.
+    const QRectF printable = printer.fullPage() ? sheet : layout.paintRect(QPageLayout::Millimeter);
+    const auto placement = drawing::SheetPlacement::onPrintableArea(
+        sheet.width(), sheet.height(),
+        {printable.left(), printable.top(), printable.width(), printable.height()});
+    if (!printer.fullPage()) {
+        canvas->m_painter.translate(-printable.left(), -printable.top());
+    }
+    canvas->m_painter.translate(placement.dx, placement.dy);
+    canvas->m_painter.scale(placement.scale, placement.scale);
+    return canvas;
 }
 
 void QtCanvas::setUpSvg(QSvgGenerator& generator, double widthMm, double heightMm) {
@@ -93,13 +107,16 @@ std::unique_ptr<QtCanvas> QtCanvas::onSvg(QSvgGenerator& generator, double width
 }
 
 bool QtCanvas::newPage() {
+    // The next sheet is laid out as the first: the painter's placement carries over.
+    const QTransform placement = m_painter.worldTransform();
+    bool started = false;
     if (auto* pdf = dynamic_cast<QPdfWriter*>(m_device)) {
-        return pdf->newPage();
+        started = pdf->newPage();
+    } else if (auto* printer = dynamic_cast<QPrinter*>(m_device)) {
+        started = printer->newPage();
     }
-    if (auto* printer = dynamic_cast<QPrinter*>(m_device)) {
-        return printer->newPage();
-    }
-    return false;
+    m_painter.setWorldTransform(placement);
+    return started;
 }
 
 QFont QtCanvas::qtFont(const drawing::Font& font) {

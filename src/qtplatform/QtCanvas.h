@@ -37,7 +37,8 @@ public:
     static std::unique_ptr<QtCanvas> onImage(QImage& image);
     // An A4 sheet (portrait or landscape) of a PDF writer: 1200 dpi, no margins, origin at the sheet corner.
     static std::unique_ptr<QtCanvas> onPdf(QPdfWriter& writer);
-    // The printer: origin at the top left corner of the printable area, size of the sheet.
+    // The printer: the size of the sheet, laid out in the sheet's coordinates and placed on the printable
+    // area by drawing::SheetPlacement (where the area holds the layout, at the sheet's own positions).
     static std::unique_ptr<QtCanvas> onPrinter(QPrinter& printer);
     // An SVG drawing of the given size in mm.
     static std::unique_ptr<QtCanvas> onSvg(QSvgGenerator& generator, double widthMm, double heightMm);

@@ -58,6 +58,13 @@ vb::Expected<drawing::Canvas*> QtPrinterTarget::startDoc() {
     return m_canvas.get();
 }
 
+vb::Expected<drawing::Canvas*> QtPrinterTarget::newPage() {
+    if (!m_canvas || !m_canvas->newPage()) {
+        return vb::Error{482, "Druckerfehler"};
+    }
+    return m_canvas.get();
+}
+
 vb::Status QtPrinterTarget::EndDoc() {
     // Ending the painter ends the document and sends it.
     m_canvas.reset();

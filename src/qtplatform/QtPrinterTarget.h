@@ -10,7 +10,8 @@
 namespace qtplatform {
 
 // The printer the user chose last (the print dialog sets up printer() before the first page of a range):
-// each job is one sheet, A4 in the orientation set, drawn from the corner of the printable area.
+// each job is one document of A4 sheets in the orientation set, laid out in sheet coordinates and placed on
+// the printer's printable area (see QtCanvas::onPrinter).
 class QtPrinterTarget : public drawing::PrintTarget {
 public:
     QtPrinterTarget();
@@ -23,6 +24,7 @@ public:
     vb::Status PaperSize(std::int16_t size) override;
     vb::Status Orientation(std::int16_t orientation) override;
     vb::Expected<drawing::Canvas*> startDoc() override;
+    vb::Expected<drawing::Canvas*> newPage() override;
     vb::Status EndDoc() override;
     void KillDoc() override;
     // The chosen printer, or the PDF file it writes, with its copies, collation, duplex and colour mode.

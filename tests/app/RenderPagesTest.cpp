@@ -40,6 +40,19 @@ int drawnBelowHeader(const std::string& dump) {
            1;
 }
 
+// The number of recorded sheets of a page: its record's first line "sheet 1/k"; 0 without one.
+int recordedSheets(const std::string& dump) {
+    const QRegularExpression first(QStringLiteral("^sheet 1/(\\d+)\n"));
+    const auto m = first.match(QString::fromStdString(dump));
+    return m.hasMatch() ? m.captured(1).toInt() : 0;
+}
+
+// Whether the record's header gives the page number `page` ("Seite n/k"), alone or before its sheet.
+bool namesPage(const std::string& dump, const std::string& page) {
+    return dump.find("\"" + page + "\"") != std::string::npos ||
+           dump.find("\"" + page + ", Blatt ") != std::string::npos;
+}
+
 // The friction angles that label the influence chart's curves ("φ" then " = 25°" or " = 27,5°"), the
 // decimal sign read as a point, each as often as it labels a curve.
 std::multiset<std::string> curveLabels(const std::string& dump) {
@@ -54,7 +67,7 @@ std::multiset<std::string> curveLabels(const std::string& dump) {
 
 } // namespace
 
-TEST(RenderPages, PrintsEveryLoadedPageOfACalculatedDataSetAsOneA4Sheet) {
+TEST(RenderPages, PrintsEveryLoadedPageOfACalculatedDataSetOnItsA4Sheets) {
     if (const auto missing = programs::missingProgram({"/TELMARO", "/bin/calc-dataset", "/bin/render-pages"});
         !missing.empty()) {
         GTEST_SKIP() << missing << " is not built";
@@ -80,13 +93,13 @@ TEST(RenderPages, PrintsEveryLoadedPageOfACalculatedDataSetAsOneA4Sheet) {
     for (const char* page : pages) {
         SCOPED_TRACE(page);
         const std::string base = out + "/" + page;
-        expectOneA4Sheet(readPdfFacts(QString::fromStdString(base + ".pdf")),
-                         std::string(page) != "mdiSEITE2", 4000);
         const std::string dump = readText(base + ".txt");
+        expectA4Sheets(readPdfFacts(QString::fromStdString(base + ".pdf")), std::string(page) != "mdiSEITE2",
+                       recordedSheets(dump), 4000);
         EXPECT_NE(dump.find("\"Datensatz AKTIV\""), std::string::npos);
         EXPECT_NE(dump.find("\"Bearbeiter: Ing. Muster\""), std::string::npos);
         if (sheet > 1) {
-            EXPECT_NE(dump.find("\"Seite " + std::to_string(sheet) + "/8\""), std::string::npos);
+            EXPECT_TRUE(namesPage(dump, "Seite " + std::to_string(sheet) + "/8"));
         }
         ++sheet;
     }
@@ -226,12 +239,20 @@ TEST(RenderPages, EveryKindOfDemoDataSetEndToEnd) {
             SCOPED_TRACE(sheet.form);
             expectedPdfs.insert(sheet.form);
             const std::string base = out + "/" + sheet.form;
-            expectOneA4Sheet(readPdfFacts(QString::fromStdString(base + ".pdf")), sheet.landscape, 4000);
             const std::string dump = readText(base + ".txt");
+            const int sheets = recordedSheets(dump);
+            EXPECT_GE(sheets, 1);
+            expectA4Sheets(readPdfFacts(QString::fromStdString(base + ".pdf")), sheet.landscape, sheets,
+                           4000);
+            // Every sheet of a page on several sheets is named in its record and in its header.
+            for (int n = 1; sheets > 1 && n <= sheets; ++n) {
+                const std::string of = std::to_string(n) + "/" + std::to_string(sheets);
+                EXPECT_NE(dump.find("sheet " + of + "\n"), std::string::npos);
+                EXPECT_NE(dump.find(", Blatt " + of + "\""), std::string::npos);
+            }
             EXPECT_NE(dump.find(std::string("\"Datensatz ") + c.name + "\""), std::string::npos);
-            EXPECT_NE(
-                dump.find("\"Seite " + std::to_string(sheet.number) + "/" + std::to_string(c.sheets) + "\""),
-                std::string::npos);
+            EXPECT_TRUE(
+                namesPage(dump, "Seite " + std::to_string(sheet.number) + "/" + std::to_string(c.sheets)));
             EXPECT_GT(drawnBelowHeader(dump), 20) << "a blank sheet";
             if (std::string(sheet.form) == "mdiSEITE9") {
                 EXPECT_EQ(curveLabels(dump), c.curves);

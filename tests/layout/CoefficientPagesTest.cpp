@@ -7,6 +7,7 @@
 #include "layout/PageForm.h"
 #include "layout/PhiPairing.h"
 #include "layout/TableBlock.h"
+#include "support/TextOverlap.h"
 
 #include <gtest/gtest.h>
 
@@ -106,7 +107,7 @@ TEST(CoefficientGridPage, CaptionsTitlesAndLabelsByVARAndPTYP) {
         const TableBlock h = f.grid->header();
         EXPECT_EQ(shown(h(2, 0)), c.caption);
         EXPECT_EQ(f.grid->gridTitle(*page), c.title);
-        const TableBlock b = f.grid->body(false);
+        const TableBlock b = f.grid->body();
         for (std::size_t block = 0; block < 3; ++block) {
             for (std::size_t line = 0; line < 3; ++line) {
                 EXPECT_EQ(shown(b(1, 4 * block + line)), c.labels[line]) << c.VAR;
@@ -125,7 +126,7 @@ TEST(CoefficientGridPage, AngleValuesSizesAndMissingCells) {
     ASSERT_EQ(h.columns(), 5u);
     EXPECT_EQ(shown(h(2, 1)), "0,0");
     EXPECT_EQ(shown(h(4, 1)), "10,0");
-    const TableBlock b = f.grid->body(false);
+    const TableBlock b = f.grid->body();
     EXPECT_EQ(b.rows(), 11u);
     EXPECT_TRUE(b(3, 4).isEmpty()); // friction angle 1 stored only its first angle step
     EXPECT_FALSE(b(2, 4).isEmpty());
@@ -137,29 +138,106 @@ TEST(CoefficientGridPage, AngleValuesSizesAndMissingCells) {
     single.store(7, 0, upTo(0));
     ASSERT_TRUE(single.load("mdiSEITE8"));
     EXPECT_EQ(single.grid->header().columns(), 3u);
-    EXPECT_EQ(single.grid->body(false).rows(), 3u);
+    EXPECT_EQ(single.grid->body().rows(), 3u);
 }
 
-TEST(CoefficientGridPage, PrintsAtMostFifteenBlocksAtTheSheetsPlaceWithoutABar) {
+// Every friction angle and every angle column prints: pieces of fifteen blocks and ten angle columns (what
+// a portrait sheet holds at the picture's place), down, then across, one a sheet, each with both header rows
+// and the title; nothing reaches into the sheet's right margin.
+TEST(CoefficientGridPage, PrintsEveryBlockAndColumnOnAsManySheetsAsTheyNeed) {
     struct Case {
-        int NPH;
-        std::size_t printed;
+        int NPH; // friction angles NPH + 1
+        int NAL; // angle columns NAL + 1
+        std::size_t sheets;
+        std::vector<std::size_t> firstBlocks, blocks, firstColumns, columns; // per sheet
     };
-    for (const Case c : {Case{13, 55}, Case{14, 59}, Case{15, 59}}) {
+    const Case cases[] = {
+        {13, 2, 1, {0}, {14}, {0}, {3}},
+        {14, 9, 1, {0}, {15}, {0}, {10}},
+        {16, 2, 2, {0, 15}, {15, 2}, {0, 0}, {3, 3}},
+        {3, 14, 2, {0, 0}, {4, 4}, {0, 10}, {10, 5}},
+        {16, 14, 4, {0, 15, 0, 15}, {15, 2, 15, 2}, {0, 0, 10, 10}, {10, 10, 5, 5}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.NPH) + "/" + std::to_string(c.NAL));
         StudyFixture f;
         f.run.exec("UPDATE E3 SET NPH = ? WHERE ID = 7", {whole(c.NPH)});
-        f.store(7, c.NPH, upTo(2));
+        f.run.exec("UPDATE E2 SET NAL = ? WHERE ID = 7", {whole(c.NAL)});
+        f.store(7, c.NPH, upTo(c.NAL));
         auto* page = f.load("mdiSEITE8");
         ASSERT_TRUE(page);
-        EXPECT_EQ(f.grid->body(true).rows(), c.printed) << c.NPH;
-        EXPECT_EQ(f.grid->body(false).rows(), 4u * (c.NPH + 1) - 1) << c.NPH;
-        page->BILD(0, 1, -3, 5);
-        const auto* t = page->picture(0).TABELLE.get();
-        ASSERT_TRUE(t);
-        EXPECT_DOUBLE_EQ(t->EXDL(), 12);
-        EXPECT_DOUBLE_EQ(t->EYDO(), 40);
-        EXPECT_EQ(t->EYBALKEN(), nullptr);
-        EXPECT_EQ(t->ELZ() - t->EEZ() + 1, static_cast<int>(c.printed)) << c.NPH;
+        ASSERT_EQ(f.grid->printedSheetCount(*page), c.sheets);
+        for (std::size_t s = 0; s < c.sheets; ++s) {
+            const auto piece = f.grid->printedPiece(*page, s);
+            EXPECT_EQ(piece.firstBlock, c.firstBlocks[s]) << s;
+            EXPECT_EQ(piece.blocks, c.blocks[s]) << s;
+            EXPECT_EQ(piece.firstColumn, c.firstColumns[s]) << s;
+            EXPECT_EQ(piece.columns, c.columns[s]) << s;
+        }
+        page->DRUCKEN();
+        const auto sheets = f.host.printJobs.printedSheets();
+        ASSERT_EQ(sheets.size(), c.sheets);
+        std::size_t phiRows = 0;
+        for (std::size_t s = 0; s < sheets.size(); ++s) {
+            const auto piece = f.grid->printedPiece(*page, s);
+            std::size_t angleHeads = 0;
+            for (const TextRun& run : textRuns(*sheets[s])) {
+                // Every text stays left of the sheet's 15 mm right margin.
+                EXPECT_LE(run.right, 195.01) << run.text;
+                angleHeads += run.text.ends_with(",0") && run.top < 60 ? 1 : 0;
+            }
+            EXPECT_EQ(angleHeads, piece.columns) << s;
+            phiRows += piece.blocks;
+        }
+        EXPECT_EQ(phiRows, static_cast<std::size_t>((c.NPH + 1) * ((c.NAL + 10) / 10)));
+    }
+    // Printing the last piece: the table at the picture's place on paper, without a bar.
+    StudyFixture f;
+    f.store(7, 2, upTo(2));
+    auto* page = f.load("mdiSEITE8");
+    ASSERT_TRUE(page);
+    page->BILD(0, 1, -3, 5);
+    const auto* t = page->picture(0).TABELLE.get();
+    ASSERT_TRUE(t);
+    EXPECT_DOUBLE_EQ(t->EXDL(), 12);
+    EXPECT_DOUBLE_EQ(t->EYDO(), 40);
+    EXPECT_EQ(t->EYBALKEN(), nullptr);
+}
+
+// On the screen the grid shows the angle columns that fit beside the vertical bar; a horizontal bar below it
+// brings the others into view.
+TEST(CoefficientGridPage, ScrollsAcrossWhenTheAngleColumnsDoNotFit) {
+    for (const int NAL : {12, 14}) {
+        SCOPED_TRACE(NAL);
+        StudyFixture f;
+        f.run.exec("UPDATE E2 SET NAL = ? WHERE ID = 7", {whole(NAL)});
+        f.store(7, 2, upTo(NAL));
+        auto* page = f.load("mdiSEITE8");
+        ASSERT_TRUE(page);
+        auto* across = f.host.window("mdiSEITE8").bar(0, "hscBILD81");
+        ASSERT_NE(across, nullptr);
+        const auto heads = [&] {
+            std::vector<std::string> out;
+            for (const auto& op : f.host.window("mdiSEITE8").picture(0).ops("text")) {
+                if (op.text.ends_with(",0") && op.values[1] < 20) {
+                    out.push_back(op.text);
+                }
+            }
+            return out;
+        };
+        if (NAL + 1 <= 13) {
+            EXPECT_FALSE(across->visible());
+            EXPECT_EQ(heads().size(), static_cast<std::size_t>(NAL + 1));
+            continue;
+        }
+        ASSERT_TRUE(across->visible());
+        EXPECT_EQ(across->maximum(), NAL + 1 - 13);
+        EXPECT_EQ(heads().front(), "0,0");
+        EXPECT_EQ(heads().size(), 13u);
+        across->setValue(across->maximum());
+        page->BILD(0, 0, 0, 0);
+        EXPECT_EQ(heads().back(), std::to_string(5 * NAL) + ",0");
+        EXPECT_EQ(heads().size(), 13u);
     }
 }
 
@@ -169,9 +247,9 @@ TEST(CoefficientGridPage, StaleInputShowsEveryStoredStepWithoutABox) {
     f.run.exec("UPDATE E3 SET NPH = 1 WHERE ID = 7");
     f.run.exec("UPDATE E2 SET NAL = 1 WHERE ID = 7");
     ASSERT_TRUE(f.load("mdiSEITE8"));
-    EXPECT_EQ(f.grid->body(false).rows(), 15u);
+    EXPECT_EQ(f.grid->body().rows(), 15u);
     EXPECT_EQ(f.grid->header().columns(), 6u);
-    EXPECT_FALSE(f.grid->body(false)(5, 14).isEmpty());
+    EXPECT_FALSE(f.grid->body()(5, 14).isEmpty());
     EXPECT_TRUE(f.run.dialogs.shown().empty());
 }
 

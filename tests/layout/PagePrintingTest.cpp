@@ -74,7 +74,7 @@ TEST(DRUCKEN, EachPagePrintsOneSheetOfItsOrientationWithThePicturesShifted) {
         for (std::size_t i = 0; i < c.places.size(); ++i) {
             const auto& printed = content->draws[i];
             EXPECT_EQ(printed.index, i);
-            EXPECT_EQ(printed.surface, job.sheet.get());
+            EXPECT_EQ(printed.surface, job.sheet);
             const auto& place = *std::find_if(c.places.begin(), c.places.end(),
                                               [&](const Place& p) { return p.index == printed.index; });
             EXPECT_DOUBLE_EQ(printed.x, place.x);
@@ -205,5 +205,65 @@ TEST(DRUCKEN, CancelInAFailingStepAbortsThatJobOnlyOkGoesOn) {
                        d.surface == &f.host.window("mdiSEITE1").pictureSurface(d.index);
             });
         EXPECT_EQ(screenDraws, c.redrawn ? 2 : 0);
+    }
+}
+
+namespace {
+
+// Page content whose first picture needs three printed sheets, the others one.
+struct ThreeSheetContent : PlacementContent {
+    std::size_t printedSheets(PageForm&, std::size_t index) override { return index == 0 ? 3 : 1; }
+};
+
+} // namespace
+
+// A page prints as one job of as many sheets as its largest picture needs: each sheet with header and footer
+// and named in it, a picture only on its own sheets. A further sheet that cannot start asks: Cancel aborts
+// the job, OK ends it with the sheets printed so far.
+TEST(DRUCKEN, APagePrintsTheSheetsItsPicturesNeedInOneJob) {
+    struct Case {
+        const char* failing; // the step that fails once; "" none
+        platform::MsgResult answer;
+        std::size_t sheets; // printed; 0 the job aborted
+    };
+    const Case cases[] = {
+        {"", platform::MsgResult::Ok, 3},
+        {"newPage", platform::MsgResult::Ok, 1},
+        {"newPage", platform::MsgResult::Cancel, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.failing) + (c.answer == platform::MsgResult::Ok ? " OK" : " Cancel"));
+        PageFixture f;
+        FailingPrintTarget target(c.failing);
+        f.host.printTargetOverride = &target;
+        auto content = std::make_shared<ThreeSheetContent>();
+        f.pages.setContent("mdiSEITE1", content);
+        ASSERT_TRUE(f.pages.loadResultChain());
+        content->draws.clear();
+        if (*c.failing != '\0') {
+            f.run.dialogs.expectMessage("482", c.answer);
+        }
+        f.pages.find("mdiSEITE1")->DRUCKEN();
+
+        ASSERT_EQ(target.jobs().size(), 1u);
+        EXPECT_EQ(target.jobs().front().killed, c.sheets == 0);
+        const auto sheets = target.printedSheets();
+        ASSERT_EQ(sheets.size(), c.sheets);
+        for (std::size_t s = 0; s < sheets.size(); ++s) {
+            // Named as one of the three sheets the page needs (also when a later one could not start).
+            EXPECT_TRUE(contains(texts(*sheets[s]), "Seite 2/8, Blatt " + std::to_string(s + 1) + "/3")) << s;
+            EXPECT_TRUE(contains(texts(*sheets[s]), "Datensatz Demo 1")) << s;
+            // Picture 0 on every sheet, with its sheet; picture 1 on the first only.
+            std::vector<std::pair<std::size_t, std::size_t>> drawn;
+            for (const auto& d : content->draws) {
+                if (d.surface == sheets[s]) {
+                    drawn.emplace_back(d.index, d.sheet);
+                }
+            }
+            const std::vector<std::pair<std::size_t, std::size_t>> expected =
+                s == 0 ? std::vector<std::pair<std::size_t, std::size_t>>{{0, 0}, {1, 0}}
+                       : std::vector<std::pair<std::size_t, std::size_t>>{{0, s}};
+            EXPECT_EQ(drawn, expected) << s;
+        }
     }
 }

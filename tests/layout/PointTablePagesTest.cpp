@@ -2,10 +2,14 @@
 // the picture and on paper, the load in the result page chain, parameter studies and large numbers.
 #include "TablePageFixture.h"
 #include "drawing/FakeScrollBar.h"
+#include "layout/TableColumns.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
+#include <numeric>
+#include <string>
 
 using layout::PageForm;
 
@@ -247,5 +251,67 @@ TEST(PointTablePages, ASubstructureWithoutRowsShowsHeaderOneBlankRowAndTitle) {
         EXPECT_NE(texts.back().find("(2.Unterstruktur von 3)"), std::string::npos) << p.name;
         // Header and body: each framed twice.
         EXPECT_EQ(f.host.window(p.name).picture(0).ops("box").size(), 4u) << p.name;
+    }
+}
+
+// A printed table is the whole table: as many sheets as its rows need (27 fit the picture below the column
+// heads), each with header, footer, title and column heads, and the sheets named in the header; every point
+// once, in order.
+TEST(PointTablePages, PrintedWholeOnAsManySheetsAsTheRowsNeed) {
+    struct Case {
+        int rows;
+        std::size_t sheets;
+    };
+    for (const TablePage& p : kPages) {
+        for (const Case c : {Case{27, 1}, Case{28, 2}, Case{60, 3}}) {
+            SCOPED_TRACE(std::string(p.name) + " " + std::to_string(c.rows));
+            TablePageFixture f;
+            fillRows(f, p, 2, c.rows);
+            PageForm& page = loaded(f, p.name);
+            const double firstColumn = p.region == 0   ? layout::TableColumns::couplingPoints().widths[0]
+                                       : p.region == 1 ? layout::TableColumns::netPoints(false).widths[0]
+                                                       : layout::TableColumns::netPoints(true).widths[0];
+            page.DRUCKEN();
+            ASSERT_EQ(f.host.printJobs.printed().size(), 1u) << "one job";
+            const auto sheets = f.host.printJobs.printedSheets();
+            ASSERT_EQ(sheets.size(), c.sheets);
+            std::vector<int> numbers;
+            const std::string number = layout::sheetNumber(p.name, false).has_value()
+                                           ? std::to_string(*layout::sheetNumber(p.name, false))
+                                           : "1";
+            for (std::size_t s = 0; s < sheets.size(); ++s) {
+                const auto& sheet = *sheets[s];
+                const std::string of = std::to_string(s + 1) + "/" + std::to_string(sheets.size());
+                EXPECT_EQ(findText(sheet, "Seite " + number + "/8" + (c.sheets > 1 ? ", Blatt " + of : "")) !=
+                              nullptr,
+                          true)
+                    << of;
+                EXPECT_NE(findText(sheet, "Datensatz Demo 1"), nullptr);
+                const auto ops = sheet.ops("text");
+                EXPECT_TRUE(std::any_of(ops.begin(), ops.end(), [](const auto& op) {
+                    return op.text.starts_with("Bearbeiter: ");
+                })) << "the footer";
+                EXPECT_TRUE(std::any_of(ops.begin(), ops.end(), [](const auto& op) {
+                    return op.text.find("2.Unterstruktur von 3") != std::string::npos;
+                })) << "the title";
+                EXPECT_TRUE(std::any_of(ops.begin(), ops.end(), [](const auto& op) {
+                    return op.text == "Pkt.Nr.";
+                })) << "the column heads";
+                // The point numbers in the first column, from 17.5 mm from the sheet's left edge.
+                int rowsOnSheet = 0;
+                for (const auto& op : sheet.ops("text")) {
+                    const auto value = std::atoi(op.text.c_str());
+                    if (op.values[0] > 17.5 && op.values[0] < 17.5 + firstColumn && op.values[1] > 50 &&
+                        value > 0 && std::to_string(value) == op.text) {
+                        numbers.push_back(value);
+                        ++rowsOnSheet;
+                    }
+                }
+                EXPECT_LE(rowsOnSheet, 27);
+            }
+            std::vector<int> expected(static_cast<std::size_t>(c.rows - 1));
+            std::iota(expected.begin(), expected.end(), 1);
+            EXPECT_EQ(numbers, expected);
+        }
     }
 }

@@ -15,18 +15,19 @@ struct PlacementContent : layout::PageContent {
         std::size_t index;
         const drawing::Canvas* surface;
         double x, y, width, height;
+        std::size_t sheet;
     };
     void draw(layout::PageForm& page, std::size_t index, layout::PictureObject& object,
               layout::StepRunner&) override {
-        draws.push_back(
-            {page.Name(), index, object.surface, object.x, object.y, object.width, object.height});
+        draws.push_back({page.Name(), index, object.surface, object.x, object.y, object.width, object.height,
+                         object.sheet});
         object.surface->box(object.x, object.y, object.x + object.width, object.y + object.height);
     }
     std::vector<Draw> draws;
 };
 
-// A print target that fails one chosen step ("ScaleMode", "PaperSize", "Orientation", "startDoc", "EndDoc")
-// of its next job, once.
+// A print target that fails one chosen step ("ScaleMode", "PaperSize", "Orientation", "startDoc", "newPage",
+// "EndDoc") of its next job, once.
 class FailingPrintTarget : public drawing::RecordingPrintTarget {
 public:
     explicit FailingPrintTarget(std::string step) : m_step(std::move(step)) {}
@@ -44,6 +45,12 @@ public:
             return vb::Error{482, "Druckerfehler"};
         }
         return RecordingPrintTarget::startDoc();
+    }
+    vb::Expected<drawing::Canvas*> newPage() override {
+        if (failing("newPage")) {
+            return vb::Error{482, "Druckerfehler"};
+        }
+        return RecordingPrintTarget::newPage();
     }
     vb::Status EndDoc() override { return failing("EndDoc") ? fault() : RecordingPrintTarget::EndDoc(); }
 

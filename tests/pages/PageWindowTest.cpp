@@ -138,6 +138,29 @@ TEST_F(PageWindowTest, TheDemoStudyShowsItsCoefficientPages) {
     saveScreenshot(*window, "page-mdiSEITE9-STUDIE");
 }
 
+// A study of fifteen angle steps: the grid shows the columns that fit and scrolls across to the others.
+TEST_F(PageWindowTest, AWideCoefficientGridScrollsAcross) {
+    auto& w = start();
+    auto db = w.run().cnnX();
+    ASSERT_TRUE(DemoProject::fill(*db).ok());
+    ASSERT_TRUE(db->execute("UPDATE E2 SET BVERF = 1, NDE = 14, DEDE = -1 WHERE ID = 5"));
+    ASSERT_TRUE(db->execute("UPDATE E4 SET BID = 5 WHERE ID = 5"));
+    ASSERT_TRUE(calculateDemoDataSet(5));
+    ASSERT_TRUE(w.pages()->loadResultChain());
+    auto& grid = windowOf(*w.pages()->find("mdiSEITE8"));
+    grid.show();
+    QApplication::processEvents();
+    auto* across = grid.scrollBar("hscBILD81");
+    ASSERT_NE(across, nullptr);
+    EXPECT_TRUE(across->visible());
+    EXPECT_EQ(across->maximum(), 2) << "fifteen columns, thirteen shown";
+    saveScreenshot(*window, "page-mdiSEITE8-wide");
+    across->setValue(across->maximum());
+    QApplication::processEvents();
+    EXPECT_TRUE(inked(grid.pictureBox(0)->image()));
+    saveScreenshot(*window, "page-mdiSEITE8-wide-scrolled");
+}
+
 TEST_F(PageWindowTest, APageSeesAKeyBeforeItsFocusedScrollBar) {
     auto& pages = startWithDataSet();
     ASSERT_TRUE(pages.loadResultChain());

@@ -3,10 +3,12 @@
 //
 // Makes the data set the only current one, loads the input drawing page and the result page chain through
 // the page core without windows, and prints every loaded page in page order to <output folder>/<form>.pdf
-// (one A4 sheet each). Every box is answered OK and written to standard error. --fresh first re-creates the
+// (every sheet of the page, one A4 page of the PDF each; a sheet's header names it "Blatt n/k" when the page
+// needs more than one). Every box is answered OK and written to standard error. --fresh first re-creates the
 // data set's A1 row with BONEU True and sets BONEU False after the chain, as Calculate First does;
 // --elements then switches the slip-line field's elements BOA1 to BOA11 on; --record also prints each page
-// to a recording sheet and writes its text dump to <form>.txt (only a page whose PDF was written). The
+// to recording sheets and writes their text dumps to <form>.txt, each sheet after a line "sheet n/k" (only a
+// page whose PDF was written). The
 // decimal sign is the locale's unless
 // --decimal-sign gives one; the header's project is the database's folder name unless --project gives one,
 // the engineer empty unless --engineer gives one. Exit code 0 when every load succeeded, 1 otherwise, 2 for
@@ -183,7 +185,11 @@ int main(int argc, char** argv) {
                 page->DRUCKEN();
                 host.setPrintTarget(nullptr);
                 if (!recording.printed().empty()) {
-                    std::ofstream(base.string() + ".txt") << recording.printed().back()->sheet->dump();
+                    const auto& sheets = recording.printed().back()->sheets;
+                    std::ofstream record(base.string() + ".txt");
+                    for (std::size_t i = 0; i < sheets.size(); ++i) {
+                        record << "sheet " << i + 1 << '/' << sheets.size() << '\n' << sheets[i]->dump();
+                    }
                 }
             }
         }

@@ -29,11 +29,15 @@ PdfFacts readPdfFacts(const QString& path) {
 }
 
 void expectOneA4Sheet(const PdfFacts& pdf, bool landscape, qint64 minBytes) {
+    expectA4Sheets(pdf, landscape, 1, minBytes);
+}
+
+void expectA4Sheets(const PdfFacts& pdf, bool landscape, int sheets, qint64 minBytes) {
     ASSERT_TRUE(pdf.readable);
     EXPECT_TRUE(pdf.isPdf);
     ASSERT_TRUE(pdf.hasMediaBox);
     EXPECT_NEAR(pdf.widthPt, landscape ? 841.89 : 595.28, 0.5);
     EXPECT_NEAR(pdf.heightPt, landscape ? 595.28 : 841.89, 0.5);
-    EXPECT_EQ(pdf.pages, 1);
+    EXPECT_EQ(pdf.pages, sheets);
     EXPECT_GT(pdf.bytes, minBytes);
 }

@@ -20,3 +20,5 @@ PdfFacts readPdfFacts(const QString& path);
 // Expects a readable PDF of one A4 sheet (landscape 841.89 × 595.28 pt, or portrait) of more than `minBytes`
 // bytes: text and lines make a sheet far larger than a blank one.
 void expectOneA4Sheet(const PdfFacts& pdf, bool landscape, qint64 minBytes);
+// The same for a PDF of `sheets` A4 sheets.
+void expectA4Sheets(const PdfFacts& pdf, bool landscape, int sheets, qint64 minBytes);
