@@ -58,8 +58,8 @@ private:
     void setProgress(float value);
 
     bool readInputs();
-    // The input check: refuses, with a message naming the field and its value, what the net cannot
-    // compute soundly; it changes no row.
+    // The input check: refuses what the net cannot compute soundly, with a message naming the field as the
+    // input window labels it (in the language SPRACHE), its value and the reason; it changes no row.
     bool checkInputs();
     bool checkStoredInputs();
     bool checkCodes();
@@ -70,6 +70,7 @@ private:
     bool boundary1Carried() const;
     bool singleProblem();
     void readStudyInputs();
+    bool gridPointComputable() const;
     bool walkGrid(const std::function<bool(int i, int j)>& point);
     bool parameterStudy();
 

@@ -263,6 +263,12 @@ bool clsBERECHNEN::checkSingleProblemAngles() {
                           field("E3", "PH") + " is " + number(PH) + ", must not be negative.");
     }
     if (PH == 0) {
+        if (C <= 0) {
+            return impossible(field("E3", "PH") + " und " + field("E3", "C") +
+                                  " sind 0: ein Boden ohne Reibung und ohne Kohäsion hat keine Festigkeit.",
+                              field("E3", "PH") + " and " + field("E3", "C") +
+                                  " are 0: a soil without friction and without cohesion has no strength.");
+        }
         return true;
     }
     const std::string phi = "φ = " + number(PH);
@@ -385,8 +391,11 @@ bool clsBERECHNEN::checkAngles() {
                               " in the parameter study, must not become negative.");
     }
     if (!computable) {
-        return impossible("die Parameterstudie hat keinen Punkt, an dem φ größer als |δ2| und |β - 90| ist.",
-                          "the parameter study has no point at which φ is greater than |δ2| and |β - 90|.");
+        return impossible(
+            "die Parameterstudie hat keinen Punkt, an dem φ größer als |β - 90| und als |δ2| ist "
+            "(oder δ2 im üblichen Sinn gleich φ).",
+            "the parameter study has no point at which φ is greater than |β - 90| and than |δ2| "
+            "(or δ2 equals φ in the usual sense).");
     }
     return true;
 }

@@ -130,6 +130,9 @@ INSTANTIATE_TEST_SUITE_P(
         RefusedCase{"PH 90", "UPDATE E3 SET PH=90", kPhi + " ist 90, muss kleiner als 90 sein."},
         RefusedCase{"a study up to PH 90", "UPDATE E2 SET BVERF=1; UPDATE E3 SET DEPH=30, NPH=3",
                     kPhi + " erreicht in der Parameterstudie 90, muss kleiner als 90 bleiben."},
+        RefusedCase{"no friction and no cohesion", "UPDATE E3 SET PH=0, C=0; UPDATE E2 SET DE2R=0",
+                    kPhi + " und " + kCohesion +
+                        " sind 0: ein Boden ohne Reibung und ohne Kohäsion hat keine Festigkeit."},
         RefusedCase{"PH negative", "UPDATE E3 SET PH=-30", kPhi + " ist -30, darf nicht negativ sein."},
         RefusedCase{"a study down to negative PH", "UPDATE E2 SET BVERF=1; UPDATE E3 SET DEPH=-20, NPH=3",
                     kPhi + " erreicht in der Parameterstudie -10, darf nicht negativ werden."},
