@@ -138,7 +138,7 @@ bool clsBERECHNEN::NETZBERECHNUNG() {
     KGA = results.KGA;
     KV = results.KV;
     KAC = results.KAC;
-    return solved;
+    return solved && checkFoldedNet();
 }
 
 // The evaluation steps after the net; they read the net back from the result tables.

@@ -68,6 +68,9 @@ private:
     bool checkSingleProblemAngles();
     bool checkEdgeLine();
     bool boundary1Carried() const;
+    // After a net: refuses a net that folded over itself (a change of direction above kFoldedNetDegrees).
+    bool checkFoldedNet();
+    static constexpr double kFoldedNetDegrees = 90;
     bool singleProblem();
     void readStudyInputs();
     bool gridPointComputable() const;

@@ -290,19 +290,6 @@ bool clsBERECHNEN::checkSingleProblemAngles() {
                               ": wall friction against the usual sense as large as " + phi +
                               " cannot be computed by the method, only smaller angles.");
     }
-    // With weight, a passive wall's or a footing's fan turned back over region 1 folds the net: where overlap
-    // is allowed, no discontinuity takes the fan's place.
-    if (against && DP != 0 && PTYP != 1 && GAZ > 0) {
-        return impossible(
-            field("E2", "DE2R") + " ist " + number(DE2R) +
-                ": Wandreibung gegen den üblichen Sinn verlangt eine Diskontinuitätsfläche statt des "
-                "Fächers; dafür " +
-                field("E4", "DP") + " nicht anhaken.",
-            field("E2", "DE2R") + " is " + number(DE2R) +
-                ": wall friction against the usual sense needs a stress discontinuity in place of the "
-                "fan; for it, untick " +
-                field("E4", "DP") + ".");
-    }
     const double slope = std::abs(BE - 90);
     if (slope >= PH && C <= 0) {
         return impossible(field("E2", "BE") + " ist " + number(BE) + ": das Gelände ist um " + number(slope) +
@@ -322,6 +309,26 @@ bool clsBERECHNEN::checkSingleProblemAngles() {
                 "; the soil carries it only as far as the cohesion " + field("E3", "C") + " takes it.");
     }
     return true;
+}
+
+// A net of a soil with weight whose principal stress direction turns by more than a right angle between
+// neighbouring points has folded over itself (a fan turned back over region 1 where overlap is allowed): its
+// stresses are no sound field, whatever the question about the change was answered.
+bool clsBERECHNEN::checkFoldedNet() {
+    // Without weight a stress-free corner has no direction of its own: its turns say nothing.
+    if (GAZ < 0.00001 || !(directionCheck.MAXDECH > kFoldedNetDegrees)) {
+        return true;
+    }
+    const std::string change = number(directionCheck.MAXDECH);
+    return impossible(
+        "das Netz faltet sich: die Hauptspannungsrichtung ändert sich zwischen benachbarten "
+        "Punkten um " +
+            change + "°. " + field("E4", "DP") +
+            " nicht anhaken, damit eine Diskontinuitätsfläche den Fächer ersetzt, oder die Eingaben "
+            "ändern.",
+        "the net folds over itself: the principal stress direction turns by " + change +
+            "° between neighbouring points. Untick " + field("E4", "DP") +
+            " so that a stress discontinuity replaces the fan, or change the input.");
 }
 
 // A load on boundary 1 inclined at phi or more is carried where the cohesion turns its stress, shifted by

@@ -105,12 +105,6 @@ INSTANTIATE_TEST_SUITE_P(
         RefusedCase{"active wall, friction against the usual sense at phi", "UPDATE E2 SET DE2R=30",
                     kDelta2 + " ist 30: Wandreibung gegen den üblichen Sinn in Höhe von φ = 30 kann das "
                               "Verfahren nicht berechnen, nur dem Betrag nach kleinere Winkel."},
-        RefusedCase{"passive wall with weight, friction against the usual sense, overlap allowed",
-                    "UPDATE E2 SET DE2R=-29, PTYP=2; UPDATE E3 SET GAZ=20; UPDATE E2 SET A1R=0",
-                    kDelta2 +
-                        " ist -29: Wandreibung gegen den üblichen Sinn verlangt eine Diskontinuitätsfläche "
-                        "statt des Fächers; dafür „Überlappung zugelassen ?“ (Auswertevorgaben › "
-                        "Überlappung) nicht anhaken."},
         RefusedCase{
             "ground steeper than phi without cohesion", "UPDATE E2 SET BE=50",
             "„β“ (Geometrie › Keilwinkel) ist 50: das Gelände ist um 40° geneigt, nicht flacher als φ = "
@@ -162,6 +156,32 @@ INSTANTIATE_TEST_SUITE_P(
             "Koppelpunkte, höchstens 332 sind möglich. Weniger Fächerunterteilungen, weniger Punkte am 1. "
             "Rand oder größere Abstände der Koppelpunkte (Δn) wählen."}),
     [](const auto& param) { return testName(param.param.what); });
+
+// A passive wall with weight and wall friction against the usual sense near phi, overlap allowed: the fan
+// turns back over region 1 and the net folds over itself. It is refused, whatever the question about the
+// change of direction was answered, and the earlier results stay.
+TEST_F(CalcGuard, AFoldedNetIsRefusedAndLeavesEveryResultRowAsItWas) {
+    ASSERT_TRUE(calculate());
+    const auto before = results();
+    change("UPDATE E2 SET DE2R=-29, PTYP=2, A1R=0; UPDATE E3 SET GAZ=20");
+    dialogs.expectMessage("zuch = 90 ch3-ch1 = ", Ok::Ok);
+    dialogs.expectMessage(
+        "Berechnung nicht möglich: das Netz faltet sich: die Hauptspannungsrichtung ändert sich "
+        "zwischen benachbarten Punkten um ",
+        Ok::Ok);
+    EXPECT_FALSE(calculate());
+    EXPECT_EQ(dialogs.pending(), 0U);
+    EXPECT_NE(
+        dialogs.shown().back().text.find("°. „Überlappung zugelassen ?“ (Auswertevorgaben › Überlappung) "
+                                         "nicht anhaken"),
+        std::string::npos);
+    EXPECT_EQ(results(), before);
+    // Where the overlap is not allowed a discontinuity takes the fan's place, and the wall computes.
+    set("E4", "DP", 0);
+    EXPECT_TRUE(calculate());
+    EXPECT_GT(a5("KGA"), 0.0);
+    expectIntact();
+}
 
 // The English run names the same fields by the window's English tab captions; captions and frames are German
 // in both languages, as the window shows them.
