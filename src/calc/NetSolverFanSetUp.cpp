@@ -137,7 +137,8 @@ NetSolver::FanEntry NetSolver::fanSetUp() {
         } while (niter < c.NN2);
     }
 
-    if (c.DP <= 0 && CH2 - CHIK(1) - wue > 0) {
+    // An overlap within the rounding of the angles is none: a discontinuity of no strength divides by zero.
+    if (c.DP <= 0 && CH2 - CHIK(1) - wue > kZeroTolerance) {
         return discontinuity();
     }
 

@@ -63,6 +63,8 @@ private:
     bool checkInputs();
     bool checkStoredInputs();
     bool checkCodes();
+    bool checkMagnitudes();
+    static constexpr double kLargestInput = 1e9;
     bool checkSubstructure(int k);
     bool checkAngles();
     bool checkSingleProblemAngles();

@@ -8,6 +8,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <string>
+#include <vector>
 
 namespace calc {
 
@@ -130,11 +131,37 @@ bool clsBERECHNEN::checkCodes() {
     return true;
 }
 
+// Loads, cohesion, adhesion, volume forces, HB and the spacings that the input window takes at any size: the
+// net squares stresses and lengths, so numbers beyond kLargestInput would overflow inside it.
+bool clsBERECHNEN::checkMagnitudes() {
+    struct Input {
+        const char* table;
+        const char* column;
+        double value;
+        int k;
+    };
+    std::vector<Input> inputs{{"E2", "A1R", A1R, 0}, {"E2", "B1R", B1R, 0}, {"E2", "AD", AD, 0},
+                              {"E2", "HB", HB, 0},   {"E3", "C", C, 0},     {"E3", "GAZ", GAZ, 0},
+                              {"E3", "GAX", GAX, 0}};
+    for (int k = 1; k <= KZMAX; ++k) {
+        inputs.push_back({"E5", "DEL", DEL[static_cast<std::size_t>(k)], k});
+    }
+    for (const auto& [table, column, value, k] : inputs) {
+        if (!(std::abs(value) <= kLargestInput)) {
+            return impossible(field(table, column, k) + " ist " + number(value) +
+                                  ", dem Betrag nach höchstens " + number(kLargestInput) + " ist möglich.",
+                              field(table, column, k) + " is " + number(value) + ", at most " +
+                                  number(kLargestInput) + " in magnitude is possible.");
+        }
+    }
+    return true;
+}
+
 // The net solver holds boundary 1 in its row arrays, needs two of them in every substructure, keeps the
 // coupling points of each substructure in its E line and divides by the coupling intervals and by HB:
 // inputs outside that are refused here with a message instead of failing inside the net.
 bool clsBERECHNEN::checkInputs() {
-    if (!checkStoredInputs() || !checkCodes()) {
+    if (!checkStoredInputs() || !checkCodes() || !checkMagnitudes()) {
         return false;
     }
     if (ANZKZ < 1) {

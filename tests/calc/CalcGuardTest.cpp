@@ -121,6 +121,8 @@ INSTANTIATE_TEST_SUITE_P(
             "„δ1“ (Ränder › 1. Rand) ist 40: die Last am 1. Rand ist nicht flacher geneigt als φ = 30; "
             "der Boden trägt sie nur, soweit die Kohäsion " +
                 kCohesion + " sie aufnimmt."},
+        RefusedCase{"a load the net would overflow on", "UPDATE E2 SET A1R=1e300",
+                    "„a“ (Ränder › 1. Rand) ist 1E+300, dem Betrag nach höchstens 1000000000 ist möglich."},
         RefusedCase{"PH 90", "UPDATE E3 SET PH=90", kPhi + " ist 90, muss kleiner als 90 sein."},
         RefusedCase{"a study up to PH 90", "UPDATE E2 SET BVERF=1; UPDATE E3 SET DEPH=30, NPH=3",
                     kPhi + " erreicht in der Parameterstudie 90, muss kleiner als 90 bleiben."},
@@ -237,6 +239,8 @@ INSTANTIATE_TEST_SUITE_P(
     Cases, AllowedInput,
     ::testing::Values(
         AllowedCase{"HB 0 without weight", "UPDATE E2 SET HB=0"},
+        AllowedCase{"no overlap allowed where the fan has none, weight only",
+                    "UPDATE E4 SET DP=0, WUE=0; UPDATE E2 SET A1R=0; UPDATE E3 SET GAZ=20"},
         AllowedCase{"weight upwards", "UPDATE E3 SET GAZ=-20"},
         AllowedCase{"a chain that continues",
                     "UPDATE E3 SET GAZ=20; DELETE FROM E5; INSERT INTO E5 (ID, KZ, ANI, DEL, I9, I7) VALUES "
@@ -388,7 +392,7 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         FaultCase{"net, a boundary-2 row",
                   "CREATE TRIGGER f BEFORE INSERT ON A3 BEGIN SELECT RAISE(ABORT, 'f'); END"},
-        FaultCase{"net, a run-time error", "UPDATE E4 SET DP=0, WUE=0; UPDATE E2 SET A1R=0"},
+        FaultCase{"net, a stop", "UPDATE E2 SET DE2R=-20, AD=100"},
         FaultCase{"net, a question cancelled", "UPDATE E4 SET ZUCH=0"},
         FaultCase{"lines", "CREATE TRIGGER f BEFORE INSERT ON A9 BEGIN SELECT RAISE(ABORT, 'f'); END"},
         FaultCase{"evaluation points",
