@@ -36,10 +36,12 @@ public:
     virtual bool readIsNull(std::string_view table, std::string_view column, bool& null,
                             std::optional<int> kz = std::nullopt) = 0;
 
-    // A calculation runs in one transaction: `begin` opens it, `commit` keeps everything written, also after
-    // a failed calculation. A commit that fails keeps nothing; the calculation then fails as well.
+    // A calculation runs in one transaction: `begin` opens it, `commit` keeps everything written, `rollback`
+    // undoes it, so that the data set's rows are exactly as they were before `begin`. A commit that fails
+    // keeps nothing; the calculation then fails as well.
     virtual bool begin() = 0;
     virtual bool commit() = 0;
+    virtual void rollback() = 0;
     // Removes the data set's rows of A2 to A10, so that no row of an earlier, larger net survives.
     virtual bool deleteResults() = 0;
     // Whether a write has failed since `begin`. The first failed write shows its message; every later write

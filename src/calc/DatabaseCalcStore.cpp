@@ -194,6 +194,19 @@ bool DatabaseCalcStore::commit() {
     return stored;
 }
 
+void DatabaseCalcStore::rollback() {
+    // The held net never reached the table: it goes with the transaction.
+    m_holding = false;
+    m_handedOut = false;
+    m_net.clear();
+    m_netIndex.clear();
+    forgetWritten();
+    if (m_transaction) {
+        m_transaction->rollback();
+        m_transaction.reset();
+    }
+}
+
 void DatabaseCalcStore::forgetWritten() {
     m_fresh = false;
     for (auto& keys : m_written) {

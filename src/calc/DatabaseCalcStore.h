@@ -49,6 +49,7 @@ public:
 
     bool begin() override;
     bool commit() override;
+    void rollback() override;
     bool deleteResults() override;
     bool failed() const override { return m_failed; }
 

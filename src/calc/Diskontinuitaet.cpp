@@ -1,5 +1,6 @@
 #include "calc/Diskontinuitaet.h"
 
+#include "calc/NetLimits.h"
 #include "calc/RuntimeFault.h"
 #include "vb/VbMath.h"
 
@@ -12,8 +13,8 @@ namespace calc {
 
 namespace {
 
-constexpr int kRowLast = 65;   // the K line holds points 1..65
-constexpr int kEdgeLast = 280; // the E and V lines hold points 1..280
+constexpr int kRowLast = kRowPoints;   // the K line holds points 1..kRowPoints
+constexpr int kEdgeLast = kEdgePoints; // the E and V lines hold points 1..kEdgePoints
 
 // A 1-based entry of one of the solver's lines; beyond the line's bound is the runtime's subscript error.
 double& entry(std::span<double> line, int index, int last) {

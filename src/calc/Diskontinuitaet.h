@@ -13,7 +13,7 @@
 namespace calc {
 
 // A net line of the solver as DISKONTINUITAET sees it: views onto the solver's own arrays, 1-based (entry 0
-// is not used), so the K line needs at least 66 entries (1..65) and the E and V lines at least 281 (1..280).
+// is not used), so the K line needs entries 1..kRowPoints and the E and V lines 1..kEdgePoints (NetLimits.h).
 // An index beyond a view is the runtime's subscript error.
 struct NetLineView {
     std::span<double> X;

@@ -5,6 +5,7 @@
 #include "calc/CornerStart.h"
 #include "calc/Diskontinuitaet.h"
 #include "calc/NetInputs.h"
+#include "calc/NetLimits.h"
 #include "calc/PointRoutines.h"
 #include "calc/RuntimeFault.h"
 
@@ -132,22 +133,22 @@ private:
     float m_progress = 0;
 
     // Row arrays of region 1, indexed by the boundary-1 point.
-    NetLine<double, 65> X, Z, SIM, CHI, CHIG;
-    NetLine<int, 65> JNR;
+    NetLine<double, kRowPoints> X, Z, SIM, CHI, CHIG;
+    NetLine<int, kRowPoints> JNR;
     // The K line, the E line of this substructure and the E line of the previous one (the V line).
-    NetLine<double, 65> XK, ZK, CHIK, SIMK, CHIGK;
-    NetLine<double, 280> XE, ZE, SIME, CHIE;
-    NetLine<int, 280> JE;
-    NetLine<double, 280> XV, ZV, CHIV, SIMV;
+    NetLine<double, kRowPoints> XK, ZK, CHIK, SIMK, CHIGK;
+    NetLine<double, kEdgePoints> XE, ZE, SIME, CHIE;
+    NetLine<int, kEdgePoints> JE;
+    NetLine<double, kEdgePoints> XV, ZV, CHIV, SIMV;
     // Boundary-2 stresses, indexed like the K line.
-    NetLine<double, 65> SI2R, TA2R;
+    NetLine<double, kRowPoints> SI2R, TA2R;
 
     // Counters. Point and block numbers are 32-bit: a large net passes 32,767 points.
     int NST = 1;
     int J = 0;
     int IDBLOCK = 1;
     std::int16_t II = 0;
-    static constexpr std::int16_t ISMAX = 280;
+    static constexpr std::int16_t ISMAX = kEdgePoints;
     int JSTART = 0;
     int IANF = 1;
     int I = 0, IM1 = 0;

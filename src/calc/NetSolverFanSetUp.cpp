@@ -19,14 +19,15 @@ double NetSolver::rayStepDegrees(double ph) {
     return 1.8;
 }
 
-// The number of rays for |fan angle / spacing| = quotient: a multiple of I7, at most 280 - 2 ANI, at least 1.
+// The number of rays for |fan angle / spacing| = quotient: a multiple of I7, at most 280 - 2 ANI (the
+// automatic count's share of the E line), at least 1.
 int NetSolver::rayCount(double quotient, int i7, int ani) {
     const auto rounded = vb::CInt(quotient);
     if (!rounded) {
         throw RuntimeFault{rounded.error()};
     }
     int nfz = *rounded - *rounded % i7;
-    const int most = ISMAX - 2 * ani;
+    const int most = kAutoEdgePoints - 2 * ani;
     if (nfz > most) {
         nfz = most - most % i7;
     }
@@ -136,7 +137,8 @@ NetSolver::FanEntry NetSolver::fanSetUp() {
         } while (niter < c.NN2);
     }
 
-    if (c.DP <= 0 && CH2 - CHIK(1) - wue > 0) {
+    // An overlap within the rounding of the angles is none: a discontinuity of no strength divides by zero.
+    if (c.DP <= 0 && CH2 - CHIK(1) - wue > kZeroTolerance) {
         return discontinuity();
     }
 
@@ -144,7 +146,10 @@ NetSolver::FanEntry NetSolver::fanSetUp() {
     double ddch = 0;
     if (c.NFZ <= 0) {
         const double delta = rayStepDegrees(c.PH) * kDegreeFactor;
-        c.NFZ = static_cast<std::int16_t>(rayCount(std::abs(checkedDiv(DCHS, delta)), I7(NST), ANI(NST)));
+        // A chain of substructures whose later boundaries reach further out than the first keeps every E
+        // line within its points.
+        c.NFZ = static_cast<std::int16_t>(
+            raysWithinEdge(m_given, rayCount(std::abs(checkedDiv(DCHS, delta)), I7(NST), ANI(NST))));
         ddch = delta / kDegreeFactor;
     } else {
         ddch = DCHS / (c.NFZ * kDegreeFactor);

@@ -229,6 +229,9 @@ bool INNENPUNKT(const CalcServices& services, double phi, double GAX, double GAZ
 
         const double dch1 = degrees(std::abs(CHI - CHI1));
         const double dch2 = degrees(std::abs(CHI - CHI2));
+        // The change is recorded whether or not it is asked about: MAXDECH is the same for the same net.
+        recordChange(check, dch1, J);
+        recordChange(check, dch2, J);
         if (dch1 > check.ZUCH || dch2 > check.ZUCH) {
             if (check.IENDE == 1) {
                 return true;
@@ -243,8 +246,6 @@ bool INNENPUNKT(const CalcServices& services, double phi, double GAX, double GAZ
             check.IENDE = 1;
             return true;
         }
-        recordChange(check, dch1, J);
-        recordChange(check, dch2, J);
         return true;
     } catch (const RuntimeFault& fault) {
         return reportFault(services, fault);
@@ -363,6 +364,7 @@ bool RANDPUNKT2(const CalcServices& services, double phi, double GAX, double GAZ
         p2 = P2;
 
         const double dch = degrees(std::abs(CHI - CHI1));
+        recordChange(check, dch, J);
         if (dch > check.ZUCH) {
             if (check.IENDE == 1) {
                 return true;
@@ -376,7 +378,6 @@ bool RANDPUNKT2(const CalcServices& services, double phi, double GAX, double GAZ
             check.IENDE = 1;
             return true;
         }
-        recordChange(check, dch, J);
         return true;
     } catch (const RuntimeFault& fault) {
         return reportFault(services, fault);

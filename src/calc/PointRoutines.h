@@ -95,11 +95,11 @@ void slipLinesMeet(const NetPoint& n1, const NetPoint& n2, double CHI, double ph
 //          values when NN1 < 1. Out: the new point.
 //   J      the solver's running point number; a new MAXDECH records YMAX = J + 1.
 //   check  the run's change-of-direction state (ZUCH, MAXDECH, YMAX, IENDE).
-// After the passes the changes |chi - chi1|, |chi - chi2| (degrees) are compared with ZUCH: above it, the
-// question "zuch = <ZUCH> ch3-ch1 = <d1> ch3-ch2 = <d2>" (OK/Cancel, no icon, "Auswertung/Neuberechnen"),
-// unless check.IENDE is 1 already (then it returns true at once): Cancel returns false, OK sets check.IENDE =
-// 1 and returns true; MAXDECH and YMAX then stay. Otherwise a larger change becomes MAXDECH with YMAX = J
-// + 1. Two stress-free neighbours (S1 = S2 = 0, phi > 0) leave chi out of both relations: each pass keeps its
+// After the passes a larger change |chi - chi1|, |chi - chi2| (degrees) becomes MAXDECH with YMAX = J + 1,
+// whatever follows; then the changes are compared with ZUCH: above it, the question "zuch = <ZUCH> ch3-ch1 =
+// <d1> ch3-ch2 = <d2>" (OK/Cancel, no icon, "Auswertung/Neuberechnen"), unless check.IENDE is 1 already
+// (then it returns true at once): Cancel returns false, OK sets check.IENDE = 1 and returns true. Two
+// stress-free neighbours (S1 = S2 = 0, phi > 0) leave chi out of both relations: each pass keeps its
 // direction estimate and takes s from the first relation. Where both neighbours' stress values are small
 // against the weight of the step, the first pass keeps its estimate in the share weightShare gives.
 // A run-time failure (parallel slip lines, S1 + S2 = 0 otherwise, C = 0 for phi <= 0, an overflow) shows the
@@ -121,11 +121,11 @@ void slipLinesMeet(const NetPoint& n1, const NetPoint& n2, double CHI, double ph
 //           while check.sinGAAccepted is false).
 //   p2      out: the stress on boundary 2 (resultant for phi > 0, normal stress for phi <= 0). For phi > 0
 //           the solver takes SI2R = p2 * cos(delta), TA2R = -p2 * sin(delta); else SI2R = p2, TA2R = 0.
-// The change |chi - chi1| is checked as in INNENPUNKT with the question " zuch = <ZUCH> ch3-ch1 = <d>"
-// titled "Auswertung/Neuberechnung". Result false after Cancel in either box or after a run-time failure
-// (error box "Auswerten", whichever button). A stress-free point (s = 0) on a boundary without adhesion and
-// cohesion shift (q = 0) takes q / s as 0. The solver ends the net when the result is false, when
-// check.IENDE is 1 or when ISINGA is not 0 after the call.
+// The change |chi - chi1| is recorded and checked as in INNENPUNKT with the question " zuch = <ZUCH> ch3-ch1
+// = <d>" titled "Auswertung/Neuberechnung". Result false after Cancel in either box or after a run-time
+// failure (error box "Auswerten", whichever button). A stress-free point (s = 0) on a boundary without
+// adhesion and cohesion shift (q = 0) takes q / s as 0. The solver ends the net when the result is false,
+// when check.IENDE is 1 or when ISINGA is not 0 after the call.
 [[nodiscard]] bool RANDPUNKT2(const CalcServices& services, double phi, double GAX, double GAZ,
                               const NetPoint& p1, NetPoint& pN, std::int16_t PTYP, double alpha, double delta,
                               double sigmaC, double AD, std::int16_t NN2, std::int16_t& ISINGA, double& p2,

@@ -48,11 +48,14 @@ bool clsBERECHNEN::BERECHNUNG() {
     } catch (const RuntimeFault& fault) {
         platform::errorBox(m_services.dialogs, fault.error, kRunTitle);
     }
-    // A row that could not be written, or did not reach the tables, leaves no result.
-    if (m_store.failed() || !m_store.commit()) {
-        result = false;
+    // Only a calculation that succeeded in every step keeps what it wrote. A failure, an error box or a
+    // Cancel leaves every result row of the data set exactly as it was before the calculation, and a row
+    // that could not be written, or did not reach the tables, leaves no result.
+    if (!result || m_store.failed()) {
+        m_store.rollback();
+        return false;
     }
-    return result;
+    return m_store.commit();
 }
 
 bool clsBERECHNEN::readInputs() {
@@ -95,63 +98,6 @@ bool clsBERECHNEN::readInputs() {
     return true;
 }
 
-bool clsBERECHNEN::impossible(const std::string& what) {
-    m_services.dialogs.messageBox("Berechnung nicht möglich: " + what, platform::MsgButtons::Ok,
-                                  platform::MsgIcon::Exclamation, kSolverTitle);
-    return false;
-}
-
-// The net solver holds boundary 1 in arrays of 65 points, needs two of them in every substructure and
-// divides by the coupling intervals and by HB:
-// inputs outside that are refused here with a message instead of failing inside the net.
-bool clsBERECHNEN::checkInputs() {
-    if (!checkStoredInputs() || !checkCodes()) {
-        return false;
-    }
-    if (ANZKZ < 1) {
-        return impossible("keine Teilkörper (Tabelle E5) vorhanden.");
-    }
-    if (KZMIN != 1 || KZMAX != ANZKZ) {
-        return impossible("die Teilkörper (KZ) sind nicht lückenlos ab 0 nummeriert.");
-    }
-    // Later substructures are computed only for a soil with weight.
-    const int computed = GAZ < 0.00001 ? 1 : ANZKZ;
-    int jstart = 0;
-    for (int k = 1; k <= computed; ++k) {
-        const auto i = static_cast<std::size_t>(k);
-        const std::string sub = " des Teilkörpers " + std::to_string(k);
-        if (!checkSubstructure(k)) {
-            return false;
-        }
-        if (ANI[i] < 1) {
-            return impossible("ANI" + sub + " ist kleiner als 1.");
-        }
-        if (I9[i] < 1) {
-            return impossible("I9" + sub + " ist kleiner als 1.");
-        }
-        if (I7[i] < 1) {
-            return impossible("I7" + sub + " ist kleiner als 1.");
-        }
-        // A substructure needs two boundary-1 points: with one, region 3 has no K-line point to start
-        // from.
-        const int last = k == 1 ? ANI[i] : jstart + ANI[i] - 1;
-        if (last < 2) {
-            return impossible(
-                k == 1 ? "ANI" + sub + " ist kleiner als 2."
-                       : "ANI" + sub + " reicht nur bis zum Punkt 1 des 1. Randes, mindestens 2 sind nötig.");
-        }
-        if (last > 65) {
-            return impossible("ANI" + sub + " reicht bis zum Punkt " + std::to_string(last) +
-                              " des 1. Randes, höchstens 65 sind möglich.");
-        }
-        jstart = vb::CInt(static_cast<double>(last - 1) / I9[i] + 1).valueOr(0);
-    }
-    if (HB == 0.0 && GAZ >= 0.00001) {
-        return impossible("HB ist 0.");
-    }
-    return checkAngles();
-}
-
 bool clsBERECHNEN::singleProblem() {
     bool result = NETZBERECHNUNG();
     setProgress(70.0F);
@@ -178,7 +124,7 @@ bool clsBERECHNEN::singleProblem() {
             result = TEILKOERPER(tables);
         }
     }
-    // Whatever the steps wrote stays, also after a failed step.
+    // The evaluation points go to their table; a failed step rolls them back with the rest.
     const bool stored = tables.flushEvaluationPoints();
     return result && stored;
 }
@@ -192,7 +138,7 @@ bool clsBERECHNEN::NETZBERECHNUNG() {
     KGA = results.KGA;
     KV = results.KV;
     KAC = results.KAC;
-    return solved;
+    return solved && checkFoldedNet();
 }
 
 // The evaluation steps after the net; they read the net back from the result tables.

@@ -18,8 +18,9 @@ class EvaluationTables;
 // once (those of the slip-line net into the NetInputs base, the others into the fields below) and then runs
 // either the single problem (BVERF 0: the slip-line net and its evaluation, written to A2 to A9) or a
 // parameter study (BVERF 1 or 2: the net over a grid of friction angles and one varied angle, keeping only
-// the coefficients in A10). The whole calculation runs in one transaction of the store, committed also when
-// the calculation fails, so the rows written so far stay.
+// the coefficients in A10). The whole calculation runs in one transaction of the store, committed only when
+// every step succeeded: on any failure it is rolled back, and the data set's earlier results stay as they
+// were.
 //
 // One instance serves one run: create it, call BERECHNUNG once, drop it. Messages reach the user through
 // the services' dialogs; the progress bar receives 0, 5, then the net's steps up to 70, then 75, 85, 95.
@@ -49,21 +50,32 @@ public:
     // The change-of-direction check of the nets; a question answered OK is not asked again in this
     // calculation.
     DirectionCheck directionCheck;
+    // The language of the input check's messages (1 English, any other value German), the run's SPRACHE.
+    int SPRACHE = 3;
 
 private:
     // Moves the progress bar to `value`.
     void setProgress(float value);
 
     bool readInputs();
-    // The input check: refuses, with a message naming the field and its value, what the net cannot
-    // compute soundly; it changes no row.
+    // The input check: refuses what the net cannot compute soundly, with a message naming the field as the
+    // input window labels it (in the language SPRACHE), its value and the reason; it changes no row.
     bool checkInputs();
     bool checkStoredInputs();
     bool checkCodes();
+    bool checkMagnitudes();
+    static constexpr double kLargestInput = 1e9;
     bool checkSubstructure(int k);
     bool checkAngles();
+    bool checkSingleProblemAngles();
+    bool checkEdgeLine();
+    bool boundary1Carried() const;
+    // After a net: refuses a net that folded over itself (a change of direction above kFoldedNetDegrees).
+    bool checkFoldedNet();
+    static constexpr double kFoldedNetDegrees = 90;
     bool singleProblem();
     void readStudyInputs();
+    bool gridPointComputable() const;
     bool walkGrid(const std::function<bool(int i, int j)>& point);
     bool parameterStudy();
 
@@ -75,7 +87,10 @@ private:
     bool LINIENKRAEFTE(EvaluationTables& tables);
     bool TEILKOERPER(EvaluationTables& tables);
 
-    bool impossible(const std::string& what);
+    // The message "Berechnung nicht möglich: " with `german`, or its English version; False.
+    bool impossible(const std::string& german, const std::string& english);
+    // The input as the input window labels it; `k` names the substructure of an E5 column.
+    std::string field(const char* table, const char* column, int k = 0) const;
     std::string number(double x) const;
 
     const CalcServices& m_services;

@@ -1,25 +1,48 @@
+#include "calc/InputFieldNames.h"
+#include "calc/NetLimits.h"
+#include "calc/PointRoutines.h"
 #include "calc/clsBERECHNEN.h"
+#include "vb/VbMath.h"
 
 #include <array>
 #include <cmath>
 #include <cstdlib>
 #include <string>
+#include <vector>
 
 namespace calc {
 
 // The checks of the inputs that the net cannot compute soundly. Each refuses with a message that names the
-// field and the data set's value; they run before any row is changed.
+// field as the input window labels it, gives the data set's value and the reason in the engineer's terms;
+// they run before any row is changed.
 
 namespace {
 
-std::string sub(int k) {
-    return " des Teilkörpers " + std::to_string(k);
+constexpr const char* kSolverTitle = "Auswertung/Neuberechnung";
+
+// The substructure grid as the input window names it.
+std::string gridName(int SPRACHE) {
+    return std::string(SPRACHE == 1 ? "“Struktur und Unterstrukturen” ("
+                                    : "„Struktur und Unterstrukturen“ (") +
+           std::string(InputFieldNames::tabCaption(1, SPRACHE)) + ")";
 }
 
 } // namespace
 
 std::string clsBERECHNEN::number(double x) const {
     return m_services.numberText(x);
+}
+
+std::string clsBERECHNEN::field(const char* table, const char* column, int k) const {
+    return InputFieldNames::name(table, column, SPRACHE, k > 0 ? k - 1 : -1);
+}
+
+bool clsBERECHNEN::impossible(const std::string& german, const std::string& english) {
+    const std::string text =
+        SPRACHE == 1 ? "Calculation not possible: " + english : "Berechnung nicht möglich: " + german;
+    m_services.dialogs.messageBox(text, platform::MsgButtons::Ok, platform::MsgIcon::Exclamation,
+                                  kSolverTitle);
+    return false;
 }
 
 // A missing row of E2 to E4 reads as zeros, and so does an empty field: where no number is no sound input,
@@ -33,8 +56,11 @@ bool clsBERECHNEN::checkStoredInputs() {
             return false;
         }
         if (missing) {
-            return impossible("die Tabelle " + std::string(table) +
-                              " enthält keine Zeile dieses Datensatzes.");
+            return impossible("die Eingaben des Datensatzes sind unvollständig (Tabelle " +
+                                  std::string(table) +
+                                  " ohne Zeile); bitte in der Eingabe öffnen und speichern.",
+                              "the data set's input is incomplete (table " + std::string(table) +
+                                  " without a row); please open it in the input window and store it.");
         }
     }
     struct Needed {
@@ -60,7 +86,7 @@ bool clsBERECHNEN::checkStoredInputs() {
             return false;
         }
         if (null) {
-            return impossible(std::string(column) + " (Tabelle " + table + ") ist leer.");
+            return impossible(field(table, column) + " ist leer.", field(table, column) + " is empty.");
         }
     }
     return true;
@@ -68,28 +94,131 @@ bool clsBERECHNEN::checkStoredInputs() {
 
 bool clsBERECHNEN::checkCodes() {
     if (BVERF != 0 && BVERF != 1 && BVERF != 2) {
-        return impossible("BVERF ist " + std::to_string(BVERF) + ", möglich sind 0, 1 und 2.");
+        return impossible(
+            field("E2", "BVERF") +
+                " ist keine der drei Möglichkeiten (gespeichert: " + std::to_string(BVERF) + ").",
+            field("E2", "BVERF") + " is none of the three choices (stored: " + std::to_string(BVERF) + ").");
     }
     if (PTYP != 1 && PTYP != 2 && PTYP != 3) {
-        return impossible("PTYP ist " + std::to_string(PTYP) + ", möglich sind 1, 2 und 3.");
+        return impossible(
+            field("E2", "PTYP") + " ist keine der drei Möglichkeiten (gespeichert: " + std::to_string(PTYP) +
+                ").",
+            field("E2", "PTYP") + " is none of the three choices (stored: " + std::to_string(PTYP) + ").");
     }
     if (BVERF != 0 && VAR != 0 && VAR != 1 && VAR != 2) {
-        return impossible("VAR ist " + std::to_string(VAR) + ", möglich sind 0, 1 und 2.");
+        return impossible(field("E2", "VAR") +
+                              " ist keine der drei Möglichkeiten (gespeichert: " + std::to_string(VAR) + ").",
+                          field("E2", "VAR") +
+                              " is none of the three choices (stored: " + std::to_string(VAR) + ").");
     }
     // A stored 0 stands for 5 passes; fewer than none are none.
+    const auto notNegative = [&](const char* table, const char* column, const std::string& value) {
+        return impossible(field(table, column) + " ist " + value + ", darf nicht negativ sein.",
+                          field(table, column) + " is " + value + ", must not be negative.");
+    };
     if (NN1 < 0) {
-        return impossible("NN1 ist " + std::to_string(NN1) + ", darf nicht negativ sein.");
+        return notNegative("E4", "NN1", std::to_string(NN1));
     }
     if (NN2 < 0) {
-        return impossible("NN2 ist " + std::to_string(NN2) + ", darf nicht negativ sein.");
+        return notNegative("E4", "NN2", std::to_string(NN2));
     }
     if (HB < 0) {
-        return impossible("HB ist " + number(HB) + ", darf nicht negativ sein.");
+        return notNegative("E2", "HB", number(HB));
     }
     if (C < 0) {
-        return impossible("C ist " + number(C) + ", darf nicht negativ sein.");
+        return notNegative("E3", "C", number(C));
     }
     return true;
+}
+
+// Loads, cohesion, adhesion, volume forces, HB and the spacings that the input window takes at any size: the
+// net squares stresses and lengths, so numbers beyond kLargestInput would overflow inside it.
+bool clsBERECHNEN::checkMagnitudes() {
+    struct Input {
+        const char* table;
+        const char* column;
+        double value;
+        int k;
+    };
+    std::vector<Input> inputs{{"E2", "A1R", A1R, 0}, {"E2", "B1R", B1R, 0}, {"E2", "AD", AD, 0},
+                              {"E2", "HB", HB, 0},   {"E3", "C", C, 0},     {"E3", "GAZ", GAZ, 0},
+                              {"E3", "GAX", GAX, 0}};
+    for (int k = 1; k <= KZMAX; ++k) {
+        inputs.push_back({"E5", "DEL", DEL[static_cast<std::size_t>(k)], k});
+    }
+    for (const auto& [table, column, value, k] : inputs) {
+        if (!(std::abs(value) <= kLargestInput)) {
+            return impossible(field(table, column, k) + " ist " + number(value) +
+                                  ", dem Betrag nach höchstens " + number(kLargestInput) + " ist möglich.",
+                              field(table, column, k) + " is " + number(value) + ", at most " +
+                                  number(kLargestInput) + " in magnitude is possible.");
+        }
+    }
+    return true;
+}
+
+// The net solver holds boundary 1 in its row arrays, needs two of them in every substructure, keeps the
+// coupling points of each substructure in its E line and divides by the coupling intervals and by HB:
+// inputs outside that are refused here with a message instead of failing inside the net.
+bool clsBERECHNEN::checkInputs() {
+    if (!checkStoredInputs() || !checkCodes() || !checkMagnitudes()) {
+        return false;
+    }
+    if (ANZKZ < 1) {
+        return impossible("die Tabelle " + gridName(SPRACHE) + " hat keine Zeile.",
+                          "the table " + gridName(SPRACHE) + " has no row.");
+    }
+    if (KZMIN != 1 || KZMAX != ANZKZ) {
+        return impossible(
+            "die Zeilen der Tabelle " + gridName(SPRACHE) + " sind nicht lückenlos ab 0 nummeriert.",
+            "the rows of the table " + gridName(SPRACHE) + " are not numbered from 0 without gaps.");
+    }
+    // Later substructures are computed only for a soil with weight.
+    const int computed = GAZ < 0.00001 ? 1 : ANZKZ;
+    int jstart = 0;
+    for (int k = 1; k <= computed; ++k) {
+        const auto i = static_cast<std::size_t>(k);
+        if (!checkSubstructure(k)) {
+            return false;
+        }
+        for (const auto& [column, value] :
+             {std::pair<const char*, int>{"ANI", ANI[i]}, {"I9", I9[i]}, {"I7", I7[i]}}) {
+            if (value < 1) {
+                return impossible(
+                    field("E5", column, k) + " ist " + std::to_string(value) + ", muss mindestens 1 sein.",
+                    field("E5", column, k) + " is " + std::to_string(value) + ", must be at least 1.");
+            }
+        }
+        // A substructure needs two boundary-1 points: with one, region 3 has no K-line point to start
+        // from.
+        const int last = k == 1 ? ANI[i] : jstart + ANI[i] - 1;
+        if (last < 2) {
+            return impossible(field("E5", "ANI", k) + " ist " + std::to_string(ANI[i]) +
+                                  ": der Teilkörper reicht nur bis zum Punkt " + std::to_string(last) +
+                                  " des 1. Randes, mindestens 2 sind nötig.",
+                              field("E5", "ANI", k) + " is " + std::to_string(ANI[i]) +
+                                  ": the substructure reaches only point " + std::to_string(last) +
+                                  " of boundary 1, at least 2 are needed.");
+        }
+        if (last > kRowPoints) {
+            return impossible(field("E5", "ANI", k) + " ist " + std::to_string(ANI[i]) +
+                                  ": der Teilkörper reicht bis zum Punkt " + std::to_string(last) +
+                                  " des 1. Randes, höchstens " + std::to_string(kRowPoints) +
+                                  " sind möglich.",
+                              field("E5", "ANI", k) + " is " + std::to_string(ANI[i]) +
+                                  ": the substructure reaches point " + std::to_string(last) +
+                                  " of boundary 1, at most " + std::to_string(kRowPoints) + " are possible.");
+        }
+        jstart = vb::CInt(static_cast<double>(last - 1) / I9[i] + 1).valueOr(0);
+    }
+    if (!checkEdgeLine()) {
+        return false;
+    }
+    if (HB == 0.0 && GAZ >= 0.00001) {
+        return impossible(field("E2", "HB") + " ist 0: für einen Boden mit Wichte muss es größer als 0 sein.",
+                          field("E2", "HB") + " is 0: for a soil with weight it must be greater than 0.");
+    }
+    return checkAngles();
 }
 
 // Boundary 1 of substructure k continues the E line of substructure k - 1, whose points lie I9(k - 1)
@@ -102,45 +231,161 @@ bool clsBERECHNEN::checkSubstructure(int k) {
             return false;
         }
         if (null) {
-            return impossible(std::string(column) + sub(k) + " ist leer.");
+            return impossible(field("E5", column, k) + " ist leer.", field("E5", column, k) + " is empty.");
         }
     }
     if (!(DEL[i] > 0)) {
-        return impossible("DEL" + sub(k) + " ist " + number(DEL[i]) + ", muss größer als 0 sein.");
+        return impossible(field("E5", "DEL", k) + " ist " + number(DEL[i]) + ", muss größer als 0 sein.",
+                          field("E5", "DEL", k) + " is " + number(DEL[i]) + ", must be greater than 0.");
     }
     if (k > 1) {
         const auto previous = static_cast<std::size_t>(k - 1);
         const double expected = I9[previous] * DEL[previous];
         if (std::abs(DEL[i] - expected) > 1e-6 * std::abs(expected)) {
-            return impossible("DEL" + sub(k) + " ist " + number(DEL[i]) + ", muss I9 × DEL" + sub(k - 1) +
-                              " = " + std::to_string(I9[previous]) + " × " + number(DEL[previous]) + " = " +
-                              number(expected) + " sein.");
+            const std::string product =
+                std::to_string(I9[previous]) + " × " + number(DEL[previous]) + " = " + number(expected);
+            return impossible(field("E5", "DEL", k) + " ist " + number(DEL[i]) + ", muss " +
+                                  field("E5", "I9", k - 1) + " × " + field("E5", "DEL", k - 1) + " = " +
+                                  product + " sein, damit der Teilkörper an den vorigen anschließt.",
+                              field("E5", "DEL", k) + " is " + number(DEL[i]) + ", must be " +
+                                  field("E5", "I9", k - 1) + " × " + field("E5", "DEL", k - 1) + " = " +
+                                  product + " for the substructure to continue the one before.");
         }
     }
     return true;
 }
 
-// A single problem is computed only where a study would compute it; a friction angle of 0 is the soil
-// without friction, which the net computes with the cohesion alone. A study needs a grid point to compute,
-// and no friction angle of 90 or more. A negative friction angle is no soil: the net fails on it only after
-// the earlier results are gone.
-bool clsBERECHNEN::checkAngles() {
-    if (BVERF == 0) {
-        if (PH >= 90) {
-            return impossible("PH ist " + number(PH) + ", muss kleiner als 90 sein.");
-        }
-        if (PH < 0) {
-            return impossible("PH ist " + number(PH) + ", darf nicht negativ sein.");
-        }
-        if (PH != 0 && !(std::abs(PH) > std::abs(DE2R))) {
-            return impossible("PH ist " + number(PH) +
-                              ", muss größer als |DE2R| = " + number(std::abs(DE2R)) + " sein.");
-        }
-        if (PH != 0 && !(std::abs(PH) > std::abs(BE - 90))) {
-            return impossible("PH ist " + number(PH) +
-                              ", muss größer als |BE - 90| = " + number(std::abs(BE - 90)) + " sein.");
+// The coupling points of each substructure to the next (its E line) must fit the net's line of them. The
+// automatic ray count (NFZ 0) keeps within it by itself.
+bool clsBERECHNEN::checkEdgeLine() {
+    if (NFZ <= 0) {
+        return true;
+    }
+    const int points = mostEdgePoints(*this, NFZ);
+    if (points < kEdgePoints) {
+        return true;
+    }
+    const std::string most = std::to_string(kEdgePoints - 1);
+    return impossible(
+        field("E4", "NFZ") + " ist " + std::to_string(NFZ) + ": ein Teilkörper erhielte so " +
+            std::to_string(points) + " Koppelpunkte, höchstens " + most +
+            " sind möglich. Weniger Fächerunterteilungen, weniger Punkte am 1. Rand oder größere "
+            "Abstände der Koppelpunkte (Δn) wählen.",
+        field("E4", "NFZ") + " is " + std::to_string(NFZ) + ": a substructure would get " +
+            std::to_string(points) + " coupling points, at most " + most +
+            " are possible. Choose fewer fan subdivisions, fewer points on boundary 1 or wider "
+            "spacings of the coupling points (Δn).");
+}
+
+// A single problem: the friction angle, the wall friction, the load on boundary 1 and the ground's
+// inclination against what the soil can carry. A friction angle of 0 is the soil without friction, which the
+// net computes with the cohesion alone.
+bool clsBERECHNEN::checkSingleProblemAngles() {
+    if (PH >= 90) {
+        return impossible(field("E3", "PH") + " ist " + number(PH) + ", muss kleiner als 90 sein.",
+                          field("E3", "PH") + " is " + number(PH) + ", must be less than 90.");
+    }
+    if (PH < 0) {
+        return impossible(field("E3", "PH") + " ist " + number(PH) + ", darf nicht negativ sein.",
+                          field("E3", "PH") + " is " + number(PH) + ", must not be negative.");
+    }
+    if (PH == 0) {
+        if (C <= 0) {
+            return impossible(field("E3", "PH") + " und " + field("E3", "C") +
+                                  " sind 0: ein Boden ohne Reibung und ohne Kohäsion hat keine Festigkeit.",
+                              field("E3", "PH") + " and " + field("E3", "C") +
+                                  " are 0: a soil without friction and without cohesion has no strength.");
         }
         return true;
+    }
+    const std::string phi = "φ = " + number(PH);
+    if (std::abs(DE2R) > PH) {
+        return impossible(field("E2", "DE2R") + " ist " + number(DE2R) + ", dem Betrag nach größer als " +
+                              phi + ": die Wandreibung kann den Reibungswinkel des Bodens nicht übersteigen.",
+                          field("E2", "DE2R") + " is " + number(DE2R) + ", larger in magnitude than " + phi +
+                              ": wall friction cannot exceed the soil's friction angle.");
+    }
+    // Wall friction in the usual sense lets the soil slide down the wall (active, delta 2 < 0) or be pushed
+    // up along it (passive and footings, delta 2 > 0). Against that sense the fan turns back over region 1,
+    // and at phi the stress discontinuity that takes its place has no end.
+    const bool against = PTYP == 1 ? DE2R > 0 : DE2R < 0;
+    if (against && std::abs(DE2R) >= PH) {
+        return impossible(field("E2", "DE2R") + " ist " + number(DE2R) +
+                              ": Wandreibung gegen den üblichen Sinn in Höhe von " + phi +
+                              " kann das Verfahren nicht berechnen, nur dem Betrag nach kleinere Winkel.",
+                          field("E2", "DE2R") + " is " + number(DE2R) +
+                              ": wall friction against the usual sense as large as " + phi +
+                              " cannot be computed by the method, only smaller angles.");
+    }
+    const double slope = std::abs(BE - 90);
+    if (slope >= PH && C <= 0) {
+        return impossible(field("E2", "BE") + " ist " + number(BE) + ": das Gelände ist um " + number(slope) +
+                              "° geneigt, nicht flacher als " + phi + "; ohne Kohäsion " + field("E3", "C") +
+                              " hält es sich nicht.",
+                          field("E2", "BE") + " is " + number(BE) + ": the ground is inclined at " +
+                              number(slope) + "°, not less steeply than " + phi + "; without cohesion " +
+                              field("E3", "C") + " it cannot stand.");
+    }
+    if (std::abs(DE1R) >= PH && !boundary1Carried()) {
+        return impossible(
+            field("E2", "DE1R") + " ist " + number(DE1R) +
+                ": die Last am 1. Rand ist nicht flacher geneigt als " + phi +
+                "; der Boden trägt sie nur, soweit die Kohäsion " + field("E3", "C") + " sie aufnimmt.",
+            field("E2", "DE1R") + " is " + number(DE1R) +
+                ": the load on boundary 1 is inclined no less steeply than " + phi +
+                "; the soil carries it only as far as the cohesion " + field("E3", "C") + " takes it.");
+    }
+    return true;
+}
+
+// A net of a soil with weight whose principal stress direction turns by more than a right angle between
+// neighbouring points has folded over itself (a fan turned back over region 1 where overlap is allowed): its
+// stresses are no sound field, whatever the question about the change was answered.
+bool clsBERECHNEN::checkFoldedNet() {
+    // Without weight a stress-free corner has no direction of its own: its turns say nothing.
+    if (GAZ < 0.00001 || !(directionCheck.MAXDECH > kFoldedNetDegrees)) {
+        return true;
+    }
+    const std::string change = number(directionCheck.MAXDECH);
+    return impossible(
+        "das Netz faltet sich: die Hauptspannungsrichtung ändert sich zwischen benachbarten "
+        "Punkten um " +
+            change + "°. " + field("E4", "DP") +
+            " nicht anhaken, damit eine Diskontinuitätsfläche den Fächer ersetzt, oder die Eingaben "
+            "ändern.",
+        "the net folds over itself: the principal stress direction turns by " + change +
+            "° between neighbouring points. Untick " + field("E4", "DP") +
+            " so that a stress discontinuity replaces the fan, or change the input.");
+}
+
+// A load on boundary 1 inclined at phi or more is carried where the cohesion turns its stress, shifted by
+// H = c / tan phi, to an inclination below phi: at every point of boundary 1, whose load grows along it.
+bool clsBERECHNEN::boundary1Carried() const {
+    if (C <= 0) {
+        return false;
+    }
+    const double h = C / std::tan(PH * kDegreeFactor);
+    const double de = DE1R * kDegreeFactor;
+    double length = 0;
+    for (int k = 1; k <= KZMAX; ++k) {
+        const auto i = static_cast<std::size_t>(k);
+        length += (ANI[i] - (k == 1 ? 1 : 0)) * DEL[i];
+    }
+    for (const double along : {0.0, length}) {
+        const double p = (A1R + B1R * along) / std::cos(de);
+        const double r = std::sqrt(p * p + h * h + 2 * p * h * std::cos(de));
+        if (!(r > 0) || !(std::abs(p * std::sin(de)) / r < std::sin(PH * kDegreeFactor) * 0.999999)) {
+            return false;
+        }
+    }
+    return true;
+}
+
+// A study needs a grid point to compute, and no friction angle of 90 or more. A negative friction angle is no
+// soil: the net fails on it only after the earlier results are gone.
+bool clsBERECHNEN::checkAngles() {
+    if (BVERF == 0) {
+        return checkSingleProblemAngles();
     }
     readStudyInputs();
     // The walk sets the grid's angles; the study starts from the angles as read.
@@ -168,16 +413,23 @@ bool clsBERECHNEN::checkAngles() {
     PH = ph;
     V = v;
     if (tooLarge != 0) {
-        return impossible("PH erreicht in der Parameterstudie " + number(tooLarge) +
-                          ", muss kleiner als 90 bleiben.");
+        return impossible(field("E3", "PH") + " erreicht in der Parameterstudie " + number(tooLarge) +
+                              ", muss kleiner als 90 bleiben.",
+                          field("E3", "PH") + " reaches " + number(tooLarge) +
+                              " in the parameter study, must stay less than 90.");
     }
     if (negative != 0) {
-        return impossible("PH erreicht in der Parameterstudie " + number(negative) +
-                          ", darf nicht negativ werden.");
+        return impossible(field("E3", "PH") + " erreicht in der Parameterstudie " + number(negative) +
+                              ", darf nicht negativ werden.",
+                          field("E3", "PH") + " reaches " + number(negative) +
+                              " in the parameter study, must not become negative.");
     }
     if (!computable) {
-        return impossible("die Parameterstudie hat keinen Punkt, an dem |PH| größer als |DE2R| und "
-                          "|BE - 90| ist.");
+        return impossible(
+            "die Parameterstudie hat keinen Punkt, an dem φ größer als |β - 90| und als |δ2| ist "
+            "(oder δ2 im üblichen Sinn gleich φ).",
+            "the parameter study has no point at which φ is greater than |β - 90| and than |δ2| "
+            "(or δ2 equals φ in the usual sense).");
     }
     return true;
 }

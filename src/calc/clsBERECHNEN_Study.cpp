@@ -32,9 +32,22 @@ void clsBERECHNEN::readStudyInputs() {
     m_V0 = V;
 }
 
+// A grid point the study computes: |PH| greater than |BE - 90| and than |DE2R|, or a fully rough wall, whose
+// wall friction reaches phi in the usual sense (active DE2R = -PH, passive and footings DE2R = +PH).
+bool clsBERECHNEN::gridPointComputable() const {
+    if (!(std::abs(PH) > std::abs(BE - 90))) {
+        return false;
+    }
+    if (std::abs(PH) > std::abs(DE2R)) {
+        return true;
+    }
+    const bool usualSense = PTYP == 1 ? DE2R < 0 : DE2R > 0;
+    return PH > 0 && usualSense && static_cast<float>(PH) == static_cast<float>(std::abs(DE2R));
+}
+
 // The grid of a study: friction angles (outer loop) and values of the varied angle (inner loop). Sets PH,
-// V and the varied angle of every grid point the study computes (|PH| greater than |DE2R| and |BE - 90|)
-// and calls `point` with its indices; stops when `point` returns false.
+// V and the varied angle of every grid point the study computes (gridPointComputable) and calls `point`
+// with its indices; stops when `point` returns false.
 bool clsBERECHNEN::walkGrid(const std::function<bool(int i, int j)>& point) {
     // Counted loops: a floating-point counter may miss its last value. A step of 0 makes one pass.
     const int phiPasses = DEPH == 0.0F ? 1 : NPH + 1;
@@ -58,7 +71,7 @@ bool clsBERECHNEN::walkGrid(const std::function<bool(int i, int j)>& point) {
             default:
                 break;
             }
-            if (std::abs(PH) > std::abs(DE2R) && std::abs(PH) > std::abs(BE - 90)) {
+            if (gridPointComputable()) {
                 if (!point(i, j)) {
                     return false;
                 }

@@ -1,6 +1,7 @@
 #include "shell/EvaluateCommands.h"
 
 #include "data/Database.h"
+#include "data/Transaction.h"
 #include "platform/Clock.h"
 #include "run/ProgramRun.h"
 #include "runctx/CommandTable.h"
@@ -207,16 +208,29 @@ void EvaluateCommands::mnuNEUBERECHNEN_Click() {
         (void)errorBox(id.error(), kNEUBERECHNEN);
         return;
     }
-    // The page settings held in the row go with it: every page writes its defaults after a calculation.
-    if (auto reset = ResultsFlag::reset(*db, id.value()); !reset) {
-        (void)errorBox(reset.error(), kNEUBERECHNEN);
-        return;
-    }
-    doEvents();
-    busy.emplace();
-    if (!m_steps->calculate()) {
-        // The calculation has shown its messages; the bar keeps the value it reached, BONEU stays True.
-        return;
+    {
+        // The A1 row and the calculation are one transaction: a calculation that fails, or is cancelled,
+        // leaves the row and every result of the data set exactly as they were.
+        data::Transaction whole(*db);
+        if (!whole.status()) {
+            (void)errorBox(whole.status().error(), kNEUBERECHNEN);
+            return;
+        }
+        // The page settings held in the row go with it: every page writes its defaults after a calculation.
+        if (auto reset = ResultsFlag::reset(*db, id.value()); !reset) {
+            (void)errorBox(reset.error(), kNEUBERECHNEN);
+            return;
+        }
+        doEvents();
+        busy.emplace();
+        if (!m_steps->calculate()) {
+            // The calculation has shown its messages; the bar keeps the value it reached.
+            return;
+        }
+        if (auto kept = whole.commit(); !kept) {
+            (void)errorBox(kept.error(), kNEUBERECHNEN);
+            return;
+        }
     }
     doEvents();
     if (auto loaded = m_steps->loadResultChain(); !loaded && !errorBox(loaded.error(), kNEUBERECHNEN)) {

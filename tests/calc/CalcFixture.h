@@ -66,6 +66,7 @@ protected:
         calc::CalcServices services{dialogs, progress, ","};
         calc::DatabaseCalcStore store(db, services);
         calc::clsBERECHNEN calculation(services, store);
+        calculation.SPRACHE = language;
         return calculation.BERECHNUNG();
     }
 
@@ -87,6 +88,8 @@ protected:
     std::shared_ptr<data::Database> db;
     platform::ScriptedDialogs dialogs;
     RecordingProgress progress;
+    // The run's language for the calculation's messages (1 English, 3 German).
+    int language = 3;
 };
 
 // The calculation's degree factor and right angle (single-precision constants).

@@ -43,19 +43,26 @@ protected:
 struct RefusedCase {
     const char* what;
     const char* change;
-    const char* message;
+    std::string message;
 };
+
+// The substructure grid's column names as the input window shows them, row 0 and row 1.
+const std::string kRow0 = "“ (Geometrie › Struktur und Unterstrukturen, Lfd. Nr. 0)";
+const std::string kRow1 = "“ (Geometrie › Struktur und Unterstrukturen, Lfd. Nr. 1)";
+const std::string kPhi = "„φ“ (Allgemeine Daten › Bodenkennwerte)";
+const std::string kDelta2 = "„δ2“ (Ränder › 2. Rand)";
+const std::string kCohesion = "„c“ (Allgemeine Daten › Bodenkennwerte)";
 
 class RefusedInput : public CalcGuard, public ::testing::WithParamInterface<RefusedCase> {};
 
-// What the net cannot compute soundly is refused with a message naming the field and its value, before any
-// result of the earlier calculation is touched.
+// What the net cannot compute soundly is refused with a message naming the field as the input window labels
+// it, its value and the reason, before any result of the earlier calculation is touched.
 TEST_P(RefusedInput, IsNamedAndLeavesEveryResultRowAsItWas) {
     const auto& c = GetParam();
     ASSERT_TRUE(calculate());
     const auto before = results();
     change(c.change);
-    dialogs.expectMessage(std::string("Berechnung nicht möglich: ") + c.message, Ok::Ok, true);
+    dialogs.expectMessage("Berechnung nicht möglich: " + c.message, Ok::Ok, true);
     EXPECT_FALSE(calculate());
     EXPECT_EQ(dialogs.pending(), 0U);
     EXPECT_EQ(results(), before);
@@ -68,36 +75,148 @@ INSTANTIATE_TEST_SUITE_P(
         RefusedCase{"a chain that does not continue",
                     "UPDATE E3 SET GAZ=20; DELETE FROM E5; INSERT INTO E5 (ID, KZ, ANI, DEL, I9, I7) VALUES "
                     "(1, 0, 9, 0.5, 2, 1), (1, 1, 9, 0.5, 2, 1)",
-                    "DEL des Teilkörpers 2 ist 0,5, muss I9 × DEL des Teilkörpers 1 = 2 × 0,5 = 1 sein."},
-        RefusedCase{"DEL 0", "UPDATE E5 SET DEL=0", "DEL des Teilkörpers 1 ist 0, muss größer als 0 sein."},
+                    "„Δl" + kRow1 + " ist 0,5, muss „Δn 1.u.3.B." + kRow0 + " × „Δl" + kRow0 +
+                        " = 2 × 0,5 = 1 sein, damit der Teilkörper an den vorigen anschließt."},
+        RefusedCase{"DEL 0", "UPDATE E5 SET DEL=0", "„Δl" + kRow0 + " ist 0, muss größer als 0 sein."},
         RefusedCase{"DEL negative", "UPDATE E5 SET DEL=-0.1",
-                    "DEL des Teilkörpers 1 ist -0,1, muss größer als 0 sein."},
-        RefusedCase{"DEL empty", "UPDATE E5 SET DEL=NULL", "DEL des Teilkörpers 1 ist leer."},
-        RefusedCase{"NN1 negative", "UPDATE E4 SET NN1=-1", "NN1 ist -1, darf nicht negativ sein."},
-        RefusedCase{"NN2 negative", "UPDATE E4 SET NN2=-2", "NN2 ist -2, darf nicht negativ sein."},
-        RefusedCase{"PTYP 0", "UPDATE E2 SET PTYP=0", "PTYP ist 0, möglich sind 1, 2 und 3."},
-        RefusedCase{"PTYP 4", "UPDATE E2 SET PTYP=4", "PTYP ist 4, möglich sind 1, 2 und 3."},
-        RefusedCase{"BVERF 3", "UPDATE E2 SET BVERF=3", "BVERF ist 3, möglich sind 0, 1 und 2."},
-        RefusedCase{"VAR of a study", "UPDATE E2 SET BVERF=1, VAR=5", "VAR ist 5, möglich sind 0, 1 und 2."},
-        RefusedCase{"DE2R +phi, active", "UPDATE E2 SET DE2R=30",
-                    "PH ist 30, muss größer als |DE2R| = 30 sein."},
-        RefusedCase{"DE2R -phi, passive", "UPDATE E2 SET DE2R=-30, PTYP=2",
-                    "PH ist 30, muss größer als |DE2R| = 30 sein."},
-        RefusedCase{"BE 50", "UPDATE E2 SET BE=50", "PH ist 30, muss größer als |BE - 90| = 40 sein."},
-        RefusedCase{"PH 90", "UPDATE E3 SET PH=90", "PH ist 90, muss kleiner als 90 sein."},
+                    "„Δl" + kRow0 + " ist -0,1, muss größer als 0 sein."},
+        RefusedCase{"DEL empty", "UPDATE E5 SET DEL=NULL", "„Δl" + kRow0 + " ist leer."},
+        RefusedCase{"I7 0", "UPDATE E5 SET I7=0", "„Δn z.F:" + kRow0 + " ist 0, muss mindestens 1 sein."},
+        RefusedCase{"NN1 negative", "UPDATE E4 SET NN1=-1",
+                    "„Koordinatenberechnung“ (Auswertevorgaben › Anzahl der Iterationsschritte) ist -1, darf "
+                    "nicht negativ sein."},
+        RefusedCase{
+            "NN2 negative", "UPDATE E4 SET NN2=-2",
+            "„Spannungsberechnung“ (Auswertevorgaben › Anzahl der Iterationsschritte) ist -2, darf nicht "
+            "negativ sein."},
+        RefusedCase{
+            "PTYP 0", "UPDATE E2 SET PTYP=0",
+            "„Problemtyp“ (Allgemeine Daten › Problemtyp) ist keine der drei Möglichkeiten (gespeichert: "
+            "0)."},
+        RefusedCase{"BVERF 3", "UPDATE E2 SET BVERF=3",
+                    "„Berechnungsverfahren“ (Allgemeine Daten › Berechnungsverfahren) ist keine der drei "
+                    "Möglichkeiten (gespeichert: 3)."},
+        RefusedCase{
+            "VAR of a study", "UPDATE E2 SET BVERF=1, VAR=5",
+            "„Variable“ (Allgemeine Daten › Variable) ist keine der drei Möglichkeiten (gespeichert: 5)."},
+        RefusedCase{"wall friction beyond phi", "UPDATE E2 SET DE2R=-35",
+                    kDelta2 + " ist -35, dem Betrag nach größer als φ = 30: die Wandreibung kann den "
+                              "Reibungswinkel des Bodens nicht übersteigen."},
+        RefusedCase{"active wall, friction against the usual sense at phi", "UPDATE E2 SET DE2R=30",
+                    kDelta2 + " ist 30: Wandreibung gegen den üblichen Sinn in Höhe von φ = 30 kann das "
+                              "Verfahren nicht berechnen, nur dem Betrag nach kleinere Winkel."},
+        RefusedCase{
+            "ground steeper than phi without cohesion", "UPDATE E2 SET BE=50",
+            "„β“ (Geometrie › Keilwinkel) ist 50: das Gelände ist um 40° geneigt, nicht flacher als φ = "
+            "30; ohne Kohäsion " +
+                kCohesion + " hält es sich nicht."},
+        RefusedCase{
+            "boundary-1 load inclined at phi without cohesion", "UPDATE E2 SET DE1R=30",
+            "„δ1“ (Ränder › 1. Rand) ist 30: die Last am 1. Rand ist nicht flacher geneigt als φ = 30; "
+            "der Boden trägt sie nur, soweit die Kohäsion " +
+                kCohesion + " sie aufnimmt."},
+        RefusedCase{
+            "boundary-1 load inclined beyond what the cohesion takes",
+            "UPDATE E2 SET DE1R=40, A1R=100; UPDATE E3 SET C=1",
+            "„δ1“ (Ränder › 1. Rand) ist 40: die Last am 1. Rand ist nicht flacher geneigt als φ = 30; "
+            "der Boden trägt sie nur, soweit die Kohäsion " +
+                kCohesion + " sie aufnimmt."},
+        RefusedCase{"a load the net would overflow on", "UPDATE E2 SET A1R=1e300",
+                    "„a“ (Ränder › 1. Rand) ist 1E+300, dem Betrag nach höchstens 1000000000 ist möglich."},
+        RefusedCase{"PH 90", "UPDATE E3 SET PH=90", kPhi + " ist 90, muss kleiner als 90 sein."},
         RefusedCase{"a study up to PH 90", "UPDATE E2 SET BVERF=1; UPDATE E3 SET DEPH=30, NPH=3",
-                    "PH erreicht in der Parameterstudie 90, muss kleiner als 90 bleiben."},
-        RefusedCase{"PH negative", "UPDATE E3 SET PH=-30", "PH ist -30, darf nicht negativ sein."},
+                    kPhi + " erreicht in der Parameterstudie 90, muss kleiner als 90 bleiben."},
+        RefusedCase{"no friction and no cohesion", "UPDATE E3 SET PH=0, C=0; UPDATE E2 SET DE2R=0",
+                    kPhi + " und " + kCohesion +
+                        " sind 0: ein Boden ohne Reibung und ohne Kohäsion hat keine Festigkeit."},
+        RefusedCase{"PH negative", "UPDATE E3 SET PH=-30", kPhi + " ist -30, darf nicht negativ sein."},
         RefusedCase{"a study down to negative PH", "UPDATE E2 SET BVERF=1; UPDATE E3 SET DEPH=-20, NPH=3",
-                    "PH erreicht in der Parameterstudie -10, darf nicht negativ werden."},
-        RefusedCase{"HB negative", "UPDATE E2 SET HB=-1", "HB ist -1, darf nicht negativ sein."},
-        RefusedCase{"C negative", "UPDATE E3 SET C=-5", "C ist -5, darf nicht negativ sein."},
-        RefusedCase{"no E2 row", "DELETE FROM E2", "die Tabelle E2 enthält keine Zeile dieses Datensatzes."},
-        RefusedCase{"no E3 row", "DELETE FROM E3", "die Tabelle E3 enthält keine Zeile dieses Datensatzes."},
-        RefusedCase{"no E4 row", "DELETE FROM E4", "die Tabelle E4 enthält keine Zeile dieses Datensatzes."},
-        RefusedCase{"PH empty", "UPDATE E3 SET PH=NULL", "PH (Tabelle E3) ist leer."},
-        RefusedCase{"BE empty", "UPDATE E2 SET BE=NULL", "BE (Tabelle E2) ist leer."}),
+                    kPhi + " erreicht in der Parameterstudie -10, darf nicht negativ werden."},
+        RefusedCase{"HB negative", "UPDATE E2 SET HB=-1",
+                    "„h bzw. b für Beiwerte“ (Auswertevorgaben) ist -1, darf nicht negativ sein."},
+        RefusedCase{
+            "HB 0 with weight", "UPDATE E2 SET HB=0; UPDATE E3 SET GAZ=20",
+            "„h bzw. b für Beiwerte“ (Auswertevorgaben) ist 0: für einen Boden mit Wichte muss es größer "
+            "als 0 sein."},
+        RefusedCase{"C negative", "UPDATE E3 SET C=-5", kCohesion + " ist -5, darf nicht negativ sein."},
+        RefusedCase{"no E2 row", "DELETE FROM E2",
+                    "die Eingaben des Datensatzes sind unvollständig (Tabelle E2 ohne Zeile); bitte in der "
+                    "Eingabe öffnen und speichern."},
+        RefusedCase{"PH empty", "UPDATE E3 SET PH=NULL", kPhi + " ist leer."},
+        RefusedCase{"DE1R empty", "UPDATE E2 SET DE1R=NULL", "„δ1“ (Ränder › 1. Rand) ist leer."},
+        // The net's fixed lines: boundary 1 and the coupling points of a substructure.
+        RefusedCase{"boundary 1 beyond the row arrays",
+                    "UPDATE E3 SET GAZ=20; DELETE FROM E5; INSERT INTO E5 (ID, KZ, ANI, DEL, I9, I7) VALUES "
+                    "(1, 0, 41, 0.5, 1, 1), (1, 1, 30, 0.5, 1, 1)",
+                    "„n" + kRow1 +
+                        " ist 30: der Teilkörper reicht bis zum Punkt 70 des 1. Randes, höchstens 65 "
+                        "sind möglich."},
+        RefusedCase{
+            "more fan subdivisions than the coupling points hold",
+            "UPDATE E4 SET NFZ=300; UPDATE E5 SET ANI=60",
+            "„Anzahl der Fächerunterteilungen“ (Geometrie) ist 300: ein Teilkörper erhielte so 419 "
+            "Koppelpunkte, höchstens 332 sind möglich. Weniger Fächerunterteilungen, weniger Punkte am 1. "
+            "Rand oder größere Abstände der Koppelpunkte (Δn) wählen."}),
     [](const auto& param) { return testName(param.param.what); });
+
+// A passive wall with weight and wall friction against the usual sense near phi, overlap allowed: the fan
+// turns back over region 1 and the net folds over itself. It is refused, whatever the question about the
+// change of direction was answered, and the earlier results stay.
+TEST_F(CalcGuard, AFoldedNetIsRefusedAndLeavesEveryResultRowAsItWas) {
+    ASSERT_TRUE(calculate());
+    const auto before = results();
+    change("UPDATE E2 SET DE2R=-29, PTYP=2, A1R=0; UPDATE E3 SET GAZ=20");
+    dialogs.expectMessage("zuch = 90 ch3-ch1 = ", Ok::Ok);
+    dialogs.expectMessage(
+        "Berechnung nicht möglich: das Netz faltet sich: die Hauptspannungsrichtung ändert sich "
+        "zwischen benachbarten Punkten um ",
+        Ok::Ok);
+    EXPECT_FALSE(calculate());
+    EXPECT_EQ(dialogs.pending(), 0U);
+    EXPECT_NE(
+        dialogs.shown().back().text.find("°. „Überlappung zugelassen ?“ (Auswertevorgaben › Überlappung) "
+                                         "nicht anhaken"),
+        std::string::npos);
+    EXPECT_EQ(results(), before);
+    // Where the overlap is not allowed a discontinuity takes the fan's place, and the wall computes.
+    set("E4", "DP", 0);
+    EXPECT_TRUE(calculate());
+    EXPECT_GT(a5("KGA"), 0.0);
+    expectIntact();
+}
+
+// The English run names the same fields by the window's English tab captions; captions and frames are German
+// in both languages, as the window shows them.
+TEST_F(CalcGuard, TheMessagesNameTheFieldsInTheRunsLanguage) {
+    language = 1;
+    const struct {
+        const char* change;
+        std::string message;
+    } cases[] = {
+        {"UPDATE E2 SET DE1R=NULL", "„δ1“ (Ränder › 1. Rand) ist leer."},
+        {"UPDATE E5 SET DEL=0", "„Δl" + kRow0 + " ist 0, muss größer als 0 sein."},
+        {"UPDATE E2 SET HB=-1",
+         "„h bzw. b für Beiwerte“ (Auswertevorgaben) ist -1, darf nicht negativ sein."},
+    };
+    const std::string english[] = {
+        "Calculation not possible: “δ1” (boundaries › 1. Rand) is empty.",
+        "Calculation not possible: “Δl” (geometry › Struktur und Unterstrukturen, Lfd. Nr. 0) is 0, must be "
+        "greater than 0.",
+        "Calculation not possible: “h bzw. b für Beiwerte” (preset calculation) is -1, must not be negative.",
+    };
+    for (std::size_t i = 0; i < std::size(cases); ++i) {
+        SCOPED_TRACE(cases[i].change);
+        for (int run : {1, 3}) {
+            language = run;
+            change("UPDATE E2 SET DE1R=0, HB=1; UPDATE E5 SET DEL=0.5");
+            change(cases[i].change);
+            dialogs.expectMessage(run == 1 ? english[i] : "Berechnung nicht möglich: " + cases[i].message,
+                                  Ok::Ok, true);
+            EXPECT_FALSE(calculate());
+            EXPECT_EQ(dialogs.pending(), 0U);
+        }
+    }
+}
 
 struct AllowedCase {
     const char* what;
@@ -120,15 +239,188 @@ INSTANTIATE_TEST_SUITE_P(
     Cases, AllowedInput,
     ::testing::Values(
         AllowedCase{"HB 0 without weight", "UPDATE E2 SET HB=0"},
+        AllowedCase{"no overlap allowed where the fan has none, weight only",
+                    "UPDATE E4 SET DP=0, WUE=0; UPDATE E2 SET A1R=0; UPDATE E3 SET GAZ=20"},
         AllowedCase{"weight upwards", "UPDATE E3 SET GAZ=-20"},
         AllowedCase{"a chain that continues",
                     "UPDATE E3 SET GAZ=20; DELETE FROM E5; INSERT INTO E5 (ID, KZ, ANI, DEL, I9, I7) VALUES "
                     "(1, 0, 9, 0.5, 2, 1), (1, 1, 9, 1.0, 2, 1), (1, 2, 9, 2.0, 2, 1)"},
+        AllowedCase{
+            "a chain reaching further out than its first substructure, rays counted by the net",
+            "UPDATE E3 SET GAZ=20, PH=40; UPDATE E2 SET HB=0.2, PTYP=3, AL=-90; DELETE FROM E5; INSERT "
+            "INTO E5 (ID, KZ, ANI, DEL, I9, I7) VALUES (1, 0, 3, 0.1, 1, 1), (1, 1, 63, 0.1, 1, 1)"},
         AllowedCase{"a soil without friction", "UPDATE E3 SET PH=0, C=10; UPDATE E2 SET PTYP=3, AL=-90"},
         AllowedCase{"NN1 and NN2 0 stand for 5", "UPDATE E4 SET NN1=0, NN2=0"},
         AllowedCase{"an empty load or volume force reads as 0",
                     "UPDATE E2 SET B1R=NULL; UPDATE E3 SET GAX=NULL"}),
     [](const auto& param) { return testName(param.param.what); });
+
+struct ComputedCase {
+    const char* what;
+    const char* change;
+    // The stress on boundary 2 every A3 row must carry (the load 10 times the coefficient), and how far the
+    // net may lie below and above it (relative).
+    double expected;
+    double below;
+    double above;
+};
+
+class ComputedEdge : public CalcGuard, public ::testing::WithParamInterface<ComputedCase> {};
+
+// The far inputs the method computes: a weightless soil under the surcharge 10, where the stress on the wall
+// is the same all along it, against the closed forms of the wedge with a Prandtl fan between two zones of
+// constant state (Sokolovski's solution of the weightless wedge; Prandtl 1920), or Coulomb's wedge where the
+// net places a stress discontinuity.
+TEST_P(ComputedEdge, MatchesTheClosedForm) {
+    const auto& c = GetParam();
+    change(c.change);
+    ASSERT_TRUE(calculate());
+    EXPECT_TRUE(dialogs.shown().empty());
+    const auto stresses = rows("SELECT P2R FROM A3 WHERE ID=1");
+    ASSERT_FALSE(stresses.empty());
+    for (const auto& row : stresses) {
+        EXPECT_GE(row.front().asReal(), c.expected * (1 - c.below));
+        EXPECT_LE(row.front().asReal(), c.expected * (1 + c.above));
+    }
+}
+
+const double kSin30 = 0.5;
+const double kCos30 = std::sqrt(3.0) / 2;
+const double kTan30 = 1 / std::sqrt(3.0);
+const double kPi = 3.14159265358979;
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, ComputedEdge,
+    ::testing::Values(
+        // Active, delta 2 = -phi: q cos(phi) / (1 + sin(phi)) exp(-(pi/2 - phi) tan(phi)) = 3.1537.
+        ComputedCase{"active wall fully rough", "UPDATE E2 SET DE2R=-30",
+                     10 * kCos30 / (1 + kSin30) * std::exp(-(kPi / 2 - kPi / 6) * kTan30), 0.005, 0.001},
+        // Passive, delta 2 = +phi: q cos(phi) / (1 - sin(phi)) exp((pi/2 + phi) tan(phi)) = 58.04.
+        ComputedCase{"passive wall fully rough", "UPDATE E2 SET DE2R=30, PTYP=2",
+                     10 * kCos30 / (1 - kSin30) * std::exp((kPi / 2 + kPi / 6) * kTan30), 0.01, 0.001},
+        // Rankine's q (1 - sin phi) / (1 + sin phi) under the window's largest fan on its longest boundary 1.
+        ComputedCase{"smooth wall, 200 fan subdivisions, 60 points on boundary 1",
+                     "UPDATE E4 SET NFZ=200; UPDATE E5 SET ANI=60", 10.0 / 3, 1e-6, 1e-6},
+        // Active, delta 2 = +20 against the usual sense, a discontinuity in place of the fan: at least
+        // Coulomb's wedge, q cos^2(phi) / (cos(delta) (1 + sqrt(sin(phi + delta) sin(phi) / cos(delta)))^2)
+        // with delta = -20 = 4.695, a kinematic bound below the static one.
+        ComputedCase{
+            "active wall, friction against the usual sense", "UPDATE E2 SET DE2R=20; UPDATE E4 SET DP=0",
+            10 * 0.75 /
+                (std::cos(20 * kPi / 180) *
+                 std::pow(1 + std::sqrt(std::sin(10 * kPi / 180) * kSin30 / std::cos(20 * kPi / 180)), 2)),
+            0.0, 0.05}),
+    [](const auto& param) { return testName(param.param.what); });
+
+// A fully rough wall is the limit of rougher and rougher walls: with weight, surcharge and cohesion its
+// coefficients and resultant follow on from delta 2 a hundredth of a degree short of phi.
+TEST_F(CalcGuard, AFullyRoughWallContinuesTheRougherWalls) {
+    for (const char* problem : {"UPDATE E2 SET PTYP=1", "UPDATE E2 SET PTYP=2"}) {
+        SCOPED_TRACE(problem);
+        change(problem);
+        change(
+            "UPDATE E3 SET GAZ=20, C=5; UPDATE E2 SET HB=0.5; DELETE FROM E5; INSERT INTO E5 (ID, KZ, ANI, "
+            "DEL, I9, I7) VALUES (1, 0, 21, 0.1, 1, 1)");
+        const double sense = value("SELECT PTYP FROM E2") == 1 ? -1 : 1;
+        std::vector<double> near;
+        for (double delta : {29.99, 30.0}) {
+            set("E2", "DE2R", sense * delta);
+            ASSERT_TRUE(calculate()) << delta;
+            std::vector<double> now{a5("KGA"), a5("KV"), a5("E")};
+            if (near.empty()) {
+                near = now;
+                continue;
+            }
+            for (std::size_t i = 0; i < now.size(); ++i) {
+                EXPECT_NEAR(now[i], near[i], 0.005 * std::abs(near[i])) << i;
+            }
+        }
+        EXPECT_TRUE(dialogs.shown().empty());
+    }
+}
+
+// Ground steeper than phi held by cohesion (beta 50, c 10): the stresses on the wall of the window's default
+// net lie within 2 % of those of the net with 200 fan subdivisions.
+TEST_F(CalcGuard, GroundSteeperThanPhiHeldByCohesionComputes) {
+    change("UPDATE E2 SET BE=50; UPDATE E3 SET C=10");
+    set("E4", "NFZ", 200);
+    ASSERT_TRUE(calculate());
+    const auto fine = rows("SELECT P2R FROM A3 WHERE ID=1 ORDER BY I");
+    set("E4", "NFZ", 0);
+    ASSERT_TRUE(calculate());
+    const auto coarse = rows("SELECT P2R FROM A3 WHERE ID=1 ORDER BY I");
+    ASSERT_EQ(coarse.size(), fine.size());
+    for (std::size_t i = 0; i < fine.size(); ++i) {
+        EXPECT_NEAR(coarse[i].front().asReal(), fine[i].front().asReal(), 0.02 * fine[i].front().asReal())
+            << i;
+    }
+    EXPECT_TRUE(dialogs.shown().empty());
+}
+
+struct FaultCase {
+    const char* what;
+    // Makes the calculation fail at its stage: a trigger that refuses a write, or an input the net fails on.
+    const char* fault;
+};
+
+class FailedCalculation : public CalcGuard, public ::testing::WithParamInterface<FaultCase> {};
+
+// A calculation that fails at any stage, or is cancelled, leaves every earlier result row of the data set
+// exactly as it was, and the database intact.
+TEST_P(FailedCalculation, KeepsEveryEarlierRow) {
+    const auto& c = GetParam();
+    change("UPDATE E3 SET GAZ=20; UPDATE E2 SET HB=0.5");
+    ASSERT_TRUE(calculate());
+    change("UPDATE E2 SET BVERF=1; UPDATE E3 SET DEPH=5, NPH=1");
+    ASSERT_TRUE(calculate());
+    change("UPDATE E2 SET BVERF=0; UPDATE E3 SET DEPH=0, NPH=0");
+    ASSERT_TRUE(calculate());
+    const auto before = results();
+    for (std::size_t table = 0; table < 8; ++table) {
+        ASSERT_FALSE(before[table].empty()) << table;
+    }
+    change(c.fault);
+    dialogs.answerEverything(Ok::Cancel);
+    EXPECT_FALSE(calculate());
+    EXPECT_FALSE(dialogs.shown().empty());
+    EXPECT_EQ(results(), before);
+    expectIntact();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, FailedCalculation,
+    ::testing::Values(
+        FaultCase{"net, a boundary-2 row",
+                  "CREATE TRIGGER f BEFORE INSERT ON A3 BEGIN SELECT RAISE(ABORT, 'f'); END"},
+        FaultCase{"net, a stop", "UPDATE E2 SET DE2R=-20, AD=100"},
+        FaultCase{"net, a question cancelled", "UPDATE E4 SET ZUCH=0"},
+        FaultCase{"lines", "CREATE TRIGGER f BEFORE INSERT ON A9 BEGIN SELECT RAISE(ABORT, 'f'); END"},
+        FaultCase{"evaluation points",
+                  "CREATE TRIGGER f BEFORE INSERT ON A6 BEGIN SELECT RAISE(ABORT, 'f'); END"},
+        FaultCase{"forces", "CREATE TRIGGER f BEFORE INSERT ON A7 BEGIN SELECT RAISE(ABORT, 'f'); END"},
+        FaultCase{"sub-bodies", "CREATE TRIGGER f BEFORE INSERT ON A8 BEGIN SELECT RAISE(ABORT, 'f'); END"},
+        FaultCase{"coefficients",
+                  "CREATE TRIGGER f BEFORE UPDATE OF KGA ON A5 BEGIN SELECT RAISE(ABORT, 'f'); END"},
+        FaultCase{"study point",
+                  "UPDATE E2 SET BVERF=1; UPDATE E3 SET DEPH=5, NPH=2; CREATE TRIGGER f BEFORE "
+                  "INSERT ON A10 WHEN NEW.I1 = 2 BEGIN SELECT RAISE(ABORT, 'f'); END"}),
+    [](const auto& param) { return testName(param.param.what); });
+
+// MAXDECH is the largest change of direction the net met, whether a question about it was answered or none
+// was asked.
+TEST_F(CalcGuard, MaxdechDoesNotDependOnTheQuestion) {
+    change("UPDATE E3 SET GAZ=20; UPDATE E2 SET HB=0.5, DE2R=-20");
+    set("E4", "ZUCH", 90);
+    ASSERT_TRUE(calculate());
+    EXPECT_TRUE(dialogs.shown().empty());
+    const double unasked = a5("MAXDECH");
+    set("E4", "ZUCH", 0.5);
+    dialogs.expectMessage("zuch = 0,5 ch3-ch1 = ", Ok::Ok);
+    ASSERT_TRUE(calculate());
+    EXPECT_EQ(dialogs.pending(), 0U);
+    EXPECT_GT(unasked, 0.5);
+    EXPECT_DOUBLE_EQ(a5("MAXDECH"), unasked);
+}
 
 // A change of chi above ZUCH is asked once per calculation: after OK the net goes on without a further
 // question, in a single problem and over a whole parameter study, and MAXDECH still records the largest
@@ -212,7 +504,10 @@ TEST_F(CalcGuard, DriverExitsWithZeroOnlyForASoundResult) {
     EXPECT_EQ(text.find("zuch"), text.rfind("zuch")) << text;
     set("E2", "BVERF", 3);
     EXPECT_EQ(runTool(text), 1);
-    EXPECT_NE(text.find("Berechnung nicht möglich: BVERF ist 3"), std::string::npos) << text;
+    EXPECT_NE(text.find("Berechnung nicht möglich: „Berechnungsverfahren“ (Allgemeine Daten › "
+                        "Berechnungsverfahren) ist keine"),
+              std::string::npos)
+        << text;
     set("E2", "BVERF", 0);
     // A value the calculation cannot see going in: a trigger makes it infinite.
     exec("CREATE TRIGGER inf AFTER INSERT ON A5 BEGIN UPDATE A5 SET ALP0 = 9e999 WHERE ID = NEW.ID; END");

@@ -62,8 +62,9 @@ TEST_F(CalcRun, FrictionlessSoilStopsWhereTheWeightExceedsTheLoad) {
     dialogs.expectMessage("K AM 1.RAND KLEINER ALS A1R, A1R VERGROESSERN ODER, ANI bzw. DEL VERKLEINERN",
                           Ok::Ok, true);
     EXPECT_FALSE(calculate());
-    // z = 0.25 (I - 1): GAZ * z reaches A1R at point 3. Points 1 and 2 were written before the stop.
-    EXPECT_EQ(count("A2"), 2);
+    // z = 0.25 (I - 1): GAZ * z reaches A1R at point 3. The points written before the stop go with the
+    // failed calculation.
+    EXPECT_EQ(count("A2"), 0);
     EXPECT_EQ(dialogs.shown().back().title, "Auswertung/Neuberechnung");
     EXPECT_EQ(dialogs.shown().back().icon, platform::MsgIcon::Exclamation);
 }
@@ -130,25 +131,44 @@ TEST_P(ImpossibleInput, IsRefusedWithAMessageBeforeCalculating) {
 INSTANTIATE_TEST_SUITE_P(
     Cases, ImpossibleInput,
     ::testing::Values(
-        ImpossibleCase{"no E5 rows", {}, 1, "keine Teilkörper"},
-        ImpossibleCase{"ANI 0", {{5, 0.5, 1, 1}, {0, 0.5, 1, 1}}, 1, "ANI des Teilkörpers 2 ist kleiner"},
-        ImpossibleCase{"ANI above 65", {{66, 0.5, 1, 1}}, 1, "ANI des Teilkörpers 1"},
-        ImpossibleCase{"ANI 1", {{1, 0.5, 1, 1}}, 1, "ANI des Teilkörpers 1 ist kleiner als 2."},
+        ImpossibleCase{
+            "no E5 rows", {}, 1, "die Tabelle „Struktur und Unterstrukturen“ (Geometrie) hat keine Zeile."},
+        ImpossibleCase{
+            "ANI 0",
+            {{5, 0.5, 1, 1}, {0, 0.5, 1, 1}},
+            1,
+            "„n“ (Geometrie › Struktur und Unterstrukturen, Lfd. Nr. 1) ist 0, muss mindestens 1 sein."},
+        ImpossibleCase{"ANI above 65",
+                       {{66, 0.5, 1, 1}},
+                       1,
+                       "„n“ (Geometrie › Struktur und Unterstrukturen, Lfd. Nr. 0) ist 66: der Teilkörper "
+                       "reicht bis zum Punkt 66"},
+        ImpossibleCase{"ANI 1",
+                       {{1, 0.5, 1, 1}},
+                       1,
+                       "„n“ (Geometrie › Struktur und Unterstrukturen, Lfd. Nr. 0) ist 1: der Teilkörper "
+                       "reicht nur bis zum Punkt 1 des 1. Randes, mindestens 2 sind nötig."},
         ImpossibleCase{"shifted ANI 1",
                        {{3, 0.5, 9, 1}, {1, 4.5, 1, 1}},
                        1,
-                       "ANI des Teilkörpers 2 reicht nur bis zum Punkt 1 des 1. Randes"},
+                       "„n“ (Geometrie › Struktur und Unterstrukturen, Lfd. Nr. 1) ist 1: der Teilkörper "
+                       "reicht nur bis zum Punkt 1 des 1. Randes"},
         ImpossibleCase{"shifted ANI above 65",
                        {{40, 0.1, 1, 1}, {30, 0.1, 1, 1}},
                        1,
-                       "ANI des Teilkörpers 2 reicht bis zum Punkt 69"},
-        ImpossibleCase{"I9 0", {{5, 0.5, 0, 1}}, 1, "I9 des Teilkörpers 1"},
-        ImpossibleCase{"HB 0", {{5, 0.5, 1, 1}}, 0, "HB ist 0."}));
+                       "„n“ (Geometrie › Struktur und Unterstrukturen, Lfd. Nr. 1) ist 30: der Teilkörper "
+                       "reicht bis zum Punkt 69"},
+        ImpossibleCase{"I9 0",
+                       {{5, 0.5, 0, 1}},
+                       1,
+                       "„Δn 1.u.3.B.“ (Geometrie › Struktur und Unterstrukturen, Lfd. Nr. 0) ist 0"},
+        ImpossibleCase{"HB 0", {{5, 0.5, 1, 1}}, 0, "„h bzw. b für Beiwerte“ (Auswertevorgaben) ist 0"}));
 
 TEST_F(CalcRun, GapInKZIsFoundAlsoWhenTheRowsAreNotConsecutive) {
     exec("DELETE FROM E5");
     exec("INSERT INTO E5 (ID, KZ, ANI, DEL, I9, I7) VALUES (1, 0, 5, 0.5, 1, 1), (1, 2, 5, 0.5, 1, 1)");
-    dialogs.expectMessage("Berechnung nicht möglich: die Teilkörper", Ok::Ok);
+    dialogs.expectMessage("Berechnung nicht möglich: die Zeilen der Tabelle „Struktur und Unterstrukturen“",
+                          Ok::Ok);
     EXPECT_FALSE(calculate());
 }
 
@@ -239,6 +259,7 @@ public:
     }
     bool begin() override { return m_inner.begin(); }
     bool commit() override { return false; }
+    void rollback() override { m_inner.rollback(); }
     bool deleteResults() override { return m_inner.deleteResults(); }
     bool failed() const override { return m_inner.failed(); }
     bool writeNetPoint(const calc::NetRow& row) override { return m_inner.writeNetPoint(row); }
@@ -291,7 +312,11 @@ TEST_F(CalcRun, DriverReportsTheResultInItsExitCode) {
     std::ifstream in(err);
     std::stringstream text;
     text << in.rdbuf();
-    EXPECT_NE(text.str().find("Berechnung nicht möglich: ANI"), std::string::npos) << text.str();
+    EXPECT_NE(
+        text.str().find(
+            "Berechnung nicht möglich: „n“ (Geometrie › Struktur und Unterstrukturen, Lfd. Nr. 0) ist 66"),
+        std::string::npos)
+        << text.str();
 }
 
 // A net of more than 32,767 points: two substructures of 65 boundary-1 points and 200 fan rays (a smooth

@@ -35,6 +35,29 @@ TEST_F(CalcStudy, NoComputedGridPointIsRefusedWithAMessageAndKeepsTheRows) {
     }
 }
 
+// A fully rough wall is a grid point of its own: active with DE2R = -PH (passive +PH); the same angle against
+// the usual sense is skipped, as is every |DE2R| above PH.
+TEST_F(CalcStudy, FullyRoughWallsAreGridPoints) {
+    set("E2", "VAR", 2);
+    set("E2", "DE2R", -35);
+    set("E2", "DEDE", 5);
+    set("E2", "NDE", 14);
+    const struct {
+        int PTYP;
+        double first, last;
+    } cases[] = {{1, -30, 25}, {2, -25, 30}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.PTYP);
+        set("E2", "PTYP", c.PTYP);
+        ASSERT_TRUE(calculate());
+        const auto grid = rows("SELECT V FROM A10 ORDER BY I2");
+        ASSERT_EQ(grid.size(), 12U);
+        EXPECT_EQ(grid.front()[0].asReal(), c.first);
+        EXPECT_EQ(grid.back()[0].asReal(), c.last);
+    }
+    EXPECT_TRUE(dialogs.shown().empty());
+}
+
 TEST_F(CalcStudy, CountedFrictionLoopReachesItsLastValue) {
     // 30 + 10 * 0.1 as floating counter would stop one step short.
     set("E3", "DEPH", 0.1);

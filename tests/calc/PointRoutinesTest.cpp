@@ -278,14 +278,14 @@ TEST(PointRoutines, INNENPUNKTChangeOfDirection) {
     const std::string text = "zuch = 10,5 ch3-ch1 = " + probe.services.numberText(d1) +
                              " ch3-ch2 = " + probe.services.numberText(d2);
     {
-        SCOPED_TRACE("OK on the question accepts the point and marks the end");
+        SCOPED_TRACE("OK on the question accepts the point and marks the end; the change is recorded");
         Fixture f;
         f.dialogs.expectMessage(text, MsgResult::Ok, true);
         DirectionCheck check{10.5, 1, 2, 0};
         EXPECT_TRUE(run(f, check));
         EXPECT_EQ(check.IENDE, 1);
-        EXPECT_EQ(check.MAXDECH, 1);
-        EXPECT_EQ(check.YMAX, 2);
+        EXPECT_EQ(check.MAXDECH, d1);
+        EXPECT_EQ(check.YMAX, 42);
         ASSERT_EQ(f.dialogs.shown().size(), 1u);
         EXPECT_EQ(f.dialogs.shown()[0].title, "Auswertung/Neuberechnen");
         EXPECT_EQ(f.dialogs.shown()[0].buttons, platform::MsgButtons::OkCancel);
@@ -298,15 +298,16 @@ TEST(PointRoutines, INNENPUNKTChangeOfDirection) {
         DirectionCheck check{10.5, 1, 2, 0};
         EXPECT_FALSE(run(f, check));
         EXPECT_EQ(check.IENDE, 0);
-        EXPECT_EQ(check.MAXDECH, 1);
+        EXPECT_EQ(check.MAXDECH, d1);
     }
     {
-        SCOPED_TRACE("once accepted in the calculation, the question is not asked again");
+        SCOPED_TRACE(
+            "once accepted in the calculation, the question is not asked again; MAXDECH still grows");
         Fixture f;
         DirectionCheck check{10.5, 1, 2, 1};
         EXPECT_TRUE(run(f, check));
         EXPECT_TRUE(f.dialogs.shown().empty());
-        EXPECT_EQ(check.MAXDECH, 1);
+        EXPECT_EQ(check.MAXDECH, d1);
     }
 }
 
@@ -586,7 +587,7 @@ TEST(PointRoutines, RANDPUNKT2Questions) {
         DirectionCheck check{5, 0, 0, 0};
         EXPECT_TRUE(run(f, 5, isinga, check));
         EXPECT_EQ(check.IENDE, 1);
-        EXPECT_EQ(check.MAXDECH, 0);
+        EXPECT_EQ(check.MAXDECH, open.MAXDECH);
         ASSERT_EQ(f.dialogs.shown().size(), 1u);
         EXPECT_EQ(f.dialogs.shown()[0].title, "Auswertung/Neuberechnung");
     }

@@ -87,6 +87,10 @@ public:
         for (float v : {0.0f, 5.0f, 70.0f, 75.0f, 85.0f}) {
             m_window.run().progress().setValue(v);
         }
+        if (!calculates) {
+            // A failing calculation has written part of its results before it fails.
+            EXPECT_TRUE(m_window.cnnX()->execute("INSERT INTO A5 (ID, KGA) VALUES (1, 1.5)"));
+        }
         return calculates;
     }
     vb::Status loadInputDrawingPage() override {
@@ -310,6 +314,26 @@ TEST_F(EvaluateCommandsTest, CalculateFirstDecidesWhetherStoredResultsCanBeShown
         EXPECT_EQ(a1()[0][1].asInteger(), calculates ? 0 : -1);
         EXPECT_EQ(window->mnuBERECHNEN->isEnabled(), calculates);
     }
+}
+
+// A calculation that fails keeps nothing of what it wrote, and the A1 row keeps its flag and its page
+// settings: the earlier results can still be shown as they were.
+TEST_F(EvaluateCommandsTest, AFailedCalculationLeavesTheA1RowAndTheResultsAsTheyWere) {
+    startRecording();
+    addDataSet(1, "Wand", true);
+    ASSERT_TRUE(
+        window->cnnX()->execute("INSERT INTO A1 (ID, BONEU, BOA1, BOA5, KZA) VALUES (1, 0, 1, 2, 4)"));
+    const auto before = a1();
+    steps->calculates = false;
+
+    choose("mnuNEUBERECHNEN");
+
+    EXPECT_EQ(a1(), before);
+    const auto results = window->cnnX()->query("SELECT COUNT(*) FROM A5");
+    ASSERT_TRUE(results.ok());
+    EXPECT_EQ(results.value().front().front().asInteger(), 0);
+    Q_EMIT window->mnuAUSWERTEN->aboutToShow();
+    EXPECT_TRUE(window->mnuBERECHNEN->isEnabled());
 }
 
 TEST_F(EvaluateCommandsTest, CalculateFirstDiscardsThePageSettingsOfTheA1Row) {

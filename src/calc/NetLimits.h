@@ -1,0 +1,34 @@
+#pragma once
+
+#include "calc/NetInputs.h"
+
+namespace calc {
+
+// The sizes of the net solver's fixed lines, and what an input may ask of them.
+//
+// Boundary 1 and the lines across the net (region 1's rows, the K line, boundary 2's stresses) hold the
+// points 1 to kRowPoints: the last boundary-1 point of every substructure, counted along the whole chain,
+// must lie within.
+inline constexpr int kRowPoints = 65;
+// The most fan rays the input window accepts (NFZ).
+inline constexpr int kMostFanRays = 200;
+// The E line of a substructure, handed on as the next one's V line, holds the last boundary-1 point and the
+// last point of every I9-th row of regions 1 and 3 and of every I7-th fan ray. It is sized so that every net
+// within the two limits above fits with one ray to spare; the counter's box "ii gleich is_…" marks its last
+// point.
+inline constexpr int kEdgePoints = 2 * kRowPoints + kMostFanRays + 3;
+// The automatic ray count keeps the first substructure's E line within the 280 points the net always had,
+// which keeps the nets it always computed.
+inline constexpr int kAutoEdgePoints = 280;
+
+// The most points the E line of any substructure the net computes receives when the first substructure
+// has `rays` fan rays. The substructures, their points and rays are counted as the net counts them (rays
+// of a later substructure are the E-line points of the fan before; a friction-free soil carries one ray
+// over); a stress discontinuity in place of the fan gives fewer points.
+int mostEdgePoints(const NetInputs& in, int rays);
+
+// The number of fan rays the automatic count may give the first substructure: at most `rays`, a multiple of
+// I7 of the first substructure (at least 1), and no more than lets every E line keep below kEdgePoints.
+int raysWithinEdge(const NetInputs& in, int rays);
+
+} // namespace calc
