@@ -7,6 +7,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -45,7 +46,8 @@ public:
     // Results: a stress discontinuity replaced the central fan (stays set for the instance's life), and
     // the coefficients of the grid point just computed in a parameter study.
     bool DK = false;
-    float KGA = 0, KV = 0, KAC = 0;
+    std::optional<float> KGA = 0.0F;
+    float KV = 0, KAC = 0;
     // The change-of-direction check of the nets; a question answered OK is not asked again in this
     // calculation.
     DirectionCheck directionCheck;

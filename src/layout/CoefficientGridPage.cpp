@@ -63,7 +63,8 @@ TableBlock CoefficientGridPage::body(bool printer) const {
             b(1, r + line) = labels[line];
             const auto& row = (*values[line])[static_cast<std::size_t>(i)];
             for (std::int16_t j = 0; j <= m_grid.I2MAXPH[static_cast<std::size_t>(i)]; ++j) {
-                b(static_cast<std::size_t>(j) + 2, r + line) = row[static_cast<std::size_t>(j)];
+                b(static_cast<std::size_t>(j) + 2, r + line) =
+                    coefficientCell(row[static_cast<std::size_t>(j)]);
             }
         }
     }

@@ -66,7 +66,8 @@ void drawCoefficientTable(clsTABELLE& t, StepRunner& steps, double ERU, const Co
     t.ERO(10);
     t.ERU(ERU);
     t.ERZ(1.5);
-    t.EZH(3.5);
+    // Rows high enough that a label's subscript keeps clear of the next row's text.
+    t.EZH(3.7);
     steps([&]() -> vb::Status {
         lists.apply(t);
         return {};

@@ -1,11 +1,13 @@
 #include "layout/ForcePolygonPicture.h"
 
 #include "data/clsDATEN.h"
+#include "drawing/Canvas.h"
 #include "layout/DrawingObjectRow.h"
 #include "layout/PageForm.h"
 #include "layout/PolygonCentroid.h"
 
 #include <algorithm>
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -52,6 +54,9 @@ void ForcePolygonPicture::draw() {
     m_steps.always([&] { prepareObject(); });
     // Without any force (a data set not calculated) there is no extent to fit a scale to: only the title.
     if (m_x[0] != m_x[1] || m_z[0] != m_z[1]) {
+        if (m_first) {
+            m_steps([&] { return fitScale(); });
+        }
         m_steps.always([&] { frame(); });
         m_steps.always([&] { edges(); });
         m_steps.always([&] { zoneNumbers(); });
@@ -132,6 +137,44 @@ void ForcePolygonPicture::prepareObject() {
     g.ESKZY(g.ESKZX());
     g.LINIENEINSTELLUNGEN(0, 0, 0);
     g.SCHRIFTEINSTELLUNGEN("", 0, false, false, false, 0);
+}
+
+vb::Status ForcePolygonPicture::fitScale() {
+    data::clsDATEN* g0 = m_page.table("G0");
+    if (g0 == nullptr) {
+        return noTable();
+    }
+    const data::Keys row21{"IDOBJEKT", std::int16_t{kObject}};
+    std::array<float, 4> margins{}; // left, right, top, bottom
+    const char* const columns[] = {"RL", "RR", "RO", "RU"};
+    for (std::size_t i = 0; i < margins.size(); ++i) {
+        if (auto s = statusOf(g0->DTVS(columns[i], margins[i], row21)); !s) {
+            return s;
+        }
+    }
+    const drawing::Canvas& screen = m_page.window().pictureSurface(0);
+    const double scale = std::max(fittingScale(screen.width(), screen.height(), margins),
+                                  fittingScale(kPrintWidth, kPrintHeight, margins));
+    // No extent or no room: the frame fits a scale of its own.
+    if (!(scale > 0) || !std::isfinite(scale)) {
+        return {};
+    }
+    for (const char* column : {"MX", "MY"}) {
+        if (auto s = statusOf(g0->DVTS(column, static_cast<float>(scale), row21)); !s) {
+            return s;
+        }
+    }
+    return {};
+}
+
+double ForcePolygonPicture::fittingScale(double width, double height,
+                                         const std::array<float, 4>& margins) const {
+    const double w = width - margins[0] - margins[1];
+    const double h = height - margins[2] - margins[3];
+    if (w <= 0 || h <= 0) {
+        return 0;
+    }
+    return std::max((static_cast<double>(m_x[1]) - m_x[0]) / w, (static_cast<double>(m_z[1]) - m_z[0]) / h);
 }
 
 void ForcePolygonPicture::frame() {

@@ -14,7 +14,8 @@ class PageForm;
 // the page framework has bound it to the screen or the printer: row 21 of G0 (defaults and a fit on the
 // first draw after a calculation, or when the row is missing), the forces read anew, the three zones'
 // polygons with their labelled, coloured edges and arrow heads, the zone numbers at the centroids (none for
-// a zone without area) and the title. On the printer the drawing area is 100 × 230 mm. A parameter study
+// a zone without area) and the title. On the printer the drawing area is 100 × 230 mm; the first draw's
+// scale fits the polygon there as on the screen. A parameter study
 // has no forces to show: the picture stays empty.
 class ForcePolygonPicture {
 public:
@@ -27,6 +28,13 @@ public:
 private:
     vb::Status readForces();
     void prepareObject();
+    // On the first draw the scale (row 21's MX and MY) is the one at which the polygon's extent fits both the
+    // screen's picture and the sheet's drawing area, each less its margins: the polygon, its labels and the
+    // legend's scale are then the same on screen and paper. A scale the user sets later is kept.
+    vb::Status fitScale();
+    // The force per mm at which the extent fits an area of width × height mm less the margins (left,
+    // right, top, bottom); 0 when the margins leave no room.
+    double fittingScale(double width, double height, const std::array<float, 4>& margins) const;
     void frame();
     void edges();
     void zoneNumbers();

@@ -2,6 +2,8 @@
 #include "calc/ZoneForcePolygons.h"
 
 #include "calc/NetSolver.h"
+#include "vb/VbConvert.h"
+#include "vb/VbMath.h"
 
 #include <algorithm>
 #include <array>
@@ -131,13 +133,34 @@ TEST_F(CalcCoefficients, HBExactlyAtABoundaryPointTakesItsStress) {
     EXPECT_NEAR(a5("KGA"), expectedKGA(hb, 20), 1e-9);
 }
 
-TEST_F(CalcCoefficients, HBBeyondTheNetIsReportedAndGivesNoWeightCoefficient) {
+TEST_F(CalcCoefficients, HBBeyondTheNetIsReportedWithHowToReachItAndLeavesTheWeightCoefficientNull) {
+    struct Case {
+        int SPRACHE;
+        const char* hint; // the added line up to the length the net reached
+    };
+    const Case cases[] = {
+        {3,
+         "Damit HB erreicht wird, muss der erste Rand länger sein: mehr Punkte ANI oder ein größerer Abstand "
+         "DEL (das Netz reicht bis "},
+        {1, "To reach HB the first boundary must be longer: more points ANI or a larger spacing DEL (the net "
+            "reaches "},
+    };
     set("E3", "GAZ", 20);
     set("E2", "HB", 100);
-    dialogs.expectMessage("HB so gewählt, dass Berechnung von NGA nicht möglich ist.", Ok::Ok, true);
-    ASSERT_TRUE(calculate());
-    EXPECT_EQ(a5("KGA"), 0.0);
-    EXPECT_EQ(dialogs.shown().back().buttons, platform::MsgButtons::OkCancel);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.SPRACHE);
+        SPRACHE = c.SPRACHE;
+        const std::string first = "HB so gewählt, dass Berechnung von NGA nicht möglich ist.\n";
+        dialogs.expectMessage(first + c.hint, Ok::Ok);
+        ASSERT_TRUE(calculate());
+        // The depth of the net's deepest boundary-2 point.
+        const double depth = value("SELECT MAX(A2.Z) FROM A3 JOIN A2 ON A2.J = A3.J");
+        EXPECT_GT(depth, 0.0);
+        EXPECT_EQ(dialogs.shown().back().text, first + c.hint + vb::CStr(vb::Round(depth, 2), ',') + " m).");
+        EXPECT_EQ(dialogs.shown().back().buttons, platform::MsgButtons::OkCancel);
+        EXPECT_TRUE(rows("SELECT KGA FROM A5 WHERE ID=1").at(0).at(0).isNull());
+        EXPECT_NE(a5("KV"), 0.0) << "the other coefficients are computed";
+    }
 }
 
 // Without weight only the first substructure is computed; the cohesion coefficient from the net still
@@ -275,7 +298,8 @@ TEST_F(CalcCoefficients, NetSolverRunsOnPlainInputs) {
         results.push_back(solver.results());
     }
     EXPECT_NEAR(results[0].KV, 1.0 / 3, 5e-7);
-    EXPECT_NEAR(results[0].KGA, 1.0 / 3, 1e-4);
+    ASSERT_TRUE(results[0].KGA.has_value());
+    EXPECT_NEAR(*results[0].KGA, 1.0 / 3, 1e-4);
     EXPECT_FALSE(results[0].DK);
     EXPECT_EQ(results[1].KV, results[0].KV);
     EXPECT_EQ(results[1].KGA, results[0].KGA);

@@ -63,7 +63,7 @@ protected:
     }
 
     bool calculate() {
-        calc::CalcServices services{dialogs, progress, ","};
+        calc::CalcServices services{dialogs, progress, ",", SPRACHE};
         calc::DatabaseCalcStore store(db, services);
         calc::clsBERECHNEN calculation(services, store);
         return calculation.BERECHNUNG();
@@ -83,6 +83,8 @@ protected:
         return static_cast<int>(value("SELECT COUNT(*) FROM " + sqlWhere));
     }
 
+    // The run's language of the calculation's messages (1 English).
+    int SPRACHE = 3;
     TempDir dir;
     std::shared_ptr<data::Database> db;
     platform::ScriptedDialogs dialogs;

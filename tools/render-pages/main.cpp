@@ -4,7 +4,8 @@
 // Makes the data set the only current one, loads the input drawing page and the result page chain through
 // the page core without windows, and prints every loaded page in page order to <output folder>/<form>.pdf
 // (one A4 sheet each). Every box is answered OK and written to standard error. --fresh first re-creates the
-// data set's A1 row with BONEU True and sets BONEU False after the chain, as Calculate First does;
+// data set's A1 row with BONEU True (keeping the element switches chosen, every element on where none was)
+// and sets BONEU False after the chain, as Calculate First does;
 // --elements then switches the slip-line field's elements BOA1 to BOA11 on; --record also prints each page
 // to a recording sheet and writes its text dump to <form>.txt (only a page whose PDF was written). The
 // decimal sign is the locale's unless
@@ -21,6 +22,7 @@
 #include "pages/QtPageHost.h"
 #include "platform/StderrDialogs.h"
 #include "qtplatform/QtSystemInfo.h"
+#include "shell/ResultsFlag.h"
 
 #include <QApplication>
 #include <QLocale>
@@ -118,10 +120,11 @@ int main(int argc, char** argv) {
     if (!execute(*database, "UPDATE [E1] SET [AKT] = CASE WHEN [ID]=? THEN -1 ELSE 0 END", options->id)) {
         return 1;
     }
-    if (options->fresh &&
-        (!execute(*database, "DELETE FROM [A1] WHERE [ID]=?", options->id) ||
-         !execute(*database, "INSERT INTO [A1] ([ID], [BONEU]) VALUES (?, -1)", options->id))) {
-        return 1;
+    if (options->fresh) {
+        if (auto renewed = shell::ResultsFlag::reset(*database, options->id); !renewed) {
+            std::cerr << "render-pages: " << renewed.error().description << '\n';
+            return 1;
+        }
     }
     // The elements of the slip-line field are switched on before page 1 draws.
     if (options->elements) {
