@@ -18,6 +18,8 @@ namespace {
 // The drawing area on the portrait sheet, mm.
 constexpr double kPrintWidth = 100;
 constexpr double kPrintHeight = 230;
+// The room left around the polygon's extent, as a share of its larger extent.
+constexpr float kSpare = 0.01F;
 
 vb::Status statusOf(const data::Outcome& outcome) {
     if (outcome.failure()) {
@@ -101,6 +103,11 @@ vb::Status ForcePolygonPicture::readForces() {
             m_z = {std::min(m_z[0], zone.z[k]), std::max(m_z[1], zone.z[k])};
         }
     }
+    // One hundredth of the larger extent to spare on every side: a corner on the extent's edge is not lost
+    // to the plot area's clipping of its rounded place.
+    const float spare = kSpare * std::max(m_x[1] - m_x[0], m_z[1] - m_z[0]);
+    m_x = {m_x[0] - spare, m_x[1] + spare};
+    m_z = {m_z[0] - spare, m_z[1] + spare};
     return {};
 }
 

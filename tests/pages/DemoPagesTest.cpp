@@ -29,6 +29,35 @@ namespace {
 
 using drawing::RecordingCanvas;
 
+// The force polygon's drawing area on the printed sheet (left, top, right, bottom): 100 × 230 mm from the
+// corner its title is placed from (11 mm right of it, 3 mm down).
+std::vector<double> forcePolygonArea(const RecordingCanvas& sheet) {
+    for (const auto& op : sheet.ops("text")) {
+        if (op.text == "Krafteck (Resultierende der drei Teilbereiche)") {
+            const double left = op.values[0] - 11;
+            const double top = op.values[1] - 3;
+            return {left, top, left + 100, top + 230};
+        }
+    }
+    return {};
+}
+
+// The forces of the data set's three zones, as page 2 composes them.
+layout::ZoneForces zoneForces(data::Database& db, int id) {
+    layout::ZoneForces f;
+    const auto lines = db.query("SELECT LINIE, PXRES, PZRES FROM A7 WHERE ID = ?", {data::Value(id)});
+    for (const auto& row : lines.value()) {
+        f.line.at(static_cast<std::size_t>(row[0].asInteger())) = {static_cast<float>(row[1].asReal()),
+                                                                   static_cast<float>(row[2].asReal())};
+    }
+    const auto weights = db.query("SELECT I1, GEWICHTX, GEWICHTZ FROM A8 WHERE ID = ?", {data::Value(id)});
+    for (const auto& row : weights.value()) {
+        f.weight.at(static_cast<std::size_t>(row[0].asInteger())) = {static_cast<float>(row[1].asReal()),
+                                                                     static_cast<float>(row[2].asReal())};
+    }
+    return f;
+}
+
 class DemoPagesTest : public ::testing::Test {
 protected:
     DemoPagesTest() : db(createTestDatabase(dir)) {
@@ -67,72 +96,10 @@ protected:
         }
         return sheets;
     }
-    double number(const std::string& sql) {
-        auto rows = db->query(sql);
-        EXPECT_TRUE(rows.ok()) << sql;
-        return rows.ok() && !rows.value().empty() ? rows.value().front().front().asReal() : 0.0;
-    }
-
-    TempDir dir;
-    std::shared_ptr<data::Database> db;
-    platform::ScriptedDialogs dialogs;
-    data::DataContext context;
-    drawing::RecordingPrintTarget recording;
-};
-
-// The clip rectangle the first picture of a printed sheet is drawn in (left, top, right, bottom).
-std::vector<double> firstPictureClip(const RecordingCanvas& sheet) {
-    for (const auto& op : sheet.ops("clip")) {
-        return op.values;
-    }
-    return {};
-}
-
-// The forces of the data set's three zones, as page 2 composes them.
-layout::ZoneForces zoneForces(data::Database& db, int id) {
-    layout::ZoneForces f;
-    const auto lines = db.query("SELECT LINIE, PXRES, PZRES FROM A7 WHERE ID = ?", {data::Value(id)});
-    for (const auto& row : lines.value()) {
-        f.line.at(static_cast<std::size_t>(row[0].asInteger())) = {static_cast<float>(row[1].asReal()),
-                                                                   static_cast<float>(row[2].asReal())};
-    }
-    const auto weights = db.query("SELECT I1, GEWICHTX, GEWICHTZ FROM A8 WHERE ID = ?", {data::Value(id)});
-    for (const auto& row : weights.value()) {
-        f.weight.at(static_cast<std::size_t>(row[0].asInteger())) = {static_cast<float>(row[1].asReal()),
-                                                                     static_cast<float>(row[2].asReal())};
-    }
-    return f;
-}
-
-TEST_F(DemoPagesTest, EverySingleProblemShowsItsNetAndItsWholeForcePolygonAfterCalculateFirst) {
-    for (const int id : {1, 2, 3, 4}) {
-        SCOPED_TRACE("demo data set " + std::to_string(id));
-        calculate(id);
-        pages::HeadlessPageHost host(context, dialogs, {});
-        host.setPrintTarget(&recording);
-        layout::PageRegistry registry(host);
-        pages::addPageContents(registry);
-        const auto sheets = printPages(registry, {"mdiSEITE1", "mdiSEITE2", "mdiSEITE7"});
-        ASSERT_EQ(sheets.count("mdiSEITE1"), 1u);
-        ASSERT_EQ(sheets.count("mdiSEITE2"), 1u);
-
-        // Page 1: the net's lines, at least one segment per net point, and the region boundaries (brown)
-        // where the net has no discontinuity.
-        const RecordingCanvas& page1 = *sheets.at("mdiSEITE1");
-        std::size_t black = 0;
-        std::size_t brown = 0;
-        for (const auto& op : page1.ops("line")) {
-            black += op.style.find("#000000") != std::string::npos ? 1 : 0;
-            brown += op.style.find("#773e24") != std::string::npos ? 1 : 0;
-        }
-        const double points = number("SELECT COUNT(*) FROM A2 WHERE ID = " + std::to_string(id));
-        EXPECT_GE(static_cast<double>(black), points);
-        EXPECT_EQ(brown > 0, number("SELECT DK FROM A5 WHERE ID = " + std::to_string(id)) == 0);
-
-        // Page 2: every edge of every zone drawn at its full length (a clipped edge is shorter) inside the
-        // picture's area, and every edge's label there.
-        const RecordingCanvas& page2 = *sheets.at("mdiSEITE2");
-        const auto clip = firstPictureClip(page2);
+    // Page 2 of data set `id` as printed: every edge of every zone drawn at its full length (a clipped edge
+    // is shorter) inside the picture's area, and every edge's label there.
+    void expectWholeForcePolygon(const RecordingCanvas& page2, int id) {
+        const auto clip = forcePolygonArea(page2);
         ASSERT_EQ(clip.size(), 4u);
         const double scale = number("SELECT MX FROM G0 WHERE IDOBJEKT = 21 AND ID = " + std::to_string(id));
         ASSERT_GT(scale, 0.0);
@@ -164,19 +131,58 @@ TEST_F(DemoPagesTest, EverySingleProblemShowsItsNetAndItsWholeForcePolygonAfterC
             }
         }
         std::size_t shown = 0;
-        for (const auto& op : page2.ops("rtext")) {
-            if (op.text == "G" || op.text == "A" || op.text == "T" || op.text == "R") {
-                EXPECT_TRUE(inside(op.values[0], op.values[1])) << op.str();
-                ++shown;
-            }
-        }
-        for (const auto& op : page2.ops("text")) {
-            if (op.text == "G" || op.text == "A" || op.text == "T" || op.text == "R") {
+        for (const auto& op : page2.ops()) {
+            const bool label = op.text == "G" || op.text == "A" || op.text == "T" || op.text == "R";
+            if ((op.kind == "text" || op.kind == "rtext") && label) {
                 EXPECT_TRUE(inside(op.values[0], op.values[1])) << op.str();
                 ++shown;
             }
         }
         EXPECT_EQ(shown, labels);
+    }
+    double number(const std::string& sql) {
+        auto rows = db->query(sql);
+        EXPECT_TRUE(rows.ok()) << sql;
+        return rows.ok() && !rows.value().empty() ? rows.value().front().front().asReal() : 0.0;
+    }
+
+    TempDir dir;
+    std::shared_ptr<data::Database> db;
+    platform::ScriptedDialogs dialogs;
+    data::DataContext context;
+    drawing::RecordingPrintTarget recording;
+};
+
+TEST_F(DemoPagesTest, EverySingleProblemShowsItsNetAndItsWholeForcePolygonAfterCalculateFirst) {
+    for (const int id : {1, 2, 3, 4}) {
+        SCOPED_TRACE("demo data set " + std::to_string(id));
+        calculate(id);
+        pages::HeadlessPageHost host(context, dialogs, {});
+        host.setPrintTarget(&recording);
+        layout::PageRegistry registry(host);
+        pages::addPageContents(registry);
+        const auto sheets = printPages(registry, {"mdiSEITE1", "mdiSEITE2", "mdiSEITE7"});
+        // A net with a discontinuity has no force polygon page and no region boundaries.
+        const bool DK = number("SELECT COUNT(*) FROM A5 WHERE DK <> 0 AND ID = " + std::to_string(id)) > 0;
+        ASSERT_EQ(sheets.count("mdiSEITE1"), 1u);
+        ASSERT_EQ(sheets.count("mdiSEITE2"), DK ? 0u : 1u);
+
+        // Page 1: the net's lines, at least one segment per net point, and the region boundaries (brown, as
+        // the legend's key line) where the net has no discontinuity.
+        const RecordingCanvas& page1 = *sheets.at("mdiSEITE1");
+        std::size_t black = 0;
+        std::size_t brown = 0;
+        for (const auto& op : page1.ops("line")) {
+            black += op.style.find("#000000") != std::string::npos ? 1 : 0;
+            brown += op.style.find("#773e24") != std::string::npos ? 1 : 0;
+        }
+        const double points = number("SELECT COUNT(*) FROM A2 WHERE ID = " + std::to_string(id));
+        EXPECT_GE(static_cast<double>(black), points);
+        EXPECT_EQ(brown > 1, !DK) << "the legend's key line and the boundaries";
+
+        if (!DK) {
+            expectWholeForcePolygon(*sheets.at("mdiSEITE2"), id);
+        }
 
         // Page 7: no text overprints another.
         ASSERT_EQ(sheets.count("mdiSEITE7"), 1u);
