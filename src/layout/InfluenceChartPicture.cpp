@@ -223,7 +223,7 @@ void InfluenceChartPicture::curves() {
     g.KOORDTRANS(f.XMIN, f.YMAX, left, top);
     g.KOORDTRANS(f.XMAX, f.YMIN, right, bottom);
     std::vector<std::string> labels;
-    std::vector<double> ends; // the device x and y of each labelled curve's last point
+    std::array<std::vector<double>, 2> ends; // device x and y of each labelled curve's left and right end
     for (const PhiPair& pair : m_content.pairs()) {
         const auto r = ratios(pair);
         if (!r) {
@@ -236,24 +236,39 @@ void InfluenceChartPicture::curves() {
             y.push_back((*r)[j]);
         }
         g.POLYGON(x, y, 0, 0, 0, "", 0, 0, false);
-        // The label goes to the curve's right end (its last point, or its first where the angle falls), so
-        // that it lies inside the plot area; a single value (no curve) or a curve whose end the plot area
-        // cuts off gets none.
+        // A single value (no curve) or a curve whose ends the plot area cuts off gets no label.
         if (x.size() < 2) {
             continue;
         }
         const bool rising = x.back() >= x.front();
-        double xp = 0;
-        double yp = 0;
-        if (g.KOORDTRANS(rising ? x.back() : x.front(), rising ? y.back() : y.front(), xp, yp) &&
-            xp >= left - 0.01 && xp <= right + 0.01 && yp >= top - 0.01 && yp <= bottom + 0.01) {
+        std::array<double, 4> at{}; // left x, y, right x, y
+        const bool placed =
+            g.KOORDTRANS(rising ? x.front() : x.back(), rising ? y.front() : y.back(), at[0], at[1]) &&
+            g.KOORDTRANS(rising ? x.back() : x.front(), rising ? y.back() : y.front(), at[2], at[3]);
+        const auto inside = [&](double xp, double yp) {
+            return xp >= left - 0.01 && xp <= right + 0.01 && yp >= top - 0.01 && yp <= bottom + 0.01;
+        };
+        if (placed && inside(at[0], at[1]) && inside(at[2], at[3])) {
             labels.push_back("{g,1}f = " + vb::CStr(m_content.frictionAngles().value(pair.own), decimalSign) +
                              "°");
-            ends.push_back(xp);
-            ends.push_back(yp);
+            for (std::size_t side = 0; side < 2; ++side) {
+                ends[side].push_back(at[2 * side]);
+                ends[side].push_back(at[2 * side + 1]);
+            }
         }
     }
-    curveLabels(labels, ends, top, bottom);
+    // The labels go to the end where the curves lie further apart: where they meet, labels would crowd.
+    const auto spread = [](const std::vector<double>& e) {
+        double lowest = 0;
+        double highest = 0;
+        for (std::size_t k = 1; k < e.size(); k += 2) {
+            lowest = k == 1 ? e[k] : std::min(lowest, e[k]);
+            highest = k == 1 ? e[k] : std::max(highest, e[k]);
+        }
+        return highest - lowest;
+    };
+    const bool atLeft = spread(ends[0]) > spread(ends[1]);
+    curveLabels(labels, ends[atLeft ? 0 : 1], atLeft, top, bottom);
 }
 
 void InfluenceChartPicture::referenceNote() {
@@ -268,14 +283,16 @@ void InfluenceChartPicture::referenceNote() {
 }
 
 void InfluenceChartPicture::curveLabels(const std::vector<std::string>& labels,
-                                        const std::vector<double>& ends, double top, double bottom) {
+                                        const std::vector<double>& ends, bool atLeft, double top,
+                                        double bottom) {
     drawing::clsGRAFIK& g = *m_object.GRAFIK;
     drawing::Canvas* surface = g.EOBJEKT();
     if (labels.empty() || surface == nullptr) {
         return;
     }
-    // Each label ends left of its curve's right end, in a column of labels spaced so that none overlaps
-    // another where the curves meet; a label moved off its curve's end points to it with a short line.
+    // Each label stands inside the plot beside its curve's end (right of a left end, left of a right end),
+    // in a column of labels spaced so that none overlaps another; a label moved off its curve's end points
+    // to it with a short line.
     const double height = surface->textHeight("X") + 0.4;
     std::vector<double> wanted;
     for (std::size_t k = 0; k < labels.size(); ++k) {
@@ -285,9 +302,10 @@ void InfluenceChartPicture::curveLabels(const std::vector<std::string>& labels,
     for (std::size_t k = 0; k < labels.size(); ++k) {
         const double x = ends[2 * k];
         const double y = ends[2 * k + 1];
-        g.TEXT(x - kLabelGap, centres[k], labels[k], 0, 0, 2, 1);
+        const double side = atLeft ? 1.0 : -1.0;
+        g.TEXT(x + side * kLabelGap, centres[k], labels[k], 0, 0, atLeft ? 0 : 2, 1);
         if (std::abs(centres[k] - y) > height / 2) {
-            g.LINIE(x - kLabelGap + 0.5, centres[k], x, y, std::nullopt, 1);
+            g.LINIE(x + side * (kLabelGap - 0.5), centres[k], x, y, std::nullopt, 1);
         }
     }
 }
