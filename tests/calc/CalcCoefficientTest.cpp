@@ -134,29 +134,36 @@ TEST_F(CalcCoefficients, HBExactlyAtABoundaryPointTakesItsStress) {
 }
 
 TEST_F(CalcCoefficients, HBBeyondTheNetIsReportedWithHowToReachItAndLeavesTheWeightCoefficientNull) {
+    // A wall reaches down (the depth of its deepest boundary-2 point), a footing along its base (the
+    // distance of its furthest boundary-2 point from the edge).
     struct Case {
         int SPRACHE;
-        const char* hint; // the added line up to the length the net reached
+        int PTYP;
+        const char* reach; // the length the net reached, from its boundary-2 points
+        const char* hint;  // the added line up to that length
     };
-    const Case cases[] = {
-        {3,
-         "Damit HB erreicht wird, muss der erste Rand länger sein: mehr Punkte ANI oder ein größerer Abstand "
-         "DEL (das Netz reicht bis "},
-        {1, "To reach HB the first boundary must be longer: more points ANI or a larger spacing DEL (the net "
-            "reaches "},
-    };
+    const char* const wall = "SELECT MAX(A2.Z) FROM A3 JOIN A2 ON A2.J = A3.J";
+    const char* const footing = "SELECT MAX(-A2.X) FROM A3 JOIN A2 ON A2.J = A3.J";
+    const char* const german =
+        "Damit HB erreicht wird, muss der erste Rand länger sein: mehr Punkte ANI oder ein "
+        "größerer Abstand DEL (das Netz reicht bis ";
+    const char* const english = "To reach HB the first boundary must be longer: more points ANI or a larger "
+                                "spacing DEL (the net reaches ";
+    const Case cases[] = {{3, 1, wall, german}, {1, 1, wall, english}, {3, 3, footing, german}};
     set("E3", "GAZ", 20);
     set("E2", "HB", 100);
     for (const auto& c : cases) {
-        SCOPED_TRACE(c.SPRACHE);
+        SCOPED_TRACE(testing::Message() << "SPRACHE " << c.SPRACHE << ", PTYP " << c.PTYP);
         SPRACHE = c.SPRACHE;
+        set("E2", "PTYP", c.PTYP);
+        set("E2", "AL", c.PTYP == 3 ? -90 : 0);
         const std::string first = "HB so gewählt, dass Berechnung von NGA nicht möglich ist.\n";
         dialogs.expectMessage(first + c.hint, Ok::Ok);
         ASSERT_TRUE(calculate());
-        // The depth of the net's deepest boundary-2 point.
-        const double depth = value("SELECT MAX(A2.Z) FROM A3 JOIN A2 ON A2.J = A3.J");
-        EXPECT_GT(depth, 0.0);
-        EXPECT_EQ(dialogs.shown().back().text, first + c.hint + vb::CStr(vb::Round(depth, 2), ',') + " m).");
+        const double reached = value(c.reach);
+        EXPECT_GT(reached, 0.0);
+        EXPECT_EQ(dialogs.shown().back().text,
+                  first + c.hint + vb::CStr(vb::Round(reached, 2), ',') + " m).");
         EXPECT_EQ(dialogs.shown().back().buttons, platform::MsgButtons::OkCancel);
         EXPECT_TRUE(rows("SELECT KGA FROM A5 WHERE ID=1").at(0).at(0).isNull());
         EXPECT_NE(a5("KV"), 0.0) << "the other coefficients are computed";
