@@ -15,13 +15,12 @@ double NetSolver::p2(int i) {
 std::string NetSolver::hbHint(double reached) const {
     const std::string length = m_services.numberText(vb::Round(reached, 2));
     if (m_services.SPRACHE == 1) {
-        return "To reach HB the first boundary must be longer: more points ANI or a larger spacing DEL (the "
-               "net reaches " +
+        return "To reach HB the first boundary must be longer: more points ANI or a larger spacing DEL "
+               "(the net reaches " +
                length + " m).";
     }
     return "Damit HB erreicht wird, muss der erste Rand länger sein: mehr Punkte ANI oder ein größerer "
-           "Abstand "
-           "DEL (das Netz reicht bis " +
+           "Abstand DEL (das Netz reicht bis " +
            length + " m).";
 }
 
