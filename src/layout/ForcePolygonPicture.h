@@ -5,6 +5,8 @@
 #include "vb/Status.h"
 
 #include <array>
+#include <utility>
+#include <vector>
 
 namespace layout {
 
@@ -36,8 +38,13 @@ private:
     // right, top, bottom); 0 when the margins leave no room.
     double fittingScale(double width, double height, const std::array<float, 4>& margins) const;
     void frame();
+    // The edges with their labels, and the zone numbers: each text at the first of its places that keeps
+    // clear of the texts drawn before it.
     void edges();
     void zoneNumbers();
+    std::pair<double, double> freePlace(const std::vector<std::pair<double, double>>& candidates,
+                                        double clearance);
+    double labelClearance() const;
     void title();
 
     PageForm& m_page;
@@ -48,6 +55,8 @@ private:
     std::array<ForcePolygon, 3> m_zones{};
     std::array<float, 2> m_x{}; // lowest and highest x
     std::array<float, 2> m_z{}; // lowest and highest z
+    // The device places of the texts drawn so far in this draw.
+    std::vector<std::pair<double, double>> m_placed;
 };
 
 } // namespace layout

@@ -1,6 +1,7 @@
 // Every demo data set calculated as Calculate First does it (its A1 row renewed, then the calculation) and
 // its pages printed to a recording target: the slip-line field shows its net, the force polygon lies whole
-// inside its area with every labelled edge, and no two texts of the summary page or page 9 overprint.
+// inside its area with every labelled edge, and no two texts of the force polygon, the summary page or
+// pages 8 and 9 overprint.
 #include "calc/CalcServices.h"
 #include "calc/DatabaseCalcStore.h"
 #include "calc/clsBERECHNEN.h"
@@ -182,6 +183,8 @@ TEST_F(DemoPagesTest, EverySingleProblemShowsItsNetAndItsWholeForcePolygonAfterC
 
         if (!DK) {
             expectWholeForcePolygon(*sheets.at("mdiSEITE2"), id);
+            const auto overlaps = overlappingTextRuns(*sheets.at("mdiSEITE2"));
+            EXPECT_TRUE(overlaps.empty()) << describe(overlaps);
         }
 
         // Page 7: no text overprints another.
