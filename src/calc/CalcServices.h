@@ -20,6 +20,8 @@ struct CalcServices {
     platform::ProgressSink& progress;
     // The user's decimal sign, used wherever a message joins a number into its text.
     std::string decimalSign = ",";
+    // The run's language (SPRACHE): 1 English, any other value German.
+    int SPRACHE = 3;
 
     // A Double as a text join shows it ("zuch = " & ZUCH): vb::CStr with the run's decimal sign.
     std::string numberText(double x) const;

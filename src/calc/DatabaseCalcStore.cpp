@@ -474,10 +474,18 @@ bool DatabaseCalcStore::writeResultBoolean(std::string_view column, bool value) 
     return upsert("A5", {}, {}, {std::string(column)}, {data::Value::boolean(value)}, isNew(Fresh::A5, 0, 0));
 }
 
-bool DatabaseCalcStore::writeGridPoint(int I1, int I2, double PH, float V, float KGA, float KV, float KAC) {
+bool DatabaseCalcStore::writeResultNull(std::string_view column) {
+    if (!isName(column)) {
+        return writeFailed("A5", std::string(column), data::Value());
+    }
+    return upsert("A5", {}, {}, {std::string(column)}, {data::Value()}, isNew(Fresh::A5, 0, 0));
+}
+
+bool DatabaseCalcStore::writeGridPoint(int I1, int I2, double PH, float V, std::optional<float> KGA, float KV,
+                                       float KAC) {
     return upsert("A10", {"I1", "I2"}, {I1, I2}, {"PH", "V", "KGA", "KV", "KAC"},
-                  {PH, static_cast<double>(V), static_cast<double>(KGA), static_cast<double>(KV),
-                   static_cast<double>(KAC)},
+                  {PH, static_cast<double>(V), KGA ? data::Value(static_cast<double>(*KGA)) : data::Value(),
+                   static_cast<double>(KV), static_cast<double>(KAC)},
                   isNew(Fresh::A10, I1, I2));
 }
 

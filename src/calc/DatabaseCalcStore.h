@@ -61,7 +61,9 @@ public:
     bool writeResultDouble(std::string_view column, double value) override;
     bool writeResultInteger(std::string_view column, int value) override;
     bool writeResultBoolean(std::string_view column, bool value) override;
-    bool writeGridPoint(int I1, int I2, double PH, float V, float KGA, float KV, float KAC) override;
+    bool writeResultNull(std::string_view column) override;
+    bool writeGridPoint(int I1, int I2, double PH, float V, std::optional<float> KGA, float KV,
+                        float KAC) override;
 
 private:
     // The first value of the selection; nothing for a missing row or Null. False after the message.

@@ -12,7 +12,9 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <span>
+#include <string>
 
 namespace calc {
 
@@ -31,8 +33,10 @@ private:
 struct NetResults {
     // A stress discontinuity replaced the central fan.
     bool DK = false;
-    // The coefficients, for a grid point of a parameter study (BVERF 1 or 2).
-    float KGA = 0, KV = 0, KAC = 0;
+    // The coefficients, for a grid point of a parameter study (BVERF 1 or 2). KGA is missing where the net
+    // did not reach HB: it could not be computed.
+    std::optional<float> KGA = 0.0F;
+    float KV = 0, KAC = 0;
 };
 
 // NETZBERECHNUNG: the slip-line net of every substructure of a data set by the static method of
@@ -179,6 +183,9 @@ private:
     double P2RV = 0, X2RV = 0, Z2RV = 0;
     double E = 0, EHB = 0, PHB = 0, P2R1 = 0;
     bool HBERREICHT = false;
+    // The line the message on an unreached HB adds: how to reach it, with the length `reached` the net
+    // reached along boundary 2, in the run's language.
+    std::string hbHint(double reached) const;
     int NDISK = 0;
     // The discontinuity's state between substructures (its direction and end-point index).
     DiskontinuitaetState m_disk;

@@ -12,10 +12,13 @@ void NetSolver::coefficients() {
     if (c.BVERF == 0) {
         m_store.writeBlockEnd(JLAST, ILAST);
     }
+    // With weight the coefficient comes from the walk down to HB: a net that did not reach HB gives none.
+    const bool weighted = c.GAZ > 0.00001;
     double KGA = 0;
-    if (HBERREICHT && c.GAZ > 0.00001) {
+    if (HBERREICHT && weighted) {
         KGA = 2 * (EHB - P2R1 * c.HB) / (c.HB * c.HB * c.GAZ);
     }
+    const bool KGAComputed = HBERREICHT || !weighted;
     double KCAC = 0, KCAF = 0, KC2P = 0, KV = 0;
     const double P = checkedDiv(c.A1R, m_cosDe1);
     const double ab = alpha - beta;
@@ -101,7 +104,11 @@ void NetSolver::coefficients() {
     if (c.BVERF == 0) {
         auto& store = m_store;
         store.writeResultDouble("E", E);
-        store.writeResultDouble("KGA", KGA);
+        if (KGAComputed) {
+            store.writeResultDouble("KGA", KGA);
+        } else {
+            store.writeResultNull("KGA");
+        }
         store.writeResultDouble("KV", kvOut);
         store.writeResultDouble("KCAC", KCAC);
         store.writeResultDouble("KCAF", KCAF);
@@ -109,7 +116,7 @@ void NetSolver::coefficients() {
         store.writeResultDouble("MAXDECH", m_check.MAXDECH);
         store.writeResultInteger("Y", m_check.YMAX);
     } else if (c.BVERF == 1 || c.BVERF == 2) {
-        m_results.KGA = static_cast<float>(KGA);
+        m_results.KGA = KGAComputed ? std::optional<float>(static_cast<float>(KGA)) : std::nullopt;
         m_results.KV = static_cast<float>(kvOut);
         m_results.KAC = static_cast<float>(KCAC);
     }

@@ -12,6 +12,18 @@ double NetSolver::p2(int i) {
     return std::sqrt(SI2R(i) * SI2R(i) + TA2R(i) * TA2R(i)) * VORZEICHEN(SI2R(i));
 }
 
+std::string NetSolver::hbHint(double reached) const {
+    const std::string length = m_services.numberText(vb::Round(reached, 2));
+    if (m_services.SPRACHE == 1) {
+        return "To reach HB the first boundary must be longer: more points ANI or a larger spacing DEL "
+               "(the net reaches " +
+               length + " m).";
+    }
+    return "Damit HB erreicht wird, muss der erste Rand länger sein: mehr Punkte ANI oder ein größerer "
+           "Abstand DEL (das Netz reicht bis " +
+           length + " m).";
+}
+
 // The end of substructure k: the walk along boundary 2 down to HB (the force EHB above HB and the stress PHB
 // at HB, for the weight coefficient), the coupling points to the next substructure and the hand-over of the
 // E line as its V line.
@@ -53,7 +65,10 @@ NetSolver::EndStep NetSolver::substructureEnd() {
         EHB += dE;
     }
     if (!HBERREICHT && NST == c.ANZKZ) {
-        if (!ask("HB so gewählt, dass Berechnung von NGA nicht möglich ist.")) {
+        // How far boundary 2 reached: the depth of its last point for a wall, its distance from the
+        // footing's edge for a footing.
+        const double reached = c.PTYP == 1 || c.PTYP == 2 ? ZK(ani) : -XK(ani);
+        if (!ask("HB so gewählt, dass Berechnung von NGA nicht möglich ist.\n" + hbHint(reached))) {
             return EndStep::End;
         }
     }

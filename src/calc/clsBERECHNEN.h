@@ -7,6 +7,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -46,12 +47,11 @@ public:
     // Results: a stress discontinuity replaced the central fan (stays set for the instance's life), and
     // the coefficients of the grid point just computed in a parameter study.
     bool DK = false;
-    float KGA = 0, KV = 0, KAC = 0;
+    std::optional<float> KGA = 0.0F;
+    float KV = 0, KAC = 0;
     // The change-of-direction check of the nets; a question answered OK is not asked again in this
     // calculation.
     DirectionCheck directionCheck;
-    // The language of the input check's messages (1 English, any other value German), the run's SPRACHE.
-    int SPRACHE = 3;
 
 private:
     // Moves the progress bar to `value`.
@@ -59,7 +59,8 @@ private:
 
     bool readInputs();
     // The input check: refuses what the net cannot compute soundly, with a message naming the field as the
-    // input window labels it (in the language SPRACHE), its value and the reason; it changes no row.
+    // input window labels it (in the run's language, the services' SPRACHE), its value and the reason; it
+    // changes no row.
     bool checkInputs();
     bool checkStoredInputs();
     bool checkCodes();

@@ -34,12 +34,12 @@ std::string clsBERECHNEN::number(double x) const {
 }
 
 std::string clsBERECHNEN::field(const char* table, const char* column, int k) const {
-    return InputFieldNames::name(table, column, SPRACHE, k > 0 ? k - 1 : -1);
+    return InputFieldNames::name(table, column, m_services.SPRACHE, k > 0 ? k - 1 : -1);
 }
 
 bool clsBERECHNEN::impossible(const std::string& german, const std::string& english) {
-    const std::string text =
-        SPRACHE == 1 ? "Calculation not possible: " + english : "Berechnung nicht möglich: " + german;
+    const std::string text = m_services.SPRACHE == 1 ? "Calculation not possible: " + english
+                                                     : "Berechnung nicht möglich: " + german;
     m_services.dialogs.messageBox(text, platform::MsgButtons::Ok, platform::MsgIcon::Exclamation,
                                   kSolverTitle);
     return false;
@@ -165,13 +165,14 @@ bool clsBERECHNEN::checkInputs() {
         return false;
     }
     if (ANZKZ < 1) {
-        return impossible("die Tabelle " + gridName(SPRACHE) + " hat keine Zeile.",
-                          "the table " + gridName(SPRACHE) + " has no row.");
+        return impossible("die Tabelle " + gridName(m_services.SPRACHE) + " hat keine Zeile.",
+                          "the table " + gridName(m_services.SPRACHE) + " has no row.");
     }
     if (KZMIN != 1 || KZMAX != ANZKZ) {
-        return impossible(
-            "die Zeilen der Tabelle " + gridName(SPRACHE) + " sind nicht lückenlos ab 0 nummeriert.",
-            "the rows of the table " + gridName(SPRACHE) + " are not numbered from 0 without gaps.");
+        return impossible("die Zeilen der Tabelle " + gridName(m_services.SPRACHE) +
+                              " sind nicht lückenlos ab 0 nummeriert.",
+                          "the rows of the table " + gridName(m_services.SPRACHE) +
+                              " are not numbered from 0 without gaps.");
     }
     // Later substructures are computed only for a soil with weight.
     const int computed = GAZ < 0.00001 ? 1 : ANZKZ;

@@ -8,6 +8,9 @@
 
 namespace layout {
 
+// What a page shows in place of a value the calculation could not compute.
+inline constexpr const char* kNotComputed = "–";
+
 // One cell of a drawn table, as the pages hand it over: Empty (a blank cell), Null, a Single or Double
 // number, or a text in the brace markup. Singles and Doubles stay apart because a number is formatted with
 // the significant digits of its own type (a Single 2.675 shows as "2.68" with "0.00").

@@ -53,7 +53,7 @@ constexpr double kAngleWidth = 15;
 constexpr double kERL = 2.5;
 constexpr double kERO = 10;
 constexpr double kERZ = 1.5;
-constexpr double kEZH = 3.5;
+constexpr double kEZH = kCoefficientRowHeight;
 constexpr double kERU = 2;
 // The outer frame stands 0.5 mm outside the columns.
 constexpr double kFrame = 0.5;
@@ -122,7 +122,7 @@ TableBlock CoefficientGridPage::body(const Piece& piece) const {
             for (std::size_t k = 0; k < piece.columns; ++k) {
                 const std::size_t j = piece.firstColumn + k;
                 if (j < stored && j < row.size()) {
-                    b(k + 2, r + line) = row[j];
+                    b(k + 2, r + line) = coefficientCell(row[j]);
                 }
             }
         }

@@ -3,6 +3,8 @@
 #include "data/clsDATEN.h"
 
 #include <algorithm>
+#include <cmath>
+#include <limits>
 
 namespace layout {
 
@@ -57,6 +59,7 @@ vb::Status readCoefficientGrid(data::clsDATEN& A10, bool firstAngleOnly, Coeffic
     std::int16_t count = 0;
     grid = CoefficientGrid{};
     A10.INDEX(mini, grid.I1MAX, count, data::Keys("I1"));
+    grid.stored = count > 0;
     if (!firstAngleOnly) {
         A10.INDEX(mini, grid.I2MAX, count, data::Keys("I2"));
     }
@@ -76,8 +79,14 @@ vb::Status readCoefficientGrid(data::clsDATEN& A10, bool firstAngleOnly, Coeffic
         for (std::int16_t j = 0; j <= grid.I2MAXPH[r]; ++j) {
             const auto c = static_cast<std::size_t>(j);
             const data::Keys keys("I1", index(i), "I2", index(j));
-            if (auto s = readStatus(A10.DTVS("KGA", grid.KGA[r][c], keys)); !s)
+            bool missing = false;
+            if (auto s = storedNull(A10, "KGA", keys, missing); !s)
                 return s;
+            if (missing) {
+                grid.KGA[r][c] = std::numeric_limits<float>::quiet_NaN();
+            } else if (auto s = readStatus(A10.DTVS("KGA", grid.KGA[r][c], keys)); !s) {
+                return s;
+            }
             if (auto s = readStatus(A10.DTVS("KV", grid.KV[r][c], keys)); !s)
                 return s;
             if (auto s = readStatus(A10.DTVS("KAC", grid.KAC[r][c], keys)); !s)
@@ -88,6 +97,20 @@ vb::Status readCoefficientGrid(data::clsDATEN& A10, bool firstAngleOnly, Coeffic
         }
     }
     return {};
+}
+
+vb::Status storedNull(data::clsDATEN& table, const std::string& column, const data::Keys& keys, bool& null) {
+    // The reads of the access class give 0 for a Null: the record set keeps it.
+    auto selection = table.DT(column, keys);
+    if (!selection) {
+        return selection.error();
+    }
+    null = !(*selection).empty() && (*selection).rows.front().front().isNull();
+    return {};
+}
+
+CellValue coefficientCell(float value) {
+    return std::isnan(value) ? CellValue(kNotComputed) : CellValue(value);
 }
 
 vb::Status readStatus(const data::Outcome& read) {

@@ -1,14 +1,17 @@
 #pragma once
 
+#include "layout/CellValue.h"
 #include "vb/Status.h"
 
 #include <cstddef>
 #include <cstdint>
 #include <functional>
+#include <string>
 #include <vector>
 
 namespace data {
 class clsDATEN;
+class Keys;
 class Outcome;
 } // namespace data
 
@@ -31,10 +34,13 @@ vb::Status readVariedAngle(data::clsDATEN& E2, std::int16_t VAR, StudyRange& ran
 vb::Status readFrictionAngles(data::clsDATEN& E3, StudyRange& range);
 
 // The coefficients a study stored in A10 for one data set: per friction-angle step I1 (0 … I1MAX) the
-// angle steps I2 (0 … I2MAXPH(I1)) with KGA, KV and KAC. Entries without a row hold 0.
+// angle steps I2 (0 … I2MAXPH(I1)) with KGA, KV and KAC. Entries without a row hold 0; a KGA the calculation
+// could not compute (Null: the net did not reach HB) holds NaN.
 struct CoefficientGrid {
     std::int16_t I1MAX = 0;
     std::int16_t I2MAX = 0;
+    // Whether the data set has any A10 row: a study never calculated has none.
+    bool stored = false;
     std::vector<std::int16_t> I2MAXPH;
     std::vector<std::vector<float>> KGA;
     std::vector<std::vector<float>> KV;
@@ -55,6 +61,13 @@ struct StudyInput {
     StudyRange phi;
 };
 vb::Status readStudyInput(data::clsDATEN& E2, data::clsDATEN& E3, StudyInput& input);
+
+// Whether the first row of the selection holds Null in `column` (false without a row): a result the
+// calculation could not compute.
+vb::Status storedNull(data::clsDATEN& table, const std::string& column, const data::Keys& keys, bool& null);
+
+// The table cell of a coefficient: the number, or "–" for one that could not be computed (NaN).
+CellValue coefficientCell(float value);
 
 // A read's untrapped failure as a status (True and False after the read's own message are no failure).
 vb::Status readStatus(const data::Outcome& read);

@@ -66,7 +66,7 @@ void drawCoefficientTable(clsTABELLE& t, StepRunner& steps, double ERU, const Co
     t.ERO(10);
     t.ERU(ERU);
     t.ERZ(1.5);
-    t.EZH(3.5);
+    t.EZH(kCoefficientRowHeight);
     steps([&]() -> vb::Status {
         lists.apply(t);
         return {};

@@ -36,6 +36,10 @@ std::string coefficientStem(std::int16_t PTYP);
 // Draws a coefficient table: margins (ERO 10, ERU `ERU`, ERZ 1.5, EZH 3.5 mm), the lists, header and body in
 // Arial 8 with the thinnest black line, then the title (none when empty) in Arial 9; each failing step
 // through `steps`.
+// The coefficient tables' row height: high enough that a label's subscript keeps clear of the next row's
+// text.
+inline constexpr double kCoefficientRowHeight = 3.7;
+
 void drawCoefficientTable(clsTABELLE& t, StepRunner& steps, double ERU, const ColumnLists& lists,
                           TableBlock& header, TableBlock& body, const std::string& title);
 

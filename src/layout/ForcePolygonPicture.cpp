@@ -1,11 +1,14 @@
 #include "layout/ForcePolygonPicture.h"
 
 #include "data/clsDATEN.h"
+#include "drawing/Canvas.h"
 #include "layout/DrawingObjectRow.h"
 #include "layout/PageForm.h"
 #include "layout/PolygonCentroid.h"
+#include "vb/VbMath.h"
 
 #include <algorithm>
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -16,6 +19,10 @@ namespace {
 // The drawing area on the portrait sheet, mm.
 constexpr double kPrintWidth = 100;
 constexpr double kPrintHeight = 230;
+// The room left around the polygon's extent, as a share of its larger extent.
+constexpr float kSpare = 0.01F;
+// One degree in radians, as the drawing object turns a polygon's labels.
+constexpr double kDegree = 0.017453292;
 
 vb::Status statusOf(const data::Outcome& outcome) {
     if (outcome.failure()) {
@@ -52,6 +59,9 @@ void ForcePolygonPicture::draw() {
     m_steps.always([&] { prepareObject(); });
     // Without any force (a data set not calculated) there is no extent to fit a scale to: only the title.
     if (m_x[0] != m_x[1] || m_z[0] != m_z[1]) {
+        if (m_first) {
+            m_steps([&] { return fitScale(); });
+        }
         m_steps.always([&] { frame(); });
         m_steps.always([&] { edges(); });
         m_steps.always([&] { zoneNumbers(); });
@@ -96,6 +106,11 @@ vb::Status ForcePolygonPicture::readForces() {
             m_z = {std::min(m_z[0], zone.z[k]), std::max(m_z[1], zone.z[k])};
         }
     }
+    // One hundredth of the larger extent to spare on every side: a corner on the extent's edge is not lost
+    // to the plot area's clipping of its rounded place.
+    const float spare = kSpare * std::max(m_x[1] - m_x[0], m_z[1] - m_z[0]);
+    m_x = {m_x[0] - spare, m_x[1] + spare};
+    m_z = {m_z[0] - spare, m_z[1] + spare};
     return {};
 }
 
@@ -134,6 +149,44 @@ void ForcePolygonPicture::prepareObject() {
     g.SCHRIFTEINSTELLUNGEN("", 0, false, false, false, 0);
 }
 
+vb::Status ForcePolygonPicture::fitScale() {
+    data::clsDATEN* g0 = m_page.table("G0");
+    if (g0 == nullptr) {
+        return noTable();
+    }
+    const data::Keys row21{"IDOBJEKT", std::int16_t{kObject}};
+    std::array<float, 4> margins{}; // left, right, top, bottom
+    const char* const columns[] = {"RL", "RR", "RO", "RU"};
+    for (std::size_t i = 0; i < margins.size(); ++i) {
+        if (auto s = statusOf(g0->DTVS(columns[i], margins[i], row21)); !s) {
+            return s;
+        }
+    }
+    const drawing::Canvas& screen = m_page.window().pictureSurface(0);
+    const double scale = std::max(fittingScale(screen.width(), screen.height(), margins),
+                                  fittingScale(kPrintWidth, kPrintHeight, margins));
+    // No extent or no room: the frame fits a scale of its own.
+    if (!(scale > 0) || !std::isfinite(scale)) {
+        return {};
+    }
+    for (const char* column : {"MX", "MY"}) {
+        if (auto s = statusOf(g0->DVTS(column, static_cast<float>(scale), row21)); !s) {
+            return s;
+        }
+    }
+    return {};
+}
+
+double ForcePolygonPicture::fittingScale(double width, double height,
+                                         const std::array<float, 4>& margins) const {
+    const double w = width - margins[0] - margins[1];
+    const double h = height - margins[2] - margins[3];
+    if (w <= 0 || h <= 0) {
+        return 0;
+    }
+    return std::max((static_cast<double>(m_x[1]) - m_x[0]) / w, (static_cast<double>(m_z[1]) - m_z[0]) / h);
+}
+
 void ForcePolygonPicture::frame() {
     if (m_first) {
         m_object.GRAFIK->SKALEN(-1, {m_x[0], m_x[1]}, {m_z[0], m_z[1]});
@@ -144,18 +197,57 @@ void ForcePolygonPicture::frame() {
 
 void ForcePolygonPicture::edges() {
     drawing::clsGRAFIK& g = *m_object.GRAFIK;
+    m_placed.clear();
+    const double clearance = labelClearance();
     for (std::size_t k = 0; k < 4; ++k) {
         for (const auto& zone : m_zones) {
             g.LINIENEINSTELLUNGEN(0, 0, forceColour(zone.colour[k]));
-            g.POLYGON({zone.x[k], zone.x[k + 1]}, {zone.z[k], zone.z[k + 1]}, 4, 7, 0, zone.label[k], 10, 1,
-                      false);
+            g.POLYGON({zone.x[k], zone.x[k + 1]}, {zone.z[k], zone.z[k + 1]}, 4, 7, 0, "", 10, 1, false);
+            if (zone.label[k].empty()) {
+                continue;
+            }
+            double xa = 0, ya = 0, xb = 0, yb = 0;
+            if (!g.KOORDTRANS(zone.x[k], zone.z[k], xa, ya) ||
+                !g.KOORDTRANS(zone.x[k + 1], zone.z[k + 1], xb, yb)) {
+                continue;
+            }
+            // Along the edge, turned with it, at its middle or, where another text stands there, the nearest
+            // free place towards its ends.
+            int angle = 90;
+            if (xb != xa) {
+                angle = static_cast<int>(vb::roundHalfEven(std::atan((ya - yb) / (xb - xa)) / kDegree));
+            }
+            const auto at = [&](double t) { return std::pair{xa + t * (xb - xa), ya + t * (yb - ya)}; };
+            const auto [x, y] = freePlace({at(0.5), at(0.35), at(0.65), at(0.2), at(0.8)}, clearance);
+            g.TEXT(x, y, zone.label[k], 0, angle, 1, 2);
         }
     }
+}
+
+std::pair<double, double>
+ForcePolygonPicture::freePlace(const std::vector<std::pair<double, double>>& candidates, double clearance) {
+    const auto free = [&](const std::pair<double, double>& p) {
+        return std::none_of(m_placed.begin(), m_placed.end(), [&](const std::pair<double, double>& q) {
+            return std::hypot(p.first - q.first, p.second - q.second) < clearance;
+        });
+    };
+    const auto found = std::find_if(candidates.begin(), candidates.end(), free);
+    const std::pair<double, double> place = found != candidates.end() ? *found : candidates.front();
+    m_placed.push_back(place);
+    return place;
+}
+
+double ForcePolygonPicture::labelClearance() const {
+    // Two texts whose anchors lie a text height and a half apart do not meet: a label is one letter, a
+    // zone number one digit.
+    const drawing::Canvas* surface = m_object.GRAFIK->EOBJEKT();
+    return surface != nullptr ? 1.5 * surface->textHeight("X") : 5.0;
 }
 
 void ForcePolygonPicture::zoneNumbers() {
     drawing::clsGRAFIK& g = *m_object.GRAFIK;
     g.SCHRIFTEINSTELLUNGEN("Arial", 11, false, false, false, 0);
+    const double clearance = labelClearance();
     for (std::size_t n = 0; n < m_zones.size(); ++n) {
         const ForcePolygon& zone = m_zones[n];
         std::vector<float> x(zone.x.begin(), zone.x.end());
@@ -166,9 +258,35 @@ void ForcePolygonPicture::zoneNumbers() {
         float xs = 0;
         float zs = 0;
         // A zone without area has no centroid and shows no number.
-        if (SCHWERPUNKT(x, z, area, 5, xs, zs)) {
-            g.TEXT(xs, zs, std::to_string(n + 1), 1, 0, 1, 1);
+        if (!SCHWERPUNKT(x, z, area, 5, xs, zs)) {
+            continue;
         }
+        // At the centroid or, where a label stands there, part of the way towards one of the corners; a zone
+        // too small to hold it clear of its labels gets it just beside them.
+        std::vector<std::pair<double, double>> candidates;
+        double xc = 0;
+        double yc = 0;
+        if (!g.KOORDTRANS(xs, zs, xc, yc)) {
+            continue;
+        }
+        candidates.emplace_back(xc, yc);
+        for (const double t : {0.35, 0.6}) {
+            for (std::size_t k = 0; k < 4; ++k) {
+                double xv = 0;
+                double yv = 0;
+                if (g.KOORDTRANS(zone.x[k], zone.z[k], xv, yv)) {
+                    candidates.emplace_back(xc + t * (xv - xc), yc + t * (yv - yc));
+                }
+            }
+        }
+        for (const double r : {1.0, 1.5, 2.0, 3.0}) {
+            for (int direction = 0; direction < 8; ++direction) {
+                const double a = direction * 45 * kDegree;
+                candidates.emplace_back(xc + r * clearance * std::cos(a), yc + r * clearance * std::sin(a));
+            }
+        }
+        const auto [xp, yp] = freePlace(candidates, clearance);
+        g.TEXT(xp, yp, std::to_string(n + 1), 0, 0, 1, 1);
     }
 }
 

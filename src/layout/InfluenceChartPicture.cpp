@@ -1,12 +1,15 @@
 #include "layout/InfluenceChartPicture.h"
 
 #include "data/clsDATEN.h"
+#include "drawing/Canvas.h"
 #include "layout/DrawingObjectRow.h"
 #include "layout/InfluenceCoefficientPage.h"
+#include "layout/LabelSpreading.h"
 #include "layout/PageForm.h"
 #include "vb/VbConvert.h"
 
 #include <array>
+#include <cmath>
 #include <initializer_list>
 
 namespace layout {
@@ -35,6 +38,9 @@ const std::array<const char*, 3> kFactorTitles = {"Wichte {g,1}g", "Überlagerun
 const std::array<const char*, 3> kFactorSubscripts = {"{gt,1}g", "{t,1}q", "{t,1}c"};
 const std::array<const char*, 3> kAngleTitles = {"{g,1}a [°]", "{g,1}b [°]", "{g,1}d'{t,1}s [°]"};
 const std::array<const char*, 3> kAngleLetters = {"t", "g", "i"};
+
+// The gap between a curve's last point and the end of its label, mm.
+constexpr double kLabelGap = 2;
 
 bool inRange(std::int16_t v) {
     return v >= 0 && v <= 2;
@@ -103,7 +109,11 @@ void InfluenceChartPicture::draw() {
     m_steps.always([&] { prepareObject(); });
     m_steps.always([&] { frame(); });
     m_steps.always([&] { title(); });
-    m_steps.always([&] { curves(); });
+    if (m_content.referenceNote().empty()) {
+        m_steps.always([&] { curves(); });
+    } else {
+        m_steps.always([&] { referenceNote(); });
+    }
 }
 
 vb::Status InfluenceChartPicture::readFactor() {
@@ -207,6 +217,13 @@ void InfluenceChartPicture::curves() {
     g.SCHRIFTEINSTELLUNGEN("Arial", 8, false, false, false, 0);
     const StudyRange& angle = m_content.variedAngle();
     const char decimalSign = m_page.factory().decimalSign();
+    // The plot area in device mm.
+    const drawing::clsGRAFIK::Frame& f = g.frame();
+    double left = 0, top = 0, right = 0, bottom = 0;
+    g.KOORDTRANS(f.XMIN, f.YMAX, left, top);
+    g.KOORDTRANS(f.XMAX, f.YMIN, right, bottom);
+    std::vector<std::string> labels;
+    std::array<std::vector<double>, 2> ends; // device x and y of each labelled curve's left and right end
     for (const PhiPair& pair : m_content.pairs()) {
         const auto r = ratios(pair);
         if (!r) {
@@ -218,9 +235,78 @@ void InfluenceChartPicture::curves() {
             x.push_back(angle.value(static_cast<int>(j)));
             y.push_back((*r)[j]);
         }
-        const std::string label =
-            "{g,1}f = " + vb::CStr(m_content.frictionAngles().value(pair.own), decimalSign) + "°";
-        g.POLYGON(x, y, 0, 0, 0, label, 0, 0, false);
+        g.POLYGON(x, y, 0, 0, 0, "", 0, 0, false);
+        // A single value (no curve) or a curve whose ends the plot area cuts off gets no label.
+        if (x.size() < 2) {
+            continue;
+        }
+        const bool rising = x.back() >= x.front();
+        std::array<double, 4> at{}; // left x, y, right x, y
+        const bool placed =
+            g.KOORDTRANS(rising ? x.front() : x.back(), rising ? y.front() : y.back(), at[0], at[1]) &&
+            g.KOORDTRANS(rising ? x.back() : x.front(), rising ? y.back() : y.front(), at[2], at[3]);
+        const auto inside = [&](double xp, double yp) {
+            return xp >= left - 0.01 && xp <= right + 0.01 && yp >= top - 0.01 && yp <= bottom + 0.01;
+        };
+        if (placed && inside(at[0], at[1]) && inside(at[2], at[3])) {
+            labels.push_back("{g,1}f = " + vb::CStr(m_content.frictionAngles().value(pair.own), decimalSign) +
+                             "°");
+            for (std::size_t side = 0; side < 2; ++side) {
+                ends[side].push_back(at[2 * side]);
+                ends[side].push_back(at[2 * side + 1]);
+            }
+        }
+    }
+    // The labels go to the end where the curves lie further apart: where they meet, labels would crowd.
+    const auto spread = [](const std::vector<double>& e) {
+        double lowest = 0;
+        double highest = 0;
+        for (std::size_t k = 1; k < e.size(); k += 2) {
+            lowest = k == 1 ? e[k] : std::min(lowest, e[k]);
+            highest = k == 1 ? e[k] : std::max(highest, e[k]);
+        }
+        return highest - lowest;
+    };
+    const bool atLeft = spread(ends[0]) > spread(ends[1]);
+    curveLabels(labels, ends[atLeft ? 0 : 1], atLeft, top, bottom);
+}
+
+void InfluenceChartPicture::referenceNote() {
+    drawing::clsGRAFIK& g = *m_object.GRAFIK;
+    g.SCHRIFTEINSTELLUNGEN("Arial", 9, true, false, false, 0);
+    // In the middle of the plot area.
+    const drawing::clsGRAFIK::Frame& f = g.frame();
+    double left = 0, top = 0, right = 0, bottom = 0;
+    g.KOORDTRANS(f.XMIN, f.YMAX, left, top);
+    g.KOORDTRANS(f.XMAX, f.YMIN, right, bottom);
+    g.TEXT((left + right) / 2, (top + bottom) / 2, m_content.referenceNote(), 0, 0, 1, 1);
+}
+
+void InfluenceChartPicture::curveLabels(const std::vector<std::string>& labels,
+                                        const std::vector<double>& ends, bool atLeft, double top,
+                                        double bottom) {
+    drawing::clsGRAFIK& g = *m_object.GRAFIK;
+    drawing::Canvas* surface = g.EOBJEKT();
+    if (labels.empty() || surface == nullptr) {
+        return;
+    }
+    // Each label stands inside the plot beside its curve's end (right of a left end, left of a right end),
+    // in a column of labels spaced so that none overlaps another; a label moved off its curve's end points
+    // to it with a short line.
+    const double height = surface->textHeight("X") + 0.4;
+    std::vector<double> wanted;
+    for (std::size_t k = 0; k < labels.size(); ++k) {
+        wanted.push_back(ends[2 * k + 1]);
+    }
+    const std::vector<double> centres = spreadLabels(wanted, height, top, bottom);
+    for (std::size_t k = 0; k < labels.size(); ++k) {
+        const double x = ends[2 * k];
+        const double y = ends[2 * k + 1];
+        const double side = atLeft ? 1.0 : -1.0;
+        g.TEXT(x + side * kLabelGap, centres[k], labels[k], 0, 0, atLeft ? 0 : 2, 1);
+        if (std::abs(centres[k] - y) > height / 2) {
+            g.LINIE(x + side * (kLabelGap - 0.5), centres[k], x, y, std::nullopt, 1);
+        }
     }
 }
 

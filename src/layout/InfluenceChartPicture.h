@@ -47,6 +47,12 @@ private:
     void frame();
     void title();
     void curves();
+    // The note that the reference data set has no results, in place of the curves.
+    void referenceNote();
+    // The friction angles' labels of the drawn curves; `ends` holds the device x and y of each one's end
+    // on the chosen side (left or right), `top` and `bottom` bound the plot area.
+    void curveLabels(const std::vector<std::string>& labels, const std::vector<double>& ends, bool atLeft,
+                     double top, double bottom);
     // The influence coefficients of pair `pair` for the factor: none when the reference coefficient is not
     // above 0 or the factor is outside 0 to 2.
     std::optional<std::vector<float>> ratios(const PhiPair& pair) const;

@@ -9,6 +9,7 @@
 #include "vb/VbFormat.h"
 
 #include <algorithm>
+#include <limits>
 
 namespace layout {
 
@@ -54,11 +55,27 @@ vb::Status InfluenceCoefficientPage::readRows(PageForm& page) {
                                 [&](std::int16_t k) { report(stepProgress(55, 10, k, m_reference.I1MAX)); });
         !s)
         return s;
+    m_referenceNote = m_reference.stored ? std::string() : referenceNotCalculated(page);
 
     E3->ESPIDW(page.ID());
     A10->ESPIDW(page.ID());
     return readCoefficientGrid(*A10, false, m_grid,
                                [&](std::int16_t i) { report(stepProgress(65, 30, i, m_grid.I1MAX)); });
+}
+
+std::string InfluenceCoefficientPage::referenceNotCalculated(PageForm& page) const {
+    // The reference by its name; by its number where it has none (or is not there).
+    std::string name;
+    if (data::clsDATEN* E1 = page.table("E1")) {
+        E1->ESPIDW(m_BID);
+        (void)E1->DTVT("KEN", name);
+        E1->ESPIDW(page.ID());
+    }
+    if (name.empty()) {
+        name = std::to_string(m_BID);
+    }
+    return page.SPRACHE() == 1 ? "Reference data set " + name + " is not calculated."
+                               : "Bezugsdatensatz " + name + " ist nicht berechnet.";
 }
 
 std::vector<PhiPair> InfluenceCoefficientPage::pairs() const {
@@ -74,7 +91,7 @@ TableBlock InfluenceCoefficientPage::referenceHeader(float AL, float BE, float D
     TableBlock h(3, 2);
     h(0, 0) = "{g,1}f";
     h(1, 0) = "{g,1}a = " + vb::Format(AL, "#0", s) + "°, {g,1}b = " + vb::Format(BE, "#0", s) +
-              "°, {g,1}d = " + vb::Format(DE2R, "#0", s) + "°" + "     ";
+              "°, {g,1}d = " + vb::Format(DE2R, "#0", s) + "°";
     h(2, 0) = "";
     h(0, 1) = "[°]";
     h(1, 1) = "";
@@ -97,15 +114,18 @@ TableBlock InfluenceCoefficientPage::referenceBody() const {
                 b(1, r + line) = kNames[m_input.PTYP - 1][line];
             }
         }
-        b(2, r) = m_reference.KGA[c][0];
-        b(2, r + 1) = m_reference.KV[c][0];
-        b(2, r + 2) = m_reference.KAC[c][0];
+        // A reference without results has no coefficients to show: no zeros stand in for them.
+        const float none = std::numeric_limits<float>::quiet_NaN();
+        const bool stored = m_reference.stored;
+        b(2, r) = coefficientCell(stored ? m_reference.KGA[c][0] : none);
+        b(2, r + 1) = coefficientCell(stored ? m_reference.KV[c][0] : none);
+        b(2, r + 2) = coefficientCell(stored ? m_reference.KAC[c][0] : none);
     }
     return b;
 }
 
 TableBlock InfluenceCoefficientPage::influenceHeader() const {
-    return studyHeader(m_input, angleColumns(), "#.0", m_decimalSign);
+    return studyHeader(m_input, angleColumns(), "#0.0", m_decimalSign);
 }
 
 TableBlock InfluenceCoefficientPage::influenceBody() const {
@@ -166,10 +186,12 @@ void InfluenceCoefficientPage::drawReference(PageForm& page, clsTABELLE& t, Step
         E2->DTVS("DE2R", DE2R);
         E2->ESPIDW(page.ID());
     }
+    // The second and third column are wide enough for the reference's three angles in their shared header
+    // cell, each of three digits with a sign.
     ColumnLists lists;
-    lists.add(12.5, 2, 0, 1, "#.0");
-    lists.add(15, 1, 1, 1, "");
-    lists.add(17.5, 0, 0, 3, "#0.000");
+    lists.add(11, 2, 0, 1, "#0.0");
+    lists.add(17, 1, 1, 1, "");
+    lists.add(23.5, 0, 0, 3, "#0.000");
     TableBlock header = referenceHeader(AL, BE, DE2R);
     TableBlock body = referenceBody();
     drawCoefficientTable(t, steps, 3.5, lists, header, body, "Bezugsdatensatz");
@@ -179,7 +201,7 @@ void InfluenceCoefficientPage::drawInfluence(clsTABELLE& t, StepRunner& steps) {
     static const char* const kTitles[3] = {"Sohlneigungsbeiwert t", "Geländeneigungsbeiwert g",
                                            "Lastneigungsbeiwert i"};
     ColumnLists lists;
-    lists.add(12.5, 1, 0, 1, "#.0");
+    lists.add(12.5, 1, 0, 1, "#0.0");
     lists.add(12.5, 2, 0, 1, "");
     for (std::size_t k = 0; k < angleColumns(); ++k) {
         lists.add(12.5, 1, 1, 3, "0.000");

@@ -5,6 +5,7 @@
 #include "layout/PhiPairing.h"
 
 #include <cstdint>
+#include <string>
 #include <vector>
 
 namespace layout {
@@ -30,6 +31,9 @@ public:
     const StudyRange& referenceAngles() const { return m_phiB; }
     const CoefficientGrid& grid() const { return m_grid; }
     const CoefficientGrid& reference() const { return m_reference; }
+    // The note that stands in for the chart when the reference data set has no results ("Bezugsdatensatz
+    // BEZUG ist nicht berechnet." in the run's language); empty when it has results.
+    const std::string& referenceNote() const { return m_referenceNote; }
     // The phi pairing of the own and the reference friction angles.
     std::vector<PhiPair> pairs() const;
 
@@ -44,6 +48,7 @@ private:
     void drawReference(PageForm& page, clsTABELLE& t, StepRunner& steps);
     void drawInfluence(clsTABELLE& t, StepRunner& steps);
     std::size_t angleColumns() const;
+    std::string referenceNotCalculated(PageForm& page) const;
 
     StudyInput m_input;
     std::int32_t m_BID = 0;
@@ -51,6 +56,7 @@ private:
     CoefficientGrid m_grid;
     CoefficientGrid m_reference;
     char m_decimalSign = ',';
+    std::string m_referenceNote;
 };
 
 } // namespace layout

@@ -1,5 +1,7 @@
 #include "layout/PhiPairing.h"
 
+#include <cmath>
+
 namespace layout {
 
 std::vector<PhiPair> pairFrictionAngles(const StudyRange& own, int I1MAX, const StudyRange& reference,
@@ -19,7 +21,7 @@ std::vector<PhiPair> pairFrictionAngles(const StudyRange& own, int I1MAX, const 
 }
 
 std::optional<float> influenceCoefficient(float own, float reference) {
-    if (!(reference > 0.0f)) {
+    if (!(reference > 0.0f) || std::isnan(own)) {
         return std::nullopt;
     }
     return static_cast<float>(static_cast<double>(own) / static_cast<double>(reference));

@@ -21,8 +21,8 @@ struct PhiPair {
 std::vector<PhiPair> pairFrictionAngles(const StudyRange& own, int I1MAX, const StudyRange& reference,
                                         int I1MAXB);
 
-// The influence coefficient own / reference as a Single where the reference coefficient is above 0; none
-// otherwise.
+// The influence coefficient own / reference as a Single where the reference coefficient is above 0 and the
+// own one was computed (not NaN); none otherwise.
 std::optional<float> influenceCoefficient(float own, float reference);
 
 } // namespace layout

@@ -1,6 +1,7 @@
 #include "layout/SubstructureSummaryContent.h"
 
 #include "data/clsDATEN.h"
+#include "layout/CoefficientStudy.h"
 #include "layout/KeyedColumn.h"
 #include "layout/PageForm.h"
 #include "layout/ResultTableStyle.h"
@@ -13,14 +14,16 @@ namespace layout {
 
 namespace {
 
-// The three boxes: label, "=", value and (but for the fan box) unit, without lines or headers.
+// The three boxes: label, "=", value and (but for the fan box) unit, without lines or headers. The widths
+// hold the longest label ("bei Glob.Pkt.Nr.") and a value of seven digits before the decimal sign with its
+// sign and three decimals, each clear of the "=" between them.
 ResultTableStyle boxStyle(std::size_t columns) {
     TableColumns c;
     if (columns == 3) {
-        c.widths = {10, 2, 9};
+        c.widths = {15, 4, 10};
         c.alignments = {0, 0, 2};
     } else {
-        c.widths = {19, 2, 14, 13};
+        c.widths = {22, 4, 21, 13};
         c.alignments = {0, 0, 2, 0};
     }
     c.lines.assign(columns, 0);
@@ -35,6 +38,9 @@ ResultTableStyle couplingStyle() {
     c.formats[3] = "0.00";
     return {7, 2, 1.5, c};
 }
+
+constexpr double kBoxRowHeight = 4.0;
+constexpr double kCouplingRowHeight = 3.7;
 
 // One row of a box: label, "=", value text, unit.
 void boxRow(TableBlock& rows, std::size_t r, std::string label, std::string value, std::string unit) {
@@ -76,6 +82,8 @@ void SubstructureSummaryContent::draw(PageForm& page, std::size_t index, Picture
     if (index == 0) {
         const ResultTableStyle style = couplingStyle();
         style.applyTo(table);
+        // The header's lowered characters keep clear of its unit row.
+        table.EZH(kCouplingRowHeight);
         TableBlock header = style.columns.header();
         TableBlock body = couplingRows(page, steps);
         steps([&] { return table.TABELLE(header, 0); });
@@ -88,6 +96,8 @@ void SubstructureSummaryContent::draw(PageForm& page, std::size_t index, Picture
         return;
     }
     boxStyle(index == 3 ? 3 : 4).applyTo(table);
+    // Rows high enough that a label's raised or lowered characters keep clear of the neighbouring rows.
+    table.EZH(kBoxRowHeight);
     TableBlock body = rows(page, index, steps);
     // The resultant box draws its title after its rows, the other two before them.
     const char* caption = index == 1   ? "Für den singulären Punkt:"
@@ -176,9 +186,12 @@ TableBlock SubstructureSummaryContent::singularPointRows(PageForm& page, StepRun
 TableBlock SubstructureSummaryContent::resultantRows(PageForm& page, StepRunner& steps) const {
     data::clsDATEN& a5 = *page.table("A5");
     static const std::array<const char*, 7> columns = {"E", "KGA", "KV", "KCAC", "KCAF", "KC2P", "MAXDECH"};
+    // A value the calculation could not compute is Null (a KGA where the net did not reach HB).
     std::array<double, 7> v{};
+    std::array<bool, 7> missing{};
     for (std::size_t k = 0; k < columns.size(); ++k) {
         steps([&]() -> vb::Status { return statusOf(a5.DTVD(columns[k], v[k])); });
+        steps([&]() -> vb::Status { return storedNull(a5, columns[k], {}, missing[k]); });
     }
     std::int32_t Y = 0;
     std::int16_t PTYP = 0;
@@ -193,7 +206,8 @@ TableBlock SubstructureSummaryContent::resultantRows(PageForm& page, StepRunner&
             boxRow(rows, r, label, vb::CStr(Y), "");
         } else {
             const char* unit = r == 0 ? "[kN]" : (r == 6 ? "[°]" : "[1]");
-            boxRow(rows, r, label, roundedText(v[r], r == 6 ? 2 : 3, sign), unit);
+            const std::string value = missing[r] ? kNotComputed : roundedText(v[r], r == 6 ? 2 : 3, sign);
+            boxRow(rows, r, label, value, unit);
         }
     }
     return rows;

@@ -3,6 +3,7 @@
 #include "layout/PictureSettingsDialog.h"
 #include "platform/ErrorBox.h"
 #include "qtplatform/BusyCursor.h"
+#include "qtplatform/CaptionFit.h"
 #include "qtplatform/FormDesign.h"
 #include "qtplatform/QtCanvas.h"
 
@@ -138,6 +139,7 @@ PictureSettingsForm::RangesTab PictureSettingsForm::addRangesTab(QWidget* page) 
 }
 
 void PictureSettingsForm::showEvent(QShowEvent* event) {
+    qtplatform::CaptionFit::fit(*this);
     QDialog::showEvent(event);
     m_tabs->setCurrentIndex(0);
     place();

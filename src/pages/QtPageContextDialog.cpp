@@ -2,6 +2,7 @@
 
 #include "platform/Dialogs.h"
 #include "qtplatform/BusyCursor.h"
+#include "qtplatform/CaptionFit.h"
 #include "qtplatform/FormDesign.h"
 #include "vb/VbError.h"
 
@@ -70,6 +71,7 @@ QtPageContextDialog::QtPageContextDialog(int SPRACHE, platform::Dialogs& dialogs
     connect(m_cmdOK, &QPushButton::clicked, this, [this] { cmdOK_Click(); });
     connect(m_cmdABBRECHEN, &QPushButton::clicked, this, [this] { close(); });
     showModel();
+    qtplatform::CaptionFit::fit(*this);
 }
 
 void QtPageContextDialog::present() {

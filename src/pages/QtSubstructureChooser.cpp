@@ -1,6 +1,7 @@
 #include "pages/QtSubstructureChooser.h"
 
 #include "platform/Dialogs.h"
+#include "qtplatform/CaptionFit.h"
 #include "qtplatform/FormDesign.h"
 #include "run/ProgramRun.h"
 #include "runctx/WindowHost.h"
@@ -72,6 +73,7 @@ void QtSubstructureChooser::open(runctx::WindowHost& host) {
 }
 
 void QtSubstructureChooser::showEvent(QShowEvent* event) {
+    qtplatform::CaptionFit::fit(*this);
     QDialog::showEvent(event);
     place();
 }

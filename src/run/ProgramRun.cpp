@@ -57,7 +57,7 @@ void ProgramRun::setProgressSink(std::unique_ptr<platform::ProgressSink> sink) {
 }
 
 calc::CalcServices ProgramRun::calcServices() const {
-    return calc::CalcServices{m_services.dialogs, *m_progress, m_context.DEZIMALPUNKT};
+    return calc::CalcServices{m_services.dialogs, *m_progress, m_context.DEZIMALPUNKT, m_SPRACHE};
 }
 
 std::string ProgramRun::BENUTZER() const {

@@ -23,7 +23,9 @@ public:
     static vb::Expected<std::int32_t> currentDataSet(data::Database& db);
     // BONEU of the data set's row; a data set without a row gets one with BONEU True here.
     static vb::Expected<bool> BONEU(data::Database& db, std::int32_t id);
-    // The row deleted and added again with ID and BONEU True only: the page settings it held are gone.
+    // The row deleted and added again with ID, BONEU True and the switches the user chose for the data set
+    // (BOA1 to BOA12); the other page settings it held are gone. A data set whose elements were never
+    // switched gets every element on and the unit weight's factor.
     static vb::Status reset(data::Database& db, std::int32_t id);
     // BONEU False: the results of a calculation are shown.
     static vb::Status clear(data::Database& db, std::int32_t id);

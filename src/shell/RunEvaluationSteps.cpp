@@ -22,8 +22,6 @@ bool RunEvaluationSteps::calculate() {
     const calc::CalcServices services = run.calcServices();
     calc::DatabaseCalcStore store(run.cnnX(), services);
     calc::clsBERECHNEN calculation(services, store);
-    // The input check names the fields in the run's language.
-    calculation.SPRACHE = run.SPRACHE();
     return calculation.BERECHNUNG();
 }
 

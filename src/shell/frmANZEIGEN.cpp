@@ -1,5 +1,6 @@
 #include "shell/frmANZEIGEN.h"
 
+#include "qtplatform/CaptionFit.h"
 #include "shell/FormDesign.h"
 #include "vb/VbConvert.h"
 #include "vb/VbMath.h"
@@ -81,6 +82,7 @@ frmANZEIGEN::frmANZEIGEN(std::vector<QMdiSubWindow*> pages, int activePage, int 
         txtSEITE->setText(QString::number(activePage));
     }
     lblSEITEN[1]->setText(QString::number(m_pages.size()));
+    qtplatform::CaptionFit::fit(*this);
 }
 
 void frmANZEIGEN::setEnglishCaptions() {

@@ -2,6 +2,7 @@
 
 #include "data/DataSetRows.h"
 #include "platform/ErrorBox.h"
+#include "qtplatform/CaptionFit.h"
 #include "run/ProgramRun.h"
 #include "run/RunTexts.h"
 #include "runctx/WindowHost.h"
@@ -77,6 +78,7 @@ frmAUSWAHL::frmAUSWAHL(runctx::WindowHost& host) : QDialog(host.dialogOwner()), 
     connect(cmdOK, &QPushButton::clicked, this, [this] { cmdOK_Click(); });
     connect(cmdABBRECHEN, &QPushButton::clicked, this, [this] { cmdABBRECHEN_Click(); });
     Form_Load();
+    qtplatform::CaptionFit::fit(*this);
 }
 
 bool frmAUSWAHL::errorBox(const vb::Error& error) {

@@ -6,6 +6,7 @@
 #include "data/ProjectDatabaseCheck.h"
 #include "platform/Dialogs.h"
 #include "platform/FileSystem.h"
+#include "qtplatform/CaptionFit.h"
 #include "qtplatform/FolderTree.h"
 #include "run/ProgramRun.h"
 #include "run/RunTexts.h"
@@ -93,6 +94,7 @@ std::string frmEXPIMP::baseName(const std::string& folder) {
 frmEXPIMP::frmEXPIMP(runctx::WindowHost& host) : QDialog(host.dialogOwner()), m_host(host) {
     buildControls();
     Form_Load();
+    qtplatform::CaptionFit::fit(*this);
 }
 
 frmEXPIMP::~frmEXPIMP() = default;

@@ -3,6 +3,7 @@
 #include "platform/Dialogs.h"
 #include "platform/ProductInfo.h"
 #include "platform/clsADRESSE.h"
+#include "qtplatform/CaptionFit.h"
 #include "run/RunTexts.h"
 #include "shell/FormDesign.h"
 #include "shell/StartScreenPictures.h"
@@ -95,6 +96,7 @@ void frmINFO::Form_Load(int sprache, const mdiAUTOSTART* startScreen, platform::
         dialogs.messageBox(vb::errorBoxText(filled.error()), platform::MsgButtons::Ok,
                            platform::MsgIcon::Exclamation, platform::ProductInfo::productName);
     }
+    qtplatform::CaptionFit::fit(*this);
 }
 
 vb::Status frmINFO::fill(int sprache, const mdiAUTOSTART* startScreen) {

@@ -123,56 +123,6 @@ struct LoadedPages {
     std::unique_ptr<layout::PageRegistry> registry;
 };
 
-// Overprints in page contents that are being mended apart from the printing, known by data set, page and the
-// two texts: page 7's boxes (a four-digit value running into its "=", "bei Glob.Pkt.Nr" into its "="), page
-// 9's curve labels piling up where the curves meet ("*" stands for any curve label: "φ" or " = 25°"), and the
-// labels of a small force polygon on page 2. Each goes once its page is mended.
-struct KnownOverprint {
-    const char* set;
-    const char* page;
-    const char* first;
-    const char* second;
-};
-const KnownOverprint kKnownOverprints[] = {
-    {"AKTIV", "mdiSEITE2", "R", "2"},
-    {"AKTIV", "mdiSEITE7", "bei Glob.Pkt.Nr", "="},
-    {"PASSIV", "mdiSEITE7", "=", "1036,503"},
-    {"PASSIV", "mdiSEITE7", "bei Glob.Pkt.Nr", "="},
-    {"STREIFEN", "mdiSEITE2", "G", "1"},
-    {"STREIFEN", "mdiSEITE2", "T", "1"},
-    {"STREIFEN", "mdiSEITE7", "=", "3242,311"},
-    {"STREIFEN", "mdiSEITE7", "bei Glob.Pkt.Nr.", "="},
-    {"DISKONT", "mdiSEITE7", "bei Glob.Pkt.Nr", "="},
-    {"STUDIE", "mdiSEITE9", "*", "*"},
-    {"LANG", "mdiSEITE7", "=", "3806,662"},
-    {"LANG", "mdiSEITE7", "bei Glob.Pkt.Nr", "="},
-};
-
-bool isCurveLabel(const std::string& text) {
-    return text == "φ" || (text.starts_with(" = ") && text.ends_with("°"));
-}
-
-bool matches(const char* known, const std::string& text) {
-    return std::string(known) == "*" ? isCurveLabel(text) : text == known;
-}
-
-// The overprints on a sheet that are not known ones.
-std::vector<TextOverlap> unknownOverprints(const drawing::RecordingCanvas& sheet, const std::string& set,
-                                           const std::string& page) {
-    std::vector<TextOverlap> out;
-    for (const TextOverlap& o : overlappingTextRuns(sheet)) {
-        const bool known =
-            std::any_of(std::begin(kKnownOverprints), std::end(kKnownOverprints), [&](const auto& k) {
-                return set == k.set && page == k.page && matches(k.first, o.first.text) &&
-                       matches(k.second, o.second.text);
-            });
-        if (!known) {
-            out.push_back(o);
-        }
-    }
-    return out;
-}
-
 struct DataSet {
     const char* name;
     int id;
@@ -249,7 +199,7 @@ TEST(PrintedReport, EveryDataSetPrintsEveryRowOnSheetsThatNameThemselvesWithoutO
             for (std::size_t s = 0; s < sheets.size(); ++s) {
                 SCOPED_TRACE("sheet " + std::to_string(s + 1));
                 const auto& sheet = *sheets[s];
-                const auto overlaps = unknownOverprints(sheet, set.name, page->Name());
+                const auto overlaps = overlappingTextRuns(sheet);
                 EXPECT_TRUE(overlaps.empty()) << describe(overlaps);
                 const drawing::SheetRect area =
                     drawing::SheetPlacement::layoutArea(sheet.width(), sheet.height());

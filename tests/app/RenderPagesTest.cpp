@@ -56,8 +56,9 @@ bool namesPage(const std::string& dump, const std::string& page) {
 // The friction angles that label the influence chart's curves ("φ" then " = 25°" or " = 27,5°"), the
 // decimal sign read as a point, each as often as it labels a curve.
 std::multiset<std::string> curveLabels(const std::string& dump) {
-    const QRegularExpression label(QStringLiteral("^r?text .*\" = (-?\\d+(?:[.,]\\d+)?)°\""),
-                                   QRegularExpression::MultilineOption);
+    const QRegularExpression label(
+        QStringLiteral("^r?text [^\\n]*\"φ\"[^\\n]*\\nr?text .*\" = (-?\\d+(?:[.,]\\d+)?)°\""),
+        QRegularExpression::MultilineOption);
     std::multiset<std::string> out;
     for (auto it = label.globalMatch(QString::fromStdString(dump)); it.hasNext();) {
         out.insert(it.next().captured(1).replace(',', '.').toStdString());

@@ -2,6 +2,8 @@
 #include "calc/ZoneForcePolygons.h"
 
 #include "calc/NetSolver.h"
+#include "vb/VbConvert.h"
+#include "vb/VbMath.h"
 
 #include <algorithm>
 #include <array>
@@ -131,13 +133,41 @@ TEST_F(CalcCoefficients, HBExactlyAtABoundaryPointTakesItsStress) {
     EXPECT_NEAR(a5("KGA"), expectedKGA(hb, 20), 1e-9);
 }
 
-TEST_F(CalcCoefficients, HBBeyondTheNetIsReportedAndGivesNoWeightCoefficient) {
+TEST_F(CalcCoefficients, HBBeyondTheNetIsReportedWithHowToReachItAndLeavesTheWeightCoefficientNull) {
+    // A wall reaches down (the depth of its deepest boundary-2 point), a footing along its base (the
+    // distance of its furthest boundary-2 point from the edge).
+    struct Case {
+        int SPRACHE;
+        int PTYP;
+        const char* reach; // the length the net reached, from its boundary-2 points
+        const char* hint;  // the added line up to that length
+    };
+    const char* const wall = "SELECT MAX(A2.Z) FROM A3 JOIN A2 ON A2.J = A3.J";
+    const char* const footing = "SELECT MAX(-A2.X) FROM A3 JOIN A2 ON A2.J = A3.J";
+    const char* const german =
+        "Damit HB erreicht wird, muss der erste Rand länger sein: mehr Punkte ANI oder ein "
+        "größerer Abstand DEL (das Netz reicht bis ";
+    const char* const english = "To reach HB the first boundary must be longer: more points ANI or a larger "
+                                "spacing DEL (the net reaches ";
+    const Case cases[] = {{3, 1, wall, german}, {1, 1, wall, english}, {3, 3, footing, german}};
     set("E3", "GAZ", 20);
     set("E2", "HB", 100);
-    dialogs.expectMessage("HB so gewählt, dass Berechnung von NGA nicht möglich ist.", Ok::Ok, true);
-    ASSERT_TRUE(calculate());
-    EXPECT_EQ(a5("KGA"), 0.0);
-    EXPECT_EQ(dialogs.shown().back().buttons, platform::MsgButtons::OkCancel);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << "SPRACHE " << c.SPRACHE << ", PTYP " << c.PTYP);
+        SPRACHE = c.SPRACHE;
+        set("E2", "PTYP", c.PTYP);
+        set("E2", "AL", c.PTYP == 3 ? -90 : 0);
+        const std::string first = "HB so gewählt, dass Berechnung von NGA nicht möglich ist.\n";
+        dialogs.expectMessage(first + c.hint, Ok::Ok);
+        ASSERT_TRUE(calculate());
+        const double reached = value(c.reach);
+        EXPECT_GT(reached, 0.0);
+        EXPECT_EQ(dialogs.shown().back().text,
+                  first + c.hint + vb::CStr(vb::Round(reached, 2), ',') + " m).");
+        EXPECT_EQ(dialogs.shown().back().buttons, platform::MsgButtons::OkCancel);
+        EXPECT_TRUE(rows("SELECT KGA FROM A5 WHERE ID=1").at(0).at(0).isNull());
+        EXPECT_NE(a5("KV"), 0.0) << "the other coefficients are computed";
+    }
 }
 
 // Without weight only the first substructure is computed; the cohesion coefficient from the net still
@@ -275,7 +305,8 @@ TEST_F(CalcCoefficients, NetSolverRunsOnPlainInputs) {
         results.push_back(solver.results());
     }
     EXPECT_NEAR(results[0].KV, 1.0 / 3, 5e-7);
-    EXPECT_NEAR(results[0].KGA, 1.0 / 3, 1e-4);
+    ASSERT_TRUE(results[0].KGA.has_value());
+    EXPECT_NEAR(*results[0].KGA, 1.0 / 3, 1e-4);
     EXPECT_FALSE(results[0].DK);
     EXPECT_EQ(results[1].KV, results[0].KV);
     EXPECT_EQ(results[1].KGA, results[0].KGA);

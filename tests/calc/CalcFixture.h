@@ -63,10 +63,9 @@ protected:
     }
 
     bool calculate() {
-        calc::CalcServices services{dialogs, progress, ","};
+        calc::CalcServices services{dialogs, progress, ",", SPRACHE};
         calc::DatabaseCalcStore store(db, services);
         calc::clsBERECHNEN calculation(services, store);
-        calculation.SPRACHE = language;
         return calculation.BERECHNUNG();
     }
 
@@ -84,12 +83,12 @@ protected:
         return static_cast<int>(value("SELECT COUNT(*) FROM " + sqlWhere));
     }
 
+    // The run's language of the calculation's messages (1 English).
+    int SPRACHE = 3;
     TempDir dir;
     std::shared_ptr<data::Database> db;
     platform::ScriptedDialogs dialogs;
     RecordingProgress progress;
-    // The run's language for the calculation's messages (1 English, 3 German).
-    int language = 3;
 };
 
 // The calculation's degree factor and right angle (single-precision constants).

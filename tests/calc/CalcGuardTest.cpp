@@ -188,7 +188,7 @@ TEST_F(CalcGuard, AFoldedNetIsRefusedAndLeavesEveryResultRowAsItWas) {
 // The English run names the same fields by the window's English tab captions; captions and frames are German
 // in both languages, as the window shows them.
 TEST_F(CalcGuard, TheMessagesNameTheFieldsInTheRunsLanguage) {
-    language = 1;
+    SPRACHE = 1;
     const struct {
         const char* change;
         std::string message;
@@ -207,7 +207,7 @@ TEST_F(CalcGuard, TheMessagesNameTheFieldsInTheRunsLanguage) {
     for (std::size_t i = 0; i < std::size(cases); ++i) {
         SCOPED_TRACE(cases[i].change);
         for (int run : {1, 3}) {
-            language = run;
+            SPRACHE = run;
             change("UPDATE E2 SET DE1R=0, HB=1; UPDATE E5 SET DEL=0.5");
             change(cases[i].change);
             dialogs.expectMessage(run == 1 ? english[i] : "Berechnung nicht möglich: " + cases[i].message,

@@ -274,7 +274,9 @@ public:
     bool writeResultDouble(std::string_view c, double v) override { return m_inner.writeResultDouble(c, v); }
     bool writeResultInteger(std::string_view c, int v) override { return m_inner.writeResultInteger(c, v); }
     bool writeResultBoolean(std::string_view c, bool v) override { return m_inner.writeResultBoolean(c, v); }
-    bool writeGridPoint(int I1, int I2, double PH, float V, float KGA, float KV, float KAC) override {
+    bool writeResultNull(std::string_view c) override { return m_inner.writeResultNull(c); }
+    bool writeGridPoint(int I1, int I2, double PH, float V, std::optional<float> KGA, float KV,
+                        float KAC) override {
         return m_inner.writeGridPoint(I1, I2, PH, V, KGA, KV, KAC);
     }
     data::Database& database() override { return m_inner.database(); }

@@ -118,4 +118,21 @@ TEST_F(CalcStudy, EveryGridPointEqualsTheSingleProblemWithItsAngles) {
     }
 }
 
+TEST_F(CalcStudy, AGridPointWhoseNetMissesHBStoresNoWeightCoefficient) {
+    dialogs.answerEverything(Ok::Ok);
+    set("E3", "GAZ", 20);
+    set("E3", "NPH", 1);
+    set("E3", "DEPH", 5);
+    set("E2", "HB", 100);
+    ASSERT_TRUE(calculate());
+    const auto grid = rows("SELECT KGA, KV FROM A10 ORDER BY I1");
+    ASSERT_EQ(grid.size(), 2U);
+    for (const auto& point : grid) {
+        EXPECT_TRUE(point[0].isNull());
+        EXPECT_GT(point[1].asReal(), 0.0);
+    }
+    ASSERT_FALSE(dialogs.shown().empty());
+    EXPECT_TRUE(dialogs.shown().front().text.starts_with("HB so gewählt"));
+}
+
 } // namespace

@@ -11,6 +11,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 #include <string>
@@ -141,7 +142,7 @@ TEST(CoefficientGridPage, AngleValuesSizesAndMissingCells) {
     EXPECT_EQ(single.grid->body().rows(), 3u);
 }
 
-// Every friction angle and every angle column prints: pieces of fifteen blocks and ten angle columns (what
+// Every friction angle and every angle column prints: pieces of fourteen blocks and ten angle columns (what
 // a portrait sheet holds at the picture's place), down, then across, one a sheet, each with both header rows
 // and the title; nothing reaches into the sheet's right margin.
 TEST(CoefficientGridPage, PrintsEveryBlockAndColumnOnAsManySheetsAsTheyNeed) {
@@ -153,10 +154,10 @@ TEST(CoefficientGridPage, PrintsEveryBlockAndColumnOnAsManySheetsAsTheyNeed) {
     };
     const Case cases[] = {
         {13, 2, 1, {0}, {14}, {0}, {3}},
-        {14, 9, 1, {0}, {15}, {0}, {10}},
-        {16, 2, 2, {0, 15}, {15, 2}, {0, 0}, {3, 3}},
+        {14, 9, 2, {0, 14}, {14, 1}, {0, 0}, {10, 10}},
+        {16, 2, 2, {0, 14}, {14, 3}, {0, 0}, {3, 3}},
         {3, 14, 2, {0, 0}, {4, 4}, {0, 10}, {10, 5}},
-        {16, 14, 4, {0, 15, 0, 15}, {15, 2, 15, 2}, {0, 0, 10, 10}, {10, 10, 5, 5}},
+        {16, 14, 4, {0, 14, 0, 14}, {14, 3, 14, 3}, {0, 0, 10, 10}, {10, 10, 5, 5}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.NPH) + "/" + std::to_string(c.NAL));
@@ -270,7 +271,7 @@ TEST(InfluenceCoefficientPage, ReferenceTable) {
     f.store(7, 2, upTo(2));
     ASSERT_TRUE(f.load("mdiSEITE9"));
     const TableBlock h = f.influence->referenceHeader(5, 80, 10);
-    EXPECT_EQ(shown(h(1, 0)), "{g,1}a = 5°, {g,1}b = 80°, {g,1}d = 10°     ");
+    EXPECT_EQ(shown(h(1, 0)), "{g,1}a = 5°, {g,1}b = 80°, {g,1}d = 10°");
     const TableBlock b = f.influence->referenceBody();
     ASSERT_EQ(b.rows(), 11u);
     const std::vector<std::string> firstBlock = {
@@ -324,7 +325,8 @@ TEST(InfluenceCoefficientPage, UnpairedAnglesAndAReferenceWithoutRows) {
     none.store(7, 2, upTo(2));
     ASSERT_TRUE(none.load("mdiSEITE9"));
     const TableBlock r = none.influence->referenceBody();
-    EXPECT_EQ(shown(r(2, 0)), "0,000");
+    EXPECT_EQ(shown(r(2, 0)), "–") << "no zeros for a reference without results";
+    EXPECT_EQ(none.influence->referenceNote(), "Bezugsdatensatz Bezug ist nicht berechnet.");
     EXPECT_TRUE(r(2, 4).isEmpty());
     const TableBlock i = none.influence->influenceBody();
     EXPECT_EQ(shown(i(2, 0)), "-");
@@ -356,4 +358,63 @@ TEST(CoefficientStudy, ProgressOfManyStepsDoesNotOverflow) {
     // 2000 × 30 is beyond a 16-bit product.
     EXPECT_FLOAT_EQ(layout::stepProgress(10, 30, 2000, 2999), 30);
     EXPECT_FLOAT_EQ(layout::stepProgress(65, 30, 5000, 9999), 80);
+}
+
+TEST(CoefficientPages, AWeightCoefficientThatCouldNotBeComputedShowsADash) {
+    // The study is its own reference; friction angle 25 (I1 1) missed HB at its second angle, friction
+    // angle 30 (I1 2) at its first, the reference's.
+    StudyFixture f(2);
+    f.store(7, 2, upTo(2));
+    f.run.exec("UPDATE A10 SET KGA = NULL WHERE (I1 = 1 AND I2 = 1) OR (I1 = 2 AND I2 = 0)");
+    ASSERT_TRUE(f.load("mdiSEITE8"));
+    const TableBlock grid = f.grid->body();
+    EXPECT_EQ(shown(grid(3, 4)), "–");
+    EXPECT_EQ(shown(grid(2, 8)), "–");
+    EXPECT_EQ(shown(grid(2, 4)), "2,000");
+    EXPECT_EQ(shown(grid(3, 5)), "3,500") << "KV of the same point is a number";
+
+    ASSERT_TRUE(f.load("mdiSEITE9"));
+    EXPECT_EQ(shown(f.influence->referenceBody()(2, 8)), "–");
+    EXPECT_EQ(shown(f.influence->referenceBody()(2, 4)), "2,000");
+    const TableBlock influence = f.influence->influenceBody();
+    EXPECT_EQ(shown(influence(3, 4)), "-");
+    EXPECT_EQ(shown(influence(2, 4)), "1,000");
+    EXPECT_EQ(shown(influence(2, 8)), "-");
+    EXPECT_TRUE(f.run.dialogs.shown().empty());
+}
+
+TEST(InfluenceCoefficientPage, AnglesShowTheirLeadingDigitAndTheReferenceHeaderStaysInItsCell) {
+    StudyFixture f(2);
+    f.run.exec("UPDATE E2 SET AL = -0.5, DEAL = 0.5, NAL = 2 WHERE ID = 7");
+    f.reference(8, 20, 5, 2, 2);
+    f.run.exec("UPDATE E2 SET AL = -145, BE = 120, DE2R = -130 WHERE ID = 8");
+    f.store(7, 2, upTo(2));
+    auto* page = f.load("mdiSEITE9");
+    ASSERT_TRUE(page);
+    const TableBlock h = f.influence->influenceHeader();
+    EXPECT_EQ((std::vector<std::string>{shown(h(2, 1)), shown(h(3, 1)), shown(h(4, 1))}),
+              (std::vector<std::string>{"-0,5", "0,0", "0,5"}));
+    // On screen and paper no text of the page overprints another, and the reference's angles stay right of
+    // the double line after the friction angle column and inside the table.
+    auto& screen = f.host.window("mdiSEITE9");
+    for (std::size_t k = 0; k < 3; ++k) {
+        const auto overlaps = overlappingTextRuns(screen.picture(k));
+        EXPECT_TRUE(overlaps.empty()) << "picture " << k << "\n" << describe(overlaps);
+    }
+    // The header's first row: the friction angle's sign in the first column, then the angles' runs.
+    const drawing::RecordingCanvas& reference = screen.picture(0);
+    const auto frame = reference.ops("box").front().values; // left, top, right, bottom of the header
+    const auto runs = textRuns(reference);
+    ASSERT_GE(runs.size(), 2u);
+    std::size_t angles = 0;
+    for (std::size_t k = 1; k < runs.size() && runs[k].top < runs[0].bottom; ++k) {
+        EXPECT_GE(runs[k].left, frame[0] + 11.5) << runs[k].text;
+        EXPECT_LE(runs[k].right, frame[2]) << runs[k].text;
+        ++angles;
+    }
+    EXPECT_GE(angles, 3u);
+    page->DRUCKEN();
+    ASSERT_FALSE(f.host.printJobs.printed().empty());
+    const auto printed = overlappingTextRuns(*f.host.printJobs.printed().back()->sheet);
+    EXPECT_TRUE(printed.empty()) << describe(printed);
 }

@@ -81,13 +81,15 @@ TEST(ForcePolygonPage, ForcesInEquilibriumCloseEveryZoneAndZoneTwosWeightShiftsZ
 }
 
 // The worked zone 3 at the first fit: x from -10 (zone 2's edge back along line 5) to 10, z from -15 to 0,
-// 15 / 109 kN/m per mm; world (x, z) to the picture's mm.
-constexpr double kScale = 15.0 / 109.0;
+// with 0.2 (a hundredth of the larger extent) to spare on every side. The scale fits that range into the
+// screen's picture (224 × 109 mm inside its margins) and the sheet's drawing area (84 × 214 mm inside them):
+// the sheet's width decides, 20.4 / 84 kN/m per mm. World (x, z) to the picture's mm.
+constexpr double kScale = 20.4 / 84.0;
 double mmX(double x) {
-    return 11 + (x + 10) / static_cast<float>(kScale);
+    return 11 + (x + 10.2) / static_cast<float>(kScale);
 }
 double mmZ(double z) {
-    return 11 + (z + 15) / static_cast<float>(kScale);
+    return 11 + (z + 15.2) / static_cast<float>(kScale);
 }
 
 bool drawsLine(const drawing::RecordingCanvas& c, double x1, double y1, double x2, double y2) {
@@ -119,8 +121,9 @@ TEST(ForcePolygonPage, FirstDrawWritesRow21FitsAndDrawsZoneThree) {
     auto& page = f.load();
     const auto row = f.row(21);
     const std::map<std::string, double> expected = {
-        {"OX", 1},     {"OY", -1},   {"RL", 11},    {"RR", 5},   {"RO", 11},     {"RU", 5},     {"MYMX", 1},
-        {"XMIN", -10}, {"XMAX", 10}, {"YMIN", -15}, {"YMAX", 0}, {"MX", kScale}, {"MY", kScale}};
+        {"OX", 1},     {"OY", -1},     {"RL", 11},      {"RR", 5},      {"RO", 11},
+        {"RU", 5},     {"MYMX", 1},    {"XMIN", -10.2}, {"XMAX", 10.2}, {"YMIN", -15.2},
+        {"YMAX", 0.2}, {"MX", kScale}, {"MY", kScale}};
     for (const auto& [column, value] : expected) {
         EXPECT_NEAR(row.at(column), value, 1e-6) << column;
     }
@@ -133,8 +136,8 @@ TEST(ForcePolygonPage, FirstDrawWritesRow21FitsAndDrawsZoneThree) {
     EXPECT_TRUE(drawsLine(c, mmX(10), mmZ(0), mmX(10), mmZ(-5)));
     EXPECT_TRUE(drawsLine(c, mmX(10), mmZ(-5), mmX(0), mmZ(-15)));
     EXPECT_TRUE(drawsLine(c, mmX(0), mmZ(-15), mmX(0), mmZ(0)));
-    EXPECT_NEAR(mmZ(-15), 11, 0.01);
-    EXPECT_NEAR(mmZ(0), 120, 0.01);
+    EXPECT_NEAR(mmZ(-15.2), 11, 0.01);
+    EXPECT_NEAR(mmX(10.2), 95, 0.01) << "the sheet's 84 mm inside the margins";
 
     // Zone 3's labels in the colours of their kinds; one number only, at (4.167, -5.417), centred.
     std::map<std::string, std::string> colourOf;
@@ -198,7 +201,7 @@ TEST(ForcePolygonPage, TheLoadDrawsBetweenItsProgressValues) {
     EXPECT_FALSE(f.pages.find("mdiSEITE2")->BONEU());
 }
 
-TEST(ForcePolygonPage, PrintedOnAHundredByTwoHundredThirtyMillimetreAreaAtTheScreensScale) {
+TEST(ForcePolygonPage, PrintedWholeOnAHundredByTwoHundredThirtyMillimetreAreaAtTheScreensScale) {
     ForcePolygonFixture f;
     f.zone3();
     auto& page = f.load();
@@ -207,9 +210,13 @@ TEST(ForcePolygonPage, PrintedOnAHundredByTwoHundredThirtyMillimetreAreaAtTheScr
     const Op title = textsOf(sheet).back();
     EXPECT_NEAR(title.values[0], 4 + 11, 0.01);
     EXPECT_NEAR(title.values[1], 35 + 3, 0.01);
-    // Zone 3's weight edge, from (0, -15) up to (0, 0), at the screen's scale from the plot area's corner
-    // (15, 46), clipped at its right edge 99 mm.
+    // Every edge of zone 3 whole, at the screen's scale from the plot area's corner (15, 46); the range
+    // reaches the plot area's right edge at 99 mm and no further.
+    EXPECT_TRUE(drawsLine(sheet, 4 + mmX(0), 35 + mmZ(0), 4 + mmX(10), 35 + mmZ(0)));
+    EXPECT_TRUE(drawsLine(sheet, 4 + mmX(10), 35 + mmZ(0), 4 + mmX(10), 35 + mmZ(-5)));
+    EXPECT_TRUE(drawsLine(sheet, 4 + mmX(10), 35 + mmZ(-5), 4 + mmX(0), 35 + mmZ(-15)));
     EXPECT_TRUE(drawsLine(sheet, 4 + mmX(0), 35 + mmZ(-15), 4 + mmX(0), 35 + mmZ(0)));
+    EXPECT_NEAR(4 + mmX(10.2), 99, 0.01);
     for (const auto& op : sheet.ops("line")) {
         EXPECT_LE(op.values[0], 99.01);
         EXPECT_LE(op.values[2], 99.01);

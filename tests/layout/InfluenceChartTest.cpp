@@ -4,6 +4,8 @@
 
 #include "drawing/RecordingCanvas.h"
 #include "layout/InfluenceChartPicture.h"
+#include "layout/LabelSpreading.h"
+#include "support/TextOverlap.h"
 
 #include <gtest/gtest.h>
 
@@ -62,11 +64,11 @@ struct ChartFixture : StudyFixture {
         }
         return n;
     }
-    // The curves: the friction angle labels (" = 25°") drawn along a curve's last segment.
+    // The curves: the friction angle labels (" = 25°") drawn at a curve's end.
     std::vector<std::string> curveLabels() {
         std::vector<std::string> out;
-        for (const auto& op : chart().ops("rtext")) {
-            if (op.text.starts_with(" = ")) {
+        for (const auto& op : chart().ops()) {
+            if ((op.kind == "text" || op.kind == "rtext") && op.text.starts_with(" = ")) {
                 out.push_back(op.text);
             }
         }
@@ -274,4 +276,73 @@ TEST(InfluenceChart, AMissingRow93IsSetUpAsOnTheFirstDraw) {
     EXPECT_GT(*f.g0("MX"), 0);
     EXPECT_EQ(f.curveLabels().size(), 3u);
     EXPECT_TRUE(f.run.dialogs.shown().empty());
+}
+
+TEST(InfluenceChart, LabelsOfCurvesThatMeetAreSetApartInsideThePlotOnScreenAndPaper) {
+    // The three friction angles give the same curve: their labels would all sit at its end. The angle
+    // rises (0 to 20) or falls (0 to -20): either way the labels stand at the curve's right end.
+    for (const double DEAL : {5.0, -5.0}) {
+        SCOPED_TRACE(DEAL);
+        ChartFixture f(0, DEAL, 4);
+        f.store(7, 2, upTo(4), [](int, int j) { return 0.5 + 0.05 * j; });
+        auto* page = f.load("mdiSEITE9");
+        ASSERT_TRUE(page);
+        EXPECT_EQ(f.curveLabels(), (std::vector<std::string>{" = 20°", " = 25°", " = 30°"}));
+        const auto screen = overlappingTextRuns(f.chart());
+        EXPECT_TRUE(screen.empty()) << describe(screen);
+        // Right of the y axis (11 mm from the picture's left edge).
+        for (const auto& run : textRuns(f.chart())) {
+            if (run.text.starts_with(" = ")) {
+                EXPECT_GT(run.left, 11.0) << run.text;
+            }
+        }
+        page->DRUCKEN();
+        ASSERT_FALSE(f.host.printJobs.printed().empty());
+        const auto paper = overlappingTextRuns(*f.host.printJobs.printed().back()->sheet);
+        EXPECT_TRUE(paper.empty()) << describe(paper);
+        EXPECT_TRUE(f.run.dialogs.shown().empty());
+    }
+}
+
+TEST(InfluenceChart, AReferenceWithoutResultsIsNamedInTheRunsLanguageInsteadOfCurves) {
+    struct Case {
+        int language;
+        const char* note;
+    };
+    for (const Case& c : {Case{3, "Bezugsdatensatz Bezug ist nicht berechnet."},
+                          Case{1, "Reference data set Bezug is not calculated."}}) {
+        ChartFixture f(0, 5, 6);
+        f.host.language = c.language;
+        f.run.exec("DELETE FROM A10 WHERE ID = 8");
+        f.store(7, 2, upTo(6));
+        ASSERT_TRUE(f.load("mdiSEITE9"));
+        const auto texts = f.texts();
+        EXPECT_TRUE(contains(texts, c.note)) << c.language;
+        EXPECT_TRUE(f.curveLabels().empty());
+        EXPECT_EQ(f.slopedLines(), 0u);
+        EXPECT_TRUE(f.run.dialogs.shown().empty());
+    }
+}
+
+TEST(InfluenceChart, SpreadLabelsKeepTheirOrderAndTheirPlacesWhereTheyDoNotMeet) {
+    struct Case {
+        const char* name;
+        std::vector<double> wanted;
+        std::vector<double> placed;
+    };
+    // Labels 4 mm high in a column from 10 to 50 mm.
+    const Case cases[] = {
+        {"apart", {20, 40, 30}, {20, 40, 30}},
+        {"meeting", {30, 30, 30}, {26, 30, 34}},
+        {"meeting at the top", {10, 10}, {12, 16}},
+        {"meeting at the bottom", {50, 49}, {48, 44}},
+        {"a pair then one alone", {20, 21, 40}, {18.5, 22.5, 40}},
+    };
+    for (const auto& c : cases) {
+        const auto placed = layout::spreadLabels(c.wanted, 4, 10, 50);
+        ASSERT_EQ(placed.size(), c.placed.size()) << c.name;
+        for (std::size_t k = 0; k < placed.size(); ++k) {
+            EXPECT_NEAR(placed[k], c.placed[k], 1e-9) << c.name << " " << k;
+        }
+    }
 }

@@ -130,6 +130,7 @@ public:
     std::string PROJEKT() const override { return "TE2024.01"; }
     std::string DEZIMALPUNKT() const override { return m_context.DEZIMALPUNKT; }
     std::string shortDatePicture() const override { return "dd.mm.yyyy"; }
+    int SPRACHE() const override { return language; }
     void stbMAIN_PanelClick(int panel) override { log.push_back("click " + std::to_string(panel)); }
     void setPanelVisible(int panel, bool visible) override { panels.at(panel) = visible; }
     void mnuBEENDEN_Click() override { log.push_back("quit"); }
@@ -159,6 +160,8 @@ public:
     std::map<std::string, std::shared_ptr<RecordingPageWindow>> windows;
     int events = 0;
     bool failBEARBEITER = false;
+    // The run's language the pages ask for (1 English).
+    int language = 3;
 
 private:
     // What the page owns: a handle on a window the host keeps.

@@ -3,6 +3,7 @@
 
 #include "layout/PageForm.h"
 #include "layout/SubstructureSummaryContent.h"
+#include "support/TextOverlap.h"
 
 #include <gtest/gtest.h>
 
@@ -157,4 +158,35 @@ TEST(SubstructureSummaryPage, ParameterStudyDrawsNothingAtLoadOrRedraw) {
         }
         EXPECT_TRUE(f.run.dialogs.shown().empty()) << BVERF;
     }
+}
+
+TEST(SubstructureSummaryPage, SevenDigitValuesAndEveryLabelStayClearOfTheirEqualsSignsOnScreenAndPaper) {
+    for (const int PTYP : {1, 2, 3}) {
+        SCOPED_TRACE(PTYP);
+        SummaryFixture f(0, false, PTYP);
+        f.run.exec("UPDATE A5 SET CH2R = -1234567.125, SIM2R = -1234567.125, DCH = -1234567.125, "
+                   "DDCH = -1234567.125, E = -1234567.125, KGA = -1234567.125, KV = -1234567.125, "
+                   "KCAC = -1234567.125, KCAF = -1234567.125, KC2P = -1234567.125, MAXDECH = -1234567.125, "
+                   "Y = 1234567, NFZ = 32767, I7 = 32767");
+        layout::PageForm& page = f.load();
+        for (std::size_t k = 1; k < 4; ++k) {
+            const auto overlaps = overlappingTextRuns(f.host.window("mdiSEITE7").picture(k));
+            EXPECT_TRUE(overlaps.empty()) << "picture " << k << "\n" << describe(overlaps);
+        }
+        f.host.printerCanvas.reset();
+        for (std::size_t k = 0; k < 4; ++k) {
+            page.BILD(k, 1, 0, 5);
+        }
+        const auto printed = overlappingTextRuns(f.host.printerCanvas);
+        EXPECT_TRUE(printed.empty()) << describe(printed);
+    }
+}
+
+TEST(SubstructureSummaryPage, AWeightCoefficientTheNetCouldNotReachShowsADash) {
+    SummaryFixture f;
+    f.run.exec("UPDATE A5 SET KGA = NULL");
+    layout::PageForm& page = f.load();
+    EXPECT_EQ(f.rows(page, 2)(2, 1), CellValue("–"));
+    EXPECT_EQ(f.rows(page, 2)(2, 2), CellValue("0,25")) << "the other coefficients stay numbers";
+    EXPECT_TRUE(f.run.dialogs.shown().empty());
 }

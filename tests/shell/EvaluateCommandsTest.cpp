@@ -336,23 +336,43 @@ TEST_F(EvaluateCommandsTest, AFailedCalculationLeavesTheA1RowAndTheResultsAsThey
     EXPECT_TRUE(window->mnuBERECHNEN->isEnabled());
 }
 
-TEST_F(EvaluateCommandsTest, CalculateFirstDiscardsThePageSettingsOfTheA1Row) {
+TEST_F(EvaluateCommandsTest, CalculateFirstKeepsTheChosenSwitchesAndSwitchesANewDataSetsElementsOn) {
+    // The row's columns: ID, BONEU, BOA1 to BOA12 (2 to 13), KZA (14). -1 stands for Null.
+    struct Case {
+        const char* name;
+        const char* row; // the values inserted into (ID, BONEU, BOA1, BOA5, BOA12, KZA); empty: no row
+        std::vector<int> expected; // BOA1 to BOA12 afterwards
+    };
+    const std::vector<Case> cases = {
+        {"switches chosen", "(1, 0, 1, 0, 2, 4)", {1, -1, -1, -1, 0, -1, -1, -1, -1, -1, -1, 2}},
+        {"no switch chosen", "(1, 0, NULL, NULL, NULL, 4)", {1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 0}},
+        {"only the factor chosen", "(1, 0, NULL, NULL, 1, 4)", {1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1}},
+        {"no row", "", {1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 0}},
+    };
     startRecording();
-    addDataSet(1, "Wand", true);
-    addDataSet(2, "Boeschung", false);
-    ASSERT_TRUE(window->cnnX()->execute("INSERT INTO A1 (ID, BONEU, BOA1, BOA5, BOA12, KZA) VALUES "
-                                        "(1, 0, 1, 2, 3, 4), (2, 0, 5, 6, 7, 8)"));
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        clear();
+        addDataSet(1, "Wand", true);
+        addDataSet(2, "Boeschung", false);
+        ASSERT_TRUE(window->cnnX()->execute(std::string("INSERT INTO A1 (ID, BONEU, BOA1, BOA5, BOA12, KZA) "
+                                                        "VALUES ") +
+                                            (*c.row != 0 ? std::string(c.row) + ", " : "") +
+                                            "(2, 0, 5, 6, 7, 8)"));
 
-    choose("mnuNEUBERECHNEN");
+        choose("mnuNEUBERECHNEN");
 
-    const auto rows = a1();
-    ASSERT_EQ(rows.size(), 2u);
-    EXPECT_EQ(rows[0][0].asInteger(), 1);
-    EXPECT_EQ(rows[0][1].asInteger(), 0);
-    for (std::size_t column = 2; column < rows[0].size(); ++column) {
-        EXPECT_TRUE(rows[0][column].isNull()) << column;
+        const auto rows = a1();
+        ASSERT_EQ(rows.size(), 2u);
+        EXPECT_EQ(rows[0][0].asInteger(), 1);
+        EXPECT_EQ(rows[0][1].asInteger(), 0);
+        for (std::size_t n = 0; n < c.expected.size(); ++n) {
+            const data::Value& v = rows[0][n + 2];
+            EXPECT_EQ(v.isNull() ? -1 : v.asInteger(), c.expected[n]) << "BOA" << n + 1;
+        }
+        EXPECT_TRUE(rows[0][14].isNull()) << "KZA describes the old results";
+        EXPECT_EQ(rows[1][2].asInteger(), 5) << "another data set's row stays";
     }
-    EXPECT_EQ(rows[1][2].asInteger(), 5) << "another data set's row stays";
 }
 
 TEST_F(EvaluateCommandsTest, AFailingPageLoadShowsTheErrorBoxTitledWithTheItemsCaption) {

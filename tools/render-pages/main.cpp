@@ -5,7 +5,8 @@
 // the page core without windows, and prints every loaded page in page order to <output folder>/<form>.pdf
 // (every sheet of the page, one A4 page of the PDF each; a sheet's header names it "Blatt n/k" when the page
 // needs more than one). Every box is answered OK and written to standard error. --fresh first re-creates the
-// data set's A1 row with BONEU True and sets BONEU False after the chain, as Calculate First does;
+// data set's A1 row with BONEU True (keeping the element switches chosen, every element on where none was)
+// and sets BONEU False after the chain, as Calculate First does;
 // --elements then switches the slip-line field's elements BOA1 to BOA11 on; --record also prints each page
 // to recording sheets and writes their text dumps to <form>.txt, each sheet after a line "sheet n/k" (only a
 // page whose PDF was written). The
@@ -23,6 +24,7 @@
 #include "pages/QtPageHost.h"
 #include "platform/StderrDialogs.h"
 #include "qtplatform/QtSystemInfo.h"
+#include "shell/ResultsFlag.h"
 
 #include <QApplication>
 #include <QLocale>
@@ -120,10 +122,11 @@ int main(int argc, char** argv) {
     if (!execute(*database, "UPDATE [E1] SET [AKT] = CASE WHEN [ID]=? THEN -1 ELSE 0 END", options->id)) {
         return 1;
     }
-    if (options->fresh &&
-        (!execute(*database, "DELETE FROM [A1] WHERE [ID]=?", options->id) ||
-         !execute(*database, "INSERT INTO [A1] ([ID], [BONEU]) VALUES (?, -1)", options->id))) {
-        return 1;
+    if (options->fresh) {
+        if (auto renewed = shell::ResultsFlag::reset(*database, options->id); !renewed) {
+            std::cerr << "render-pages: " << renewed.error().description << '\n';
+            return 1;
+        }
     }
     // The elements of the slip-line field are switched on before page 1 draws.
     if (options->elements) {
