@@ -82,6 +82,7 @@ private:
     void couplingRegion1();
     FanEntry fanSetUp();
     void fanAngles(double eps);
+    int furthestBoundaryIndex();
     bool rayCount();
     FanEntry discontinuity();
     bool fan(FanEntry entry);
