@@ -8,7 +8,15 @@ namespace {
 
 using Ok = platform::MsgResult;
 
-class CalcNet : public CalcFixture {};
+class CalcNet : public CalcFixture {
+protected:
+    // A strip footing (its base along -x from the singular point) on soil of weight 20.
+    void footingWithWeight() {
+        set("E2", "PTYP", 3);
+        set("E2", "AL", -90);
+        set("E3", "GAZ", 20);
+    }
+};
 
 TEST_F(CalcNet, Region1IsATriangleOfRowsWithItsKLine) {
     for (int n : {2, 7}) {
@@ -58,10 +66,8 @@ TEST_F(CalcNet, RayCountIsAMultipleOfTheCouplingInterval) {
 // they were counted for the first one alone, and the E line overran ("Index außerhalb des gültigen
 // Bereichs") in the second.
 TEST_F(CalcNet, RaysLeaveRoomForTheLongestSubstructureOfAChain) {
-    set("E2", "PTYP", 3);
-    set("E2", "AL", -90);
+    footingWithWeight();
     set("E2", "A1R", 0);
-    set("E3", "GAZ", 20);
     set("E3", "PH", 40);
     const double del = 0.07;
     std::vector<double> kga;
@@ -87,9 +93,7 @@ TEST_F(CalcNet, CouplingIntervalLargerThanTheRayCountBecomesIt) {
 
 // NFZ 10, I7 4: rays 4 and 8 hand their end points on, and the next substructure builds CInt(2.5) = 2 rays.
 TEST_F(CalcNet, FanCouplingRaysAndTheRayCountOfTheNextSubstructure) {
-    set("E2", "PTYP", 3);
-    set("E2", "AL", -90);
-    set("E3", "GAZ", 20);
+    footingWithWeight();
     set("E2", "HB", 0.3);
     set("E4", "NFZ", 10);
     dialogs.answerEverything(Ok::Ok);
