@@ -79,12 +79,15 @@ private:
     bool head();
     bool boundary1();
     double groundChiUnderWeight(double chi, double s, double spacing);
+    double boundaryGrading(double s);
+    double boundaryDistance(int im1);
     double weightLean() const;
     double weightIntoGround() const;
     bool region1();
     void couplingRegion1();
     FanEntry fanSetUp();
     void fanAngles(double eps);
+    int furthestBoundaryIndex();
     bool rayCount();
     FanEntry discontinuity();
     bool fan(FanEntry entry);
@@ -168,6 +171,8 @@ private:
     double phi = 0, beta = 0, alpha = 0, DE = 0;
     double SINDE = 0, COSDE = 1, SIPH = 0, COPH = 1, TAPH = 0;
     double H = 0, EPS1 = 0;
+    // The share in which boundary 1 is graded towards the singular point (boundaryGrading).
+    double m_grading = 0;
     bool m_limitFlag = false;
     // Copies kept for the coefficients: delta 1, the point-1 values of boundary 1, delta 2 and Delta 2.
     double m_cosDe1 = 1, m_de1 = 0;

@@ -6,18 +6,20 @@
 namespace calc {
 
 // Boundary 1: the loaded surface from the singular point outwards, ANI(k) points DEL(k) apart along the
-// direction beta; each point gets the stress state that the boundary load (normal stress A1R + B1R * length,
-// inclined by delta 1) demands in the active or passive limit state.
+// direction beta (beside a footing graded towards the singular point, boundaryGrading); each point gets the
+// stress state that the boundary load (normal stress A1R + B1R * length, inclined by delta 1) demands in the
+// active or passive limit state.
 bool NetSolver::boundary1() {
     const auto& c = m_in;
     const double sinBeta = std::sin(beta);
     const double cosBeta = std::cos(beta);
-    const double del = DEL(NST);
+    m_grading = 0;
     for (I = IANF; I <= ANI(NST); ++I) {
         IM1 = I - 1;
-        X(I) = IM1 * del * sinBeta;
-        Z(I) = IM1 * del * cosBeta;
-        const double P = checkedDiv(c.A1R + c.B1R * del * IM1, COSDE);
+        const double distance = boundaryDistance(IM1);
+        X(I) = distance * sinBeta;
+        Z(I) = distance * cosBeta;
+        const double P = checkedDiv(c.A1R + c.B1R * distance, COSDE);
         if (c.PH < 0.00001) {
             H = NEGSKALAR(c.GAX, c.GAZ, X(I), Z(I));
             if (-H >= c.A1R) {
@@ -95,8 +97,11 @@ bool NetSolver::boundary1() {
                 m_deStar1 = deStar;
             }
         }
+        if (I == 1) {
+            m_grading = boundaryGrading(s);
+        }
         if (c.PH > 0) {
-            chi = groundChiUnderWeight(chi, s, del);
+            chi = groundChiUnderWeight(chi, s, boundaryDistance(IM1 + 1) - distance);
         }
         SIM(I) = s;
         CHI(I) = chi;
@@ -123,6 +128,39 @@ bool NetSolver::boundary1() {
     CHIGK(IANF) = CHIG(IANF);
     SIMK(IANF) = SIM(IANF);
     return true;
+}
+
+// The share in which boundary 1 of a footing is graded towards the singular point, for the stress value s
+// there: as far as the weight outweighs s across the whole boundary (weightShare), so a ground without load
+// is graded fully and a load that dominates the corner leaves the sections even. Only the first substructure
+// of a net of one is graded: a later substructure continues the sections of the one before.
+//
+// Without load and cohesion the stresses grow in proportion to the distance from the footing's edge, the
+// field is the same at every scale, and its change of direction around the edge is resolved by a net only
+// where the sections are small against the distance. Even sections leave the cells next to the edge as wide
+// as they are far from it: the error they make there spreads along the slip lines over the whole footing and
+// falls only in proportion to the spacing (a smooth footing at phi 40 lies 2 % above the limit value with
+// 257 even sections, and on the unsafe side). Sections that grow as the square of their number resolve the
+// edge as finely as the far field: the same footing comes within 0.2 % with 60 sections.
+double NetSolver::boundaryGrading(double s) {
+    const auto& c = m_in;
+    if (c.PTYP != 3 || NST != 1 || c.ANZKZ != 1 || !m_startsCornerNets || c.PH <= 0 || ANI(1) < 3) {
+        return 0;
+    }
+    return weightShare(s, weightIntoGround(), (ANI(1) - 1) * DEL(1));
+}
+
+// The distance from the singular point of the boundary-1 point im1 sections out: im1 DEL, or on a graded
+// boundary the same length ANI - 1 sections long with the sections growing as the square of their number,
+// in the share m_grading.
+double NetSolver::boundaryDistance(int im1) {
+    const double del = DEL(NST);
+    if (m_grading <= 0) {
+        return im1 * del;
+    }
+    const double n = ANI(NST) - 1;
+    const double t = im1 / n;
+    return n * del * ((1 - m_grading) * t + m_grading * t * t * t);
 }
 
 // The weight's inclination to the ground's inward normal, which points at beta - 90 degrees from the z axis.

@@ -28,7 +28,8 @@ public:
 
 // Before the first ray of the first substructure: the share of the corner start in this net's first ring
 // and, for the calculation's own net, the ring of the finer corner nets behind it. Level l's net has the
-// spacing DEL / (kCornerRing - 1)^l; the finest level run starts from the relations alone.
+// spacing of this net's first section over (kCornerRing - 1)^l; the finest level run starts from the
+// relations alone.
 void NetSolver::prepareCornerStart() {
     const auto& c = m_in;
     m_cornerShare = 0;
@@ -53,7 +54,7 @@ void NetSolver::prepareCornerStart() {
     }
     std::optional<RingProfile> finer;
     for (int level = levels; level >= 1; --level) {
-        finer = cornerNetRing(DEL(1) * std::pow(scale, level), finer ? &*finer : nullptr);
+        finer = cornerNetRing(boundaryDistance(1) * std::pow(scale, level), finer ? &*finer : nullptr);
     }
     if (finer) {
         m_ownCornerStart = *finer;

@@ -2,6 +2,7 @@
 
 #include "vb/VbMath.h"
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -32,6 +33,25 @@ int NetSolver::rayCount(double quotient, int i7, int ani) {
         nfz = most - most % i7;
     }
     return nfz <= 0 ? 1 : nfz;
+}
+
+// The last boundary-1 index of the substructure that reaches furthest along boundary 1 (a later one continues
+// from the index JSTART of the one before). Each row of its regions 1 and 3 may hand a point to the E line
+// besides the rays, which every substructure inherits from the first: the ray count leaves room for them.
+int NetSolver::furthestBoundaryIndex() {
+    const auto& c = m_in;
+    const int computed = c.GAZ < 0.00001 ? 1 : c.ANZKZ;
+    int furthest = ANI(1);
+    int last = ANI(1);
+    for (int k = 2; k <= computed; ++k) {
+        const auto jstart = vb::CInt(static_cast<double>(last - 1) / I9(k - 1) + 1);
+        if (!jstart) {
+            throw RuntimeFault{jstart.error()};
+        }
+        last = *jstart + ANI(k) - 1;
+        furthest = std::max(furthest, last);
+    }
+    return furthest;
 }
 
 // chi and s at the singular point on the side of boundary 2, for the angle eps of the stress to the
@@ -146,10 +166,10 @@ NetSolver::FanEntry NetSolver::fanSetUp() {
     double ddch = 0;
     if (c.NFZ <= 0) {
         const double delta = rayStepDegrees(c.PH) * kDegreeFactor;
-        // A chain of substructures whose later boundaries reach further out than the first keeps every E
-        // line within its points.
-        c.NFZ = static_cast<std::int16_t>(
-            raysWithinEdge(m_given, rayCount(std::abs(checkedDiv(DCHS, delta)), I7(NST), ANI(NST))));
+        // Every substructure takes the first one's rays over: the count leaves room on boundary 1's lines for
+        // the furthest boundary-1 point of the chain, and every E line of the chain keeps within its points.
+        c.NFZ = static_cast<std::int16_t>(raysWithinEdge(
+            m_given, rayCount(std::abs(checkedDiv(DCHS, delta)), I7(NST), furthestBoundaryIndex())));
         ddch = delta / kDegreeFactor;
     } else {
         ddch = DCHS / (c.NFZ * kDegreeFactor);

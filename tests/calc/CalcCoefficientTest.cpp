@@ -433,6 +433,49 @@ INSTANTIATE_TEST_SUITE_P(
                       WeightCase{"FootingBesideFallingGround", 3, -90, 0, 80, 0.03, 0.02, 0.005}),
     [](const auto& p) { return std::string(p.param.name); });
 
+// The smooth strip footing on soil with weight alone (c 0, q 0, gamma 20, HB 1) against the limit value of
+// its weight coefficient, KGA = 2 N_gamma: the finest net the input window admits (60 boundary points) and
+// one of half as many sections, boundary 1 as long in both (reaching just past HB on boundary 2). Limit
+// values: this solver's own net of 256 sections graded towards the edge, run with row arrays of 257 points
+// and an edge list of 1100 (the fan of 586 to 704 rays) and converged to five digits from 64 and 128
+// sections; they agree with the N_gamma published for the smooth footing from exact slip-line fields (7.65 at
+// phi 30, 43.2 at phi 40). Even sections used to lie above them and converge slowly: +0.6 %, +2.1 % and +5.0
+// % at phi 30, 35 and 40 with 64 sections, +2.0 % at phi 40 still with 256.
+struct FootingCase {
+    double PH;
+    double DEL60; // the spacing of 60 points whose boundary 2 just passes HB
+    double limitKGA;
+};
+
+class SmoothFootingLimit : public CalcFixture, public ::testing::WithParamInterface<FootingCase> {
+protected:
+    double weightCoefficient(int ANI, double DEL) {
+        set("E2", "PTYP", 3);
+        set("E2", "AL", -90);
+        set("E2", "A1R", 0);
+        set("E2", "HB", 1);
+        set("E3", "GAZ", 20);
+        set("E3", "PH", GetParam().PH);
+        substructures({{ANI, DEL, 1, 1}});
+        EXPECT_TRUE(calculate());
+        EXPECT_TRUE(dialogs.shown().empty()) << "ANI " << ANI;
+        return a5("KGA");
+    }
+};
+
+TEST_P(SmoothFootingLimit, ComesWithinAFewTenthsOfAPercent) {
+    const auto& c = GetParam();
+    const double fine = weightCoefficient(60, c.DEL60) / c.limitKGA - 1;
+    const double coarse = weightCoefficient(30, c.DEL60 * 59 / 29) / c.limitKGA - 1;
+    EXPECT_LT(std::abs(fine), 0.003) << "KGA " << c.limitKGA * (1 + fine);
+    EXPECT_LE(std::abs(fine), std::abs(coarse));
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, SmoothFootingLimit,
+                         ::testing::Values(FootingCase{20, 0.01545, 3.1572}, FootingCase{30, 0.03294, 15.306},
+                                           FootingCase{35, 0.04731, 35.155}, FootingCase{40, 0.06873, 86.38}),
+                         [](const auto& p) { return "Phi" + std::to_string(static_cast<int>(p.param.PH)); });
+
 // Rankine with a surcharge of almost nothing: still 1/3 (Rankine 1857), where the first-order relations blew
 // up near the stress-free corner.
 TEST_F(CalcFixture, RankineWithATinySurcharge) {

@@ -8,7 +8,15 @@ namespace {
 
 using Ok = platform::MsgResult;
 
-class CalcNet : public CalcFixture {};
+class CalcNet : public CalcFixture {
+protected:
+    // A strip footing (its base along -x from the singular point) on soil of weight 20.
+    void footingWithWeight() {
+        set("E2", "PTYP", 3);
+        set("E2", "AL", -90);
+        set("E3", "GAZ", 20);
+    }
+};
 
 TEST_F(CalcNet, Region1IsATriangleOfRowsWithItsKLine) {
     for (int n : {2, 7}) {
@@ -52,6 +60,29 @@ TEST_F(CalcNet, RayCountIsAMultipleOfTheCouplingInterval) {
     EXPECT_EQ(calc::NetSolver::rayCount(500, 4, 65), 148);
 }
 
+// A chain of substructures at one spacing (I9 1) is one net cut into pieces: however it is cut, the same net
+// and weight coefficient (a smooth footing at phi 40, 60 boundary points in all). The rays, which every
+// substructure takes over from the first, leave room in the E line for the rows of the longest substructure:
+// they were counted for the first one alone, and the E line overran ("Index außerhalb des gültigen
+// Bereichs") in the second.
+TEST_F(CalcNet, RaysLeaveRoomForTheLongestSubstructureOfAChain) {
+    footingWithWeight();
+    set("E2", "A1R", 0);
+    set("E3", "PH", 40);
+    const double del = 0.07;
+    std::vector<double> kga;
+    for (const auto& chain : std::vector<std::vector<Substructure>>{
+             {{31, del, 1, 1}, {30, del, 1, 1}}, {{21, del, 1, 1}, {21, del, 1, 1}, {20, del, 1, 1}}}) {
+        substructures(chain);
+        ASSERT_TRUE(calculate());
+        EXPECT_TRUE(dialogs.shown().empty());
+        EXPECT_EQ(a5("NFZ"), 280 - 2 * 60);
+        kga.push_back(a5("KGA"));
+    }
+    EXPECT_GT(kga[0], 80);
+    EXPECT_NEAR(kga[1], kga[0], 1e-9 * kga[0]);
+}
+
 TEST_F(CalcNet, CouplingIntervalLargerThanTheRayCountBecomesIt) {
     set("E4", "NFZ", 3);
     substructures({{5, 0.5, 1, 5}});
@@ -62,9 +93,7 @@ TEST_F(CalcNet, CouplingIntervalLargerThanTheRayCountBecomesIt) {
 
 // NFZ 10, I7 4: rays 4 and 8 hand their end points on, and the next substructure builds CInt(2.5) = 2 rays.
 TEST_F(CalcNet, FanCouplingRaysAndTheRayCountOfTheNextSubstructure) {
-    set("E2", "PTYP", 3);
-    set("E2", "AL", -90);
-    set("E3", "GAZ", 20);
+    footingWithWeight();
     set("E2", "HB", 0.3);
     set("E4", "NFZ", 10);
     dialogs.answerEverything(Ok::Ok);
