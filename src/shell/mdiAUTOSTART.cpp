@@ -130,7 +130,11 @@ void mdiAUTOSTART::Form_Load(double innerWidthTwips, double innerHeightTwips, st
     const QRect diagram = pxRect(m_layout.imgDIA);
     imgDIA->setGeometry(diagram);
     imgDIA->setPixmap(StartScreenPictures::diagram(diagram.size()));
-    lblVERSION->setGeometry(pxRect(m_layout.lblVERSION));
+    // The version line keeps its design place and grows to the right where the font needs more room.
+    QRect version = pxRect(m_layout.lblVERSION);
+    version.setWidth(std::max(version.width(), lblVERSION->sizeHint().width()));
+    version.setHeight(std::max(version.height(), lblVERSION->sizeHint().height()));
+    lblVERSION->setGeometry(version);
     pgbBERECHNEN->setGeometry(pxRect(m_layout.pgbBERECHNEN));
     pgbBERECHNEN->setVisible(false);
 }

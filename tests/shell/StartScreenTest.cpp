@@ -81,6 +81,8 @@ TEST(StartScreenLayout, IsAppliedOnceAtLoadInPixelsAtTheScreensDpi) {
     EXPECT_EQ(screen.fraKOPF->geometry(), QRect(8, 0, 784, 114));
     EXPECT_EQ(screen.pgbBERECHNEN->geometry(), QRect(13, 464, 200, 23));
     EXPECT_EQ(screen.lblVERSION->pos(), QPoint(13, 533));
+    // The version line shows whole at the program's font.
+    EXPECT_GE(screen.lblVERSION->width(), screen.lblVERSION->sizeHint().width());
     EXPECT_EQ(screen.lblTITEL->pos(), QPoint(129, 200));
     EXPECT_DOUBLE_EQ(screen.layoutTwips().pgbBERECHNEN.top, 6965);
 }
