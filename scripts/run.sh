@@ -8,5 +8,5 @@ cmake --preset release
 cmake --build --preset release --target VELK TELMARO
 build="$PWD/build/release"
 # TELMARO stands in for the frame program: it writes the settings value (database folder) and the user's
-# ADMIN row, creates the demo project with three example data sets when it has none, and then runs VELK.
+# ADMIN row, creates the demo project with six example data sets when it has none, and then runs VELK.
 exec "$build/TELMARO" --database "$build/DATENBANK" --projects "$build/PROJEKTE" --project DEMO --demo --start
