@@ -94,10 +94,14 @@ bool clsFLX::ImportJob::perValueLayout(MeasurementFile& file) {
                     if (!ask("Es fehlen ein oder mehrere Zyklen nach ZyklusNr. " + vb::CStr(z - 1) + " !")) {
                         return false;
                     }
-                    z = static_cast<std::int64_t>(*number);
+                    // A number beyond the cycle limit stops the import at its first value.
+                    z = *number > static_cast<double>(kLastCycle) ? kLastCycle + 1
+                                                                  : static_cast<std::int64_t>(*number);
                 }
             }
-            write(k, *line);
+            if (!write(k, *line, z)) {
+                return true; // stopped at a limit of the grid
+            }
             ++k;
         }
         ++m_row;
@@ -184,7 +188,9 @@ bool clsFLX::ImportJob::perCycleLayout(MeasurementFile& file) {
                 }
                 value = k == 0 ? vb::Left(*line, q - 1) : vb::Mid(*line, p, q - p);
             }
-            write(k, value);
+            if (!write(k, value, z)) {
+                return true; // stopped at a limit of the grid
+            }
         }
         if (!nextCycle(sound, z)) {
             return false;
@@ -269,7 +275,9 @@ bool clsFLX::ImportJob::singleLineLayout(MeasurementFile& file) {
                 }
                 value = vb::Mid(cycle, p, f - p);
             }
-            write(k, value);
+            if (!write(k, value, z)) {
+                return true; // stopped at a limit of the grid
+            }
         }
         if (!nextCycle(sound, z)) {
             return false;
