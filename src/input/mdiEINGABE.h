@@ -195,7 +195,7 @@ private:
     // Whether the focus was kept in a refused field that the user has not yet changed: a click elsewhere
     // then runs nothing.
     bool focusKept() const;
-    // Puts the focus into a field refused before a store, showing its tab.
+    // Puts the focus into a field or onto the grid refused before a store, showing its tab.
     void keepFocusIn(QWidget* field);
     // The key preview on every control, the checked fields' focus hook and the grid's event wiring.
     void installEventHooks();

@@ -116,6 +116,8 @@ bool mdiEINGABE::PreStore() {
     for (const std::string& name : storedCheckedFields(coefficients, varied)) {
         if (validateField(name, fields, services, CheckMoment::Storing)) {
             keepFocusIn(control(name));
+            // As after a refusal on leaving: a click elsewhere runs nothing until the field is left again.
+            m_keptIn = control(name);
             return false;
         }
     }
@@ -143,7 +145,6 @@ void mdiEINGABE::keepFocusIn(QWidget* field) {
         }
     }
     field->setFocus(Qt::OtherFocusReason);
-    m_keptIn = field;
     m_validating = false;
 }
 

@@ -175,7 +175,13 @@ TEST_P(PreStoreTest, TheStoreChecksEveryFieldAndCellOnceMoreBeforeItWrites) {
     EXPECT_EQ(input->SSTab->currentIndex(), c.tab);
     EXPECT_EQ(QApplication::focusWidget(), input->control(c.focus));
     if (c.field == nullptr) {
-        EXPECT_EQ(input->msgFLX[0]->Row(), 2) << "the refused cell is the current one";
+        input::FlexGridWidget& grid = *input->msgFLX[0];
+        EXPECT_EQ(grid.Row(), 2) << "the refused cell is the current one";
+        // It can be mended at once: a double click opens its editor.
+        const int column = grid.Col() - grid.FixedCols();
+        QTest::mouseDClick(grid.viewport(), Qt::LeftButton, {},
+                           grid.visualRect(grid.model()->index(1, column)).center());
+        EXPECT_TRUE(input->control<QLineEdit>("txtFLX(0)")->isVisible());
     }
 }
 
