@@ -1,7 +1,7 @@
 // The grid import of a measurement file with 10,000 cycles into the input grid on the screen (offscreen):
-// a line per cycle with a date, a time and two measured values, the grid with an index column, a date, a
-// time and an elapsed-time column. Timed: IMPORTIEREN from the file into an empty grid, completion steps and
-// refresh included. The figure to hold is well under a second.
+// cycles of a date, a time and two measured values, a line each or all on one line; the grid with an index
+// column, a date, a time and an elapsed-time column. Timed: IMPORTIEREN from the file into an empty grid,
+// completion steps and refresh included. The figure to hold is well under a second.
 #include "BenchMain.h"
 
 #include "data/DataContext.h"
@@ -30,10 +30,13 @@ namespace {
 
 constexpr int kCycles = 10000;
 
+// The two ways of writing the cycles: a line each, or all on one line, each ended by "|".
+enum class Layout { LinePerCycle, SingleLine };
+
 // The presets database with the configuration "Logger" and the measurement file, in a folder of their own.
 class ImportFiles {
 public:
-    ImportFiles()
+    explicit ImportFiles(Layout layout)
         : m_folder(std::filesystem::temp_directory_path() / ("import_bench_" + std::to_string(getpid()))) {
         std::filesystem::create_directories(m_folder);
         const std::string presets = (m_folder / "VORGABE.mdb").string();
@@ -47,8 +50,10 @@ public:
         m_presets = *db;
         const bool configured =
             m_presets
-                ->execute("INSERT INTO VELK_VE1 (IDK, AKVK, ZL, DATUM, UHRZEIT, TZS) "
-                          "VALUES (1, 'Logger', 4, 'JJJJ-MM-TT', 'hh:mm:ss', '<TAB>')")
+                ->execute("INSERT INTO VELK_VE1 (IDK, AKVK, ZL, DATUM, UHRZEIT, KENZ1NR, TZS, TZZ) "
+                          "VALUES (1, 'Logger', 4, 'JJJJ-MM-TT', 'hh:mm:ss', ?, '<TAB>', ?)",
+                          {layout == Layout::SingleLine ? data::Value("0") : data::Value(),
+                           layout == Layout::SingleLine ? data::Value("|") : data::Value()})
                 .ok() &&
             m_presets
                 ->execute("INSERT INTO VELK_VE2 (IDK, MNR, SPALTE, POSITION, FAKTOR) VALUES "
@@ -60,8 +65,9 @@ public:
         std::ofstream out(measurements(), std::ios::binary);
         for (int z = 0; z < kCycles; ++z) {
             char line[96];
-            std::snprintf(line, sizeof line, "2004-05-%02d\t%02d:%02d:%02d\t%d.%d\t-,%d;;\r\n",
-                          1 + z / 86400 % 28, z / 3600 % 24, z / 60 % 60, z % 60, z % 500, z % 10, z % 7);
+            std::snprintf(line, sizeof line, "2004-05-%02d\t%02d:%02d:%02d\t%d.%d\t-,%d;;%s",
+                          1 + z / 86400 % 28, z / 3600 % 24, z / 60 % 60, z % 60, z % 500, z % 10, z % 7,
+                          layout == Layout::SingleLine ? "|" : "\r\n");
             out << line;
         }
     }
@@ -80,8 +86,8 @@ private:
     std::shared_ptr<data::Database> m_presets;
 };
 
-void BM_ImportTenThousandCycles(benchmark::State& state) {
-    const ImportFiles files;
+void BM_ImportTenThousandCycles(benchmark::State& state, Layout layout) {
+    const ImportFiles files(layout);
     platform::ScriptedDialogs dialogs;
     dialogs.answerEverything(platform::MsgResult::Ok);
     data::DataContext context;
@@ -110,7 +116,12 @@ void BM_ImportTenThousandCycles(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations() * kCycles);
 }
 
-BENCHMARK(BM_ImportTenThousandCycles)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK_CAPTURE(BM_ImportTenThousandCycles, LinePerCycle, Layout::LinePerCycle)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(3);
+BENCHMARK_CAPTURE(BM_ImportTenThousandCycles, SingleLine, Layout::SingleLine)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(3);
 
 } // namespace
 
