@@ -8,6 +8,7 @@
 // figure later changes are held to (release build).
 
 #include "BenchDataSet.h"
+#include "BenchMain.h"
 
 #include "data/DataContext.h"
 #include "drawing/RecordingPrintTarget.h"
@@ -167,11 +168,5 @@ BENCHMARK(BM_PagesToRecording)->Unit(benchmark::kMillisecond);
 int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) {
-        return 1;
-    }
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return bench::runBenchmarks(argc, argv);
 }

@@ -132,8 +132,9 @@ public:
     Outcome DTFTT(const std::string& SPV, TextControl& txtX, const Keys& keys = {});
 
     // Grid column SPNR to the table: one row per grid row below the fixed rows, trimmed, "" as Null; a
-    // disabled grid deletes every row of the selection. The fourth key only orders. A failing row shows the
-    // grid message with OK (go on) and Cancel (False).
+    // disabled grid deletes every row of the selection. The fourth key only orders. All or nothing: a cell
+    // that cannot be converted or a row that cannot be written shows the grid message and gives False,
+    // whichever button closes it, with the table as it was.
     bool DFTF(const std::string& SPV, const GridControl& msgFLX, const std::string& SPNR,
               const Keys& keys = {});
     bool DFTFM(const std::string& SPV, const GridControl& msgFLX, const std::string& SPNR,

@@ -74,63 +74,60 @@ bool clsDATEN::DFTF(const std::string& SPV, const GridControl& msgFLX, const std
         showBox(rowidRows.error());
         return false;
     }
-    std::optional<Transaction> tx;
-    if (db.transactionDepth() == 0) {
-        tx.emplace(db);
-    }
     const auto type = jetColumnType(s.table, SPV);
-    const std::size_t existing = (*rowidRows).size();
-    bool result = true;
-    for (std::size_t k = 0; k < values.size() && result; ++k) {
-        Value stored;
-        bool withValue = true;
-        if (!values[k].text().empty()) {
-            auto converted = JetConvert::toStored(values[k], type, m_run.DEZIMALPUNKT);
-            if (converted) {
-                stored = *converted;
-            } else if (showBox(converted.error())) {
-                // The cell is left out, but its row keeps its place: the grid's other columns are stored
-                // row by row into the same rows and must stay in line with it.
-                withValue = false;
-            } else {
-                result = false;
-                break;
-            }
+    // Every cell is converted before anything is written: a value that cannot be stored ends the write
+    // with nothing changed, whichever button its message is closed with (a column stored in part would
+    // leave the grid's rows out of line).
+    std::vector<Value> stored(values.size());
+    for (std::size_t k = 0; k < values.size(); ++k) {
+        if (values[k].text().empty()) {
+            continue;
         }
+        auto converted = JetConvert::toStored(values[k], type, m_run.DEZIMALPUNKT);
+        if (!converted) {
+            showBox(converted.error());
+            return false;
+        }
+        stored[k] = *converted;
+    }
+    // One transaction: a row that cannot be written undoes the rows written before it.
+    Transaction tx(db);
+    if (!tx.status()) {
+        showBox(tx.status().error());
+        return false;
+    }
+    const std::size_t existing = (*rowidRows).size();
+    for (std::size_t k = 0; k < stored.size(); ++k) {
         vb::Status st;
+        const Row row = s.written(SPV, stored[k]);
         if (k < existing) {
-            const Row row = withValue ? s.written(SPV, stored) : s.written();
-            if (!row.empty()) {
-                std::vector<Value> params = rowValues(row);
-                params.push_back((*rowidRows)[k][0]);
-                st = db.execute(updateSql(s.table, row), params);
-            }
+            std::vector<Value> params = rowValues(row);
+            params.push_back((*rowidRows)[k][0]);
+            st = db.execute(updateSql(s.table, row), params);
         } else {
-            const Row row = s.written(SPV, stored);
             st = db.execute(insertSql(s.table, row), rowValues(row));
         }
-        // OK goes on with the next row; Cancel stops, keeping the rows saved so far.
-        if (!st.ok() && !showBox(st.error())) {
-            result = false;
+        if (!st.ok()) {
+            showBox(st.error());
+            return false;
         }
         if (m_run.doEvents) {
             m_run.doEvents();
         }
     }
-    for (std::size_t k = values.size(); k < existing && result; ++k) {
+    for (std::size_t k = stored.size(); k < existing; ++k) {
         if (auto st =
                 db.execute("DELETE FROM " + bracket(s.table) + " WHERE rowid = ?", {(*rowidRows)[k][0]});
-            !st && !showBox(st.error())) {
-            result = false;
-        }
-    }
-    if (tx) {
-        if (auto st = tx->commit(); !st) {
+            !st) {
             showBox(st.error());
             return false;
         }
     }
-    return result;
+    if (auto st = tx.commit(); !st) {
+        showBox(st.error());
+        return false;
+    }
+    return true;
 }
 
 bool clsDATEN::DFTFM(const std::string& SPV, const GridControl& msgFLX, const std::string& SPNR,

@@ -61,14 +61,6 @@ struct clsDATEN::Selection {
         }
         return row;
     }
-    // The assignments of a row whose value is left out.
-    detail::Row written() const {
-        detail::Row row;
-        for (const auto& f : fixed) {
-            detail::assign(row, f.first, f.second);
-        }
-        return row;
-    }
 };
 
 } // namespace data

@@ -81,8 +81,9 @@ std::int32_t FlexGridWidget::Rows() const {
 }
 
 void FlexGridWidget::Rows(std::int32_t rows) {
+    const int before = rowCount();
     setRowCount(std::max(rows - FixedRows(), 0));
-    fillHeaders();
+    fillHeaders(before);
 }
 
 std::int32_t FlexGridWidget::Cols() const {
@@ -165,7 +166,7 @@ QTableWidgetItem* FlexGridWidget::cellItem(std::int32_t row, std::int32_t col) {
     return it;
 }
 
-void FlexGridWidget::fillHeaders() {
+void FlexGridWidget::fillHeaders(int fromRow) {
     for (int c = 0; c < columnCount(); ++c) {
         if (horizontalHeaderItem(c) == nullptr) {
             auto* it = new QTableWidgetItem();
@@ -175,7 +176,7 @@ void FlexGridWidget::fillHeaders() {
             setHorizontalHeaderItem(c, it);
         }
     }
-    for (int r = 0; r < rowCount(); ++r) {
+    for (int r = std::max(fromRow, 0); r < rowCount(); ++r) {
         if (verticalHeaderItem(r) == nullptr) {
             auto* it = new QTableWidgetItem();
             it->setTextAlignment(
@@ -312,8 +313,9 @@ void FlexGridWidget::currentChanged(const QModelIndex& current, const QModelInde
 }
 
 void FlexGridWidget::AddItem(std::int32_t index) {
-    insertRow(std::clamp(index - FixedRows(), 0, rowCount()));
-    fillHeaders();
+    const int row = std::clamp(index - FixedRows(), 0, rowCount());
+    insertRow(row);
+    fillHeaders(row);
 }
 
 void FlexGridWidget::RemoveItem(std::int32_t index) {

@@ -97,7 +97,8 @@ private:
     int tableColumn(std::int32_t col) const { return col - (hasHeaderColumn() ? 1 : 0); }
     QTableWidgetItem* cellItem(std::int32_t row, std::int32_t col);
     QTableWidgetItem* headerItem(std::int32_t row, std::int32_t col) const;
-    void fillHeaders();
+    // Gives every column and every row from `fromRow` on a header item (the rows above have theirs).
+    void fillHeaders(int fromRow = 0);
     void applyWidth(std::int32_t col);
     void applyLook();
     void alignColumn(std::int32_t col);

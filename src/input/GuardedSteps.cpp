@@ -17,13 +17,17 @@ bool GuardedSteps::operator()(std::initializer_list<Step> steps) {
                 m_left = true;
             }
         } catch (const vb::Error& error) {
-            m_left = m_dialogs == nullptr || !platform::errorBox(*m_dialogs, error, m_title);
+            failed(error);
         } catch (const std::exception& e) {
-            m_left = m_dialogs == nullptr ||
-                     !platform::errorBox(*m_dialogs, vb::Error{vb::kInvalidCall, e.what()}, m_title);
+            failed(vb::Error{vb::kInvalidCall, e.what()});
         }
     }
     return !m_left;
+}
+
+void GuardedSteps::failed(const vb::Error& error) {
+    const bool goOn = m_dialogs != nullptr && platform::errorBox(*m_dialogs, error, m_title);
+    m_left = !goOn || m_onOk == OnOk::Leave;
 }
 
 bool GuardedSteps::passOn(const data::Outcome& outcome) {

@@ -6,6 +6,10 @@
 #include <initializer_list>
 #include <string>
 
+namespace vb {
+struct Error;
+}
+
 namespace platform {
 class Dialogs;
 }
@@ -20,8 +24,13 @@ class GuardedSteps {
 public:
     using Step = std::function<bool()>;
 
-    GuardedSteps(platform::Dialogs* dialogs, std::string title)
-        : m_dialogs(dialogs), m_title(std::move(title)) {}
+    // What the OK button of the error box does.
+    enum class OnOk { GoOn, Leave };
+
+    // With OnOk::Leave every failure leaves the procedure, whichever button closes its box: the steps are
+    // one whole that is kept only when each of them succeeded.
+    GuardedSteps(platform::Dialogs* dialogs, std::string title, OnOk onOk = OnOk::GoOn)
+        : m_dialogs(dialogs), m_title(std::move(title)), m_onOk(onOk) {}
 
     // Runs the steps in order unless the procedure has been left; false once it is.
     bool operator()(std::initializer_list<Step> steps);
@@ -31,8 +40,12 @@ public:
     static bool passOn(const data::Outcome& outcome);
 
 private:
+    // Shows the failure's error box and leaves unless OK goes on.
+    void failed(const vb::Error& error);
+
     platform::Dialogs* m_dialogs;
     std::string m_title;
+    OnOk m_onOk;
     bool m_left = false;
 };
 

@@ -96,7 +96,29 @@ std::optional<long long> wholePartner(const std::string& text, char decimalSign)
     return static_cast<long long>(*value);
 }
 
-bool validateField(const std::string& control, CheckedWindow& window, const CheckServices& services) {
+std::vector<std::string> storedCheckedFields(bool coefficients, int varied) {
+    const auto series = [&](int angle, const char* step, const char* count) {
+        return coefficients && varied == angle ? std::vector<std::string>{step, count}
+                                               : std::vector<std::string>{};
+    };
+    std::vector<std::string> fields = {"txtKEN", "txtPH"};
+    const auto add = [&fields](const std::vector<std::string>& more) {
+        fields.insert(fields.end(), more.begin(), more.end());
+    };
+    if (coefficients) {
+        add({"txtDEPH", "txtNPH"});
+    }
+    add({"txtAL"});
+    add(series(0, "txtDEAL", "txtNAL"));
+    add({"txtBE"});
+    add(series(1, "txtDEBE", "txtNBE"));
+    add({"txtNFZ", "txtDE2R"});
+    add(series(2, "txtDEDE", "txtNDE"));
+    return fields;
+}
+
+bool validateField(const std::string& control, CheckedWindow& window, const CheckServices& services,
+                   CheckMoment moment) {
     const FieldCheck* found = nullptr;
     for (const FieldCheck& field : kFields) {
         if (control == field.control) {
@@ -119,6 +141,12 @@ bool validateField(const std::string& control, CheckedWindow& window, const Chec
         return true;
     }
     const char sign = services.decimalSign;
+    if (control == "txtNFZ") {
+        return checkNfzRows(text, window, services);
+    }
+    if (moment == CheckMoment::Storing) {
+        return false;
+    }
     if (control == "txtBE") {
         // An emptied beta leaves the angle of boundary 1 as it is.
         const vb::Expected<double> beta = vb::CDbl(text, sign);
@@ -130,8 +158,6 @@ bool validateField(const std::string& control, CheckedWindow& window, const Chec
         window.setText("txtAD", "0");
     } else if (control == "txtDE2R" && text == "0") {
         window.setText("txtAD", "0");
-    } else if (control == "txtNFZ") {
-        return checkNfzRows(text, window, services);
     }
     return false;
 }
@@ -162,6 +188,17 @@ bool validateCell(const std::string& editorText, int row, int column, CheckedWin
     default:
         return false;
     }
+}
+
+std::optional<GridCell> refusedCell(CheckedWindow& window, const CheckServices& services) {
+    for (int row = 1; row < window.gridRows(); ++row) {
+        for (const int column : {kColumnANI, kColumnI9, kColumnI7}) {
+            if (validateCell(window.cell(row, column), row, column, window, services)) {
+                return GridCell{row, column};
+            }
+        }
+    }
+    return std::nullopt;
 }
 
 } // namespace input

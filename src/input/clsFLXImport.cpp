@@ -111,22 +111,65 @@ bool clsFLX::ImportJob::readConfiguration(const std::string& name) {
 }
 
 bool clsFLX::ImportJob::read(MeasurementFile& file) {
+    bool read = false;
     if (m_tzs.empty()) {
-        return perValueLayout(file);
+        read = perValueLayout(file);
+    } else {
+        read = m_tzz.empty() ? perCycleLayout(file) : singleLineLayout(file);
     }
-    return m_tzz.empty() ? perCycleLayout(file) : singleLineLayout(file);
+    writeRowsRead();
+    return read;
 }
 
-void clsFLX::ImportJob::write(std::int64_t k, const std::string& text) {
+bool clsFLX::ImportJob::write(std::int64_t k, const std::string& text, std::int64_t z) {
     for (const Value& value : m_values) {
-        if (value.position && *value.position == static_cast<double>(k)) {
-            if (m_grid.Rows() == m_row) {
-                m_grid.Rows(m_row + 1);
-            }
-            m_grid.TextMatrix(m_row, value.target, vb::Trim(text));
+        if (!value.position || *value.position != static_cast<double>(k)) {
+            continue;
+        }
+        if (z > kLastCycle || m_row > kLastRow) {
+            m_stoppedAtLimit = true;
+            m_flx.m_services.dialogs->messageBox(
+                z > kLastCycle ? "ZyklusNr. " + vb::CStr(z) + " überschreitet die höchste Zyklusnummer " +
+                                     vb::CStr(kLastCycle) + "! Der Import endet vor diesem Zyklus."
+                               : "Das Gitter faßt nicht mehr als " + vb::CStr(kLastRow) +
+                                     " Zeilen! Der Import endet vor ZyklusNr. " + vb::CStr(z) + ".",
+                platform::MsgButtons::Ok, platform::MsgIcon::Exclamation, kImportTitle);
+            return false;
+        }
+        if (m_row > rowCount()) {
+            continue; // no row to append to
+        }
+        const auto at = static_cast<std::size_t>(m_row - m_startRow);
+        if (at >= m_read.size()) {
+            m_read.resize(at + 1, std::vector<std::optional<std::string>>(
+                                      static_cast<std::size_t>(std::max(m_grid.Cols(), 0))));
+        }
+        const auto column = static_cast<std::size_t>(value.target);
+        if (column < m_read[at].size()) {
+            m_read[at][column] = vb::Trim(text);
             m_wrote = true;
         }
     }
+    return true;
+}
+
+void clsFLX::ImportJob::writeRowsRead() {
+    if (m_read.empty()) {
+        return;
+    }
+    const std::int32_t rows = rowCount();
+    if (m_grid.Rows() < rows) {
+        m_grid.Rows(rows);
+    }
+    for (std::size_t at = 0; at < m_read.size(); ++at) {
+        const auto row = m_startRow + static_cast<std::int32_t>(at);
+        for (std::size_t column = 0; column < m_read[at].size(); ++column) {
+            if (const auto& text = m_read[at][column]) {
+                m_grid.TextMatrix(row, static_cast<std::int32_t>(column), *text);
+            }
+        }
+    }
+    m_read.clear();
 }
 
 bool clsFLX::ImportJob::ask(const std::string& text) const {
@@ -283,7 +326,8 @@ vb::Expected<bool> clsFLX::IMPORTIEREN(const std::string& AKVK, const std::strin
         }
         return completed.error();
     }
-    return true;
+    // Stopped at a limit of the grid: the rows read are complete, the file is not.
+    return !job.stoppedAtLimit();
 }
 
 } // namespace input

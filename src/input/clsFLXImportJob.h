@@ -7,6 +7,7 @@
 #include "vb/VbConvert.h"
 #include "vb/VbString.h"
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <optional>
@@ -22,8 +23,16 @@ class clsFLX::ImportJob {
 public:
     explicit ImportJob(clsFLX& flx) : m_flx(flx), m_grid(*flx.m_grid), m_sign(flx.m_services.decimalSign) {}
 
+    // The grid's limits: row and cycle numbers are 16-bit.
+    static constexpr std::int32_t kLastRow = 32767;
+    static constexpr std::int64_t kLastCycle = 32767;
+
     bool readConfiguration(const std::string& name);
+    // Reads the file by its layout and writes the rows read into the grid in one step, also when the
+    // import ends without success. At a limit of the grid reading stops after its message: the rows read
+    // so far are kept and completed (true) and stoppedAtLimit() tells.
     bool read(MeasurementFile& file);
+    bool stoppedAtLimit() const { return m_stoppedAtLimit; }
     // The completion steps over the rows written, then AKTUALISIEREN and NUMMERIEREN.
     vb::Status complete();
     bool singleLine() const { return !m_tzs.empty() && !m_tzz.empty(); }
@@ -56,8 +65,16 @@ private:
     std::int32_t firstRow() const {
         return m_grid.Rows() == m_grid.FixedRows() + 1 ? m_grid.FixedRows() : m_grid.Rows();
     }
-    // Writes the text, trimmed, into the current row for every value read at position k.
-    void write(std::int64_t k, const std::string& text);
+    // Writes the text, trimmed, into the current row of cycle z for every value read at position k. A row
+    // is appended when the current row is the first after the grid's rows. False, after the message, when
+    // the row or the cycle lies beyond the grid's limits: reading stops.
+    bool write(std::int64_t k, const std::string& text, std::int64_t z);
+    // The rows read go into the grid: its row count grows once, then the cells read are set.
+    void writeRowsRead();
+    // The grid's rows with the rows read so far.
+    std::int32_t rowCount() const {
+        return std::max(m_grid.Rows(), m_startRow + static_cast<std::int32_t>(m_read.size()));
+    }
     // A message with OK and Cancel; true for OK.
     bool ask(const std::string& text) const;
     // A count of the configuration (KENZ1NR), in the user's notation; nothing when it is no number.
@@ -95,7 +112,11 @@ private:
     std::string m_tzz;
     std::int32_t m_row = 0;
     std::int32_t m_startRow = 0;
+    // The cells read, by row from the start row on and by column; nothing where no value was read (the
+    // grid's text stays).
+    std::vector<std::vector<std::optional<std::string>>> m_read;
     bool m_wrote = false;
+    bool m_stoppedAtLimit = false;
 };
 
 } // namespace input

@@ -1,10 +1,42 @@
 #include "input/clsFLXImportJob.h"
 
+#include "vb/Utf8.h"
 #include "vb/VbMath.h"
 
 #include <cmath>
 
 namespace input {
+
+namespace {
+
+// The single line of the single-line layout in characters: a separator is found from a position without
+// counting the characters before it again, which on a line of many cycles would take as long as the line
+// for every cycle.
+class CharLine {
+public:
+    explicit CharLine(const std::string& line) : m_text(vb::toUtf32(line)) {}
+
+    // As InStr on the line: the position (from 1) of `find` at or after `start`, 0 when it is not there.
+    std::size_t find(std::size_t start, const std::string& find) const {
+        if (m_text.empty()) {
+            return 0;
+        }
+        if (find.empty()) {
+            return start;
+        }
+        const std::size_t at = m_text.find(vb::toUtf32(find), start - 1);
+        return at == std::u32string::npos ? 0 : at + 1;
+    }
+    // As Mid on the line.
+    std::string mid(std::size_t start, std::size_t length) const {
+        return start > m_text.size() ? std::string() : vb::toUtf8(m_text.substr(start - 1, length));
+    }
+
+private:
+    std::u32string m_text;
+};
+
+} // namespace
 
 // A count of the configuration (KENZ1NR) is a whole number in the user's notation.
 std::optional<std::int64_t> clsFLX::ImportJob::wholeNumber(const std::string& text) const {
@@ -94,10 +126,14 @@ bool clsFLX::ImportJob::perValueLayout(MeasurementFile& file) {
                     if (!ask("Es fehlen ein oder mehrere Zyklen nach ZyklusNr. " + vb::CStr(z - 1) + " !")) {
                         return false;
                     }
-                    z = static_cast<std::int64_t>(*number);
+                    // A number beyond the cycle limit stops the import at its first value.
+                    z = *number > static_cast<double>(kLastCycle) ? kLastCycle + 1
+                                                                  : static_cast<std::int64_t>(*number);
                 }
             }
-            write(k, *line);
+            if (!write(k, *line, z)) {
+                return true; // stopped at a limit of the grid
+            }
             ++k;
         }
         ++m_row;
@@ -184,7 +220,9 @@ bool clsFLX::ImportJob::perCycleLayout(MeasurementFile& file) {
                 }
                 value = k == 0 ? vb::Left(*line, q - 1) : vb::Mid(*line, p, q - p);
             }
-            write(k, value);
+            if (!write(k, value, z)) {
+                return true; // stopped at a limit of the grid
+            }
         }
         if (!nextCycle(sound, z)) {
             return false;
@@ -195,10 +233,11 @@ bool clsFLX::ImportJob::perCycleLayout(MeasurementFile& file) {
 // --- Single line: every cycle on the first line, each ended by TZZ, values separated by TZS ---------------
 
 bool clsFLX::ImportJob::singleLineLayout(MeasurementFile& file) {
-    const auto line = file.readLine();
-    if (!line) {
+    const auto read = file.readLine();
+    if (!read) {
         return false; // an empty file holds no data
     }
+    const CharLine line(*read);
     const std::size_t cycleEndLength = vb::Len(m_tzz);
     std::int64_t z = 0;
     std::size_t s = 0;
@@ -214,14 +253,14 @@ bool clsFLX::ImportJob::singleLineLayout(MeasurementFile& file) {
             if (j > 0) {
                 s = e + cycleEndLength;
             }
-            e = vb::InStr(j == 0 ? 1 : s, *line, m_tzz);
+            e = line.find(j == 0 ? 1 : s, m_tzz);
             if (e == 0) {
                 return false; // fewer cycles than to skip
             }
         }
         s = e + cycleEndLength;
     } else if (!m_kenz1kz.empty()) {
-        const std::size_t marker = vb::InStr(1, *line, m_kenz1kz);
+        const std::size_t marker = line.find(1, m_kenz1kz);
         if (marker == 0) {
             return false;
         }
@@ -234,11 +273,11 @@ bool clsFLX::ImportJob::singleLineLayout(MeasurementFile& file) {
     const std::size_t separatorLength = vb::Len(m_tzs);
     const std::string upperSeparator = vb::UCase(m_tzs);
     for (;; ++z) {
-        const std::size_t e = vb::InStr(s + 1, *line, m_tzz);
+        const std::size_t e = line.find(s + 1, m_tzz);
         if (e == 0) {
             return true; // a last cycle without its separator is not imported
         }
-        const std::string cycle = vb::Mid(*line, s, e - s);
+        const std::string cycle = line.mid(s, e - s);
         s = e + cycleEndLength;
         const auto length = static_cast<std::int64_t>(vb::Len(cycle));
         std::size_t p = 1;
@@ -269,7 +308,9 @@ bool clsFLX::ImportJob::singleLineLayout(MeasurementFile& file) {
                 }
                 value = vb::Mid(cycle, p, f - p);
             }
-            write(k, value);
+            if (!write(k, value, z)) {
+                return true; // stopped at a limit of the grid
+            }
         }
         if (!nextCycle(sound, z)) {
             return false;

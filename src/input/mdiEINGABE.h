@@ -110,8 +110,9 @@ public:
 
     // Stores the window as the data set AKTID into E1 to E5, each table object bound to AKTID right before
     // the writes of its table; the columns of other methods are not written and keep their values. False at
-    // the first write that fails (after its message; nothing after it is written) or when the error box
-    // "OK" is cancelled. Commits nothing: it writes inside its caller's transaction.
+    // the first failure: a write that fails (after its message) or a run-time failure (after the error box
+    // "OK"), whichever button closes the box; nothing after it is written. Commits nothing: it writes inside
+    // its caller's transaction, which a False undoes.
     bool OK(std::int32_t AKTID);
     // Fills the window from the data set its table objects selected at creation, setting the controls as a
     // user's clicks would so that their handlers run; AKTID is compared with the stored reference only. A
@@ -138,8 +139,10 @@ public:
     // being edited.
     bool txtFLX_Validate(int Index);
     // The check before a store: commits an open cell editor after its check, runs the check of the field
-    // that has the focus as if the focus left it and refuses an empty name with the name message. False
-    // when anything was refused: the window stays open and nothing may be stored.
+    // that has the focus as if the focus left it, then checks once more every checked field the store
+    // writes (an empty name with the name message) and the ANI, I9 and I7 cells of every grid row. False
+    // when anything was refused, with the focus in the refused field or on the refused cell: the window
+    // stays open with its content and nothing may be stored.
     bool PreStore();
 
     // --- Keys, resize and grid events (mdiEINGABEKeys.cpp) ---------------------------------------------
@@ -196,6 +199,8 @@ private:
     // Whether the focus was kept in a refused field that the user has not yet changed: a click elsewhere
     // then runs nothing.
     bool focusKept() const;
+    // Puts the focus into a field or onto the grid refused before a store, showing its tab.
+    void keepFocusIn(QWidget* field);
     // The key preview on every control, the checked fields' focus hook and the grid's event wiring.
     void installEventHooks();
     void connectGridEvents(int index);

@@ -8,6 +8,10 @@
 
 #include <QApplication>
 #include <QLineEdit>
+#include <QRadioButton>
+#include <QTabWidget>
+
+#include <algorithm>
 
 namespace input {
 
@@ -95,13 +99,53 @@ bool mdiEINGABE::PreStore() {
             }
         }
     }
+    // The field that has the focus as if the focus left it (its derived fields written).
     QWidget* focused = focusWidget();
     if (focused != nullptr && focused->objectName() != QStringLiteral("txtKEN") &&
         isCheckedField(focused->objectName().toStdString()) &&
         Validate(focused->objectName().toStdString())) {
         return false;
     }
-    return !Validate("txtKEN");
+    // Then every field and grid cell the store writes, once more: values pasted, loaded or left in a field
+    // that never had the focus are refused here.
+    WindowFields fields(*this);
+    const CheckServices services = checkServices();
+    const auto selected = std::find_if(optVAR.begin(), optVAR.end(), [](auto* b) { return b->isChecked(); });
+    const int varied = selected == optVAR.end() ? -1 : static_cast<int>(selected - optVAR.begin());
+    const bool coefficients = optBVERF[1]->isChecked() || optBVERF[2]->isChecked();
+    for (const std::string& name : storedCheckedFields(coefficients, varied)) {
+        if (validateField(name, fields, services, CheckMoment::Storing)) {
+            keepFocusIn(control(name));
+            // As after a refusal on leaving: a click elsewhere runs nothing until the field is left again.
+            m_keptIn = control(name);
+            return false;
+        }
+    }
+    FlexGridWidget& grid = *msgFLX[0];
+    if (grid.Enabled()) {
+        if (const auto cell = refusedCell(fields, services)) {
+            grid.Row(cell->row);
+            grid.Col(cell->column);
+            keepFocusIn(&grid);
+            return false;
+        }
+    }
+    return true;
+}
+
+void mdiEINGABE::keepFocusIn(QWidget* field) {
+    if (field == nullptr) {
+        return;
+    }
+    // The tab that holds the field is shown first; the focus moving there starts no check.
+    m_validating = true;
+    for (int tab = 0; tab < SSTab->count(); ++tab) {
+        if (SSTab->widget(tab)->isAncestorOf(field)) {
+            SSTab->setCurrentIndex(tab);
+        }
+    }
+    field->setFocus(Qt::OtherFocusReason);
+    m_validating = false;
 }
 
 } // namespace input

@@ -279,11 +279,12 @@ bool mdiEINGABE::eventFilter(QObject* watched, QEvent* event) {
         auto* field = qobject_cast<QWidget*>(watched);
         const bool checked = field != nullptr && (isCheckedField(field->objectName().toStdString()) ||
                                                   (!m_txtFLX.empty() && field == m_txtFLX[0]));
-        // Only a move to another control of the window leaves the field: a message box, a menu, another
-        // window or the close taking the focus do not.
+        // Any move to another control leaves the field, inside the window or out of it (Tab past the last
+        // field, a click on the main window or a panel); a message box, a menu, another window or the
+        // close taking the focus do not.
         const QWidget* next = QApplication::focusWidget();
-        const bool inside = next != nullptr && next != field && isAncestorOf(next);
-        if (checked && inside && !m_unloading && reason != Qt::ActiveWindowFocusReason &&
+        const bool leaves = next != nullptr && next != field;
+        if (checked && leaves && !m_unloading && reason != Qt::ActiveWindowFocusReason &&
             reason != Qt::PopupFocusReason) {
             focusLeaving(*field);
         }

@@ -60,7 +60,8 @@ QLineEdit& mdiEINGABE::textBox(const std::string& name) const {
 bool mdiEINGABE::OK(std::int32_t AKTID) {
     // A δ1 left empty takes its value from β, as the defaults give it.
     apply([this] { return DE1RDefault(viewState(), vb::decimalSignOf(m_context.DEZIMALPUNKT)); }, "OK");
-    GuardedSteps steps(m_context.dialogs, "OK");
+    // All or nothing: a failure ends the store whichever button closes its box, and the caller undoes it.
+    GuardedSteps steps(m_context.dialogs, "OK", GuardedSteps::OnOk::Leave);
     const auto bind = [this, AKTID](Table t) {
         return [this, AKTID, t] {
             table(t).ESPIDW(AKTID);

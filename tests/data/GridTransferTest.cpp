@@ -7,6 +7,7 @@
 namespace {
 
 using data::Value;
+using platform::MsgResult;
 
 FakeGrid gridWithAni(const std::vector<std::string>& ani) {
     FakeGrid g;
@@ -54,37 +55,25 @@ TEST_F(ClsDatenTest, ADisabledGridDeletesEveryRowOfTheSelection) {
     EXPECT_EQ(count("SELECT count(*) FROM E5"), 1);
 }
 
-TEST_F(ClsDatenTest, AFailingGridCellAsksAndKeepsItsRowInLineAfterOk) {
-    auto e5 = table("E5");
-    FakeGrid grid = gridWithAni({"1", "x", "3"});
-    for (std::int32_t r = 1; r <= 3; ++r) {
-        grid.cells[{r, 0}] = std::to_string(r - 1);
-    }
-    auto kzAni = [&] {
-        std::string out;
-        for (const auto& r : run.rows("SELECT KZ, ANI FROM E5 ORDER BY rowid")) {
-            auto text = [](const Value& v) {
-                return v.isNull() ? std::string("-") : std::to_string(v.asInteger());
-            };
-            out += (out.empty() ? "" : " ") + text(r[0]) + ":" + text(r[1]);
-        }
-        return out;
-    };
+TEST_F(ClsDatenTest, AGridCellThatCannotBeConvertedStoresNothingWhicheverButtonClosesItsMessage) {
     const std::string box = "Werte der Spalte ANI der Tabelle E5 können nicht in die Spalte 1\n"
                             "der FlexGrid-Tabelle 0 geschrieben werden!\n13\n";
-    run.dialogs.expectMessage(box, platform::MsgResult::Ok);
-    ASSERT_TRUE(e5->DFTF("ANI", grid, "1"));
-    ASSERT_TRUE(e5->DFTF("KZ", grid, "0"));
-    EXPECT_EQ(kzAni(), "0:1 1:- 2:3") << "the failed cell's row is stored without its value";
-
-    run.exec("UPDATE E5 SET ANI = 5 WHERE KZ = 1");
-    run.dialogs.expectMessage(box, platform::MsgResult::Ok);
-    ASSERT_TRUE(e5->DFTF("ANI", grid, "1"));
-    EXPECT_EQ(kzAni(), "0:1 1:5 2:3") << "a stored row keeps the value the cell could not replace";
-
-    run.dialogs.expectMessage("Werte der Spalte ANI", platform::MsgResult::Cancel);
-    EXPECT_FALSE(e5->DFTF("ANI", grid, "1"));
-    EXPECT_EQ(run.dialogs.pending(), 0u);
+    for (const MsgResult answer : {MsgResult::Ok, MsgResult::Cancel}) {
+        run.exec("DELETE FROM E5");
+        run.exec("INSERT INTO E5 (ID, KZ, ANI) VALUES (7, 0, 4), (7, 1, 5)");
+        auto e5 = table("E5");
+        // The bad cell comes after a good one, and the grid has a row more than the table.
+        const FakeGrid grid = gridWithAni({"1", "x", "3"});
+        run.dialogs.expectMessage(box, answer);
+        EXPECT_FALSE(e5->DFTF("ANI", grid, "1"));
+        EXPECT_EQ(run.dialogs.pending(), 0u);
+        std::string after;
+        for (const auto& r : run.rows("SELECT KZ, ANI FROM E5 ORDER BY rowid")) {
+            after += (after.empty() ? "" : " ") + std::to_string(r[0].asInteger()) + ":" +
+                     std::to_string(r[1].asInteger());
+        }
+        EXPECT_EQ(after, "0:4 1:5") << "the stored rows as they were";
+    }
 }
 
 TEST_F(ClsDatenTest, AColumnOutsideTheGridStoresAndLoadsNothing) {

@@ -414,6 +414,68 @@ TEST_F(ClsFlxImportTest, AMarkerLineEndingItsCycleLeavesRowOneAndStartsWithTheNe
     EXPECT_EQ(column(kT), "kept 3.5");
 }
 
+// Rows and cycle numbers are 16-bit: the import stops with its message before the first value beyond either
+// limit and completes the rows read (the result is False: the file was not read to its end).
+TEST_F(ClsFlxImportTest, TheImportStopsWithItsMessageAtTheGridsRowAndCycleLimits) {
+    struct Case {
+        const char* what;
+        Configuration configuration;
+        std::int32_t rowsBefore;
+        std::string bytes;
+        std::vector<const char*> messages; // each answered OK
+        std::int32_t rowsAfter;
+        const char* lastT; // column T of the last row
+    };
+    std::string skipped;
+    for (int z = 0; z < 32767; ++z) {
+        skipped += "x|";
+    }
+    const char* kBeyond32768 =
+        "ZyklusNr. 32768 überschreitet die höchste Zyklusnummer 32767! Der Import endet vor diesem Zyklus.";
+    const Case cases[] = {
+        {"line per cycle: the last row is 32767",
+         {"Logger", 2, "", "", "", "", ";"},
+         32766,
+         "1.5;2.5xx\r3.5;4.5xx\r5.5;6.5xx\r7.5;8.5xx\r",
+         {"Das Gitter faßt nicht mehr als 32767 Zeilen! Der Import endet vor ZyklusNr. 2."},
+         32768,
+         "3.5"},
+        {"line per value: a cycle number beyond the limit",
+         {"Logger", 4},
+         2,
+         "3\r0\r1.5\r2.5\r3\r40000\r3.5\r4.5\r3\r40001\r5.5\r6.5\r",
+         {"Es fehlen ein oder mehrere Zyklen nach ZyklusNr. 0 !", kBeyond32768},
+         2,
+         "1.5"},
+        {"single line: the cycles skipped reach the limit",
+         {"Logger", 2, "", "", "32767", "", ";", "|"},
+         2,
+         skipped + "1.5;2.5xx|3.5;4.5xx|5.5;6.5xx|",
+         {kBeyond32768},
+         2,
+         "1.5"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        restart('.');
+        const int first = c.configuration.zl == 4 ? 2 : 0;
+        configure(c.configuration, {{"T", first}, {"P", first + 1}});
+        grid.Rows(c.rowsBefore);
+        for (const char* message : c.messages) {
+            run.dialogs.expectMessage(message, MsgResult::Ok, true);
+        }
+        EXPECT_FALSE(imported(c.bytes));
+        EXPECT_EQ(run.dialogs.pending(), 0u);
+        ASSERT_EQ(run.dialogs.shown().size(), c.messages.size());
+        EXPECT_EQ(run.dialogs.shown().back().title, kTitle);
+        EXPECT_EQ(run.dialogs.shown().back().buttons, platform::MsgButtons::Ok);
+        ASSERT_EQ(grid.Rows(), c.rowsAfter);
+        const std::int32_t last = c.rowsAfter - 1;
+        EXPECT_EQ(grid.TextMatrix(last, kT), c.lastT);
+        EXPECT_EQ(grid.TextMatrix(last, kIndex), std::to_string(last - 1)) << "the rows read are completed";
+    }
+}
+
 TEST(MeasurementFile, LinesEndAtACarriageReturnAndTheTextIsReadAsWindowsLatin) {
     TempDir dir;
     const std::string path = dir.file("m.txt");

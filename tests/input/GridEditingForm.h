@@ -34,6 +34,15 @@ public:
         QObject::connect(&grid, &QAbstractItemView::clicked, [this] { flx.EINFUEGEN(0); });
         container.show();
     }
+    // The filters go before the widgets: a grid being destroyed still sends events, and its viewport is
+    // then no longer there to compare with.
+    ~GridEditingForm() override {
+        grid.viewport()->removeEventFilter(this);
+        grid.removeEventFilter(this);
+        edit.removeEventFilter(this);
+    }
+    GridEditingForm(const GridEditingForm&) = delete;
+    GridEditingForm& operator=(const GridEditingForm&) = delete;
 
     // The ANSI code of a typed key as the key-press events give it; 0 for keys that type nothing.
     static std::int16_t keyCode(const QKeyEvent& event) {

@@ -260,4 +260,58 @@ TEST_F(InputChecksTest, CellRulesCheckTheRelationFromEitherSide) {
     }
 }
 
+TEST_F(InputChecksTest, TheCheckBeforeAStoreRefusesAsLeavingDoesButWritesNoDerivedField) {
+    window.texts = {{"txtDE1R", "typed"}, {"txtDE2R", "typed"}, {"txtAD", "typed"}};
+    for (const auto& [control, text] :
+         {std::pair{"txtBE", "60"}, std::pair{"txtPH", "0"}, std::pair{"txtDE2R", "0"}}) {
+        window.texts[control] = text;
+        EXPECT_FALSE(input::validateField(control, window, services, input::CheckMoment::Storing)) << control;
+    }
+    EXPECT_EQ(window.texts["txtDE1R"], "typed");
+    EXPECT_EQ(window.texts["txtAD"], "typed");
+
+    window.texts["txtPH"] = "95";
+    dialogs.expectMessage("Zahlenwert außerhalb", platform::MsgResult::Ok);
+    EXPECT_TRUE(input::validateField("txtPH", window, services, input::CheckMoment::Storing));
+    EXPECT_EQ(onlyMessage().title, "Phi");
+
+    window.rows = {row("", "", "5")};
+    dialogs.expectMessage("NFZ/I7", platform::MsgResult::Ok);
+    EXPECT_TRUE(validate("txtNFZ", "12")) << "the rows' relation is checked at a store too";
+}
+
+TEST_F(InputChecksTest, TheStoreChecksTheCellsRowByRowAndNamesTheFirstRefused) {
+    struct Case {
+        std::vector<std::vector<std::string>> rows;
+        const char* message; // empty: every cell passes
+        int row;
+        int column;
+    };
+    const Case cases[] = {
+        {{row("11", "5", "2"), row("", "", ""), row("21", "4", "6")}, "", 0, 0},
+        {{row("11", "5", "2"), row("21", "4", "-7")}, "Zahlenwert", 2, 4},
+        {{row("11", "5", "2"), row("12", "5", "-7")}, "(ANI-1)/i9", 2, 1},
+        {{row("", "61", "2")}, "Zahlenwert", 1, 3},
+        {{row("11", "5", "x")}, "Eingegeber Wert ist kein", 1, 4},
+        {{row("11", "5", "5")}, "NFZ/I7", 1, 4},
+    };
+    window.texts["txtNFZ"] = "12";
+    for (const Case& c : cases) {
+        dialogs = ScriptedDialogs();
+        dialogs.setFailureHandler([](const std::string& what) { ADD_FAILURE() << what; });
+        window.rows = c.rows;
+        const bool refused = *c.message != '\0';
+        if (refused) {
+            dialogs.expectMessage(c.message, platform::MsgResult::Ok);
+        }
+        const auto cell = input::refusedCell(window, services);
+        ASSERT_EQ(cell.has_value(), refused) << c.message;
+        EXPECT_EQ(dialogs.shown().size(), refused ? 1u : 0u) << "one message, for the first cell refused";
+        if (refused) {
+            EXPECT_EQ(cell->row, c.row) << c.message;
+            EXPECT_EQ(cell->column, c.column) << c.message;
+        }
+    }
+}
+
 } // namespace

@@ -1,0 +1,268 @@
+// The input window's store in a run: every checked field is checked however the focus leaves it and once
+// more at the store, and the store is all or nothing.
+#include "runctx/RunFixture.h"
+
+#include "input/FlexGridWidget.h"
+#include "input/InputChecks.h"
+#include "input/clsFLX.h"
+#include "input/mdiEINGABE.h"
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QMdiArea>
+#include <QRadioButton>
+#include <QTabWidget>
+#include <QTest>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+using data::Value;
+using platform::MsgResult;
+
+class InputStoreTest : public RunFixture {
+protected:
+    void TearDown() override {
+        while (QApplication::overrideCursor() != nullptr) {
+            QApplication::restoreOverrideCursor();
+        }
+        RunFixture::TearDown();
+    }
+    void exec(const std::string& sql, const std::vector<Value>& params = {}) {
+        ASSERT_TRUE(window->cnnX()->execute(sql, params).ok()) << sql;
+    }
+    // Every row of the input tables, as text: what a store may change.
+    std::string inputTables() {
+        std::string all;
+        for (const char* table : {"E1", "E2", "E3", "E4", "E5"}) {
+            auto rows = window->cnnX()->query(std::string("SELECT * FROM ") + table + " ORDER BY rowid");
+            EXPECT_TRUE(rows.ok());
+            all += std::string(table) + ":";
+            for (const auto& row : rows.ok() ? *rows : std::vector<std::vector<Value>>{}) {
+                for (const Value& value : row) {
+                    switch (value.type()) {
+                    case Value::Type::Null:
+                        all += "-|";
+                        break;
+                    case Value::Type::Integer:
+                        all += std::to_string(value.asInteger()) + "|";
+                        break;
+                    case Value::Type::Real:
+                        all += std::to_string(value.asReal()) + "|";
+                        break;
+                    case Value::Type::Text:
+                        all += value.asText() + "|";
+                        break;
+                    }
+                }
+                all += "\n";
+            }
+        }
+        return all;
+    }
+    // The run's stored data set 2 "Wand", current, with two substructures, and a reference data set 1 for
+    // coefficient runs; File, Open shows it in the input window, which is active.
+    input::mdiEINGABE* openStored() {
+        start();
+        window->show();
+        QApplication::setActiveWindow(window.get());
+        EXPECT_TRUE(QTest::qWaitForWindowActive(window.get()));
+        exec("INSERT INTO E1 (ID, KEN, KOM, AKT) VALUES (1, 'GRUND', NULL, 0), (2, 'Wand', 'alt', -1)");
+        exec("INSERT INTO E2 (ID, PTYP, BVERF, VAR, AL, BE, DE2R) VALUES (1, 1, 1, 0, 0, 90, 20), "
+             "(2, 1, 0, 0, 0, 90, 20)");
+        exec("INSERT INTO E3 (ID, GAZ, PH, DEPH, NPH) VALUES (1, 20, 20, 2.5, 8), (2, 20, 30, 5, 1)");
+        exec("INSERT INTO E4 (ID, NN1, NN2, NFZ, WUE, ZUCH, BID) VALUES (2, 5, 5, 12, 0.5, 20, 2)");
+        exec("INSERT INTO E5 (ID, KZ, ANI, DEL, I9, I7) VALUES (2, 0, 11, 0.5, 5, 2), (2, 1, 21, 0.5, 4, 3)");
+        EXPECT_TRUE(window->commands().trigger(runctx::CommandTable::kOpenInput));
+        auto* input = qobject_cast<input::mdiEINGABE*>(window->mdiArea()->activeSubWindow()->widget());
+        EXPECT_NE(input, nullptr);
+        return input;
+    }
+    bool inputOpen() const {
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        return input::loadedInputWindow(*window) != nullptr;
+    }
+    // Pastes `text` into the grid's cells from (top, left) to (bottom, right).
+    void paste(input::mdiEINGABE& input, int top, int left, int bottom, int right, const std::string& text) {
+        clipboard.setText(text);
+        input::FlexGridWidget& grid = *input.msgFLX[0];
+        grid.Row(top);
+        grid.Col(left);
+        grid.RowSel(bottom);
+        grid.ColSel(right);
+        input.flx(0).EINFUEGEN(-1);
+    }
+};
+
+// Whatever button closes the data-error box of a cell that cannot be stored, nothing of the store stays
+// and the window keeps what the user entered.
+class AllOrNothingStoreTest : public InputStoreTest, public ::testing::WithParamInterface<MsgResult> {};
+
+TEST_P(AllOrNothingStoreTest, ACellThatCannotBeStoredUndoesTheWholeStore) {
+    input::mdiEINGABE* input = openStored();
+    ASSERT_NE(input, nullptr);
+    const std::string before = inputTables();
+    // Fields written before the grid, and a third substructure with a length that is no number.
+    input->control<QLineEdit>("txtKOM")->setText("neu");
+    input->control<QLineEdit>("txtAL")->setText("5");
+    input->msgFLX[0]->Rows(4);
+    paste(*input, 1, 1, 3, 4, "11\t0,5\t5\t2\r\n21\t0,5\t4\t3\r\n31\t1,5 m\t5\t4");
+    dialogs.expectMessage("Soll der vorhandene Datensatz Wand überschrieben werden?", MsgResult::Yes);
+    dialogs.expectMessage("Werte der Spalte DEL der Tabelle E5 können nicht in die Spalte 2", GetParam());
+    window->stbMAIN_PanelClick(8);
+    EXPECT_EQ(dialogs.pending(), 0u);
+    EXPECT_EQ(dialogs.shown().back().title, "Datenfehler");
+    EXPECT_EQ(inputTables(), before) << "no column of the store stays";
+    ASSERT_TRUE(inputOpen());
+    EXPECT_EQ(input->control<QLineEdit>("txtKOM")->text(), "neu");
+    EXPECT_EQ(input->msgFLX[0]->TextMatrix(3, 2), "1,5 m") << "the window keeps the input to mend";
+    EXPECT_EQ(input->msgFLX[0]->Rows(), 4);
+
+    // Mended, the same store goes through whole.
+    input->msgFLX[0]->TextMatrix(3, 2, "1,5");
+    dialogs.expectMessage("Soll der vorhandene Datensatz Wand überschrieben werden?", MsgResult::Yes);
+    window->stbMAIN_PanelClick(8);
+    EXPECT_FALSE(inputOpen());
+    auto e5 = window->cnnX()->query("SELECT ANI, I7 FROM E5 WHERE ID = 2 ORDER BY rowid");
+    ASSERT_TRUE(e5.ok());
+    ASSERT_EQ((*e5).size(), 3u);
+    EXPECT_EQ((*e5)[2][0].asInteger(), 31);
+    EXPECT_EQ((*e5)[0][1].asInteger(), 2);
+    auto e1 = window->cnnX()->query("SELECT KOM FROM E1 WHERE ID = 2");
+    ASSERT_TRUE(e1.ok());
+    EXPECT_EQ((*e1)[0][0].asText(), "neu");
+}
+
+INSTANTIATE_TEST_SUITE_P(BothButtons, AllOrNothingStoreTest,
+                         ::testing::Values(MsgResult::Ok, MsgResult::Cancel),
+                         [](const auto& param) { return param.param == MsgResult::Ok ? "Ok" : "Cancel"; });
+
+// Values no check has seen (typed without leaving the field, pasted into the grid) are refused by the check
+// before the store, which writes nothing and puts the focus where the value is.
+struct PreStoreCase {
+    const char* what;
+    const char* field; // a text box to set, or nothing for a row pasted into grid row 2
+    const char* text;
+    const char* message;
+    const char* title;
+    int tab;
+    const char* focus; // the control that has the focus afterwards
+};
+
+class PreStoreTest : public InputStoreTest, public ::testing::WithParamInterface<PreStoreCase> {};
+
+TEST_P(PreStoreTest, TheStoreChecksEveryFieldAndCellOnceMoreBeforeItWrites) {
+    const PreStoreCase& c = GetParam();
+    input::mdiEINGABE* input = openStored();
+    ASSERT_NE(input, nullptr);
+    const std::string before = inputTables();
+    input->SSTab->setCurrentIndex(3);
+    input->control<QLineEdit>("txtWUE")->setFocus();
+    if (c.field != nullptr) {
+        input->control<QLineEdit>(c.field)->setText(c.text);
+    } else {
+        paste(*input, 2, 1, 2, 4, c.text);
+    }
+    dialogs.expectMessage(c.message, MsgResult::Ok);
+    window->stbMAIN_PanelClick(8);
+    EXPECT_EQ(dialogs.pending(), 0u);
+    ASSERT_EQ(dialogs.shown().size(), 1u) << "one message, and no question to overwrite";
+    EXPECT_EQ(dialogs.shown().back().title, c.title);
+    EXPECT_EQ(inputTables(), before);
+    ASSERT_TRUE(inputOpen());
+    EXPECT_EQ(input->SSTab->currentIndex(), c.tab);
+    EXPECT_EQ(QApplication::focusWidget(), input->control(c.focus));
+    if (c.field == nullptr) {
+        input::FlexGridWidget& grid = *input->msgFLX[0];
+        EXPECT_EQ(grid.Row(), 2) << "the refused cell is the current one";
+        // It can be mended at once: a double click opens its editor.
+        const int column = grid.Col() - grid.FixedCols();
+        QTest::mouseDClick(grid.viewport(), Qt::LeftButton, {},
+                           grid.visualRect(grid.model()->index(1, column)).center());
+        EXPECT_TRUE(input->control<QLineEdit>("txtFLX(0)")->isVisible());
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Refusals, PreStoreTest,
+    ::testing::Values(PreStoreCase{"FrictionAngleTypedWithoutTab", "txtPH", "95", "Zahlenwert außerhalb",
+                                   "Phi", 0, "txtPH"},
+                      PreStoreCase{"FanSubdivisionsTheStepsDoNotDivide", "txtNFZ", "9", "NFZ/I7 muß",
+                                   "Anzahl der Fächerunterteilungen", 1, "txtNFZ"},
+                      PreStoreCase{"NegativeCouplingStepPasted", nullptr, "21\t0,5\t4\t-6",
+                                   "Zahlenwert außerhalb", "Koppelpunkte am zentralen Fächer", 1,
+                                   "msgFLX(0)"},
+                      PreStoreCase{"PointsTheStepDoesNotDividePasted", nullptr, "20\t0,5\t4\t3", "(ANI-1)/i9",
+                                   "Anzahl der Berechnungspunkte am 1.Rand", 1, "msgFLX(0)"},
+                      PreStoreCase{"EmptyName", "txtKEN", " ", "Datensatzkennzeichnung fehlt!", "Datenfehler",
+                                   3, "txtKEN"}),
+    [](const auto& param) { return std::string(param.param.what); });
+
+// How the focus leaves a field.
+enum class Leave { Tab, ShiftTab, Click };
+
+class FocusLeaveTest : public InputStoreTest, public ::testing::WithParamInterface<Leave> {};
+
+TEST_P(FocusLeaveTest, EveryCheckedFieldIsCheckedHoweverTheFocusLeavesIt) {
+    input::mdiEINGABE* input = openStored();
+    ASSERT_NE(input, nullptr);
+    // A coefficient run shows every series; each series is that of its varied angle.
+    input->optBVERF[1]->setChecked(true);
+    const auto variedBy = [](const std::string& field) {
+        for (const auto& [angle, names] : {std::pair{0, "txtDEAL txtNAL"}, std::pair{1, "txtDEBE txtNBE"},
+                                           std::pair{2, "txtDEDE txtNDE"}}) {
+            if (std::string(names).find(field) != std::string::npos) {
+                return angle;
+            }
+        }
+        return -1;
+    };
+    for (const input::FieldCheck& check : input::checkedFields()) {
+        const std::string field = check.control;
+        SCOPED_TRACE(field);
+        if (const int angle = variedBy(field); angle >= 0) {
+            input->optVAR[static_cast<std::size_t>(angle)]->setChecked(true);
+        }
+        auto* box = input->control<QLineEdit>(field);
+        ASSERT_NE(box, nullptr);
+        for (int tab = 0; tab < input->SSTab->count(); ++tab) {
+            if (input->SSTab->widget(tab)->isAncestorOf(box)) {
+                input->SSTab->setCurrentIndex(tab);
+            }
+        }
+        box->setFocus();
+        ASSERT_EQ(QApplication::focusWidget(), box);
+        const QString kept = box->text();
+        const bool name = field == "txtKEN";
+        box->setText(name ? "" : "999");
+        dialogs.expectMessage(name ? "Datensatzkennzeichnung fehlt!" : "Zahlenwert außerhalb", MsgResult::Ok);
+        switch (GetParam()) {
+        case Leave::Tab:
+            QTest::keyClick(box, Qt::Key_Tab);
+            break;
+        case Leave::ShiftTab:
+            QTest::keyClick(box, Qt::Key_Backtab, Qt::ShiftModifier);
+            break;
+        case Leave::Click:
+            QTest::mouseClick(input->control<QLineEdit>(name ? "txtKOM" : "txtKEN"), Qt::LeftButton);
+            break;
+        }
+        EXPECT_EQ(dialogs.pending(), 0u) << "the check ran";
+        ASSERT_FALSE(dialogs.shown().empty());
+        EXPECT_EQ(dialogs.shown().back().title, name ? "Datenfehler" : check.title);
+        EXPECT_EQ(QApplication::focusWidget(), box) << "the focus stays in the refused field";
+        EXPECT_EQ(box->text(), name ? "" : "999");
+        box->setText(kept);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Ways, FocusLeaveTest, ::testing::Values(Leave::Tab, Leave::ShiftTab, Leave::Click),
+                         [](const auto& param) {
+                             return param.param == Leave::Tab        ? "Tab"
+                                    : param.param == Leave::ShiftTab ? "ShiftTab"
+                                                                     : "Click";
+                         });
+
+} // namespace
