@@ -18,6 +18,10 @@ namespace {
 // The reference table's three columns and the influence table's columns (friction angle, label, one per
 // angle); both leave ERU free below their rows.
 constexpr double kReferenceWidths[3] = {11, 17, 23.5};
+// On the screen a reference table longer than its picture moves closer to the picture's left edge and narrows
+// its columns, so that its vertical bar stands inside the picture beside it.
+constexpr double kScrolledReferenceWidths[3] = {10, 16.5, 21};
+constexpr double kScrolledReferenceERL = 1;
 constexpr double kInfluenceWidth = 12.5;
 constexpr double kERU = 3.5;
 // On paper the tables reach down to 20 mm above the sheet's lower edge (the footer stands below).
@@ -266,14 +270,20 @@ void InfluenceCoefficientPage::drawReference(PageForm& page, PictureObject& obje
     }
     // The second and third column are wide enough for the reference's three angles in their shared header
     // cell, each of three digits with a sign.
+    clsTABELLE& t = *object.TABELLE;
+    const bool screen = object.surface == &page.window().pictureSurface(0);
+    const double* widths = kReferenceWidths;
+    if (screen && !referencePieces().rowsFit(object.height, kERU)) {
+        widths = kScrolledReferenceWidths;
+        t.ERL(kScrolledReferenceERL);
+    }
     ColumnLists lists;
-    lists.add(kReferenceWidths[0], 2, 0, 1, "#0.0");
-    lists.add(kReferenceWidths[1], 1, 1, 1, "");
-    lists.add(kReferenceWidths[2], 0, 0, 3, "#0.000");
+    lists.add(widths[0], 2, 0, 1, "#0.0");
+    lists.add(widths[1], 1, 1, 1, "");
+    lists.add(widths[2], 0, 0, 3, "#0.000");
     TableBlock header = referenceHeader(AL, BE, DE2R);
     TableBlock body = referenceBody();
-    clsTABELLE& t = *object.TABELLE;
-    if (object.surface != &page.window().pictureSurface(0)) {
+    if (!screen) {
         // The printed table has no bar: the sheet's piece prints whole.
         t.EYBALKEN(nullptr);
         body = referencePieces().body(body, printedReferencePiece(page, object.sheet));

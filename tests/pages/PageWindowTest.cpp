@@ -185,14 +185,19 @@ TEST_F(PageWindowTest, AWideAndLongInfluenceTableScrollsInsideItsPicture) {
     EXPECT_TRUE(across->visible());
     EXPECT_TRUE(down->visible());
     EXPECT_EQ(across->maximum(), 7) << "eleven columns, four shown beside the vertical bar";
-    for (auto* bar : {across, down}) {
+    auto* reference = page.scrollBar("vscBILD91");
+    ASSERT_NE(reference, nullptr);
+    EXPECT_TRUE(reference->visible());
+    for (auto* bar : {across, down, reference}) {
         const QRect box = bar->widget()->parentWidget()->rect();
         EXPECT_TRUE(box.contains(bar->widget()->geometry())) << bar->widget()->objectName().toStdString();
     }
     saveScreenshot(*window, "page-mdiSEITE9-wide");
     across->setValue(across->maximum());
     down->setValue(down->maximum());
+    reference->setValue(reference->maximum());
     QApplication::processEvents();
+    EXPECT_TRUE(inked(page.pictureBox(0)->image()));
     EXPECT_TRUE(inked(page.pictureBox(1)->image()));
     saveScreenshot(*window, "page-mdiSEITE9-wide-scrolled");
 }
