@@ -50,9 +50,7 @@ constexpr double kPhiWidth = 13;
 constexpr double kLabelWidth = 13;
 constexpr double kAngleWidth = 15;
 constexpr double kERU = 2;
-// On paper the grid reaches down to 20 mm above the sheet's lower edge (the footer stands below) and right to
-// the header's 15 mm margin.
-constexpr double kPaperBottom = 20;
+// On paper the grid reaches right to the header's 15 mm margin.
 constexpr double kPaperRight = 15;
 using Pieces = CoefficientTablePieces;
 
@@ -101,10 +99,7 @@ TableBlock CoefficientGridPage::body(const Piece& piece) const {
 }
 
 std::size_t CoefficientGridPage::printedBlocksPerSheet(const PageForm& page) const {
-    const auto& d = page.definition();
-    const double sheetHeight = d.orientation == 1 ? 297 : 210;
-    const double top = d.pictures.front().top + (d.printed.empty() ? 0.0 : d.printed.front().YDO);
-    return pieces().blocksIn(sheetHeight - kPaperBottom - top, kERU);
+    return pieces().blocksIn(Pieces::printedHeight(page.definition(), 0), kERU);
 }
 
 std::size_t CoefficientGridPage::printedColumnsPerSheet(const PageForm& page) const {

@@ -34,6 +34,13 @@ std::size_t CoefficientTablePieces::blocksIn(double height, double ERU) const {
     return std::max<std::size_t>(1, (static_cast<std::size_t>(std::max(rows, 1)) + 1) / kRowsPerBlock);
 }
 
+double CoefficientTablePieces::printedHeight(const PageDefinition& page, std::size_t index) {
+    constexpr double kPaperBottom = 20;
+    const double sheetHeight = page.orientation == 1 ? 297 : 210;
+    const double YDO = index < page.printed.size() ? page.printed[index].YDO : 0.0;
+    return sheetHeight - kPaperBottom - (page.pictures[index].top + YDO);
+}
+
 double CoefficientTablePieces::width(std::size_t angleColumns) const {
     return m_shape.fixedWidth + m_shape.angleWidth * static_cast<double>(angleColumns);
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "drawing/ScrollBar.h"
+#include "layout/PageDefinition.h"
 #include "layout/TableBlock.h"
 
 #include <cstddef>
@@ -40,6 +41,9 @@ public:
     std::size_t columnsIn(double room) const;
     // The blocks whose rows fit a printed area `height` mm high below ERO with ERU left free; at least one.
     std::size_t blocksIn(double height, double ERU) const;
+    // The height a printed table of picture `index` may take: from its printed top down to 20 mm above the
+    // sheet's lower edge (the footer stands below).
+    static double printedHeight(const PageDefinition& page, std::size_t index);
     // The width of a piece's columns.
     double width(std::size_t angleColumns) const;
     // Whether every body row fits a screen picture `height` mm high with ERU left free.

@@ -24,8 +24,6 @@ constexpr double kScrolledReferenceWidths[3] = {10, 16.5, 21};
 constexpr double kScrolledReferenceERL = 1;
 constexpr double kInfluenceWidth = 12.5;
 constexpr double kERU = 3.5;
-// On paper the tables reach down to 20 mm above the sheet's lower edge (the footer stands below).
-constexpr double kPaperBottom = 20;
 using Pieces = CoefficientTablePieces;
 
 } // namespace
@@ -185,11 +183,8 @@ CoefficientTablePieces InfluenceCoefficientPage::influencePieces() const {
 }
 
 std::size_t InfluenceCoefficientPage::printedBlocksPerSheet(const PageForm& page, std::size_t index) const {
-    const auto& d = page.definition();
-    const double sheetHeight = d.orientation == 1 ? 297 : 210;
-    const double top = d.pictures[index].top + (index < d.printed.size() ? d.printed[index].YDO : 0.0);
-    return (index == 0 ? referencePieces() : influencePieces())
-        .blocksIn(sheetHeight - kPaperBottom - top, kERU);
+    const double height = Pieces::printedHeight(page.definition(), index);
+    return (index == 0 ? referencePieces() : influencePieces()).blocksIn(height, kERU);
 }
 
 std::size_t InfluenceCoefficientPage::printedColumnsPerSheet(const PageForm& page) const {

@@ -371,9 +371,7 @@ TEST(InfluenceCoefficientPage, PrintsEveryBlockAndColumnOnAsManySheetsAsTheyNeed
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.NPH) + "/" + std::to_string(c.NAL));
         StudyFixture f(2);
-        f.run.exec("UPDATE E3 SET NPH = ? WHERE ID = 7", {whole(c.NPH)});
-        f.run.exec("UPDATE E2 SET NAL = ? WHERE ID = 7", {whole(c.NAL)});
-        f.store(7, c.NPH, upTo(c.NAL));
+        f.study(c.NPH, c.NAL);
         auto* page = f.load("mdiSEITE9");
         ASSERT_TRUE(page);
         EXPECT_EQ(f.influence->printedSheets(*page, 1), c.sheets);
@@ -421,9 +419,7 @@ TEST(InfluenceCoefficientPage, ScrollsAcrossWhenTheAngleColumnsDoNotFit) {
     for (const Case c : {Case{4, 4, 0}, Case{4, 5, 5}, Case{20, 4, 4}, Case{20, 10, 4}}) {
         SCOPED_TRACE(std::to_string(c.NPH) + "/" + std::to_string(c.NAL));
         StudyFixture f(2);
-        f.run.exec("UPDATE E3 SET NPH = ? WHERE ID = 7", {whole(c.NPH)});
-        f.run.exec("UPDATE E2 SET NAL = ? WHERE ID = 7", {whole(c.NAL)});
-        f.store(7, c.NPH, upTo(c.NAL));
+        f.study(c.NPH, c.NAL);
         auto* page = f.load("mdiSEITE9");
         ASSERT_TRUE(page);
         auto* across = f.host.window("mdiSEITE9").bar(1, "hscBILD92");
