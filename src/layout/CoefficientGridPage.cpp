@@ -45,84 +45,44 @@ std::size_t CoefficientGridPage::angleColumns() const {
 
 namespace {
 
-// The grid's columns (friction angle, label, one per angle) and the table's settings as drawCoefficientTable
-// and the table's defaults give them.
+// The grid's columns (friction angle, label, one per angle).
 constexpr double kPhiWidth = 13;
 constexpr double kLabelWidth = 13;
 constexpr double kAngleWidth = 15;
-constexpr double kERL = 2.5;
-constexpr double kERO = 10;
-constexpr double kERZ = 1.5;
-constexpr double kEZH = kCoefficientRowHeight;
 constexpr double kERU = 2;
-// The outer frame stands 0.5 mm outside the columns.
-constexpr double kFrame = 0.5;
-// On the screen: the vertical bar beside the table (1.5 mm off, 5 mm wide) and the horizontal bar below it.
-constexpr double kBarGap = 1.5;
-constexpr double kBarWidth = 5;
-// On paper the grid reaches down to 20 mm above the sheet's lower edge (the footer stands below) and right to
-// the header's 15 mm margin.
-constexpr double kPaperBottom = 20;
+// On paper the grid reaches right to the header's 15 mm margin.
 constexpr double kPaperRight = 15;
-constexpr std::size_t kRowsPerBlock = 4;
-
-std::size_t columnsIn(double room) {
-    const double fit = std::floor((room - kERL - kFrame - kPhiWidth - kLabelWidth) / kAngleWidth + 1e-9);
-    return fit < 1 ? 1 : static_cast<std::size_t>(fit);
-}
-
-std::size_t piecesOf(std::size_t count, std::size_t perPiece) {
-    return count == 0 ? 1 : (count + perPiece - 1) / perPiece;
-}
+using Pieces = CoefficientTablePieces;
 
 } // namespace
 
+CoefficientTablePieces CoefficientGridPage::pieces() const {
+    return CoefficientTablePieces({2, kPhiWidth + kLabelWidth, kAngleWidth, angleColumns(), blocks(), 2});
+}
+
 TableBlock CoefficientGridPage::header() const {
-    return header(Piece{0, blocks(), 0, angleColumns()});
+    return studyHeader(m_input, angleColumns(), "#0.0", m_decimalSign);
 }
 
 TableBlock CoefficientGridPage::body() const {
-    return body(Piece{0, blocks(), 0, angleColumns()});
-}
-
-TableBlock CoefficientGridPage::header(const Piece& piece) const {
-    const TableBlock full = studyHeader(m_input, angleColumns(), "#0.0", m_decimalSign);
-    TableBlock h(piece.columns + 2, full.rows());
-    for (std::size_t r = 0; r < full.rows(); ++r) {
-        h(0, r) = full(0, r);
-        h(1, r) = full(1, r);
-        for (std::size_t k = 0; k < piece.columns; ++k) {
-            h(k + 2, r) = full(piece.firstColumn + k + 2, r);
-        }
-    }
-    // The varied angle's caption spans the piece's angle columns.
-    if (piece.columns > 0 && full.columns() > 2) {
-        h(2, 0) = full(2, 0);
-    }
-    return h;
-}
-
-TableBlock CoefficientGridPage::body(const Piece& piece) const {
-    const std::size_t rows = piece.blocks == 0 ? 0 : kRowsPerBlock * piece.blocks - 1;
-    TableBlock b(piece.columns + 2, rows);
+    const std::size_t rows = blocks() == 0 ? 0 : Pieces::kRowsPerBlock * blocks() - 1;
+    TableBlock b(angleColumns() + 2, rows);
     const std::string stem = coefficientStem(m_input.PTYP);
     const std::string labels[3] = {stem + "{gt,1}g", stem + "{t,1}q", stem + "{t,1}c"};
     const std::vector<std::vector<float>>* values[3] = {&m_grid.KGA, &m_grid.KV, &m_grid.KAC};
-    for (std::size_t block = 0; block < piece.blocks; ++block) {
-        const std::size_t i = piece.firstBlock + block;
+    for (std::size_t i = 0; i < blocks(); ++i) {
         if (static_cast<std::int32_t>(i) > m_grid.I1MAX) {
             break;
         }
-        const std::size_t r = kRowsPerBlock * block;
+        const std::size_t r = Pieces::kRowsPerBlock * i;
         const auto stored = static_cast<std::size_t>(std::max<int>(m_grid.I2MAXPH[i], -1) + 1);
         for (std::size_t line = 0; line < 3; ++line) {
             b(0, r + line) = line == 0 ? CellValue(m_input.phi.value(static_cast<int>(i))) : CellValue("");
             b(1, r + line) = labels[line];
             const auto& row = (*values[line])[i];
-            for (std::size_t k = 0; k < piece.columns; ++k) {
-                const std::size_t j = piece.firstColumn + k;
+            for (std::size_t j = 0; j < angleColumns(); ++j) {
                 if (j < stored && j < row.size()) {
-                    b(k + 2, r + line) = coefficientCell(row[j]);
+                    b(j + 2, r + line) = coefficientCell(row[j]);
                 }
             }
         }
@@ -130,39 +90,31 @@ TableBlock CoefficientGridPage::body(const Piece& piece) const {
     return b;
 }
 
+TableBlock CoefficientGridPage::header(const Piece& piece) const {
+    return pieces().header(header(), piece);
+}
+
+TableBlock CoefficientGridPage::body(const Piece& piece) const {
+    return pieces().body(body(), piece);
+}
+
 std::size_t CoefficientGridPage::printedBlocksPerSheet(const PageForm& page) const {
-    const auto& d = page.definition();
-    const double sheetHeight = d.orientation == 1 ? 297 : 210;
-    const double top = d.pictures.front().top + (d.printed.empty() ? 0.0 : d.printed.front().YDO);
-    const int rows =
-        clsTABELLE::bodyRowsFitting(sheetHeight - kPaperBottom - top, 2, kERO, kERU, kERZ, kEZH, 1);
-    return std::max<std::size_t>(1, (static_cast<std::size_t>(std::max(rows, 1)) + 1) / kRowsPerBlock);
+    return pieces().blocksIn(Pieces::printedHeight(page.definition(), 0), kERU);
 }
 
 std::size_t CoefficientGridPage::printedColumnsPerSheet(const PageForm& page) const {
     const auto& d = page.definition();
     const double sheetWidth = d.orientation == 1 ? 210 : 297;
     const double left = d.pictures.front().left + (d.printed.empty() ? 0.0 : d.printed.front().XDL);
-    return columnsIn(sheetWidth - kPaperRight - left);
+    return pieces().columnsIn(sheetWidth - kPaperRight - left);
 }
 
 std::size_t CoefficientGridPage::printedSheetCount(const PageForm& page) const {
-    return piecesOf(blocks(), printedBlocksPerSheet(page)) *
-           piecesOf(angleColumns(), printedColumnsPerSheet(page));
+    return pieces().sheets(printedBlocksPerSheet(page), printedColumnsPerSheet(page));
 }
 
 CoefficientGridPage::Piece CoefficientGridPage::printedPiece(const PageForm& page, std::size_t sheet) const {
-    const std::size_t perSheetBlocks = printedBlocksPerSheet(page);
-    const std::size_t perSheetColumns = printedColumnsPerSheet(page);
-    const std::size_t down = piecesOf(blocks(), perSheetBlocks);
-    Piece piece;
-    piece.firstBlock = (sheet % down) * perSheetBlocks;
-    piece.firstColumn = (sheet / down) * perSheetColumns;
-    piece.blocks = piece.firstBlock < blocks() ? std::min(perSheetBlocks, blocks() - piece.firstBlock) : 0;
-    piece.columns = piece.firstColumn < angleColumns()
-                        ? std::min(perSheetColumns, angleColumns() - piece.firstColumn)
-                        : 0;
-    return piece;
+    return pieces().printed(sheet, printedBlocksPerSheet(page), printedColumnsPerSheet(page));
 }
 
 std::size_t CoefficientGridPage::printedSheets(PageForm& page, std::size_t index) {
@@ -171,32 +123,11 @@ std::size_t CoefficientGridPage::printedSheets(PageForm& page, std::size_t index
 
 CoefficientGridPage::Piece CoefficientGridPage::screenPiece(PageForm& page, std::size_t index,
                                                             PictureObject& object) const {
-    Piece piece{0, blocks(), 0, angleColumns()};
     const auto& bars = page.definition().pictures[index].bars;
-    if (bars.empty() || !bars.front().starts_with("hsc")) {
-        return piece;
-    }
-    drawing::ScrollBar* across = page.window().bar(index, bars.front());
-    if (across == nullptr) {
-        return piece;
-    }
-    const std::size_t shown = columnsIn(object.width - kBarGap - kBarWidth);
-    if (angleColumns() <= shown) {
-        across->setVisible(false);
-        return piece;
-    }
-    const int last = static_cast<int>(angleColumns() - shown);
-    if (across->minimum() != 0 || across->maximum() != last) {
-        across->setRange(0, last);
-    }
-    across->setSmallChange(1);
-    across->setLargeChange(static_cast<int>(shown));
-    const double width = kPhiWidth + kLabelWidth + kAngleWidth * static_cast<double>(shown);
-    across->setGeometry(kERL, object.height - kBarWidth - 1, width, kBarWidth);
-    across->setVisible(true);
-    piece.firstColumn = static_cast<std::size_t>(std::clamp(across->value(), 0, last));
-    piece.columns = shown;
-    return piece;
+    drawing::ScrollBar* across =
+        bars.empty() || !bars.front().starts_with("hsc") ? nullptr : page.window().bar(index, bars.front());
+    // The angle columns leave room for the vertical bar beside them.
+    return pieces().onScreen(across, object.width - Pieces::kBarGap - Pieces::kBarWidth, object.height);
 }
 
 void CoefficientGridPage::draw(PageForm& page, std::size_t index, PictureObject& object, StepRunner& steps) {
@@ -215,7 +146,7 @@ void CoefficientGridPage::draw(PageForm& page, std::size_t index, PictureObject&
         piece = screenPiece(page, index, object);
         if (piece.columns < angleColumns()) {
             // The rows stop above the horizontal bar.
-            ERU += kBarWidth + 1;
+            ERU += Pieces::kAcrossBarRoom;
         }
     }
     ColumnLists lists;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "layout/CoefficientStudy.h"
+#include "layout/CoefficientTablePieces.h"
 #include "layout/PageContent.h"
 
 #include <cstdint>
@@ -21,12 +22,7 @@ class TableBlock;
 class CoefficientGridPage : public PageContent {
 public:
     // A piece of the grid: its friction-angle blocks and its angle columns.
-    struct Piece {
-        std::size_t firstBlock = 0;
-        std::size_t blocks = 0;
-        std::size_t firstColumn = 0;
-        std::size_t columns = 0;
-    };
+    using Piece = CoefficientTablePieces::Piece;
 
     std::string title(const PageForm& page, std::size_t index) const override;
     void draw(PageForm& page, std::size_t index, PictureObject& object, StepRunner& steps) override;
@@ -57,6 +53,7 @@ public:
 private:
     std::size_t blocks() const;
     std::size_t angleColumns() const;
+    CoefficientTablePieces pieces() const;
     // The blocks and angle columns one printed sheet holds.
     std::size_t printedBlocksPerSheet(const PageForm& page) const;
     std::size_t printedColumnsPerSheet(const PageForm& page) const;

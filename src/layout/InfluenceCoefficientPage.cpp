@@ -13,6 +13,21 @@
 
 namespace layout {
 
+namespace {
+
+// The reference table's three columns and the influence table's columns (friction angle, label, one per
+// angle); both leave ERU free below their rows.
+constexpr double kReferenceWidths[3] = {11, 17, 23.5};
+// On the screen a reference table longer than its picture moves closer to the picture's left edge and narrows
+// its columns, so that its vertical bar stands inside the picture beside it.
+constexpr double kScrolledReferenceWidths[3] = {10, 16.5, 21};
+constexpr double kScrolledReferenceERL = 1;
+constexpr double kInfluenceWidth = 12.5;
+constexpr double kERU = 3.5;
+using Pieces = CoefficientTablePieces;
+
+} // namespace
+
 std::string InfluenceCoefficientPage::title(const PageForm& page, std::size_t index) const {
     if (index == 0) {
         return "Seite 9 - Bezugsdatensatz";
@@ -157,24 +172,86 @@ TableBlock InfluenceCoefficientPage::influenceBody() const {
     return b;
 }
 
+CoefficientTablePieces InfluenceCoefficientPage::referencePieces() const {
+    const double width = kReferenceWidths[0] + kReferenceWidths[1] + kReferenceWidths[2];
+    return Pieces({3, width, kInfluenceWidth, 0, stepsCovering(m_phiB.count, m_reference.I1MAX), 2});
+}
+
+CoefficientTablePieces InfluenceCoefficientPage::influencePieces() const {
+    return Pieces({2, 2 * kInfluenceWidth, kInfluenceWidth, angleColumns(),
+                   stepsCovering(m_input.phi.count, m_grid.I1MAX), 2});
+}
+
+std::size_t InfluenceCoefficientPage::printedBlocksPerSheet(const PageForm& page, std::size_t index) const {
+    const double height = Pieces::printedHeight(page.definition(), index);
+    return (index == 0 ? referencePieces() : influencePieces()).blocksIn(height, kERU);
+}
+
+std::size_t InfluenceCoefficientPage::printedColumnsPerSheet(const PageForm& page) const {
+    // The influence table keeps inside its picture: the chart stands right beside it.
+    return influencePieces().columnsIn(page.definition().pictures[1].width);
+}
+
+InfluenceCoefficientPage::Piece InfluenceCoefficientPage::printedReferencePiece(const PageForm& page,
+                                                                                std::size_t sheet) const {
+    const Pieces pieces = referencePieces();
+    const std::size_t perBlocks = printedBlocksPerSheet(page, 0);
+    return pieces.printed(sheet % pieces.sheets(perBlocks, 1), perBlocks, 1);
+}
+
+InfluenceCoefficientPage::Piece InfluenceCoefficientPage::printedInfluencePiece(const PageForm& page,
+                                                                                std::size_t sheet) const {
+    return influencePieces().printed(sheet, printedBlocksPerSheet(page, 1), printedColumnsPerSheet(page));
+}
+
+std::size_t InfluenceCoefficientPage::printedSheets(PageForm& page, std::size_t index) {
+    if (page.definition().pictures.size() < 3 || index > 1) {
+        return 1;
+    }
+    const std::size_t reference = referencePieces().sheets(printedBlocksPerSheet(page, 0), 1);
+    const std::size_t influence =
+        influencePieces().sheets(printedBlocksPerSheet(page, 1), printedColumnsPerSheet(page));
+    // The reference's pieces repeat beside the influence table's pieces across.
+    return index == 0 ? std::max(reference, influence) : influence;
+}
+
+InfluenceCoefficientPage::Piece InfluenceCoefficientPage::screenPiece(PageForm& page, PictureObject& object,
+                                                                      double& ERU) const {
+    const Pieces pieces = influencePieces();
+    const auto& bars = page.definition().pictures[1].bars;
+    drawing::ScrollBar* across =
+        bars.empty() || !bars.front().starts_with("hsc") ? nullptr : page.window().bar(1, bars.front());
+    // The angle columns leave room for the vertical bar where the rows need it.
+    const auto room = [&](double eru) {
+        return object.width -
+               (pieces.rowsFit(object.height, eru) ? 0.0 : Pieces::kBarGap + Pieces::kBarWidth);
+    };
+    Piece piece = pieces.onScreen(across, room(ERU), object.height);
+    if (piece.columns < angleColumns()) {
+        // The rows stop above the horizontal bar, which may leave them no longer fitting.
+        piece = pieces.onScreen(across, room(ERU + Pieces::kAcrossBarRoom), object.height);
+        ERU += Pieces::kAcrossBarRoom;
+    }
+    return piece;
+}
+
 void InfluenceCoefficientPage::draw(PageForm& page, std::size_t index, PictureObject& object,
                                     StepRunner& steps) {
     if (index == 2) {
         InfluenceChartPicture(page, *this, object, steps).draw();
         return;
     }
-    clsTABELLE* t = object.TABELLE.get();
-    if (t == nullptr) {
+    if (object.TABELLE == nullptr) {
         return;
     }
     if (index == 0) {
-        drawReference(page, *t, steps);
+        drawReference(page, object, steps);
     } else if (index == 1) {
-        drawInfluence(*t, steps);
+        drawInfluence(page, object, steps);
     }
 }
 
-void InfluenceCoefficientPage::drawReference(PageForm& page, clsTABELLE& t, StepRunner& steps) {
+void InfluenceCoefficientPage::drawReference(PageForm& page, PictureObject& object, StepRunner& steps) {
     // The reference's fixed angles are read again at every draw.
     float AL = 0;
     float BE = 0;
@@ -188,27 +265,50 @@ void InfluenceCoefficientPage::drawReference(PageForm& page, clsTABELLE& t, Step
     }
     // The second and third column are wide enough for the reference's three angles in their shared header
     // cell, each of three digits with a sign.
+    clsTABELLE& t = *object.TABELLE;
+    const bool screen = object.surface == &page.window().pictureSurface(0);
+    const double* widths = kReferenceWidths;
+    if (screen && !referencePieces().rowsFit(object.height, kERU)) {
+        widths = kScrolledReferenceWidths;
+        t.ERL(kScrolledReferenceERL);
+    }
     ColumnLists lists;
-    lists.add(11, 2, 0, 1, "#0.0");
-    lists.add(17, 1, 1, 1, "");
-    lists.add(23.5, 0, 0, 3, "#0.000");
+    lists.add(widths[0], 2, 0, 1, "#0.0");
+    lists.add(widths[1], 1, 1, 1, "");
+    lists.add(widths[2], 0, 0, 3, "#0.000");
     TableBlock header = referenceHeader(AL, BE, DE2R);
     TableBlock body = referenceBody();
-    drawCoefficientTable(t, steps, 3.5, lists, header, body, "Bezugsdatensatz");
+    if (!screen) {
+        // The printed table has no bar: the sheet's piece prints whole.
+        t.EYBALKEN(nullptr);
+        body = referencePieces().body(body, printedReferencePiece(page, object.sheet));
+    }
+    drawCoefficientTable(t, steps, kERU, lists, header, body, "Bezugsdatensatz");
 }
 
-void InfluenceCoefficientPage::drawInfluence(clsTABELLE& t, StepRunner& steps) {
+void InfluenceCoefficientPage::drawInfluence(PageForm& page, PictureObject& object, StepRunner& steps) {
     static const char* const kTitles[3] = {"Sohlneigungsbeiwert t", "Geländeneigungsbeiwert g",
                                            "Lastneigungsbeiwert i"};
-    ColumnLists lists;
-    lists.add(12.5, 1, 0, 1, "#0.0");
-    lists.add(12.5, 2, 0, 1, "");
-    for (std::size_t k = 0; k < angleColumns(); ++k) {
-        lists.add(12.5, 1, 1, 3, "0.000");
+    clsTABELLE& t = *object.TABELLE;
+    double ERU = kERU;
+    Piece piece;
+    if (object.surface != &page.window().pictureSurface(1)) {
+        // The printed table has no bar: the sheet's piece prints whole.
+        t.EYBALKEN(nullptr);
+        piece = printedInfluencePiece(page, object.sheet);
+    } else {
+        piece = screenPiece(page, object, ERU);
     }
-    TableBlock header = influenceHeader();
-    TableBlock body = influenceBody();
-    drawCoefficientTable(t, steps, 3.5, lists, header, body,
+    ColumnLists lists;
+    lists.add(kInfluenceWidth, 1, 0, 1, "#0.0");
+    lists.add(kInfluenceWidth, 2, 0, 1, "");
+    for (std::size_t k = 0; k < piece.columns; ++k) {
+        lists.add(kInfluenceWidth, 1, 1, 3, "0.000");
+    }
+    const Pieces pieces = influencePieces();
+    TableBlock header = pieces.header(influenceHeader(), piece);
+    TableBlock body = pieces.body(influenceBody(), piece);
+    drawCoefficientTable(t, steps, ERU, lists, header, body,
                          m_input.VAR >= 0 && m_input.VAR <= 2 ? kTitles[m_input.VAR] : "");
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "layout/CoefficientStudy.h"
+#include "layout/CoefficientTablePieces.h"
 #include "layout/PageContent.h"
 #include "layout/PhiPairing.h"
 
@@ -15,8 +16,17 @@ class TableBlock;
 // The content of result page 9 (mdiSEITE9): the own study set against its reference data set (E4.BID).
 // Picture 0 the reference table (BILD91), picture 1 the influence coefficient table (BILD92), picture 2 the
 // influence chart (BILD93, InfluenceChartPicture).
+//
+// On the screen the influence table shows the angle columns that fit its picture; when there are more, a
+// horizontal bar below it selects the first one shown (the friction-angle and label columns stay), and the
+// vertical bars scroll the rows. On paper every row and column prints: each table is cut into pieces of whole
+// friction-angle blocks (and the influence table of the angle columns that fit its picture's width), printed
+// down, then across, one piece a sheet in the table's own place; the reference table's piece beside it is the
+// one of the same blocks. The chart prints on the first sheet.
 class InfluenceCoefficientPage : public PageContent {
 public:
+    using Piece = CoefficientTablePieces::Piece;
+
     std::string title(const PageForm& page, std::size_t index) const override;
     void draw(PageForm& page, std::size_t index, PictureObject& object, StepRunner& steps) override;
     // The own study's fields, the reference's friction angles and first-angle coefficients, then the own
@@ -44,10 +54,22 @@ public:
     TableBlock influenceHeader() const;
     TableBlock influenceBody() const;
 
+    // Printing: the sheets picture `index` needs, and the pieces of the two tables on sheet `sheet` (from 0).
+    std::size_t printedSheets(PageForm& page, std::size_t index) override;
+    Piece printedReferencePiece(const PageForm& page, std::size_t sheet) const;
+    Piece printedInfluencePiece(const PageForm& page, std::size_t sheet) const;
+
 private:
-    void drawReference(PageForm& page, clsTABELLE& t, StepRunner& steps);
-    void drawInfluence(clsTABELLE& t, StepRunner& steps);
+    void drawReference(PageForm& page, PictureObject& object, StepRunner& steps);
+    void drawInfluence(PageForm& page, PictureObject& object, StepRunner& steps);
     std::size_t angleColumns() const;
+    CoefficientTablePieces referencePieces() const;
+    CoefficientTablePieces influencePieces() const;
+    // The blocks and angle columns one printed sheet holds.
+    std::size_t printedBlocksPerSheet(const PageForm& page, std::size_t index) const;
+    std::size_t printedColumnsPerSheet(const PageForm& page) const;
+    // The influence table's piece on the screen, its horizontal bar laid out; ERU grows by the bar's room.
+    Piece screenPiece(PageForm& page, PictureObject& object, double& ERU) const;
     std::string referenceNotCalculated(PageForm& page) const;
 
     StudyInput m_input;

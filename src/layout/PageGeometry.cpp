@@ -71,7 +71,9 @@ std::vector<PictureGeometry> SEITENGEOMETRIE(std::string_view page) {
     if (page == "mdiSEITE9") {
         // Side by side without gaps, all of the first one's top and height.
         const auto p91 = tablePicture("91", 15, 35, 55, 125);
-        const auto p92 = tablePicture("92", p91.left + p91.width, p91.top, 95, p91.height);
+        // The influence table scrolls both ways: a horizontal bar below it besides the vertical one.
+        auto p92 = tablePicture("92", p91.left + p91.width, p91.top, 95, p91.height);
+        p92.bars = {"hscBILD92", "vscBILD92"};
         PictureGeometry p93{"picBILD93", p92.left + p92.width, p91.top, 90, p91.height, false, {}};
         return {p91, p92, p93};
     }

@@ -12,6 +12,7 @@
 #include "drawing/SheetPlacement.h"
 #include "layout/CouplingPointTableContent.h"
 #include "layout/DiscontinuityPageContent.h"
+#include "layout/InfluenceCoefficientPage.h"
 #include "layout/NetPointTableContent.h"
 #include "layout/PageForm.h"
 #include "layout/PageRegistry.h"
@@ -123,6 +124,51 @@ struct LoadedPages {
     std::unique_ptr<layout::PageRegistry> registry;
 };
 
+// The friction angles of a coefficient table's body (its first column), as printed ("#0.0").
+std::multiset<std::string> frictionAngles(const layout::TableBlock& rows) {
+    std::multiset<std::string> out;
+    for (std::size_t r = 0; r < rows.rows(); ++r) {
+        if (!rows(0, r).text(',').empty()) {
+            out.insert(rows(0, r).format("#0.0", ','));
+        }
+    }
+    return out;
+}
+
+// Page 9 printed: every friction angle of both tables in their first columns, every angle column's head over
+// the influence table, and nothing of the influence table beyond its picture, where the chart stands.
+void expectInfluenceTablesWhole(const layout::InfluenceCoefficientPage& content, const layout::PageForm& page,
+                                const std::vector<const drawing::RecordingCanvas*>& sheets) {
+    const auto& d = page.definition();
+    const double referenceLeft = d.pictures[0].left + d.printed[0].XDL;
+    const double influenceLeft = d.pictures[1].left + d.printed[1].XDL;
+    const double chartLeft = d.pictures[2].left + d.printed[2].XDL;
+    const auto reference = frictionAngles(content.referenceBody());
+    const auto printedReference = firstColumnTexts(sheets, referenceLeft + 2.5, referenceLeft + 2.5 + 11);
+    EXPECT_TRUE(
+        std::includes(printedReference.begin(), printedReference.end(), reference.begin(), reference.end()))
+        << "reference: " << missingOf(reference, printedReference);
+    const auto own = frictionAngles(content.influenceBody());
+    EXPECT_EQ(own.size(), static_cast<std::size_t>(content.frictionAngles().count) + 1);
+    const auto printedOwn = firstColumnTexts(sheets, influenceLeft + 2.5, influenceLeft + 2.5 + 12.5);
+    EXPECT_TRUE(std::includes(printedOwn.begin(), printedOwn.end(), own.begin(), own.end()))
+        << "influence: " << missingOf(own, printedOwn);
+    const layout::TableBlock header = content.influenceHeader();
+    EXPECT_EQ(header.columns(), static_cast<std::size_t>(content.variedAngle().count) + 3);
+    const auto inTable = firstColumnTexts(sheets, influenceLeft, chartLeft);
+    for (std::size_t c = 2; c < header.columns(); ++c) {
+        const std::string head = header(c, 1).text(',');
+        EXPECT_TRUE(inTable.count(head) > 0) << "angle column " << head;
+    }
+    for (const auto* sheet : sheets) {
+        for (const TextRun& run : textRuns(*sheet)) {
+            if (run.left >= influenceLeft && run.left < chartLeft) {
+                EXPECT_LE(run.right, chartLeft) << "into the chart: \"" << run.text << "\"";
+            }
+        }
+    }
+}
+
 struct DataSet {
     const char* name;
     int id;
@@ -145,6 +191,9 @@ TEST(PrintedReport, EveryDataSetPrintsEveryRowOnSheetsThatNameThemselvesWithoutO
         {"LANG", 7, 0, {{"mdiSEITE3", 4}}},
         // Seventeen friction angles and fifteen angle columns: more than one printed sheet holds either way.
         {"BREIT", 8, 0, {{"mdiSEITE8", 4}}},
+        // An influence study of eleven angle columns and twenty-one friction angles against a reference of
+        // as many: page 9's tables continue down and across.
+        {"WEIT", 9, 10, {{"mdiSEITE9", 4}}},
     };
     for (const DataSet& set : sets) {
         SCOPED_TRACE(set.name);
@@ -157,6 +206,11 @@ TEST(PrintedReport, EveryDataSetPrintsEveryRowOnSheetsThatNameThemselvesWithoutO
         ASSERT_TRUE(db->execute("UPDATE E2 SET BVERF = 1, NDE = 14, DEDE = -1 WHERE ID = 8"));
         ASSERT_TRUE(db->execute("UPDATE E3 SET PH = 20, DEPH = 1, NPH = 16 WHERE ID = 8"));
         ASSERT_TRUE(db->execute("UPDATE E4 SET BID = 8 WHERE ID = 8"));
+        copyDataSet(*db, 5, 9, "WEIT");
+        copyDataSet(*db, 6, 10, "WEITBEZUG");
+        ASSERT_TRUE(db->execute("UPDATE E2 SET NDE = 10, DEDE = -1 WHERE ID = 9"));
+        ASSERT_TRUE(db->execute("UPDATE E3 SET DEPH = 0.5, NPH = 20 WHERE ID IN (9, 10)"));
+        ASSERT_TRUE(db->execute("UPDATE E4 SET BID = 10 WHERE ID = 9"));
         if (set.reference != 0) {
             calculate(db, set.reference);
         }
@@ -178,6 +232,8 @@ TEST(PrintedReport, EveryDataSetPrintsEveryRowOnSheetsThatNameThemselvesWithoutO
         registry.setContent("mdiSEITE5", page5);
         registry.setContent("mdiSEITE6", page6);
         registry.setContent("mdiSEITE5d", page5d);
+        auto page9 = std::make_shared<layout::InfluenceCoefficientPage>();
+        registry.setContent("mdiSEITE9", page9);
         ASSERT_TRUE(registry.loadInputDrawingPage());
         ASSERT_TRUE(registry.loadResultChain());
 
@@ -217,6 +273,10 @@ TEST(PrintedReport, EveryDataSetPrintsEveryRowOnSheetsThatNameThemselvesWithoutO
                         return r.text.find(named) != std::string::npos;
                     })) << named;
                 }
+            }
+            if (page->Name() == "mdiSEITE9") {
+                expectInfluenceTablesWhole(*page9, *page, sheets);
+                continue;
             }
             // Every point number of a table is printed in its first column on some sheet.
             std::multiset<std::string> expected;

@@ -352,6 +352,103 @@ TEST(InfluenceCoefficientPage, StaleInputShowsEveryStoredStepAndPrintsAtItsPlace
     EXPECT_TRUE(f.run.dialogs.shown().empty());
 }
 
+// On paper both tables print every block and the influence table every angle column: pieces of whole blocks
+// and of the columns that fit the influence table's picture, down, then across; the reference table beside
+// each piece shows the same blocks, the chart stands on the first sheet only.
+TEST(InfluenceCoefficientPage, PrintsEveryBlockAndColumnOnAsManySheetsAsTheyNeed) {
+    struct Case {
+        int NPH; // friction angles NPH + 1, own and reference
+        int NAL; // angle columns NAL + 1
+        std::size_t sheets;
+        std::vector<std::size_t> firstBlocks, blocks, firstColumns, columns; // per sheet
+    };
+    const Case cases[] = {
+        {4, 4, 1, {0}, {5}, {0}, {5}},
+        {4, 10, 3, {0, 0, 0}, {5, 5, 5}, {0, 5, 10}, {5, 5, 1}},
+        {20, 4, 3, {0, 8, 16}, {8, 8, 5}, {0, 0, 0}, {5, 5, 5}},
+        {9, 6, 4, {0, 8, 0, 8}, {8, 2, 8, 2}, {0, 0, 5, 5}, {5, 5, 2, 2}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.NPH) + "/" + std::to_string(c.NAL));
+        StudyFixture f(2);
+        f.study(c.NPH, c.NAL);
+        auto* page = f.load("mdiSEITE9");
+        ASSERT_TRUE(page);
+        EXPECT_EQ(f.influence->printedSheets(*page, 1), c.sheets);
+        EXPECT_EQ(f.influence->printedSheets(*page, 0), c.sheets);
+        EXPECT_EQ(f.influence->printedSheets(*page, 2), 1u);
+        for (std::size_t s = 0; s < c.sheets; ++s) {
+            const auto piece = f.influence->printedInfluencePiece(*page, s);
+            EXPECT_EQ(piece.firstBlock, c.firstBlocks[s]) << s;
+            EXPECT_EQ(piece.blocks, c.blocks[s]) << s;
+            EXPECT_EQ(piece.firstColumn, c.firstColumns[s]) << s;
+            EXPECT_EQ(piece.columns, c.columns[s]) << s;
+            const auto beside = f.influence->printedReferencePiece(*page, s);
+            EXPECT_EQ(beside.firstBlock, piece.firstBlock) << s;
+            EXPECT_EQ(beside.blocks, piece.blocks) << s;
+        }
+        page->DRUCKEN();
+        const auto sheets = f.host.printJobs.printedSheets();
+        ASSERT_EQ(sheets.size(), c.sheets);
+        for (std::size_t s = 0; s < sheets.size(); ++s) {
+            const auto piece = f.influence->printedInfluencePiece(*page, s);
+            std::size_t angleHeads = 0;
+            bool chart = false;
+            for (const TextRun& run : textRuns(*sheets[s])) {
+                // The influence table's texts stay left of the chart's picture (162 mm on paper).
+                if (run.left >= 67 && run.left < 162) {
+                    EXPECT_LE(run.right, 162.01) << run.text;
+                    angleHeads += run.text.ends_with(",0") && run.top < 60 && run.left > 95 ? 1 : 0;
+                }
+                chart = chart || run.text.starts_with("Einflu");
+            }
+            EXPECT_EQ(angleHeads, piece.columns) << s;
+            EXPECT_EQ(chart, s == 0) << s;
+        }
+    }
+}
+
+// On the screen the influence table shows the angle columns that fit its picture (beside the vertical bar
+// when its rows need one); a horizontal bar below it brings the others into view.
+TEST(InfluenceCoefficientPage, ScrollsAcrossWhenTheAngleColumnsDoNotFit) {
+    struct Case {
+        int NPH;
+        int NAL;
+        std::size_t shown; // 0: all, the bar hidden
+    };
+    for (const Case c : {Case{4, 4, 0}, Case{4, 5, 5}, Case{20, 4, 4}, Case{20, 10, 4}}) {
+        SCOPED_TRACE(std::to_string(c.NPH) + "/" + std::to_string(c.NAL));
+        StudyFixture f(2);
+        f.study(c.NPH, c.NAL);
+        auto* page = f.load("mdiSEITE9");
+        ASSERT_TRUE(page);
+        auto* across = f.host.window("mdiSEITE9").bar(1, "hscBILD92");
+        ASSERT_NE(across, nullptr);
+        const auto heads = [&] {
+            std::vector<std::string> out;
+            for (const auto& op : f.host.window("mdiSEITE9").picture(1).ops("text")) {
+                if (op.text.ends_with(",0") && op.values[1] < 20 && op.values[0] > 25) {
+                    out.push_back(op.text);
+                }
+            }
+            return out;
+        };
+        if (c.shown == 0) {
+            EXPECT_FALSE(across->visible());
+            EXPECT_EQ(heads().size(), static_cast<std::size_t>(c.NAL + 1));
+            continue;
+        }
+        ASSERT_TRUE(across->visible());
+        EXPECT_EQ(across->maximum(), static_cast<int>(c.NAL + 1 - c.shown));
+        EXPECT_EQ(heads().front(), "0,0");
+        EXPECT_EQ(heads().size(), c.shown);
+        across->setValue(across->maximum());
+        page->BILD(1, 0, 0, 0);
+        EXPECT_EQ(heads().back(), std::to_string(5 * c.NAL) + ",0");
+        EXPECT_EQ(heads().size(), c.shown);
+    }
+}
+
 TEST(CoefficientStudy, ProgressOfManyStepsDoesNotOverflow) {
     EXPECT_FLOAT_EQ(layout::stepProgress(10, 30, 1, 2), 20);
     EXPECT_FLOAT_EQ(layout::stepProgress(55, 10, 3, 4), 61);

@@ -58,6 +58,12 @@ struct StudyFixture : PageFixture {
             }
         }
     }
+    // Data set 7 over NPH + 1 friction angles and NAL + 1 values of alpha, every step stored.
+    void study(int NPH, int NAL) {
+        run.exec("UPDATE E3 SET NPH = ? WHERE ID = 7", {whole(NPH)});
+        run.exec("UPDATE E2 SET NAL = ? WHERE ID = 7", {whole(NAL)});
+        store(7, NPH, [NAL](int) { return NAL; });
+    }
     layout::PageForm* load(const std::string& name) {
         auto page = pages.load(name);
         EXPECT_TRUE(page) << name;

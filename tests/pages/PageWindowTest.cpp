@@ -161,6 +161,47 @@ TEST_F(PageWindowTest, AWideCoefficientGridScrollsAcross) {
     saveScreenshot(*window, "page-mdiSEITE8-wide-scrolled");
 }
 
+// The demo study over eleven load inclinations and twenty-one friction angles against a reference of as
+// many: page 9's influence table shows the angle columns that fit its picture and scrolls both ways, every
+// bar inside its picture.
+TEST_F(PageWindowTest, AWideAndLongInfluenceTableScrollsInsideItsPicture) {
+    auto& w = start();
+    auto db = w.run().cnnX();
+    ASSERT_TRUE(DemoProject::fill(*db).ok());
+    ASSERT_TRUE(db->execute("UPDATE E2 SET NDE = 10, DEDE = -1 WHERE ID = 5"));
+    ASSERT_TRUE(db->execute("UPDATE E3 SET DEPH = 0.5, NPH = 20 WHERE ID IN (5, 6)"));
+    for (int id : {6, 5}) {
+        ASSERT_TRUE(calculateDemoDataSet(id)) << id;
+    }
+    ASSERT_TRUE(w.pages()->loadResultChain());
+    ASSERT_NE(w.pages()->find("mdiSEITE9"), nullptr);
+    auto& page = windowOf(*w.pages()->find("mdiSEITE9"));
+    page.show();
+    QApplication::processEvents();
+    auto* across = page.scrollBar("hscBILD92");
+    auto* down = page.scrollBar("vscBILD92");
+    ASSERT_NE(across, nullptr);
+    ASSERT_NE(down, nullptr);
+    EXPECT_TRUE(across->visible());
+    EXPECT_TRUE(down->visible());
+    EXPECT_EQ(across->maximum(), 7) << "eleven columns, four shown beside the vertical bar";
+    auto* reference = page.scrollBar("vscBILD91");
+    ASSERT_NE(reference, nullptr);
+    EXPECT_TRUE(reference->visible());
+    for (auto* bar : {across, down, reference}) {
+        const QRect box = bar->widget()->parentWidget()->rect();
+        EXPECT_TRUE(box.contains(bar->widget()->geometry())) << bar->widget()->objectName().toStdString();
+    }
+    saveScreenshot(*window, "page-mdiSEITE9-wide");
+    across->setValue(across->maximum());
+    down->setValue(down->maximum());
+    reference->setValue(reference->maximum());
+    QApplication::processEvents();
+    EXPECT_TRUE(inked(page.pictureBox(0)->image()));
+    EXPECT_TRUE(inked(page.pictureBox(1)->image()));
+    saveScreenshot(*window, "page-mdiSEITE9-wide-scrolled");
+}
+
 TEST_F(PageWindowTest, APageSeesAKeyBeforeItsFocusedScrollBar) {
     auto& pages = startWithDataSet();
     ASSERT_TRUE(pages.loadResultChain());
