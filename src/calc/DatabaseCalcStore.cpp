@@ -483,9 +483,13 @@ bool DatabaseCalcStore::writeResultNull(std::string_view column) {
 
 bool DatabaseCalcStore::writeGridPoint(int I1, int I2, double PH, float V, std::optional<float> KGA, float KV,
                                        float KAC) {
-    return upsert("A10", {"I1", "I2"}, {I1, I2}, {"PH", "V", "KGA", "KV", "KAC"},
-                  {PH, static_cast<double>(V), KGA ? data::Value(static_cast<double>(*KGA)) : data::Value(),
-                   static_cast<double>(KV), static_cast<double>(KAC)},
+    std::vector<data::Value> values{PH, static_cast<double>(V), data::Value(), static_cast<double>(KV),
+                                    static_cast<double>(KAC)};
+    // A weight coefficient the net could not compute stays Null.
+    if (KGA) {
+        values[2] = data::Value(static_cast<double>(*KGA));
+    }
+    return upsert("A10", {"I1", "I2"}, {I1, I2}, {"PH", "V", "KGA", "KV", "KAC"}, values,
                   isNew(Fresh::A10, I1, I2));
 }
 
