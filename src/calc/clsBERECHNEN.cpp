@@ -99,7 +99,9 @@ bool clsBERECHNEN::readInputs() {
 }
 
 bool clsBERECHNEN::singleProblem() {
-    bool result = NETZBERECHNUNG();
+    // A folded net refuses the single problem; a study's grid points are not held to it, so that one
+    // point does not undo the whole study.
+    bool result = NETZBERECHNUNG() && checkFoldedNet();
     setProgress(70.0F);
     // The steps after the net read the net from the store while it still holds it, and number its lines
     // there.
@@ -138,7 +140,7 @@ bool clsBERECHNEN::NETZBERECHNUNG() {
     KGA = results.KGA;
     KV = results.KV;
     KAC = results.KAC;
-    return solved && checkFoldedNet();
+    return solved;
 }
 
 // The evaluation steps after the net; they read the net back from the result tables.

@@ -172,7 +172,7 @@ Outcome e1Column(Database* db, const std::string& column, JetType type, bool AKT
     }
     const std::string select = "SELECT " + bracket(column) + " FROM [E1]";
     auto rows = db->query(AKT ? select + " WHERE [AKT] <> 0 ORDER BY [KEN] COLLATE NAMEN,rowid"
-                              : select + " ORDER BY [KEN],rowid");
+                              : select + " ORDER BY [KEN] COLLATE NAMEN,rowid");
     if (!rows) {
         return rows.error();
     }

@@ -2,6 +2,7 @@
 
 #include <QSocketNotifier>
 
+#include <cerrno>
 #include <csignal>
 
 #include <fcntl.h>
@@ -18,7 +19,10 @@ int g_sockets[2] = {-1, -1};
 extern "C" void writeSignalNumber(int signalNumber) {
     const auto byte = static_cast<unsigned char>(signalNumber);
     // Only async-signal-safe calls here; a full pipe drops the byte (the first one already ends the run).
+    // The interrupted code keeps its errno.
+    const int savedErrno = errno;
     [[maybe_unused]] const ssize_t written = ::write(g_sockets[0], &byte, 1);
+    errno = savedErrno;
 }
 
 } // namespace
