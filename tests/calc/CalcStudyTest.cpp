@@ -58,6 +58,24 @@ TEST_F(CalcStudy, FullyRoughWallsAreGridPoints) {
     EXPECT_TRUE(dialogs.shown().empty());
 }
 
+// A grid point whose net folds over itself (passive wall, weight, friction against the usual sense near phi,
+// overlap allowed) does not undo the study: the single problem alone refuses such a net.
+TEST_F(CalcStudy, AFoldedNetAtOneGridPointKeepsTheStudy) {
+    dialogs.answerEverything(Ok::Ok);
+    set("E2", "PTYP", 2);
+    set("E2", "A1R", 0);
+    set("E3", "GAZ", 20);
+    set("E2", "VAR", 2);
+    set("E2", "DE2R", -29);
+    set("E2", "DEDE", 29);
+    set("E2", "NDE", 1);
+    ASSERT_TRUE(calculate());
+    EXPECT_EQ(count("A10"), 2);
+    for (const auto& shown : dialogs.shown()) {
+        EXPECT_FALSE(shown.text.starts_with("Berechnung nicht möglich")) << shown.text;
+    }
+}
+
 TEST_F(CalcStudy, CountedFrictionLoopReachesItsLastValue) {
     // 30 + 10 * 0.1 as floating counter would stop one step short.
     set("E3", "DEPH", 0.1);
