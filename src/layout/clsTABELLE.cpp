@@ -265,11 +265,6 @@ void clsTABELLE::chooseBodyRows(int n) {
     m_HB = blockHeight(m + 1);
 }
 
-int clsTABELLE::bodyRowsFitting(double areaHeight, std::size_t headerRows) const {
-    const double rowHeight = m_EZH > 0 || m_surface == nullptr ? m_EZH : m_surface->textHeight("X");
-    return bodyRowsFitting(areaHeight, headerRows, m_ERO, m_ERU, m_ERZ, rowHeight, m_EZA);
-}
-
 int clsTABELLE::bodyRowsFitting(double areaHeight, std::size_t headerRows, double ERO, double ERU, double ERZ,
                                 double EZH, double EZA) {
     const double p = EZH * EZA;

@@ -95,10 +95,7 @@ public:
         m_printCount = count;
     }
     // How many body rows fit on a picture `areaHeight` mm high below a header of `headerRows` rows, with the
-    // margins and row height set (the screen's rule; at least one). A row height still to be measured is
-    // measured on the surface bound.
-    int bodyRowsFitting(double areaHeight, std::size_t headerRows) const;
-    // The same for the given margins (ERO, ERU, ERZ), row height EZH and spacing EZA.
+    // given margins (ERO, ERU, ERZ), row height EZH and spacing EZA (the screen's rule; at least one).
     static int bodyRowsFitting(double areaHeight, std::size_t headerRows, double ERO, double ERU, double ERZ,
                                double EZH, double EZA);
     // Header height plus body height of the last calls (no statistics block, frames or margins).

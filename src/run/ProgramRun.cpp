@@ -3,6 +3,7 @@
 #include "data/Database.h"
 #include "data/InPlaceBackup.h"
 #include "data/ProjectDatabaseCheck.h"
+#include "data/Transaction.h"
 #include "platform/Dialogs.h"
 #include "platform/ErrorBox.h"
 #include "platform/FileSystem.h"
@@ -383,12 +384,16 @@ vb::Expected<data::ContentStamp> ProgramRun::copyProjectDatabase(const std::stri
     if (fs.fileExists(temporary)) {
         fs.deleteFile(temporary);
     }
-    if (auto reading = source.exec("BEGIN; SELECT count(*) FROM sqlite_master;"); !reading) {
-        return reading.error();
+    // The stamp and the copy come from one read of the file.
+    data::Transaction reading(source);
+    if (auto st =
+            reading.status().ok() ? source.exec("SELECT count(*) FROM sqlite_master") : reading.status();
+        !st) {
+        return st.error();
     }
     const auto stamp = data::InPlaceBackup::stampOf(source.handle());
     vb::Status done = source.backupInto(temporary);
-    (void)source.exec("COMMIT");
+    reading.rollback();
     if (done && !stamp) {
         done = pathError(PROJEKTDATENBANK());
     }
