@@ -41,6 +41,10 @@ const std::array<const char*, 3> kAngleLetters = {"t", "g", "i"};
 
 // The gap between a curve's last point and the end of its label, mm.
 constexpr double kLabelGap = 2;
+// The room kept between the curves and the column of labels beside them.
+constexpr double kCurveClearance = 0.5;
+// The line style of a label's pointer to its curve: dotted, apart from the solid curves.
+constexpr int kDottedLine = 2;
 
 bool inRange(std::int16_t v) {
     return v >= 0 && v <= 2;
@@ -224,6 +228,7 @@ void InfluenceChartPicture::curves() {
     g.KOORDTRANS(f.XMAX, f.YMIN, right, bottom);
     std::vector<std::string> labels;
     std::array<std::vector<double>, 2> ends; // device x and y of each labelled curve's left and right end
+    std::vector<std::vector<double>> paths;  // device x and y of every point of every labelled curve
     for (const PhiPair& pair : m_content.pairs()) {
         const auto r = ratios(pair);
         if (!r) {
@@ -255,6 +260,15 @@ void InfluenceChartPicture::curves() {
                 ends[side].push_back(at[2 * side]);
                 ends[side].push_back(at[2 * side + 1]);
             }
+            std::vector<double> path;
+            for (std::size_t j = 0; j < x.size(); ++j) {
+                double px = 0, py = 0;
+                if (g.KOORDTRANS(x[j], y[j], px, py)) {
+                    path.push_back(px);
+                    path.push_back(py);
+                }
+            }
+            paths.push_back(std::move(path));
         }
     }
     // The labels go to the end where the curves lie further apart: where they meet, labels would crowd.
@@ -268,7 +282,7 @@ void InfluenceChartPicture::curves() {
         return highest - lowest;
     };
     const bool atLeft = spread(ends[0]) > spread(ends[1]);
-    curveLabels(labels, ends[atLeft ? 0 : 1], atLeft, top, bottom);
+    curveLabels(labels, ends[atLeft ? 0 : 1], paths, atLeft, top, bottom);
 }
 
 void InfluenceChartPicture::referenceNote() {
@@ -283,31 +297,84 @@ void InfluenceChartPicture::referenceNote() {
 }
 
 void InfluenceChartPicture::curveLabels(const std::vector<std::string>& labels,
-                                        const std::vector<double>& ends, bool atLeft, double top,
-                                        double bottom) {
+                                        const std::vector<double>& ends,
+                                        const std::vector<std::vector<double>>& paths, bool atLeft,
+                                        double top, double bottom) {
     drawing::clsGRAFIK& g = *m_object.GRAFIK;
     drawing::Canvas* surface = g.EOBJEKT();
     if (labels.empty() || surface == nullptr) {
         return;
     }
-    // Each label stands inside the plot beside its curve's end (right of a left end, left of a right end),
-    // in a column of labels spaced so that none overlaps another; a label moved off its curve's end points
-    // to it with a short line.
+    // The labels stand inside the plot beside their curves' ends (right of a left end, left of a right
+    // end), in a column of labels spaced so that none overlaps another. The column keeps clear of the
+    // curves: it goes above or below them, whichever side has room nearer the ends, and a label moved off
+    // its curve's end points to it with a dotted line.
     const double height = surface->textHeight("X") + 0.4;
+    const double side = atLeft ? 1.0 : -1.0;
+    double width = 0;
+    for (const std::string& label : labels) {
+        width = std::max(width, surface->textWidth(label));
+    }
+    const double columnFrom = ends[0] + side * kLabelGap;
+    const double columnTo = columnFrom + side * width;
+    const CurveBand band = curveBand(paths, std::min(columnFrom, columnTo), std::max(columnFrom, columnTo));
     std::vector<double> wanted;
+    double wantedMean = 0;
     for (std::size_t k = 0; k < labels.size(); ++k) {
         wanted.push_back(ends[2 * k + 1]);
+        wantedMean += ends[2 * k + 1] / static_cast<double>(labels.size());
     }
-    const std::vector<double> centres = spreadLabels(wanted, height, top, bottom);
+    const double room = static_cast<double>(labels.size()) * height;
+    const bool fitsAbove = band.upper - kCurveClearance - top >= room;
+    const bool fitsBelow = bottom - band.lower - kCurveClearance >= room;
+    double from = top;
+    double to = bottom;
+    if (band.found && fitsAbove && (!fitsBelow || wantedMean - band.upper < band.lower - wantedMean)) {
+        to = band.upper - kCurveClearance;
+    } else if (band.found && fitsBelow) {
+        from = band.lower + kCurveClearance;
+    }
+    const std::vector<double> centres = spreadLabels(wanted, height, from, to);
+    for (std::size_t k = 0; k < labels.size(); ++k) {
+        g.TEXT(ends[2 * k] + side * kLabelGap, centres[k], labels[k], 0, 0, atLeft ? 0 : 2, 1);
+    }
+    g.LINIENEINSTELLUNGEN(kDottedLine, 0, 0);
     for (std::size_t k = 0; k < labels.size(); ++k) {
         const double x = ends[2 * k];
         const double y = ends[2 * k + 1];
-        const double side = atLeft ? 1.0 : -1.0;
-        g.TEXT(x + side * kLabelGap, centres[k], labels[k], 0, 0, atLeft ? 0 : 2, 1);
         if (std::abs(centres[k] - y) > height / 2) {
             g.LINIE(x + side * (kLabelGap - 0.5), centres[k], x, y, std::nullopt, 1);
         }
     }
+    g.LINIENEINSTELLUNGEN(0, 0, 0);
+}
+
+InfluenceChartPicture::CurveBand
+InfluenceChartPicture::curveBand(const std::vector<std::vector<double>>& paths, double from, double to) {
+    CurveBand band;
+    const auto take = [&band](double y) {
+        band.upper = band.found ? std::min(band.upper, y) : y;
+        band.lower = band.found ? std::max(band.lower, y) : y;
+        band.found = true;
+    };
+    for (const std::vector<double>& path : paths) {
+        for (std::size_t k = 0; k + 3 < path.size(); k += 2) {
+            const double x0 = path[k], y0 = path[k + 1], x1 = path[k + 2], y1 = path[k + 3];
+            const double a = std::max(from, std::min(x0, x1));
+            const double b = std::min(to, std::max(x0, x1));
+            if (a > b) {
+                continue;
+            }
+            // The segment's heights where it enters and leaves the column.
+            for (const double xc : {a, b}) {
+                take(x1 == x0 ? y0 : y0 + (y1 - y0) * (xc - x0) / (x1 - x0));
+            }
+            if (x1 == x0) {
+                take(y1);
+            }
+        }
+    }
+    return band;
 }
 
 } // namespace layout

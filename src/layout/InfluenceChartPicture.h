@@ -50,9 +50,18 @@ private:
     // The note that the reference data set has no results, in place of the curves.
     void referenceNote();
     // The friction angles' labels of the drawn curves; `ends` holds the device x and y of each one's end
-    // on the chosen side (left or right), `top` and `bottom` bound the plot area.
-    void curveLabels(const std::vector<std::string>& labels, const std::vector<double>& ends, bool atLeft,
-                     double top, double bottom);
+    // on the chosen side (left or right), `paths` the device x and y of the curves' points, `top` and
+    // `bottom` bound the plot area.
+    void curveLabels(const std::vector<std::string>& labels, const std::vector<double>& ends,
+                     const std::vector<std::vector<double>>& paths, bool atLeft, double top, double bottom);
+    // The device heights the curves take between the device x `from` and `to`; none found where no curve
+    // passes there.
+    struct CurveBand {
+        bool found = false;
+        double upper = 0; // the smallest device y
+        double lower = 0; // the largest device y
+    };
+    static CurveBand curveBand(const std::vector<std::vector<double>>& paths, double from, double to);
     // The influence coefficients of pair `pair` for the factor: none when the reference coefficient is not
     // above 0 or the factor is outside 0 to 2.
     std::optional<std::vector<float>> ratios(const PhiPair& pair) const;

@@ -56,14 +56,19 @@ struct ChartFixture : StudyFixture {
         }
         return out;
     }
-    // The strokes neither horizontal nor vertical: the curves' segments (axes, ticks and grid are straight).
-    std::size_t slopedLines() {
-        std::size_t n = 0;
+    // The solid strokes neither horizontal nor vertical: the curves' segments (axes, ticks and grid are
+    // straight, a label's pointer to its curve is dotted).
+    std::vector<drawing::RecordingCanvas::Op> curveSegments() {
+        std::vector<drawing::RecordingCanvas::Op> out;
         for (const auto& op : chart().ops("line")) {
-            n += op.values[0] != op.values[2] && op.values[1] != op.values[3] ? 1 : 0;
+            if (op.values[0] != op.values[2] && op.values[1] != op.values[3] &&
+                op.style.find(" s0 ") != std::string::npos) {
+                out.push_back(op);
+            }
         }
-        return n;
+        return out;
     }
+    std::size_t slopedLines() { return curveSegments().size(); }
     // The curves: the friction angle labels (" = 25°") drawn at a curve's end.
     std::vector<std::string> curveLabels() {
         std::vector<std::string> out;
@@ -75,6 +80,18 @@ struct ChartFixture : StudyFixture {
         return out;
     }
 };
+
+// Whether the segment from (x0, y0) to (x1, y1) passes through the box of a text run.
+bool crosses(const TextRun& run, double x0, double y0, double x1, double y1) {
+    // The segment's part between the box's left and right edges, then its heights there.
+    const double from = std::max(run.left, std::min(x0, x1));
+    const double to = std::min(run.right, std::max(x0, x1));
+    if (from > to) {
+        return false;
+    }
+    const auto at = [&](double x) { return x1 == x0 ? y0 : y0 + (y1 - y0) * (x - x0) / (x1 - x0); };
+    return std::max(at(from), at(to)) > run.top && std::min(at(from), at(to)) < run.bottom;
+}
 
 [[maybe_unused]] bool contains(const std::vector<std::string>& v, const std::string& s) {
     return std::find(v.begin(), v.end(), s) != v.end();
@@ -290,10 +307,16 @@ TEST(InfluenceChart, LabelsOfCurvesThatMeetAreSetApartInsideThePlotOnScreenAndPa
         EXPECT_EQ(f.curveLabels(), (std::vector<std::string>{" = 20°", " = 25°", " = 30°"}));
         const auto screen = overlappingTextRuns(f.chart());
         EXPECT_TRUE(screen.empty()) << describe(screen);
-        // Right of the y axis (11 mm from the picture's left edge).
+        // Right of the y axis (11 mm from the picture's left edge), and clear of the curves.
         for (const auto& run : textRuns(f.chart())) {
             if (run.text.starts_with(" = ")) {
                 EXPECT_GT(run.left, 11.0) << run.text;
+            }
+            if (run.text.starts_with(" = ") || run.text == "φ") {
+                for (const auto& line : f.curveSegments()) {
+                    const auto& v = line.values;
+                    EXPECT_FALSE(crosses(run, v[0], v[1], v[2], v[3])) << run.text;
+                }
             }
         }
         page->DRUCKEN();
