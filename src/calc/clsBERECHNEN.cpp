@@ -16,7 +16,6 @@ namespace calc {
 
 namespace {
 
-constexpr const char* kSolverTitle = "Auswertung/Neuberechnung";
 constexpr const char* kRunTitle = "Auswerten/Neuberchnen";
 
 } // namespace

@@ -82,7 +82,7 @@ void frmMAIN::setPageHost(std::unique_ptr<layout::PageHost> host) {
 
 void frmMAIN::buildMenus() {
     auto* bar = menuBar();
-    auto item = [this](QMenu* menu, QAction*& action, const char* name) {
+    auto item = [](QMenu* menu, QAction*& action, const char* name) {
         action = menu->addAction(qs(RunTexts::menuCaption(name, RunTexts::kGerman)));
         action->setObjectName(QString::fromLatin1(name));
     };
