@@ -272,6 +272,10 @@ bool pointTablePage(const std::string& page) {
            page == "mdiSEITE6" || page == "mdiSEITE7";
 }
 
+void PrintTo(const DataSet& set, std::ostream* out) {
+    *out << set.name;
+}
+
 class PrintedDataSet : public ::testing::TestWithParam<DataSet> {};
 
 } // namespace
@@ -527,51 +531,72 @@ protected:
     }
 };
 
+struct Report {
+    const char* name;
+    int id;
+    int reference; // calculated first; 0 none
+    // The page a calculation lands on, the pages that print (as their headers number them) and the count.
+    const char* landing;
+    std::vector<int> pages;
+    int count;
+};
+
+void PrintTo(const Report& report, std::ostream* out) {
+    *out << report.name;
+}
+
+class PrintedDocument : public PrintedReportRun, public ::testing::WithParamInterface<Report> {};
+
 } // namespace
 
-// Alles drucken after a calculation: one job, its sheets in the headers' order from the input drawing page
-// (sheet 1) to the last page; the print dialog counts as the headers do. The PDF printer writes one file
-// (kept in the folder VELK_SCREENSHOT_DIR names, to be looked at).
-TEST_F(PrintedReportRun, AllPagesPrintAsOneJobInTheHeadersOrderFromTheInputDrawingOn) {
-    calculateThroughTheMenu(2);
-    EXPECT_EQ(activePage(), "mdiSEITE1");
+// Every demo data set calculated through the menu lands on its first page with results, and Alles drucken
+// prints one job: its sheets in the headers' order from the input drawing page (sheet 1) on, the print
+// dialog counting as the headers do, proposing the page shown; a study's result pages 1 to 7, which cannot
+// print, are left out without a box. Through the PDF printer: one file with as many sheets, each in its
+// page's orientation (kept in the folder VELK_SCREENSHOT_DIR names, to be looked at).
+TEST_P(PrintedDocument, AllPagesPrintAsOneJobInTheHeadersOrderFromTheInputDrawingOn) {
+    const Report& report = GetParam();
+    calculateThroughTheMenu(report.id, report.reference);
+    EXPECT_EQ(activePage(), report.landing);
     drawing::RecordingPrintTarget recording;
     printAll(&recording);
     ASSERT_EQ(recording.jobs().size(), 1u) << "one job";
     ASSERT_EQ(recording.printed().size(), 1u);
     EXPECT_EQ(dialogs.shown().size(), 1u) << "the print dialog, no box";
-    EXPECT_EQ(dialogs.shown().front().print, (platform::PrintRequest{1, 8, 2, 2}))
-        << "page 1 is sheet 2 of 8";
+    const int shown = layout::sheetNumber(report.landing, false).value_or(1);
+    EXPECT_EQ(dialogs.shown().front().print, (platform::PrintRequest{1, report.count, shown, shown}));
     int count = 0;
     const std::vector<int> pages = headerPages(recording, count);
-    EXPECT_EQ(count, 8);
-    ASSERT_FALSE(pages.empty());
-    EXPECT_EQ(pages.front(), 1) << "the input drawing page first";
+    EXPECT_EQ(count, report.count);
     EXPECT_TRUE(std::is_sorted(pages.begin(), pages.end()));
-    EXPECT_EQ(std::set<int>(pages.begin(), pages.end()), (std::set<int>{1, 2, 3, 4, 5, 6, 7, 8}));
+    std::vector<int> distinct = pages;
+    distinct.erase(std::unique(distinct.begin(), distinct.end()), distinct.end());
+    EXPECT_EQ(distinct, report.pages);
 
     printAll(nullptr);
     const PdfFacts pdf = readPdfFacts(QString::fromStdString(dir.file("report.pdf")));
-    expectA4Sheets(pdf, true, static_cast<int>(pages.size()), 4000 * static_cast<int>(pages.size()));
-    EXPECT_FALSE(pdf.landscapeSheets.at(2)) << "page 2 (sheet 3) portrait";
+    const auto sheets = recording.printedSheets();
+    expectA4Sheets(pdf, true, static_cast<int>(sheets.size()), 4000 * static_cast<qint64>(sheets.size()));
+    std::vector<bool> landscape;
+    for (const auto* sheet : sheets) {
+        landscape.push_back(sheet->width() > sheet->height());
+    }
+    EXPECT_EQ(pdf.landscapeSheets, landscape);
     if (const char* kept = std::getenv("VELK_SCREENSHOT_DIR")) {
         std::error_code ec;
-        std::filesystem::copy_file(dir.file("report.pdf"), std::filesystem::path(kept) / "passiv-report.pdf",
+        std::filesystem::copy_file(dir.file("report.pdf"),
+                                   std::filesystem::path(kept) / (std::string(report.name) + "-report.pdf"),
                                    std::filesystem::copy_options::overwrite_existing, ec);
     }
 }
 
-// A parameter study lands on its coefficient grid (page 8, sheet 9), not on its empty page 1, and prints
-// its printable pages (the input drawing page, pages 8 and 9) as one job without a box for the others.
-TEST_F(PrintedReportRun, AStudyLandsOnItsResultsAndPrintsThemAsOneJobWithoutABox) {
-    calculateThroughTheMenu(5, 6);
-    EXPECT_EQ(activePage(), "mdiSEITE8");
-    drawing::RecordingPrintTarget recording;
-    printAll(&recording);
-    EXPECT_EQ(dialogs.shown().size(), 1u) << "the print dialog, no box";
-    EXPECT_EQ(dialogs.shown().front().print, (platform::PrintRequest{1, 10, 9, 9}));
-    ASSERT_EQ(recording.jobs().size(), 1u);
-    int count = 0;
-    EXPECT_EQ(headerPages(recording, count), (std::vector<int>{1, 9, 10}));
-    EXPECT_EQ(count, 10);
-}
+INSTANTIATE_TEST_SUITE_P(DemoDataSets, PrintedDocument,
+                         ::testing::Values(Report{"AKTIV", 1, 0, "mdiSEITE1", {1, 2, 3, 4, 5, 6, 7, 8}, 8},
+                                           Report{"PASSIV", 2, 0, "mdiSEITE1", {1, 2, 3, 4, 5, 6, 7, 8}, 8},
+                                           Report{"STREIFEN", 3, 0, "mdiSEITE1", {1, 2, 3, 4, 5, 6, 7, 8}, 8},
+                                           // A discontinuity: no page 2, seven pages.
+                                           Report{"DISKONT", 4, 0, "mdiSEITE1", {1, 2, 3, 4, 5, 6, 7}, 7},
+                                           // Studies land on their coefficient grid, sheet 9.
+                                           Report{"STUDIE", 5, 6, "mdiSEITE8", {1, 9, 10}, 10},
+                                           Report{"BEZUG", 6, 0, "mdiSEITE8", {1, 9}, 9}),
+                         [](const auto& param) { return std::string(param.param.name); });

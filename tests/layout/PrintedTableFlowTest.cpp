@@ -29,6 +29,10 @@ struct Case {
     std::vector<std::vector<Share>> shares; // per table
 };
 
+void PrintTo(const Case& c, std::ostream* out) {
+    *out << c.what;
+}
+
 bool operator==(const Share& a, const Share& b) {
     return a.sheet == b.sheet && std::abs(a.top - b.top) < 1e-9 && a.first == b.first && a.count == b.count;
 }
