@@ -2,6 +2,8 @@
 
 #include "layout/PageDefinition.h"
 #include "layout/PageRegistry.h"
+#include "platform/ProgressSink.h"
+#include "run/ProgramRun.h"
 #include "runctx/WindowHost.h"
 #include "shell/SEITENFOLGE.h"
 
@@ -42,7 +44,13 @@ vb::Status ReportPages::completeInputDrawing(runctx::WindowHost& host) {
     const bool results = std::any_of(pages.begin(), pages.end(), [](const layout::PageForm* page) {
         return page->Name() != kInputDrawingPage;
     });
-    return results ? registry->loadInputDrawingPage() : vb::Status{};
+    if (!results) {
+        return {};
+    }
+    auto loaded = registry->loadInputDrawingPage();
+    // Its load moved the start screen's bar (hidden meanwhile): back to where the commands leave it.
+    host.run().progress().setValue(0);
+    return loaded;
 }
 
 int ReportPages::numberOf(const QWidget* activeChild) const {

@@ -29,7 +29,8 @@ public:
     explicit ReportPages(runctx::WindowHost& host);
 
     // The report starts with the input drawing page (sheet 1): when result pages are loaded without it, it
-    // is loaded too, without being shown. A failing load is returned; the pages loaded stay as they are.
+    // is loaded too, without being shown (the progress bar it moves is set back to 0). A failing load is
+    // returned; the pages loaded stay as they are.
     static vb::Status completeInputDrawing(runctx::WindowHost& host);
 
     const std::vector<Page>& pages() const { return m_pages; }
