@@ -26,11 +26,6 @@ void ResultTableStyle::applyTo(clsTABELLE& table) const {
     table.SCHRIFTEINSTELLUNGEN("", 0, false, false, false, 0);
 }
 
-int ResultTableStyle::bodyRowsFitting(double areaHeight) const {
-    return clsTABELLE::bodyRowsFitting(areaHeight, columns.header().rows(), ERO, ERU, ERZ, rowHeight,
-                                       kRowSpacing);
-}
-
 double ResultTableStyle::printedExtent(std::size_t rows) const {
     const double pitch = rowHeight * kRowSpacing;
     // A block of n rows is framed 2 ERZ + (n - 1) pitches + one row high (as clsTABELLE draws it).

@@ -24,8 +24,6 @@ struct ResultTableStyle {
 
     // Sets every value on `table` in the table class's calling order.
     void applyTo(clsTABELLE& table) const;
-    // The body rows that fit on a picture `areaHeight` mm high below the columns' header.
-    int bodyRowsFitting(double areaHeight) const;
     // On paper: the height the table takes with `rows` body rows, from its top (the room for its title)
     // through the header and the body with their frames down to ERU below them.
     double printedExtent(std::size_t rows) const;
