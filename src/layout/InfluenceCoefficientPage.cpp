@@ -182,6 +182,14 @@ CoefficientTablePieces InfluenceCoefficientPage::influencePieces() const {
                    stepsCovering(m_input.phi.count, m_grid.I1MAX), 2});
 }
 
+CoefficientTablePieces InfluenceCoefficientPage::printedInfluencePieces() const {
+    // Only the paired friction angles have influence coefficients; the blocks of the own angles that found
+    // no partner in the reference stay blank on the screen and are left off the paper.
+    Pieces::Shape shape = influencePieces().shape();
+    shape.blocks = pairs().size();
+    return Pieces(shape);
+}
+
 std::size_t InfluenceCoefficientPage::printedBlocksPerSheet(const PageForm& page, std::size_t index) const {
     const double height = Pieces::printedHeight(page.definition(), index);
     return (index == 0 ? referencePieces() : influencePieces()).blocksIn(height, kERU);
@@ -201,7 +209,8 @@ InfluenceCoefficientPage::Piece InfluenceCoefficientPage::printedReferencePiece(
 
 InfluenceCoefficientPage::Piece InfluenceCoefficientPage::printedInfluencePiece(const PageForm& page,
                                                                                 std::size_t sheet) const {
-    return influencePieces().printed(sheet, printedBlocksPerSheet(page, 1), printedColumnsPerSheet(page));
+    return printedInfluencePieces().printed(sheet, printedBlocksPerSheet(page, 1),
+                                            printedColumnsPerSheet(page));
 }
 
 std::size_t InfluenceCoefficientPage::printedSheets(PageForm& page, std::size_t index) {
@@ -210,7 +219,7 @@ std::size_t InfluenceCoefficientPage::printedSheets(PageForm& page, std::size_t 
     }
     const std::size_t reference = referencePieces().sheets(printedBlocksPerSheet(page, 0), 1);
     const std::size_t influence =
-        influencePieces().sheets(printedBlocksPerSheet(page, 1), printedColumnsPerSheet(page));
+        printedInfluencePieces().sheets(printedBlocksPerSheet(page, 1), printedColumnsPerSheet(page));
     // The reference's pieces repeat beside the influence table's pieces across.
     return index == 0 ? std::max(reference, influence) : influence;
 }

@@ -22,7 +22,8 @@ class TableBlock;
 // vertical bars scroll the rows. On paper every row and column prints: each table is cut into pieces of whole
 // friction-angle blocks (and the influence table of the angle columns that fit its picture's width), printed
 // down, then across, one piece a sheet in the table's own place; the reference table's piece beside it is the
-// one of the same blocks. The chart prints on the first sheet.
+// one of the same blocks. The influence table prints the blocks of the paired friction angles only (the
+// others have no coefficients), so no sheet carries it empty. The chart prints on the first sheet.
 class InfluenceCoefficientPage : public PageContent {
 public:
     using Piece = CoefficientTablePieces::Piece;
@@ -65,6 +66,7 @@ private:
     std::size_t angleColumns() const;
     CoefficientTablePieces referencePieces() const;
     CoefficientTablePieces influencePieces() const;
+    CoefficientTablePieces printedInfluencePieces() const;
     // The blocks and angle columns one printed sheet holds.
     std::size_t printedBlocksPerSheet(const PageForm& page, std::size_t index) const;
     std::size_t printedColumnsPerSheet(const PageForm& page) const;

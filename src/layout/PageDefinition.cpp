@@ -173,6 +173,21 @@ std::string PageDefinition::routine(std::size_t index) const {
     return pictures.at(index).name.substr(3);
 }
 
+double PageDefinition::printedTop(std::size_t index) const {
+    float YDO = 0;
+    for (const PrintedPicture& p : printed) {
+        if (p.index == index) {
+            YDO = p.YDO;
+        }
+    }
+    return (index < pictures.size() ? pictures[index].top : 0.0) + static_cast<double>(YDO);
+}
+
+double PageDefinition::printedBottom() const {
+    constexpr double kFooterRoom = 20;
+    return (orientation == 1 ? 297.0 : 210.0) - kFooterRoom;
+}
+
 const std::vector<PageDefinition>& pageDefinitions() {
     static const std::vector<PageDefinition> all = makeDefinitions();
     return all;

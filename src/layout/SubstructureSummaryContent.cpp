@@ -16,7 +16,8 @@ namespace {
 
 // The three boxes: label, "=", value and (but for the fan box) unit, without lines or headers. The widths
 // hold the longest label ("bei Glob.Pkt.Nr.") and a value of seven digits before the decimal sign with its
-// sign and three decimals, each clear of the "=" between them.
+// sign and three decimals, each clear of the "=" between them. Rows high enough that a label's raised or
+// lowered characters keep clear of the neighbouring rows.
 ResultTableStyle boxStyle(std::size_t columns) {
     TableColumns c;
     if (columns == 3) {
@@ -28,19 +29,17 @@ ResultTableStyle boxStyle(std::size_t columns) {
     }
     c.lines.assign(columns, 0);
     c.formats.assign(columns, "");
-    return {7, 7, 1.5, c};
+    return {7, 7, 1.5, c, 4.0};
 }
 
-// The coupling table: the coupling-point columns with x and z to two decimals.
+// The coupling table: the coupling-point columns with x and z to two decimals, in rows high enough that the
+// header's lowered characters keep clear of its unit row.
 ResultTableStyle couplingStyle() {
     TableColumns c = TableColumns::couplingPoints();
     c.formats[2] = "0.00";
     c.formats[3] = "0.00";
-    return {7, 2, 1.5, c};
+    return {7, 2, 1.5, c, 3.7};
 }
-
-constexpr double kBoxRowHeight = 4.0;
-constexpr double kCouplingRowHeight = 3.7;
 
 // One row of a box: label, "=", value text, unit.
 void boxRow(TableBlock& rows, std::size_t r, std::string label, std::string value, std::string unit) {
@@ -82,8 +81,13 @@ void SubstructureSummaryContent::draw(PageForm& page, std::size_t index, Picture
     if (index == 0) {
         const ResultTableStyle style = couplingStyle();
         style.applyTo(table);
-        // The header's lowered characters keep clear of its unit row.
-        table.EZH(kCouplingRowHeight);
+        if (table.EOBJEKT()->isPaper()) {
+            const auto share = printedFlow(page).on(0, object.sheet);
+            if (!share) {
+                return;
+            }
+            PrintedTableFlow::apply(table, *share);
+        }
         TableBlock header = style.columns.header();
         TableBlock body = couplingRows(page, steps);
         steps([&] { return table.TABELLE(header, 0); });
@@ -96,8 +100,6 @@ void SubstructureSummaryContent::draw(PageForm& page, std::size_t index, Picture
         return;
     }
     boxStyle(index == 3 ? 3 : 4).applyTo(table);
-    // Rows high enough that a label's raised or lowered characters keep clear of the neighbouring rows.
-    table.EZH(kBoxRowHeight);
     TableBlock body = rows(page, index, steps);
     // The resultant box draws its title after its rows, the other two before them.
     const char* caption = index == 1   ? "Für den singulären Punkt:"
@@ -114,6 +116,27 @@ void SubstructureSummaryContent::draw(PageForm& page, std::size_t index, Picture
     if (index == 2) {
         steps(title);
     }
+}
+
+std::size_t SubstructureSummaryContent::couplingPoints(PageForm& page) {
+    const std::int32_t nst = page.NST();
+    const KeyRange range = KeyRange::of(
+        *page.table("A4"), {"BEREICH", data::Variant(std::int16_t{2}), "NST", data::Variant(nst), "I"}, nst);
+    return range.count == 0 ? 0 : static_cast<std::size_t>(range.last - range.first) + 1;
+}
+
+PrintedTableFlow SubstructureSummaryContent::printedFlow(PageForm& page) {
+    // The boxes stand right of the coupling table: it has the column to itself.
+    const PageDefinition& d = page.definition();
+    const std::size_t points = couplingPoints(page);
+    return PrintedTableFlow({{couplingStyle(), d.printedTop(0), points + 1, points}}, d.printedBottom());
+}
+
+std::size_t SubstructureSummaryContent::printedSheets(PageForm& page, std::size_t index) {
+    if (page.BVERF() != 0 || index != 0 || page.table("A4") == nullptr) {
+        return 1;
+    }
+    return printedFlow(page).sheets();
 }
 
 TableBlock SubstructureSummaryContent::rows(PageForm& page, std::size_t index, StepRunner& steps) const {
@@ -138,7 +161,7 @@ TableBlock SubstructureSummaryContent::couplingRows(PageForm& page, StepRunner& 
     const KeyRange range =
         KeyRange::of(a4, {"BEREICH", data::Variant(std::int16_t{2}), "NST", data::Variant(nst), "I"}, nst);
     // A substructure without a next one (the last) has no coupling points: only the blank closing row.
-    const std::size_t points = range.count == 0 ? 0 : static_cast<std::size_t>(range.last - range.first) + 1;
+    const std::size_t points = couplingPoints(page);
     TableBlock rows(6, points + 1);
     static const std::array<const char*, 4> pointColumns = {"X", "Z", "CHI", "SIM"};
     for (std::size_t r = 0; r < points && !steps.left(); ++r) {

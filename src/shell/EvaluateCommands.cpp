@@ -28,7 +28,6 @@ constexpr const char* kMBERECHNEN = "mnuMBERECHNEN";
 constexpr const char* kFBERECHNEN = "mnuFBERECHNEN";
 constexpr const char* kNEUBERECHNEN = "mnuNEUBERECHNEN";
 constexpr const char* kInputDrawingPage = "mdiESEITE1";
-constexpr const char* kFirstResultPage = "mdiSEITE1";
 constexpr int kFirstToolbarPanel = 10;
 constexpr int kLastToolbarPanel = 15;
 
@@ -182,7 +181,7 @@ void EvaluateCommands::mnuBERECHNEN_Click() {
     }
     doEvents();
     disabled.end();
-    m_steps->showPage(kFirstResultPage);
+    m_steps->showPage(m_steps->firstResultPage());
     showPageToolbar();
     holdAtFull();
     bar.end();
@@ -238,7 +237,7 @@ void EvaluateCommands::mnuNEUBERECHNEN_Click() {
     }
     doEvents();
     disabled.end();
-    m_steps->showPage(kFirstResultPage);
+    m_steps->showPage(m_steps->firstResultPage());
     doEvents();
     showPageToolbar();
     // Only now: every page has loaded while BONEU was True.
