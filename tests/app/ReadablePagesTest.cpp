@@ -19,6 +19,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <ostream>
 #include <set>
 #include <string>
 #include <vector>
@@ -45,6 +46,11 @@ struct DemoSet {
     int id;
     int reference; // calculated first; 0 none
 };
+
+// The data set's name in the test's listing.
+[[maybe_unused]] void PrintTo(const DemoSet& set, std::ostream* out) {
+    *out << set.name;
+}
 
 class ReadablePages : public ::testing::TestWithParam<DemoSet> {};
 

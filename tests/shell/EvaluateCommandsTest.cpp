@@ -164,6 +164,15 @@ protected:
             window->cnnX()->execute("INSERT INTO E1 (ID, KEN, KOM, AKT) VALUES (?, ?, '', ?)",
                                     {data::Value(id), data::Value(name), data::Value::boolean(current)}));
     }
+    // Data set 1 current and data set 2 beside it, with the A1 rows `rows` (ID, BONEU, BOA1, BOA5, BOA12,
+    // KZA).
+    void twoDataSetsWithRows(const std::string& rows) {
+        clear();
+        addDataSet(1, "Wand", true);
+        addDataSet(2, "Boeschung", false);
+        ASSERT_TRUE(
+            window->cnnX()->execute("INSERT INTO A1 (ID, BONEU, BOA1, BOA5, BOA12, KZA) VALUES " + rows));
+    }
     void setResultsFlag(int id, bool outdated) {
         ASSERT_TRUE(window->cnnX()->execute("INSERT INTO A1 (ID, BONEU) VALUES (?, ?)",
                                             {data::Value(id), data::Value::boolean(outdated)}));
@@ -357,13 +366,7 @@ TEST_F(EvaluateCommandsTest, CalculateFirstKeepsTheChosenSwitchesAndSwitchesANew
     startRecording();
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        clear();
-        addDataSet(1, "Wand", true);
-        addDataSet(2, "Boeschung", false);
-        ASSERT_TRUE(window->cnnX()->execute(std::string("INSERT INTO A1 (ID, BONEU, BOA1, BOA5, BOA12, KZA) "
-                                                        "VALUES ") +
-                                            (*c.row != 0 ? std::string(c.row) + ", " : "") +
-                                            "(2, 0, 5, 6, 7, 8)"));
+        twoDataSetsWithRows((*c.row != 0 ? std::string(c.row) + ", " : "") + "(2, 0, 5, 6, 7, 8)");
 
         choose("mnuNEUBERECHNEN");
 
@@ -396,12 +399,7 @@ TEST_F(EvaluateCommandsTest, StoredResultsWithoutElementSwitchesShowEveryElement
     startRecording();
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        clear();
-        addDataSet(1, "Wand", true);
-        addDataSet(2, "Boeschung", false);
-        ASSERT_TRUE(window->cnnX()->execute(
-            std::string("INSERT INTO A1 (ID, BONEU, BOA1, BOA5, BOA12, KZA) VALUES ") + c.row +
-            ", (2, 0, NULL, NULL, NULL, 8)"));
+        twoDataSetsWithRows(std::string(c.row) + ", (2, 0, NULL, NULL, NULL, 8)");
 
         choose("mnuBERECHNEN");
 
