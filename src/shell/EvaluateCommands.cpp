@@ -30,6 +30,7 @@ constexpr const char* kNEUBERECHNEN = "mnuNEUBERECHNEN";
 constexpr const char* kInputDrawingPage = "mdiESEITE1";
 constexpr int kFirstToolbarPanel = 10;
 constexpr int kLastToolbarPanel = 15;
+constexpr int kDrawingPanel = 14;
 
 } // namespace
 
@@ -100,11 +101,27 @@ void EvaluateCommands::holdAtFull() const {
 
 void EvaluateCommands::showPageToolbar() const {
     for (int index = kFirstToolbarPanel; index <= kLastToolbarPanel; ++index) {
+        // The drawing panel has no action in this program: it stays hidden, as every page keeps it.
+        if (index == kDrawingPanel) {
+            continue;
+        }
         if (runctx::StatusPanel* panel = m_host.stbMAIN(index)) {
             panel->setVisible(true);
             panel->setFrameShadow(QFrame::Raised);
         }
     }
+}
+
+vb::Status EvaluateCommands::completeSwitches() const {
+    const std::shared_ptr<data::Database> db = m_host.run().cnnX();
+    if (db == nullptr) {
+        return vb::runtimeError(vb::kObjectNotSet);
+    }
+    const auto id = ResultsFlag::currentDataSet(*db);
+    if (!id) {
+        return id.error();
+    }
+    return ResultsFlag::completeSwitches(*db, id.value());
 }
 
 void EvaluateCommands::markPagesShown() const {
@@ -176,6 +193,9 @@ void EvaluateCommands::mnuBERECHNEN_Click() {
     WidgetSwitch disabled(m_host.dialogOwner(), &QWidget::setEnabled, false);
     WidgetSwitch bar(progressBar(), &QWidget::setVisible, true);
     doEvents();
+    if (auto completed = completeSwitches(); !completed && !errorBox(completed.error(), kBERECHNEN)) {
+        return;
+    }
     if (auto loaded = m_steps->loadResultChain(); !loaded && !errorBox(loaded.error(), kBERECHNEN)) {
         return;
     }
