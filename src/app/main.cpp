@@ -15,6 +15,7 @@
 #include "shell/ShellRegistration.h"
 
 #include <QApplication>
+#include <QIcon>
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QSessionManager>
@@ -29,6 +30,10 @@
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("VELK"));
+    // The desktop matches the windows to the installed menu entry (velk.desktop) and its icon; without an
+    // installed icon theme entry the windows keep the platform's default icon.
+    QGuiApplication::setDesktopFileName(QStringLiteral("velk"));
+    QApplication::setWindowIcon(QIcon::fromTheme(QStringLiteral("velk")));
     // The run speaks English only in an English locale and German otherwise; the standard buttons of the
     // message boxes ("Ja", "Nein", "Abbrechen") follow the same rule.
     QTranslator standardTexts;
