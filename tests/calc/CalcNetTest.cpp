@@ -112,7 +112,7 @@ TEST_F(CalcNet, FanCouplingRaysAndTheRayCountOfTheNextSubstructure) {
 }
 
 // Smooth strip footing, weightless, phi 30: the fan turns by -90 degrees in 167 rays, and s at the singular
-// point grows by (1 + 2 tan(phi) pi / (2 * 167))^167 through the explicit steps.
+// point grows by exp(pi tan(phi)), Prandtl's fan factor (Prandtl 1920), whatever the number of rays.
 TEST_F(CalcNet, BearingCapacityFan) {
     set("E2", "PTYP", 3);
     set("E2", "AL", -90);
@@ -122,8 +122,7 @@ TEST_F(CalcNet, BearingCapacityFan) {
     EXPECT_EQ(count("A2 WHERE BEREICH=2 AND I=1"), 167);
     const double s0 = value("SELECT SIM FROM A2 WHERE J=1");
     const double sLast = value("SELECT SIM FROM A2 WHERE BEREICH=2 AND I=1 ORDER BY J DESC LIMIT 1");
-    EXPECT_NEAR(sLast / s0, 6.0740, 5e-5);
-    EXPECT_NEAR(std::pow(1 + 2 * std::tan(30 * kDeg) * 3.141592502593994 / (2 * 167), 167), 6.0740, 5e-5);
+    EXPECT_NEAR(sLast / s0, std::exp(3.141592502593994 * std::tan(30 * kDeg)), 1e-6);
     // One A3 row from the fan: the last ray's singular point.
     const auto fanA3 = rows("SELECT A3.I FROM A3 JOIN A2 ON A2.J = A3.J WHERE A2.BEREICH=2");
     ASSERT_EQ(fanA3.size(), 1U);
