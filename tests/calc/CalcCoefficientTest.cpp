@@ -362,17 +362,24 @@ protected:
         EXPECT_TRUE(dialogs.shown().empty()) << "A1R " << A1R << ", ANI " << ANI;
         return a5("KGA");
     }
-    // P2R over depth (walls) or over the distance from the edge (footing), boundary-2 points after the third.
+    // P2R over depth (walls) or over the distance from the edge (footing), boundary-2 points beyond a tenth
+    // of the deepest: the net is graded towards the corner, whose first tiny cells carry its own error.
     std::vector<double> pressureRatios() {
-        std::vector<double> ratios;
+        std::vector<std::pair<double, double>> points;
         const bool footing = GetParam().PTYP == 3;
+        double deepest = 0;
         for (const auto& r : rows("SELECT A3.P2R, A2.X, A2.Z FROM A3 JOIN A2 ON A2.J = A3.J ORDER BY A3.I")) {
             const double d = footing ? std::abs(r[1].asReal()) : r[2].asReal();
-            if (d > 1e-9) {
-                ratios.push_back(r[0].asReal() / (20 * d));
+            points.emplace_back(d, r[0].asReal());
+            deepest = std::max(deepest, d);
+        }
+        std::vector<double> ratios;
+        for (const auto& [d, p] : points) {
+            if (d > deepest / 10) {
+                ratios.push_back(p / (20 * d));
             }
         }
-        return {ratios.begin() + std::min<std::size_t>(3, ratios.size()), ratios.end()};
+        return ratios;
     }
     std::array<double, 3> zoneGaps() {
         const auto force = [this](const std::string& table, const std::string& x, const std::string& z,
