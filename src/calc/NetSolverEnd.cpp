@@ -36,18 +36,14 @@ std::string NetSolver::hbHint(double reached) const {
            length + " m).";
 }
 
-// The end of substructure k: the walk along boundary 2 down to HB (the force EHB above HB and the stress PHB
-// at HB, for the weight coefficient), the coupling points to the next substructure and the hand-over of the
-// E line as its V line.
+// The end of substructure k: the walk along boundary 2 down to HB (the force EHB over HB and the stress PHB
+// at HB, for the weight coefficient and the force the net reports), the coupling points to the next
+// substructure and the hand-over of the E line as its V line.
 NetSolver::EndStep NetSolver::substructureEnd() {
     auto& c = m_in;
     if (NST == 1) {
         // The stress at the singular point, needed by the coefficients also when the loop ends below.
         P2R1 = std::sqrt(TA2R(1) * TA2R(1) + SI2R(1) * SI2R(1)) * VZUEBERTRAG(1, SI2R(1));
-    }
-    if (c.GAZ < 0.00001) {
-        // Without weight one substructure gives every coefficient.
-        return EndStep::Leave;
     }
     const int ani = ANI(NST);
     for (int i = IEND; i <= ani && !HBERREICHT; ++i) {
@@ -75,6 +71,10 @@ NetSolver::EndStep NetSolver::substructureEnd() {
         }
         HBERREICHT = true;
         EHB += dE;
+    }
+    if (c.GAZ < 0.00001) {
+        // Without weight one substructure gives every coefficient; the walk gave the force over HB.
+        return EndStep::Leave;
     }
     if (!HBERREICHT && NST == c.ANZKZ) {
         // How far boundary 2 reached: the depth of its last point for a wall, its distance from the

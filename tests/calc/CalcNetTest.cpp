@@ -205,8 +205,8 @@ TEST_F(CalcNet, EveryRowEndOfAChainIsACouplingPoint) {
 // and surcharge 10. Each substructure's DEL is DEL times I9 of the one before, so its boundary 1 continues
 // the previous one. The stress on the wall is sigma_h = K (q + gamma z) with Ka = tan^2(45 - phi/2) = 1/3
 // and Kp = tan^2(45 + phi/2) = 3 (Rankine 1857); every boundary-2 point of every substructure lies deeper
-// than the one before, and the resultant is the integral K (q Z + gamma Z^2 / 2) down to the last point,
-// which the trapezoids reproduce exactly for a linear stress.
+// than the one before, and the resultant is the integral K (q Z + gamma Z^2 / 2) down to HB, which the
+// trapezoids reproduce exactly for a linear stress.
 struct RankineChainCase {
     const char* name;
     int PTYP;
@@ -238,7 +238,8 @@ TEST_P(RankineChain, WallStressFollowsTheClosedForm) {
         zPrevious = z;
     }
     EXPECT_EQ(points.back()[0].asInteger(), 3);
-    EXPECT_NEAR(a5("E"), k * (10 * zPrevious + 20 * zPrevious * zPrevious / 2), 1e-6 * a5("E"));
+    ASSERT_GT(zPrevious, 3);
+    EXPECT_NEAR(a5("E"), k * (10 * 3 + 20 * 3 * 3 / 2), 1e-6 * a5("E"));
     EXPECT_NEAR(a5("KGA"), k, 1e-4);
 }
 

@@ -77,8 +77,8 @@ public:
         const double l = (b.x * wz - wx * b.z) / det;
         t = (-dbx * b.z + dbz * b.x) / det;
         const double turn = thetaWall - b.theta;
-        const double s = (b.s * (m_cos + m_f * m_sin * turn) + weightTerm(-m_f, tb) * l) /
-                         (m_cos - m_f * m_sin * turn);
+        const double s =
+            (b.s * (m_cos + m_f * m_sin * turn) + weightTerm(-m_f, tb) * l) / (m_cos - m_f * m_sin * turn);
         return {t * wx, t * wz, thetaWall, s};
     }
 
@@ -103,10 +103,10 @@ SlipLineResult solveSlipLineNet(const SlipLineProblem& p, const SlipLineNet& net
     const double psi0 = theta1 + f * mu;
     const auto rankineS = [&](double z) { return (p.q + p.gamma * z) / (1 - f * k); };
 
-    // Boundary 2: the direction w from the corner, the soil's outward normal at nu from the x axis. The stress
-    // direction there follows from tan(delta) = shear / normal stress: sin(u - delta) = sin(delta) / sin(phi)
-    // for u = 2 (theta - nu), the passive root with the larger normal stress. Of theta's two values mod pi
-    // the one whose fan ray runs into the soil beside boundary 2 is taken.
+    // Boundary 2: the direction w from the corner, the soil's outward normal at nu from the x axis. The
+    // stress direction there follows from tan(delta) = shear / normal stress: sin(u - delta) = sin(delta) /
+    // sin(phi) for u = 2 (theta - nu), the passive root with the larger normal stress. Of theta's two values
+    // mod pi the one whose fan ray runs into the soil beside boundary 2 is taken.
     const double wx = std::sin(alpha), wz = std::cos(alpha);
     const double nu = std::atan2(std::sin(alpha), -std::cos(alpha));
     const double root = std::asin(std::sin(delta) / k);
@@ -144,8 +144,8 @@ SlipLineResult solveSlipLineNet(const SlipLineProblem& p, const SlipLineNet& net
         const double theta = theta1 + fan * i / rays;
         current[0] = {0, 0, theta, s0 * std::exp(2 * f * equations.tanPhi() * (theta - theta1))};
         for (int j = 1; j <= n; ++j) {
-            current[static_cast<std::size_t>(j)] =
-                equations.interior(current[static_cast<std::size_t>(j) - 1], previous[static_cast<std::size_t>(j)]);
+            current[static_cast<std::size_t>(j)] = equations.interior(
+                current[static_cast<std::size_t>(j) - 1], previous[static_cast<std::size_t>(j)]);
         }
         std::swap(previous, current);
     }

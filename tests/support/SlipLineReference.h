@@ -11,9 +11,9 @@
 // carries a uniform vertical surcharge q, the soil (unit weight gamma, friction angle phi) fills the wedge
 // between the ground and boundary 2, a straight line from the corner at alpha from the z axis (0 a vertical
 // wall, -90 a footing base along -x), whose stress leans by delta from its normal (tan(delta) = shear along
-// the boundary away from the corner over the normal stress: negative delta on an active wall and positive on a
-// passive one are the usual senses). Under level ground the zone beside the ground is Rankine's exactly; the
-// fan around the corner and the zone beside boundary 2 are built by the trapezoidal rule on a net whose
+// the boundary away from the corner over the normal stress: negative delta on an active wall and positive on
+// a passive one are the usual senses). Under level ground the zone beside the ground is Rankine's exactly;
+// the fan around the corner and the zone beside boundary 2 are built by the trapezoidal rule on a net whose
 // crossing lines start on the Rankine zone's edge at radii growing geometrically from the corner, so that
 // every cell has the same shape against its distance from the corner: the field near a stress-free corner is
 // resolved as finely as the far field. Weight alone is taken as the limit of a surcharge of 1e-7 gamma HB.
