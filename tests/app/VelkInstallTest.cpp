@@ -57,7 +57,8 @@ TEST(VelkInstallTest, InstalledProgramStartsFromAReadOnlyPrefix) {
               0)
         << output.toStdString();
     for (const char* file : {"/bin/VELK", "/bin/VELK.mdb", "/TELMARO", "/share/velk/schema/project.sql",
-                             "/bin/VELK-Hilfe/VELK-ReadMe.html", "/bin/VELK-Hilfe/VELK-Hinweise.html"}) {
+                             "/bin/VELK-Hilfe/VELK-ReadMe.html", "/bin/VELK-Hilfe/VELK-Hinweise.html",
+                             "/bin/VELK-Hilfe/VELK-Validierung.html"}) {
         EXPECT_TRUE(fs::exists(prefix + file)) << file;
     }
     WritableAgain restore{prefix};
