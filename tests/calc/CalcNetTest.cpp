@@ -3,6 +3,7 @@
 #include "calc/NetSolver.h"
 
 #include <cmath>
+#include <numbers>
 
 namespace {
 
@@ -127,6 +128,27 @@ TEST_F(CalcNet, BearingCapacityFan) {
     const auto fanA3 = rows("SELECT A3.I FROM A3 JOIN A2 ON A2.J = A3.J WHERE A2.BEREICH=2");
     ASSERT_EQ(fanA3.size(), 1U);
     EXPECT_EQ(fanA3[0][0].asInteger(), 1);
+}
+
+// With cohesion the fan carries the shifted stress s = sigma_m + c cot(phi), and exactly: the corner stress
+// of a weightless smooth footing gives the cohesion coefficient KC2P = Nc = (Nq - 1) cot(phi) (Prandtl 1920,
+// Reissner 1924) and the surcharge coefficient Nq, with 3 rays as with 167. An explicit step along the fan
+// put KC2P 1.6 % low with 167 rays and half as large with 3.
+TEST_F(CalcNet, TheFanCarriesTheShiftedStressExactly) {
+    set("E2", "PTYP", 3);
+    set("E2", "AL", -90);
+    set("E3", "C", 10);
+    const double pi = std::numbers::pi;
+    const double tanPhi = std::tan(pi / 6);
+    const double nq = std::exp(pi * tanPhi) * std::pow(std::tan(pi / 4 + pi / 12), 2);
+    for (const int rays : {0, 3}) {
+        set("E4", "NFZ", rays);
+        ASSERT_TRUE(calculate());
+        // The calculation's angle constants are single-precision values: a few parts in ten million.
+        EXPECT_NEAR(a5("KC2P"), (nq - 1) / tanPhi, 1e-6 * nq / tanPhi) << rays;
+        EXPECT_NEAR(a5("KCAF"), (nq - 1) / tanPhi, 1e-6 * nq / tanPhi) << rays;
+        EXPECT_NEAR(a5("KV"), nq, 1e-6 * nq) << rays;
+    }
 }
 
 // Wall friction without adhesion and cohesion at a stress-free singular point: ASTERN is 0, and ASTERN / s
