@@ -74,6 +74,27 @@ INSTANTIATE_TEST_SUITE_P(
 
 class CalcCoefficients : public CalcFixture {
 protected:
+    // The inputs of a grid point for the net solver alone: phi 30, weight 20, surcharge 10 on level ground, a
+    // vertical wall (a level footing base for PTYP 3), one substructure of 9 points 0.5 m apart.
+    static calc::NetInputs plainInputs(int PTYP, double HB) {
+        calc::NetInputs in;
+        in.BVERF = 1;
+        in.PTYP = static_cast<std::int16_t>(PTYP);
+        in.AL = PTYP == 3 ? -90 : 0;
+        in.BE = 90;
+        in.A1R = 10;
+        in.HB = HB;
+        in.PH = 30;
+        in.GAZ = 20;
+        in.NN2 = 5;
+        in.ZUCH = 90;
+        in.KZMAX = in.ANZKZ = 1;
+        in.ANI = {0, 9};
+        in.I9 = {0, 1};
+        in.I7 = {0, 1};
+        in.DEL = {0, 0.5};
+        return in;
+    }
     // EHB and KGA as the walk along boundary 2 must form them from the stored boundary-2 stresses.
     double expectedKGA(double HB, double GAZ) {
         const auto points = rows("SELECT A3.P2R, A2.Z FROM A3 JOIN A2 ON A2.J = A3.J ORDER BY A3.I");
@@ -250,21 +271,7 @@ TEST_F(CalcCoefficients, TheQuestionOnAnUnreachedHBGivesTheSpacingThatReachesIt)
          " m instead of 0,500 m (the net reaches "}};
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << "SPRACHE " << c.SPRACHE << ", PTYP " << c.PTYP);
-        calc::NetInputs in;
-        in.BVERF = 1;
-        in.PTYP = static_cast<std::int16_t>(c.PTYP);
-        in.AL = c.PTYP == 3 ? -90 : 0;
-        in.BE = 90;
-        in.A1R = 10;
-        in.HB = 100;
-        in.PH = 30;
-        in.GAZ = 20;
-        in.ZUCH = 90;
-        in.KZMAX = in.ANZKZ = 1;
-        in.ANI = {0, 9};
-        in.I9 = {0, 1};
-        in.I7 = {0, 1};
-        in.DEL = {0, 0.5};
+        const calc::NetInputs in = plainInputs(c.PTYP, 100);
         dialogs = platform::ScriptedDialogs();
         dialogs.expectMessage(c.start, Ok::Ok);
         calc::CalcServices services{dialogs, progress, ",", c.SPRACHE};
@@ -397,21 +404,7 @@ TEST_F(CalcCoefficients, SmoothFootingWeightCoefficientConvergesUnderRefinement)
 // nothing and hands back Rankine's coefficients (1857): Ka = 1/3 at phi 30, KGA = Ka with weight. The solver
 // fills in the ray count and NN1 on its own copy, so the same inputs solve again to the same result.
 TEST_F(CalcCoefficients, NetSolverRunsOnPlainInputs) {
-    calc::NetInputs in;
-    in.BVERF = 1;
-    in.PTYP = 1;
-    in.BE = 90;
-    in.A1R = 10;
-    in.HB = 2;
-    in.PH = 30;
-    in.GAZ = 20;
-    in.NN2 = 5;
-    in.ZUCH = 90;
-    in.KZMAX = in.ANZKZ = 1;
-    in.ANI = {0, 9};
-    in.I9 = {0, 1};
-    in.I7 = {0, 1};
-    in.DEL = {0, 0.5};
+    const calc::NetInputs in = plainInputs(1, 2);
     calc::CalcServices services{dialogs, progress, ","};
     calc::DatabaseCalcStore store(db, services);
     calc::DirectionCheck check;
