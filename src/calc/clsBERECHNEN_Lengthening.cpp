@@ -33,11 +33,15 @@ void clsBERECHNEN::reportLengthenedGridPoints() {
     const std::string hb = InputFieldNames::name("E2", "HB", m_services.SPRACHE);
     const std::string points = std::to_string(m_lengthenedPoints);
     const std::string del = spacingText(m_services, m_largestDEL);
-    const std::string text = m_services.SPRACHE == 1
-                                 ? "At " + points + " grid points the net did not reach " + hb +
-                                       "; they were calculated with a larger Δl (up to " + del + " m)."
-                                 : "Bei " + points + " Gitterpunkten reichte das Netz nicht bis " + hb +
-                                       "; sie wurden mit größerem Δl berechnet (bis " + del + " m).";
+    const bool one = m_lengthenedPoints == 1;
+    const std::string text =
+        m_services.SPRACHE == 1
+            ? "At " + points + (one ? " grid point" : " grid points") + " the net did not reach " + hb +
+                  "; " + (one ? "it was" : "they were") + " calculated with a larger Δl (up to " + del +
+                  " m)."
+            : "Bei " + points + (one ? " Gitterpunkt" : " Gitterpunkten") + " reichte das Netz nicht bis " +
+                  hb + "; " + (one ? "er wurde" : "sie wurden") + " mit größerem Δl berechnet (bis " + del +
+                  " m).";
     m_services.dialogs.messageBox(text, platform::MsgButtons::Ok, platform::MsgIcon::Information,
                                   kSolverTitle);
 }

@@ -173,6 +173,15 @@ TEST_F(CalcStudy, GridPointsShortOfHBAreLengthenedAndCountedOnce) {
     EXPECT_EQ(dialogs.shown().front().icon, platform::MsgIcon::Information);
     const auto grid = rows("SELECT PH, KGA FROM A10 ORDER BY I1");
     ASSERT_EQ(grid.size(), 2U);
+    // One grid point, in English.
+    SPRACHE = 1;
+    set("E3", "NPH", 0);
+    dialogs.expectMessage(
+        "At 1 grid point the net did not reach “h bzw. b für Beiwerte” (preset calculation); it "
+        "was calculated with a larger Δl (up to ",
+        Ok::Ok);
+    ASSERT_TRUE(calculate());
+    EXPECT_EQ(dialogs.shown().size(), 2U);
     set("E2", "BVERF", 0);
     for (const auto& point : grid) {
         ASSERT_FALSE(point[1].isNull());
