@@ -103,7 +103,9 @@ void NetSolver::coefficients() {
     const double kvOut = KV * std::cos(beta - halfPi);
     if (c.BVERF == 0) {
         auto& store = m_store;
-        store.writeResultDouble("E", E);
+        // The force on boundary 2 per metre of wall or footing over HB, or over the length the net reached
+        // where that is less: a net that runs far past HB does not add the stress of its whole length.
+        store.writeResultDouble("E", HBERREICHT ? EHB : E);
         if (KGAComputed) {
             store.writeResultDouble("KGA", KGA);
         } else {

@@ -3,6 +3,7 @@
 #include "calc/EvaluationLines.h"
 #include "calc/EvaluationTables.h"
 #include "calc/LineForces.h"
+#include "calc/NetLengthening.h"
 #include "calc/NetLines.h"
 #include "calc/NetSolver.h"
 #include "calc/RuntimeFault.h"
@@ -131,15 +132,32 @@ bool clsBERECHNEN::singleProblem() {
 }
 
 bool clsBERECHNEN::NETZBERECHNUNG() {
-    NetSolver solver(m_services, m_store, *this, directionCheck, m_progress);
-    const bool solved = solver.NETZBERECHNUNG();
-    const NetResults& results = solver.results();
-    // A discontinuity stays recorded for the rest of the calculation.
-    DK = DK || results.DK;
-    KGA = results.KGA;
-    KV = results.KV;
-    KAC = results.KAC;
-    return solved;
+    // A net that falls short of HB is lengthened and solved again, its rows written afresh.
+    NetInputs inputs = *this;
+    NetLengthening lengthening(inputs);
+    for (;;) {
+        NetSolver solver(m_services, m_store, inputs, directionCheck, m_progress);
+        solver.reportShortNet(lengthening.mayLengthen());
+        const bool solved = solver.NETZBERECHNUNG();
+        if (!solved && solver.shortOfHB()) {
+            // Lengthened, or given back as entered when lengthening cannot reach HB: then the net asks.
+            lengthening.lengthen(*solver.shortOfHB(), inputs);
+            if (BVERF == 0 && !m_store.deleteResults()) {
+                return false;
+            }
+            continue;
+        }
+        const NetResults& results = solver.results();
+        // A discontinuity stays recorded for the rest of the calculation.
+        DK = DK || results.DK;
+        KGA = results.KGA;
+        KV = results.KV;
+        KAC = results.KAC;
+        if (solved && lengthening.lengthened()) {
+            noteLengthening(lengthening);
+        }
+        return solved;
+    }
 }
 
 // The evaluation steps after the net; they read the net back from the result tables.

@@ -14,6 +14,7 @@
 namespace calc {
 
 class EvaluationTables;
+class NetLengthening;
 
 // The calculation of one data set: the one current in the store. BERECHNUNG reads the inputs of E2 to E5
 // once (those of the slip-line net into the NetInputs base, the others into the fields below) and then runs
@@ -83,6 +84,10 @@ private:
     // The steps of a single problem, each True on success. The steps after the net share one view of the
     // result tables, which reads the net back once.
     bool NETZBERECHNUNG();
+    // A net lengthened to reach HB (NetLengthening.h): the single problem says so at once, a study once at
+    // its end for all its grid points.
+    void noteLengthening(const NetLengthening& lengthening);
+    void reportLengthenedGridPoints();
     bool NETZLINIEN(EvaluationTables& tables);
     bool AUSWERTELINIEN(EvaluationTables& tables);
     bool LINIENKRAEFTE(EvaluationTables& tables);
@@ -100,6 +105,9 @@ private:
     float m_progress = 0;
     // The start values of a study's friction angle and varied angle.
     float m_PH0 = 0, m_V0 = 0;
+    // The study's grid points whose net was lengthened, and the largest Δl they took.
+    int m_lengthenedPoints = 0;
+    double m_largestDEL = 0;
 };
 
 } // namespace calc

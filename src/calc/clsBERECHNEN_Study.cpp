@@ -86,8 +86,12 @@ bool clsBERECHNEN::walkGrid(const std::function<bool(int i, int j)>& point) {
 // starts from the inputs as read: the net solver changes only its own copy of them. The input check has made
 // sure that the grid has a point to compute.
 bool clsBERECHNEN::parameterStudy() {
-    return walkGrid(
+    const bool walked = walkGrid(
         [&](int i, int j) { return NETZBERECHNUNG() && m_store.writeGridPoint(i, j, PH, V, KGA, KV, KAC); });
+    if (walked) {
+        reportLengthenedGridPoints();
+    }
+    return walked;
 }
 
 } // namespace calc

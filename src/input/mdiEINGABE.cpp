@@ -171,7 +171,13 @@ void mdiEINGABE::optBVERF_Click(int /*index*/) {
     defaultsThenFormat();
 }
 
-void mdiEINGABE::optPTYP_Click(int /*index*/) {
+void mdiEINGABE::optPTYP_Click(int index) {
+    apply(
+        [this, index] {
+            return input::ALProposal(index, control<QLineEdit>("txtAL")->text().toStdString(),
+                                     vb::decimalSignOf(m_context.DEZIMALPUNKT));
+        },
+        "Aktualisieren");
     defaultsThenFormat();
     renewReferences();
 }

@@ -51,7 +51,8 @@ void boxRow(TableBlock& rows, std::size_t r, std::string label, std::string valu
     }
 }
 
-// The resultant box's labels per problem type 1 (active), 2 (passive) and 3 (bearing capacity).
+// The resultant box's labels per problem type 1 (active), 2 (passive) and 3 (bearing capacity); the length
+// row's label follows at run time (lengthLabel).
 const std::array<std::array<const char*, 8>, 3> kResultantLabels = {{
     {"E{t,1}a", "K{t,1}a{gt,1}g", "K{t,1}a{t,1}v", "K{t,1}c(A/C)", "K{t,1}c(AF)", "K{t,1}c({h,1}2P)",
      "max {g,2}Dc", "bei Glob.Pkt.Nr"},
@@ -60,6 +61,15 @@ const std::array<std::array<const char*, 8>, 3> kResultantLabels = {{
     {"Q{t,1}g", "N{gt,1}g", "K{t,1}q", "N{t,1}c(A/C)", "N{t,1}c(AF)", "N{t,1}c({h,1}2P)", "max {g,2}Dc",
      "bei Glob.Pkt.Nr."},
 }};
+
+// The length the force E covers: HB ("über h" on a wall, "über b" under a footing), or the length the net
+// reached along boundary 2 where that is less ("nur bis").
+const char* lengthLabel(std::int16_t PTYP, bool reached) {
+    if (!reached) {
+        return "nur bis";
+    }
+    return PTYP == 3 ? "über b" : "über h";
+}
 
 } // namespace
 
@@ -218,22 +228,50 @@ TableBlock SubstructureSummaryContent::resultantRows(PageForm& page, StepRunner&
     }
     std::int32_t Y = 0;
     std::int16_t PTYP = 0;
+    double HB = 0;
     steps([&]() -> vb::Status { return statusOf(a5.DTVL("Y", Y)); });
     steps([&]() -> vb::Status { return statusOf(page.table("E2")->DTVI("PTYP", PTYP)); });
+    steps([&]() -> vb::Status { return statusOf(page.table("E2")->DTVD("HB", HB)); });
+    const double reach = boundary2Reach(page, PTYP, steps);
     const char sign = page.factory().decimalSign();
     const bool known = PTYP >= 1 && PTYP <= 3;
-    TableBlock rows(4, 8);
-    for (std::size_t r = 0; r < 8; ++r) {
-        const std::string label = known ? kResultantLabels[static_cast<std::size_t>(PTYP - 1)][r] : "";
-        if (r == 7) {
+    TableBlock rows(4, 9);
+    for (std::size_t k = 0; k < 8; ++k) {
+        // The length row follows E.
+        const std::size_t r = k == 0 ? 0 : k + 1;
+        const std::string label = known ? kResultantLabels[static_cast<std::size_t>(PTYP - 1)][k] : "";
+        if (k == 7) {
             boxRow(rows, r, label, vb::CStr(Y), "");
         } else {
-            const char* unit = r == 0 ? "[kN]" : (r == 6 ? "[°]" : "[1]");
-            const std::string value = missing[r] ? kNotComputed : roundedText(v[r], r == 6 ? 2 : 3, sign);
+            const char* unit = k == 0 ? "[kN/m]" : (k == 6 ? "[°]" : "[1]");
+            const std::string value = missing[k] ? kNotComputed : roundedText(v[k], k == 6 ? 2 : 3, sign);
             boxRow(rows, r, label, value, unit);
         }
     }
+    const bool reached = reach >= HB;
+    boxRow(rows, 1, known ? lengthLabel(PTYP, reached) : "", roundedText(reached ? HB : reach, 3, sign),
+           "[m]");
     return rows;
+}
+
+// How far the net reached along boundary 2: the depth of its last boundary-2 point on a wall, its distance
+// from the edge under a footing. The boundary-2 points are the rows of A3, written from the corner outwards.
+double SubstructureSummaryContent::boundary2Reach(PageForm& page, std::int16_t PTYP,
+                                                  StepRunner& steps) const {
+    data::clsDATEN* a3 = page.table("A3");
+    if (a3 == nullptr) {
+        return 0;
+    }
+    const KeyRange range = KeyRange::of(*a3, {"J"}, 0);
+    if (range.count == 0) {
+        return 0;
+    }
+    double value = 0;
+    steps([&]() -> vb::Status {
+        return statusOf(
+            page.table("A2")->DTVD(PTYP == 3 ? "X" : "Z", value, {"J", data::Variant(range.last)}));
+    });
+    return PTYP == 3 ? -value : value;
 }
 
 TableBlock SubstructureSummaryContent::fanRows(PageForm& page, StepRunner& steps) const {

@@ -161,7 +161,8 @@ protected:
 
 TEST_F(VelkInstallTest, InstalledProgramStartsFromAReadOnlyPrefix) {
     for (const char* file : {"/bin/VELK", "/bin/VELK.mdb", "/TELMARO", "/share/velk/schema/project.sql",
-                             "/bin/VELK-Hilfe/VELK-ReadMe.html", "/bin/VELK-Hilfe/VELK-Hinweise.html"}) {
+                             "/bin/VELK-Hilfe/VELK-ReadMe.html", "/bin/VELK-Hilfe/VELK-Hinweise.html",
+                             "/bin/VELK-Hilfe/VELK-Validierung.html"}) {
         EXPECT_TRUE(fs::exists(prefix + file)) << file;
     }
     makePrefixReadOnly();
