@@ -33,7 +33,7 @@ constexpr const char* kUsersFolder = "BENUTZER";
 
 ProgramRun::ProgramRun(RunServices services)
     : m_services(std::move(services)), m_progress(std::make_unique<platform::NullProgressSink>()),
-      m_busyTimeoutMs(data::Database::kBusyTimeoutMs) {
+      m_runProgress(*m_progress), m_busyTimeoutMs(data::Database::kBusyTimeoutMs) {
     if (m_services.clock != nullptr) {
         m_clock = m_services.clock;
     } else {
@@ -55,10 +55,11 @@ std::string ProgramRun::sep() const {
 
 void ProgramRun::setProgressSink(std::unique_ptr<platform::ProgressSink> sink) {
     m_progress = sink ? std::move(sink) : std::make_unique<platform::NullProgressSink>();
+    m_runProgress.setBar(*m_progress);
 }
 
 calc::CalcServices ProgramRun::calcServices() const {
-    return calc::CalcServices{m_services.dialogs, *m_progress, m_context.DEZIMALPUNKT, m_SPRACHE};
+    return calc::CalcServices{m_services.dialogs, m_runProgress, m_context.DEZIMALPUNKT, m_SPRACHE};
 }
 
 std::string ProgramRun::BENUTZER() const {
