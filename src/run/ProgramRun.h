@@ -139,8 +139,10 @@ private:
     bool endStartup(bool progWritten);
     // Step 11: the working copy found, kept, set aside or copied. False when the run ended.
     bool prepareWorkingCopy(bool progWritten);
-    // Lets SQLite settle what an interrupted run left in the working copy.
-    static void settleLeftOverCopy(const std::string& workingCopy);
+    // Settles the journal an interrupted run left beside the working copy (rolled back, or removed).
+    void settleLeftOverCopy(const std::string& workingCopy) const;
+    // Removes the working copy's journal, where the copy itself is gone or going.
+    void removeJournalOf(const std::string& workingCopy) const;
     // Renames a left-over working copy of another project beside itself and tells the user.
     vb::Status setAsideWorkingCopy(const std::string& workingCopy, const WorkingCopyMarker::Read& note);
     // Copies the project database to the working copy through a temporary file beside it and a rename; the
