@@ -1,5 +1,6 @@
 #include "calc/clsBERECHNEN.h"
 
+#include "calc/CalculationStopped.h"
 #include "calc/EvaluationLines.h"
 #include "calc/EvaluationTables.h"
 #include "calc/LineForces.h"
@@ -27,6 +28,13 @@ clsBERECHNEN::clsBERECHNEN(const CalcServices& services, CalcStore& store)
 void clsBERECHNEN::setProgress(float value) {
     m_progress = value;
     m_services.progress.setValue(value);
+    stopIfRequested();
+}
+
+void clsBERECHNEN::stopIfRequested() const {
+    if (m_services.progress.stopRequested()) {
+        throw CalculationStopped{};
+    }
 }
 
 bool clsBERECHNEN::BERECHNUNG() {
@@ -47,6 +55,9 @@ bool clsBERECHNEN::BERECHNUNG() {
         }
     } catch (const RuntimeFault& fault) {
         platform::errorBox(m_services.dialogs, fault.error, kRunTitle);
+    } catch (const CalculationStopped&) {
+        // The run ends: nobody is there to read a message.
+        result = false;
     }
     // Only a calculation that succeeded in every step keeps what it wrote. A failure, an error box or a
     // Cancel leaves every result row of the data set exactly as it was before the calculation, and a row

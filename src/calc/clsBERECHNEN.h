@@ -25,7 +25,9 @@ class NetLengthening;
 // were.
 //
 // One instance serves one run: create it, call BERECHNUNG once, drop it. Messages reach the user through
-// the services' dialogs; the progress bar receives 0, 5, then the net's steps up to 70, then 75, 85, 95.
+// the services' dialogs; the progress bar receives 0, 5, then the net's steps up to 70, then 75, 85, 95. At
+// each of those values and before each grid point of a study it polls the run's stop request: a stopped
+// calculation fails without a message and rolls back.
 class clsBERECHNEN : public NetInputs {
 public:
     clsBERECHNEN(const CalcServices& services, CalcStore& store);
@@ -55,8 +57,10 @@ public:
     DirectionCheck directionCheck;
 
 private:
-    // Moves the progress bar to `value`.
+    // Moves the progress bar to `value`, then stops when the run asks for it.
     void setProgress(float value);
+    // Throws CalculationStopped when the run asks the calculation to stop.
+    void stopIfRequested() const;
 
     bool readInputs();
     // The input check: refuses what the net cannot compute soundly, with a message naming the field as the

@@ -72,6 +72,7 @@ bool clsBERECHNEN::walkGrid(const std::function<bool(int i, int j)>& point) {
                 break;
             }
             if (gridPointComputable()) {
+                stopIfRequested();
                 if (!point(i, j)) {
                     return false;
                 }

@@ -108,7 +108,7 @@ void mdiEINGABE::setUpGrids(platform::Clipboard* clipboard) {
 }
 
 void mdiEINGABE::connectHandlers() {
-    connect(SSTab, &QTabWidget::currentChanged, this, [this] { SSTab_Click(); });
+    connect(SSTab, &QTabWidget::currentChanged, this, [this](int index) { tabChanged(index); });
     connect(chkDP, &QCheckBox::stateChanged, this, [this] { chkDP_Click(); });
     // A pick by the user and a choice made by code alike.
     connect(cboBID, &QComboBox::currentIndexChanged, this, [this] { cboBID_Click(); });

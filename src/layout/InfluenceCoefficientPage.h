@@ -43,13 +43,16 @@ public:
     const CoefficientGrid& grid() const { return m_grid; }
     const CoefficientGrid& reference() const { return m_reference; }
     // The note that stands in for the chart when the reference data set has no results ("Bezugsdatensatz
-    // BEZUG ist nicht berechnet." in the run's language); empty when it has results.
+    // BEZUG ist nicht berechnet." in the run's language) or is not there at all ("Bezugsdatensatz Nr. 7 ist
+    // nicht vorhanden."); empty when it has results.
     const std::string& referenceNote() const { return m_referenceNote; }
+    // Whether E4.BID names no data set of the project: the reference table then shows "–" for its angles.
+    bool referenceMissing() const { return m_referenceMissing; }
     // The phi pairing of the own and the reference friction angles.
     std::vector<PhiPair> pairs() const;
 
-    // The two tables' blocks; the reference header takes the reference's AL, BE and DE2R. Blocks and angle
-    // columns cover the input's counts and every stored step.
+    // The two tables' blocks; the reference header takes the reference's AL, BE and DE2R (NaN: shown as
+    // "–"). Blocks and angle columns cover the input's counts and every stored step.
     TableBlock referenceHeader(float AL, float BE, float DE2R) const;
     TableBlock referenceBody() const;
     TableBlock influenceHeader() const;
@@ -73,6 +76,8 @@ private:
     // The influence table's piece on the screen, its horizontal bar laid out; ERU grows by the bar's room.
     Piece screenPiece(PageForm& page, PictureObject& object, double& ERU) const;
     std::string referenceNotCalculated(PageForm& page) const;
+    // Whether the project holds the data set E4.BID names.
+    bool referenceExists(PageForm& page) const;
 
     StudyInput m_input;
     std::int32_t m_BID = 0;
@@ -81,6 +86,7 @@ private:
     CoefficientGrid m_reference;
     char m_decimalSign = ',';
     std::string m_referenceNote;
+    bool m_referenceMissing = false;
 };
 
 } // namespace layout

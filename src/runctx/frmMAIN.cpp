@@ -56,6 +56,7 @@ private:
 frmMAIN::frmMAIN(run::RunServices services, QWidget* parent)
     : QMainWindow(parent), m_run(std::move(services)) {
     m_run.setStatusView(this);
+    m_run.setStopCheck([this] { return endRequested(); });
     setObjectName(QStringLiteral("frmMAIN"));
     setWindowTitle(qs(RunTexts::windowCaption()));
     m_mdiArea = new QMdiArea(this);
@@ -430,6 +431,10 @@ void frmMAIN::stbMAIN_PanelClick(int panel) {
     while (QApplication::overrideCursor() != nullptr) {
         QApplication::restoreOverrideCursor();
     }
+}
+
+bool frmMAIN::endRequested() const {
+    return !m_unloaded && (m_requestedEnd >= 0 || (m_endSignalled && m_endSignalled()));
 }
 
 void frmMAIN::endFromOutside(int reason) {
