@@ -36,9 +36,9 @@ protected:
             QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         }
     }
-    // The demo project with data set `id` current, calculated through Evaluate, Calculate First: page 1 in
-    // front.
-    void calculate(int id) {
+    // The demo project with data set `id` current, calculated through Evaluate, Calculate First: the first
+    // page with results in front (`landing`: page 1, a study's coefficient grid), then page 1.
+    void calculate(int id, const char* landing) {
         ASSERT_TRUE(DemoProject::fill(*window->cnnX()).ok());
         ASSERT_TRUE(window->cnnX()->execute("UPDATE E1 SET AKT = CASE WHEN ID = ? THEN -1 ELSE 0 END",
                                             {data::Value(id)}));
@@ -47,14 +47,22 @@ protected:
         ASSERT_TRUE(window->mnuNEUBERECHNEN->isEnabled());
         window->mnuNEUBERECHNEN->trigger();
         settle();
-        ASSERT_EQ(frontName(), "mdiSEITE1");
+        ASSERT_EQ(frontName(), landing);
+        toFirstPage();
     }
-    // The pages of the calculated data set again (Evaluate, Calculate): page 1 in front.
+    // The pages of the calculated study again (Evaluate, Calculate), then page 1 in front.
     void loadPages() {
         window->commands().trigger("mnuAUSWERTEN");
         ASSERT_TRUE(window->mnuBERECHNEN->isEnabled());
         window->mnuBERECHNEN->trigger();
         settle();
+        ASSERT_EQ(frontName(), "mdiSEITE8");
+        toFirstPage();
+    }
+    void toFirstPage() {
+        for (int i = 0; i < 9 && frontName() != "mdiSEITE1"; ++i) {
+            pressOnPage(Qt::Key_PageDown, Qt::ControlModifier);
+        }
         ASSERT_EQ(frontName(), "mdiSEITE1");
     }
     std::string frontName() const {
@@ -92,7 +100,7 @@ protected:
 
 TEST_F(PageLifetimeTest, KeysPanelsAndDialogsCloseThePagesCleanly) {
     auto& w = start();
-    calculate(5); // the study with its influence coefficients: pages 1 to 9
+    calculate(5, "mdiSEITE8"); // the study with its influence coefficients: pages 1 to 9
 
     // Page Up to the last page, Page Down back to the first; at either end the key does nothing.
     std::vector<std::string> up;
@@ -178,7 +186,7 @@ TEST_F(PageLifetimeTest, KeysPanelsAndDialogsCloseThePagesCleanly) {
 // dialog is rejected, the handler returns, and only then the pages and the run go.
 TEST_F(PageLifetimeTest, TheEndFromOutsideWhileASettingsDialogIsOpen) {
     auto& w = start();
-    calculate(1);
+    calculate(1, "mdiSEITE1");
     QTimer::singleShot(0, [&w] {
         ASSERT_NE(QApplication::activeModalWidget(), nullptr);
         w.endFromOutside(runctx::frmMAIN::kCloseByTaskManager);
