@@ -2,8 +2,6 @@
 
 #include "data/Database.h"
 
-#include <sqlite3.h>
-
 #include <filesystem>
 #include <system_error>
 
@@ -21,7 +19,7 @@ bool LeftoverJournal::settle(const std::string& database, int busyTimeoutMs) {
         return false;
     }
     Database& db = *opened.value();
-    sqlite3_busy_timeout(db.handle(), busyTimeoutMs);
+    db.busyTimeout(busyTimeoutMs);
     // Under the exclusive lock no other connection is writing: a journal still there belongs to nobody.
     if (!db.exec("BEGIN EXCLUSIVE")) {
         return false;
