@@ -3,11 +3,9 @@
 #include "data/Database.h"
 #include "data/DatabaseError.h"
 #include "data/SqliteHandle.h"
+#include "platform/FileSystem.h"
 
 #include <sqlite3.h>
-
-#include <filesystem>
-#include <system_error>
 
 namespace data {
 
@@ -37,13 +35,13 @@ std::optional<ContentStamp> InPlaceBackup::stampOf(sqlite3* db) {
 }
 
 vb::Expected<InPlaceBackup::Result> InPlaceBackup::write(Database& source, const std::string& target,
+                                                         const platform::FileSystem& fs,
                                                          const std::optional<ContentStamp>& expected,
                                                          int busyTimeoutMs, bool create) {
     if (!source.isOpen()) {
         return databaseError("Die Datenbank ist geschlossen.");
     }
-    std::error_code ec;
-    const bool exists = std::filesystem::exists(std::filesystem::u8path(target), ec);
+    const bool exists = fs.fileExists(target);
     if (!exists && !create) {
         Result gone;
         gone.missing = true;

@@ -3,14 +3,13 @@
 #include "data/DataSetTables.h"
 #include "data/DatabaseError.h"
 #include "data/SqliteHandle.h"
+#include "platform/FileSystem.h"
 #include "vb/VbString.h"
 
 #include <sqlite3.h>
 
 #include <algorithm>
-#include <filesystem>
 #include <set>
-#include <system_error>
 
 namespace data {
 
@@ -40,14 +39,13 @@ int tableNames(const std::string& path, int busyTimeoutMs, std::set<std::string>
 
 } // namespace
 
-vb::Expected<bool> isProjectDatabase(const std::string& path, int busyTimeoutMs) {
-    const auto file = std::filesystem::u8path(path);
-    std::error_code ec;
-    if (!std::filesystem::is_regular_file(file, ec)) {
+vb::Expected<bool> isProjectDatabase(const std::string& path, const platform::FileSystem& fs,
+                                     int busyTimeoutMs) {
+    if (!fs.fileExists(path)) {
         return databaseError("Die Datei '" + path + "' wurde nicht gefunden.");
     }
     // SQLite takes an empty file for an empty database; it holds no tables either way.
-    if (std::filesystem::file_size(file, ec) == 0 && !ec) {
+    if (fs.fileSize(path) == std::uintmax_t{0}) {
         return false;
     }
     std::set<std::string> names;
