@@ -83,7 +83,7 @@ public:
     vb::Status backupInto(const std::string& file);
 
     // How long this connection waits for another connection's lock (kBusyTimeoutMs from the open).
-    void busyTimeout(int milliseconds) const { m_db.busyTimeout(milliseconds); }
+    void busyTimeout(int milliseconds) { m_db.busyTimeout(milliseconds); }
 
     std::int64_t lastInsertRowid() const;
     int changes() const;

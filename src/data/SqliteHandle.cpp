@@ -25,7 +25,7 @@ int SqliteHandle::close() {
     return sqlite3_close_v2(std::exchange(m_db, nullptr));
 }
 
-void SqliteHandle::busyTimeout(int milliseconds) const {
+void SqliteHandle::busyTimeout(int milliseconds) {
     sqlite3_busy_timeout(m_db, milliseconds);
 }
 

@@ -27,7 +27,7 @@ public:
     sqlite3* get() const { return m_db; }
     explicit operator bool() const { return m_db != nullptr; }
     // How long the connection waits for another connection's lock.
-    void busyTimeout(int milliseconds) const;
+    void busyTimeout(int milliseconds);
     // SQLite's message for the connection's last failure, or its text for `code` when there is no
     // connection.
     std::string message(int code) const;
