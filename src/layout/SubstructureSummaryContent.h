@@ -13,8 +13,8 @@ namespace layout {
 // picture 3 the central fan's geometry. The singular-point and fan boxes stay blank when the net has a
 // discontinuity in place of the fan; the three boxes do not depend on the substructure. On a page of a
 // parameter study (BVERF 1 or 2) the load sets no substructure, and every picture stays blank. On paper the
-// coupling table prints every row, on as many sheets as they need (PrintedTableFlow); the three boxes print on
-// the first sheet.
+// coupling table prints every row, on as many sheets as they need (PrintedTableFlow); the three boxes print
+// on the first sheet.
 class SubstructureSummaryContent : public PageContent {
 public:
     std::string title(const PageForm& page, std::size_t index) const override;

@@ -1,4 +1,4 @@
-#include "shell/ResultsFlag.h"
+#include "run/ResultsFlag.h"
 
 #include "data/Database.h"
 #include "data/Transaction.h"
@@ -7,7 +7,7 @@
 #include <algorithm>
 #include <string>
 
-namespace shell {
+namespace run {
 
 namespace {
 
@@ -130,4 +130,4 @@ vb::Status ResultsFlag::clear(data::Database& db, std::int32_t id) {
     return db.execute("UPDATE [A1] SET [BONEU]=? WHERE [ID]=?", {Value::boolean(false), Value(id)});
 }
 
-} // namespace shell
+} // namespace run

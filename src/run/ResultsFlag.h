@@ -10,7 +10,7 @@ namespace data {
 class Database;
 }
 
-namespace shell {
+namespace run {
 
 // The results flag of a data set: `BONEU` of its `A1` row, True while its results are missing or must be
 // calculated again (the pages then write the default settings of their pictures), False once a calculation
@@ -35,4 +35,4 @@ public:
     static vb::Status completeSwitches(data::Database& db, std::int32_t id);
 };
 
-} // namespace shell
+} // namespace run
