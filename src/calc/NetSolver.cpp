@@ -1,5 +1,7 @@
 #include "calc/NetSolver.h"
 
+#include "calc/InputFieldNames.h"
+
 #include "platform/ErrorBox.h"
 
 #include <cmath>
@@ -85,14 +87,11 @@ bool NetSolver::head() {
     TAPH = checkedDiv(SIPH, COPH);
     if (c.PH > 0) {
         H = checkedDiv(c.C, TAPH);
-        double q = SINDE / SIPH;
-        m_limitFlag = false;
-        if (std::abs(q) >= 1) {
-            m_limitFlag = true;
-            if (!ask("SI1DE/SIPH > 1.0")) {
-                return false;
-            }
-        } else {
+        // A load on boundary 1 inclined at phi or more is carried only by the cohesion (the input check
+        // refuses it otherwise): the surcharge coefficient has no closed form then.
+        const double q = SINDE / SIPH;
+        m_limitFlag = std::abs(q) >= 1;
+        if (!m_limitFlag) {
             EPS1 = arcsin(guardSine(q));
         }
     }
@@ -186,8 +185,11 @@ bool NetSolver::interiorPoint(int i, PointLine line, bool rayStart) {
     if (rayStart) {
         followCornerStart();
     }
-    trackDirectionChange(std::abs(m_n.chi - m_a.chi));
-    trackDirectionChange(std::abs(m_n.chi - m_b.chi));
+    for (const NetPoint* neighbour : {&m_a, &m_b}) {
+        if (directionCounts(phi, *neighbour, m_n, c.GAX, c.GAZ)) {
+            trackDirectionChange(std::abs(m_n.chi - neighbour->chi));
+        }
+    }
     ++J;
     const bool k = line == PointLine::K;
     (k ? CHIK : CHI)(i) = m_n.chi;
@@ -241,6 +243,18 @@ bool NetSolver::ask(const std::string& text) {
 
 void NetSolver::stop(const std::string& text) {
     m_services.dialogs.messageBox(text, platform::MsgButtons::Ok, platform::MsgIcon::Exclamation, kTitle);
+}
+
+bool NetSolver::refuse(const std::string& german, const std::string& english, const std::string& briefGerman,
+                       const std::string& briefEnglish) {
+    const int language = m_services.SPRACHE;
+    m_results.refusal =
+        Refusal{inLanguage(language, german, english), inLanguage(language, briefGerman, briefEnglish)};
+    return false;
+}
+
+std::string NetSolver::field(const char* table, const char* column) const {
+    return InputFieldNames::name(table, column, m_services.SPRACHE);
 }
 
 double NetSolver::arcsin(double x) {

@@ -7,6 +7,7 @@
 #include "calc/NetInputs.h"
 #include "calc/NetLimits.h"
 #include "calc/PointRoutines.h"
+#include "calc/Refusal.h"
 #include "calc/RuntimeFault.h"
 
 #include <array>
@@ -34,9 +35,13 @@ struct NetResults {
     // A stress discontinuity replaced the central fan.
     bool DK = false;
     // The coefficients, for a grid point of a parameter study (BVERF 1 or 2). KGA is missing where the net
-    // did not reach HB: it could not be computed.
-    std::optional<float> KGA = 0.0F;
-    float KV = 0, KAC = 0;
+    // did not reach HB, KV where a load on boundary 1 inclined at phi or more is carried by the cohesion:
+    // they could not be computed.
+    std::optional<float> KGA = 0.0F, KV = 0.0F;
+    float KAC = 0;
+    // Set where NETZBERECHNUNG failed because the method cannot carry the input: the reason, for the
+    // calculation to show (a single problem) or to list (a grid point of a study). The net showed nothing.
+    std::optional<Refusal> refusal;
 };
 
 // NETZBERECHNUNG: the slip-line net of every substructure of a data set by the static method of
@@ -86,10 +91,13 @@ private:
     bool region1();
     void couplingRegion1();
     FanEntry fanSetUp();
+    double smoothWallPressure();
+    bool wallContactRefusal();
     void fanAngles(double eps);
     int furthestBoundaryIndex();
     bool rayCount();
     FanEntry discontinuity();
+    bool discontinuityRefusal(double overlap);
     bool fan(FanEntry entry);
     bool furtherRayPoints();
     void boundaryStressAtSingularPoint(double s, double& p, double& si2r, double& ta2r);
@@ -122,6 +130,10 @@ private:
     void advanceProgress();
     bool ask(const std::string& text);
     void stop(const std::string& text);
+    // Ends the net with the reason the method cannot carry the input, in the run's language: false.
+    bool refuse(const std::string& german, const std::string& english, const std::string& briefGerman,
+                const std::string& briefEnglish);
+    std::string field(const char* table, const char* column) const;
     void trackDirectionChange(double radians);
     double arcsin(double x);
     double p2(int i);
@@ -179,6 +191,9 @@ private:
     double m_epsStar1 = 0, m_cosDeStar1 = 1, m_deStar1 = 0;
     double m_de2 = 0, m_sinDe2 = 0, m_cosDe2 = 1;
     double EPS2 = 0, EPS2A = 0, SIPHA = 0, ASTERN = 0;
+    // The stress normal to a smooth wall at the singular point (smoothWallPressure), for the reason a wall's
+    // condition cannot be met.
+    double m_smoothWallPressure = 0;
     // The fan.
     double CH2 = 0, S2 = 0, DCHS = 0;
     // Point arguments and the stresses of the point being written.
@@ -194,8 +209,8 @@ private:
     int NDISK = 0;
     // The discontinuity's state between substructures (its direction and end-point index).
     DiskontinuitaetState m_disk;
-    // The corner start: the ring the rays' first points follow (none: the relations alone), the share in
-    // which they follow it, and whether this net starts finer corner nets or is one, recording its ring.
+    // The corner start: the ring the rays' first points follow (none: the finest net's own rays), the share
+    // in which they follow it, and whether this net starts finer corner nets or is one, recording its ring.
     const RingProfile* m_cornerStart = nullptr;
     RingProfile m_ownCornerStart;
     double m_cornerShare = 0;

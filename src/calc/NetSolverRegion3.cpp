@@ -71,7 +71,12 @@ bool NetSolver::region3BoundaryPoint() {
                     p, J, c.C, m_check)) {
         return false;
     }
-    trackDirectionChange(std::abs(m_n.chi - m_a.chi));
+    if (isinga != 0) {
+        return wallContactRefusal();
+    }
+    if (directionCounts(phi, m_a, m_n, c.GAX, c.GAZ)) {
+        trackDirectionChange(std::abs(m_n.chi - m_a.chi));
+    }
     recordRingPoint(IEND, m_n, true);
     ++J;
     XK(IEND) = m_n.x;

@@ -61,6 +61,13 @@ double weightShare(double s0, double weight, double r) {
     return std::max(0.0, (cell - s0) / (cell + s0));
 }
 
+bool directionCounts(double phi, const NetPoint& a, const NetPoint& b, double GAX, double GAZ) {
+    if (phi <= 0) {
+        return true;
+    }
+    return std::max(a.s, b.s) > std::hypot(GAX, GAZ) * std::hypot(a.x - b.x, a.z - b.z);
+}
+
 double stepAlong(double psi, double dx, double dz) {
     // The step lies on that line, so this is its length with the sign of its sense; a sign taken from dz
     // alone is lost where the line runs level with the ground.
@@ -227,8 +234,8 @@ bool INNENPUNKT(const CalcServices& services, double phi, double GAX, double GAZ
         }
         pN = {X, Z, CHI, S};
 
-        const double dch1 = degrees(std::abs(CHI - CHI1));
-        const double dch2 = degrees(std::abs(CHI - CHI2));
+        const double dch1 = directionCounts(phi, n1, pN, GAX, GAZ) ? degrees(std::abs(CHI - CHI1)) : 0.0;
+        const double dch2 = directionCounts(phi, n2, pN, GAX, GAZ) ? degrees(std::abs(CHI - CHI2)) : 0.0;
         // The change is recorded whether or not it is asked about: MAXDECH is the same for the same net.
         recordChange(check, dch1, J);
         recordChange(check, dch2, J);
@@ -315,15 +322,10 @@ bool RANDPUNKT2(const CalcServices& services, double phi, double GAX, double GAZ
                     checkedValue(checkedDiv(sde, sph) *
                                  (1 + shiftRatio(checkedValue(checkedDiv(AD * cde, sde) - sigmaC), S)));
                 if (std::abs(sinGA) > 1) {
-                    if (!check.sinGAAccepted &&
-                        services.dialogs.messageBox("ABS(SIN(GA)) GROESSER 1", platform::MsgButtons::OkCancel,
-                                                    platform::MsgIcon::None,
-                                                    "Auswertung/Neuberechnen") != platform::MsgResult::Ok) {
-                        return false;
-                    }
-                    check.sinGAAccepted = true;
+                    // No stress state of the soil meets the wall's condition here: the caller refuses the
+                    // net.
                     ISINGA = 1;
-                    break;
+                    return true;
                 }
                 GA = arcsin(guardSine(sinGA));
                 CHI = PTYP == 1 ? (GA - delta) / 2 + alpha : alpha - (GA + delta) / 2 + kHalfPiSingle;
@@ -363,7 +365,7 @@ bool RANDPUNKT2(const CalcServices& services, double phi, double GAX, double GAZ
         pN = {X, Z, CHI, S};
         p2 = P2;
 
-        const double dch = degrees(std::abs(CHI - CHI1));
+        const double dch = directionCounts(phi, p1, pN, GAX, GAZ) ? degrees(std::abs(CHI - CHI1)) : 0.0;
         recordChange(check, dch, J);
         if (dch > check.ZUCH) {
             if (check.IENDE == 1) {

@@ -99,9 +99,13 @@ bool clsBERECHNEN::readInputs() {
 }
 
 bool clsBERECHNEN::singleProblem() {
-    // A folded net refuses the single problem; a study's grid points are not held to it, so that one
-    // point does not undo the whole study.
-    bool result = NETZBERECHNUNG() && checkFoldedNet();
+    // The single problem is held to the same rule as a study's grid point: a net the method cannot carry is
+    // refused with its reason.
+    bool result = NETZBERECHNUNG();
+    const std::optional<Refusal> refused = result ? foldRefusal() : netRefused;
+    if (refused) {
+        result = impossible(*refused);
+    }
     setProgress(70.0F);
     // The steps after the net read the net from the store while it still holds it, and number its lines
     // there.
@@ -140,6 +144,7 @@ bool clsBERECHNEN::NETZBERECHNUNG() {
     KGA = results.KGA;
     KV = results.KV;
     KAC = results.KAC;
+    netRefused = results.refusal;
     return solved;
 }
 

@@ -304,7 +304,8 @@ TEST_F(CalcCoefficients, NetSolverRunsOnPlainInputs) {
         ASSERT_TRUE(solver.NETZBERECHNUNG()) << pass;
         results.push_back(solver.results());
     }
-    EXPECT_NEAR(results[0].KV, 1.0 / 3, 5e-7);
+    ASSERT_TRUE(results[0].KV.has_value());
+    EXPECT_NEAR(*results[0].KV, 1.0 / 3, 5e-7);
     ASSERT_TRUE(results[0].KGA.has_value());
     EXPECT_NEAR(*results[0].KGA, 1.0 / 3, 1e-4);
     EXPECT_FALSE(results[0].DK);

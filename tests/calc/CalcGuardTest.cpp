@@ -123,9 +123,17 @@ INSTANTIATE_TEST_SUITE_P(
                 kCohesion + " sie aufnimmt."},
         RefusedCase{"a load the net would overflow on", "UPDATE E2 SET A1R=1e300",
                     "„a“ (Ränder › 1. Rand) ist 1E+300, dem Betrag nach höchstens 1000000000 ist möglich."},
-        RefusedCase{"PH 90", "UPDATE E3 SET PH=90", kPhi + " ist 90, muss kleiner als 90 sein."},
-        RefusedCase{"a study up to PH 90", "UPDATE E2 SET BVERF=1; UPDATE E3 SET DEPH=30, NPH=3",
-                    kPhi + " erreicht in der Parameterstudie 90, muss kleiner als 90 bleiben."},
+        RefusedCase{"PH 89", "UPDATE E3 SET PH=89",
+                    kPhi + " ist 89, höchstens 50 ist möglich: bei größeren Reibungswinkeln wachsen die "
+                           "Spannungen im Fächer über das, was die Rechnung darstellen kann."},
+        RefusedCase{"PH all but 0", "UPDATE E3 SET PH=1e-300, C=20",
+                    kPhi + " ist 1E-300: für einen Boden ohne Reibung 0 eingeben, sonst mindestens 0,01."},
+        RefusedCase{"a study up to PH 60", "UPDATE E2 SET BVERF=1; UPDATE E3 SET DEPH=10, NPH=3",
+                    kPhi + " erreicht in der Parameterstudie 60, höchstens 50 ist möglich: bei größeren "
+                           "Reibungswinkeln wachsen die Spannungen im Fächer über das, was die Rechnung "
+                           "darstellen kann."},
+        RefusedCase{"a negative unit weight", "UPDATE E3 SET GAZ=-18",
+                    "„γz“ (Allgemeine Daten › Bodenkennwerte) ist -18, darf nicht negativ sein."},
         RefusedCase{"no friction and no cohesion", "UPDATE E3 SET PH=0, C=0; UPDATE E2 SET DE2R=0",
                     kPhi + " und " + kCohesion +
                         " sind 0: ein Boden ohne Reibung und ohne Kohäsion hat keine Festigkeit."},
@@ -241,7 +249,6 @@ INSTANTIATE_TEST_SUITE_P(
         AllowedCase{"HB 0 without weight", "UPDATE E2 SET HB=0"},
         AllowedCase{"no overlap allowed where the fan has none, weight only",
                     "UPDATE E4 SET DP=0, WUE=0; UPDATE E2 SET A1R=0; UPDATE E3 SET GAZ=20"},
-        AllowedCase{"weight upwards", "UPDATE E3 SET GAZ=-20"},
         AllowedCase{"a chain that continues",
                     "UPDATE E3 SET GAZ=20; DELETE FROM E5; INSERT INTO E5 (ID, KZ, ANI, DEL, I9, I7) VALUES "
                     "(1, 0, 9, 0.5, 2, 1), (1, 1, 9, 1.0, 2, 1), (1, 2, 9, 2.0, 2, 1)"},

@@ -554,25 +554,13 @@ TEST(PointRoutines, RANDPUNKT2Questions) {
                                 isinga, p2, 4, 10, check);
     };
     {
-        SCOPED_TRACE("a large adhesion gives a sine beyond 1: OK ends the passes and marks ISINGA");
+        SCOPED_TRACE("a large adhesion gives a sine beyond 1: the step marks ISINGA and asks nothing");
         Fixture f;
-        f.dialogs.expectMessage("ABS(SIN(GA)) GROESSER 1", MsgResult::Ok, true);
         std::int16_t isinga = 0;
         DirectionCheck check{90, 0, 0, 0};
         EXPECT_TRUE(run(f, 100, isinga, check));
         EXPECT_EQ(isinga, 1);
-        ASSERT_EQ(f.dialogs.shown().size(), 1u);
-        EXPECT_EQ(f.dialogs.shown()[0].title, "Auswertung/Neuberechnen");
-        EXPECT_EQ(f.dialogs.shown()[0].icon, platform::MsgIcon::None);
-    }
-    {
-        SCOPED_TRACE("Cancel there fails the step");
-        Fixture f;
-        f.dialogs.expectMessage("ABS(SIN(GA)) GROESSER 1", MsgResult::Cancel, true);
-        std::int16_t isinga = 0;
-        DirectionCheck check{90, 0, 0, 0};
-        EXPECT_FALSE(run(f, 100, isinga, check));
-        EXPECT_EQ(isinga, 0);
+        EXPECT_TRUE(f.dialogs.shown().empty());
     }
     Fixture probe;
     std::int16_t probeIsinga = 0;
@@ -600,10 +588,10 @@ TEST(PointRoutines, RANDPUNKT2Questions) {
         EXPECT_EQ(check.IENDE, 0);
     }
     {
-        SCOPED_TRACE("questions accepted before in the calculation are not asked again");
+        SCOPED_TRACE("a question accepted before in the calculation is not asked again");
         Fixture f;
         std::int16_t isinga = 0;
-        DirectionCheck check{5, 0, 0, 1, true};
+        DirectionCheck check{5, 0, 0, 1};
         EXPECT_TRUE(run(f, 100, isinga, check));
         EXPECT_EQ(isinga, 1);
         EXPECT_TRUE(run(f, 5, isinga, check));
