@@ -93,6 +93,11 @@ private:
     FanEntry fanSetUp();
     double smoothWallPressure();
     bool wallContactRefusal();
+    // The largest overlap of the fan with region 1 (degrees) whose net still gives the coefficients: beyond
+    // it the overlapping net's coefficients leave those of the discontinuity net that replaces the fan by
+    // more than a few per cent, and an active wall's weight coefficient turns negative.
+    static constexpr double kLargestOverlapDegrees = 20;
+    bool overlapRefusal(double overlap);
     void fanAngles(double eps);
     int furthestBoundaryIndex();
     bool rayCount();

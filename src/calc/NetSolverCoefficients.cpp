@@ -34,14 +34,15 @@ void NetSolver::coefficients() {
     // off the corner stress): it is stored as missing, never as 0.
     bool KVComputed = true;
     if (DKL != 0) {
-        // The surcharge coefficient comes from the net here: without a surcharge there is none to relate the
-        // corner stress to.
-        if (std::abs(P) >= 0.00001) {
+        // The surcharge and cohesion coefficients come from the corner stress of the net here, which holds
+        // the shares of surcharge and cohesion together: it gives the one only without the other.
+        const bool loaded = std::abs(P) >= 0.00001;
+        const bool cohesive = c.C >= 0.00001;
+        KVComputed = loaded && !cohesive;
+        if (KVComputed) {
             KV = P2R1 / P;
-        } else {
-            KVComputed = false;
         }
-        if (c.C >= 0.00001) {
+        if (cohesive) {
             KC2P = P2R1 / c.C;
         }
     } else if (c.PH > 0) {
@@ -109,7 +110,7 @@ void NetSolver::coefficients() {
     // KV is reported for the surface load along the ground surface.
     const double kvOut = KV * std::cos(beta - halfPi);
     // The cohesion coefficients from the corner stress hold the load's share where KV cannot take it off.
-    const bool KCComputed = KVComputed || std::abs(P) < 0.00001 || DKL != 0;
+    const bool KCComputed = KVComputed || std::abs(P) < 0.00001;
     if (c.BVERF == 0) {
         auto& store = m_store;
         const auto write = [&store](const char* column, double value, bool computed) {

@@ -114,6 +114,24 @@ bool NetSolver::wallContactRefusal() {
         "kein Grenzzustand mit dieser Wandreibung", "no limit state with this wall friction");
 }
 
+// A fan turned back over region 1 by more than kLargestOverlapDegrees, which the user allowed to overlap: the
+// net is no stress field that gives coefficients any more (an active wall's weight coefficient turns
+// negative), while the stress discontinuity that replaces the fan gives the sound value.
+bool NetSolver::overlapRefusal(double overlap) {
+    const std::string angle = m_services.numberText(vb::Round(overlap, 2));
+    const std::string most = m_services.numberText(kLargestOverlapDegrees);
+    return refuse("der Fächer überlappt den 1. Bereich um " + angle + "°; bei mehr als " + most +
+                      "° Überlappung ergibt das Netz kein Spannungsfeld, aus dem sich Beiwerte bestimmen "
+                      "lassen. " +
+                      field("E4", "DP") +
+                      " nicht anhaken: dann ersetzt eine Diskontinuitätsfläche den Fächer.",
+                  "the fan overlaps region 1 by " + angle + "°; with an overlap of more than " + most +
+                      "° the net is no stress field that coefficients can be taken from. Untick " +
+                      field("E4", "DP") + ": a stress discontinuity then replaces the fan.",
+                  "Fächer überlappt den 1. Bereich um mehr als " + most + "°",
+                  "fan overlaps region 1 by more than " + most + "°");
+}
+
 // The central fan set-up: the state at the singular point on the boundary-2 side, the fan angle, the number
 // of rays and their spacing; or a stress discontinuity in place of the fan when the fan would overlap
 // region 1 by more than WUE and the overlap is not allowed.
@@ -207,6 +225,10 @@ NetSolver::FanEntry NetSolver::fanSetUp() {
     // An overlap within the rounding of the angles is none: a discontinuity of no strength divides by zero.
     if (c.DP <= 0 && CH2 - CHIK(1) - wue > kZeroTolerance) {
         return discontinuity();
+    }
+    if (c.DP > 0 && NST == 1 && (CH2 - CHIK(1)) / kDegreeFactor > kLargestOverlapDegrees) {
+        overlapRefusal((CH2 - CHIK(1)) / kDegreeFactor);
+        return FanEntry::End;
     }
 
     DCHS = CH2 - CHIK(1);

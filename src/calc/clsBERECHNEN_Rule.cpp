@@ -164,24 +164,43 @@ bool clsBERECHNEN::boundary1Carried() const {
 }
 
 // A net of a soil with weight whose principal stress direction turns by more than a right angle between
-// neighbouring points has folded over itself (a fan turned back over region 1 where overlap is allowed): its
-// stresses are no sound field, whatever the question about the change was answered.
+// neighbouring points that carry stress (the direction check leaves out a stress-free corner) has folded over
+// itself, or could not be built around the singular point: its stresses are no sound field, whatever the
+// question about the change was answered. Where the fan may overlap region 1, a discontinuity in its place is
+// the remedy; otherwise a corner without any stress is what the net cannot resolve.
 std::optional<Refusal> clsBERECHNEN::foldRefusal() const {
-    // Without weight a stress-free corner has no direction of its own: its turns say nothing.
     if (GAZ < 0.00001 || !(directionCheck.MAXDECH > kFoldedNetDegrees)) {
         return std::nullopt;
     }
-    const std::string change = number(directionCheck.MAXDECH);
-    return Refusal{
-        text(
-            "das Netz faltet sich: die Hauptspannungsrichtung ändert sich zwischen benachbarten Punkten um " +
-                change + "°. " + field("E4", "DP") +
-                " nicht anhaken, damit eine Diskontinuitätsfläche den Fächer ersetzt, oder die Eingaben "
-                "ändern.",
-            "the net folds over itself: the principal stress direction turns by " + change +
-                "° between neighbouring points. Untick " + field("E4", "DP") +
-                " so that a stress discontinuity replaces the fan, or change the input."),
-        text("das Netz faltet sich", "the net folds over itself")};
+    const std::string where = std::to_string(directionCheck.YMAX);
+    const std::string most = number(kFoldedNetDegrees);
+    if (DP > 0) {
+        return Refusal{
+            text("das Netz faltet sich: beim Punkt " + where +
+                     " springt die Hauptspannungsrichtung zwischen benachbarten Punkten um mehr als " + most +
+                     "°. " + field("E4", "DP") +
+                     " nicht anhaken, damit eine Diskontinuitätsfläche den Fächer ersetzt.",
+                 "the net folds over itself: at point " + where +
+                     " the principal stress direction jumps by more than " + most +
+                     "° between neighbouring points. Untick " + field("E4", "DP") +
+                     " so that a stress discontinuity replaces the fan."),
+            text("das Netz faltet sich", "the net folds over itself")};
+    }
+    const std::string remedy =
+        A1R == 0 && C == 0 ? text("eine kleine Auflast " + field("E2", "A1R") +
+                                      " von etwa 1 kN/m² eingeben, die den Eckpunkt belastet",
+                                  "enter a small surcharge " + field("E2", "A1R") +
+                                      " of about 1 kN/m² that loads the corner")
+                           : text("das Netz feiner teilen (mehr Punkte „n“, kleinere Abstände „Δl“)",
+                                  "divide the net more finely (more points “n”, smaller spacings “Δl”)");
+    return Refusal{text("das Netz lässt sich um den singulären Punkt nicht aufbauen: beim Punkt " + where +
+                            " springt die Hauptspannungsrichtung zwischen benachbarten Punkten um mehr als " +
+                            most + "°. Bitte " + remedy + ".",
+                        "the net cannot be built around the singular point: at point " + where +
+                            " the principal stress direction jumps by more than " + most +
+                            "° between neighbouring points. Please " + remedy + "."),
+                   text("das Netz lässt sich um den singulären Punkt nicht aufbauen",
+                        "the net cannot be built around the singular point")};
 }
 
 } // namespace calc

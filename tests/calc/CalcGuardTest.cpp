@@ -168,29 +168,45 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& param) { return testName(param.param.what); });
 
 // A passive wall with weight and wall friction against the usual sense near phi, overlap allowed: the fan
-// turns back over region 1 and the net folds over itself. It is refused, whatever the question about the
-// change of direction was answered, and the earlier results stay.
-TEST_F(CalcGuard, AFoldedNetIsRefusedAndLeavesEveryResultRowAsItWas) {
+// turns back over region 1 by 52 degrees, far beyond the overlap whose net still gives coefficients. It is
+// refused with the overlap and the advice to untick the box, whatever the question about the change of
+// direction would be answered, and the earlier results stay. Unticked, the discontinuity net computes.
+TEST_F(CalcGuard, AnOverlapBeyondItsBoundIsRefusedAndLeavesEveryResultRowAsItWas) {
     ASSERT_TRUE(calculate());
     const auto before = results();
     change("UPDATE E2 SET DE2R=-29, PTYP=2, A1R=0; UPDATE E3 SET GAZ=20");
-    dialogs.expectMessage("zuch = 90 ch3-ch1 = ", Ok::Ok);
     dialogs.expectMessage(
-        "Berechnung nicht möglich: das Netz faltet sich: die Hauptspannungsrichtung ändert sich "
-        "zwischen benachbarten Punkten um ",
-        Ok::Ok);
+        "Berechnung nicht möglich: der Fächer überlappt den 1. Bereich um 52,42°; bei mehr als 20° "
+        "Überlappung "
+        "ergibt das Netz kein Spannungsfeld, aus dem sich Beiwerte bestimmen lassen. „Überlappung zugelassen "
+        "?“ (Auswertevorgaben › Überlappung) nicht anhaken: dann ersetzt eine Diskontinuitätsfläche den "
+        "Fächer.",
+        Ok::Ok, true);
     EXPECT_FALSE(calculate());
     EXPECT_EQ(dialogs.pending(), 0U);
-    EXPECT_NE(
-        dialogs.shown().back().text.find("°. „Überlappung zugelassen ?“ (Auswertevorgaben › Überlappung) "
-                                         "nicht anhaken"),
-        std::string::npos);
     EXPECT_EQ(results(), before);
-    // Where the overlap is not allowed a discontinuity takes the fan's place, and the wall computes.
     set("E4", "DP", 0);
     EXPECT_TRUE(calculate());
     EXPECT_GT(a5("KGA"), 0.0);
+    EXPECT_EQ(a5("DK"), -1);
     expectIntact();
+}
+
+// Overlaps up to the bound keep their net and its values (an active wall with wall friction against the
+// usual sense, the fan turned back by about 11.6 degrees), within a few per cent of the discontinuity net
+// that would replace the fan.
+TEST_F(CalcGuard, ASmallOverlapKeepsItsNet) {
+    change("UPDATE E2 SET DE2R=20; UPDATE E3 SET GAZ=20");
+    ASSERT_TRUE(calculate());
+    const double overlap = a5("DCH");
+    EXPECT_GT(overlap, 10.0);
+    EXPECT_LT(overlap, 20.0);
+    const double kga = a5("KGA");
+    set("E4", "DP", 0);
+    ASSERT_TRUE(calculate());
+    EXPECT_EQ(a5("DK"), -1);
+    EXPECT_NEAR(kga, a5("KGA"), 0.03 * a5("KGA"));
+    EXPECT_TRUE(dialogs.shown().empty());
 }
 
 // The English run names the same fields by the window's English tab captions; captions and frames are German
@@ -346,10 +362,11 @@ TEST_F(CalcGuard, AFullyRoughWallContinuesTheRougherWalls) {
     }
 }
 
-// Ground steeper than phi held by cohesion (beta 50, c 10): the stresses on the wall of the window's default
-// net lie within 2 % of those of the net with 200 fan subdivisions.
+// Ground steeper than phi held by cohesion (beta 50, c 10), the fan's overlap replaced by a discontinuity:
+// the stresses on the wall of the window's default net lie within 2 % of those of the net with 200 fan
+// subdivisions.
 TEST_F(CalcGuard, GroundSteeperThanPhiHeldByCohesionComputes) {
-    change("UPDATE E2 SET BE=50; UPDATE E3 SET C=10");
+    change("UPDATE E2 SET BE=50; UPDATE E3 SET C=10; UPDATE E4 SET DP=0, WUE=0.5");
     set("E4", "NFZ", 200);
     ASSERT_TRUE(calculate());
     const auto fine = rows("SELECT P2R FROM A3 WHERE ID=1 ORDER BY I");

@@ -39,6 +39,8 @@ TEST_F(CalcStudy, NoComputedGridPointIsRefusedWithAMessageAndKeepsTheRows) {
 // the usual sense is skipped, as is every |DE2R| above PH. A skipped point keeps its place in the grid, with
 // no coefficient and its reason.
 TEST_F(CalcStudy, FullyRoughWallsAreGridPoints) {
+    // Against the usual sense a discontinuity replaces the fan.
+    set("E4", "DP", 0);
     set("E2", "VAR", 2);
     set("E2", "DE2R", -35);
     set("E2", "DEDE", 5);
