@@ -68,7 +68,7 @@ public:
     // A10: one grid point of a parameter study (PH Double, the rest Single). A missing KGA or KV (not
     // computed) is stored as Null.
     virtual bool writeGridPoint(int I1, int I2, double PH, float V, std::optional<float> KGA,
-                                std::optional<float> KV, float KAC) = 0;
+                                std::optional<float> KV, std::optional<float> KAC) = 0;
     // A10: a grid point the study could not compute: its coefficients Null and the reason in GRUND.
     virtual bool writeSkippedGridPoint(int I1, int I2, double PH, float V, const std::string& reason) = 0;
 

@@ -482,13 +482,13 @@ bool DatabaseCalcStore::writeResultNull(std::string_view column) {
 }
 
 bool DatabaseCalcStore::writeGridPoint(int I1, int I2, double PH, float V, std::optional<float> KGA,
-                                       std::optional<float> KV, float KAC) {
+                                       std::optional<float> KV, std::optional<float> KAC) {
     // A coefficient the net could not compute stays Null.
     const auto optional = [](std::optional<float> v) {
         return v ? data::Value(static_cast<double>(*v)) : data::Value();
     };
     return upsert("A10", {"I1", "I2"}, {I1, I2}, {"PH", "V", "KGA", "KV", "KAC"},
-                  {PH, static_cast<double>(V), optional(KGA), optional(KV), static_cast<double>(KAC)},
+                  {PH, static_cast<double>(V), optional(KGA), optional(KV), optional(KAC)},
                   isNew(Fresh::A10, I1, I2));
 }
 

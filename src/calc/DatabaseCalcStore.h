@@ -63,7 +63,7 @@ public:
     bool writeResultBoolean(std::string_view column, bool value) override;
     bool writeResultNull(std::string_view column) override;
     bool writeGridPoint(int I1, int I2, double PH, float V, std::optional<float> KGA, std::optional<float> KV,
-                        float KAC) override;
+                        std::optional<float> KAC) override;
     bool writeSkippedGridPoint(int I1, int I2, double PH, float V, const std::string& reason) override;
 
 private:

@@ -111,6 +111,8 @@ void NetSolver::coefficients() {
     const double kvOut = KV * std::cos(beta - halfPi);
     // The cohesion coefficients from the corner stress hold the load's share where KV cannot take it off.
     const bool KCComputed = KVComputed || std::abs(P) < 0.00001;
+    // The closed forms of KCAC and KCAF describe the fan: a discontinuity in its place gives neither.
+    const bool closedForm = DKL == 0;
     if (c.BVERF == 0) {
         auto& store = m_store;
         const auto write = [&store](const char* column, double value, bool computed) {
@@ -119,15 +121,15 @@ void NetSolver::coefficients() {
         store.writeResultDouble("E", E);
         write("KGA", KGA, KGAComputed);
         write("KV", kvOut, KVComputed);
-        store.writeResultDouble("KCAC", KCAC);
-        write("KCAF", KCAF, KCComputed);
+        write("KCAC", KCAC, closedForm);
+        write("KCAF", KCAF, KCComputed && closedForm);
         write("KC2P", KC2P, KCComputed);
         store.writeResultDouble("MAXDECH", m_check.MAXDECH);
         store.writeResultInteger("Y", m_check.YMAX);
     } else if (c.BVERF == 1 || c.BVERF == 2) {
         m_results.KGA = KGAComputed ? std::optional<float>(static_cast<float>(KGA)) : std::nullopt;
         m_results.KV = KVComputed ? std::optional<float>(static_cast<float>(kvOut)) : std::nullopt;
-        m_results.KAC = static_cast<float>(KCAC);
+        m_results.KAC = closedForm ? std::optional<float>(static_cast<float>(KCAC)) : std::nullopt;
     }
 }
 

@@ -48,8 +48,7 @@ public:
     // Results: a stress discontinuity replaced the central fan (stays set for the instance's life), and
     // the coefficients of the grid point just computed in a parameter study.
     bool DK = false;
-    std::optional<float> KGA = 0.0F, KV = 0.0F;
-    float KAC = 0;
+    std::optional<float> KGA = 0.0F, KV = 0.0F, KAC = 0.0F;
     // Why the last net could not be computed, where the net itself found the method cannot carry the input.
     std::optional<Refusal> netRefused;
     // The change-of-direction check of the nets; a question answered OK is not asked again in this

@@ -276,7 +276,7 @@ public:
     bool writeResultBoolean(std::string_view c, bool v) override { return m_inner.writeResultBoolean(c, v); }
     bool writeResultNull(std::string_view c) override { return m_inner.writeResultNull(c); }
     bool writeGridPoint(int I1, int I2, double PH, float V, std::optional<float> KGA, std::optional<float> KV,
-                        float KAC) override {
+                        std::optional<float> KAC) override {
         return m_inner.writeGridPoint(I1, I2, PH, V, KGA, KV, KAC);
     }
     bool writeSkippedGridPoint(int I1, int I2, double PH, float V, const std::string& reason) override {
