@@ -63,6 +63,7 @@ void NetSolver::setUp() {
     m_check.ZUCH = c.ZUCH;
     m_check.MAXDECH = 0;
     m_check.YMAX = 0;
+    m_check.folds = c.GAZ >= 0.00001 ? kFoldedNetDegrees : 0;
     if (c.PH > 0 && std::abs(c.DE2R) < 0.00001) {
         c.AD = 0;
     }

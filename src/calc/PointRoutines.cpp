@@ -131,6 +131,11 @@ void recordChange(DirectionCheck& check, double change, std::int32_t J) {
     }
 }
 
+// A change that folds the net is not asked about: the calculation refuses the net after it.
+bool folds(const DirectionCheck& check, double change) {
+    return check.folds > 0 && change > check.folds;
+}
+
 // A run-time failure inside a point routine: the error box, then the step ends with failure whichever
 // button was pressed (continuing would carry infinite or undefined values into the net).
 bool reportFault(const CalcServices& services, const RuntimeFault& fault) {
@@ -240,7 +245,7 @@ bool INNENPUNKT(const CalcServices& services, double phi, double GAX, double GAZ
         recordChange(check, dch1, J);
         recordChange(check, dch2, J);
         if (dch1 > check.ZUCH || dch2 > check.ZUCH) {
-            if (check.IENDE == 1) {
+            if (check.IENDE == 1 || folds(check, std::max(dch1, dch2))) {
                 return true;
             }
             const std::string text = "zuch = " + services.numberText(check.ZUCH) +
@@ -368,7 +373,7 @@ bool RANDPUNKT2(const CalcServices& services, double phi, double GAX, double GAZ
         const double dch = directionCounts(phi, p1, pN, GAX, GAZ) ? degrees(std::abs(CHI - CHI1)) : 0.0;
         recordChange(check, dch, J);
         if (dch > check.ZUCH) {
-            if (check.IENDE == 1) {
+            if (check.IENDE == 1 || folds(check, dch)) {
                 return true;
             }
             const std::string text =

@@ -42,7 +42,14 @@ struct DirectionCheck {
     double MAXDECH = 0;     // largest change met so far, degrees
     std::int32_t YMAX = 0;  // point number (J + 1 of the call) at which MAXDECH was met
     std::int16_t IENDE = 0; // 1 once the user accepted a change above ZUCH with OK: not asked again
+    // A change above it (degrees, 0: none) folds a net with weight, which the calculation refuses after the
+    // net with its reason: such a change is recorded but not asked about.
+    double folds = 0;
 };
+
+// The change of chi between neighbouring points beyond which a net of a soil with weight has folded over
+// itself or could not be built: no stress field turns its principal direction so far from point to point.
+inline constexpr double kFoldedNetDegrees = 90;
 
 // The arcsine guard every solver step must apply before ARCSIN: a ratio x with 1 - x^2 < 0.000001 (also any
 // |x| > 1) becomes sign(x) * Sqr(0.999999); other values pass unchanged. The sign is kept: a ratio near -1
@@ -102,16 +109,16 @@ void slipLinesMeet(const NetPoint& n1, const NetPoint& n2, double CHI, double ph
 //   check  the run's change-of-direction state (ZUCH, MAXDECH, YMAX, IENDE).
 // After the passes a larger change |chi - chi1|, |chi - chi2| (degrees) becomes MAXDECH with YMAX = J + 1,
 // whatever follows; then the changes are compared with ZUCH: above it, the question "zuch = <ZUCH> ch3-ch1 =
-// <d1> ch3-ch2 = <d2>" (OK/Cancel, no icon, "Auswertung/Neuberechnen"), unless check.IENDE is 1 already
-// (then it returns true at once): Cancel returns false, OK sets check.IENDE = 1 and returns true. A change
-// to a neighbour that does not count (directionCounts) is neither recorded nor asked about. Two
-// stress-free neighbours (S1 = S2 = 0, phi > 0) leave chi out of both relations: each pass keeps its
-// direction estimate and takes s from the first relation. Where both neighbours' stress values are small
-// against the weight of the step, the first pass keeps its estimate in the share weightShare gives.
-// A run-time failure (parallel slip lines, S1 + S2 = 0 otherwise, C = 0 for phi <= 0, an overflow) shows the
-// error box titled "Auswerten" and returns false whichever button is pressed; pN is then not to be used. The
-// solver ends the net with failure when the result is false; when check.IENDE is 1 after the call it ends the
-// net as well (the user accepted the warning, which stops the run).
+// <d1> ch3-ch2 = <d2>" (OK/Cancel, no icon, "Auswertung/Neuberechnen"), unless check.IENDE is 1 already or
+// the change folds the net (check.folds; then it returns true at once): Cancel returns false, OK sets
+// check.IENDE = 1 and returns true. A change to a neighbour that does not count (directionCounts) is neither
+// recorded nor asked about. Two stress-free neighbours (S1 = S2 = 0, phi > 0) leave chi out of both
+// relations: each pass keeps its direction estimate and takes s from the first relation. Where both
+// neighbours' stress values are small against the weight of the step, the first pass keeps its estimate in
+// the share weightShare gives. A run-time failure (parallel slip lines, S1 + S2 = 0 otherwise, C = 0 for phi
+// <= 0, an overflow) shows the error box titled "Auswerten" and returns false whichever button is pressed; pN
+// is then not to be used. The solver ends the net with failure when the result is false; when check.IENDE is
+// 1 after the call it ends the net as well (the user accepted the warning, which stops the run).
 [[nodiscard]] bool INNENPUNKT(const CalcServices& services, double phi, double GAX, double GAZ,
                               const NetPoint& p1, const NetPoint& p2, NetPoint& pN, std::int16_t NN1,
                               std::int16_t PTYP, std::int32_t J, double C, DirectionCheck& check);

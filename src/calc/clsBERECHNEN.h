@@ -82,7 +82,6 @@ private:
     bool boundary1Carried() const;
     // After a net: a net that folded over itself (a change of direction above kFoldedNetDegrees).
     std::optional<Refusal> foldRefusal() const;
-    static constexpr double kFoldedNetDegrees = 90;
     bool singleProblem();
     void readStudyInputs();
     // Visits every grid point of a study: friction angles (outer loop) and values of the varied angle (inner

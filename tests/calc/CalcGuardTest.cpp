@@ -134,6 +134,33 @@ INSTANTIATE_TEST_SUITE_P(
                            "darstellen kann."},
         RefusedCase{"a negative unit weight", "UPDATE E3 SET GAZ=-18",
                     "„γz“ (Allgemeine Daten › Bodenkennwerte) ist -18, darf nicht negativ sein."},
+        RefusedCase{"a footing's load leaning away from the net", "UPDATE E2 SET PTYP=3, AL=-90, DE2R=10",
+                    kDelta2 +
+                        " ist 10: die Last neigt sich von der Seite des Netzes weg, so versagt der Boden "
+                        "zuerst auf der anderen Seite des Fundaments, mit kleineren Beiwerten. Für diese "
+                        "Seite δ2 = -10 eingeben (die Last zum Netz hin geneigt)."},
+        RefusedCase{"a footing's load inclined at phi", "UPDATE E2 SET PTYP=3, AL=-90, DE2R=-30",
+                    kDelta2 +
+                        " ist -30: eine um φ = 30 geneigte Last schiebt das Fundament auf dem Boden fort; "
+                        "das Verfahren berechnet nur flacher geneigte Lasten."},
+        // Rankine's active state under cohesion alone pulls on the wall with 2 c sqrt(Ka) = 11.55.
+        RefusedCase{"tension at the top of a rough wall", "UPDATE E2 SET A1R=0, DE2R=20; UPDATE E3 SET C=10",
+                    kDelta2 +
+                        " ist 20: am Kopf der Wand zieht der Boden mit 11,55 kN/m² an ihr, und auf Zug "
+                        "kann keine Wandreibung wirken. Eine Auflast „a“ (Ränder › 1. Rand) eingeben, die "
+                        "den Zug überdrückt, oder δ2 = 0 (glatte Wand)."},
+        RefusedCase{"adhesion beyond what the soil transfers", "UPDATE E2 SET DE2R=-20, AD=100",
+                    "„a“ (Ränder › 2. Rand) ist 100: so viel Adhäsion kann der Boden an der Wand nicht "
+                    "übertragen; eine kleinere Adhäsion eingeben."},
+        // A weight-only footing at a small friction angle beside rising ground: the corner rows of the net
+        // cannot follow the fan.
+        RefusedCase{
+            "a net that cannot be built around the corner",
+            "UPDATE E2 SET PTYP=3, AL=-90, BE=95, A1R=0, DE1R=5, DE2R=0; UPDATE E3 SET PH=10, GAZ=20; "
+            "UPDATE E4 SET DP=0, ZUCH=90; UPDATE E5 SET ANI=10, DEL=0.1",
+            "das Netz lässt sich um den singulären Punkt nicht aufbauen: beim Punkt 647 springt die "
+            "Hauptspannungsrichtung zwischen benachbarten Punkten um mehr als 90°. Bitte eine kleine "
+            "Auflast „a“ (Ränder › 1. Rand) von etwa 1 kN/m² eingeben, die den Eckpunkt belastet."},
         RefusedCase{"no friction and no cohesion", "UPDATE E3 SET PH=0, C=0; UPDATE E2 SET DE2R=0",
                     kPhi + " und " + kCohesion +
                         " sind 0: ein Boden ohne Reibung und ohne Kohäsion hat keine Festigkeit."},
@@ -538,6 +565,33 @@ TEST_F(CalcGuard, DriverExitsWithZeroOnlyForASoundResult) {
     EXPECT_EQ(runTool(text), 1);
     EXPECT_NE(text.find("not finite"), std::string::npos) << text;
     expectIntact();
+}
+
+} // namespace
+
+namespace {
+
+// The advice of a net that cannot be built is taken: a small surcharge on the corner, and it computes.
+TEST_F(CalcGuard, TheAdviceForANetThatCannotBeBuiltComputes) {
+    change(
+        "UPDATE E2 SET PTYP=3, AL=-90, BE=95, A1R=1, DE1R=5, DE2R=0; UPDATE E3 SET PH=10, GAZ=20; UPDATE E4 "
+        "SET DP=0, ZUCH=90; UPDATE E5 SET ANI=10, DEL=0.1");
+    ASSERT_TRUE(calculate());
+    EXPECT_GT(a5("KGA"), 0.0);
+    EXPECT_TRUE(dialogs.shown().empty());
+}
+
+// A load on boundary 1 inclined at phi or more, carried by the cohesion, has no surcharge coefficient of its
+// own: KV is stored as Null, and so are the cohesion coefficients that would take its share off the corner
+// stress; the closed-form KCAC stays.
+TEST_F(CalcGuard, ASurchargeCoefficientThatCannotBeGivenIsNull) {
+    change("UPDATE E2 SET DE1R=35; UPDATE E3 SET C=20");
+    ASSERT_TRUE(calculate());
+    EXPECT_TRUE(dialogs.shown().empty());
+    for (const char* column : {"KV", "KCAF", "KC2P"}) {
+        EXPECT_EQ(count(std::string("A5 WHERE ID=1 AND ") + column + " IS NULL"), 1) << column;
+    }
+    EXPECT_NEAR(a5("KCAC"), -2 / std::sqrt(3.0), 1e-5);
 }
 
 } // namespace

@@ -649,3 +649,42 @@ TEST(PointRoutines, RANDPUNKT2GuardKeepsTheSignOfTheWallAngle) {
 }
 
 } // namespace
+
+namespace {
+
+// A change of direction counts only between points that carry more stress than the weight across the step
+// between them: at a stress-free corner chi has no direction of its own. Without friction every change
+// counts; without weight every point that carries stress.
+TEST(PointRoutines, ADirectionCountsWhereThePointsCarryStress) {
+    const double phi = 30 * calc::kDegreeFactor;
+    const calc::NetPoint corner{0, 0, 0.3, 0};
+    const calc::NetPoint near{0.1, 0, 1.2, 1.5};
+    const calc::NetPoint loaded{0.1, 0, 1.2, 2.5};
+    EXPECT_FALSE(calc::directionCounts(phi, corner, near, 0, 20));
+    EXPECT_TRUE(calc::directionCounts(phi, corner, loaded, 0, 20));
+    EXPECT_TRUE(calc::directionCounts(phi, corner, near, 0, 0));
+    EXPECT_FALSE(calc::directionCounts(phi, corner, corner, 0, 0));
+    EXPECT_TRUE(calc::directionCounts(0, corner, near, 0, 20));
+}
+
+// Two neighbours near a stress-free corner: a change above ZUCH there is neither asked about nor recorded,
+// while the same step with loaded neighbours asks.
+TEST(PointRoutines, TheDirectionQuestionIsNotAskedAtAStressFreeCorner) {
+    const double phi = 30 * calc::kDegreeFactor;
+    for (const double s : {0.0, 50.0}) {
+        SCOPED_TRACE(s);
+        Fixture f;
+        if (s > 0) {
+            f.dialogs.expectMessage("zuch = 0 ch3-ch1 = ", MsgResult::Ok);
+        }
+        const NetPoint p1{0.1, 0.0, 0.2, s};
+        const NetPoint p2{0.0, 0.1, 0.9, s};
+        NetPoint n{0, 0, (p1.chi + p2.chi) / 2, 0};
+        DirectionCheck check{0, 0, 0, 0};
+        EXPECT_TRUE(calc::INNENPUNKT(f.services, phi, 0, 20, p1, p2, n, 5, 2, 0, 0, check));
+        EXPECT_EQ(f.dialogs.pending(), 0U);
+        EXPECT_EQ(check.MAXDECH > 0, s > 0);
+    }
+}
+
+} // namespace
