@@ -1,9 +1,11 @@
 # Helpers shared by every target of the program.
 
-# Our own code builds with warnings as errors; third-party headers come in as system headers.
+# Our own code builds with these warnings, as errors where VELK_WARNINGS_AS_ERRORS says so; third-party headers
+# come in as system headers.
 function(velk_warnings target)
     target_compile_options(${target} PRIVATE
-        -Wall -Wextra -Wpedantic -Wshadow -Wold-style-cast -Wfloat-conversion -Werror
+        -Wall -Wextra -Wpedantic -Wshadow -Wold-style-cast -Wfloat-conversion
+        $<$<BOOL:${VELK_WARNINGS_AS_ERRORS}>:-Werror>
         # GCC 12 reports false -Wrestrict warnings on chained std::string concatenation at -O2 and above.
         $<$<CXX_COMPILER_ID:GNU>:-Wno-restrict>)
 endfunction()

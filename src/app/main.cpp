@@ -14,9 +14,12 @@
 #include "runctx/frmMAIN.h"
 #include "shell/ShellRegistration.h"
 
+#include <QAction>
 #include <QApplication>
+#include <QIcon>
 #include <QLibraryInfo>
 #include <QLocale>
+#include <QMenu>
 #include <QSessionManager>
 #include <QStandardPaths>
 #include <QTimer>
@@ -29,6 +32,10 @@
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("VELK"));
+    // The desktop matches the windows to the installed menu entry (velk.desktop) and its icon; without an
+    // installed icon theme entry the windows keep the platform's default icon.
+    QGuiApplication::setDesktopFileName(QStringLiteral("velk"));
+    QApplication::setWindowIcon(QIcon::fromTheme(QStringLiteral("velk")));
     // The run speaks English only in an English locale and German otherwise; the standard buttons of the
     // message boxes ("Ja", "Nein", "Abbrechen") follow the same rule.
     QTranslator standardTexts;
@@ -68,6 +75,8 @@ int main(int argc, char** argv) {
     qtplatform::UnixSignalNotifier endSignals({SIGTERM, SIGHUP});
     QObject::connect(&endSignals, &qtplatform::UnixSignalNotifier::received, &window,
                      [&window] { window.endFromOutside(runctx::frmMAIN::kCloseByTaskManager); });
+    // A calculation keeps the event loop waiting: it learns of the signal at once and stops.
+    window.watchEndSignals([&endSignals] { return endSignals.signalArrived(); });
     QObject::connect(&app, &QGuiApplication::commitDataRequest, &window,
                      [&window] { window.endFromOutside(runctx::frmMAIN::kCloseBySession); });
     QObject::connect(&app, &QCoreApplication::aboutToQuit, &window,
@@ -80,6 +89,16 @@ int main(int argc, char** argv) {
     const char* quitAfterStart = std::getenv("VELK_QUIT_AFTER_START");
     if (quitAfterStart != nullptr && *quitAfterStart != '\0') {
         QTimer::singleShot(0, &window, [&window] { window.mnuBEENDEN_Click(); });
+    }
+    // Test seam, like the one above: VELK_CALCULATE_AFTER_START runs Evaluate, Calculate First on the current
+    // data set as soon as the window is up, as the menu would, so that a test can end the program while it
+    // calculates.
+    const char* calculateAfterStart = std::getenv("VELK_CALCULATE_AFTER_START");
+    if (calculateAfterStart != nullptr && *calculateAfterStart != '\0') {
+        QTimer::singleShot(0, &window, [&window] {
+            Q_EMIT window.mnuAUSWERTEN->aboutToShow();
+            window.mnuNEUBERECHNEN->trigger();
+        });
     }
     // Test and development seam, like the one above: VELK_SHOW_PAGES=<folder> loads the current data set's
     // pages once the window is up, saves the main window's image with each page shown as <folder>/<form>.png

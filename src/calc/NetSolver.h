@@ -65,6 +65,10 @@ public:
     bool NETZBERECHNUNG();
     // Set by NETZBERECHNUNG, also when it failed.
     const NetResults& results() const { return m_results; }
+    // Whether a net that falls short of HB ends without the question "HB so gewählt …", for the calculation
+    // to lengthen it (NetLengthening.h); shortOfHB() then holds the length it reached along boundary 2.
+    void reportShortNet(bool report) { m_reportShortNet = report; }
+    std::optional<double> shortOfHB() const { return m_shortOfHB; }
 
     // Pieces of the fan and region 3 that stand on their own.
     static double rayStepDegrees(double PH);
@@ -207,6 +211,8 @@ private:
     double P2RV = 0, X2RV = 0, Z2RV = 0;
     double E = 0, EHB = 0, PHB = 0, P2R1 = 0;
     bool HBERREICHT = false;
+    bool m_reportShortNet = false;
+    std::optional<double> m_shortOfHB;
     // The line the message on an unreached HB adds: how to reach it, with the length `reached` the net
     // reached along boundary 2, in the run's language.
     std::string hbHint(double reached) const;

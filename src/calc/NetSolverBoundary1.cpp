@@ -6,9 +6,9 @@
 namespace calc {
 
 // Boundary 1: the loaded surface from the singular point outwards, ANI(k) points DEL(k) apart along the
-// direction beta (beside a footing graded towards the singular point, boundaryGrading); each point gets the
-// stress state that the boundary load (normal stress A1R + B1R * length, inclined by delta 1) demands in the
-// active or passive limit state.
+// direction beta (graded towards the singular point under soil whose weight dominates, boundaryGrading); each
+// point gets the stress state that the boundary load (normal stress A1R + B1R * length, inclined by delta 1)
+// demands in the active or passive limit state.
 bool NetSolver::boundary1() {
     const auto& c = m_in;
     const double sinBeta = std::sin(beta);
@@ -132,21 +132,24 @@ bool NetSolver::boundary1() {
     return true;
 }
 
-// The share in which boundary 1 of a footing is graded towards the singular point, for the stress value s
-// there: as far as the weight outweighs s across the whole boundary (weightShare), so a ground without load
-// is graded fully and a load that dominates the corner leaves the sections even. Only the first substructure
-// of a net of one is graded: a later substructure continues the sections of the one before.
+// The share in which boundary 1 is graded towards the singular point, for the stress value s there: as far
+// as the weight outweighs s across the whole boundary (weightShare), so a ground without load is graded fully
+// and a load that dominates the corner leaves the sections even. Only the first substructure of a net of one
+// is graded: a later substructure continues the sections of the one before.
 //
-// Without load and cohesion the stresses grow in proportion to the distance from the footing's edge, the
-// field is the same at every scale, and its change of direction around the edge is resolved by a net only
-// where the sections are small against the distance. Even sections leave the cells next to the edge as wide
-// as they are far from it: the error they make there spreads along the slip lines over the whole footing and
-// falls only in proportion to the spacing (a smooth footing at phi 40 lies 2 % above the limit value with
-// 257 even sections, and on the unsafe side). Sections that grow as the square of their number resolve the
-// edge as finely as the far field: the same footing comes within 0.2 % with 60 sections.
+// Without load and cohesion the stresses grow in proportion to the distance from the footing's edge or the
+// wall's top, the field is the same at every scale, and its change of direction around the corner is resolved
+// by a net only where the sections are small against the distance. Even sections leave the cells next to the
+// corner as wide as they are far from it: the error they make there spreads along the slip lines over the
+// whole footing or wall and falls only in proportion to the spacing (a smooth footing at phi 40 lies 2 %
+// above the limit value with 257 even sections, and on the unsafe side; the first wall point of a fully rough
+// active wall at phi 45 carries 14 % too little, so the weight coefficient fell with the number of wall
+// points within HB). Sections that grow as the square of their number resolve the corner as finely as the far
+// field: the same footing comes within 0.2 % with 60 sections, the wall within 0.6 % with one wall point
+// within HB.
 double NetSolver::boundaryGrading(double s) {
     const auto& c = m_in;
-    if (c.PTYP != 3 || NST != 1 || c.ANZKZ != 1 || !m_startsCornerNets || c.PH <= 0 || ANI(1) < 3) {
+    if (NST != 1 || c.ANZKZ != 1 || !m_startsCornerNets || c.PH <= 0 || ANI(1) < 3) {
         return 0;
     }
     return weightShare(s, weightIntoGround(), (ANI(1) - 1) * DEL(1));

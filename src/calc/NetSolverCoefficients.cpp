@@ -118,7 +118,9 @@ void NetSolver::coefficients() {
         const auto write = [&store](const char* column, double value, bool computed) {
             return computed ? store.writeResultDouble(column, value) : store.writeResultNull(column);
         };
-        store.writeResultDouble("E", E);
+        // The force on boundary 2 per metre of wall or footing over HB, or over the length the net reached
+        // where that is less: a net that runs far past HB does not add the stress of its whole length.
+        store.writeResultDouble("E", HBERREICHT ? EHB : E);
         write("KGA", KGA, KGAComputed);
         write("KV", kvOut, KVComputed);
         write("KCAC", KCAC, closedForm);

@@ -1,5 +1,7 @@
 #include "calc/NetSolver.h"
 
+#include "calc/InputFieldNames.h"
+#include "calc/NetLengthening.h"
 #include "vb/VbMath.h"
 
 #include <cmath>
@@ -12,30 +14,36 @@ double NetSolver::p2(int i) {
     return std::sqrt(SI2R(i) * SI2R(i) + TA2R(i) * TA2R(i)) * VORZEICHEN(SI2R(i));
 }
 
+// The fields to change, as the input window labels them, and the spacing of the first substructure that
+// would reach HB (NetLengthening::reachingDEL).
 std::string NetSolver::hbHint(double reached) const {
+    const int sprache = m_services.SPRACHE;
     const std::string length = m_services.numberText(vb::Round(reached, 2));
-    if (m_services.SPRACHE == 1) {
-        return "To reach HB the first boundary must be longer: more points ANI or a larger spacing DEL "
-               "(the net reaches " +
-               length + " m).";
+    const std::string hb = InputFieldNames::name("E2", "HB", sprache);
+    const std::string del = InputFieldNames::name("E5", "DEL", sprache);
+    const bool estimate = reached > 0 && DEL(1) > 0;
+    const std::string wanted =
+        estimate ? spacingText(m_services, NetLengthening::reachingDEL(DEL(1), reached, m_in.HB)) : "";
+    const std::string given = spacingText(m_services, DEL(1));
+    if (sprache == 1) {
+        return "To reach " + hb + " the first boundary must be longer: more points “n” or a larger " + del +
+               (estimate ? ", about Δl = " + wanted + " m instead of " + given + " m" : "") +
+               " (the net reaches " + length + " m).";
     }
-    return "Damit HB erreicht wird, muss der erste Rand länger sein: mehr Punkte ANI oder ein größerer "
-           "Abstand DEL (das Netz reicht bis " +
+    return "Damit " + hb +
+           " erreicht wird, muss der erste Rand länger sein: mehr Punkte „n“ oder ein größeres " + del +
+           (estimate ? ", etwa Δl = " + wanted + " m statt " + given + " m" : "") + " (das Netz reicht bis " +
            length + " m).";
 }
 
-// The end of substructure k: the walk along boundary 2 down to HB (the force EHB above HB and the stress PHB
-// at HB, for the weight coefficient), the coupling points to the next substructure and the hand-over of the
-// E line as its V line.
+// The end of substructure k: the walk along boundary 2 down to HB (the force EHB over HB and the stress PHB
+// at HB, for the weight coefficient and the force the net reports), the coupling points to the next
+// substructure and the hand-over of the E line as its V line.
 NetSolver::EndStep NetSolver::substructureEnd() {
     auto& c = m_in;
     if (NST == 1) {
         // The stress at the singular point, needed by the coefficients also when the loop ends below.
         P2R1 = std::sqrt(TA2R(1) * TA2R(1) + SI2R(1) * SI2R(1)) * VZUEBERTRAG(1, SI2R(1));
-    }
-    if (c.GAZ < 0.00001) {
-        // Without weight one substructure gives every coefficient.
-        return EndStep::Leave;
     }
     const int ani = ANI(NST);
     for (int i = IEND; i <= ani && !HBERREICHT; ++i) {
@@ -64,10 +72,18 @@ NetSolver::EndStep NetSolver::substructureEnd() {
         HBERREICHT = true;
         EHB += dE;
     }
+    if (c.GAZ < 0.00001) {
+        // Without weight one substructure gives every coefficient; the walk gave the force over HB.
+        return EndStep::Leave;
+    }
     if (!HBERREICHT && NST == c.ANZKZ) {
         // How far boundary 2 reached: the depth of its last point for a wall, its distance from the
         // footing's edge for a footing.
         const double reached = c.PTYP == 1 || c.PTYP == 2 ? ZK(ani) : -XK(ani);
+        if (m_reportShortNet) {
+            m_shortOfHB = reached;
+            return EndStep::End;
+        }
         if (!ask("HB so gewählt, dass Berechnung von NGA nicht möglich ist.\n" + hbHint(reached))) {
             return EndStep::End;
         }

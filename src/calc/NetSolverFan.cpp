@@ -35,13 +35,16 @@ bool NetSolver::fan(FanEntry entry) {
             ++IEND;
             rowStart();
             if (NST == 1) {
-                // The stress state at the singular point turns by one step; s follows by one explicit step
-                // of the relation along the fan.
+                // The stress state at the singular point turns by one step, and s follows the relation
+                // along the fan exactly: ds = +-2 tan(phi) s dchi grows by the exponential of the turn (an
+                // explicit step lost 2 % of the corner's stress at phi 40 and carried it into every
+                // coefficient). Without friction the relation is linear and the step is exact as it is.
                 CHIK(IANF) = CHIK(IANF) + DCHS;
                 CHIGK(IANF) = CHIK(IANF) / kDegreeFactor;
                 double& s = SIMK(IANF);
                 if (c.PH > 0) {
-                    s = c.PTYP == 1 ? (1 + 2 * TAPH * DCHS) * s : (1 - 2 * TAPH * DCHS) * s;
+                    s = s * std::exp((c.PTYP == 1 ? 2 : -2) * TAPH * DCHS);
+                    checkedValue(s);
                 } else {
                     s = c.PTYP == 1 ? s + 2 * c.C * DCHS : s - 2 * c.C * DCHS;
                 }

@@ -1,8 +1,10 @@
 #include "calc/clsBERECHNEN.h"
 
+#include "calc/CalculationStopped.h"
 #include "calc/EvaluationLines.h"
 #include "calc/EvaluationTables.h"
 #include "calc/LineForces.h"
+#include "calc/NetLengthening.h"
 #include "calc/NetLines.h"
 #include "calc/NetSolver.h"
 #include "calc/RuntimeFault.h"
@@ -16,7 +18,6 @@ namespace calc {
 
 namespace {
 
-constexpr const char* kSolverTitle = "Auswertung/Neuberechnung";
 constexpr const char* kRunTitle = "Auswerten/Neuberchnen";
 
 } // namespace
@@ -27,6 +28,13 @@ clsBERECHNEN::clsBERECHNEN(const CalcServices& services, CalcStore& store)
 void clsBERECHNEN::setProgress(float value) {
     m_progress = value;
     m_services.progress.setValue(value);
+    stopIfRequested();
+}
+
+void clsBERECHNEN::stopIfRequested() const {
+    if (m_services.progress.stopRequested()) {
+        throw CalculationStopped{};
+    }
 }
 
 bool clsBERECHNEN::BERECHNUNG() {
@@ -47,6 +55,9 @@ bool clsBERECHNEN::BERECHNUNG() {
         }
     } catch (const RuntimeFault& fault) {
         platform::errorBox(m_services.dialogs, fault.error, kRunTitle);
+    } catch (const CalculationStopped&) {
+        // The run ends: nobody is there to read a message.
+        result = false;
     }
     // Only a calculation that succeeded in every step keeps what it wrote. A failure, an error box or a
     // Cancel leaves every result row of the data set exactly as it was before the calculation, and a row
@@ -136,16 +147,33 @@ bool clsBERECHNEN::singleProblem() {
 }
 
 bool clsBERECHNEN::NETZBERECHNUNG() {
-    NetSolver solver(m_services, m_store, *this, directionCheck, m_progress);
-    const bool solved = solver.NETZBERECHNUNG();
-    const NetResults& results = solver.results();
-    // A discontinuity stays recorded for the rest of the calculation.
-    DK = DK || results.DK;
-    KGA = results.KGA;
-    KV = results.KV;
-    KAC = results.KAC;
-    netRefused = results.refusal;
-    return solved;
+    // A net that falls short of HB is lengthened and solved again, its rows written afresh.
+    NetInputs inputs = *this;
+    NetLengthening lengthening(inputs);
+    for (;;) {
+        NetSolver solver(m_services, m_store, inputs, directionCheck, m_progress);
+        solver.reportShortNet(lengthening.mayLengthen());
+        const bool solved = solver.NETZBERECHNUNG();
+        if (!solved && solver.shortOfHB()) {
+            // Lengthened, or given back as entered when lengthening cannot reach HB: then the net asks.
+            lengthening.lengthen(*solver.shortOfHB(), inputs);
+            if (BVERF == 0 && !m_store.deleteResults()) {
+                return false;
+            }
+            continue;
+        }
+        const NetResults& results = solver.results();
+        // A discontinuity stays recorded for the rest of the calculation.
+        DK = DK || results.DK;
+        KGA = results.KGA;
+        KV = results.KV;
+        KAC = results.KAC;
+        netRefused = results.refusal;
+        if (solved && lengthening.lengthened()) {
+            noteLengthening(lengthening);
+        }
+        return solved;
+    }
 }
 
 // The evaluation steps after the net; they read the net back from the result tables.

@@ -15,6 +15,7 @@
 namespace calc {
 
 class EvaluationTables;
+class NetLengthening;
 
 // The calculation of one data set: the one current in the store. BERECHNUNG reads the inputs of E2 to E5
 // once (those of the slip-line net into the NetInputs base, the others into the fields below) and then runs
@@ -25,7 +26,9 @@ class EvaluationTables;
 // were.
 //
 // One instance serves one run: create it, call BERECHNUNG once, drop it. Messages reach the user through
-// the services' dialogs; the progress bar receives 0, 5, then the net's steps up to 70, then 75, 85, 95.
+// the services' dialogs; the progress bar receives 0, 5, then the net's steps up to 70, then 75, 85, 95. At
+// each of those values and before each grid point of a study it polls the run's stop request: a stopped
+// calculation fails without a message and rolls back.
 class clsBERECHNEN : public NetInputs {
 public:
     clsBERECHNEN(const CalcServices& services, CalcStore& store);
@@ -56,8 +59,10 @@ public:
     DirectionCheck directionCheck;
 
 private:
-    // Moves the progress bar to `value`.
+    // Moves the progress bar to `value`, then stops when the run asks for it.
     void setProgress(float value);
+    // Throws CalculationStopped when the run asks the calculation to stop.
+    void stopIfRequested() const;
 
     bool readInputs();
     // The input check: refuses what the net cannot compute soundly, with a message naming the field as the
@@ -93,6 +98,10 @@ private:
     // The steps of a single problem, each True on success. The steps after the net share one view of the
     // result tables, which reads the net back once.
     bool NETZBERECHNUNG();
+    // A net lengthened to reach HB (NetLengthening.h): the single problem says so at once, a study once at
+    // its end for all its grid points.
+    void noteLengthening(const NetLengthening& lengthening);
+    void reportLengthenedGridPoints();
     bool NETZLINIEN(EvaluationTables& tables);
     bool AUSWERTELINIEN(EvaluationTables& tables);
     bool LINIENKRAEFTE(EvaluationTables& tables);
@@ -113,6 +122,9 @@ private:
     float m_progress = 0;
     // The start values of a study's friction angle and varied angle.
     float m_PH0 = 0, m_V0 = 0;
+    // The study's grid points whose net was lengthened, and the largest Δl they took.
+    int m_lengthenedPoints = 0;
+    double m_largestDEL = 0;
 };
 
 } // namespace calc

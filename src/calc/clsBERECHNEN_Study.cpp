@@ -57,6 +57,7 @@ bool clsBERECHNEN::walkGrid(const std::function<bool(int i, int j)>& point) {
             default:
                 break;
             }
+            stopIfRequested();
             if (!point(i, j)) {
                 return false;
             }
@@ -99,6 +100,9 @@ bool clsBERECHNEN::parameterStudy() {
                          "the parameter study has no point the method can compute") +
                         (first ? text("; am ersten: ", "; at the first: ") + first->text : "."),
                     {}});
+    }
+    if (walked) {
+        reportLengthenedGridPoints();
     }
     return walked;
 }

@@ -7,9 +7,8 @@
 
 namespace data {
 
-// The error number under which database failures are reported, as the database driver reported its
-// unspecified failures.
-inline constexpr int kDatabaseError = -2147467259;
+// The error number under which database failures are reported (the error box shows their description only).
+inline constexpr int kDatabaseError = vb::kDatabaseFailure;
 
 inline vb::Error databaseError(std::string description) {
     return vb::Error{kDatabaseError, std::move(description)};

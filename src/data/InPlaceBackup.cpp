@@ -46,12 +46,17 @@ std::optional<ContentStamp> InPlaceBackup::stampOf(sqlite3* db) {
 
 vb::Expected<InPlaceBackup::Result> InPlaceBackup::write(Database& source, const std::string& target,
                                                          const std::optional<ContentStamp>& expected,
-                                                         int busyTimeoutMs) {
+                                                         int busyTimeoutMs, bool create) {
     if (!source.isOpen()) {
         return databaseError("Die Datenbank ist geschlossen.");
     }
     std::error_code ec;
     const bool exists = std::filesystem::exists(std::filesystem::u8path(target), ec);
+    if (!exists && !create) {
+        Result gone;
+        gone.missing = true;
+        return gone;
+    }
     TargetConnection dest;
     const int flags = SQLITE_OPEN_READWRITE | (exists ? 0 : SQLITE_OPEN_CREATE);
     if (const int rc = sqlite3_open_v2(target.c_str(), &dest.db, flags, nullptr); rc != SQLITE_OK) {

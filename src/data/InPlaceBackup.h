@@ -32,6 +32,8 @@ public:
         // target's stamp differed from the expected one and nothing was written; `stamp` is the one found.
         bool written = false;
         ContentStamp stamp;
+        // Not written because the target is missing (and was not to be created): nothing was created.
+        bool missing = false;
     };
 
     // The stamp of the main database of `db`, read through the connection's own file handle (a second handle
@@ -39,13 +41,15 @@ public:
     // holds a lock on the file. Nothing when the file cannot be read.
     static std::optional<ContentStamp> stampOf(sqlite3* db);
 
-    // Writes `source` into the database file `target` (created when it is missing). With `expected` given,
-    // the copy is made only when the target's stamp, read under the write lock, equals it. A writer on the
+    // Writes `source` into the database file `target`. A missing target is created only with `create`;
+    // otherwise nothing is written or created and the result says it is missing. With `expected` given, the
+    // copy is made only when the target's stamp, read under the write lock, equals it. A writer on the
     // target is waited for up to `busyTimeoutMs`; then the copy fails with "database is locked" and the
     // target's path, and the target keeps its content. A write-protected target fails before anything is
     // written.
     static vb::Expected<Result> write(Database& source, const std::string& target,
-                                      const std::optional<ContentStamp>& expected, int busyTimeoutMs);
+                                      const std::optional<ContentStamp>& expected, int busyTimeoutMs,
+                                      bool create = false);
 };
 
 } // namespace data

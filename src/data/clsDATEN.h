@@ -133,8 +133,8 @@ public:
 
     // Grid column SPNR to the table: one row per grid row below the fixed rows, trimmed, "" as Null; a
     // disabled grid deletes every row of the selection. The fourth key only orders. All or nothing: a cell
-    // that cannot be converted or a row that cannot be written shows the grid message and gives False,
-    // whichever button closes it, with the table as it was.
+    // that cannot be converted (its message names the cell's text and data row) or a row that cannot be
+    // written shows the grid message and gives False, whichever button closes it, with the table as it was.
     bool DFTF(const std::string& SPV, const GridControl& msgFLX, const std::string& SPNR,
               const Keys& keys = {});
     bool DFTFM(const std::string& SPV, const GridControl& msgFLX, const std::string& SPNR,
@@ -245,8 +245,14 @@ private:
     Outcome toControl(const std::string& SPV, const Keys& keys, Convert convert, Apply apply);
     // The "Datenfehler" messages with the run's dialogs and decimal sign.
     DataErrors errors() const;
-    std::string gridText(const std::string& SPV, const std::string& SPNR, const GridControl& msgFLX,
-                         const char* verb) const;
+    // The lead of the grid messages: a load reads the table's column into the grid's, a store the grid's
+    // column into the table's; the cell that cannot be stored is named by its text and its data row.
+    std::string gridLoadText(const std::string& SPV, const std::string& SPNR,
+                             const GridControl& msgFLX) const;
+    std::string gridStoreText(const std::string& SPV, const std::string& SPNR,
+                              const GridControl& msgFLX) const;
+    std::string gridCellText(const std::string& SPV, const std::string& SPNR, const GridControl& msgFLX,
+                             const std::string& cell, std::size_t dataRow) const;
 
     DataContext& m_run;
     bool m_EBOV = false;

@@ -34,15 +34,28 @@ vb::Expected<std::int32_t> gridColumn(const std::string& SPNR, const GridControl
 
 } // namespace
 
-std::string clsDATEN::gridText(const std::string& SPV, const std::string& SPNR, const GridControl& msgFLX,
-                               const char* verb) const {
+std::string clsDATEN::gridLoadText(const std::string& SPV, const std::string& SPNR,
+                                   const GridControl& msgFLX) const {
     return "Werte der Spalte " + SPV + " der Tabelle " + m_ETABELLE + " können nicht in die Spalte " + SPNR +
-           "\nder FlexGrid-Tabelle " + std::to_string(msgFLX.Index()) + " " + verb + " werden!\n";
+           "\nder FlexGrid-Tabelle " + std::to_string(msgFLX.Index()) + " eingelesen werden!\n";
+}
+
+std::string clsDATEN::gridStoreText(const std::string& SPV, const std::string& SPNR,
+                                    const GridControl& msgFLX) const {
+    return "Werte der Spalte " + SPNR + " der FlexGrid-Tabelle " + std::to_string(msgFLX.Index()) +
+           " können nicht in die Spalte " + SPV + "\nder Tabelle " + m_ETABELLE + " gespeichert werden!\n";
+}
+
+std::string clsDATEN::gridCellText(const std::string& SPV, const std::string& SPNR, const GridControl& msgFLX,
+                                   const std::string& cell, std::size_t dataRow) const {
+    return "Der Wert „" + cell + "“ in Zeile " + std::to_string(dataRow) + " der Spalte " + SPNR +
+           " der FlexGrid-Tabelle " + std::to_string(msgFLX.Index()) + "\nkann nicht in die Spalte " + SPV +
+           " der Tabelle " + m_ETABELLE + " gespeichert werden!\n";
 }
 
 bool clsDATEN::DFTF(const std::string& SPV, const GridControl& msgFLX, const std::string& SPNR,
                     const Keys& keys) {
-    const std::string text = gridText(SPV, SPNR, msgFLX, "geschrieben");
+    const std::string text = gridStoreText(SPV, SPNR, msgFLX);
     auto showBox = [&](const vb::Error& e) {
         return platform::errorBox(*m_run.dialogs, e, DataErrors::kTitle, text);
     };
@@ -85,7 +98,8 @@ bool clsDATEN::DFTF(const std::string& SPV, const GridControl& msgFLX, const std
         }
         auto converted = JetConvert::toStored(values[k], type, m_run.DEZIMALPUNKT);
         if (!converted) {
-            showBox(converted.error());
+            platform::errorBox(*m_run.dialogs, converted.error(), DataErrors::kTitle,
+                               gridCellText(SPV, SPNR, msgFLX, values[k].text(), k + 1));
             return false;
         }
         stored[k] = *converted;
@@ -137,7 +151,7 @@ bool clsDATEN::DFTFM(const std::string& SPV, const GridControl& msgFLX, const st
 
 bool clsDATEN::DTFF(const std::string& SPV, GridControl& msgFLX, const std::string& SPNR, const Keys& keys,
                     std::int16_t ZNR) {
-    const std::string text = gridText(SPV, SPNR, msgFLX, "eingelesen");
+    const std::string text = gridLoadText(SPV, SPNR, msgFLX);
     auto showBox = [&](const vb::Error& e) {
         return platform::errorBox(*m_run.dialogs, e, DataErrors::kTitle, text);
     };

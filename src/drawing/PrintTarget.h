@@ -16,8 +16,9 @@ inline constexpr std::int16_t kLandscape = 2;
 // The printer as a page prints itself: three settings, then one job of one or more sheets with the
 // orientation set, each drawn on the job's canvas in millimetres from the sheet's corner (a target whose
 // printable area does not take the page's layout places it there, scaled down only when it must), ended
-// (EndDoc: the sheets go to the printer or file) or aborted (KillDoc: nothing of it is kept). Each failing
-// step is reported to the page, which asks the user whether to go on.
+// (EndDoc: the sheets go to the printer or file) or aborted (KillDoc: nothing of it is kept). An orientation
+// set while a job is open turns its sheets from the next newPage on (the sheet's canvas then has the new
+// width and height). Each failing step is reported to the page, which asks the user whether to go on.
 class PrintTarget {
 public:
     virtual ~PrintTarget() = default;

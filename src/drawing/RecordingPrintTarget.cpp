@@ -43,7 +43,7 @@ vb::Expected<Canvas*> RecordingPrintTarget::newPage() {
         return vb::runtimeError(vb::kInvalidCall);
     }
     Job& job = m_jobs.back();
-    job.sheets.push_back(a4Sheet(job.orientation));
+    job.sheets.push_back(a4Sheet(m_orientation));
     return job.sheets.back().get();
 }
 

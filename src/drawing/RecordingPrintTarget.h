@@ -10,7 +10,8 @@
 namespace drawing {
 
 // A print target that keeps every job: its orientation, whether it ended or was aborted, its sheets, each an
-// A4 recording canvas of the job's orientation marked as paper, and the printer chosen. The settings calls
+// A4 recording canvas marked as paper in the orientation set when it started (a job's first sheet in the
+// job's orientation), and the printer chosen. The settings calls
 // and sheet changes are logged in order ("ScaleMode 6", "PaperSize 9", ..., "startDoc", "newPage").
 class RecordingPrintTarget : public PrintTarget {
 public:

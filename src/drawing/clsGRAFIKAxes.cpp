@@ -66,7 +66,8 @@ void clsGRAFIK::drawXAxis(double XP1, double YP1, double XP2, double YP2) {
                 nextGrid = nextMarked(nextGrid, fit.intervals, fit.gridCount);
             }
             if (k == nextLabel && fit.labelCount != 0) {
-                TEXT(xt, yAxis + 2 * s, vb::Format(t, m_ESKZX, m_decimalSign), 0, 0, 1, ary);
+                TEXT(xt, yAxis + 2 * s, vb::withoutNegativeZero(vb::Format(t, m_ESKZX, m_decimalSign)), 0, 0,
+                     1, ary);
                 nextLabel = nextMarked(nextLabel, fit.intervals, fit.labelCount);
             }
         } else {
@@ -114,7 +115,8 @@ void clsGRAFIK::drawYAxis(double XP1, double YP1, double XP2, double YP2) {
                 nextGrid = nextMarked(nextGrid, fit.intervals, fit.gridCount);
             }
             if (k == nextLabel && fit.labelCount != 0) {
-                TEXT(xAxis + 2 * s, yt, vb::Format(t, m_ESKZY, m_decimalSign), 0, 90, 1, ary);
+                TEXT(xAxis + 2 * s, yt, vb::withoutNegativeZero(vb::Format(t, m_ESKZY, m_decimalSign)), 0, 90,
+                     1, ary);
                 nextLabel = nextMarked(nextLabel, fit.intervals, fit.labelCount);
             }
         } else {

@@ -22,6 +22,18 @@ const std::string& cellText(const std::vector<std::string>& row, int column) {
 
 } // namespace
 
+std::vector<ControlChange> ALProposal(int PTYPIndex, const std::string& txtAL, char decimalSign) {
+    const vb::Expected<double> alpha = vb::CDbl(txtAL, decimalSign);
+    const bool number = vb::IsNumeric(txtAL, decimalSign) && alpha.ok();
+    if (PTYPIndex == 2 && (!number || *alpha == 0)) {
+        return {ControlChange::setText("txtAL", "-90")};
+    }
+    if ((PTYPIndex == 0 || PTYPIndex == 1) && number && *alpha == -90) {
+        return {ControlChange::setText("txtAL", "0")};
+    }
+    return {};
+}
+
 std::vector<ControlChange> DE1RDefault(const InputViewState& state, char decimalSign) {
     if (vb::IsNumeric(state.txtDE1R, decimalSign)) {
         return {};
@@ -72,7 +84,7 @@ std::vector<ControlChange> VORBELEGEN(const InputViewState& state, char decimalS
             const auto& cells = state.rows[i];
             const int row = static_cast<int>(i) + 1;
             if (!isNumber(cellText(cells, kANI))) {
-                changes.push_back(ControlChange::cell(row, kANI, "10"));
+                changes.push_back(ControlChange::cell(row, kANI, "31"));
             }
             if (!isNumber(cellText(cells, kDEL))) {
                 changes.push_back(ControlChange::cell(row, kDEL, stepDefault));

@@ -109,7 +109,7 @@ void mdiEINGABE::setUpGrids(platform::Clipboard* clipboard) {
 }
 
 void mdiEINGABE::connectHandlers() {
-    connect(SSTab, &QTabWidget::currentChanged, this, [this] { SSTab_Click(); });
+    connect(SSTab, &QTabWidget::currentChanged, this, [this](int index) { tabChanged(index); });
     connect(chkDP, &QCheckBox::stateChanged, this, [this] { chkDP_Click(); });
     // A pick by the user and a choice made by code alike.
     connect(cboBID, &QComboBox::currentIndexChanged, this, [this] { cboBID_Click(); });
@@ -176,7 +176,13 @@ void mdiEINGABE::optBVERF_Click(int /*index*/) {
     defaultsThenFormat();
 }
 
-void mdiEINGABE::optPTYP_Click(int /*index*/) {
+void mdiEINGABE::optPTYP_Click(int index) {
+    apply(
+        [this, index] {
+            return input::ALProposal(index, control<QLineEdit>("txtAL")->text().toStdString(),
+                                     vb::decimalSignOf(m_context.DEZIMALPUNKT));
+        },
+        "Aktualisieren");
     defaultsThenFormat();
     apply(
         [this] {

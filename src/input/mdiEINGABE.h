@@ -196,8 +196,17 @@ private:
     // The checks' services: the run's dialogs and decimal sign, the window's language.
     CheckServices checkServices() const;
     // Runs the check of the field losing the focus (a checked text box or the cell editor); on a refusal
-    // puts the focus back.
+    // puts the focus back. A field left because its tab is being left is checked once the tab has changed
+    // (tabChanged).
     void focusLeaving(QWidget& field);
+    // The check of a field being left: true when it is refused (after its message, the focus put back).
+    bool checkLeaving(QWidget& field);
+    // A tab change however it came (a header click, Page Up or Down, a shortcut, code): a checked field
+    // left with it is checked on its own tab, which stays shown when the field is refused; otherwise the
+    // change goes through and runs SSTab_Click.
+    void tabChanged(int index);
+    // Shows tab `index` without any check or defaults.
+    void showTabQuietly(int index);
     // Whether the focus was kept in a refused field that the user has not yet changed: a click elsewhere
     // then runs nothing.
     bool focusKept() const;
@@ -232,6 +241,10 @@ private:
     // The check's own focus changes (the focus put back, a message box) start no second check.
     bool m_validating = false;
     QPointer<QWidget> m_keptIn;
+    // The tab shown before the change under way, and the checked field the change took the focus from.
+    int m_shownTab = 0;
+    QPointer<QWidget> m_leftByTabChange;
+    bool m_showingTabQuietly = false;
     std::function<void()> m_quit;
     std::function<void(int)> m_panelClick;
 };

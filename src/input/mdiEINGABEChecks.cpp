@@ -68,6 +68,20 @@ void mdiEINGABE::focusLeaving(QWidget& field) {
     if (m_validating) {
         return;
     }
+    if (SSTab->currentIndex() != m_shownTab) {
+        // The tab that holds the field is being left (its header clicked, Page Up or Down): checked here, a
+        // refusal could only put the focus back into a field about to be hidden. The check runs once the
+        // change is through. The focus may pass other fields on its way to the new tab: not left by the
+        // user, they are not checked.
+        if (m_leftByTabChange == nullptr && SSTab->widget(m_shownTab)->isAncestorOf(&field)) {
+            m_leftByTabChange = &field;
+        }
+        return;
+    }
+    (void)checkLeaving(field);
+}
+
+bool mdiEINGABE::checkLeaving(QWidget& field) {
     m_validating = true;
     const bool editor = !m_txtFLX.empty() && &field == m_txtFLX[0];
     // A hidden cell editor holds no edit: the commit has emptied it.
@@ -80,6 +94,37 @@ void mdiEINGABE::focusLeaving(QWidget& field) {
         m_keptIn = nullptr;
     }
     m_validating = false;
+    return cancel;
+}
+
+void mdiEINGABE::tabChanged(int index) {
+    if (m_showingTabQuietly) {
+        return;
+    }
+    const int left = m_shownTab;
+    const QPointer<QWidget> field = m_leftByTabChange;
+    m_leftByTabChange = nullptr;
+    if (field != nullptr && index != left && SSTab->widget(left)->isAncestorOf(field)) {
+        // The field's own tab comes back first, so that its message stands over the field it is about.
+        showTabQuietly(left);
+        m_validating = true;
+        field->setFocus(Qt::OtherFocusReason);
+        m_validating = false;
+        if (checkLeaving(*field)) {
+            return;
+        }
+        showTabQuietly(index);
+    }
+    m_shownTab = index;
+    SSTab_Click();
+}
+
+void mdiEINGABE::showTabQuietly(int index) {
+    m_showingTabQuietly = true;
+    m_validating = true;
+    SSTab->setCurrentIndex(index);
+    m_validating = false;
+    m_showingTabQuietly = false;
 }
 
 bool mdiEINGABE::focusKept() const {

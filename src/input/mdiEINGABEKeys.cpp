@@ -159,7 +159,7 @@ void mdiEINGABE::connectGridEvents(int index) {
         flx.EINFUEGEN(0);
         VORBELEGEN(SSTab->currentIndex());
     });
-    const auto scrolled = [this, &flx] {
+    const auto scrolled = [&flx] {
         flx.EINFUEGEN(0);
         (void)flx.BESCHRIFTEN(); // the header reports its own failures
     };

@@ -8,10 +8,10 @@ namespace layout {
 
 std::string CellValue::text(char decimalSign) const {
     if (const auto* f = std::get_if<float>(&m_value)) {
-        return vb::CStr(*f, decimalSign);
+        return vb::withoutNegativeZero(vb::CStr(*f, decimalSign));
     }
     if (const auto* d = std::get_if<double>(&m_value)) {
-        return vb::CStr(*d, decimalSign);
+        return vb::withoutNegativeZero(vb::CStr(*d, decimalSign));
     }
     if (const auto* s = std::get_if<std::string>(&m_value)) {
         return *s;
@@ -21,13 +21,13 @@ std::string CellValue::text(char decimalSign) const {
 
 std::string CellValue::format(std::string_view picture, char decimalSign) const {
     if (const auto* f = std::get_if<float>(&m_value)) {
-        return vb::Format(*f, picture, decimalSign);
+        return vb::withoutNegativeZero(vb::Format(*f, picture, decimalSign));
     }
     if (const auto* d = std::get_if<double>(&m_value)) {
-        return vb::Format(*d, picture, decimalSign);
+        return vb::withoutNegativeZero(vb::Format(*d, picture, decimalSign));
     }
     if (const auto* s = std::get_if<std::string>(&m_value)) {
-        return vb::Format(*s, picture, decimalSign);
+        return vb::withoutNegativeZero(vb::Format(*s, picture, decimalSign));
     }
     return {};
 }

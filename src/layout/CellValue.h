@@ -43,9 +43,11 @@ public:
     bool isText() const { return std::holds_alternative<std::string>(m_value); }
 
     // The value's own text (what "" & value gives): numbers in the run's decimal sign, Empty and Null "".
+    // A number that shows as zero shows no minus.
     std::string text(char decimalSign) const;
     // Format(value, picture): numbers after the digit picture, a text that is a number in the run's decimal
-    // sign likewise, any other text unchanged; Empty and Null give "".
+    // sign likewise, any other text unchanged; Empty and Null give "". A number that rounds to zero shows
+    // no minus ("0,000", not "-0,000").
     std::string format(std::string_view picture, char decimalSign) const;
     // The value as a Single for arithmetic: Empty, Null and the empty text read as 0; a text must be a number
     // in the run's decimal sign (else the runtime's type mismatch).

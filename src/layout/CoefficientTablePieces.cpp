@@ -35,10 +35,7 @@ std::size_t CoefficientTablePieces::blocksIn(double height, double ERU) const {
 }
 
 double CoefficientTablePieces::printedHeight(const PageDefinition& page, std::size_t index) {
-    constexpr double kPaperBottom = 20;
-    const double sheetHeight = page.orientation == 1 ? 297 : 210;
-    const double YDO = index < page.printed.size() ? page.printed[index].YDO : 0.0;
-    return sheetHeight - kPaperBottom - (page.pictures[index].top + YDO);
+    return page.printedBottom() - page.printedTop(index);
 }
 
 double CoefficientTablePieces::width(std::size_t angleColumns) const {

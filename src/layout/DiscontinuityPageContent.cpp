@@ -56,20 +56,31 @@ vb::Status DiscontinuityPageContent::readRows(PageForm& page) {
     return {};
 }
 
-std::size_t DiscontinuityPageContent::bodyRows(PageForm& page, std::size_t index) {
+std::size_t DiscontinuityPageContent::points(PageForm& page, std::size_t index) {
     const std::int16_t region = index == 0 ? kRegion1 : kRegion3;
     const std::int32_t nst = page.NST();
     const KeyRange range = KeyRange::of(
         *page.table("A2"), {"BEREICH", data::Variant(region), "NST", data::Variant(nst), "J"}, nst);
-    return (range.count == 0 ? 0 : static_cast<std::size_t>(range.last - range.first) + 1) + 1;
+    return range.count == 0 ? 0 : static_cast<std::size_t>(range.last - range.first) + 1;
+}
+
+PrintedTableFlow DiscontinuityPageContent::printedFlow(PageForm& page) {
+    const PageDefinition& d = page.definition();
+    std::vector<PrintedTableFlow::Table> tables;
+    for (std::size_t index = 0; index < 2; ++index) {
+        // Every point row holds its number; the blank closing row follows them.
+        const std::size_t count = points(page, index);
+        tables.push_back(
+            {index == 0 ? region1Style() : region3Style(), d.printedTop(index), count + 1, count});
+    }
+    return PrintedTableFlow(tables, d.printedBottom());
 }
 
 std::size_t DiscontinuityPageContent::printedSheets(PageForm& page, std::size_t index) {
     if (page.BVERF() != 0 || index > 1 || page.table("A2") == nullptr) {
         return 1;
     }
-    const ResultTableStyle style = index == 0 ? region1Style() : region3Style();
-    return style.sheetsFor(bodyRows(page, index), page.definition().pictures[index].height);
+    return printedFlow(page).sheets();
 }
 
 TableBlock DiscontinuityPageContent::pointRows(PageForm& page, std::size_t index, StepRunner& steps) const {
@@ -125,7 +136,14 @@ void DiscontinuityPageContent::draw(PageForm& page, std::size_t index, PictureOb
     const std::int32_t nst = page.NST();
     const ResultTableStyle style = region1 ? region1Style() : region3Style();
     style.applyTo(table);
-    style.selectPrintedRows(table, object.sheet, object.height);
+    if (table.EOBJEKT()->isPaper()) {
+        // Region 3 follows region 1 down the sheets: each prints only its own share.
+        const auto share = printedFlow(page).on(index, object.sheet);
+        if (!share) {
+            return;
+        }
+        PrintedTableFlow::apply(table, *share);
+    }
     TableBlock header = style.columns.header();
 
     TableBlock rows = pointRows(page, index, steps);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "layout/PageContent.h"
+#include "layout/PrintedTableFlow.h"
 
 #include <cstdint>
 
@@ -10,14 +11,14 @@ namespace layout {
 // under a two-line title with the four discontinuity angles, region 3 (BEREICH 30) in picture 1, the first
 // of its points with its stresses and its A3 values. Both tables read their rows at every draw, so a new
 // substructure (NST5) shows at the next draw. On a page of a parameter study (BVERF 1 or 2) the load sets
-// no substructure, and both pictures stay blank. On paper a table longer than its picture continues on the
-// next sheets (below its title and column heads); a table whose rows have all printed leaves its picture
-// blank on the sheets that follow.
+// no substructure, and both pictures stay blank. On paper the two tables flow down the sheets as one column
+// (PrintedTableFlow): region 1 fills the sheets it needs, region 3 follows below its end, each continuing
+// below its title and column heads; a table prints nothing on a sheet without its rows.
 class DiscontinuityPageContent : public PageContent {
 public:
     std::string title(const PageForm& page, std::size_t index) const override;
     void draw(PageForm& page, std::size_t index, PictureObject& object, StepRunner& steps) override;
-    // Every row of each table prints, on as many sheets as it needs at the rows its picture holds.
+    // Every row of each table prints: the sheets of the flow.
     std::size_t printedSheets(PageForm& page, std::size_t index) override;
     // The substructure count: the E5 rows of the data set.
     vb::Status readRows(PageForm& page) override;
@@ -28,8 +29,9 @@ public:
     TableBlock pointRows(PageForm& page, std::size_t index, StepRunner& steps) const;
 
 private:
-    // The rows of table `index`'s body: its points and the blank closing row.
-    static std::size_t bodyRows(PageForm& page, std::size_t index);
+    // The point rows of table `index`'s body (the blank closing row follows them).
+    static std::size_t points(PageForm& page, std::size_t index);
+    static PrintedTableFlow printedFlow(PageForm& page);
 
     std::int32_t m_count = 0;
 };

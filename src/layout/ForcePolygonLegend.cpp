@@ -42,12 +42,16 @@ std::string ForcePolygonLegend::scaleText(float scale, char decimalSign) {
     return vb::CStr(static_cast<float>(rounded), decimalSign) + " kN/m";
 }
 
-void ForcePolygonLegend::draw() {
+void ForcePolygonLegend::draw(std::optional<float> scale) {
     if (m_page.BVERF() != 0 || !m_object.GRAFIK) {
         return;
     }
     m_steps([&] { return writeMapping(); });
-    m_steps([&] { return readScale(); });
+    if (scale) {
+        m_scale = *scale;
+    } else {
+        m_steps([&] { return readScale(); });
+    }
     m_steps.always([&] { prepareObject(); });
     m_steps.always([&] { texts(); });
     m_steps.always([&] { keyLines(); });

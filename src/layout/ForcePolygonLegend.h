@@ -3,6 +3,7 @@
 #include "layout/PageContent.h"
 #include "vb/Status.h"
 
+#include <optional>
 #include <string>
 
 namespace layout {
@@ -10,13 +11,14 @@ namespace layout {
 class PageForm;
 
 // The legend of the force polygon picture (BILD22): row 22 of G0 as a millimetre mapping of the legend
-// (rewritten at every call), the force scale for 10 mm read from row 21, and the colour key of the four
-// kinds of force. A parameter study has no force polygon: the legend stays empty.
+// (rewritten at every call), the force scale for 10 mm read from row 21 (or given), and the colour key of the
+// four kinds of force. A parameter study has no force polygon: the legend stays empty.
 class ForcePolygonLegend {
 public:
     ForcePolygonLegend(PageForm& page, PictureObject& object, StepRunner& steps);
 
-    void draw();
+    // `scale`, where given, is shown in place of row 21's (the scale the polygon was printed at).
+    void draw(std::optional<float> scale = std::nullopt);
 
     // The value text of the force scale: 10 × scale rounded to 2 decimals (half to even), in the general
     // number form, then " kN/m".

@@ -5,6 +5,7 @@
 #include "layout/DrawingObjectRow.h"
 #include "layout/PageForm.h"
 #include "layout/PolygonCentroid.h"
+#include "layout/ZoneNumberPlace.h"
 #include "vb/VbMath.h"
 
 #include <algorithm>
@@ -163,8 +164,7 @@ vb::Status ForcePolygonPicture::fitScale() {
         }
     }
     const drawing::Canvas& screen = m_page.window().pictureSurface(0);
-    const double scale = std::max(fittingScale(screen.width(), screen.height(), margins),
-                                  fittingScale(kPrintWidth, kPrintHeight, margins));
+    const double scale = fittingScale(screen.width(), screen.height(), margins);
     // No extent or no room: the frame fits a scale of its own.
     if (!(scale > 0) || !std::isfinite(scale)) {
         return {};
@@ -193,6 +193,41 @@ void ForcePolygonPicture::frame() {
     } else {
         m_object.GRAFIK->SKALEN(0);
     }
+    if (onSheet()) {
+        fitSheet();
+    }
+    m_drawnScale = static_cast<float>(m_object.GRAFIK->frame().MX);
+}
+
+bool ForcePolygonPicture::onSheet() const {
+    return m_object.surface != &m_page.window().pictureSurface(0);
+}
+
+void ForcePolygonPicture::fitSheet() {
+    drawing::clsGRAFIK& g = *m_object.GRAFIK;
+    drawing::clsGRAFIK::Frame f = g.frame();
+    const std::array<float, 4> margins{static_cast<float>(f.RL), static_cast<float>(f.RR),
+                                       static_cast<float>(f.RO), static_cast<float>(f.RU)};
+    const drawing::Canvas& screen = m_page.window().pictureSurface(0);
+    const auto screenScale = static_cast<float>(fittingScale(screen.width(), screen.height(), margins));
+    // A scale the user set (anything but the screen's fit) is drawn as it is.
+    if (static_cast<float>(f.MX) != screenScale || f.MY != f.MX) {
+        return;
+    }
+    const double scale = fittingScale(kPrintWidth, kPrintHeight, margins);
+    if (!(scale > 0) || !std::isfinite(scale)) {
+        return;
+    }
+    const double width = kPrintWidth - f.RL - f.RR;
+    const double height = kPrintHeight - f.RO - f.RU;
+    const double spareAcross = width * scale - (static_cast<double>(m_x[1]) - m_x[0]);
+    f.MX = scale;
+    f.MY = scale;
+    f.XMIN = m_x[0] - spareAcross / 2;
+    f.XMAX = f.XMIN + width * scale;
+    f.YMIN = m_z[0];
+    f.YMAX = f.YMIN + height * scale;
+    g.setFrame(f);
 }
 
 void ForcePolygonPicture::edges() {
@@ -246,8 +281,12 @@ double ForcePolygonPicture::labelClearance() const {
 
 void ForcePolygonPicture::zoneNumbers() {
     drawing::clsGRAFIK& g = *m_object.GRAFIK;
+    // The edge labels' height (their font) and half the numbers' (Arial 11).
+    const drawing::Canvas* surface = g.EOBJEKT();
+    const double labelHeight = surface != nullptr ? surface->textHeight("X") : 3.0;
     g.SCHRIFTEINSTELLUNGEN("Arial", 11, false, false, false, 0);
     const double clearance = labelClearance();
+    const double halfNumber = surface != nullptr ? surface->textHeight("1") / 2 : 2.0;
     for (std::size_t n = 0; n < m_zones.size(); ++n) {
         const ForcePolygon& zone = m_zones[n];
         std::vector<float> x(zone.x.begin(), zone.x.end());
@@ -261,12 +300,30 @@ void ForcePolygonPicture::zoneNumbers() {
         if (!SCHWERPUNKT(x, z, area, 5, xs, zs)) {
             continue;
         }
-        // At the centroid or, where a label stands there, part of the way towards one of the corners; a zone
-        // too small to hold it clear of its labels gets it just beside them.
+        // At the centroid or, where a label or an edge is too near, at the clearest place inside the zone; a
+        // zone too thin to hold it clear of its edges and labels gets it just beside them.
         std::vector<std::pair<double, double>> candidates;
         double xc = 0;
         double yc = 0;
         if (!g.KOORDTRANS(xs, zs, xc, yc)) {
+            continue;
+        }
+        // Inside the zone, clear of its edges and the labels.
+        std::vector<DevicePoint> corners;
+        for (std::size_t k = 0; k < 4; ++k) {
+            double xv = 0;
+            double yv = 0;
+            if (g.KOORDTRANS(zone.x[k], zone.z[k], xv, yv)) {
+                corners.push_back({xv, yv});
+            }
+        }
+        std::vector<DevicePoint> texts;
+        for (const auto& [xt, yt] : m_placed) {
+            texts.push_back({xt, yt});
+        }
+        if (const auto place = ZoneNumberPlace::inside(corners, texts, labelHeight, halfNumber, {xc, yc})) {
+            m_placed.emplace_back(place->x, place->y);
+            g.TEXT(place->x, place->y, std::to_string(n + 1), 0, 0, 1, 1);
             continue;
         }
         candidates.emplace_back(xc, yc);

@@ -1,6 +1,7 @@
 #include "layout/InfluenceChartPicture.h"
 
 #include "data/clsDATEN.h"
+#include "drawing/BraceMarkup.h"
 #include "drawing/Canvas.h"
 #include "layout/DrawingObjectRow.h"
 #include "layout/InfluenceCoefficientPage.h"
@@ -46,6 +47,8 @@ constexpr double kLabelGap = 2;
 constexpr double kCurveClearance = 0.5;
 // The line style of a label's pointer to its curve: dotted, apart from the solid curves.
 constexpr int kDottedLine = 2;
+// The ground cleared around a label beyond its text, mm.
+constexpr double kGroundRim = 0.5;
 
 bool inRange(std::int16_t v) {
     return v >= 0 && v <= 2;
@@ -311,7 +314,32 @@ void InfluenceChartPicture::referenceNote() {
     double left = 0, top = 0, right = 0, bottom = 0;
     g.KOORDTRANS(f.XMIN, f.YMAX, left, top);
     g.KOORDTRANS(f.XMAX, f.YMIN, right, bottom);
+    clearGround((left + right) / 2, (top + bottom) / 2, m_content.referenceNote(), 1);
     g.TEXT((left + right) / 2, (top + bottom) / 2, m_content.referenceNote(), 0, 0, 1, 1);
+}
+
+void InfluenceChartPicture::clearGround(double x, double y, const std::string& text, int ARX) {
+    drawing::Canvas* surface = m_object.GRAFIK->EOBJEKT();
+    if (surface == nullptr) {
+        return;
+    }
+    // The text is placed by its width without the markup groups, and takes the width of what they draw
+    // (a Greek letter is wider than its Latin key).
+    const double placed = surface->textWidth(drawing::BraceMarkup::measuringText(text));
+    const std::string drawn = drawing::BraceMarkup::plainText(text);
+    const double width = std::max(placed, surface->textWidth(drawn));
+    const double height = surface->textHeight(drawn);
+    const double left = ARX == 0 ? x : ARX == 1 ? x - placed / 2 : x - placed;
+    // Inside the plot area's frame, which stays whole.
+    drawing::clsGRAFIK& g = *m_object.GRAFIK;
+    const drawing::clsGRAFIK::Frame& f = g.frame();
+    double plotLeft = 0, plotTop = 0, plotRight = 0, plotBottom = 0;
+    g.KOORDTRANS(f.XMIN, f.YMAX, plotLeft, plotTop);
+    g.KOORDTRANS(f.XMAX, f.YMIN, plotRight, plotBottom);
+    const double inset = 2.0 / surface->pixelsPerMmX();
+    surface->filledBox(std::max(left - kGroundRim, plotLeft + inset), y - height / 2 - kGroundRim,
+                       std::min(left + width + kGroundRim, plotRight - inset), y + height / 2 + kGroundRim,
+                       surface->backColor());
 }
 
 void InfluenceChartPicture::curveLabels(const std::vector<std::string>& labels,
@@ -354,7 +382,9 @@ void InfluenceChartPicture::curveLabels(const std::vector<std::string>& labels,
     }
     const std::vector<double> centres = spreadLabels(wanted, height, from, to);
     for (std::size_t k = 0; k < labels.size(); ++k) {
-        g.TEXT(ends[2 * k] + side * kLabelGap, centres[k], labels[k], 0, 0, atLeft ? 0 : 2, 1);
+        const double x = ends[2 * k] + side * kLabelGap;
+        clearGround(x, centres[k], labels[k], atLeft ? 0 : 2);
+        g.TEXT(x, centres[k], labels[k], 0, 0, atLeft ? 0 : 2, 1);
     }
     g.LINIENEINSTELLUNGEN(kDottedLine, 0, 0);
     for (std::size_t k = 0; k < labels.size(); ++k) {

@@ -49,6 +49,10 @@ private:
     void curves();
     // The note that the reference data set has no results, in place of the curves.
     void referenceNote();
+    // The ground under a text at (x, y) (device mm, anchored at its vertical middle and by ARX 0 left, 1
+    // centre, 2 right) cleared to the surface's background: the grid lines drawn before do not strike
+    // through it.
+    void clearGround(double x, double y, const std::string& text, int ARX);
     // The friction angles' labels of the drawn curves; `ends` holds the device x and y of each one's end
     // on the chosen side (left or right), `paths` the device x and y of the curves' points, `top` and
     // `bottom` bound the plot area.

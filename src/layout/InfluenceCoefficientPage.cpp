@@ -9,6 +9,7 @@
 #include "vb/VbFormat.h"
 
 #include <algorithm>
+#include <cmath>
 #include <limits>
 
 namespace layout {
@@ -70,6 +71,7 @@ vb::Status InfluenceCoefficientPage::readRows(PageForm& page) {
                                 [&](std::int16_t k) { report(stepProgress(55, 10, k, m_reference.I1MAX)); });
         !s)
         return s;
+    m_referenceMissing = !referenceExists(page);
     m_referenceNote = m_reference.stored ? std::string() : referenceNotCalculated(page);
 
     E3->ESPIDW(page.ID());
@@ -78,8 +80,25 @@ vb::Status InfluenceCoefficientPage::readRows(PageForm& page) {
                                [&](std::int16_t i) { report(stepProgress(65, 30, i, m_grid.I1MAX)); });
 }
 
+bool InfluenceCoefficientPage::referenceExists(PageForm& page) const {
+    data::clsDATEN* E1 = page.table("E1");
+    if (E1 == nullptr) {
+        return true;
+    }
+    E1->ESPIDW(m_BID);
+    const auto rows = E1->DT("ID");
+    E1->ESPIDW(page.ID());
+    // A failed read says nothing about the reference: it is taken as there.
+    return !rows || !(*rows).empty();
+}
+
 std::string InfluenceCoefficientPage::referenceNotCalculated(PageForm& page) const {
-    // The reference by its name; by its number where it has none (or is not there).
+    if (m_referenceMissing) {
+        const std::string number = std::to_string(m_BID);
+        return page.SPRACHE() == 1 ? "Reference data set no. " + number + " does not exist."
+                                   : "Bezugsdatensatz Nr. " + number + " ist nicht vorhanden.";
+    }
+    // The reference by its name; by its number where it has none.
     std::string name;
     if (data::clsDATEN* E1 = page.table("E1")) {
         E1->ESPIDW(m_BID);
@@ -103,10 +122,12 @@ std::size_t InfluenceCoefficientPage::angleColumns() const {
 
 TableBlock InfluenceCoefficientPage::referenceHeader(float AL, float BE, float DE2R) const {
     const char s = m_decimalSign;
+    const auto angle = [s](float value) {
+        return std::isnan(value) ? std::string(kNotComputed) : vb::Format(value, "#0", s) + "°";
+    };
     TableBlock h(3, 2);
     h(0, 0) = "{g,1}f";
-    h(1, 0) = "{g,1}a = " + vb::Format(AL, "#0", s) + "°, {g,1}b = " + vb::Format(BE, "#0", s) +
-              "°, {g,1}d = " + vb::Format(DE2R, "#0", s) + "°";
+    h(1, 0) = "{g,1}a = " + angle(AL) + ", {g,1}b = " + angle(BE) + ", {g,1}d = " + angle(DE2R);
     h(2, 0) = "";
     h(0, 1) = "[°]";
     h(1, 1) = "";
@@ -123,7 +144,8 @@ TableBlock InfluenceCoefficientPage::referenceBody() const {
     for (int k = 0; k <= m_reference.I1MAX; ++k) {
         const auto r = 4 * static_cast<std::size_t>(k);
         const auto c = static_cast<std::size_t>(k);
-        b(0, r) = m_phiB.value(k);
+        // A reference that is not there has no friction angles either.
+        b(0, r) = m_referenceMissing ? CellValue(kNotComputed) : CellValue(m_phiB.value(k));
         if (m_input.PTYP >= 1 && m_input.PTYP <= 3) {
             for (std::size_t line = 0; line < 3; ++line) {
                 b(1, r + line) = kNames[m_input.PTYP - 1][line];
@@ -182,6 +204,14 @@ CoefficientTablePieces InfluenceCoefficientPage::influencePieces() const {
                    stepsCovering(m_input.phi.count, m_grid.I1MAX), 2});
 }
 
+CoefficientTablePieces InfluenceCoefficientPage::printedInfluencePieces() const {
+    // Only the paired friction angles have influence coefficients; the blocks of the own angles that found
+    // no partner in the reference stay blank on the screen and are left off the paper.
+    Pieces::Shape shape = influencePieces().shape();
+    shape.blocks = pairs().size();
+    return Pieces(shape);
+}
+
 std::size_t InfluenceCoefficientPage::printedBlocksPerSheet(const PageForm& page, std::size_t index) const {
     const double height = Pieces::printedHeight(page.definition(), index);
     return (index == 0 ? referencePieces() : influencePieces()).blocksIn(height, kERU);
@@ -201,7 +231,8 @@ InfluenceCoefficientPage::Piece InfluenceCoefficientPage::printedReferencePiece(
 
 InfluenceCoefficientPage::Piece InfluenceCoefficientPage::printedInfluencePiece(const PageForm& page,
                                                                                 std::size_t sheet) const {
-    return influencePieces().printed(sheet, printedBlocksPerSheet(page, 1), printedColumnsPerSheet(page));
+    return printedInfluencePieces().printed(sheet, printedBlocksPerSheet(page, 1),
+                                            printedColumnsPerSheet(page));
 }
 
 std::size_t InfluenceCoefficientPage::printedSheets(PageForm& page, std::size_t index) {
@@ -210,7 +241,7 @@ std::size_t InfluenceCoefficientPage::printedSheets(PageForm& page, std::size_t 
     }
     const std::size_t reference = referencePieces().sheets(printedBlocksPerSheet(page, 0), 1);
     const std::size_t influence =
-        influencePieces().sheets(printedBlocksPerSheet(page, 1), printedColumnsPerSheet(page));
+        printedInfluencePieces().sheets(printedBlocksPerSheet(page, 1), printedColumnsPerSheet(page));
     // The reference's pieces repeat beside the influence table's pieces across.
     return index == 0 ? std::max(reference, influence) : influence;
 }
@@ -252,11 +283,13 @@ void InfluenceCoefficientPage::draw(PageForm& page, std::size_t index, PictureOb
 }
 
 void InfluenceCoefficientPage::drawReference(PageForm& page, PictureObject& object, StepRunner& steps) {
-    // The reference's fixed angles are read again at every draw.
-    float AL = 0;
-    float BE = 0;
-    float DE2R = 0;
-    if (data::clsDATEN* E2 = page.table("E2")) {
+    // The reference's fixed angles are read again at every draw; a reference that is not there has none.
+    const float none = std::numeric_limits<float>::quiet_NaN();
+    float AL = m_referenceMissing ? none : 0;
+    float BE = AL;
+    float DE2R = AL;
+    data::clsDATEN* E2 = m_referenceMissing ? nullptr : page.table("E2");
+    if (E2 != nullptr) {
         E2->ESPIDW(m_BID);
         E2->DTVS("AL", AL);
         E2->DTVS("BE", BE);

@@ -22,7 +22,8 @@ class TableBlock;
 // vertical bars scroll the rows. On paper every row and column prints: each table is cut into pieces of whole
 // friction-angle blocks (and the influence table of the angle columns that fit its picture's width), printed
 // down, then across, one piece a sheet in the table's own place; the reference table's piece beside it is the
-// one of the same blocks. The chart prints on the first sheet.
+// one of the same blocks. The influence table prints the blocks of the paired friction angles only (the
+// others have no coefficients), so no sheet carries it empty. The chart prints on the first sheet.
 class InfluenceCoefficientPage : public PageContent {
 public:
     using Piece = CoefficientTablePieces::Piece;
@@ -42,13 +43,16 @@ public:
     const CoefficientGrid& grid() const { return m_grid; }
     const CoefficientGrid& reference() const { return m_reference; }
     // The note that stands in for the chart when the reference data set has no results ("Bezugsdatensatz
-    // BEZUG ist nicht berechnet." in the run's language); empty when it has results.
+    // BEZUG ist nicht berechnet." in the run's language) or is not there at all ("Bezugsdatensatz Nr. 7 ist
+    // nicht vorhanden."); empty when it has results.
     const std::string& referenceNote() const { return m_referenceNote; }
+    // Whether E4.BID names no data set of the project: the reference table then shows "–" for its angles.
+    bool referenceMissing() const { return m_referenceMissing; }
     // The phi pairing of the own and the reference friction angles.
     std::vector<PhiPair> pairs() const;
 
-    // The two tables' blocks; the reference header takes the reference's AL, BE and DE2R. Blocks and angle
-    // columns cover the input's counts and every stored step.
+    // The two tables' blocks; the reference header takes the reference's AL, BE and DE2R (NaN: shown as
+    // "–"). Blocks and angle columns cover the input's counts and every stored step.
     TableBlock referenceHeader(float AL, float BE, float DE2R) const;
     TableBlock referenceBody() const;
     TableBlock influenceHeader() const;
@@ -65,12 +69,15 @@ private:
     std::size_t angleColumns() const;
     CoefficientTablePieces referencePieces() const;
     CoefficientTablePieces influencePieces() const;
+    CoefficientTablePieces printedInfluencePieces() const;
     // The blocks and angle columns one printed sheet holds.
     std::size_t printedBlocksPerSheet(const PageForm& page, std::size_t index) const;
     std::size_t printedColumnsPerSheet(const PageForm& page) const;
     // The influence table's piece on the screen, its horizontal bar laid out; ERU grows by the bar's room.
     Piece screenPiece(PageForm& page, PictureObject& object, double& ERU) const;
     std::string referenceNotCalculated(PageForm& page) const;
+    // Whether the project holds the data set E4.BID names.
+    bool referenceExists(PageForm& page) const;
 
     StudyInput m_input;
     std::int32_t m_BID = 0;
@@ -79,6 +86,7 @@ private:
     CoefficientGrid m_reference;
     char m_decimalSign = ',';
     std::string m_referenceNote;
+    bool m_referenceMissing = false;
 };
 
 } // namespace layout

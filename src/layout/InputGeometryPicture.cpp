@@ -1,8 +1,10 @@
 #include "layout/InputGeometryPicture.h"
 
 #include "data/clsDATEN.h"
+#include "drawing/Canvas.h"
 #include "drawing/clsGRAFIK.h"
 #include "layout/DrawingObjectRow.h"
+#include "layout/InputSketchFit.h"
 #include "layout/MetreAxes.h"
 #include "layout/PageForm.h"
 #include "layout/StepRunner.h"
@@ -10,12 +12,29 @@
 
 #include <cmath>
 #include <functional>
+#include <string>
+#include <utility>
+#include <vector>
 
 namespace layout {
 
 namespace {
 
 constexpr std::int16_t kRow = 110;
+// The plot area's margins in the picture, mm: room for the title above; the picture draws no axis labels.
+constexpr double kMarginLeft = 10;
+constexpr double kMarginRight = 5;
+constexpr double kMarginTop = 8;
+constexpr double kMarginBottom = 5;
+// The axis titles' distance from the axes' ends, the sketch's distance from the scale and data box, and the
+// rim kept free all round, mm.
+constexpr double kAxisTitleGap = 2;
+constexpr double kBoxClearance = 3;
+constexpr double kRim = 1.5;
+
+std::string substructureLabel(std::size_t i) {
+    return vb::Str(static_cast<double>(i + 1)) + ".Str.";
+}
 
 std::vector<double> wide(const std::vector<float>& v) {
     return {v.begin(), v.end()};
@@ -47,10 +66,10 @@ void InputGeometryPicture::draw(InputGeometry& geometry) {
         writeDrawingObjectRow(*G0, kRow,
                               {{"OX", 1},
                                {"OY", -1},
-                               {"RL", 20},
-                               {"RR", 5},
-                               {"RO", 20},
-                               {"RU", 5},
+                               {"RL", kMarginLeft},
+                               {"RR", kMarginRight},
+                               {"RO", kMarginTop},
+                               {"RU", kMarginBottom},
                                {"MYMX", 1},
                                {"MX", 0},
                                {"MY", 0}});
@@ -76,7 +95,10 @@ void InputGeometryPicture::setUp() {
     m_steps([&]() -> vb::Status {
         g.EID(m_page.ID());
         g.EIDOBJEKT(kRow);
-        MetreAxes::apply(g, true, "x [m]", "z [m]");
+        // The ranges and scale are the fit's (see fit), written to the row; the engine fits nothing.
+        MetreAxes::apply(g, false, "x [m]", "z [m]");
+        g.ELXMIN({});
+        g.ELYMIN({});
         return {};
     });
     m_steps([&]() -> vb::Status {
@@ -129,17 +151,75 @@ void InputGeometryPicture::readInput(InputGeometry::Input& input) {
 }
 
 void InputGeometryPicture::fit(const InputGeometry& g) {
-    // The range starts from boundary 1, widens by the other items and is snapped with the load diagram;
-    // the boundary-1 normal enters only the range.
+    // The sketch as large as its plot area lets it stand (at a round scale), clear of the scale and data
+    // box in the area's lower right corner. The boundary-1 normal is not drawn and takes no room.
     m_steps([&]() -> vb::Status {
-        m_grafik.SKALEN(1, wide(g.x), wide(g.z));
-        m_grafik.SKALEN(2, wide(g.b2X), wide(g.b2Z));
+        using Point = InputSketchFit::Point;
+        std::vector<std::vector<Point>> lines;
+        const auto add = [&lines](const auto& x, const auto& z) {
+            std::vector<Point>& line = lines.emplace_back();
+            for (std::size_t i = 0; i < x.size() && i < z.size(); ++i) {
+                line.push_back({x[i], z[i]});
+            }
+        };
+        add(g.x, g.z);
+        add(g.b2X, g.b2Z);
+        add(g.delta2X, g.delta2Z);
+        add(g.normal2X, g.normal2Z);
+        if (g.loaded()) {
+            add(g.loadX, g.loadZ);
+        }
         const double axes = 1.1 * g.L;
-        m_grafik.SKALEN(2, {0, axes}, {0, axes});
-        m_grafik.SKALEN(2, wide(g.delta2X), wide(g.delta2Z));
-        m_grafik.SKALEN(2, wide(g.normal1X), wide(g.normal1Z));
-        m_grafik.SKALEN(2, wide(g.normal2X), wide(g.normal2Z));
-        m_grafik.SKALEN(3, wide(g.loadX), wide(g.loadZ));
+        add(std::vector<double>{0, axes}, std::vector<double>{0, 0});
+        add(std::vector<double>{0, 0}, std::vector<double>{0, axes});
+        // The texts as drawItems sets them: the axis titles 2 mm beyond the axes' ends, the substructure
+        // labels on their points.
+        std::vector<InputSketchFit::Label> labels;
+        if (const drawing::Canvas* surface = m_grafik.EOBJEKT()) {
+            const auto box = [surface](const std::string& text) {
+                return std::pair{surface->textWidth(text), surface->textHeight(text)};
+            };
+            const auto [wx, hx] = box("x [m]");
+            labels.push_back({{axes, 0}, kAxisTitleGap, -hx, kAxisTitleGap + wx, 0});
+            const auto [wz, hz] = box("z [m]");
+            labels.push_back({{0, axes}, kAxisTitleGap, 0, kAxisTitleGap + wz, hz});
+            for (std::size_t i = 0; i < g.labelX.size(); ++i) {
+                const auto [w, h] = box(substructureLabel(i));
+                labels.push_back({{g.labelX[i], g.labelZ[i]}, 0, -h, w, 0});
+            }
+        }
+        const double width = m_grafik.ELX() - kMarginLeft - kMarginRight;
+        const double height = m_grafik.ELY() - kMarginTop - kMarginBottom;
+        // The box's place in the plot area, from the two pictures' places on the page.
+        const auto& pictures = m_page.definition().pictures;
+        InputSketchFit::Rect keepOut{};
+        if (pictures.size() > 1) {
+            const PictureGeometry& outer = pictures[0];
+            const PictureGeometry& inner = pictures[1];
+            keepOut = {inner.left - outer.left - kMarginLeft, inner.top - outer.top - kMarginTop,
+                       inner.left - outer.left - kMarginLeft + inner.width,
+                       inner.top - outer.top - kMarginTop + inner.height};
+        }
+        // Hatching stands a little beside its boundary: a rim of kRim mm all round.
+        const auto fitted = InputSketchFit::fit(
+            lines, labels, width - 2 * kRim, height - 2 * kRim,
+            {keepOut.left - kRim, keepOut.top - kRim, keepOut.right - kRim, keepOut.bottom - kRim},
+            kBoxClearance);
+        data::clsDATEN* G0 = m_page.table("G0");
+        if (!fitted || G0 == nullptr) {
+            return vb::runtimeError(fitted ? vb::kObjectNotSet : vb::kDivisionByZero);
+        }
+        const double s = fitted->scale;
+        const double xmin = fitted->xmin - kRim * s;
+        const double zmin = fitted->zmin - kRim * s;
+        writeDrawingObjectRow(*G0, kRow,
+                              {{"XMIN", xmin},
+                               {"XMAX", xmin + width * s},
+                               {"YMIN", zmin},
+                               {"YMAX", zmin + height * s},
+                               {"MX", s},
+                               {"MY", s}});
+        m_grafik.SKALEN(0);
         return {};
     });
 }
@@ -160,8 +240,7 @@ void InputGeometryPicture::drawItems(const InputGeometry& g) {
     step([&] { line(wide(g.b2X), wide(g.b2Z)); });
     step([&] {
         for (std::size_t i = 0; i < g.labelX.size(); ++i) {
-            const std::string label = vb::Str(static_cast<double>(i + 1)) + ".Str.";
-            grafik.TEXT(g.labelX[i], g.labelZ[i], label, 1, 0, 0, 2);
+            grafik.TEXT(g.labelX[i], g.labelZ[i], substructureLabel(i), 1, 0, 0, 2);
         }
     });
     if (g.loaded()) {

@@ -11,8 +11,9 @@ namespace layout {
 class PageForm;
 class StepRunner;
 
-// BILD110 of the input drawing page: the input geometry of the current data set to scale, fitted into the
-// picture (G0 row 110, rewritten at every draw), with the title "Eingabegrafik". Boundary 1 with its load
+// BILD110 of the input drawing page: the input geometry of the current data set to scale, as large as the
+// picture lets it stand at a round scale clear of the scale and data box (InputSketchFit; G0 row 110,
+// rewritten at every draw), with the title "Eingabegrafik". Boundary 1 with its load
 // diagram and arrows, boundary 2 with the delta-2 stress line and its normal, hatching on both, the axes and
 // the substructure labels. A load-free boundary 1 is drawn without load arrows and diagram.
 class InputGeometryPicture {

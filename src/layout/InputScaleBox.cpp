@@ -153,7 +153,7 @@ void InputScaleBox::valueList(std::int16_t PTYP, std::int16_t VAR) {
     const auto value = [&](const ValueRow& row, double x) {
         float v = 0;
         readSingle(row.table, row.column, v);
-        text(x, row.y, "= " + vb::Format(v, row.pattern, m_decimalSign) + row.unit);
+        text(x, row.y, "= " + vb::withoutNegativeZero(vb::Format(v, row.pattern, m_decimalSign)) + row.unit);
         return v;
     };
     const auto range = [&](float start, double y, const Range& r, double endX, double stepX) {
@@ -161,7 +161,11 @@ void InputScaleBox::valueList(std::int16_t PTYP, std::int16_t VAR) {
         float step = 0;
         m_steps([&] { return statusOf(m_page.table(r.table)->DTVI(r.count, N)); });
         readSingle(r.table, r.step, step);
-        text(endX, y, "bis " + vb::Format(static_cast<float>(start + N * step), "#0.0", m_decimalSign) + "°");
+        text(endX, y,
+             "bis " +
+                 vb::withoutNegativeZero(
+                     vb::Format(static_cast<float>(start + N * step), "#0.0", m_decimalSign)) +
+                 "°");
         text(stepX, y, std::string(r.label) + vb::CStr(step, m_decimalSign) + "°");
     };
     for (const auto& row : kLeft) {

@@ -124,7 +124,7 @@ std::vector<PageDefinition> makeDefinitions() {
     s6.settingsDialogs = {"frmKONTEXT3bis71"};
     all.push_back(s6);
 
-    auto s7 = page("mdiSEITE7", {"E1", "E2", "A1", "A2", "A4", "A5"},
+    auto s7 = page("mdiSEITE7", {"E1", "E2", "A1", "A2", "A3", "A4", "A5"},
                    {"TABELLE71", "TABELLE72", "TABELLE73", "TABELLE74", "DK", "BEREICH", "NST"},
                    members({"NST7", "BILD71", "BILD72", "BILD73", "BILD74"}));
     s7.singleProblemSteps = {progress(71), rows(),       progress(73), draw(0),      events(),
@@ -171,6 +171,21 @@ std::vector<std::string> PageDefinition::fields() const {
 
 std::string PageDefinition::routine(std::size_t index) const {
     return pictures.at(index).name.substr(3);
+}
+
+double PageDefinition::printedTop(std::size_t index) const {
+    float YDO = 0;
+    for (const PrintedPicture& p : printed) {
+        if (p.index == index) {
+            YDO = p.YDO;
+        }
+    }
+    return (index < pictures.size() ? pictures[index].top : 0.0) + static_cast<double>(YDO);
+}
+
+double PageDefinition::printedBottom() const {
+    constexpr double kFooterRoom = 20;
+    return (orientation == 1 ? 297.0 : 210.0) - kFooterRoom;
 }
 
 const std::vector<PageDefinition>& pageDefinitions() {

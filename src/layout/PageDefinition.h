@@ -60,6 +60,10 @@ struct PageDefinition {
 
     // The common fields of every page in their order, the table objects among them, then the own fields.
     std::vector<std::string> fields() const;
+    // On paper: the top of picture `index` on the sheet (its place on the page plus its printer offset), and
+    // the lowest line a table may reach, 20 mm above the sheet's lower edge (the footer stands below).
+    double printedTop(std::size_t index) const;
+    double printedBottom() const;
     // The picture routine of picture `index` ("BILD" + the picture's suffix).
     std::string routine(std::size_t index) const;
 };

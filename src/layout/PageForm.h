@@ -62,6 +62,10 @@ public:
     // Result pages 1 to 7 refuse a parameter study with a message. A failing printer step asks under
     // "Drucken von Seite n": OK goes on, Cancel aborts the job and returns without the screen redraw.
     void DRUCKEN();
+    // The same on `printer` (a print command's document of several pages) in place of the host's target.
+    void DRUCKEN(drawing::PrintTarget& printer);
+    // Whether DRUCKEN refuses: result pages 1 to 7 of a parameter study.
+    bool refusesToPrint() const { return m_definition.refusesStudies && (m_BVERF == 1 || m_BVERF == 2); }
     // The press of mouse button `Button` (1 left, 2 right, 4 middle) on picture `index`: the right button
     // opens the picture's settings dialog where it has one.
     void picBILD_MouseDown(std::size_t index, std::int16_t Button);

@@ -9,14 +9,17 @@
 namespace layout {
 
 void PageForm::DRUCKEN() {
+    DRUCKEN(m_host.printTarget());
+}
+
+void PageForm::DRUCKEN(drawing::PrintTarget& printer) {
     const std::string sheet = std::to_string(m_KOPFFUSS ? m_KOPFFUSS->SEITE() : 1);
     const std::string title = "Drucken von Seite " + sheet;
-    if (m_definition.refusesStudies && (m_BVERF == 1 || m_BVERF == 2)) {
+    if (refusesToPrint()) {
         m_host.dialogs().messageBox("Seite " + sheet + " kann nur bei Einzelproblem gedruckt werden!",
                                     platform::MsgButtons::Ok, platform::MsgIcon::Exclamation, title);
         return;
     }
-    drawing::PrintTarget& printer = m_host.printTarget();
     // DRUCKEN's own steps: OK in a failure's box goes on, Cancel aborts the job and leaves.
     StepRunner step(m_host.dialogs(), title);
     const auto run = [&](const std::function<vb::Status()>& action) {

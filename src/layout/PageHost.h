@@ -64,7 +64,8 @@ public:
     virtual platform::ProgressSink& progress() = 0;
     // The surface a picture or header drawn on the printer uses outside a print job (discarded).
     virtual drawing::Canvas& printer() = 0;
-    // The printer as DRUCKEN prints on it: one job per page.
+    // The printer as DRUCKEN prints on it: one job per page (the print command joins the pages it prints
+    // into one document on it).
     virtual drawing::PrintTarget& printTarget() = 0;
     // Shows a picture's settings dialog (frmKONTEXT11, ...) modally, owned by the main window; returns when
     // it has closed. An unknown name shows nothing.

@@ -105,6 +105,14 @@ std::string PageRegistry::nextPage(const PageForm& page) {
     return {};
 }
 
+std::string PageRegistry::firstPageWithResults() const {
+    const PageForm* first = find("mdiSEITE1");
+    if (first != nullptr && first->BVERF() != 0 && find("mdiSEITE8") != nullptr) {
+        return "mdiSEITE8";
+    }
+    return "mdiSEITE1";
+}
+
 vb::Status PageRegistry::loadResultChain() {
     // The original nested each load in the one before; here the chain is driven in a loop with the same
     // order, progress and BONEU lifetimes: every page's copy stays True until the rest of the chain has

@@ -42,6 +42,9 @@ public:
     // 9 for BVERF 2. A failing load stops the chain there and is returned once. Afterwards, in either case,
     // no page holds a BONEU copy of True.
     vb::Status loadResultChain();
+    // The first loaded result page that shows the data set's results: result page 1 for a single problem,
+    // the coefficient grid (page 8) for a parameter study, whose pages 1 to 7 stay empty.
+    std::string firstPageWithResults() const;
 
 private:
     struct Entry {

@@ -3,6 +3,8 @@
 #include "layout/ForcePolygonLegend.h"
 #include "layout/ForcePolygonPicture.h"
 
+#include "drawing/Canvas.h"
+
 namespace layout {
 
 namespace {
@@ -21,10 +23,16 @@ std::string ResultPage2Content::title(const PageForm& page, std::size_t index) c
 }
 
 void ResultPage2Content::draw(PageForm& page, std::size_t index, PictureObject& object, StepRunner& steps) {
+    const bool paper = object.surface != nullptr && object.surface->isPaper();
     if (index == kForcePolygon) {
-        ForcePolygonPicture(page, object, steps).draw();
+        ForcePolygonPicture picture(page, object, steps);
+        picture.draw();
+        m_printedScale.reset();
+        if (paper && picture.drawnScale() > 0) {
+            m_printedScale = picture.drawnScale();
+        }
     } else if (index == kLegend) {
-        ForcePolygonLegend(page, object, steps).draw();
+        ForcePolygonLegend(page, object, steps).draw(paper ? m_printedScale : std::nullopt);
     }
 }
 

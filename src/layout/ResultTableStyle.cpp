@@ -4,13 +4,14 @@
 #include "vb/VbMath.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace layout {
 
 namespace {
-// The row height and spacing applyTo sets.
-constexpr double kRowHeight = 3.5;
+// The row spacing applyTo sets, and the gap between a frame and the one drawn 0.5 mm around it.
 constexpr double kRowSpacing = 1;
+constexpr double kFrameGap = 0.5;
 } // namespace
 
 void ResultTableStyle::applyTo(clsTABELLE& table) const {
@@ -19,28 +20,27 @@ void ResultTableStyle::applyTo(clsTABELLE& table) const {
     table.ERZ(ERZ);
     columns.applyWidthsAndLines(table);
     table.EZA(kRowSpacing);
-    table.EZH(kRowHeight);
+    table.EZH(rowHeight);
     columns.applyAlignmentsAndFormats(table);
     table.LINIENEINSTELLUNGEN(0, 0, 0);
     table.SCHRIFTEINSTELLUNGEN("", 0, false, false, false, 0);
 }
 
-int ResultTableStyle::bodyRowsFitting(double areaHeight) const {
-    return clsTABELLE::bodyRowsFitting(areaHeight, columns.header().rows(), ERO, ERU, ERZ, kRowHeight,
-                                       kRowSpacing);
+double ResultTableStyle::printedExtent(std::size_t rows) const {
+    const double pitch = rowHeight * kRowSpacing;
+    // A block of n rows is framed 2 ERZ + (n - 1) pitches + one row high (as clsTABELLE draws it).
+    const auto block = [&](double n) { return 2 * ERZ + (n - 1) * pitch + rowHeight; };
+    const double header = block(static_cast<double>(std::max<std::size_t>(columns.header().rows(), 1)));
+    return ERO + header + kFrameGap + block(static_cast<double>(rows)) + kFrameGap + ERU;
 }
 
-std::size_t ResultTableStyle::sheetsFor(std::size_t rows, double areaHeight) const {
-    const auto perSheet = static_cast<std::size_t>(std::max(1, bodyRowsFitting(areaHeight)));
-    return std::max<std::size_t>(1, (rows + perSheet - 1) / perSheet);
-}
-
-void ResultTableStyle::selectPrintedRows(clsTABELLE& table, std::size_t sheet, double areaHeight) const {
-    if (table.EOBJEKT() == nullptr || !table.EOBJEKT()->isPaper()) {
-        return;
+std::size_t ResultTableStyle::printedRowsIn(double room) const {
+    const double pitch = rowHeight * kRowSpacing;
+    const double one = printedExtent(1);
+    if (pitch <= 0 || room + 1e-9 < one) {
+        return 0;
     }
-    const int perSheet = std::max(1, bodyRowsFitting(areaHeight));
-    table.printRows(static_cast<int>(sheet) * perSheet, perSheet);
+    return 1 + static_cast<std::size_t>(std::floor((room - one) / pitch + 1e-9));
 }
 
 CellValue cellOf(const data::Variant& value) {

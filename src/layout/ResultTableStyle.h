@@ -14,22 +14,21 @@ namespace layout {
 
 // The settings the tabular result pages give each of their table objects: the spaces above, below and
 // around the rows, the columns (widths, lines after them, alignments, formats), no merged header cells,
-// rows 3.5 mm high, the thinnest black pen and the table's default font.
+// rows 3.5 mm high (unless a page gives another height), the thinnest black pen and the table's default font.
 struct ResultTableStyle {
     double ERO = 7;
     double ERU = 2;
     double ERZ = 1.5;
     TableColumns columns;
+    double rowHeight = 3.5;
 
     // Sets every value on `table` in the table class's calling order.
     void applyTo(clsTABELLE& table) const;
-    // The body rows that fit on a picture `areaHeight` mm high below the columns' header.
-    int bodyRowsFitting(double areaHeight) const;
-    // The sheets a body of `rows` rows prints on, each holding the rows that fit on the picture.
-    std::size_t sheetsFor(std::size_t rows, double areaHeight) const;
-    // On paper: gives `table` the share of the body that prints on sheet `sheet` of a picture `areaHeight`
-    // mm high. On the screen it does nothing.
-    void selectPrintedRows(clsTABELLE& table, std::size_t sheet, double areaHeight) const;
+    // On paper: the height the table takes with `rows` body rows, from its top (the room for its title)
+    // through the header and the body with their frames down to ERU below them.
+    double printedExtent(std::size_t rows) const;
+    // The body rows whose table fits `room` mm on paper (printedExtent); 0 when not even one does.
+    std::size_t printedRowsIn(double room) const;
 };
 
 // A value read with DTVV as a table cell: numbers keep their type, texts stay texts, and a missing row or an

@@ -3,6 +3,8 @@
 #include "drawing/Color.h"
 #include "layout/PageForm.h"
 #include "layout/SlipLineFieldPicture.h"
+#include "layout/SpacedPoints.h"
+#include "layout/StepRunner.h"
 #include "vb/VbMath.h"
 
 #include <cmath>
@@ -97,6 +99,15 @@ vb::Status SlipLineFieldPicture::stressDiagram(int L) {
     if (points.empty()) {
         return {};
     }
+    // Arrows at every point of a densely divided line (the fan's outer arc) would merge into a band: the
+    // arrows keep apart, the outline runs through every point's stress.
+    std::vector<double> x;
+    std::vector<double> z;
+    for (const auto& p : points) {
+        x.push_back(p.X);
+        z.push_back(p.Z);
+    }
+    const std::vector<std::size_t> arrows = SpacedPoints::spaced(devicePoints(x, z), kLeastSpacing);
     for (int j = 0; j <= 1; ++j) {
         const int f = SEITENFAKTOR(j, L);
         if (f == 0) {
@@ -105,13 +116,16 @@ vb::Status SlipLineFieldPicture::stressDiagram(int L) {
         std::vector<double> xTails;
         std::vector<double> zTails;
         for (const auto& p : points) {
-            const double xTail = vb::toSingle(p.X + f * static_cast<double>(p.PX) / m_MSP);
-            const double zTail = vb::toSingle(p.Z + f * static_cast<double>(p.PZ) / m_MSP);
-            if (auto s = arrow(xTail, zTail, p.X, p.Z); !s) {
+            xTails.push_back(vb::toSingle(p.X + f * static_cast<double>(p.PX) / m_MSP));
+            zTails.push_back(vb::toSingle(p.Z + f * static_cast<double>(p.PZ) / m_MSP));
+            if (auto s = StepRunner::finite({xTails.back(), zTails.back()}); !s) {
                 return s;
             }
-            xTails.push_back(xTail);
-            zTails.push_back(zTail);
+        }
+        for (const std::size_t i : arrows) {
+            if (auto s = arrow(xTails[i], zTails[i], points[i].X, points[i].Z); !s) {
+                return s;
+            }
         }
         m_GRAFIK.POLYGON(xTails, zTails, 4, 7, 0, "", 10, 0, false);
     }

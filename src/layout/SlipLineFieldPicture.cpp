@@ -6,10 +6,12 @@
 #include "layout/DrawingObjectRow.h"
 #include "layout/MetreAxes.h"
 #include "layout/PageForm.h"
+#include "layout/SpacedPoints.h"
 #include "vb/VbMath.h"
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace layout {
 
@@ -201,22 +203,49 @@ vb::Status SlipLineFieldPicture::netLines() {
     if (!lines) {
         return lines.error();
     }
+    std::vector<std::vector<double>> xs;
+    std::vector<std::vector<double>> zs;
     for (int line = first; line <= last; ++line) {
         const auto it = (*lines).find(line);
         if (it == (*lines).end() || it->second.X.empty()) {
             continue;
         }
-        const std::vector<data::Variant>& xs = it->second.X;
-        const std::vector<data::Variant>& zs = it->second.Z;
-        std::vector<double> x(xs.size());
-        std::vector<double> z(xs.size());
-        for (std::size_t i = 0; i < xs.size(); ++i) {
-            x[i] = vb::toSingle(xs[i].number());
-            z[i] = i < zs.size() ? vb::toSingle(zs[i].number()) : 0.0;
+        const std::vector<data::Variant>& lineX = it->second.X;
+        const std::vector<data::Variant>& lineZ = it->second.Z;
+        std::vector<double>& x = xs.emplace_back(lineX.size());
+        std::vector<double>& z = zs.emplace_back(lineX.size());
+        for (std::size_t i = 0; i < lineX.size(); ++i) {
+            x[i] = vb::toSingle(lineX[i].number());
+            z[i] = i < lineZ.size() ? vb::toSingle(lineZ[i].number()) : 0.0;
         }
-        m_GRAFIK.POLYGON(x, z, 0, 0, 0, "", 0, 0, false);
+    }
+    // A fan's rays, hundreds over a quarter circle, would cover its net in black: the picture draws those
+    // that keep apart (the point tables keep every ray).
+    std::vector<std::vector<DevicePoint>> device(xs.size());
+    for (std::size_t k = 0; k < xs.size(); ++k) {
+        device[k] = devicePoints(xs[k], zs[k]);
+    }
+    const std::vector<bool> shown = SpacedPoints::fanRaysShown(device, kLeastSpacing);
+    for (std::size_t k = 0; k < xs.size(); ++k) {
+        if (shown[k]) {
+            m_GRAFIK.POLYGON(xs[k], zs[k], 0, 0, 0, "", 0, 0, false);
+        }
     }
     return {};
+}
+
+std::vector<DevicePoint> SlipLineFieldPicture::devicePoints(const std::vector<double>& x,
+                                                            const std::vector<double>& z) const {
+    // Distances only: the frame's scales, whatever its origin and directions. Without a scale every point
+    // is the same one, and nothing is left out.
+    const drawing::clsGRAFIK::Frame& f = m_GRAFIK.frame();
+    const double mx = f.MX > 0 ? f.MX : std::numeric_limits<double>::infinity();
+    const double my = f.MY > 0 ? f.MY : std::numeric_limits<double>::infinity();
+    std::vector<DevicePoint> points;
+    for (std::size_t i = 0; i < x.size() && i < z.size(); ++i) {
+        points.push_back({x[i] / mx, z[i] / my});
+    }
+    return points;
 }
 
 vb::Expected<std::map<double, SlipLineFieldPicture::NetLine>>

@@ -4,6 +4,7 @@
 #include "data/Variant.h"
 #include "drawing/clsGRAFIK.h"
 #include "layout/KeyedRows.h"
+#include "layout/SpacedPoints.h"
 #include "layout/StepRunner.h"
 #include "vb/Expected.h"
 #include "vb/Status.h"
@@ -29,7 +30,8 @@ class PageForm;
 // The slip-line field picture of result page 1 (BILD11), drawn through the picture's drawing object after
 // the page framework has bound it to the screen or the printer: row 11 of G0 (defaults and fitted scales on
 // the first draw after a calculation, or when the row is missing), title and axis arrows, the point net
-// (BOA9), the region boundary lines (BOA11), the stress diagrams (BOA1 to BOA4), the resultants (BOA5 to
+// (BOA9; of a fan's rays those kLeastSpacing apart), the region boundary lines (BOA11), the stress diagrams
+// (BOA1 to BOA4; the arrows kLeastSpacing apart, the outline through every point), the resultants (BOA5 to
 // BOA8) and the zone weights (BOA10). An element is drawn only when its switch is exactly 1, and only when
 // its scale (MSP for stresses, MK for forces) is a finite number other than 0. Each element is one step of
 // the picture's error convention. Nothing but row 11 is written.
@@ -38,6 +40,10 @@ class PageForm;
 // SlipLineFieldForces.cpp (stress diagrams, resultants, weights).
 class SlipLineFieldPicture {
 public:
+    // The closest two rays of a fan (at their far ends) or two arrows of a stress diagram are drawn, mm:
+    // closer ones merge into a solid area that hides the net.
+    static constexpr double kLeastSpacing = 3.0;
+
     SlipLineFieldPicture(PageForm& page, drawing::clsGRAFIK& GRAFIK, StepRunner& steps);
 
     void draw();
@@ -83,6 +89,8 @@ private:
     // The points of line L from its smallest to its largest I2, each read by I2 alone; empty when the line
     // has no rows. The columns of A6 are read once per draw, every line's points from them.
     vb::Status linePoints(int L, std::vector<LinePoint>& points);
+    // The points in device mm for distances between them (the frame's scales, not its origin).
+    std::vector<DevicePoint> devicePoints(const std::vector<double>& x, const std::vector<double>& z) const;
     // An arrow from the tail to the head, head at the second point.
     vb::Status arrow(double xTail, double zTail, double xHead, double zHead);
     bool switchOn(int n) const { return m_BOA.at(static_cast<std::size_t>(n)) == 1; }

@@ -16,7 +16,8 @@ namespace {
 
 // The three boxes: label, "=", value and (but for the fan box) unit, without lines or headers. The widths
 // hold the longest label ("bei Glob.Pkt.Nr.") and a value of seven digits before the decimal sign with its
-// sign and three decimals, each clear of the "=" between them.
+// sign and three decimals, each clear of the "=" between them. Rows high enough that a label's raised or
+// lowered characters keep clear of the neighbouring rows.
 ResultTableStyle boxStyle(std::size_t columns) {
     TableColumns c;
     if (columns == 3) {
@@ -28,19 +29,17 @@ ResultTableStyle boxStyle(std::size_t columns) {
     }
     c.lines.assign(columns, 0);
     c.formats.assign(columns, "");
-    return {7, 7, 1.5, c};
+    return {7, 7, 1.5, c, 4.0};
 }
 
-// The coupling table: the coupling-point columns with x and z to two decimals.
+// The coupling table: the coupling-point columns with x and z to two decimals, in rows high enough that the
+// header's lowered characters keep clear of its unit row.
 ResultTableStyle couplingStyle() {
     TableColumns c = TableColumns::couplingPoints();
     c.formats[2] = "0.00";
     c.formats[3] = "0.00";
-    return {7, 2, 1.5, c};
+    return {7, 2, 1.5, c, 3.7};
 }
-
-constexpr double kBoxRowHeight = 4.0;
-constexpr double kCouplingRowHeight = 3.7;
 
 // One row of a box: label, "=", value text, unit.
 void boxRow(TableBlock& rows, std::size_t r, std::string label, std::string value, std::string unit) {
@@ -52,7 +51,8 @@ void boxRow(TableBlock& rows, std::size_t r, std::string label, std::string valu
     }
 }
 
-// The resultant box's labels per problem type 1 (active), 2 (passive) and 3 (bearing capacity).
+// The resultant box's labels per problem type 1 (active), 2 (passive) and 3 (bearing capacity); the length
+// row's label follows at run time (lengthLabel).
 const std::array<std::array<const char*, 8>, 3> kResultantLabels = {{
     {"E{t,1}a", "K{t,1}a{gt,1}g", "K{t,1}a{t,1}v", "K{t,1}c(A/C)", "K{t,1}c(AF)", "K{t,1}c({h,1}2P)",
      "max {g,2}Dc", "bei Glob.Pkt.Nr"},
@@ -61,6 +61,15 @@ const std::array<std::array<const char*, 8>, 3> kResultantLabels = {{
     {"Q{t,1}g", "N{gt,1}g", "K{t,1}q", "N{t,1}c(A/C)", "N{t,1}c(AF)", "N{t,1}c({h,1}2P)", "max {g,2}Dc",
      "bei Glob.Pkt.Nr."},
 }};
+
+// The length the force E covers: HB ("über h" on a wall, "über b" under a footing), or the length the net
+// reached along boundary 2 where that is less ("nur bis").
+const char* lengthLabel(std::int16_t PTYP, bool reached) {
+    if (!reached) {
+        return "nur bis";
+    }
+    return PTYP == 3 ? "über b" : "über h";
+}
 
 } // namespace
 
@@ -82,8 +91,13 @@ void SubstructureSummaryContent::draw(PageForm& page, std::size_t index, Picture
     if (index == 0) {
         const ResultTableStyle style = couplingStyle();
         style.applyTo(table);
-        // The header's lowered characters keep clear of its unit row.
-        table.EZH(kCouplingRowHeight);
+        if (table.EOBJEKT()->isPaper()) {
+            const auto share = printedFlow(page).on(0, object.sheet);
+            if (!share) {
+                return;
+            }
+            PrintedTableFlow::apply(table, *share);
+        }
         TableBlock header = style.columns.header();
         TableBlock body = couplingRows(page, steps);
         steps([&] { return table.TABELLE(header, 0); });
@@ -96,8 +110,6 @@ void SubstructureSummaryContent::draw(PageForm& page, std::size_t index, Picture
         return;
     }
     boxStyle(index == 3 ? 3 : 4).applyTo(table);
-    // Rows high enough that a label's raised or lowered characters keep clear of the neighbouring rows.
-    table.EZH(kBoxRowHeight);
     TableBlock body = rows(page, index, steps);
     // The resultant box draws its title after its rows, the other two before them.
     const char* caption = index == 1   ? "Für den singulären Punkt:"
@@ -141,6 +153,27 @@ vb::Status SubstructureSummaryContent::surchargeNote(PageForm& page, clsTABELLE&
     return {};
 }
 
+std::size_t SubstructureSummaryContent::couplingPoints(PageForm& page) {
+    const std::int32_t nst = page.NST();
+    const KeyRange range = KeyRange::of(
+        *page.table("A4"), {"BEREICH", data::Variant(std::int16_t{2}), "NST", data::Variant(nst), "I"}, nst);
+    return range.count == 0 ? 0 : static_cast<std::size_t>(range.last - range.first) + 1;
+}
+
+PrintedTableFlow SubstructureSummaryContent::printedFlow(PageForm& page) {
+    // The boxes stand right of the coupling table: it has the column to itself.
+    const PageDefinition& d = page.definition();
+    const std::size_t points = couplingPoints(page);
+    return PrintedTableFlow({{couplingStyle(), d.printedTop(0), points + 1, points}}, d.printedBottom());
+}
+
+std::size_t SubstructureSummaryContent::printedSheets(PageForm& page, std::size_t index) {
+    if (page.BVERF() != 0 || index != 0 || page.table("A4") == nullptr) {
+        return 1;
+    }
+    return printedFlow(page).sheets();
+}
+
 TableBlock SubstructureSummaryContent::rows(PageForm& page, std::size_t index, StepRunner& steps) const {
     switch (index) {
     case 0:
@@ -163,7 +196,7 @@ TableBlock SubstructureSummaryContent::couplingRows(PageForm& page, StepRunner& 
     const KeyRange range =
         KeyRange::of(a4, {"BEREICH", data::Variant(std::int16_t{2}), "NST", data::Variant(nst), "I"}, nst);
     // A substructure without a next one (the last) has no coupling points: only the blank closing row.
-    const std::size_t points = range.count == 0 ? 0 : static_cast<std::size_t>(range.last - range.first) + 1;
+    const std::size_t points = couplingPoints(page);
     TableBlock rows(6, points + 1);
     static const std::array<const char*, 4> pointColumns = {"X", "Z", "CHI", "SIM"};
     for (std::size_t r = 0; r < points && !steps.left(); ++r) {
@@ -220,22 +253,50 @@ TableBlock SubstructureSummaryContent::resultantRows(PageForm& page, StepRunner&
     }
     std::int32_t Y = 0;
     std::int16_t PTYP = 0;
+    double HB = 0;
     steps([&]() -> vb::Status { return statusOf(a5.DTVL("Y", Y)); });
     steps([&]() -> vb::Status { return statusOf(page.table("E2")->DTVI("PTYP", PTYP)); });
+    steps([&]() -> vb::Status { return statusOf(page.table("E2")->DTVD("HB", HB)); });
+    const double reach = boundary2Reach(page, PTYP, steps);
     const char sign = page.factory().decimalSign();
     const bool known = PTYP >= 1 && PTYP <= 3;
-    TableBlock rows(4, 8);
-    for (std::size_t r = 0; r < 8; ++r) {
-        const std::string label = known ? kResultantLabels[static_cast<std::size_t>(PTYP - 1)][r] : "";
-        if (r == 7) {
+    TableBlock rows(4, 9);
+    for (std::size_t k = 0; k < 8; ++k) {
+        // The length row follows E.
+        const std::size_t r = k == 0 ? 0 : k + 1;
+        const std::string label = known ? kResultantLabels[static_cast<std::size_t>(PTYP - 1)][k] : "";
+        if (k == 7) {
             boxRow(rows, r, label, vb::CStr(Y), "");
         } else {
-            const char* unit = r == 0 ? "[kN]" : (r == 6 ? "[°]" : "[1]");
-            const std::string value = missing[r] ? kNotComputed : roundedText(v[r], r == 6 ? 2 : 3, sign);
+            const char* unit = k == 0 ? "[kN/m]" : (k == 6 ? "[°]" : "[1]");
+            const std::string value = missing[k] ? kNotComputed : roundedText(v[k], k == 6 ? 2 : 3, sign);
             boxRow(rows, r, label, value, unit);
         }
     }
+    const bool reached = reach >= HB;
+    boxRow(rows, 1, known ? lengthLabel(PTYP, reached) : "", roundedText(reached ? HB : reach, 3, sign),
+           "[m]");
     return rows;
+}
+
+// How far the net reached along boundary 2: the depth of its last boundary-2 point on a wall, its distance
+// from the edge under a footing. The boundary-2 points are the rows of A3, written from the corner outwards.
+double SubstructureSummaryContent::boundary2Reach(PageForm& page, std::int16_t PTYP,
+                                                  StepRunner& steps) const {
+    data::clsDATEN* a3 = page.table("A3");
+    if (a3 == nullptr) {
+        return 0;
+    }
+    const KeyRange range = KeyRange::of(*a3, {"J"}, 0);
+    if (range.count == 0) {
+        return 0;
+    }
+    double value = 0;
+    steps([&]() -> vb::Status {
+        return statusOf(
+            page.table("A2")->DTVD(PTYP == 3 ? "X" : "Z", value, {"J", data::Variant(range.last)}));
+    });
+    return PTYP == 3 ? -value : value;
 }
 
 TableBlock SubstructureSummaryContent::fanRows(PageForm& page, StepRunner& steps) const {

@@ -1,30 +1,40 @@
 #pragma once
 
 #include "layout/PageContent.h"
+#include "layout/PrintedTableFlow.h"
+
+#include <cstdint>
 
 namespace layout {
 
 // Result page 7: picture 0 the coupling points from the substructure shown to the next one (read at every
 // draw, so a new substructure from NST7 shows at the next draw), picture 1 the singular point, picture 2
-// the resultant and the coefficients labelled by the problem type, picture 3 the central fan's geometry.
-// The singular-point and fan boxes stay blank when the net has a discontinuity in place of the fan; the
-// three boxes do not depend on the substructure. On a page of a parameter study (BVERF 1 or 2) the load
-// sets no substructure, and every picture stays blank.
+// the resultant per metre with the length it covers and the coefficients labelled by the problem type,
+// picture 3 the central fan's geometry. The singular-point and fan boxes stay blank when the net has a
+// discontinuity in place of the fan; the three boxes do not depend on the substructure. On a page of a
+// parameter study (BVERF 1 or 2) the load sets no substructure, and every picture stays blank. On paper the
+// coupling table prints every row, on as many sheets as they need (PrintedTableFlow); the three boxes print
+// on the first sheet.
 class SubstructureSummaryContent : public PageContent {
 public:
     std::string title(const PageForm& page, std::size_t index) const override;
     void draw(PageForm& page, std::size_t index, PictureObject& object, StepRunner& steps) override;
+    std::size_t printedSheets(PageForm& page, std::size_t index) override;
 
     // The body of picture `index` as read now: the coupling rows (one per coupling point, then a blank
     // closing row), or a box's label, "=", value and unit rows.
     TableBlock rows(PageForm& page, std::size_t index, StepRunner& steps) const;
 
 private:
+    // The coupling points from the substructure shown to the next one.
+    static std::size_t couplingPoints(PageForm& page);
+    static PrintedTableFlow printedFlow(PageForm& page);
     TableBlock couplingRows(PageForm& page, StepRunner& steps) const;
     TableBlock singularPointRows(PageForm& page, StepRunner& steps) const;
     TableBlock resultantRows(PageForm& page, StepRunner& steps) const;
     vb::Status surchargeNote(PageForm& page, clsTABELLE& table) const;
     TableBlock fanRows(PageForm& page, StepRunner& steps) const;
+    double boundary2Reach(PageForm& page, std::int16_t PTYP, StepRunner& steps) const;
 };
 
 } // namespace layout

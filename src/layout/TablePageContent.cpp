@@ -20,11 +20,17 @@ ResultTableStyle TablePageContent::style() const {
     return {7.0, 2.0, 1.5, m_settings.columns};
 }
 
+PrintedTableFlow TablePageContent::printedFlow(const PageForm& page) const {
+    const PageDefinition& d = page.definition();
+    return PrintedTableFlow({{style(), d.printedTop(0), m_rows.rows(), PrintedTableFlow::dataRows(m_rows)}},
+                            d.printedBottom());
+}
+
 std::size_t TablePageContent::printedSheets(PageForm& page, std::size_t index) {
     if (page.BVERF() != 0 || index >= page.definition().pictures.size()) {
         return 1;
     }
-    return style().sheetsFor(m_rows.rows(), page.definition().pictures[index].height);
+    return printedFlow(page).sheets();
 }
 
 vb::Status TablePageContent::readRows(PageForm& page) {
@@ -59,9 +65,14 @@ void TablePageContent::draw(PageForm& page, std::size_t, PictureObject& object, 
         return;
     }
     clsTABELLE& t = *object.TABELLE;
-    const ResultTableStyle tableStyle = style();
-    tableStyle.applyTo(t);
-    tableStyle.selectPrintedRows(t, object.sheet, object.height);
+    style().applyTo(t);
+    if (t.EOBJEKT()->isPaper()) {
+        const auto share = printedFlow(page).on(0, object.sheet);
+        if (!share) {
+            return;
+        }
+        PrintedTableFlow::apply(t, *share);
+    }
     if (m_settings.headerAtDraw) {
         m_header = m_settings.columns.header();
     }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "layout/PageContent.h"
+#include "layout/PrintedTableFlow.h"
 #include "layout/ResultTableStyle.h"
 #include "layout/TableBlock.h"
 #include "layout/TableColumns.h"
@@ -16,7 +17,7 @@ namespace layout {
 // of E5) and again when NSTn sets another substructure, and draws the table from the arrays alone with the
 // title "<prefix><NST>.Unterstruktur von <count><suffix>". A parameter study has no arrays: its draw leaves
 // the cleared picture blank. On paper the table continues over as many sheets as its rows need, each sheet
-// holding the rows that fit on the picture, below the title and the column heads.
+// holding the rows that fit down to its footer, below the title and the column heads (PrintedTableFlow).
 class TablePageContent : public PageContent {
 public:
     struct Settings {
@@ -32,7 +33,7 @@ public:
 
     std::string title(const PageForm& page, std::size_t index) const override;
     void draw(PageForm& page, std::size_t index, PictureObject& object, StepRunner& steps) override;
-    // Every row prints: as many sheets as the rows need at the rows the picture holds.
+    // Every row prints: as many sheets as the rows need.
     std::size_t printedSheets(PageForm& page, std::size_t index) override;
     vb::Status readRows(PageForm& page) override;
     vb::Status substructureChanged(PageForm& page) override;
@@ -50,6 +51,7 @@ protected:
 
 private:
     vb::Status rebuild(PageForm& page);
+    PrintedTableFlow printedFlow(const PageForm& page) const;
     ResultTableStyle style() const;
 
     Settings m_settings;

@@ -281,6 +281,7 @@ int clsTABELLE::bodyRowsFitting(double areaHeight, std::size_t headerRows, doubl
 vb::Status clsTABELLE::bodyBlock(const TableBlock& X, std::size_t columns) {
     const int n = static_cast<int>(X.rows());
     chooseBodyRows(n);
+    placeDecimalSigns(X, columns, std::max(m_EEZ, 0), std::min(m_ELZ, n - 1));
     const double blockTop = top() + m_HH + 0.5;
     frame(blockTop, m_HB, columns, false, 0);
     for (int r = std::max(m_EEZ, 0); r <= m_ELZ && r < n; ++r) {
@@ -314,6 +315,7 @@ void clsTABELLE::statisticsBlock(TableBlock& X, std::size_t columns) {
             }
         }
     }
+    placeDecimalSigns(X, columns, 0, static_cast<int>(n) - 1);
     for (std::size_t r = 0; r < n; ++r) {
         const double y = top() + m_HH + m_HB + m_ERZ + m_EZH + static_cast<double>(r) * pitch();
         double x = left();
@@ -396,17 +398,59 @@ void clsTABELLE::bodyCell(std::size_t column, const CellValue& v, double x, doub
             TEXT(x + w - 1.5, y - 1, s, 2, 1);
             break;
         }
-        // The decimal sign of the text is the run's (Format writes it); the picture always marks it ".".
-        const std::size_t k = vb::InStr(1, s, std::string(1, m_decimalSign));
-        const double w1 = k == 0 ? 0.0 : m_surface->textWidth(vb::Left(s, k));
-        const double q = static_cast<double>(vb::InStr(1, picture, "."));
-        const double len = static_cast<double>(patternLength);
-        const double d = (w / 2 - 1.5) * (len / 2 - q) / len;
-        TEXT(x + w / 2 - w1 - d, y - 1, s, 0, 1);
+        const double w1 = widthThroughDecimalSign(s);
+        const double point = column < m_signEnd.size() && m_signEnd[column] ? *m_signEnd[column]
+                                                                            : signEndOfPicture(picture, w);
+        TEXT(x + point - w1, y - 1, s, 0, 1);
         break;
     }
     default:
         break;
+    }
+}
+
+double clsTABELLE::widthThroughDecimalSign(const std::string& s) const {
+    // The decimal sign of the text is the run's (Format writes it); the picture always marks it ".".
+    const std::size_t k = vb::InStr(1, s, std::string(1, m_decimalSign));
+    return k == 0 ? 0.0 : m_surface->textWidth(vb::Left(s, k));
+}
+
+double clsTABELLE::signEndOfPicture(const std::string& picture, double w) {
+    const double q = static_cast<double>(vb::InStr(1, picture, "."));
+    const double len = static_cast<double>(vb::Len(picture));
+    return w / 2 - (w / 2 - 1.5) * (len / 2 - q) / len;
+}
+
+void clsTABELLE::placeDecimalSigns(const TableBlock& X, std::size_t columns, int first, int last) {
+    m_signEnd.assign(columns, std::nullopt);
+    double x = 0;
+    for (std::size_t i = 0; i < columns; ++i) {
+        const double w = (*m_ELSB)[i];
+        const std::string& picture = i < m_ELFORMAT.size() ? m_ELFORMAT[i] : std::string();
+        const bool aligned = i < m_ELA.size() && m_ELA[i] == 3 && vb::Len(picture) > 0 && picture != "SYMBOL";
+        // A double rule before the column stands 0.5 mm inside it.
+        const double leftRule = i > 0 && i - 1 < m_ELGIT.size() && m_ELGIT[i - 1] == 2 ? 0.5 : 0.0;
+        x += w;
+        if (!aligned) {
+            continue;
+        }
+        double before = 0;
+        double after = 0;
+        for (int r = std::max(first, 0); r <= last && r < static_cast<int>(X.rows()); ++r) {
+            const std::string s = X(i, static_cast<std::size_t>(r)).format(picture, m_decimalSign);
+            if (s.empty()) {
+                continue;
+            }
+            const double w1 = widthThroughDecimalSign(s);
+            before = std::max(before, w1);
+            after = std::max(after, m_surface->textWidth(s) - w1);
+        }
+        // As near the picture's place as the widest texts on either side of the sign let the column keep
+        // clear of its rules; a column too narrow for them centres them.
+        const double lowest = leftRule + kDecimalPadding + before;
+        const double highest = w - kDecimalPadding - after;
+        const double wanted = signEndOfPicture(picture, w);
+        m_signEnd[i] = lowest <= highest ? std::clamp(wanted, lowest, highest) : (lowest + highest) / 2;
     }
 }
 

@@ -125,6 +125,13 @@ private:
     vb::Status bodyBlock(const TableBlock& X, std::size_t columns);
     void statisticsBlock(TableBlock& X, std::size_t columns);
     void bodyCell(std::size_t column, const CellValue& v, double x, double y, bool symbols);
+    // The end of the decimal sign in each decimal-aligned column of block X (mm from the cell's left edge):
+    // the picture's place, moved as little as the widest texts of rows `first` to `last` (those drawn) on
+    // either side of the sign need to keep kDecimalPadding clear of the rules.
+    void placeDecimalSigns(const TableBlock& X, std::size_t columns, int first, int last);
+    double widthThroughDecimalSign(const std::string& s) const;
+    // The place the picture gives the decimal sign's end in a cell w mm wide.
+    static double signEndOfPicture(const std::string& picture, double w);
     void chooseBodyRows(int n);
     vb::Status computeStatistics(const TableBlock& X, std::size_t columns);
     double blockHeight(double rows) const { return 2 * m_ERZ + (rows - 1) * pitch() + m_EZH; }
@@ -167,6 +174,10 @@ private:
         std::vector<CellValue> mean, deviation, variation;
     };
     std::optional<Statistics> m_statistics;
+    // Per column of the block being drawn: where its decimal signs end (none: not decimal-aligned).
+    std::vector<std::optional<double>> m_signEnd;
+    // The room a decimal-aligned number keeps from a rule, mm.
+    static constexpr double kDecimalPadding = 1.0;
 };
 
 } // namespace layout

@@ -10,7 +10,7 @@
 
 namespace data {
 class CheckControl;
-class DataContext;
+struct DataContext;
 class clsDATEN;
 } // namespace data
 

@@ -91,36 +91,52 @@ bool QtPageWindow::eventFilter(QObject* watched, QEvent* event) {
         // the next press is a new one even where it reuses the address of the last.
         m_lastKey = nullptr;
     }
+    // Every handler below may unload the page, and with it this object (Esc closes every page, Alt+Q the
+    // run, a modal settings dialog lets the run end meanwhile): each runs from a copy and nothing of this
+    // object is touched once the object is gone.
+    const QPointer<QtPageWindow> alive(this);
     if (event->type() == QEvent::KeyPress && watched != m_window.data() && m_onKey && event != m_lastKey) {
         m_lastKey = event;
         // Key preview: the page's handler runs before the control that has the focus; the key then goes on.
         const auto* key = static_cast<QKeyEvent*>(event);
+        const auto onKey = m_onKey;
         m_inKeyHandler = true;
-        m_onKey(key->key(), key->modifiers());
+        onKey(key->key(), key->modifiers());
+        if (!alive) {
+            return false;
+        }
         m_inKeyHandler = false;
     }
     if (event->type() == QEvent::MouseButtonPress && m_onMouse) {
-        for (std::size_t i = 0; i < m_pictures.size(); ++i) {
+        const auto onMouse = m_onMouse;
+        for (std::size_t i = 0; alive && i < m_pictures.size(); ++i) {
             if (watched == m_pictures[i].data()) {
                 const auto button = static_cast<QMouseEvent*>(event)->button();
                 const int code = button == Qt::LeftButton     ? 1
                                  : button == Qt::RightButton  ? 2
                                  : button == Qt::MiddleButton ? 4
                                                               : 0;
-                m_onMouse(i, code);
+                onMouse(i, code);
+                break;
             }
+        }
+        if (!alive) {
+            return false;
         }
     }
     if (event->type() == QEvent::MouseButtonRelease && watched == m_page.data() && m_onClick) {
         // Only the free area: a click on a picture box that travels on to the page is not the page's.
         const auto* mouse = static_cast<QMouseEvent*>(event);
         if (m_page->childAt(mouse->position().toPoint()) == nullptr) {
-            auto onClick = m_onClick;
+            const auto onClick = m_onClick;
             onClick();
+            if (!alive) {
+                return false;
+            }
         }
     }
     if (event->type() == QEvent::Close && watched == m_window.data() && m_onClose) {
-        auto onClose = m_onClose;
+        const auto onClose = std::move(m_onClose);
         m_onClose = nullptr;
         onClose();
     }

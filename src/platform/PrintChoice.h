@@ -36,10 +36,6 @@ struct PrintChoice {
     // last when none.
     int firstPage() const;
     int lastPage(int count) const;
-    // The file that the job of page `number` writes when `single` is false: the chosen name with "-" and
-    // the number before the extension ("out.pdf" -> "out-2.pdf", "out" -> "out-2"), so that no page of a
-    // range overwrites another; a single page keeps the chosen name.
-    std::string outputFileOfPage(int number, bool single) const;
 
     bool operator==(const PrintChoice&) const = default;
 };

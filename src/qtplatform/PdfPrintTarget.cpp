@@ -21,6 +21,11 @@ vb::Status PdfPrintTarget::Orientation(std::int16_t orientation) {
         return vb::runtimeError(vb::kInvalidCall);
     }
     m_orientation = orientation;
+    // Within a job the next sheet takes it.
+    if (m_writer) {
+        m_writer->setPageOrientation(orientation == drawing::kLandscape ? QPageLayout::Landscape
+                                                                        : QPageLayout::Portrait);
+    }
     return {};
 }
 

@@ -11,7 +11,8 @@
 namespace qtplatform {
 
 // A print target that writes each job as an A4 PDF file of the job's sheets, named by setFileName() before
-// the job. An aborted job leaves no file.
+// the job; an orientation set within a job turns the sheets from the next one on. An aborted job leaves no
+// file.
 class PdfPrintTarget : public drawing::PrintTarget {
 public:
     PdfPrintTarget() = default;

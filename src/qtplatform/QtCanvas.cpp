@@ -77,10 +77,19 @@ std::unique_ptr<QtCanvas> QtCanvas::onPdf(QPdfWriter& writer) {
 }
 
 std::unique_ptr<QtCanvas> QtCanvas::onPrinter(QPrinter& printer) {
-    const QPageLayout layout = printer.pageLayout();
-    const QRectF sheet = layout.fullRect(QPageLayout::Millimeter);
+    const QRectF sheet = printer.pageLayout().fullRect(QPageLayout::Millimeter);
     auto canvas = std::make_unique<QtCanvas>(&printer, sheet.width(), sheet.height(),
                                              printer.resolution() / 25.4, printer.resolution() / 25.4, true);
+    canvas->placeOnPrinter(printer);
+    return canvas;
+}
+
+void QtCanvas::placeOnPrinter(QPrinter& printer) {
+    const QPageLayout layout = printer.pageLayout();
+    const QRectF sheet = layout.fullRect(QPageLayout::Millimeter);
+    setSheetSize(sheet.width(), sheet.height());
+    m_painter.resetTransform();
+    m_painter.scale(pixelsPerMmX(), pixelsPerMmY());
     // The painter starts at the printable area's corner (unless the printer prints the full page): the
     // layout's sheet coordinates are moved back to the sheet's corner, then placed on the printable area.
     const QRectF printable = printer.fullPage() ? sheet : layout.paintRect(QPageLayout::Millimeter);
@@ -88,11 +97,10 @@ std::unique_ptr<QtCanvas> QtCanvas::onPrinter(QPrinter& printer) {
         sheet.width(), sheet.height(),
         {printable.left(), printable.top(), printable.width(), printable.height()});
     if (!printer.fullPage()) {
-        canvas->m_painter.translate(-printable.left(), -printable.top());
+        m_painter.translate(-printable.left(), -printable.top());
     }
-    canvas->m_painter.translate(placement.dx, placement.dy);
-    canvas->m_painter.scale(placement.scale, placement.scale);
-    return canvas;
+    m_painter.translate(placement.dx, placement.dy);
+    m_painter.scale(placement.scale, placement.scale);
 }
 
 void QtCanvas::setUpSvg(QSvgGenerator& generator, double widthMm, double heightMm) {
@@ -107,15 +115,18 @@ std::unique_ptr<QtCanvas> QtCanvas::onSvg(QSvgGenerator& generator, double width
 }
 
 bool QtCanvas::newPage() {
-    // The next sheet is laid out as the first: the painter's placement carries over.
-    const QTransform placement = m_painter.worldTransform();
+    // The next sheet takes the page layout set now (its orientation may have turned), laid out as the first.
     bool started = false;
     if (auto* pdf = dynamic_cast<QPdfWriter*>(m_device)) {
+        const QTransform millimetres = m_painter.worldTransform();
         started = pdf->newPage();
+        m_painter.setWorldTransform(millimetres);
+        const QRectF sheet = pdf->pageLayout().fullRect(QPageLayout::Millimeter);
+        setSheetSize(sheet.width(), sheet.height());
     } else if (auto* printer = dynamic_cast<QPrinter*>(m_device)) {
         started = printer->newPage();
+        placeOnPrinter(*printer);
     }
-    m_painter.setWorldTransform(placement);
     return started;
 }
 

@@ -52,7 +52,8 @@ public:
 
     // Called when the canvas is destroyed (a picture widget repaints then).
     void setOnFinished(std::function<void()> f) { m_onFinished = std::move(f); }
-    // Starts a new page (printer and PDF).
+    // Starts a new page (printer and PDF) in the device's page layout as it is set now: a sheet may turn
+    // between landscape and portrait within one document.
     bool newPage();
     QPainter& painter() { return m_painter; }
 
@@ -75,6 +76,8 @@ protected:
     void applyClip(bool on, double x1, double y1, double x2, double y2) override;
 
 private:
+    // The painter's millimetres on the printer's current sheet, placed on its printable area.
+    void placeOnPrinter(QPrinter& printer);
     QPen pen() const;
     QBrush brush() const;
     void textAt(double x, double y, double angle, const QFont& font, const QString& text);

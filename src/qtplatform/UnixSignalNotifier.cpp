@@ -2,6 +2,7 @@
 
 #include <QSocketNotifier>
 
+#include <atomic>
 #include <cerrno>
 #include <csignal>
 
@@ -15,12 +16,16 @@ namespace {
 
 // The socket pair: the handler writes into [0], the event loop reads from [1].
 int g_sockets[2] = {-1, -1};
+// Set by the handler, on whichever thread it runs: a watched signal has arrived.
+std::atomic<bool> g_arrived{false};
+static_assert(std::atomic<bool>::is_always_lock_free, "set inside a signal handler");
 
 extern "C" void writeSignalNumber(int signalNumber) {
     const auto byte = static_cast<unsigned char>(signalNumber);
     // Only async-signal-safe calls here; a full pipe drops the byte (the first one already ends the run).
     // The interrupted code keeps its errno.
     const int savedErrno = errno;
+    g_arrived = true;
     [[maybe_unused]] const ssize_t written = ::write(g_sockets[0], &byte, 1);
     errno = savedErrno;
 }
@@ -33,6 +38,7 @@ UnixSignalNotifier::UnixSignalNotifier(std::initializer_list<int> signalNumbers,
         return;
     }
     ::fcntl(g_sockets[0], F_SETFL, O_NONBLOCK);
+    g_arrived = false;
     m_notifier = new QSocketNotifier(g_sockets[1], QSocketNotifier::Read, this);
     connect(m_notifier, &QSocketNotifier::activated, this, [this] { readSignal(); });
     struct sigaction action {};
@@ -57,6 +63,10 @@ UnixSignalNotifier::~UnixSignalNotifier() {
     ::close(g_sockets[0]);
     ::close(g_sockets[1]);
     g_sockets[0] = g_sockets[1] = -1;
+}
+
+bool UnixSignalNotifier::signalArrived() const {
+    return m_notifier != nullptr && g_arrived;
 }
 
 void UnixSignalNotifier::readSignal() {

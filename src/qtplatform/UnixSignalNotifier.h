@@ -11,7 +11,8 @@ namespace qtplatform {
 
 // Turns POSIX signals (SIGTERM, SIGHUP: the system or the desktop ending the program) into a Qt signal in
 // the event loop. The handler itself only writes the signal's number into a socket pair; `received` is
-// emitted when the event loop reads it. One notifier at a time; its end restores the default handlers.
+// emitted when the event loop reads it; it also sets a flag that work running without the event loop can
+// poll. One notifier at a time; its end restores the default handlers.
 class UnixSignalNotifier : public QObject {
     Q_OBJECT
 public:
@@ -22,6 +23,9 @@ public:
 
     // False when the socket pair or a handler could not be set up (the signals then act as before).
     bool watching() const { return m_watching; }
+    // Whether a watched signal has arrived since this notifier was set up, known at once in the handler:
+    // work that keeps the event loop waiting (a calculation) polls it.
+    bool signalArrived() const;
 
 Q_SIGNALS:
     void received(int signalNumber);

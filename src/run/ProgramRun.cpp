@@ -2,6 +2,7 @@
 
 #include "data/Database.h"
 #include "data/InPlaceBackup.h"
+#include "data/LeftoverJournal.h"
 #include "data/ProjectDatabaseCheck.h"
 #include "data/Transaction.h"
 #include "platform/Dialogs.h"
@@ -33,7 +34,7 @@ constexpr const char* kUsersFolder = "BENUTZER";
 
 ProgramRun::ProgramRun(RunServices services)
     : m_services(std::move(services)), m_progress(std::make_unique<platform::NullProgressSink>()),
-      m_busyTimeoutMs(data::Database::kBusyTimeoutMs) {
+      m_runProgress(*m_progress), m_busyTimeoutMs(data::Database::kBusyTimeoutMs) {
     if (m_services.clock != nullptr) {
         m_clock = m_services.clock;
     } else {
@@ -55,10 +56,11 @@ std::string ProgramRun::sep() const {
 
 void ProgramRun::setProgressSink(std::unique_ptr<platform::ProgressSink> sink) {
     m_progress = sink ? std::move(sink) : std::make_unique<platform::NullProgressSink>();
+    m_runProgress.setBar(*m_progress);
 }
 
 calc::CalcServices ProgramRun::calcServices() const {
-    return calc::CalcServices{m_services.dialogs, *m_progress, m_context.DEZIMALPUNKT, m_SPRACHE};
+    return calc::CalcServices{m_services.dialogs, m_runProgress, m_context.DEZIMALPUNKT, m_SPRACHE};
 }
 
 std::string ProgramRun::BENUTZER() const {
@@ -230,7 +232,10 @@ bool ProgramRun::prepareWorkingCopy(bool progWritten) {
     auto& fs = m_services.fileSystem;
     bool copy = true;
     bool noteNamesThisProject = false;
-    if (fs.fileExists(workingCopy)) {
+    if (!fs.fileExists(workingCopy)) {
+        // A journal without its copy is nobody's; left, it would be played back into the copy made next.
+        removeJournalOf(workingCopy);
+    } else {
         // A journal the interrupted run left beside the copy is settled into it before the copy is moved
         // or replaced (it would otherwise be played back into whatever file next takes the copy's name).
         settleLeftOverCopy(workingCopy);
@@ -281,10 +286,18 @@ bool ProgramRun::prepareWorkingCopy(bool progWritten) {
     return true;
 }
 
-void ProgramRun::settleLeftOverCopy(const std::string& workingCopy) {
-    // Opening the database rolls back a transaction the interrupted run left unfinished; a file that is no
-    // database is left as it is.
-    (void)data::Database::open(workingCopy);
+void ProgramRun::settleLeftOverCopy(const std::string& workingCopy) const {
+    // A transaction the interrupted run left unfinished is rolled back, and a journal it left without undo
+    // goes; a file that is no database is left as it is.
+    (void)data::LeftoverJournal::settle(workingCopy, m_busyTimeoutMs);
+}
+
+void ProgramRun::removeJournalOf(const std::string& workingCopy) const {
+    auto& fs = m_services.fileSystem;
+    const std::string journal = data::LeftoverJournal::pathOf(workingCopy);
+    if (fs.fileExists(journal)) {
+        (void)fs.deleteFile(journal);
+    }
 }
 
 vb::Status ProgramRun::setAsideWorkingCopy(const std::string& workingCopy,
@@ -414,15 +427,25 @@ vb::Expected<bool> ProgramRun::saveWorkingCopy() {
     }
     auto& fs = m_services.fileSystem;
     const std::string target = PROJEKTDATENBANK();
+    const std::string folder = fs.parentFolder(target);
+    const int fileError = pathError(target).number;
     // The write needs the file and, for its journal, the folder.
-    if ((fs.fileExists(target) && !fs.fileWritable(target)) || !fs.folderWritable(fs.parentFolder(target))) {
-        return vb::Error{pathError(target).number, RunTexts::projectDatabaseReadOnly(m_SPRACHE, target)};
+    if (!fs.folderExists(folder)) {
+        return vb::Error{fileError, RunTexts::projectFolderGone(m_SPRACHE, folder)};
+    }
+    if (fs.fileExists(target) && !fs.fileWritable(target)) {
+        return vb::Error{fileError, RunTexts::projectDatabaseReadOnly(m_SPRACHE, target)};
+    }
+    if (!fs.folderWritable(folder)) {
+        return vb::Error{fileError, RunTexts::projectFolderReadOnly(m_SPRACHE, folder)};
     }
     // The copy goes into the project database only while its content is the one the user knows of: the one
-    // this run's copy rests on, or the one he agreed to overwrite.
+    // this run's copy rests on, or the one he agreed to overwrite. A project database that is gone is made
+    // anew only when he agrees; until then nothing is created.
     std::optional<data::ContentStamp> expected = m_projectStamp;
+    bool create = false;
     for (;;) {
-        auto written = data::InPlaceBackup::write(*m_context.cnnX, target, expected, m_busyTimeoutMs);
+        auto written = data::InPlaceBackup::write(*m_context.cnnX, target, expected, m_busyTimeoutMs, create);
         if (!written) {
             // The run still counts as unsaved.
             return written.error();
@@ -435,13 +458,21 @@ vb::Expected<bool> ProgramRun::saveWorkingCopy() {
                                            m_projectStamp);
             return true;
         }
-        const auto answer = m_services.dialogs.messageBox(
-            RunTexts::projectChangedQuestion(m_SPRACHE, target), platform::MsgButtons::YesNo,
-            platform::MsgIcon::Question, RunTexts::menuCaption("mnuSPEICHERN", m_SPRACHE));
+        const bool gone = written.value().missing;
+        const auto answer =
+            m_services.dialogs.messageBox(gone ? RunTexts::projectDatabaseGoneQuestion(m_SPRACHE, target)
+                                               : RunTexts::projectChangedQuestion(m_SPRACHE, target),
+                                          platform::MsgButtons::YesNo, platform::MsgIcon::Question,
+                                          RunTexts::menuCaption("mnuSPEICHERN", m_SPRACHE));
         if (answer != platform::MsgResult::Yes) {
             return false;
         }
-        expected = written.value().stamp;
+        if (gone) {
+            create = true;
+            expected.reset();
+        } else {
+            expected = written.value().stamp;
+        }
     }
 }
 
@@ -496,6 +527,8 @@ void ProgramRun::unload() {
         errorBox(pathError(workingCopy), title);
         return;
     }
+    // Its journal goes with it: the connections are closed, so it is a killed run's, of no use to anyone.
+    removeJournalOf(workingCopy);
     // The note goes with its copy; one left without a copy is harmless (the next start writes anew).
     const std::string marker = WorkingCopyMarker::pathFor(workingCopy);
     if (fs.fileExists(marker)) {

@@ -6,6 +6,7 @@
 #include "platform/Desktop.h"
 #include "platform/ProgressSink.h"
 #include "run/RunServices.h"
+#include "run/StoppableProgress.h"
 #include "run/WorkingCopyMarker.h"
 #include "vb/Status.h"
 #include "vb/VbError.h"
@@ -87,9 +88,12 @@ public:
     const std::string& programFolder() const { return m_services.programFolder; }
     // The clipboard, or nothing when the run was given none.
     platform::Clipboard* clipboard() const { return m_services.clipboard; }
-    // The program-wide progress bar; forgets every value until the window sets one.
-    platform::ProgressSink& progress() const { return *m_progress; }
+    // The program-wide progress bar; forgets every value until the window sets one. Its stopRequested()
+    // answers with the stop check.
+    platform::ProgressSink& progress() const { return m_runProgress; }
     void setProgressSink(std::unique_ptr<platform::ProgressSink> sink);
+    // What tells the run's work (a calculation) to stop: the end of the run asked for from outside.
+    void setStopCheck(std::function<bool()> check) { m_runProgress.setStopCheck(std::move(check)); }
     // What every table access object of the run refers to.
     data::DataContext& context() { return m_context; }
     // What a calculation of the run needs: its dialogs, the progress bar and the decimal sign.
@@ -135,8 +139,10 @@ private:
     bool endStartup(bool progWritten);
     // Step 11: the working copy found, kept, set aside or copied. False when the run ended.
     bool prepareWorkingCopy(bool progWritten);
-    // Lets SQLite settle what an interrupted run left in the working copy.
-    static void settleLeftOverCopy(const std::string& workingCopy);
+    // Settles the journal an interrupted run left beside the working copy (rolled back, or removed).
+    void settleLeftOverCopy(const std::string& workingCopy) const;
+    // Removes the working copy's journal, where the copy itself is gone or going.
+    void removeJournalOf(const std::string& workingCopy) const;
     // Renames a left-over working copy of another project beside itself and tells the user.
     vb::Status setAsideWorkingCopy(const std::string& workingCopy, const WorkingCopyMarker::Read& note);
     // Copies the project database to the working copy through a temporary file beside it and a rename; the
@@ -153,6 +159,7 @@ private:
     platform::Clock* m_clock = nullptr;
     mutable platform::NoDesktop m_noDesktop;
     std::unique_ptr<platform::ProgressSink> m_progress;
+    mutable StoppableProgress m_runProgress;
     RunStatusView* m_view = nullptr;
     data::DataContext m_context;
     std::shared_ptr<data::Database> m_cnnARCHIV;

@@ -109,12 +109,41 @@ std::string RunTexts::notAProjectDatabase(int sprache, const std::string& file) 
                                : "Die Datei " + file + " ist keine Projektdatenbank!";
 }
 
+namespace {
+
+// The second line of Save's refusals.
+std::string notSaved(int sprache) {
+    return sprache == RunTexts::kEnglish ? "\nThe changes stay in the working copy and are not saved."
+                                         : "\nDie Änderungen bleiben in der Arbeitskopie und werden nicht "
+                                           "gespeichert.";
+}
+
+} // namespace
+
 std::string RunTexts::projectDatabaseReadOnly(int sprache, const std::string& file) {
+    return (sprache == kEnglish ? "The project database " + file + " is read-only!"
+                                : "Die Projektdatenbank " + file + " ist schreibgeschützt!") +
+           notSaved(sprache);
+}
+
+std::string RunTexts::projectFolderReadOnly(int sprache, const std::string& folder) {
+    return (sprache == kEnglish ? "The folder " + folder + " of the project database is read-only!"
+                                : "Der Ordner " + folder + " der Projektdatenbank ist schreibgeschützt!") +
+           notSaved(sprache);
+}
+
+std::string RunTexts::projectFolderGone(int sprache, const std::string& folder) {
+    return (sprache == kEnglish ? "The folder " + folder + " of the project database no longer exists!"
+                                : "Der Ordner " + folder + " der Projektdatenbank existiert nicht mehr!") +
+           notSaved(sprache);
+}
+
+std::string RunTexts::projectDatabaseGoneQuestion(int sprache, const std::string& file) {
     return sprache == kEnglish ? "The project database " + file +
-                                     " is read-only!\nThe changes stay in the working copy and are not saved."
+                                     " no longer exists!\nDo you want to create it anew with your data sets?"
                                : "Die Projektdatenbank " + file +
-                                     " ist schreibgeschützt!\nDie Änderungen bleiben in der Arbeitskopie und "
-                                     "werden nicht gespeichert.";
+                                     " existiert nicht mehr!\nSoll sie mit Ihren Datensätzen neu angelegt "
+                                     "werden?";
 }
 
 std::string RunTexts::projectChangedQuestion(int sprache, const std::string& file) {

@@ -57,6 +57,11 @@ public:
     static std::string notAProjectDatabase(int sprache, const std::string& file);
     // Save: the project database `file` is write-protected.
     static std::string projectDatabaseReadOnly(int sprache, const std::string& file);
+    // Save: the folder of the project database is write-protected, or no longer there.
+    static std::string projectFolderReadOnly(int sprache, const std::string& folder);
+    static std::string projectFolderGone(int sprache, const std::string& folder);
+    // Save: the project database `file` is no longer there; create it anew?
+    static std::string projectDatabaseGoneQuestion(int sprache, const std::string& file);
     // Save: someone else wrote the project database `file` since this run took its working copy.
     static std::string projectChangedQuestion(int sprache, const std::string& file);
     // The exit's save question.

@@ -56,6 +56,7 @@ private:
 frmMAIN::frmMAIN(run::RunServices services, QWidget* parent)
     : QMainWindow(parent), m_run(std::move(services)) {
     m_run.setStatusView(this);
+    m_run.setStopCheck([this] { return endRequested(); });
     setObjectName(QStringLiteral("frmMAIN"));
     setWindowTitle(qs(RunTexts::windowCaption()));
     m_mdiArea = new QMdiArea(this);
@@ -82,7 +83,7 @@ void frmMAIN::setPageHost(std::unique_ptr<layout::PageHost> host) {
 
 void frmMAIN::buildMenus() {
     auto* bar = menuBar();
-    auto item = [this](QMenu* menu, QAction*& action, const char* name) {
+    auto item = [](QMenu* menu, QAction*& action, const char* name) {
         action = menu->addAction(qs(RunTexts::menuCaption(name, RunTexts::kGerman)));
         action->setObjectName(QString::fromLatin1(name));
     };
@@ -430,6 +431,10 @@ void frmMAIN::stbMAIN_PanelClick(int panel) {
     while (QApplication::overrideCursor() != nullptr) {
         QApplication::restoreOverrideCursor();
     }
+}
+
+bool frmMAIN::endRequested() const {
+    return !m_unloaded && (m_requestedEnd >= 0 || (m_endSignalled && m_endSignalled()));
 }
 
 void frmMAIN::endFromOutside(int reason) {

@@ -118,6 +118,11 @@ public:
     // or a dialog is open, the dialogs are rejected and the end follows once the command has returned; asked
     // for during the start-up, it follows once the window is up.
     void endFromOutside(int reason);
+    // What tells that the system has asked for the end before the event loop could pass it on (a signal that
+    // arrived while a calculation keeps the loop waiting). With it, or once an end was asked for, the run's
+    // calculation stops (its transaction rolls back) and the end follows when its command has returned.
+    void watchEndSignals(std::function<bool()> arrived) { m_endSignalled = std::move(arrived); }
+    bool endRequested() const;
     // The last chance, when the application quits without the window's close (aboutToQuit): the unload now.
     void unloadIfStillLoaded(int reason);
     static constexpr int kEndRetryMs = 100;
@@ -207,6 +212,7 @@ private:
     int m_runningCommands = 0;
     // The reason of an end asked for from outside that has not happened yet; -1: none.
     int m_requestedEnd = -1;
+    std::function<bool()> m_endSignalled;
     int m_menuHelpContext = -1;
 
     QMdiArea* m_mdiArea = nullptr;

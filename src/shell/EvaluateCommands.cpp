@@ -28,9 +28,9 @@ constexpr const char* kMBERECHNEN = "mnuMBERECHNEN";
 constexpr const char* kFBERECHNEN = "mnuFBERECHNEN";
 constexpr const char* kNEUBERECHNEN = "mnuNEUBERECHNEN";
 constexpr const char* kInputDrawingPage = "mdiESEITE1";
-constexpr const char* kFirstResultPage = "mdiSEITE1";
 constexpr int kFirstToolbarPanel = 10;
 constexpr int kLastToolbarPanel = 15;
+constexpr int kDrawingPanel = 14;
 
 } // namespace
 
@@ -101,11 +101,27 @@ void EvaluateCommands::holdAtFull() const {
 
 void EvaluateCommands::showPageToolbar() const {
     for (int index = kFirstToolbarPanel; index <= kLastToolbarPanel; ++index) {
+        // The drawing panel has no action in this program: it stays hidden, as every page keeps it.
+        if (index == kDrawingPanel) {
+            continue;
+        }
         if (runctx::StatusPanel* panel = m_host.stbMAIN(index)) {
             panel->setVisible(true);
             panel->setFrameShadow(QFrame::Raised);
         }
     }
+}
+
+vb::Status EvaluateCommands::completeSwitches() const {
+    const std::shared_ptr<data::Database> db = m_host.run().cnnX();
+    if (db == nullptr) {
+        return vb::runtimeError(vb::kObjectNotSet);
+    }
+    const auto id = ResultsFlag::currentDataSet(*db);
+    if (!id) {
+        return id.error();
+    }
+    return ResultsFlag::completeSwitches(*db, id.value());
 }
 
 void EvaluateCommands::markPagesShown() const {
@@ -177,12 +193,15 @@ void EvaluateCommands::mnuBERECHNEN_Click() {
     WidgetSwitch disabled(m_host.dialogOwner(), &QWidget::setEnabled, false);
     WidgetSwitch bar(progressBar(), &QWidget::setVisible, true);
     doEvents();
+    if (auto completed = completeSwitches(); !completed && !errorBox(completed.error(), kBERECHNEN)) {
+        return;
+    }
     if (auto loaded = m_steps->loadResultChain(); !loaded && !errorBox(loaded.error(), kBERECHNEN)) {
         return;
     }
     doEvents();
     disabled.end();
-    m_steps->showPage(kFirstResultPage);
+    m_steps->showPage(m_steps->firstResultPage());
     showPageToolbar();
     holdAtFull();
     bar.end();
@@ -238,7 +257,7 @@ void EvaluateCommands::mnuNEUBERECHNEN_Click() {
     }
     doEvents();
     disabled.end();
-    m_steps->showPage(kFirstResultPage);
+    m_steps->showPage(m_steps->firstResultPage());
     doEvents();
     showPageToolbar();
     // Only now: every page has loaded while BONEU was True.

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "shell/EvaluationSteps.h"
+#include "vb/Status.h"
 #include "vb/VbError.h"
 
 #include <memory>
@@ -17,8 +18,11 @@ namespace shell {
 // that data set its A1 row; the input drawing page (mnuEINGABEGRAFIK), the result pages from stored results
 // (mnuBERECHNEN) and Calculate First (mnuNEUBERECHNEN: A1 row reset, calculation, result pages) each disable
 // the main window while they work, run the start screen's progress bar to 100 and hold it there for 1500 ms
-// on the run's clock, show their first page with the page toolbar (status panels 10 to 15), mark the run
-// changed and disable the File menu. mnuMBERECHNEN and mnuFBERECHNEN are never enabled.
+// on the run's clock, show their first page with the page toolbar (status panels 10 to 15 but the drawing
+// panel 14, which has no action), mark the run changed and disable the File menu. The result commands show the
+// first page with the data set's results (a parameter study's coefficient grid, not its empty page 1). Stored
+// results shown by mnuBERECHNEN whose element switches were never set show every element, as after a first
+// calculation. mnuMBERECHNEN and mnuFBERECHNEN are never enabled.
 //
 // A failure shows the standard error box titled with the item's current caption: OK goes on with the next
 // step where that is sound, Cancel leaves with the main window enabled, the bar hidden and the default
@@ -48,8 +52,10 @@ private:
     void setProgress(float value) const;
     // The bar at 100, painted, held.
     void holdAtFull() const;
-    // Panels 10 to 15 visible and raised.
+    // Panels 10 to 13 and 15 visible and raised.
     void showPageToolbar() const;
+    // The current data set's element switches, where it has none, as after a first calculation.
+    vb::Status completeSwitches() const;
     // The run changed and File disabled while pages are shown.
     void markPagesShown() const;
     // Pending events, but no user input: the main window is disabled and no second command may start.

@@ -21,6 +21,9 @@ public:
     virtual vb::Status loadResultChain() = 0;
     // Shows a loaded page maximised, not modal; a page that is not loaded shows nothing.
     virtual void showPage(const std::string& name) = 0;
+    // The result page a calculation lands on: the first that shows the data set's results (result page 1;
+    // the coefficient grid of a parameter study).
+    virtual std::string firstResultPage() const { return "mdiSEITE1"; }
 };
 
 } // namespace shell

@@ -6,6 +6,7 @@
 #include "run/RunTexts.h"
 #include "runctx/CommandTable.h"
 #include "runctx/WindowHost.h"
+#include "shell/HelpViewer.h"
 #include "shell/frmINFO.h"
 #include "shell/mdiAUTOSTART.h"
 
@@ -73,35 +74,40 @@ void HelpCommands::mnuHILFE_Click(runctx::WindowHost& host) {
 }
 
 void HelpCommands::openTopic(runctx::WindowHost& host, int context) {
-    run::ProgramRun& run = host.run();
+    const run::ProgramRun& run = host.run();
     const platform::FileSystem& fs = run.DATEISYSTEM();
     const std::string folder = helpFolder(run);
-    QApplication::setOverrideCursor(Qt::WaitCursor);
     std::string page = fs.findFileNoCase(folder, HelpContexts::pageName(context));
     if (page.empty()) {
         page = folder + fs.separator() + HelpContexts::kIndexPage;
     }
-    const bool opened = run.desktop().open(page);
+    show(host, page, "?/Hilfe");
+}
+
+void HelpCommands::show(runctx::WindowHost& host, const std::string& path, const std::string& title) {
+    run::ProgramRun& run = host.run();
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    bool opened = run.desktop().open(path);
+    // Without an application for it on the desktop, the page opens in the program's own window.
+    if (!opened && run.DATEISYSTEM().fileExists(path)) {
+        HelpViewer::showPage(host.dialogOwner(), path);
+        opened = true;
+    }
     QApplication::restoreOverrideCursor();
     if (!opened) {
-        (void)run.errorBox(run::ProgramRun::pathError(page), "?/Hilfe");
+        (void)run.errorBox(run::ProgramRun::pathError(path), title);
     }
 }
 
 void HelpCommands::openDocument(runctx::WindowHost& host, const std::string& fileName,
                                 const std::string& title) {
-    run::ProgramRun& run = host.run();
+    const run::ProgramRun& run = host.run();
     const platform::FileSystem& fs = run.DATEISYSTEM();
     std::string path = fs.findFileNoCase(helpFolder(run), fileName);
     if (path.empty()) {
         path = helpFolder(run) + fs.separator() + fileName;
     }
-    QApplication::setOverrideCursor(Qt::WaitCursor);
-    const bool opened = run.desktop().open(path);
-    QApplication::restoreOverrideCursor();
-    if (!opened) {
-        (void)run.errorBox(run::ProgramRun::pathError(path), title);
-    }
+    show(host, path, title);
 }
 
 void HelpCommands::mnuREADME_Click(runctx::WindowHost& host) {

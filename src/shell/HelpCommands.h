@@ -13,7 +13,7 @@ namespace shell {
 // The ? menu: help, readme, notes and the about box. Help, readme and notes are enabled each time the menu
 // opens by the presence of their files in the help folder beside the program (names compared without regard
 // to case): the index page, VELK-ReadMe.html and VELK-Hinweise.html. They open with the desktop's default
-// application.
+// application or, where the desktop has none for them, in the program's help viewer.
 class HelpCommands {
 public:
     static void bind(runctx::WindowHost& host);
@@ -34,6 +34,9 @@ public:
     static int helpContext(runctx::WindowHost& host);
 
 private:
+    // The page at `path` with the desktop's application, else in the help viewer; a page that neither can
+    // show (the file is missing) shows the error box titled `title`.
+    static void show(runctx::WindowHost& host, const std::string& path, const std::string& title);
     static void openDocument(runctx::WindowHost& host, const std::string& fileName, const std::string& title);
 };
 

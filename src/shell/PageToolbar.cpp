@@ -6,7 +6,7 @@
 #include "runctx/WindowHost.h"
 #include "shell/PicturesDocumentCommand.h"
 #include "shell/PrintCommand.h"
-#include "shell/SEITENFOLGE.h"
+#include "shell/ReportPages.h"
 #include "shell/ScreenCopyCommand.h"
 #include "shell/frmANZEIGEN.h"
 
@@ -39,7 +39,8 @@ std::string panelTitle(runctx::WindowHost& host, int panel) {
 void PageToolbar::bind(runctx::WindowHost& host) {
     auto& commands = host.commands();
     commands.bind(runctx::CommandTable::panelCommand(kChooserPanel), [&host] { showChooser(host); });
-    commands.bind(runctx::CommandTable::panelCommand(kPrintPanel), [&host] { PrintCommand::run(host); });
+    commands.bind(runctx::CommandTable::panelCommand(kPrintPanel),
+                  [&host] { PrintCommand::run(host, panelTitle(host, kPrintPanel)); });
     commands.bind(runctx::CommandTable::panelCommand(kCopyPanel),
                   [&host] { ScreenCopyCommand::run(host, panelTitle(host, kCopyPanel)); });
     commands.bind(runctx::CommandTable::panelCommand(kDocumentPanel),
@@ -50,9 +51,18 @@ void PageToolbar::bind(runctx::WindowHost& host) {
 }
 
 void PageToolbar::showChooser(runctx::WindowHost& host) {
-    const std::vector<QMdiSubWindow*> pages = SEITENFOLGE(*host.mdiArea());
-    auto* chooser = new frmANZEIGEN(pages, activePageNumber(pages, host.activeChild()), host.run().SPRACHE(),
-                                    host.dialogOwner());
+    // The chooser numbers the pages as their headers do, from the input drawing page's 1 on.
+    if (auto loaded = ReportPages::completeInputDrawing(host);
+        !loaded && !host.run().errorBox(loaded.error(), panelTitle(host, kChooserPanel))) {
+        return;
+    }
+    const ReportPages report(host);
+    std::vector<frmANZEIGEN::Page> pages;
+    for (const ReportPages::Page& page : report.pages()) {
+        pages.push_back({page.window, page.number});
+    }
+    auto* chooser = new frmANZEIGEN(pages, report.count(), report.numberOf(host.activeChild()),
+                                    host.run().SPRACHE(), host.dialogOwner());
     chooser->show();
 }
 

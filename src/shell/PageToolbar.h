@@ -8,7 +8,7 @@ namespace shell {
 
 // The panels of the status-bar toolbar while output pages are loaded: 10 opens the page chooser, 11 prints
 // (PrintCommand), 12 copies the window into a bitmap file (ScreenCopyCommand), 13 puts the active page's
-// pictures into a document (PicturesDocumentCommand), 14 does nothing, 15 closes the pages.
+// pictures into a document (PicturesDocumentCommand), 14 (never shown) does nothing, 15 closes the pages.
 class PageToolbar {
 public:
     static void bind(runctx::WindowHost& host);

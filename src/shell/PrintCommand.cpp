@@ -1,5 +1,6 @@
 #include "shell/PrintCommand.h"
 
+#include "drawing/DocumentPrintTarget.h"
 #include "layout/PageForm.h"
 #include "layout/PageHost.h"
 #include "layout/PageRegistry.h"
@@ -7,29 +8,26 @@
 #include "run/ProgramRun.h"
 #include "runctx/WindowHost.h"
 #include "shell/BusyCursor.h"
-#include "shell/SEITENFOLGE.h"
+#include "shell/ReportPages.h"
 
-#include <QMdiSubWindow>
-
+#include <algorithm>
 #include <string>
 #include <vector>
 
 namespace shell {
 
-void PrintCommand::run(runctx::WindowHost& host) {
-    const std::vector<QMdiSubWindow*> order = SEITENFOLGE(*host.mdiArea());
-    const int count = static_cast<int>(order.size());
-    if (count == 0) {
+void PrintCommand::run(runctx::WindowHost& host, const std::string& title) {
+    if (auto loaded = ReportPages::completeInputDrawing(host);
+        !loaded && !host.run().errorBox(loaded.error(), title)) {
         return;
     }
-    // Names, not windows: a page may close while another prints.
-    std::vector<std::string> names;
-    for (const QMdiSubWindow* window : order) {
-        names.push_back(childWindowName(*window).toStdString());
+    const ReportPages report(host);
+    if (report.pages().empty()) {
+        return;
     }
-    const int active = activePageNumber(order, host.activeChild());
+    const int active = report.numberOf(host.activeChild());
     const int proposed = active > 0 ? active : 1;
-    const auto choice = host.run().dialogs().choosePrinter({1, count, proposed, proposed});
+    const auto choice = host.run().dialogs().choosePrinter({1, report.count(), proposed, proposed});
     if (!choice) {
         return;
     }
@@ -39,19 +37,47 @@ void PrintCommand::run(runctx::WindowHost& host) {
         return;
     }
     BusyCursor busy;
-    drawing::PrintTarget& target = pageHost->printTarget();
-    // The range as the dialog returned it; copies and collation travel with the printer.
+    // The range as the dialog returned it, in the headers' order; names, not windows: a page may close
+    // while another prints.
     const int first = choice->firstPage();
-    const int last = choice->lastPage(count);
-    for (int number = first; number <= last; ++number) {
-        layout::PageForm* page = registry->find(names[static_cast<std::size_t>(number - 1)]);
-        if (page == nullptr) {
+    const int last = choice->lastPage(report.count());
+    std::vector<ReportPages::Page> range;
+    for (const ReportPages::Page& page : report.pages()) {
+        if (page.number >= first && page.number <= last) {
+            range.push_back(page);
+        }
+    }
+    std::stable_sort(range.begin(), range.end(),
+                     [](const auto& a, const auto& b) { return a.number < b.number; });
+    const auto prints = [registry](const std::string& name) {
+        const layout::PageForm* page = registry->find(name);
+        return page != nullptr && !page->refusesToPrint();
+    };
+    if (std::none_of(range.begin(), range.end(), [&](const auto& page) { return prints(page.name); })) {
+        // Nothing of the range can print: its first page says why.
+        for (const ReportPages::Page& page : range) {
+            if (layout::PageForm* form = registry->find(page.name)) {
+                form->DRUCKEN();
+                break;
+            }
+        }
+        return;
+    }
+    drawing::PrintTarget& target = pageHost->printTarget();
+    // Copies and collation travel with the printer.
+    target.usePrinter(*choice);
+    drawing::DocumentPrintTarget document(target);
+    for (const ReportPages::Page& page : range) {
+        if (!prints(page.name)) {
             continue;
         }
-        platform::PrintChoice printer = *choice;
-        printer.outputFile = choice->outputFileOfPage(number, first == last);
-        target.usePrinter(printer);
-        page->DRUCKEN();
+        registry->find(page.name)->DRUCKEN(document);
+        if (document.aborted()) {
+            return;
+        }
+    }
+    if (auto ended = document.finish(); !ended) {
+        (void)host.run().errorBox(ended.error(), title);
     }
 }
 

@@ -1,21 +1,26 @@
 #pragma once
 
+#include <string>
+
 namespace runctx {
 class WindowHost;
 }
 
 namespace shell {
 
-// Panel 11 (Ctrl+P on a page): prints a range of the loaded pages. The print dialog offers the page numbers
-// 1 to k of the page order SEITENFOLGE and proposes the active page (page 1 when the active child window is
-// no page); Cancel ends silently, and without pages nothing opens. The chosen printer goes to the pages'
-// print target; then each page of the range, in ascending order, prints itself (DRUCKEN) as a job of its
-// own, a page that refuses showing its own message while the next one goes on. A printer that writes a
-// file gets one file per page: the chosen name with "-" and the page's number before the extension (a
-// single page keeps the chosen name).
+// Panel 11 (Ctrl+P on a page): prints a range of the data set's report as one document. When result pages
+// are loaded without the input drawing page, it is loaded first (hidden), so the report starts with sheet 1.
+// The print dialog offers the numbers the pages' headers print, 1 to the highest of them, and proposes the
+// active page (page 1 when the active child window is no page); Cancel ends silently, and without pages
+// nothing opens. The chosen printer goes to the pages' print target; then the pages of the range print, in
+// the headers' order, each on its sheets of one job (DocumentPrintTarget), which ends after the last page:
+// a printer that writes a file writes one file. Result pages 1 to 7 of a parameter study cannot print and
+// are left out without a box; only a range of such pages alone shows the first one's refusal. Cancel in a
+// page's error box aborts the whole document. A failure of the command's own steps (the input drawing
+// page's load, the document's end) shows the error box titled `title`.
 class PrintCommand {
 public:
-    static void run(runctx::WindowHost& host);
+    static void run(runctx::WindowHost& host, const std::string& title);
 };
 
 } // namespace shell

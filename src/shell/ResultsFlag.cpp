@@ -115,6 +115,17 @@ vb::Status ResultsFlag::reset(data::Database& db, std::int32_t id) {
     return transaction.commit();
 }
 
+vb::Status ResultsFlag::completeSwitches(data::Database& db, std::int32_t id) {
+    std::string set = "[BOA12]=COALESCE([BOA12],0)";
+    std::string unset;
+    for (int n = 1; n <= kElementSwitches; ++n) {
+        const std::string column = "[BOA" + std::to_string(n) + "]";
+        set += "," + column + "=1";
+        unset += " AND " + column + " IS NULL";
+    }
+    return db.execute("UPDATE [A1] SET " + set + " WHERE [ID]=?" + unset, {Value(id)});
+}
+
 vb::Status ResultsFlag::clear(data::Database& db, std::int32_t id) {
     return db.execute("UPDATE [A1] SET [BONEU]=? WHERE [ID]=?", {Value::boolean(false), Value(id)});
 }

@@ -29,6 +29,10 @@ public:
     static vb::Status reset(data::Database& db, std::int32_t id);
     // BONEU False: the results of a calculation are shown.
     static vb::Status clear(data::Database& db, std::int32_t id);
+    // Stored results whose row holds no element switch (calculated by a build that kept none) are shown as
+    // after a first calculation: every element on and, where it is not set, the unit weight's factor. A row
+    // with any element switch set, or no row, is left as it is.
+    static vb::Status completeSwitches(data::Database& db, std::int32_t id);
 };
 
 } // namespace shell

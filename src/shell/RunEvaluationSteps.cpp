@@ -42,4 +42,9 @@ void RunEvaluationSteps::showPage(const std::string& name) {
     }
 }
 
+std::string RunEvaluationSteps::firstResultPage() const {
+    const layout::PageRegistry* pages = m_host.pages();
+    return pages != nullptr ? pages->firstPageWithResults() : EvaluationSteps::firstResultPage();
+}
+
 } // namespace shell

@@ -18,6 +18,7 @@ public:
     vb::Status loadInputDrawingPage() override;
     vb::Status loadResultChain() override;
     void showPage(const std::string& name) override;
+    std::string firstResultPage() const override;
 
 private:
     runctx::WindowHost& m_host;

@@ -32,8 +32,9 @@ bool isNumeric(const QString& text) {
 
 } // namespace
 
-frmANZEIGEN::frmANZEIGEN(std::vector<QMdiSubWindow*> pages, int activePage, int language, QWidget* owner)
-    : QDialog(owner, Qt::Tool) {
+frmANZEIGEN::frmANZEIGEN(const std::vector<Page>& pages, int count, int activePage, int language,
+                         QWidget* owner)
+    : QDialog(owner, Qt::Tool), m_count(count) {
     setObjectName(QStringLiteral("frmANZEIGEN"));
     setAttribute(Qt::WA_DeleteOnClose);
     setModal(false);
@@ -77,11 +78,14 @@ frmANZEIGEN::frmANZEIGEN(std::vector<QMdiSubWindow*> pages, int activePage, int 
     if (language == 1) {
         setEnglishCaptions();
     }
-    m_pages.assign(pages.begin(), pages.end());
+    for (const Page& page : pages) {
+        m_pages.emplace_back(page.window);
+        m_numbers.push_back(page.number);
+    }
     if (activePage > 0) {
         txtSEITE->setText(QString::number(activePage));
     }
-    lblSEITEN[1]->setText(QString::number(m_pages.size()));
+    lblSEITEN[1]->setText(QString::number(m_count));
     qtplatform::CaptionFit::fit(*this);
 }
 
@@ -125,7 +129,7 @@ void frmANZEIGEN::txtSEITE_LostFocus() {
         txtSEITE->setText(QStringLiteral("1"));
     }
     std::int64_t number = boxNumber(txtSEITE->text());
-    const auto count = static_cast<std::int64_t>(m_pages.size());
+    const auto count = static_cast<std::int64_t>(m_count);
     if (number > count) {
         number = count;
     }
@@ -136,13 +140,13 @@ void frmANZEIGEN::txtSEITE_LostFocus() {
 }
 
 void frmANZEIGEN::cmdOK_Click() {
-    const std::int64_t chosen = boxNumber(txtSEITE->text()) - 1;
+    const std::int64_t chosen = boxNumber(txtSEITE->text());
     for (std::size_t i = 0; i < m_pages.size(); ++i) {
         QMdiSubWindow* page = m_pages[i];
         if (page == nullptr) {
             continue;
         }
-        if (static_cast<std::int64_t>(i) == chosen) {
+        if (m_numbers[i] == chosen) {
             page->showMaximized();
         } else {
             page->hide();

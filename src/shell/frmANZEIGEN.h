@@ -15,15 +15,21 @@ class QPushButton;
 namespace shell {
 
 // The page chooser: a modeless tool window owned by the main window that shows one of the loaded output
-// pages by its number in the page order SEITENFOLGE. It builds its list once, when it is made, and keeps
-// it while open (a page unloaded meanwhile is skipped). OK shows the chosen page maximised and hides every
-// other listed page; OK and Cancel unload the chooser.
+// pages by its number (the sheet number its header prints). It builds its list once, when it is made, and
+// keeps it while open (a page unloaded meanwhile is skipped). The count it shows, and the highest number
+// the box takes, is the highest page number. OK shows the page of the chosen number maximised and hides
+// every other listed page; OK and Cancel unload the chooser.
 class frmANZEIGEN : public QDialog {
     Q_OBJECT
 public:
-    // `pages` in page order; `activePage` is the number of the active page (0: none, the box stays empty).
-    // `language` 1 is English.
-    frmANZEIGEN(std::vector<QMdiSubWindow*> pages, int activePage, int language, QWidget* owner);
+    struct Page {
+        QMdiSubWindow* window = nullptr;
+        int number = 0;
+    };
+
+    // `pages` in page order with their numbers, `count` the highest number; `activePage` is the number of
+    // the active page (0: none, the box stays empty). `language` 1 is English.
+    frmANZEIGEN(const std::vector<Page>& pages, int count, int activePage, int language, QWidget* owner);
 
     // The number box loses the focus: a text that is not numeric becomes "1"; its leading number (with a
     // point) rounded half to even, limited to the count, then to 1.
@@ -48,6 +54,8 @@ private:
     int px(double twips) const;
 
     std::vector<QPointer<QMdiSubWindow>> m_pages;
+    std::vector<int> m_numbers;
+    int m_count = 0;
 };
 
 } // namespace shell

@@ -24,6 +24,9 @@ Error runtimeError(int number) {
 }
 
 std::string errorBoxText(const Error& error) {
+    if (error.number == kDatabaseFailure) {
+        return error.description;
+    }
     return std::to_string(error.number) + "\n" + error.description;
 }
 

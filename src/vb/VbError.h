@@ -20,10 +20,15 @@ inline constexpr int kDivisionByZero = 11;
 inline constexpr int kTypeMismatch = 13;
 inline constexpr int kObjectNotSet = 91;
 inline constexpr int kInvalidUseOfNull = 94;
+// The number under which the database layer reports its failures, as the database driver reported its
+// unspecified ones. It tells the user nothing: the standard error box shows the description alone, which
+// names what failed and the file.
+inline constexpr int kDatabaseFailure = -2147467259;
 
 Error runtimeError(int number);
 
-// The text of the standard error box: the error number, a line break, the description.
+// The text of the standard error box: the error number, a line break, the description; a database failure's
+// description alone.
 std::string errorBoxText(const Error& error);
 
 } // namespace vb

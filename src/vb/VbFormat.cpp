@@ -249,6 +249,26 @@ std::string Format(float value, std::string_view picture, char decimalSign) {
     return formatNumber(value, picture, decimalSign, 7);
 }
 
+std::string withoutNegativeZero(std::string text) {
+    if (text.size() < 2 || text[0] != '-') {
+        return text;
+    }
+    bool zero = false;
+    for (std::size_t i = 1; i < text.size(); ++i) {
+        const char c = text[i];
+        if (c == 'E' || c == 'e') {
+            break;
+        }
+        if (c == '0') {
+            zero = true;
+        } else if (c != '.' && c != ',') {
+            // Another digit, or no number at all.
+            return text;
+        }
+    }
+    return zero ? text.substr(1) : text;
+}
+
 std::string Format(std::string_view text, std::string_view picture, char decimalSign) {
     if (picture.empty()) {
         return std::string(text);

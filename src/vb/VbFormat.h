@@ -27,6 +27,9 @@ template <std::integral T>
 requires(!std::same_as<T, bool>) std::string Format(T value, std::string_view picture, char decimalSign) {
     return Format(static_cast<double>(value), picture, decimalSign);
 }
+// A formatted number as the pages show it: a number that rounds to zero keeps no minus ("-0,000" → "0,000",
+// "-,0" → ",0", "-0" → "0", "-0,0E+00" → "0,0E+00"); any other text comes back unchanged.
+std::string withoutNegativeZero(std::string text);
 // Format of a text (a cell or a text box): a text that is a number in the run's decimal sign is formatted
 // as that Double; any other text ("-", "") and any text under an empty picture comes back unchanged.
 std::string Format(std::string_view text, std::string_view picture, char decimalSign);

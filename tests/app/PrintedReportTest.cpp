@@ -1,7 +1,12 @@
-// A report an engineer can hand in: every demo data set, a long net and a wide parameter study of the test's
-// own, calculated and printed page by page to recording sheets. Every row of every point table is on some
-// sheet, a page on several sheets names each, no text overprints another, and all text lies in the sheet's
-// layout area (so no column falls off the paper).
+// A report an engineer can hand in: every demo data set, and data sets of the test's own (a long net, a wall
+// of two substructures, wide parameter studies and studies whose friction angles run past their reference's),
+// calculated and printed page by page to recording sheets. Every row of every table is on some sheet, no
+// sheet after a page's first carries a table without a data row, a table that continues fills the sheets
+// before, a page on several sheets names each, no text overprints another, and all text lies in the sheet's
+// layout area (so no column falls off the paper). Through the main window, all pages of a data set print as
+// one job in the headers' order, from the input drawing page on, and a study lands on its results.
+#include "runctx/RunFixture.h"
+
 #include "frame/DemoProject.h"
 
 #include "calc/CalcServices.h"
@@ -16,17 +21,22 @@
 #include "layout/NetPointTableContent.h"
 #include "layout/PageForm.h"
 #include "layout/PageRegistry.h"
+#include "layout/SubstructureSummaryContent.h"
 #include "layout/TableColumns.h"
 #include "pages/HeadlessPageHost.h"
 #include "pages/PageContents.h"
+#include "pages/QtPageHost.h"
 #include "platform/ProgressSink.h"
 #include "platform/StderrDialogs.h"
 #include "qtplatform/QtPrinterTarget.h"
+#include "runctx/StatusPanel.h"
 #include "support/TestDatabase.h"
 #include "support/TextOverlap.h"
 #include "support/qt/PdfFacts.h"
 
 #include <QMarginsF>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QPageLayout>
 #include <QPrinter>
 #include <QString>
@@ -135,8 +145,9 @@ std::multiset<std::string> frictionAngles(const layout::TableBlock& rows) {
     return out;
 }
 
-// Page 9 printed: every friction angle of both tables in their first columns, every angle column's head over
-// the influence table, and nothing of the influence table beyond its picture, where the chart stands.
+// Page 9 printed: every friction angle of both tables in their first columns (the influence table's: the
+// paired ones), every angle column's head over the influence table, and nothing of the influence table beyond
+// its picture, where the chart stands.
 void expectInfluenceTablesWhole(const layout::InfluenceCoefficientPage& content, const layout::PageForm& page,
                                 const std::vector<const drawing::RecordingCanvas*>& sheets) {
     const auto& d = page.definition();
@@ -148,8 +159,9 @@ void expectInfluenceTablesWhole(const layout::InfluenceCoefficientPage& content,
     EXPECT_TRUE(
         std::includes(printedReference.begin(), printedReference.end(), reference.begin(), reference.end()))
         << "reference: " << missingOf(reference, printedReference);
+    // The influence table lists the own friction angles that found their partner in the reference.
     const auto own = frictionAngles(content.influenceBody());
-    EXPECT_EQ(own.size(), static_cast<std::size_t>(content.frictionAngles().count) + 1);
+    EXPECT_EQ(own.size(), content.pairs().size());
     const auto printedOwn = firstColumnTexts(sheets, influenceLeft + 2.5, influenceLeft + 2.5 + 12.5);
     EXPECT_TRUE(std::includes(printedOwn.begin(), printedOwn.end(), own.begin(), own.end()))
         << "influence: " << missingOf(own, printedOwn);
@@ -169,6 +181,51 @@ void expectInfluenceTablesWhole(const layout::InfluenceCoefficientPage& content,
     }
 }
 
+// The body of a table drawn on a sheet: a double frame (a box with another 0.5 mm around it) right below
+// another (the table's header), with the text runs whose middle lies inside it.
+struct TableBody {
+    double left = 0;
+    double top = 0;
+    double right = 0;
+    double bottom = 0;
+    int texts = 0;
+};
+
+std::vector<TableBody> tableBodies(const drawing::RecordingCanvas& sheet) {
+    const auto near = [](double a, double b) { return std::abs(a - b) < 0.02; };
+    const auto boxes = sheet.ops("box");
+    std::vector<TableBody> frames;
+    for (const auto& inner : boxes) {
+        const auto& v = inner.values;
+        const bool framedTwice = std::any_of(boxes.begin(), boxes.end(), [&](const auto& outer) {
+            const auto& o = outer.values;
+            return near(o[0], v[0] - 0.5) && near(o[1], v[1] - 0.5) && near(o[2], v[2] + 0.5) &&
+                   near(o[3], v[3] + 0.5);
+        });
+        if (framedTwice) {
+            frames.push_back({v[0], v[1], v[2], v[3], 0});
+        }
+    }
+    std::vector<TableBody> bodies;
+    for (const TableBody& frame : frames) {
+        const bool belowHeader = std::any_of(frames.begin(), frames.end(), [&](const TableBody& header) {
+            return near(header.left, frame.left) && near(header.right, frame.right) &&
+                   near(header.bottom + 0.5, frame.top);
+        });
+        if (!belowHeader) {
+            continue;
+        }
+        TableBody body = frame;
+        for (const TextRun& run : textRuns(sheet)) {
+            const double x = (run.left + run.right) / 2;
+            const double y = (run.top + run.bottom) / 2;
+            body.texts += x > body.left && x < body.right && y > body.top && y < body.bottom ? 1 : 0;
+        }
+        bodies.push_back(body);
+    }
+    return bodies;
+}
+
 struct DataSet {
     const char* name;
     int id;
@@ -177,135 +234,195 @@ struct DataSet {
     std::map<std::string, std::size_t> leastSheets;
 };
 
+// The demo project with the test's own data sets beside the six demo ones.
+std::shared_ptr<data::Database> reportProject(const TempDir& dir) {
+    auto db = createTestDatabase(dir);
+    EXPECT_TRUE(DemoProject::fill(*db).ok());
+    copyDataSet(*db, 2, 7, "LANG");
+    EXPECT_TRUE(db->execute("UPDATE E5 SET ANI = 41 WHERE ID = 7"));
+    copyDataSet(*db, 5, 8, "BREIT");
+    EXPECT_TRUE(db->execute("UPDATE E2 SET BVERF = 1, NDE = 14, DEDE = -1 WHERE ID = 8"));
+    EXPECT_TRUE(db->execute("UPDATE E3 SET PH = 20, DEPH = 1, NPH = 16 WHERE ID = 8"));
+    EXPECT_TRUE(db->execute("UPDATE E4 SET BID = 8 WHERE ID = 8"));
+    copyDataSet(*db, 5, 9, "WEIT");
+    copyDataSet(*db, 6, 10, "WEITBEZUG");
+    EXPECT_TRUE(db->execute("UPDATE E2 SET NDE = 10, DEDE = -1 WHERE ID = 9"));
+    EXPECT_TRUE(db->execute("UPDATE E3 SET DEPH = 0.5, NPH = 20 WHERE ID IN (9, 10)"));
+    EXPECT_TRUE(db->execute("UPDATE E4 SET BID = 10 WHERE ID = 9"));
+    // A wall of two substructures: 43 coupling points from the first to the second.
+    copyDataSet(*db, 1, 11, "ZWEI");
+    EXPECT_TRUE(db->execute("UPDATE E5 SET ANI = 21, I9 = 2 WHERE ID = 11"));
+    EXPECT_TRUE(db->execute("INSERT INTO E5 (ID, KZ, ANI, DEL, I9, I7) VALUES (11, 1, 21, 1.0, 2, 1)"));
+    // 36 coupling points to region 2: as many as a sheet holds, the blank closing row after them does not
+    // fit.
+    copyDataSet(*db, 2, 14, "VOLL");
+    EXPECT_TRUE(db->execute("UPDATE E5 SET ANI = 36 WHERE ID = 14"));
+    // Studies against BEZUG (25° to 35° in steps of 2.5°): friction angles up to 40°, in the reference's
+    // steps and in steps of 1.25°, which pair only at 25°.
+    copyDataSet(*db, 5, 12, "UEBER");
+    EXPECT_TRUE(db->execute("UPDATE E3 SET NPH = 6 WHERE ID = 12"));
+    copyDataSet(*db, 5, 13, "VERSETZT");
+    EXPECT_TRUE(db->execute("UPDATE E3 SET DEPH = 1.25, NPH = 12 WHERE ID = 13"));
+    return db;
+}
+
+// The pages whose tables continue down the sheets row by row.
+bool pointTablePage(const std::string& page) {
+    return page == "mdiSEITE3" || page == "mdiSEITE4" || page == "mdiSEITE5" || page == "mdiSEITE5d" ||
+           page == "mdiSEITE6" || page == "mdiSEITE7";
+}
+
+void PrintTo(const DataSet& set, std::ostream* out) {
+    *out << set.name;
+}
+
+class PrintedDataSet : public ::testing::TestWithParam<DataSet> {};
+
 } // namespace
 
-TEST(PrintedReport, EveryDataSetPrintsEveryRowOnSheetsThatNameThemselvesWithoutOverprint) {
-    const std::vector<DataSet> sets = {
-        {"AKTIV", 1, 0, {}},
-        {"PASSIV", 2, 0, {{"mdiSEITE3", 2}}},
-        {"STREIFEN", 3, 0, {}},
-        {"DISKONT", 4, 0, {}},
-        {"STUDIE", 5, 6, {}},
-        {"BEZUG", 6, 0, {}},
-        // A long net: several sheets of points.
-        {"LANG", 7, 0, {{"mdiSEITE3", 4}}},
-        // Seventeen friction angles and fifteen angle columns: more than one printed sheet holds either way.
-        {"BREIT", 8, 0, {{"mdiSEITE8", 4}}},
-        // An influence study of eleven angle columns and twenty-one friction angles against a reference of
-        // as many: page 9's tables continue down and across.
-        {"WEIT", 9, 10, {{"mdiSEITE9", 4}}},
-    };
-    for (const DataSet& set : sets) {
-        SCOPED_TRACE(set.name);
-        TempDir dir;
-        auto db = createTestDatabase(dir);
-        ASSERT_TRUE(DemoProject::fill(*db).ok());
-        copyDataSet(*db, 2, 7, "LANG");
-        ASSERT_TRUE(db->execute("UPDATE E5 SET ANI = 41 WHERE ID = 7"));
-        copyDataSet(*db, 5, 8, "BREIT");
-        ASSERT_TRUE(db->execute("UPDATE E2 SET BVERF = 1, NDE = 14, DEDE = -1 WHERE ID = 8"));
-        ASSERT_TRUE(db->execute("UPDATE E3 SET PH = 20, DEPH = 1, NPH = 16 WHERE ID = 8"));
-        ASSERT_TRUE(db->execute("UPDATE E4 SET BID = 8 WHERE ID = 8"));
-        copyDataSet(*db, 5, 9, "WEIT");
-        copyDataSet(*db, 6, 10, "WEITBEZUG");
-        ASSERT_TRUE(db->execute("UPDATE E2 SET NDE = 10, DEDE = -1 WHERE ID = 9"));
-        ASSERT_TRUE(db->execute("UPDATE E3 SET DEPH = 0.5, NPH = 20 WHERE ID IN (9, 10)"));
-        ASSERT_TRUE(db->execute("UPDATE E4 SET BID = 10 WHERE ID = 9"));
-        if (set.reference != 0) {
-            calculate(db, set.reference);
+TEST_P(PrintedDataSet, PrintsEveryRowOnSheetsThatNameThemselvesWithoutEmptySheetsOrOverprint) {
+    const DataSet& set = GetParam();
+    TempDir dir;
+    auto db = reportProject(dir);
+    if (set.reference != 0) {
+        calculate(db, set.reference);
+    }
+    calculate(db, set.id);
+    makeCurrent(*db, set.id);
+
+    LoadedPages loaded(db, dir);
+    layout::PageRegistry& registry = *loaded.registry;
+    pages::HeadlessPageHost& host = *loaded.host;
+    platform::Dialogs& dialogs = loaded.dialogs;
+    // The tables' contents, kept to read their rows.
+    auto page3 = std::make_shared<layout::NetPointTableContent>(1);
+    auto page4 = std::make_shared<layout::CouplingPointTableContent>();
+    auto page5 = std::make_shared<layout::NetPointTableContent>(2);
+    auto page6 = std::make_shared<layout::NetPointTableContent>(3);
+    auto page5d = std::make_shared<layout::DiscontinuityPageContent>();
+    auto page7 = std::make_shared<layout::SubstructureSummaryContent>();
+    registry.setContent("mdiSEITE3", page3);
+    registry.setContent("mdiSEITE4", page4);
+    registry.setContent("mdiSEITE5", page5);
+    registry.setContent("mdiSEITE6", page6);
+    registry.setContent("mdiSEITE5d", page5d);
+    registry.setContent("mdiSEITE7", page7);
+    auto page9 = std::make_shared<layout::InfluenceCoefficientPage>();
+    registry.setContent("mdiSEITE9", page9);
+    ASSERT_TRUE(registry.loadInputDrawingPage());
+    ASSERT_TRUE(registry.loadResultChain());
+
+    for (layout::PageForm* page : registry.loaded()) {
+        SCOPED_TRACE(page->Name());
+        drawing::RecordingPrintTarget target;
+        host.setPrintTarget(&target);
+        page->DRUCKEN();
+        host.setPrintTarget(nullptr);
+        const auto sheets = target.printedSheets();
+        if (sheets.empty()) {
+            // Pages 1 to 7 of a parameter study refuse to print.
+            EXPECT_NE(page->BVERF(), 0);
+            continue;
         }
-        calculate(db, set.id);
-        makeCurrent(*db, set.id);
-
-        LoadedPages loaded(db, dir);
-        layout::PageRegistry& registry = *loaded.registry;
-        pages::HeadlessPageHost& host = *loaded.host;
-        platform::Dialogs& dialogs = loaded.dialogs;
-        // The point tables' contents, kept to read their rows.
-        auto page3 = std::make_shared<layout::NetPointTableContent>(1);
-        auto page4 = std::make_shared<layout::CouplingPointTableContent>();
-        auto page5 = std::make_shared<layout::NetPointTableContent>(2);
-        auto page6 = std::make_shared<layout::NetPointTableContent>(3);
-        auto page5d = std::make_shared<layout::DiscontinuityPageContent>();
-        registry.setContent("mdiSEITE3", page3);
-        registry.setContent("mdiSEITE4", page4);
-        registry.setContent("mdiSEITE5", page5);
-        registry.setContent("mdiSEITE6", page6);
-        registry.setContent("mdiSEITE5d", page5d);
-        auto page9 = std::make_shared<layout::InfluenceCoefficientPage>();
-        registry.setContent("mdiSEITE9", page9);
-        ASSERT_TRUE(registry.loadInputDrawingPage());
-        ASSERT_TRUE(registry.loadResultChain());
-
-        for (layout::PageForm* page : registry.loaded()) {
-            SCOPED_TRACE(page->Name());
-            drawing::RecordingPrintTarget target;
-            host.setPrintTarget(&target);
-            page->DRUCKEN();
-            host.setPrintTarget(nullptr);
-            const auto sheets = target.printedSheets();
-            if (sheets.empty()) {
-                // Pages 1 to 7 of a parameter study refuse to print.
-                EXPECT_NE(page->BVERF(), 0);
-                continue;
+        if (const auto least = set.leastSheets.find(page->Name()); least != set.leastSheets.end()) {
+            EXPECT_GE(sheets.size(), least->second);
+        }
+        for (std::size_t s = 0; s < sheets.size(); ++s) {
+            SCOPED_TRACE("sheet " + std::to_string(s + 1));
+            const auto& sheet = *sheets[s];
+            const auto overlaps = overlappingTextRuns(sheet);
+            EXPECT_TRUE(overlaps.empty()) << describe(overlaps);
+            const drawing::SheetRect area =
+                drawing::SheetPlacement::layoutArea(sheet.width(), sheet.height());
+            for (const TextRun& run : textRuns(sheet)) {
+                EXPECT_TRUE(run.left >= area.left && run.top >= area.top && run.right <= area.right() &&
+                            run.bottom <= area.bottom())
+                    << "outside the layout area: \"" << run.text << "\" " << run.left << " " << run.top << " "
+                    << run.right << " " << run.bottom;
             }
-            if (const auto least = set.leastSheets.find(page->Name()); least != set.leastSheets.end()) {
-                EXPECT_GE(sheets.size(), least->second);
-            }
-            for (std::size_t s = 0; s < sheets.size(); ++s) {
-                SCOPED_TRACE("sheet " + std::to_string(s + 1));
-                const auto& sheet = *sheets[s];
-                const auto overlaps = overlappingTextRuns(sheet);
-                EXPECT_TRUE(overlaps.empty()) << describe(overlaps);
-                const drawing::SheetRect area =
-                    drawing::SheetPlacement::layoutArea(sheet.width(), sheet.height());
-                for (const TextRun& run : textRuns(sheet)) {
-                    EXPECT_TRUE(run.left >= area.left && run.top >= area.top && run.right <= area.right() &&
-                                run.bottom <= area.bottom())
-                        << "outside the layout area: \"" << run.text << "\" " << run.left << " " << run.top
-                        << " " << run.right << " " << run.bottom;
-                }
-                if (sheets.size() > 1) {
-                    const std::string named =
-                        ", Blatt " + std::to_string(s + 1) + "/" + std::to_string(sheets.size());
-                    const auto runs = textRuns(sheet);
-                    EXPECT_TRUE(std::any_of(runs.begin(), runs.end(), [&](const TextRun& r) {
-                        return r.text.find(named) != std::string::npos;
-                    })) << named;
+            const auto bodies = tableBodies(sheet);
+            if (s > 0) {
+                // A continuation sheet exists for its rows: every table on it has some.
+                EXPECT_FALSE(bodies.empty());
+                for (const TableBody& body : bodies) {
+                    EXPECT_GT(body.texts, 0)
+                        << "a table without a data row at " << body.left << " " << body.top;
                 }
             }
-            if (page->Name() == "mdiSEITE9") {
-                expectInfluenceTablesWhole(*page9, *page, sheets);
-                continue;
+            if (s + 1 < sheets.size() && pointTablePage(page->Name()) && !bodies.empty()) {
+                // A sheet followed by another holds rows down to the footer: not one more row fits.
+                const double lowest =
+                    std::max_element(bodies.begin(), bodies.end(), [](const auto& a, const auto& b) {
+                        return a.bottom < b.bottom;
+                    })->bottom;
+                EXPECT_GT(lowest, page->definition().printedBottom() - 7) << "room left below the table";
             }
-            // Every point number of a table is printed in its first column on some sheet.
-            std::multiset<std::string> expected;
-            double width = 0;
-            if (page->Name() == "mdiSEITE3" || page->Name() == "mdiSEITE5" || page->Name() == "mdiSEITE6") {
-                const auto& content = page->Name() == "mdiSEITE3"   ? *page3
-                                      : page->Name() == "mdiSEITE5" ? *page5
-                                                                    : *page6;
-                addFirstColumn(content.rows(), expected);
-                width = layout::TableColumns::netPoints(page->Name() != "mdiSEITE3").widths[0];
-            } else if (page->Name() == "mdiSEITE4") {
-                addFirstColumn(page4->rows(), expected);
-                width = layout::TableColumns::couplingPoints().widths[0];
-            } else if (page->Name() == "mdiSEITE5d") {
-                layout::StepRunner steps(dialogs, "test");
-                addFirstColumn(page5d->pointRows(*page, 0, steps), expected);
-                addFirstColumn(page5d->pointRows(*page, 1, steps), expected);
-                width = layout::TableColumns::netPoints(true).widths[0];
-            } else {
-                continue;
+            if (sheets.size() > 1) {
+                const std::string named =
+                    ", Blatt " + std::to_string(s + 1) + "/" + std::to_string(sheets.size());
+                const auto runs = textRuns(sheet);
+                EXPECT_TRUE(std::any_of(runs.begin(), runs.end(), [&](const TextRun& r) {
+                    return r.text.find(named) != std::string::npos;
+                })) << named;
             }
-            ASSERT_FALSE(expected.empty());
-            // The table's first column starts 2.5 mm inside its picture, at 15 mm from the sheet's edge.
-            const auto printed = firstColumnTexts(sheets, 17.5, 17.5 + width);
-            EXPECT_TRUE(std::includes(printed.begin(), printed.end(), expected.begin(), expected.end()))
-                << missingOf(expected, printed);
         }
+        if (page->Name() == "mdiSEITE9") {
+            expectInfluenceTablesWhole(*page9, *page, sheets);
+            continue;
+        }
+        // Every point number of a table is printed in its first column on some sheet.
+        std::multiset<std::string> expected;
+        double width = 0;
+        layout::StepRunner steps(dialogs, "test");
+        if (page->Name() == "mdiSEITE3" || page->Name() == "mdiSEITE5" || page->Name() == "mdiSEITE6") {
+            const auto& content = page->Name() == "mdiSEITE3"   ? *page3
+                                  : page->Name() == "mdiSEITE5" ? *page5
+                                                                : *page6;
+            addFirstColumn(content.rows(), expected);
+            width = layout::TableColumns::netPoints(page->Name() != "mdiSEITE3").widths[0];
+        } else if (page->Name() == "mdiSEITE4") {
+            addFirstColumn(page4->rows(), expected);
+            width = layout::TableColumns::couplingPoints().widths[0];
+        } else if (page->Name() == "mdiSEITE5d") {
+            addFirstColumn(page5d->pointRows(*page, 0, steps), expected);
+            addFirstColumn(page5d->pointRows(*page, 1, steps), expected);
+            width = layout::TableColumns::netPoints(true).widths[0];
+        } else if (page->Name() == "mdiSEITE7") {
+            // The coupling points to the next substructure (none from the last one).
+            addFirstColumn(page7->rows(*page, 0, steps), expected);
+            width = layout::TableColumns::couplingPoints().widths[0];
+            if (expected.empty()) {
+                continue;
+            }
+        } else {
+            continue;
+        }
+        ASSERT_FALSE(expected.empty());
+        // The table's first column starts 2.5 mm inside its picture, at 15 mm from the sheet's edge.
+        const auto printed = firstColumnTexts(sheets, 17.5, 17.5 + width);
+        EXPECT_TRUE(std::includes(printed.begin(), printed.end(), expected.begin(), expected.end()))
+            << missingOf(expected, printed);
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    DataSets, PrintedDataSet,
+    ::testing::Values(DataSet{"AKTIV", 1, 0, {}}, DataSet{"PASSIV", 2, 0, {{"mdiSEITE3", 2}}},
+                      DataSet{"STREIFEN", 3, 0, {}}, DataSet{"DISKONT", 4, 0, {}},
+                      DataSet{"STUDIE", 5, 6, {}}, DataSet{"BEZUG", 6, 0, {}},
+                      // A long net: several sheets of points.
+                      DataSet{"LANG", 7, 0, {{"mdiSEITE3", 4}}},
+                      // Seventeen friction angles and fifteen angle columns: more than one printed sheet
+                      // holds either way.
+                      DataSet{"BREIT", 8, 0, {{"mdiSEITE8", 4}}},
+                      // An influence study of eleven angle columns and twenty-one friction angles against a
+                      // reference of as many: page 9's tables continue down and across.
+                      DataSet{"WEIT", 9, 10, {{"mdiSEITE9", 4}}},
+                      // Two substructures: the summary page's 43 coupling points continue on a second sheet.
+                      DataSet{"ZWEI", 11, 0, {{"mdiSEITE7", 2}}}, DataSet{"VOLL", 14, 0, {}},
+                      // Friction angles beyond the reference's, and in steps that pair only at the first.
+                      DataSet{"UEBER", 12, 6, {}}, DataSet{"VERSETZT", 13, 6, {}}),
+    [](const auto& param) { return std::string(param.param.name); });
 
 // PASSIV printed through the printer the print dialog offers as its PDF printer, with Qt's default margins:
 // one PDF per page with all its sheets (kept in the folder VELK_SCREENSHOT_DIR names, to be looked at).
@@ -364,3 +481,122 @@ TEST(PrintedReport, PassiveEarthPressureThroughThePdfPrinterWithItsDefaultMargin
     }
     host.setPrintTarget(nullptr);
 }
+
+namespace {
+
+// The report through the main window: a demo data set calculated with Evaluate › Calculate First, then
+// printed with the print panel on a recording printer.
+class PrintedReportRun : public RunFixture {
+protected:
+    // Calculates demo data set `id` (after its reference, where it has one) through the menu.
+    void calculateThroughTheMenu(int id, int reference = 0) {
+        start();
+        if (reference != 0) {
+            ASSERT_TRUE(calculateDemoDataSet(reference));
+        } else {
+            ASSERT_TRUE(DemoProject::fill(*window->cnnX()).ok());
+        }
+        ASSERT_TRUE(window->cnnX()->execute("UPDATE E1 SET AKT = CASE WHEN ID = ? THEN -1 ELSE 0 END",
+                                            {data::Value(id)}));
+        window->commands().trigger("mnuAUSWERTEN");
+        ASSERT_TRUE(window->mnuNEUBERECHNEN->isEnabled());
+        window->mnuNEUBERECHNEN->trigger();
+        ASSERT_NE(window->pages()->find("mdiSEITE1"), nullptr);
+    }
+    std::string activePage() const {
+        const QMdiSubWindow* active = window->mdiArea()->currentSubWindow();
+        return active != nullptr ? active->widget()->objectName().toStdString() : std::string();
+    }
+    // Every page, on `target`.
+    void printAll(drawing::PrintTarget* target) {
+        dynamic_cast<pages::QtPageHost&>(*window->pageHost()).setPrintTarget(target);
+        platform::PrintChoice all;
+        all.outputFile = dir.file("report.pdf");
+        dialogs.expectPrinter(all);
+        window->stbMAIN_PanelClick(11);
+        EXPECT_EQ(dialogs.pending(), 0u);
+    }
+    // The page numbers the printed sheets' headers name ("Seite 4/8, Blatt 2/7" is page 4), in print order.
+    static std::vector<int> headerPages(const drawing::RecordingPrintTarget& recording, int& count) {
+        std::vector<int> pages;
+        for (const auto* sheet : recording.printedSheets()) {
+            for (const auto& op : sheet->ops("text")) {
+                if (op.text.starts_with("Seite ")) {
+                    pages.push_back(std::atoi(op.text.c_str() + 6));
+                    count = std::atoi(op.text.c_str() + op.text.find('/') + 1);
+                }
+            }
+        }
+        return pages;
+    }
+};
+
+struct Report {
+    const char* name;
+    int id;
+    int reference; // calculated first; 0 none
+    // The page a calculation lands on, the pages that print (as their headers number them) and the count.
+    const char* landing;
+    std::vector<int> pages;
+    int count;
+};
+
+void PrintTo(const Report& report, std::ostream* out) {
+    *out << report.name;
+}
+
+class PrintedDocument : public PrintedReportRun, public ::testing::WithParamInterface<Report> {};
+
+} // namespace
+
+// Every demo data set calculated through the menu lands on its first page with results, and Alles drucken
+// prints one job: its sheets in the headers' order from the input drawing page (sheet 1) on, the print
+// dialog counting as the headers do, proposing the page shown; a study's result pages 1 to 7, which cannot
+// print, are left out without a box. Through the PDF printer: one file with as many sheets, each in its
+// page's orientation (kept in the folder VELK_SCREENSHOT_DIR names, to be looked at).
+TEST_P(PrintedDocument, AllPagesPrintAsOneJobInTheHeadersOrderFromTheInputDrawingOn) {
+    const Report& report = GetParam();
+    calculateThroughTheMenu(report.id, report.reference);
+    EXPECT_EQ(activePage(), report.landing);
+    drawing::RecordingPrintTarget recording;
+    printAll(&recording);
+    ASSERT_EQ(recording.jobs().size(), 1u) << "one job";
+    ASSERT_EQ(recording.printed().size(), 1u);
+    EXPECT_EQ(dialogs.shown().size(), 1u) << "the print dialog, no box";
+    const int shown = layout::sheetNumber(report.landing, false).value_or(1);
+    EXPECT_EQ(dialogs.shown().front().print, (platform::PrintRequest{1, report.count, shown, shown}));
+    int count = 0;
+    const std::vector<int> pages = headerPages(recording, count);
+    EXPECT_EQ(count, report.count);
+    EXPECT_TRUE(std::is_sorted(pages.begin(), pages.end()));
+    std::vector<int> distinct = pages;
+    distinct.erase(std::unique(distinct.begin(), distinct.end()), distinct.end());
+    EXPECT_EQ(distinct, report.pages);
+
+    printAll(nullptr);
+    const PdfFacts pdf = readPdfFacts(QString::fromStdString(dir.file("report.pdf")));
+    const auto sheets = recording.printedSheets();
+    expectA4Sheets(pdf, true, static_cast<int>(sheets.size()), 4000 * static_cast<qint64>(sheets.size()));
+    std::vector<bool> landscape;
+    for (const auto* sheet : sheets) {
+        landscape.push_back(sheet->width() > sheet->height());
+    }
+    EXPECT_EQ(pdf.landscapeSheets, landscape);
+    if (const char* kept = std::getenv("VELK_SCREENSHOT_DIR")) {
+        std::error_code ec;
+        std::filesystem::copy_file(dir.file("report.pdf"),
+                                   std::filesystem::path(kept) / (std::string(report.name) + "-report.pdf"),
+                                   std::filesystem::copy_options::overwrite_existing, ec);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(DemoDataSets, PrintedDocument,
+                         ::testing::Values(Report{"AKTIV", 1, 0, "mdiSEITE1", {1, 2, 3, 4, 5, 6, 7, 8}, 8},
+                                           Report{"PASSIV", 2, 0, "mdiSEITE1", {1, 2, 3, 4, 5, 6, 7, 8}, 8},
+                                           Report{"STREIFEN", 3, 0, "mdiSEITE1", {1, 2, 3, 4, 5, 6, 7, 8}, 8},
+                                           // A discontinuity: no page 2, seven pages.
+                                           Report{"DISKONT", 4, 0, "mdiSEITE1", {1, 2, 3, 4, 5, 6, 7}, 7},
+                                           // Studies land on their coefficient grid, sheet 9.
+                                           Report{"STUDIE", 5, 6, "mdiSEITE8", {1, 9, 10}, 10},
+                                           Report{"BEZUG", 6, 0, "mdiSEITE8", {1, 9}, 9}),
+                         [](const auto& param) { return std::string(param.param.name); });

@@ -3,6 +3,7 @@
 
 #include "calc/NetSolver.h"
 #include "vb/VbConvert.h"
+#include "vb/VbFormat.h"
 #include "vb/VbMath.h"
 
 #include <algorithm>
@@ -74,6 +75,27 @@ INSTANTIATE_TEST_SUITE_P(
 
 class CalcCoefficients : public CalcFixture {
 protected:
+    // The inputs of a grid point for the net solver alone: phi 30, weight 20, surcharge 10 on level ground, a
+    // vertical wall (a level footing base for PTYP 3), one substructure of 9 points 0.5 m apart.
+    static calc::NetInputs plainInputs(int PTYP, double HB) {
+        calc::NetInputs in;
+        in.BVERF = 1;
+        in.PTYP = static_cast<std::int16_t>(PTYP);
+        in.AL = PTYP == 3 ? -90 : 0;
+        in.BE = 90;
+        in.A1R = 10;
+        in.HB = HB;
+        in.PH = 30;
+        in.GAZ = 20;
+        in.NN2 = 5;
+        in.ZUCH = 90;
+        in.KZMAX = in.ANZKZ = 1;
+        in.ANI = {0, 9};
+        in.I9 = {0, 1};
+        in.I7 = {0, 1};
+        in.DEL = {0, 0.5};
+        return in;
+    }
     // EHB and KGA as the walk along boundary 2 must form them from the stored boundary-2 stresses.
     double expectedKGA(double HB, double GAZ) {
         const auto points = rows("SELECT A3.P2R, A2.Z FROM A3 JOIN A2 ON A2.J = A3.J ORDER BY A3.I");
@@ -134,40 +156,142 @@ TEST_F(CalcCoefficients, HBExactlyAtABoundaryPointTakesItsStress) {
     EXPECT_NEAR(a5("KGA"), expectedKGA(hb, 20), 1e-9);
 }
 
-TEST_F(CalcCoefficients, HBBeyondTheNetIsReportedWithHowToReachItAndLeavesTheWeightCoefficientNull) {
-    // A wall reaches down (the depth of its deepest boundary-2 point), a footing along its base (the
-    // distance of its furthest boundary-2 point from the edge).
+// A net that falls short of HB is lengthened: every Δl scaled by one factor, the number of points kept, until
+// the net reaches HB with a tenth to spare. The calculation says so with the Δl it used, rounded to the
+// grid's three decimals, and the net it computed is the one that Δl, entered, gives.
+TEST_F(CalcCoefficients, ANetShortOfHBIsLengthenedAndSaysSo) {
     struct Case {
         int SPRACHE;
         int PTYP;
-        const char* reach; // the length the net reached, from its boundary-2 points
-        const char* hint;  // the added line up to that length
+        double AL, DE2R;
+        const char* reach;  // the length the net reached along boundary 2, from its boundary-2 points
+        const char* start;  // the message up to the length the given net reached
+        const char* middle; // from there up to the Δl used
+        const char* end;
     };
     const char* const wall = "SELECT MAX(A2.Z) FROM A3 JOIN A2 ON A2.J = A3.J";
     const char* const footing = "SELECT MAX(-A2.X) FROM A3 JOIN A2 ON A2.J = A3.J";
     const char* const german =
-        "Damit HB erreicht wird, muss der erste Rand länger sein: mehr Punkte ANI oder ein "
-        "größerer Abstand DEL (das Netz reicht bis ";
-    const char* const english = "To reach HB the first boundary must be longer: more points ANI or a larger "
-                                "spacing DEL (the net reaches ";
-    const Case cases[] = {{3, 1, wall, german}, {1, 1, wall, english}, {3, 3, footing, german}};
+        "Mit „Δl“ (Geometrie › Struktur und Unterstrukturen) = 0,100 m reicht das Netz nur bis ";
+    const char* const germanMiddle =
+        " m von „h bzw. b für Beiwerte“ (Auswertevorgaben) = 1 m; es wurde deshalb mit Δl = ";
+    const char* const germanEnd =
+        " m berechnet. Tragen Sie diesen Wert ein, dann entspricht die Eingabe dem Netz.";
+    const Case cases[] = {
+        {3, 2, 0, 20, wall, german, germanMiddle, germanEnd},
+        {1, 2, 0, 20, wall,
+         "With “Δl” (geometry › Struktur und Unterstrukturen) = 0,100 m the net reaches only ",
+         " m of “h bzw. b für Beiwerte” (preset calculation) = 1 m, so it was calculated with Δl = ",
+         " m. Enter that value to make the input match the net."},
+        {3, 3, -90, 0, footing, german, germanMiddle, germanEnd}};
     set("E3", "GAZ", 20);
-    set("E2", "HB", 100);
+    set("E2", "HB", 1);
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << "SPRACHE " << c.SPRACHE << ", PTYP " << c.PTYP);
         SPRACHE = c.SPRACHE;
         set("E2", "PTYP", c.PTYP);
-        set("E2", "AL", c.PTYP == 3 ? -90 : 0);
-        const std::string first = "HB so gewählt, dass Berechnung von NGA nicht möglich ist.\n";
-        dialogs.expectMessage(first + c.hint, Ok::Ok);
+        set("E2", "AL", c.AL);
+        set("E2", "DE2R", c.DE2R);
+        substructures({{10, 0.1, 1, 1}});
+        dialogs = platform::ScriptedDialogs();
+        dialogs.setFailureHandler([](const std::string& what) { ADD_FAILURE() << what; });
+        dialogs.expectMessage(c.start, Ok::Ok);
         ASSERT_TRUE(calculate());
-        const double reached = value(c.reach);
-        EXPECT_GT(reached, 0.0);
-        EXPECT_EQ(dialogs.shown().back().text,
-                  first + c.hint + vb::CStr(vb::Round(reached, 2), ',') + " m).");
-        EXPECT_EQ(dialogs.shown().back().buttons, platform::MsgButtons::OkCancel);
-        EXPECT_TRUE(rows("SELECT KGA FROM A5 WHERE ID=1").at(0).at(0).isNull());
-        EXPECT_NE(a5("KV"), 0.0) << "the other coefficients are computed";
+        ASSERT_EQ(dialogs.shown().size(), 1U);
+        const auto& shown = dialogs.shown().front();
+        EXPECT_EQ(shown.buttons, platform::MsgButtons::Ok);
+        EXPECT_EQ(shown.icon, platform::MsgIcon::Information);
+        const std::string& text = shown.text;
+        const auto middle = text.find(c.middle);
+        const auto end = text.find(c.end);
+        ASSERT_NE(middle, std::string::npos) << text;
+        ASSERT_NE(end, std::string::npos) << text;
+        const std::size_t start = std::string(c.start).size();
+        const std::size_t used = middle + std::string(c.middle).size();
+        EXPECT_EQ(end + std::string(c.end).size(), text.size()) << text;
+        const double given = vb::CDbl(text.substr(start, middle - start), ',').valueOr(0);
+        const double del = vb::CDbl(text.substr(used, end - used), ',').valueOr(0);
+        EXPECT_GT(given, 0.0);
+        EXPECT_LT(given, 1.0);
+        // Scaled so that the net reaches HB with a tenth to spare, as far as the grid's three decimals go.
+        EXPECT_NEAR(del, 0.1 / given * 1.1, 0.02 * del) << text;
+        EXPECT_GE(value(c.reach), 1.0);
+        const double kga = a5("KGA");
+        EXPECT_GT(kga, 0.0);
+        // Entered, the Δl of the message computes the same net without a word.
+        dialogs = platform::ScriptedDialogs();
+        dialogs.setFailureHandler([](const std::string& what) { ADD_FAILURE() << what; });
+        substructures({{10, del, 1, 1}});
+        ASSERT_TRUE(calculate());
+        EXPECT_EQ(a5("KGA"), kga);
+        EXPECT_TRUE(dialogs.shown().empty());
+    }
+}
+
+// A net that scaling cannot bring to HB (a footing base along the z axis gets no length along -x) is asked
+// about as before: the question names the fields as the window labels them, and KGA stays Null.
+TEST_F(CalcCoefficients, ANetThatCannotReachHBAsksAndLeavesTheWeightCoefficientNull) {
+    set("E3", "GAZ", 20);
+    set("E2", "PTYP", 3);
+    set("E2", "AL", 0);
+    const std::string text =
+        "HB so gewählt, dass Berechnung von NGA nicht möglich ist.\nDamit „h bzw. b für "
+        "Beiwerte“ (Auswertevorgaben) erreicht wird, muss der erste Rand länger sein: mehr "
+        "Punkte „n“ oder ein größeres „Δl“ (Geometrie › Struktur und Unterstrukturen) (das "
+        "Netz reicht bis 0 m).";
+    dialogs.expectMessage(text, Ok::Ok, true);
+    ASSERT_TRUE(calculate());
+    EXPECT_EQ(dialogs.shown().back().buttons, platform::MsgButtons::OkCancel);
+    EXPECT_TRUE(rows("SELECT KGA FROM A5 WHERE ID=1").at(0).at(0).isNull());
+    EXPECT_NE(a5("KV"), 0.0) << "the other coefficients are computed";
+}
+
+// The net alone asks about HB it does not reach, and gives the Δl that would reach it: a wall reaches down
+// (the depth of its deepest boundary-2 point), a footing along its base (the distance of its furthest
+// boundary-2 point from the edge).
+TEST_F(CalcCoefficients, TheQuestionOnAnUnreachedHBGivesTheSpacingThatReachesIt) {
+    struct Case {
+        int SPRACHE;
+        int PTYP;
+        const char* start;
+        const char* about;
+    };
+    const Case cases[] = {
+        {3, 1,
+         "HB so gewählt, dass Berechnung von NGA nicht möglich ist.\nDamit „h bzw. b für Beiwerte“ "
+         "(Auswertevorgaben) erreicht wird, muss der erste Rand länger sein: mehr Punkte „n“ oder ein "
+         "größeres "
+         "„Δl“ (Geometrie › Struktur und Unterstrukturen), etwa Δl = ",
+         " m statt 0,500 m (das Netz reicht bis "},
+        {1, 3,
+         "HB so gewählt, dass Berechnung von NGA nicht möglich ist.\nTo reach “h bzw. b für Beiwerte” "
+         "(preset "
+         "calculation) the first boundary must be longer: more points “n” or a larger “Δl” (geometry › "
+         "Struktur "
+         "und Unterstrukturen), about Δl = ",
+         " m instead of 0,500 m (the net reaches "}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << "SPRACHE " << c.SPRACHE << ", PTYP " << c.PTYP);
+        const calc::NetInputs in = plainInputs(c.PTYP, 100);
+        dialogs = platform::ScriptedDialogs();
+        dialogs.expectMessage(c.start, Ok::Ok);
+        calc::CalcServices services{dialogs, progress, ",", c.SPRACHE};
+        calc::DatabaseCalcStore store(db, services);
+        calc::DirectionCheck check;
+        calc::NetSolver solver(services, store, in, check, 5.0F);
+        ASSERT_TRUE(solver.NETZBERECHNUNG());
+        EXPECT_FALSE(solver.results().KGA.has_value());
+        ASSERT_EQ(dialogs.shown().size(), 1U);
+        const std::string& text = dialogs.shown().front().text;
+        const auto about = text.find(c.about);
+        ASSERT_NE(about, std::string::npos) << text;
+        const std::size_t from = about + std::string(c.about).size();
+        const double reach = vb::CDbl(text.substr(from, text.find(" m)", from) - from), ',').valueOr(0);
+        const double wanted =
+            vb::CDbl(text.substr(std::string(c.start).size(), about - std::string(c.start).size()), ',')
+                .valueOr(0);
+        EXPECT_GT(reach, 0.0);
+        EXPECT_NEAR(wanted, 0.5 * 100 / reach * 1.1, 0.001 + 0.01 * wanted) << text;
     }
 }
 
@@ -281,21 +405,7 @@ TEST_F(CalcCoefficients, SmoothFootingWeightCoefficientConvergesUnderRefinement)
 // nothing and hands back Rankine's coefficients (1857): Ka = 1/3 at phi 30, KGA = Ka with weight. The solver
 // fills in the ray count and NN1 on its own copy, so the same inputs solve again to the same result.
 TEST_F(CalcCoefficients, NetSolverRunsOnPlainInputs) {
-    calc::NetInputs in;
-    in.BVERF = 1;
-    in.PTYP = 1;
-    in.BE = 90;
-    in.A1R = 10;
-    in.HB = 2;
-    in.PH = 30;
-    in.GAZ = 20;
-    in.NN2 = 5;
-    in.ZUCH = 90;
-    in.KZMAX = in.ANZKZ = 1;
-    in.ANI = {0, 9};
-    in.I9 = {0, 1};
-    in.I7 = {0, 1};
-    in.DEL = {0, 0.5};
+    const calc::NetInputs in = plainInputs(1, 2);
     calc::CalcServices services{dialogs, progress, ","};
     calc::DatabaseCalcStore store(db, services);
     calc::DirectionCheck check;
@@ -364,17 +474,24 @@ protected:
         EXPECT_TRUE(dialogs.shown().empty()) << "A1R " << A1R << ", ANI " << ANI;
         return a5("KGA");
     }
-    // P2R over depth (walls) or over the distance from the edge (footing), boundary-2 points after the third.
+    // P2R over depth (walls) or over the distance from the edge (footing), boundary-2 points beyond a tenth
+    // of the deepest: the net is graded towards the corner, whose first tiny cells carry its own error.
     std::vector<double> pressureRatios() {
-        std::vector<double> ratios;
+        std::vector<std::pair<double, double>> points;
         const bool footing = GetParam().PTYP == 3;
+        double deepest = 0;
         for (const auto& r : rows("SELECT A3.P2R, A2.X, A2.Z FROM A3 JOIN A2 ON A2.J = A3.J ORDER BY A3.I")) {
             const double d = footing ? std::abs(r[1].asReal()) : r[2].asReal();
-            if (d > 1e-9) {
-                ratios.push_back(r[0].asReal() / (20 * d));
+            points.emplace_back(d, r[0].asReal());
+            deepest = std::max(deepest, d);
+        }
+        std::vector<double> ratios;
+        for (const auto& [d, p] : points) {
+            if (d > deepest / 10) {
+                ratios.push_back(p / (20 * d));
             }
         }
-        return {ratios.begin() + std::min<std::size_t>(3, ratios.size()), ratios.end()};
+        return ratios;
     }
     std::array<double, 3> zoneGaps() {
         const auto force = [this](const std::string& table, const std::string& x, const std::string& z,

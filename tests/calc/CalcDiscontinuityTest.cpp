@@ -1,3 +1,4 @@
+#include "BoundaryForce.h"
 #include "CalcFixture.h"
 
 #include <cmath>
@@ -129,16 +130,16 @@ TEST_F(CalcDiscontinuity, ResultantOfAChainFollowsTheWall) {
     const auto wall = rows("SELECT A3.P2R, A2.Z FROM A3 JOIN A2 ON A2.ID = A3.ID AND A2.J = A3.J "
                            "WHERE A3.ID=1 AND A3.I > 0 ORDER BY A3.I");
     ASSERT_EQ(wall.size(), 24U);
-    double p0 = value("SELECT P2R FROM A3 WHERE ID=1 AND I=0 ORDER BY J LIMIT 1");
-    double z0 = 0;
-    double e = 0;
+    std::vector<std::pair<double, double>> points{
+        {0, value("SELECT P2R FROM A3 WHERE ID=1 AND I=0 ORDER BY J LIMIT 1")}};
     for (const auto& point : wall) {
         const double p = point[0].asReal(), z = point[1].asReal();
-        EXPECT_GT(z, z0);
-        e += (p0 + p) * (z - z0) / 2;
-        p0 = p;
-        z0 = z;
+        EXPECT_GT(z, points.back().first);
+        points.emplace_back(z, p);
     }
+    // The force over HB, which the chain passes.
+    ASSERT_GT(points.back().first, 3);
+    const double e = boundaryForce(points, 3);
     EXPECT_NEAR(a5("E"), e, 1e-9 * e);
 }
 

@@ -3,6 +3,7 @@
 #include "calc/NetSolver.h"
 
 #include <cmath>
+#include <numbers>
 
 namespace {
 
@@ -112,7 +113,7 @@ TEST_F(CalcNet, FanCouplingRaysAndTheRayCountOfTheNextSubstructure) {
 }
 
 // Smooth strip footing, weightless, phi 30: the fan turns by -90 degrees in 167 rays, and s at the singular
-// point grows by (1 + 2 tan(phi) pi / (2 * 167))^167 through the explicit steps.
+// point grows by exp(pi tan(phi)), Prandtl's fan factor (Prandtl 1920), whatever the number of rays.
 TEST_F(CalcNet, BearingCapacityFan) {
     set("E2", "PTYP", 3);
     set("E2", "AL", -90);
@@ -122,12 +123,32 @@ TEST_F(CalcNet, BearingCapacityFan) {
     EXPECT_EQ(count("A2 WHERE BEREICH=2 AND I=1"), 167);
     const double s0 = value("SELECT SIM FROM A2 WHERE J=1");
     const double sLast = value("SELECT SIM FROM A2 WHERE BEREICH=2 AND I=1 ORDER BY J DESC LIMIT 1");
-    EXPECT_NEAR(sLast / s0, 6.0740, 5e-5);
-    EXPECT_NEAR(std::pow(1 + 2 * std::tan(30 * kDeg) * 3.141592502593994 / (2 * 167), 167), 6.0740, 5e-5);
+    EXPECT_NEAR(sLast / s0, std::exp(3.141592502593994 * std::tan(30 * kDeg)), 1e-6);
     // One A3 row from the fan: the last ray's singular point.
     const auto fanA3 = rows("SELECT A3.I FROM A3 JOIN A2 ON A2.J = A3.J WHERE A2.BEREICH=2");
     ASSERT_EQ(fanA3.size(), 1U);
     EXPECT_EQ(fanA3[0][0].asInteger(), 1);
+}
+
+// With cohesion the fan carries the shifted stress s = sigma_m + c cot(phi), and exactly: the corner stress
+// of a weightless smooth footing gives the cohesion coefficient KC2P = Nc = (Nq - 1) cot(phi) (Prandtl 1920,
+// Reissner 1924) and the surcharge coefficient Nq, with 3 rays as with 167. An explicit step along the fan
+// put KC2P 1.6 % low with 167 rays and half as large with 3.
+TEST_F(CalcNet, TheFanCarriesTheShiftedStressExactly) {
+    set("E2", "PTYP", 3);
+    set("E2", "AL", -90);
+    set("E3", "C", 10);
+    const double pi = std::numbers::pi;
+    const double tanPhi = std::tan(pi / 6);
+    const double nq = std::exp(pi * tanPhi) * std::pow(std::tan(pi / 4 + pi / 12), 2);
+    for (const int rays : {0, 3}) {
+        set("E4", "NFZ", rays);
+        ASSERT_TRUE(calculate());
+        // The calculation's angle constants are single-precision values: a few parts in ten million.
+        EXPECT_NEAR(a5("KC2P"), (nq - 1) / tanPhi, 1e-6 * nq / tanPhi) << rays;
+        EXPECT_NEAR(a5("KCAF"), (nq - 1) / tanPhi, 1e-6 * nq / tanPhi) << rays;
+        EXPECT_NEAR(a5("KV"), nq, 1e-6 * nq) << rays;
+    }
 }
 
 // Wall friction without adhesion and cohesion at a stress-free singular point: ASTERN is 0, and ASTERN / s
@@ -206,8 +227,8 @@ TEST_F(CalcNet, EveryRowEndOfAChainIsACouplingPoint) {
 // and surcharge 10. Each substructure's DEL is DEL times I9 of the one before, so its boundary 1 continues
 // the previous one. The stress on the wall is sigma_h = K (q + gamma z) with Ka = tan^2(45 - phi/2) = 1/3
 // and Kp = tan^2(45 + phi/2) = 3 (Rankine 1857); every boundary-2 point of every substructure lies deeper
-// than the one before, and the resultant is the integral K (q Z + gamma Z^2 / 2) down to the last point,
-// which the trapezoids reproduce exactly for a linear stress.
+// than the one before, and the resultant is the integral K (q Z + gamma Z^2 / 2) down to HB, which the
+// trapezoids reproduce exactly for a linear stress.
 struct RankineChainCase {
     const char* name;
     int PTYP;
@@ -239,7 +260,8 @@ TEST_P(RankineChain, WallStressFollowsTheClosedForm) {
         zPrevious = z;
     }
     EXPECT_EQ(points.back()[0].asInteger(), 3);
-    EXPECT_NEAR(a5("E"), k * (10 * zPrevious + 20 * zPrevious * zPrevious / 2), 1e-6 * a5("E"));
+    ASSERT_GT(zPrevious, 3);
+    EXPECT_NEAR(a5("E"), k * (10 * 3 + 20 * 3 * 3 / 2), 1e-6 * a5("E"));
     EXPECT_NEAR(a5("KGA"), k, 1e-4);
 }
 

@@ -182,12 +182,14 @@ TEST_F(CalcStudy, EveryGridPointEqualsTheSingleProblemWithItsAngles) {
     }
 }
 
+// A grid point whose net no scaling brings to HB (a footing base along the z axis) asks, and keeps no weight
+// coefficient; the other coefficients are stored.
 TEST_F(CalcStudy, AGridPointWhoseNetMissesHBStoresNoWeightCoefficient) {
     dialogs.answerEverything(Ok::Ok);
     set("E3", "GAZ", 20);
     set("E3", "NPH", 1);
     set("E3", "DEPH", 5);
-    set("E2", "HB", 100);
+    set("E2", "PTYP", 3);
     ASSERT_TRUE(calculate());
     const auto grid = rows("SELECT KGA, KV FROM A10 ORDER BY I1");
     ASSERT_EQ(grid.size(), 2U);
@@ -197,6 +199,43 @@ TEST_F(CalcStudy, AGridPointWhoseNetMissesHBStoresNoWeightCoefficient) {
     }
     ASSERT_FALSE(dialogs.shown().empty());
     EXPECT_TRUE(dialogs.shown().front().text.starts_with("HB so gewählt"));
+}
+
+// Grid points whose net falls short of HB are lengthened like a single problem's, without a word each; the
+// study says once at its end how many there were and the largest Δl they took. Each keeps the weight
+// coefficient of the single problem with that net.
+TEST_F(CalcStudy, GridPointsShortOfHBAreLengthenedAndCountedOnce) {
+    set("E3", "GAZ", 20);
+    set("E3", "NPH", 1);
+    set("E3", "DEPH", 5);
+    set("E2", "PTYP", 2);
+    set("E2", "DE2R", 10);
+    set("E2", "HB", 10);
+    dialogs.expectMessage("Bei 2 Gitterpunkten reichte das Netz nicht bis „h bzw. b für Beiwerte“ "
+                          "(Auswertevorgaben); sie wurden mit größerem Δl berechnet (bis ",
+                          Ok::Ok);
+    ASSERT_TRUE(calculate());
+    ASSERT_EQ(dialogs.shown().size(), 1U);
+    EXPECT_EQ(dialogs.shown().front().icon, platform::MsgIcon::Information);
+    const auto grid = rows("SELECT PH, KGA FROM A10 ORDER BY I1");
+    ASSERT_EQ(grid.size(), 2U);
+    // One grid point, in English.
+    SPRACHE = 1;
+    set("E3", "NPH", 0);
+    dialogs.expectMessage(
+        "At 1 grid point the net did not reach “h bzw. b für Beiwerte” (preset calculation); it "
+        "was calculated with a larger Δl (up to ",
+        Ok::Ok);
+    ASSERT_TRUE(calculate());
+    EXPECT_EQ(dialogs.shown().size(), 2U);
+    set("E2", "BVERF", 0);
+    for (const auto& point : grid) {
+        ASSERT_FALSE(point[1].isNull());
+        set("E3", "PH", point[0].asReal());
+        dialogs.answerEverything(Ok::Ok);
+        ASSERT_TRUE(calculate());
+        EXPECT_EQ(static_cast<float>(a5("KGA")), static_cast<float>(point[1].asReal()));
+    }
 }
 
 } // namespace

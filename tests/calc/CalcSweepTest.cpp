@@ -73,9 +73,13 @@ TEST_P(CalcSweep, EveryCaseComputesOrIsRefusedWithItsReason) {
                     }
                     if (ok) {
                         ++computed;
-                        // A hint on a net that does not reach HB is the only message a computed case shows.
+                        // A computed case shows no message but a note: that its net was lengthened to
+                        // reach HB, or the hint where it could not be.
                         for (auto i = before; i < dialogs.shown().size(); ++i) {
-                            EXPECT_TRUE(dialogs.shown()[i].text.starts_with("HB so gewählt")) << texts;
+                            const auto& box = dialogs.shown()[i];
+                            EXPECT_TRUE(box.icon == platform::MsgIcon::Information ||
+                                        box.text.starts_with("HB so gewählt"))
+                                << texts;
                         }
                         for (const char* column : {"E", "KGA", "KV", "KCAC", "KCAF", "KC2P", "MAXDECH"}) {
                             const auto r = rows(std::string("SELECT [") + column + "] FROM A5 WHERE ID=1");

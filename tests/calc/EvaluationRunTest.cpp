@@ -1,4 +1,5 @@
 // Whole single problems through the net solver and the evaluation steps after it.
+#include "calc/BoundaryForce.h"
 #include "calc/CalcServices.h"
 #include "calc/DatabaseCalcStore.h"
 #include "calc/ZoneForcePolygons.h"
@@ -62,6 +63,11 @@ protected:
         const auto r = db->query(sql, {kId});
         EXPECT_TRUE(r.ok() && !(*r).empty()) << sql;
         return r.ok() && !(*r).empty() ? (*r).front().front().asReal() : 0.0;
+    }
+    std::vector<std::vector<data::Value>> rows(const std::string& sql) {
+        const auto r = db->query(sql, {kId});
+        EXPECT_TRUE(r.ok()) << sql;
+        return r.ok() ? *r : std::vector<std::vector<data::Value>>{};
     }
     int count(const std::string& table) {
         return static_cast<int>(value("SELECT COUNT(*) FROM " + table + " WHERE ID=?"));
@@ -172,13 +178,28 @@ INSTANTIATE_TEST_SUITE_P(DataSets, SingleProblemTest,
                                            Case{"TwoSubstructures", twoSubstructures(), false}),
                          [](const auto& p) { return std::string(p.param.name); });
 
-// The resultant of line 7 (boundary 2) is the earth pressure or bearing capacity of the net.
+// The resultant of line 7 (boundary 2) is the force of the stress along the net's whole boundary 2; E, the
+// earth pressure or bearing capacity, is the part of it over HB.
 class BoundaryTwoTest : public EvaluationRunTest, public ::testing::WithParamInterface<Case> {};
 
 TEST_P(BoundaryTwoTest, LineSevenCarriesTheResultantOfTheNet) {
-    ASSERT_TRUE(calculate(GetParam().data));
+    const DataSet& d = GetParam().data;
+    ASSERT_TRUE(calculate(d));
+    // The boundary-2 points from the corner; a discontinuity writes the corner (I 0) once per substructure.
+    std::vector<std::pair<double, double>> points;
+    for (const auto& r :
+         rows("SELECT A3.P2R, A2.X, A2.Z, A3.I FROM A3 JOIN A2 ON A2.ID = A3.ID AND A2.J = A3.J "
+              "WHERE A3.ID=? ORDER BY A3.I, A3.J")) {
+        if (points.empty() || r[3].asInteger() > 0) {
+            points.emplace_back(d.PTYP == 3 ? -r[1].asReal() : r[2].asReal(), r[0].asReal());
+        }
+    }
+    ASSERT_GT(points.size(), 2U);
+    const double whole = boundaryForce(points, points.back().first);
+    EXPECT_NEAR(value("SELECT PRES FROM A7 WHERE ID=? AND LINIE=7"), std::abs(whole),
+                0.005 * std::abs(whole));
     const double E = value("SELECT E FROM A5 WHERE ID=?");
-    EXPECT_NEAR(value("SELECT PRES FROM A7 WHERE ID=? AND LINIE=7"), std::abs(E), 0.005 * std::abs(E));
+    EXPECT_NEAR(E, boundaryForce(points, std::min(d.HB, points.back().first)), 1e-9 * std::abs(whole));
 }
 
 INSTANTIATE_TEST_SUITE_P(DataSets, BoundaryTwoTest,

@@ -48,7 +48,7 @@ TEST_F(ClsDatenTest, IndexFiltersOnTheKeysBeforeTheIndexColumn) {
 
 TEST_F(ClsDatenTest, IndexWithAGapInTheKeyNamesShowsTheErrorBoxAndKeepsTheOutputs) {
     auto a2 = table("A2");
-    run.dialogs.expectMessage("-2147467259\n", MsgResult::Ok);
+    run.dialogs.expectMessage("Die Abfrage enthält keine Spalte.", MsgResult::Ok, true);
     std::int16_t mini = 1, maxi = 2, an = 3;
     a2->INDEX(mini, maxi, an, {"BEREICH", 1, "", data::missing, "J"});
     EXPECT_EQ(run.dialogs.shown().back().title, "Index");
@@ -149,7 +149,7 @@ TEST_F(ClsDatenTest, IdkritMatchesATextWithAnApostropheLiterally) {
     ASSERT_TRUE(e1->IDKRIT(ids, {"KEN", "O'Neil"}));
     EXPECT_EQ(ids, (std::vector<std::int32_t>{1}));
     EXPECT_FALSE(e1->IDKRIT(ids, {"KEN", "x' OR '1'='1"}));
-    run.dialogs.expectMessage("-2147467259\n", MsgResult::Ok);
+    run.dialogs.expectMessage("no such column: NOSUCH", MsgResult::Ok);
     EXPECT_FALSE(e1->IDKRIT(ids, {"NOSUCH", 1}));
     EXPECT_EQ(run.dialogs.shown().back().title, "Datenfehler");
 }

@@ -219,7 +219,7 @@ TEST_F(ClsDatenTest, EmdbOpensADatabaseByNameAndReportsEveryFailure) {
 
     std::filesystem::create_directories(run.dir.path() / "P1");
     std::ofstream(run.dir.file("P1/BROKEN.mdb")) << "this file is no database at all, only text to be read";
-    run.dialogs.expectMessage("-2147467259\n", MsgResult::Ok);
+    run.dialogs.expectMessage("file is not a database: ", MsgResult::Ok);
     opened = true;
     missing->EMDB("BROKEN", &opened);
     EXPECT_FALSE(opened) << "a failed open is reported as a failure";

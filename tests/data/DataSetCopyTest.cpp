@@ -209,7 +209,7 @@ TEST_F(DataSetCopyTest, AFailureRollsBackItsDataSetAndKeepsTheOnesBefore) {
         EXPECT_EQ(dialogs.shown()[0].title, "Export/Import");
         EXPECT_EQ(dialogs.shown()[0].icon, platform::MsgIcon::None);
         EXPECT_EQ(dialogs.shown()[0].buttons, platform::MsgButtons::OkCancel);
-        EXPECT_NE(dialogs.shown()[0].text.find("\nA5 ist gesperrt"), std::string::npos);
+        EXPECT_EQ(dialogs.shown()[0].text.rfind("A5 ist gesperrt", 0), 0u) << "the message without a number";
         EXPECT_EQ(rowsOf(*target, "A5", 1), rowsOf(*source, "A5", 3));
         EXPECT_EQ(rowsOf(*target, "A2", 1), rowsOf(*source, "A2", 3));
         EXPECT_FALSE(idOf(*target, "B"));

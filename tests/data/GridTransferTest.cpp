@@ -56,15 +56,17 @@ TEST_F(ClsDatenTest, ADisabledGridDeletesEveryRowOfTheSelection) {
 }
 
 TEST_F(ClsDatenTest, AGridCellThatCannotBeConvertedStoresNothingWhicheverButtonClosesItsMessage) {
-    const std::string box = "Werte der Spalte ANI der Tabelle E5 können nicht in die Spalte 1\n"
-                            "der FlexGrid-Tabelle 0 geschrieben werden!\n13\n";
+    // The store's message reads from the grid into the table and names the cell.
+    const std::string box = "Der Wert „x“ in Zeile 2 der Spalte 1 der FlexGrid-Tabelle 0\n"
+                            "kann nicht in die Spalte ANI der Tabelle E5 gespeichert werden!\n13\nTypen "
+                            "unverträglich";
     for (const MsgResult answer : {MsgResult::Ok, MsgResult::Cancel}) {
         run.exec("DELETE FROM E5");
         run.exec("INSERT INTO E5 (ID, KZ, ANI) VALUES (7, 0, 4), (7, 1, 5)");
         auto e5 = table("E5");
         // The bad cell comes after a good one, and the grid has a row more than the table.
         const FakeGrid grid = gridWithAni({"1", "x", "3"});
-        run.dialogs.expectMessage(box, answer);
+        run.dialogs.expectMessage(box, answer, true);
         EXPECT_FALSE(e5->DFTF("ANI", grid, "1"));
         EXPECT_EQ(run.dialogs.pending(), 0u);
         std::string after;
@@ -80,12 +82,15 @@ TEST_F(ClsDatenTest, AColumnOutsideTheGridStoresAndLoadsNothing) {
     run.exec("INSERT INTO E5 (ID, KZ, ANI) VALUES (7, 0, 4)");
     auto e5 = table("E5");
     FakeGrid grid = gridWithAni({"9"});
-    const std::string box = "Werte der Spalte ANI der Tabelle E5 können nicht in die Spalte 5\n"
-                            "der FlexGrid-Tabelle 0 ";
-    run.dialogs.expectMessage(box + "geschrieben werden!\n9\n", platform::MsgResult::Ok);
+    // A store reads the grid's column into the table's, a load the other way.
+    run.dialogs.expectMessage("Werte der Spalte 5 der FlexGrid-Tabelle 0 können nicht in die Spalte ANI\n"
+                              "der Tabelle E5 gespeichert werden!\n9\n",
+                              platform::MsgResult::Ok);
     EXPECT_FALSE(e5->DFTF("ANI", grid, "5"));
     EXPECT_EQ(run.rows("SELECT ANI FROM E5")[0][0], Value(4)) << "the stored column is not wiped";
-    run.dialogs.expectMessage(box + "eingelesen werden!\n9\n", platform::MsgResult::Ok);
+    run.dialogs.expectMessage("Werte der Spalte ANI der Tabelle E5 können nicht in die Spalte 5\n"
+                              "der FlexGrid-Tabelle 0 eingelesen werden!\n9\n",
+                              platform::MsgResult::Ok);
     EXPECT_FALSE(e5->DTFF("ANI", grid, "5"));
     EXPECT_EQ(grid.TextMatrix(1, 1), "9");
     EXPECT_EQ(run.dialogs.pending(), 0u);

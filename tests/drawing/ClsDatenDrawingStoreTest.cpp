@@ -119,7 +119,7 @@ TEST_F(DrawingStoreTest, FailuresShowTheAccessClassMessageAndReportFalse) {
                               MsgResult::Ok, true);
     // A stored Integer beyond its range does not convert: the access class passes the overflow on.
     run.dialogs.expectMessage("6\n", MsgResult::Ok);
-    run.dialogs.expectMessage("-2147467259\n", MsgResult::Ok);
+    run.dialogs.expectMessage("no such column: NIX", MsgResult::Ok);
 
     double v = 99;
     EXPECT_FALSE(store.readNumber("G0", 7, g0, "NIX", v));

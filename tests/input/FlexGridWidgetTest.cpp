@@ -150,7 +150,7 @@ TEST_F(FlexGridWidgetTest, TheTableAccessClassMovesTheGridsColumns) {
         std::printf("screenshot: %s\n", shot.c_str());
     }
 
-    run.dialogs.expectMessage("Werte der Spalte ANI der Tabelle E5 können nicht in die Spalte 5\n",
+    run.dialogs.expectMessage("Werte der Spalte 5 der FlexGrid-Tabelle 0 können nicht in die Spalte ANI\n",
                               MsgResult::Ok);
     EXPECT_FALSE(e5.DFTF("ANI", grid, "5"));
     EXPECT_EQ(run.rows("SELECT ANI FROM E5 WHERE KZ = 1")[0][0], data::Value(20)) << "nothing stored";

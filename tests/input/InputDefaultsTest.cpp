@@ -92,7 +92,7 @@ TEST(VorbelegenTest, FillsTheShownTabsFieldsThatHoldNoNumber) {
         {"empty ANI and DEL, empty fan subdivisions",
          grid({{"0", "", "", "", ""}}, ""),
          ',',
-         {text("txtNFZ", "0"), cell(1, 1, "10"), cell(1, 2, "0,1"), cell(1, 3, "1"), cell(1, 4, "1")}},
+         {text("txtNFZ", "0"), cell(1, 1, "31"), cell(1, 2, "0,1"), cell(1, 3, "1"), cell(1, 4, "1")}},
         {"DEL in a point run",
          grid({{"0", "10", "", "1", "1"}}),
          '.',
@@ -100,7 +100,7 @@ TEST(VorbelegenTest, FillsTheShownTabsFieldsThatHoldNoNumber) {
         {"two rows with letters",
          grid({{"0", "x", "1,5", "y", "2"}, {"1", "8", "z", "4", "q"}}),
          ',',
-         {cell(1, 1, "10"), cell(1, 3, "3"), cell(2, 2, "0,1"), cell(2, 4, "3")}},
+         {cell(1, 1, "31"), cell(1, 3, "3"), cell(2, 2, "0,1"), cell(2, 4, "3")}},
         {"tab 2: nothing", state(2, 0), ',', {}},
         {"tab 3: nothing", state(3, 1), ',', {}},
         {"empty delta 1 from beta (a vertical surcharge), on any tab",
@@ -148,6 +148,31 @@ TEST(VorbelegenTest, ProposesTheUsualWallFrictionOfTheProblemType) {
         s.PTYP = c.PTYP;
         s.txtDE2R = c.txtDE2R;
         EXPECT_EQ(input::DE2RDefault(s, c.proposedBefore, c.decimalSign), c.expected) << c.what;
+    }
+}
+
+// A footing's base is level (α = −90) and a wall's back vertical (α = 0); an α of the user's own stays.
+TEST(VorbelegenTest, TheProblemTypeProposesAlpha) {
+    const struct {
+        int PTYP;
+        const char* txtAL;
+        char sign;
+        Changes expected;
+    } cases[] = {
+        {2, "0", ',', {text("txtAL", "-90")}},
+        {2, "", ',', {text("txtAL", "-90")}},
+        {2, "x", ',', {text("txtAL", "-90")}},
+        {2, "-80", ',', {}},
+        {2, "-90", ',', {}},
+        {0, "-90", ',', {text("txtAL", "0")}},
+        {1, "-90,0", ',', {text("txtAL", "0")}},
+        {1, "-90.0", ',', {}},
+        {0, "0", ',', {}},
+        {1, "10", ',', {}},
+        {0, "", ',', {}},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(input::ALProposal(c.PTYP, c.txtAL, c.sign), c.expected) << c.PTYP << " '" << c.txtAL << "'";
     }
 }
 

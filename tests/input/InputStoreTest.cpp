@@ -110,7 +110,10 @@ TEST_P(AllOrNothingStoreTest, ACellThatCannotBeStoredUndoesTheWholeStore) {
     input->msgFLX[0]->Rows(4);
     paste(*input, 1, 1, 3, 4, "11\t0,5\t5\t2\r\n21\t0,5\t4\t3\r\n31\t1,5 m\t5\t4");
     dialogs.expectMessage("Soll der vorhandene Datensatz Wand überschrieben werden?", MsgResult::Yes);
-    dialogs.expectMessage("Werte der Spalte DEL der Tabelle E5 können nicht in die Spalte 2", GetParam());
+    dialogs.expectMessage(
+        "Der Wert „1,5 m“ in Zeile 3 der Spalte 2 der FlexGrid-Tabelle 0\nkann nicht in die "
+        "Spalte DEL der Tabelle E5 gespeichert werden!",
+        GetParam());
     window->stbMAIN_PanelClick(8);
     EXPECT_EQ(dialogs.pending(), 0u);
     EXPECT_EQ(dialogs.shown().back().title, "Datenfehler");

@@ -390,7 +390,7 @@ TEST_F(InputWindowTest, CoefficientsCutTheGridToOneRowOnlyWhenTabOneIsShown) {
     EXPECT_FALSE(hidden("cmdE(0)"));
     EXPECT_FALSE(window->flx(0).EBOH());
     // The defaults ran on the four rows before the formatting cut them to one.
-    EXPECT_EQ(grid().TextMatrix(1, 1), "10");
+    EXPECT_EQ(grid().TextMatrix(1, 1), "31");
     EXPECT_EQ(grid().TextMatrix(1, 2), "0,1");
     EXPECT_EQ(grid().TextMatrix(1, 3), "3");
     window->optBVERF[0]->setChecked(true);

@@ -11,6 +11,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include <algorithm>
 #include <functional>
 #include <memory>
@@ -331,6 +333,41 @@ TEST(InfluenceCoefficientPage, UnpairedAnglesAndAReferenceWithoutRows) {
     const TableBlock i = none.influence->influenceBody();
     EXPECT_EQ(shown(i(2, 0)), "-");
     EXPECT_TRUE(i(2, 4).isEmpty());
+}
+
+// A reference that is not in the project (deleted, or never chosen) is named as missing, not as "not
+// calculated", and its table shows no friction angle and no angle of its own.
+TEST(InfluenceCoefficientPage, AReferenceThatIsNotThereIsNamedSoAndShowsNoAngles) {
+    struct Case {
+        int language;
+        const char* note;
+    };
+    for (const Case& c : {Case{3, "Bezugsdatensatz Nr. 9 ist nicht vorhanden."},
+                          Case{1, "Reference data set no. 9 does not exist."}}) {
+        StudyFixture f(2);
+        f.host.language = c.language;
+        f.run.exec("UPDATE E4 SET BID = 9 WHERE ID = 7");
+        f.store(7, 2, upTo(2));
+        ASSERT_TRUE(f.load("mdiSEITE9"));
+        EXPECT_TRUE(f.influence->referenceMissing());
+        EXPECT_EQ(f.influence->referenceNote(), c.note);
+        const TableBlock r = f.influence->referenceBody();
+        EXPECT_EQ(shown(r(0, 0), "#0.0"), "–") << "no friction angle of 0,0";
+        EXPECT_EQ(shown(r(2, 0)), "–");
+        const float none = std::numeric_limits<float>::quiet_NaN();
+        EXPECT_EQ(shown(f.influence->referenceHeader(none, none, none)(1, 0)),
+                  "{g,1}a = –, {g,1}b = –, {g,1}d = –");
+        EXPECT_TRUE(f.run.dialogs.shown().empty());
+    }
+    // A reference that is there keeps its angles.
+    StudyFixture f(2);
+    f.reference(8, 20, 5, 2, 2);
+    f.store(7, 2, upTo(2));
+    ASSERT_TRUE(f.load("mdiSEITE9"));
+    EXPECT_FALSE(f.influence->referenceMissing());
+    EXPECT_EQ(shown(f.influence->referenceBody()(0, 0), "#0.0"), "20,0");
+    EXPECT_EQ(shown(f.influence->referenceHeader(5, 80, 10)(1, 0)),
+              "{g,1}a = 5°, {g,1}b = 80°, {g,1}d = 10°");
 }
 
 TEST(InfluenceCoefficientPage, StaleInputShowsEveryStoredStepAndPrintsAtItsPlaces) {

@@ -82,14 +82,16 @@ TEST(ForcePolygonPage, ForcesInEquilibriumCloseEveryZoneAndZoneTwosWeightShiftsZ
 
 // The worked zone 3 at the first fit: x from -10 (zone 2's edge back along line 5) to 10, z from -15 to 0,
 // with 0.2 (a hundredth of the larger extent) to spare on every side. The scale fits that range into the
-// screen's picture (224 × 109 mm inside its margins) and the sheet's drawing area (84 × 214 mm inside them):
-// the sheet's width decides, 20.4 / 84 kN/m per mm. World (x, z) to the picture's mm.
-constexpr double kScale = 20.4 / 84.0;
-double mmX(double x) {
-    return 11 + (x + 10.2) / static_cast<float>(kScale);
+// screen's picture (224 × 109 mm inside its margins): its height decides, 15.4 / 109 kN/m per mm. On the
+// sheet the range fits the drawing area (84 × 214 mm inside the margins): its width decides, 20.4 / 84.
+// World (x, z) to the picture's mm at a scale.
+constexpr double kScale = 15.4 / 109.0;
+constexpr double kSheetScale = 20.4 / 84.0;
+double mmX(double x, double scale = kScale) {
+    return 11 + (x + 10.2) / static_cast<float>(scale);
 }
-double mmZ(double z) {
-    return 11 + (z + 15.2) / static_cast<float>(kScale);
+double mmZ(double z, double scale = kScale) {
+    return 11 + (z + 15.2) / static_cast<float>(scale);
 }
 
 bool drawsLine(const drawing::RecordingCanvas& c, double x1, double y1, double x2, double y2) {
@@ -137,7 +139,7 @@ TEST(ForcePolygonPage, FirstDrawWritesRow21FitsAndDrawsZoneThree) {
     EXPECT_TRUE(drawsLine(c, mmX(10), mmZ(-5), mmX(0), mmZ(-15)));
     EXPECT_TRUE(drawsLine(c, mmX(0), mmZ(-15), mmX(0), mmZ(0)));
     EXPECT_NEAR(mmZ(-15.2), 11, 0.01);
-    EXPECT_NEAR(mmX(10.2), 95, 0.01) << "the sheet's 84 mm inside the margins";
+    EXPECT_NEAR(mmZ(0.2), 120, 0.01) << "the screen's 109 mm inside the margins";
 
     // Zone 3's labels in the colours of their kinds; one number only, at (4.167, -5.417), centred.
     std::map<std::string, std::string> colourOf;
@@ -201,26 +203,63 @@ TEST(ForcePolygonPage, TheLoadDrawsBetweenItsProgressValues) {
     EXPECT_FALSE(f.pages.find("mdiSEITE2")->BONEU());
 }
 
-TEST(ForcePolygonPage, PrintedWholeOnAHundredByTwoHundredThirtyMillimetreAreaAtTheScreensScale) {
+// On the sheet the polygon fills the portrait drawing area (100 × 230 mm at 4/35 on the sheet) at a scale
+// of its own, and the printed legend shows that scale; the screen keeps its fit and its legend.
+TEST(ForcePolygonPage, PrintedToFillItsHundredByTwoHundredThirtyMillimetreArea) {
     ForcePolygonFixture f;
+    f.run.context.DEZIMALPUNKT = ",";
     f.zone3();
     auto& page = f.load();
     page.BILD(0, 1, -11, 0);
+    page.BILD(1, 1, -65, 0);
     const auto& sheet = f.host.printerCanvas;
-    const Op title = textsOf(sheet).back();
-    EXPECT_NEAR(title.values[0], 4 + 11, 0.01);
-    EXPECT_NEAR(title.values[1], 35 + 3, 0.01);
-    // Every edge of zone 3 whole, at the screen's scale from the plot area's corner (15, 46); the range
-    // reaches the plot area's right edge at 99 mm and no further.
-    EXPECT_TRUE(drawsLine(sheet, 4 + mmX(0), 35 + mmZ(0), 4 + mmX(10), 35 + mmZ(0)));
-    EXPECT_TRUE(drawsLine(sheet, 4 + mmX(10), 35 + mmZ(0), 4 + mmX(10), 35 + mmZ(-5)));
-    EXPECT_TRUE(drawsLine(sheet, 4 + mmX(10), 35 + mmZ(-5), 4 + mmX(0), 35 + mmZ(-15)));
-    EXPECT_TRUE(drawsLine(sheet, 4 + mmX(0), 35 + mmZ(-15), 4 + mmX(0), 35 + mmZ(0)));
-    EXPECT_NEAR(4 + mmX(10.2), 99, 0.01);
-    for (const auto& op : sheet.ops("line")) {
-        EXPECT_LE(op.values[0], 99.01);
-        EXPECT_LE(op.values[2], 99.01);
+    const auto texts = textsOf(sheet);
+    const auto title = std::find_if(texts.begin(), texts.end(), [](const Op& op) {
+        return op.text == "Krafteck (Resultierende der drei Teilbereiche)";
+    });
+    ASSERT_NE(title, texts.end());
+    EXPECT_NEAR(title->values[0], 4 + 11, 0.01);
+    EXPECT_NEAR(title->values[1], 35 + 3, 0.01);
+    // Every edge of zone 3 whole from the plot area's corner (15, 46); the range reaches the plot area's
+    // right edge at 99 mm and no further.
+    const auto at = [](double x, double z) {
+        return std::pair{4 + mmX(x, kSheetScale), 35 + mmZ(z, kSheetScale)};
+    };
+    const std::pair<double, double> corners[] = {at(0, 0), at(10, 0), at(10, -5), at(0, -15)};
+    for (std::size_t k = 0; k < 4; ++k) {
+        const auto [x1, y1] = corners[k];
+        const auto [x2, y2] = corners[(k + 1) % 4];
+        EXPECT_TRUE(drawsLine(sheet, x1, y1, x2, y2)) << k;
     }
+    EXPECT_NEAR(at(10.2, 0).first, 99, 0.01);
+    // The legend stands right of the area, from 110 mm on.
+    for (const auto& op : sheet.ops("line")) {
+        if (op.values[0] < 105) {
+            EXPECT_LE(op.values[2], 99.01);
+        }
+    }
+    EXPECT_TRUE(std::any_of(texts.begin(), texts.end(), [](const Op& op) { return op.text == "2,43 kN/m"; }))
+        << "the printed legend shows the sheet's scale";
+    // The screen keeps its scale, in row 21 and its legend.
+    EXPECT_NEAR(f.row(21).at("MX"), kScale, 1e-6);
+    page.BILD(1, 0);
+    EXPECT_EQ(textsOf(f.picture(1)).at(2).text, "1,41 kN/m");
+}
+
+// A scale the user set applies on the sheet as on the screen.
+TEST(ForcePolygonPage, AScaleTheUserSetIsPrintedAsItIs) {
+    ForcePolygonFixture f;
+    f.run.context.DEZIMALPUNKT = ",";
+    f.zone3();
+    auto& page = f.load();
+    f.run.exec("UPDATE G0 SET MX = 0.5, MY = 0.5 WHERE IDOBJEKT = 21");
+    page.BILD(0, 1, -11, 0);
+    page.BILD(1, 1, -65, 0);
+    const auto& sheet = f.host.printerCanvas;
+    EXPECT_TRUE(drawsLine(sheet, 4 + 11 + 10.2 / 0.5, 35 + 11 + 15.2 / 0.5, 4 + 11 + 20.2 / 0.5,
+                          35 + 11 + 15.2 / 0.5));
+    const auto texts = textsOf(sheet);
+    EXPECT_TRUE(std::any_of(texts.begin(), texts.end(), [](const Op& op) { return op.text == "5 kN/m"; }));
 }
 
 TEST(ForcePolygonPage, AScaleAtWhichTheDrawingNoLongerFitsShowsTheBars) {

@@ -93,6 +93,35 @@ bool crosses(const TextRun& run, double x0, double y0, double x1, double y1) {
     return std::max(at(from), at(to)) > run.top && std::min(at(from), at(to)) < run.bottom;
 }
 
+// The grid lines (solid or dotted, horizontal or vertical) drawn through a text run's ink box before the
+// text, and whether a box of the picture's background was drawn over each after it and before the text,
+// covering the run: the text stands on a clear ground.
+struct Ground {
+    std::size_t crossing = 0;
+    bool clear = true;
+};
+Ground groundOf(const drawing::RecordingCanvas& c, const TextRun& run) {
+    Ground g;
+    const auto& ops = c.ops();
+    for (std::size_t i = 0; i < run.op && i < ops.size(); ++i) {
+        const auto& v = ops[i].values;
+        if (ops[i].kind != "line" || (v[0] != v[2] && v[1] != v[3]) ||
+            !crosses(run, v[0], v[1], v[2], v[3])) {
+            continue;
+        }
+        ++g.crossing;
+        bool covered = false;
+        for (std::size_t k = i + 1; k < run.op; ++k) {
+            const auto& b = ops[k].values;
+            covered = covered || (ops[k].kind == "fbox" && ops[k].style == c.backColor().hex() &&
+                                  std::min(b[0], b[2]) <= run.left && std::max(b[0], b[2]) >= run.right &&
+                                  std::min(b[1], b[3]) <= run.top && std::max(b[1], b[3]) >= run.bottom);
+        }
+        g.clear = g.clear && covered;
+    }
+    return g;
+}
+
 [[maybe_unused]] bool contains(const std::vector<std::string>& v, const std::string& s) {
     return std::find(v.begin(), v.end(), s) != v.end();
 }
@@ -307,18 +336,23 @@ TEST(InfluenceChart, LabelsOfCurvesThatMeetAreSetApartInsideThePlotOnScreenAndPa
         EXPECT_EQ(f.curveLabels(), (std::vector<std::string>{" = 20°", " = 25°", " = 30°"}));
         const auto screen = overlappingTextRuns(f.chart());
         EXPECT_TRUE(screen.empty()) << describe(screen);
-        // Right of the y axis (11 mm from the picture's left edge), and clear of the curves.
+        // Right of the y axis (11 mm from the picture's left edge), clear of the curves and on a clear
+        // ground where grid lines run through them.
+        std::size_t crossing = 0;
         for (const auto& run : textRuns(f.chart())) {
             if (run.text.starts_with(" = ")) {
                 EXPECT_GT(run.left, 11.0) << run.text;
             }
             if (run.text.starts_with(" = ") || run.text == "φ") {
+                crossing += groundOf(f.chart(), run).crossing;
+                EXPECT_TRUE(groundOf(f.chart(), run).clear) << run.text << " stands on the grid";
                 for (const auto& line : f.curveSegments()) {
                     const auto& v = line.values;
                     EXPECT_FALSE(crosses(run, v[0], v[1], v[2], v[3])) << run.text;
                 }
             }
         }
+        EXPECT_GT(crossing, 0u) << "the grid runs behind the labels";
         page->DRUCKEN();
         ASSERT_FALSE(f.host.printJobs.printed().empty());
         const auto paper = overlappingTextRuns(*f.host.printJobs.printed().back()->sheet);
@@ -341,6 +375,14 @@ TEST(InfluenceChart, AReferenceWithoutResultsIsNamedInTheRunsLanguageInsteadOfCu
         ASSERT_TRUE(f.load("mdiSEITE9"));
         const auto texts = f.texts();
         EXPECT_TRUE(contains(texts, c.note)) << c.language;
+        // On a clear ground: the grid through the middle of the plot does not strike through it.
+        for (const auto& run : textRuns(f.chart())) {
+            if (run.text == c.note) {
+                const Ground ground = groundOf(f.chart(), run);
+                EXPECT_GT(ground.crossing, 0u);
+                EXPECT_TRUE(ground.clear);
+            }
+        }
         EXPECT_TRUE(f.curveLabels().empty());
         EXPECT_EQ(f.slopedLines(), 0u);
         EXPECT_TRUE(f.run.dialogs.shown().empty());

@@ -162,44 +162,57 @@ TEST(InputGeometry, ALoadFreeBoundaryHasNoLoadScale) {
     }
 }
 
+// The worked example fills its plot area (225 × 112 mm at 10/8 in the picture, 1.5 mm kept free all round):
+// its height decides. Lines from -1.8 m (the delta-2 stress line) to 9.9 m (the x axis), and from -0.9 m (the
+// load) to 9.9 m (the z axis) with a text height above and below: 0.1 m per mm leaves them 114.5 mm high,
+// the next round scale 0.125 m per mm (10 mm are 1.25 m) 92.9 mm.
 TEST(InputGeometryPicture, WorkedExampleOnTheRecordingCanvas) {
     InputPageFixture f;
     f.workedExample().load();
-    // Row 110: both ranges, -1.8 to 9.9, snap to -2 and 10; the length 12 is raised to 20; 20 / 100 mm wins.
-    EXPECT_FLOAT_EQ(f.row(110, "XMIN"), -2);
-    EXPECT_FLOAT_EQ(f.row(110, "XMAX"), 18);
-    EXPECT_FLOAT_EQ(f.row(110, "YMIN"), -2);
-    EXPECT_FLOAT_EQ(f.row(110, "YMAX"), 18);
-    EXPECT_FLOAT_EQ(f.row(110, "MX"), 0.2F);
-    EXPECT_FLOAT_EQ(f.row(110, "MY"), 0.2F);
+    EXPECT_FLOAT_EQ(f.row(110, "MX"), 0.125F);
+    EXPECT_FLOAT_EQ(f.row(110, "MY"), 0.125F);
+    EXPECT_FLOAT_EQ(f.row(110, "RL"), 10);
+    EXPECT_FLOAT_EQ(f.row(110, "RO"), 8);
+    // The load's label (3.25 mm above -0.9 m) and the delta-2 stress line stand 1.5 mm inside the area.
+    EXPECT_NEAR(f.row(110, "XMIN"), -1.8 - 1.5 * 0.125, 1e-5);
+    EXPECT_NEAR(f.row(110, "YMIN"), -0.9 - (3.25 + 1.5) * 0.125, 1e-3);
+    EXPECT_NEAR(f.row(110, "XMAX"), f.row(110, "XMIN") + 225 * 0.125, 1e-4);
+    EXPECT_NEAR(f.row(110, "YMAX"), f.row(110, "YMIN") + 112 * 0.125, 1e-4);
+    const double xmin = f.row(110, "XMIN");
+    const double zmin = f.row(110, "YMIN");
+    const auto X = [xmin](double x) { return 10 + (x - xmin) / 0.125; };
+    const auto Z = [zmin](double z) { return 8 + (z - zmin) / 0.125; };
 
     const auto all = lines(f.geometry());
     for (int i = 0; i < 9; ++i) {
-        const double x = 30 + 5 * i;
-        EXPECT_TRUE(has(all, line(x, 30, x + 5, 30))) << "boundary 1, section " << i;
-        EXPECT_TRUE(has(all, line(x, 25.5, x + 5, 25.5))) << "load diagram, section " << i;
+        EXPECT_TRUE(has(all, line(X(i), Z(0), X(i + 1), Z(0)))) << "boundary 1, section " << i;
+        EXPECT_TRUE(has(all, line(X(i), Z(-0.9), X(i + 1), Z(-0.9)))) << "load diagram, section " << i;
     }
     for (int i = 0; i <= 9; ++i) {
-        const double x = 30 + 5 * i;
-        EXPECT_TRUE(has(all, line(x, 25.5, x, 30))) << "arrow " << i;
-        EXPECT_TRUE(has(all, line(x - 0.58, 27.83, x, 30))) << "arrow head " << i;
+        EXPECT_TRUE(has(all, line(X(i), Z(-0.9), X(i), Z(0)))) << "arrow " << i;
+        EXPECT_TRUE(has(all, line(X(i) - 0.65, Z(0) - 2.41, X(i), Z(0)))) << "arrow head " << i;
     }
-    EXPECT_TRUE(has(all, line(30, 30, 30, 52.5))) << "boundary 2";
-    EXPECT_TRUE(has(all, line(21, 41.25, 30, 41.25))) << "delta-2 stress line";
-    EXPECT_TRUE(has(all, line(27.59, 40.6, 30, 41.25))) << "its head at M2";
-    EXPECT_TRUE(has(all, line(30, 30, 79.5, 30))) << "x axis";
-    EXPECT_TRUE(has(all, line(30, 30, 30, 79.5))) << "z axis";
-    EXPECT_TRUE(has(all, line(77.09, 29.35, 79.5, 30))) << "x axis head";
+    EXPECT_TRUE(has(all, line(X(0), Z(0), X(0), Z(4.5)))) << "boundary 2";
+    EXPECT_TRUE(has(all, line(X(-1.8), Z(2.25), X(0), Z(2.25)))) << "delta-2 stress line";
+    EXPECT_TRUE(has(all, line(X(0) - 2.41, Z(2.25) - 0.65, X(0), Z(2.25)))) << "its head at M2";
+    EXPECT_TRUE(has(all, line(X(0), Z(0), X(9.9), Z(0)))) << "x axis";
+    EXPECT_TRUE(has(all, line(X(0), Z(0), X(0), Z(9.9)))) << "z axis";
+    EXPECT_TRUE(has(all, line(X(9.9) - 2.41, Z(0) - 0.65, X(9.9), Z(0)))) << "x axis head";
 
+    const auto text = [](double x, double y, const std::string& t) {
+        char buffer[128];
+        std::snprintf(buffer, sizeof buffer, "text %.2f %.2f \"%s\" | Arial 8.25 #000000", x, y, t.c_str());
+        return std::string(buffer);
+    };
     std::vector<std::string> texts;
     for (const auto& op : f.geometry().ops("text")) {
         texts.push_back(op.str());
     }
     EXPECT_EQ(texts, (std::vector<std::string>{R"(text 11.00 0.50 "Eingabegrafik" | Arial 8.25 b #000000)",
-                                               // Anchored at its lower left corner (25.5 mm), 3.25 mm high.
-                                               R"(text 30.00 22.25 " 1.Str." | Arial 8.25 #000000)",
-                                               R"(text 81.50 26.75 "x [m]" | Arial 8.25 #000000)",
-                                               R"(text 32.00 79.50 "z [m]" | Arial 8.25 #000000)"}));
+                                               // Anchored at its lower left corner, 3.25 mm high.
+                                               text(X(0), Z(-0.9) - 3.25, " 1.Str."),
+                                               text(X(9.9) + 2, Z(0) - 3.25, "x [m]"),
+                                               text(X(0) + 2, Z(9.9), "z [m]")}));
     // Pens: 0.6 mm for the delta-2 stress line, 0.2 mm from the boundary-2 normal on.
     const auto ops = f.geometry().ops("line");
     EXPECT_EQ(ops.front().style, "#000000 s0 1px");
@@ -207,6 +220,61 @@ TEST(InputGeometryPicture, WorkedExampleOnTheRecordingCanvas) {
         std::count_if(ops.begin(), ops.end(), [](const auto& op) { return op.style == "#000000 s0 2px"; }),
         4);
     EXPECT_TRUE(f.run.dialogs.shown().empty());
+}
+
+// However large or small the geometry, the sketch fills its area: its lines take at least two thirds of the
+// plot area's width or height (round scales step by at most a third), and nothing enters the scale and data
+// box (at 164/74 in the picture, 3 mm around it) or leaves the plot area.
+TEST(InputGeometryPicture, TheSketchFillsItsAreaClearOfTheBoxAtAnySize) {
+    struct Case {
+        const char* what;
+        double BE, AL, A1R, B1R, DE1R;
+        std::vector<std::pair<int, double>> substructures; // ANI, DEL
+    };
+    const std::vector<Case> cases = {
+        {"a small wall", 90, 0, 10, 0, 0, {{5, 0.1}}},
+        {"the worked example", 90, 0, 10, 0, 0, {{10, 1}}},
+        {"a long falling ground", 60, 0, 10, 2, 10, {{30, 3}}},
+        {"a rising ground", 110, 10, 20, 0, 0, {{9, 0.5}, {9, 1}}},
+        {"a footing", 90, -90, 19, 0, 0, {{21, 0.4}}},
+        {"a wall leaning into the soil", 90, 30, 5, 0, 0, {{12, 2}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        InputPageFixture f;
+        f.run.exec("UPDATE E2 SET BE = ?, AL = ?, A1R = ?, B1R = ?, DE1R = ?, DE2R = 0 WHERE ID = 7",
+                   {data::Value(c.BE), data::Value(c.AL), data::Value(c.A1R), data::Value(c.B1R),
+                    data::Value(c.DE1R)});
+        for (std::size_t k = 0; k < c.substructures.size(); ++k) {
+            f.substructure(static_cast<int>(k), c.substructures[k].first, c.substructures[k].second);
+        }
+        f.load();
+        EXPECT_TRUE(f.run.dialogs.shown().empty());
+        double left = 1e9, top = 1e9, right = -1e9, bottom = -1e9;
+        for (const auto& op : f.geometry().ops("line")) {
+            const auto& v = op.values;
+            left = std::min({left, v[0], v[2]});
+            right = std::max({right, v[0], v[2]});
+            top = std::min({top, v[1], v[3]});
+            bottom = std::max({bottom, v[1], v[3]});
+            for (const std::size_t i : {0u, 2u}) {
+                const bool inBox = v[i] > 164 - 3 && v[i + 1] > 74 - 3;
+                EXPECT_FALSE(inBox) << op.str();
+                EXPECT_TRUE(v[i] >= 10 - 0.01 && v[i] <= 235.01 && v[i + 1] >= 8 - 0.01 && v[i + 1] <= 120.01)
+                    << op.str();
+            }
+        }
+        EXPECT_TRUE(right - left >= 2.0 / 3 * 225 || bottom - top >= 2.0 / 3 * 112)
+            << right - left << " × " << bottom - top << " mm";
+        // 10 mm are a round length: 1, 1.25, 1.5, 2, 2.5, 3, 4, 5, 6 or 8 times a power of ten.
+        const double tenMillimetres = 10 * f.row(110, "MX");
+        const double mantissa =
+            tenMillimetres / std::pow(10.0, std::floor(std::log10(tenMillimetres) + 1e-9));
+        const double rounds[] = {1, 1.25, 1.5, 2, 2.5, 3, 4, 5, 6, 8};
+        EXPECT_TRUE(std::any_of(std::begin(rounds), std::end(rounds), [&](double r) {
+            return std::abs(mantissa - r) < 1e-4;
+        })) << tenMillimetres;
+    }
 }
 
 TEST(InputGeometryPicture, SameDrawingForEveryMethodAndProblemType) {
@@ -233,12 +301,19 @@ TEST(InputGeometryPicture, ALoadFreeDataSetDrawsWithoutLoadAndWithoutABox) {
     f.load();
     EXPECT_TRUE(f.run.dialogs.shown().empty());
     const auto all = lines(f.geometry());
-    EXPECT_TRUE(has(all, line(30, 30, 35, 30))) << "boundary 1";
-    EXPECT_TRUE(has(all, line(30, 30, 30, 52.5))) << "boundary 2";
-    EXPECT_TRUE(has(all, line(30, 30, 79.5, 30))) << "x axis";
-    EXPECT_TRUE(has(all, line(21, 41.25, 30, 41.25))) << "delta-2 stress line";
+    const double scale = f.row(110, "MX");
+    const double xmin = f.row(110, "XMIN");
+    const double zmin = f.row(110, "YMIN");
+    const auto X = [&](double x) { return 10 + (x - xmin) / scale; };
+    const auto Z = [&](double z) { return 8 + (z - zmin) / scale; };
+    EXPECT_TRUE(has(all, line(X(0), Z(0), X(1), Z(0)))) << "boundary 1";
+    EXPECT_TRUE(has(all, line(X(0), Z(0), X(0), Z(4.5)))) << "boundary 2";
+    EXPECT_TRUE(has(all, line(X(0), Z(0), X(9.9), Z(0)))) << "x axis";
+    EXPECT_TRUE(has(all, line(X(-1.8), Z(2.25), X(0), Z(2.25)))) << "delta-2 stress line";
+    char above[16];
+    std::snprintf(above, sizeof above, " %.2f", Z(-0.9));
     for (const auto& l : all) {
-        EXPECT_EQ(l.find(" 25.50"), std::string::npos) << "no load arrow or diagram: " << l;
+        EXPECT_EQ(l.find(above), std::string::npos) << "no load arrow or diagram: " << l;
     }
     EXPECT_EQ(f.geometry().ops("text").size(), 4u) << "title, label and axis labels";
     EXPECT_TRUE(f.boxShows("3.0 Spannungen"));
@@ -252,9 +327,9 @@ TEST(InputGeometryPicture, ALoadFreeDataSetDrawsWithoutLoadAndWithoutABox) {
 TEST(InputScaleBox, ScalesOfTheWorkedExample) {
     InputPageFixture f;
     f.workedExample().load();
-    // 10 mm are 10 × 0.2 m; a stress s is drawn s × k / MX mm long, so 10 mm stand for 10 × 0.2 / 0.09.
-    EXPECT_TRUE(f.boxShows("58.0 2,00 m"));
-    EXPECT_TRUE(f.boxShows("58.0 22,22 kN/m²"));
+    // 10 mm are 10 × 0.125 m; a stress s is drawn s × k / MX mm long, so 10 mm stand for 10 × 0.125 / 0.09.
+    EXPECT_TRUE(f.boxShows("58.0 1,25 m"));
+    EXPECT_TRUE(f.boxShows("58.0 13,89 kN/m²"));
     EXPECT_EQ(f.boxTexts().front(), "3.0 Maßstabsverhältnisse (für 10 mm Länge)");
     // An empty E3 row shows as 0.
     EXPECT_TRUE(f.boxShows("6.5 = 0,00 kN/m²"));
@@ -380,7 +455,10 @@ TEST(InputDrawingPageContent, PrintsThePicturesAtTheirSheetPlacesWithTheOffsets)
     ASSERT_FALSE(texts.empty());
     // The geometry picture at (12, 40), the box at (176, 114).
     EXPECT_EQ(texts.front().str(), R"(text 23.00 40.50 "Eingabegrafik" | Arial 8.25 b #000000)");
-    EXPECT_TRUE(has(lines(sheet), line(42, 70, 47, 70))) << "boundary 1";
+    const double scale = f.row(110, "MX");
+    const double x0 = 12 + 10 + (0 - f.row(110, "XMIN")) / scale;
+    const double z0 = 40 + 8 + (0 - f.row(110, "YMIN")) / scale;
+    EXPECT_TRUE(has(lines(sheet), line(x0, z0, x0 + 1 / scale, z0))) << "boundary 1";
     bool boxTitle = false;
     for (const auto& t : texts) {
         boxTitle =

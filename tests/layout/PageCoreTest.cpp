@@ -28,8 +28,8 @@ const GeometryCase kGeometry[] = {
     {"mdiSEITE3", "picBILD31", 15, 35, 240, 118},   {"mdiSEITE4", "picBILD41", 15, 35, 240, 118},
     {"mdiSEITE5", "picBILD51", 15, 35, 240, 118},   {"mdiSEITE6", "picBILD61", 15, 35, 240, 118},
     {"mdiSEITE5d", "picBILD51d", 15, 35, 240, 55},  {"mdiSEITE5d", "picBILD52d", 15, 94, 240, 55},
-    {"mdiSEITE7", "picBILD71", 15, 35, 160, 118},   {"mdiSEITE7", "picBILD72", 177, 35, 78, 38},
-    {"mdiSEITE7", "picBILD74", 177, 75, 78, 26},    {"mdiSEITE7", "picBILD73", 177, 103, 78, 50},
+    {"mdiSEITE7", "picBILD71", 15, 35, 160, 118},   {"mdiSEITE7", "picBILD72", 177, 35, 78, 34},
+    {"mdiSEITE7", "picBILD74", 177, 71, 78, 26},    {"mdiSEITE7", "picBILD73", 177, 99, 78, 54},
     {"mdiSEITE8", "picBILD81", 15, 35, 240, 125},   {"mdiSEITE9", "picBILD91", 15, 35, 55, 125},
     {"mdiSEITE9", "picBILD92", 70, 35, 95, 125},    {"mdiSEITE9", "picBILD93", 165, 35, 90, 125},
 };

@@ -254,16 +254,17 @@ TEST(PointTablePages, ASubstructureWithoutRowsShowsHeaderOneBlankRowAndTitle) {
     }
 }
 
-// A printed table is the whole table: as many sheets as its rows need (27 fit the picture below the column
-// heads), each with header, footer, title and column heads, and the sheets named in the header; every point
-// once, in order.
+// A printed table is the whole table: as many sheets as its rows need (36 fit a sheet below the column heads,
+// down to the footer), each with header, footer, title and column heads, and the sheets named in the header;
+// every point once, in order. The blank closing row prints where it fits and never takes a sheet of its own.
 TEST(PointTablePages, PrintedWholeOnAsManySheetsAsTheRowsNeed) {
     struct Case {
         int rows;
         std::size_t sheets;
     };
     for (const TablePage& p : kPages) {
-        for (const Case c : {Case{27, 1}, Case{28, 2}, Case{60, 3}}) {
+        // Rows with the blank closing row: 36 points and the blank row still print on one sheet.
+        for (const Case c : {Case{36, 1}, Case{37, 1}, Case{38, 2}, Case{80, 3}}) {
             SCOPED_TRACE(std::string(p.name) + " " + std::to_string(c.rows));
             TablePageFixture f;
             fillRows(f, p, 2, c.rows);
@@ -307,7 +308,8 @@ TEST(PointTablePages, PrintedWholeOnAsManySheetsAsTheRowsNeed) {
                         ++rowsOnSheet;
                     }
                 }
-                EXPECT_LE(rowsOnSheet, 27);
+                EXPECT_LE(rowsOnSheet, 36);
+                EXPECT_GT(rowsOnSheet, 0) << "no sheet without a point";
             }
             std::vector<int> expected(static_cast<std::size_t>(c.rows - 1));
             std::iota(expected.begin(), expected.end(), 1);

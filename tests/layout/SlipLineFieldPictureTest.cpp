@@ -370,3 +370,83 @@ TEST(SlipLineFieldPicture, AStoredScaleThatIsZeroEmptyOrInfiniteLeavesOutItsElem
         EXPECT_TRUE(f.run.dialogs.shown().empty());
     }
 }
+
+// A fan of 91 rays over a quarter circle 46 mm wide at its far ends: the picture draws the rays whose far
+// ends keep 3 mm apart, the first and the last among them.
+TEST(SlipLineFieldPicture, AFansRaysAreDrawnWhereTheyKeepApart) {
+    SlipLineFixture f(0, false, false);
+    f.storeRow11(1, 1);
+    f.switches(0);
+    f.run.exec("UPDATE A1 SET BOA9 = 1");
+    const double radius = 4.0;
+    for (int ray = 0; ray <= 90; ++ray) {
+        const double a = ray * M_PI / 180;
+        f.run.exec("INSERT INTO A9 (ID, I1, I2, X, Z) VALUES (7, ?, 0, 0, 0), (7, ?, 1, ?, ?)",
+                   {whole(10 + ray), whole(10 + ray), slipline::num(radius * std::cos(a)),
+                    slipline::num(radius * std::sin(a))});
+    }
+    f.load();
+    std::vector<std::pair<double, double>> ends;
+    for (const auto& op : linesIn(f.picture(), kBlack)) {
+        const auto& v = op.values;
+        const double length = std::hypot(v[2] - v[0], v[3] - v[1]);
+        if (near(v[0], mmX(0)) && near(v[1], mmZ(0)) &&
+            std::abs(length - radius / static_cast<float>(SlipLineFixture::kMX)) < 0.1) {
+            ends.emplace_back(v[2], v[3]);
+        }
+    }
+    ASSERT_GE(ends.size(), 2u);
+    EXPECT_TRUE(near(ends.front().first, mmX(radius)) && near(ends.front().second, mmZ(0)));
+    EXPECT_TRUE(near(ends.back().first, mmX(0)) && near(ends.back().second, mmZ(radius)));
+    for (std::size_t k = 1; k < ends.size(); ++k) {
+        EXPECT_GE(std::hypot(ends[k].first - ends[k - 1].first, ends[k].second - ends[k - 1].second),
+                  layout::SlipLineFieldPicture::kLeastSpacing - 0.01);
+    }
+    // 72 mm of arc at about 3 mm apart: not one ray in four is left.
+    const double arc = M_PI / 2 * radius / static_cast<float>(SlipLineFixture::kMX);
+    EXPECT_LE(ends.size(), static_cast<std::size_t>(arc / layout::SlipLineFieldPicture::kLeastSpacing) + 1);
+    EXPECT_GE(ends.size(), static_cast<std::size_t>(arc / (2 * layout::SlipLineFieldPicture::kLeastSpacing)));
+    // The net's other lines stay: line 1 (two segments) and line 3 (one).
+    EXPECT_TRUE(joins(linesIn(f.picture(), kBlack), 0, 0, 5, 0));
+    EXPECT_TRUE(joins(linesIn(f.picture(), kBlack), 0, 5, 10, 5));
+}
+
+// A stress diagram on a finely divided line: arrows 3 mm apart (the first and last point always), the
+// outline through the tail of every point.
+TEST(SlipLineFieldPicture, AFinelyDividedLinesStressArrowsKeepApartAndItsOutlineTakesEveryPoint) {
+    SlipLineFixture f(0, false, false);
+    f.storeRow11(1, 1);
+    f.switches(0);
+    f.run.exec("UPDATE A1 SET BOA3 = 1");
+    f.run.exec("DELETE FROM A6 WHERE I1 = 6");
+    // 30 points 0.1 m (1.15 mm) apart.
+    for (int k = 0; k < 30; ++k) {
+        f.run.exec("INSERT INTO A6 (ID, I1, I2, X, Z, PX, PZ, P) VALUES (7, 6, ?, ?, 2, 0.6, 0.8, 100)",
+                   {whole(100 + k), slipline::num(0.1 * k)});
+    }
+    f.load();
+    const auto red = linesIn(f.picture(), kRed);
+    std::vector<double> arrowHeads; // the x (mm) of each stroke of line 6 that ends on the line
+    int outline = 0;
+    for (const auto& op : red) {
+        const auto& v = op.values;
+        const bool onLine6 = v[0] <= mmX(3) && v[2] <= mmX(3);
+        if (!onLine6) {
+            continue;
+        }
+        if (near(v[1], mmZ(2 - 0.8)) && near(v[3], mmZ(2 - 0.8))) {
+            ++outline;
+        } else if (near(v[3], mmZ(2)) && near(v[0] + 0.6 / static_cast<float>(SlipLineFixture::kMX), v[2]) &&
+                   near(v[1] + 0.8 / static_cast<float>(SlipLineFixture::kMX), v[3])) {
+            arrowHeads.push_back(v[2]);
+        }
+    }
+    EXPECT_EQ(outline, 29);
+    // Points 0, 3, ..., 24 and 29 (27 gives way to the last).
+    ASSERT_EQ(arrowHeads.size(), 10u);
+    EXPECT_TRUE(near(arrowHeads.front(), mmX(0)));
+    EXPECT_TRUE(near(arrowHeads.back(), mmX(2.9)));
+    for (std::size_t k = 1; k < arrowHeads.size(); ++k) {
+        EXPECT_GE(arrowHeads[k] - arrowHeads[k - 1], layout::SlipLineFieldPicture::kLeastSpacing - 0.01);
+    }
+}

@@ -72,7 +72,7 @@ TEST(SubstructureSummaryPage, DiscontinuityLeavesSingularPointAndFanBlank) {
 TEST(SubstructureSummaryPage, ResultantLabelsByProblemType) {
     struct Case {
         int PTYP;
-        std::vector<std::string> labels; // rows 0, 1, 2 and 7
+        std::vector<std::string> labels; // rows 0, 2, 3 and 8 (row 1 is the length E covers)
     };
     const Case cases[] = {
         {1, {"E{t,1}a", "K{t,1}a{gt,1}g", "K{t,1}a{t,1}v", "bei Glob.Pkt.Nr"}},
@@ -84,15 +84,51 @@ TEST(SubstructureSummaryPage, ResultantLabelsByProblemType) {
         SummaryFixture f(0, false, c.PTYP);
         layout::PageForm& page = f.load();
         const auto rows = f.rows(page, 2);
-        const std::size_t at[] = {0, 1, 2, 7};
+        const std::size_t at[] = {0, 2, 3, 8};
         for (std::size_t k = 0; k < 4; ++k) {
             EXPECT_EQ(rows(0, at[k]), CellValue(c.labels[k])) << c.PTYP << " row " << at[k];
             EXPECT_EQ(rows(1, at[k]), CellValue("=")) << c.PTYP;
         }
         EXPECT_EQ(rows(2, 0), CellValue("100"));
-        EXPECT_EQ(rows(3, 0), CellValue("[kN]"));
-        EXPECT_EQ(rows(2, 6), CellValue("0,12"));
-        EXPECT_EQ(rows(2, 7), CellValue("44"));
+        EXPECT_EQ(rows(3, 0), CellValue("[kN/m]"));
+        EXPECT_EQ(rows(2, 7), CellValue("0,12"));
+        EXPECT_EQ(rows(2, 8), CellValue("44"));
+    }
+}
+
+// E is the force per metre of wall or footing over HB; the row below it gives that length, or the length the
+// net reached along boundary 2 where that is less: the depth of the last boundary-2 point (the A3 row of the
+// largest J) on a wall, its distance from the edge under a footing.
+TEST(SubstructureSummaryPage, TheForceShowsTheLengthItCovers) {
+    const struct {
+        int PTYP;
+        double HB;
+        double x, z; // the last boundary-2 point
+        const char* label;
+        const char* length;
+    } cases[] = {
+        {1, 5, 0, 7.25, "über h", "5"},       {2, 5, 0, 3.5, "nur bis", "3,5"},
+        {3, 2, -2.125, 0, "über b", "2"},     {3, 2, -1.5, 0, "nur bis", "1,5"},
+        {1, 3.25, 0, 3.25, "über h", "3,25"},
+    };
+    for (const auto& c : cases) {
+        SummaryFixture f(0, false, c.PTYP);
+        f.run.exec("UPDATE E2 SET HB = ?", {data::Value(c.HB)});
+        for (int J = 200; J <= 202; ++J) {
+            const double share = (J - 199) / 3.0;
+            f.run.exec(
+                "INSERT INTO A3 (ID, J, I, P2R) VALUES (7, ?, ?, 1)",
+                {data::Value(static_cast<std::int64_t>(J)), data::Value(static_cast<std::int64_t>(J - 199))});
+            f.run.exec("INSERT INTO A2 (ID, BEREICH, NST, J, X, Z) VALUES (7, 3, 1, ?, ?, ?)",
+                       {data::Value(static_cast<std::int64_t>(J)), data::Value(c.x * share),
+                        data::Value(c.z * share)});
+        }
+        layout::PageForm& page = f.load();
+        const auto rows = f.rows(page, 2);
+        EXPECT_EQ(rows(0, 1), CellValue(c.label)) << c.PTYP << " " << c.HB;
+        EXPECT_EQ(rows(2, 1), CellValue(c.length)) << c.PTYP << " " << c.HB;
+        EXPECT_EQ(rows(3, 1), CellValue("[m]"));
+        EXPECT_EQ(rows(3, 0), CellValue("[kN/m]"));
     }
 }
 
@@ -105,8 +141,8 @@ TEST(SubstructureSummaryPage, RoundedValuesKeepNoTrailingZerosAndHalvesGoToEven)
         const char* text;
     };
     const Case cases[] = {
-        {"MAXDECH", 0.125, 2, 6, "0,12"}, {"MAXDECH", 0.375, 2, 6, "0,38"}, {"SIM2R", 12.3, 1, 1, "12,3"},
-        {"E", 100, 2, 0, "100"},          {"CH2R", 30.125, 1, 0, "30,12"},  {"KGA", 0.3333, 2, 1, "0,333"},
+        {"MAXDECH", 0.125, 2, 7, "0,12"}, {"MAXDECH", 0.375, 2, 7, "0,38"}, {"SIM2R", 12.3, 1, 1, "12,3"},
+        {"E", 100, 2, 0, "100"},          {"CH2R", 30.125, 1, 0, "30,12"},  {"KGA", 0.3333, 2, 2, "0,333"},
     };
     for (const auto& c : cases) {
         SummaryFixture f;
@@ -140,7 +176,7 @@ TEST(SubstructureSummaryPage, CouplingTableFollowsTheChosenSubstructureAlone) {
 TEST(SubstructureSummaryPage, PrintedTablesSitFiveMillimetresBelowTheirPictures) {
     SummaryFixture f;
     layout::PageForm& page = f.load();
-    const double at[4][2] = {{15, 40}, {177, 40}, {177, 108}, {177, 80}};
+    const double at[4][2] = {{15, 40}, {177, 40}, {177, 104}, {177, 76}};
     for (std::size_t k = 0; k < 4; ++k) {
         page.BILD(k, 1, 0, 5);
         EXPECT_EQ(page.picture(k).TABELLE->EXDL(), at[k][0]) << k;
@@ -186,8 +222,8 @@ TEST(SubstructureSummaryPage, AWeightCoefficientTheNetCouldNotReachShowsADash) {
     SummaryFixture f;
     f.run.exec("UPDATE A5 SET KGA = NULL");
     layout::PageForm& page = f.load();
-    EXPECT_EQ(f.rows(page, 2)(2, 1), CellValue("–"));
-    EXPECT_EQ(f.rows(page, 2)(2, 2), CellValue("0,25")) << "the other coefficients stay numbers";
+    EXPECT_EQ(f.rows(page, 2)(2, 2), CellValue("–"));
+    EXPECT_EQ(f.rows(page, 2)(2, 3), CellValue("0,25")) << "the other coefficients stay numbers";
     EXPECT_TRUE(f.run.dialogs.shown().empty());
 }
 
@@ -199,8 +235,9 @@ TEST(SubstructureSummaryPage, AMissingSurchargeCoefficientSaysWhy) {
         SummaryFixture f(0, DK, 2);
         f.run.exec("UPDATE A5 SET KV = NULL, KCAF = NULL, KC2P = NULL");
         layout::PageForm& page = f.load();
-        EXPECT_EQ(f.rows(page, 2)(2, 2), CellValue("–"));
-        EXPECT_EQ(f.rows(page, 2)(2, 4), CellValue("–"));
+        // The rows below the force and the length it covers: KGA, KV, KCAC, KCAF.
+        EXPECT_EQ(f.rows(page, 2)(2, 3), CellValue("–"));
+        EXPECT_EQ(f.rows(page, 2)(2, 5), CellValue("–"));
         const std::string note = DK ? "aus der Diskontinuität nur mit Auflast und ohne Kohäsion"
                                     : "Last am 1. Rand nicht flacher als |φ| geneigt, von c getragen";
         EXPECT_NE(f.pictureText(2).find(note), std::string::npos) << f.pictureText(2);

@@ -111,6 +111,71 @@ TEST(Table, DecimalPointsOfAColumnEndAtThePicturesPointPosition) {
     }
 }
 
+// Numbers too wide for the picture's place keep clear of the rules: the column's decimal signs move together
+// as far as the widest text on either side needs, a millimetre inside the rule (the inner line of a double
+// rule before the column stands 0.5 mm inside it); a column too narrow for them centres them. A number that
+// rounds to zero shows no minus.
+TEST(Table, DecimalSignsMoveTogetherToKeepTheNumbersClearOfTheRules) {
+    struct Case {
+        const char* what;
+        double width;
+        int ruleBefore; // the line after the first column
+        const char* picture;
+        std::vector<double> values;     // of the second column
+        std::vector<const char*> texts; // as drawn
+    };
+    const std::vector<Case> cases = {
+        // The net point tables' stresses: 19 mm, "0.0000".
+        {"a four-digit value after a double rule",
+         19,
+         2,
+         "0.0000",
+         {12.3456, 1039.1377},
+         {"12,3456", "1039,1377"}},
+        {"a long fraction", 19, 1, "0.0000000", {1.2345678, 12.5}, {"1,2345678", "12,5000000"}},
+        {"a negative zero", 19, 2, "#0.0000", {-0.00004, -2.5}, {"0,0000", "-2,5000"}},
+        {"too narrow for both sides", 9, 1, "0.0000", {1039.1377, 0.5}, {"1039,1377", "0,5000"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Fixture f(',');
+        f.columns({10, c.width});
+        f.t.ELGIT({c.ruleBefore, 1});
+        f.t.ELA({1, 3});
+        f.t.ELFORMAT({"", c.picture});
+        TableBlock body(2, c.values.size());
+        for (std::size_t r = 0; r < c.values.size(); ++r) {
+            body(1, r) = c.values[r];
+        }
+        ASSERT_TRUE(f.t.TABELLE(body, 1));
+        ASSERT_EQ(f.texts().size(), c.texts.size());
+        const double cellLeft = 2.5 + 10;
+        const double leftRule = cellLeft + (c.ruleBefore == 2 ? 0.5 : 0);
+        const double rightRule = cellLeft + c.width;
+        double signEnd = -1;
+        for (const char* t : c.texts) {
+            const auto* op = f.text(t);
+            ASSERT_NE(op, nullptr) << t;
+            const std::string text = t;
+            const double end = op->values[0] + textWidth(text.substr(0, text.find(',') + 1).c_str());
+            if (signEnd < 0) {
+                signEnd = end;
+            }
+            EXPECT_NEAR(end, signEnd, 0.011) << t << ": the column's signs stand one above the other";
+            if (c.width >= 10) {
+                EXPECT_GE(op->values[0], leftRule + 1 - 0.006) << t;
+                EXPECT_LE(op->values[0] + textWidth(t), rightRule - 1 + 0.006) << t;
+            }
+        }
+        if (c.width < 10) {
+            // Centred: as much room left of the widest integer part as right of the widest fraction.
+            const double left = f.text("1039,1377")->values[0] - leftRule;
+            const double right = rightRule - (f.text("0,5000")->values[0] + textWidth("0,5000"));
+            EXPECT_NEAR(left, right, 0.011);
+        }
+    }
+}
+
 TEST(Table, CellAlignments) {
     struct Case {
         int code;

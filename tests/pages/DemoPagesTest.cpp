@@ -20,6 +20,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <map>
 #include <set>
@@ -97,26 +98,44 @@ protected:
         }
         return sheets;
     }
-    // Page 2 of data set `id` as printed: every edge of every zone drawn at its full length (a clipped edge
-    // is shorter) inside the picture's area, and every edge's label there.
+    // Page 2 of data set `id` as printed: every edge of every zone drawn at its full length at one scale (a
+    // clipped edge is shorter) inside the picture's area, the polygon filling the area's width or height
+    // inside its margins (84 × 214 mm), and every edge's label there.
     void expectWholeForcePolygon(const RecordingCanvas& page2, int id) {
         const auto clip = forcePolygonArea(page2);
         ASSERT_EQ(clip.size(), 4u);
-        const double scale = number("SELECT MX FROM G0 WHERE IDOBJEKT = 21 AND ID = " + std::to_string(id));
-        ASSERT_GT(scale, 0.0);
         const auto inside = [&](double x, double y) {
             return x >= clip[0] - 0.01 && x <= clip[2] + 0.01 && y >= clip[1] - 0.01 && y <= clip[3] + 0.01;
         };
         std::vector<double> lengths;
+        std::vector<double> extent; // left, top, right, bottom of the drawn lines
         for (const auto& op : page2.ops("line")) {
             const auto& v = op.values;
             if (inside(v[0], v[1]) || inside(v[2], v[3])) {
                 EXPECT_TRUE(inside(v[0], v[1]) && inside(v[2], v[3])) << op.str();
                 lengths.push_back(std::hypot(v[2] - v[0], v[3] - v[1]));
+                if (extent.empty()) {
+                    extent = {v[0], v[1], v[0], v[1]};
+                }
+                extent = {std::min({extent[0], v[0], v[2]}), std::min({extent[1], v[1], v[3]}),
+                          std::max({extent[2], v[0], v[2]}), std::max({extent[3], v[1], v[3]})};
             }
         }
+        ASSERT_FALSE(lengths.empty());
+        EXPECT_TRUE(extent[2] - extent[0] > 0.95 * 84 || extent[3] - extent[1] > 0.95 * 214)
+            << "the polygon takes " << extent[2] - extent[0] << " × " << extent[3] - extent[1] << " mm";
+        // The scale: the longest edge's force over the longest line drawn.
+        const auto zones = layout::composeForcePolygons(zoneForces(*db, id));
+        double longest = 0;
+        for (const auto& zone : zones) {
+            for (std::size_t k = 0; k < 4; ++k) {
+                longest = std::max(longest, static_cast<double>(std::hypot(zone.x[k + 1] - zone.x[k],
+                                                                           zone.z[k + 1] - zone.z[k])));
+            }
+        }
+        const double scale = longest / *std::max_element(lengths.begin(), lengths.end());
         std::size_t labels = 0;
-        for (const auto& zone : layout::composeForcePolygons(zoneForces(*db, id))) {
+        for (const auto& zone : zones) {
             for (std::size_t k = 0; k < 4; ++k) {
                 const double length =
                     std::hypot(zone.x[k + 1] - zone.x[k], zone.z[k + 1] - zone.z[k]) / scale;

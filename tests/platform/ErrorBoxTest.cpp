@@ -36,9 +36,10 @@ INSTANTIATE_TEST_SUITE_P(
                                    "11\nDivision durch Null", true},
                       ErrorBoxCase{vb::runtimeError(vb::kOverflow), "", platform::MsgResult::Cancel,
                                    "6\nÜberlauf", false},
-                      // A database failure keeps its negative number; the lead goes before it.
-                      ErrorBoxCase{vb::Error{-2147467259, "kein Zugriff"}, "Werte der Spalte X fehlen!\n",
-                                   platform::MsgResult::Ok,
-                                   "Werte der Spalte X fehlen!\n-2147467259\nkein Zugriff", true}));
+                      // A database failure shows its description without the driver's number, which says
+                      // nothing; the lead goes before it.
+                      ErrorBoxCase{vb::Error{-2147467259, "database is locked: /p/VELK.mdb"},
+                                   "Werte der Spalte X fehlen!\n", platform::MsgResult::Ok,
+                                   "Werte der Spalte X fehlen!\ndatabase is locked: /p/VELK.mdb", true}));
 
 } // namespace

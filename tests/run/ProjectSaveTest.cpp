@@ -4,6 +4,7 @@
 // behind.
 #include "run/ProgramRun.h"
 #include "run/WorkingCopyMarker.h"
+#include "support/KilledWriter.h"
 #include "support/RunEnvironment.h"
 
 #include <chrono>
@@ -149,26 +150,8 @@ TEST_F(ProjectSaveTest, AJournalLeftByAKilledWriterNeverRollsBackIntoWhatSaveWro
     auto& r = startWithChange();
     // A writer whose transaction spilled into the project database is killed before it commits: its journal
     // stays beside the file, hot.
-    const pid_t child = fork();
-    ASSERT_NE(child, -1);
-    if (child == 0) {
-        auto writer = data::Database::open(projectDatabase());
-        if (!writer || !writer.value()->exec("PRAGMA cache_size=2; BEGIN;").ok() ||
-            !writer.value()
-                 ->exec("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 2000) "
-                        "INSERT INTO E1 (ID, KEN, KOM, AKT) SELECT i + 100, 'HALB' || i, "
-                        "hex(randomblob(300)), 0 "
-                        "FROM n")
-                 .ok()) {
-            _exit(1);
-        }
-        kill(getpid(), SIGKILL);
-    }
-    int status = 0;
-    ASSERT_EQ(waitpid(child, &status, 0), child);
-    ASSERT_TRUE(WIFSIGNALED(status));
-    ASSERT_TRUE(exists(projectDatabase() + "-journal"));
-    ASSERT_GT(std::filesystem::file_size(projectDatabase() + "-journal"), 0u);
+    ASSERT_TRUE(killWriterMidTransaction(projectDatabase(), true));
+    ASSERT_TRUE(journalHeaderCompleted(projectDatabase()));
 
     const auto saved = r.saveWorkingCopy();
     ASSERT_TRUE(saved.ok()) << saved.error().description;
@@ -251,7 +234,8 @@ TEST_F(ProjectSaveTest, AReadOnlyProjectDatabaseIsLeftAsItIs) {
         const auto saved = r.saveWorkingCopy();
         ASSERT_FALSE(saved.ok());
         const std::string expected =
-            std::string(c.language) == "en"
+            c.folder ? "Der Ordner " + projectsFolder + "/P der Projektdatenbank ist schreibgeschützt!"
+            : std::string(c.language) == "en"
                 ? "The project database " + projectDatabase() + " is read-only!"
                 : "Die Projektdatenbank " + projectDatabase() + " ist schreibgeschützt!";
         EXPECT_EQ(saved.error().description.rfind(expected, 0), 0u) << saved.error().description;
@@ -264,6 +248,131 @@ TEST_F(ProjectSaveTest, AReadOnlyProjectDatabaseIsLeftAsItIs) {
         m_run->unload();
         m_run.reset();
     }
+}
+
+// Someone deleted the project database while the run had it: Save asks before it creates anything, and "No"
+// leaves nothing behind (a 0-byte file would be refused by the next start as no project database).
+TEST_F(ProjectSaveTest, ADeletedProjectDatabaseIsMadeAnewOnlyWhenTheUserAgrees) {
+    const struct {
+        const char* language;
+        const char* question;
+        const char* after;
+    } cases[] = {{"de", "Die Projektdatenbank ",
+                  " existiert nicht mehr!\nSoll sie mit Ihren Datensätzen neu "
+                  "angelegt werden?"},
+                 {"en", "The project database ",
+                  " no longer exists!\nDo you want to create it anew with your data sets?"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.language);
+        systemInfo.language = c.language;
+        auto& r = startWithChange();
+        std::filesystem::remove(projectDatabase());
+        const std::string question = c.question + projectDatabase() + c.after;
+        const std::size_t before = dialogs.shown().size();
+
+        dialogs.expectMessage(question, MsgResult::No, true);
+        auto saved = r.saveWorkingCopy();
+        ASSERT_TRUE(saved.ok()) << saved.error().description;
+        EXPECT_FALSE(saved.value());
+        ASSERT_EQ(dialogs.shown().size(), before + 1);
+        EXPECT_EQ(dialogs.shown()[before].buttons, MsgButtons::YesNo);
+        EXPECT_FALSE(exists(projectDatabase())) << "nothing created";
+        EXPECT_FALSE(exists(projectDatabase() + "-journal"));
+        EXPECT_TRUE(r.GEAENDERT());
+        EXPECT_NE(workingRows().find("NEU"), std::string::npos);
+
+        dialogs.expectMessage(question, MsgResult::Yes, true);
+        saved = r.saveWorkingCopy();
+        ASSERT_TRUE(saved.ok()) << saved.error().description;
+        EXPECT_TRUE(saved.value());
+        EXPECT_FALSE(r.GEAENDERT());
+        EXPECT_EQ(projectRows(), workingRows());
+        EXPECT_EQ(integrity(), "ok");
+        // The new file is the one the run knows of now: the next Save asks nothing.
+        r.GEAENDERT(true);
+        EXPECT_TRUE(r.saveWorkingCopy().valueOr(false));
+        EXPECT_EQ(dialogs.pending(), 0u);
+        EXPECT_EQ(dialogs.shown().size(), before + 2);
+        m_run->unload();
+        m_run.reset();
+    }
+}
+
+TEST_F(ProjectSaveTest, AProjectFolderThatIsGoneIsNamedAndNothingIsCreated) {
+    auto& r = startWithChange();
+    std::filesystem::remove_all(projectsFolder + "/P");
+    const auto saved = r.saveWorkingCopy();
+    ASSERT_FALSE(saved.ok());
+    EXPECT_EQ(saved.error().number, 75);
+    EXPECT_EQ(saved.error().description,
+              "Der Ordner " + projectsFolder +
+                  "/P der Projektdatenbank existiert nicht mehr!\nDie Änderungen bleiben in der "
+                  "Arbeitskopie und werden nicht gespeichert.");
+    EXPECT_FALSE(exists(projectsFolder + "/P"));
+    EXPECT_TRUE(r.GEAENDERT());
+    EXPECT_TRUE(dialogs.shown().empty());
+}
+
+// A run killed in the middle of a calculation leaves its transaction's journal beside the working copy; the
+// next start settles it, whichever answer it gets, so that no journal stays beside the copy, and a run's end
+// takes the journal with the copy.
+struct KilledRunCase {
+    const char* name;
+    bool spill;         // the killed transaction had written into the copy (a hot journal)
+    MsgResult keepCopy; // the answer to the start's question about the interrupted run
+};
+
+class KilledRunTest : public ProjectSaveTest, public ::testing::WithParamInterface<KilledRunCase> {};
+
+TEST_P(KilledRunTest, NoJournalOfTheWorkingCopyStaysBehind) {
+    const auto& c = GetParam();
+    startWithChange();
+    ASSERT_TRUE(killWriterMidTransaction(workingCopy(), c.spill));
+    // The run itself was killed as well: nothing of its end ran.
+    m_run.reset();
+
+    dialogs.expectMessage("Programm wurde während der Ausführung unterbrochen!", c.keepCopy);
+    m_run = std::make_unique<run::ProgramRun>(services());
+    m_run->readLocale();
+    ASSERT_TRUE(m_run->startUp());
+    EXPECT_FALSE(exists(workingCopy() + "-journal"));
+    EXPECT_EQ(workingRows().find("HALB"), std::string::npos) << "nothing of the killed transaction";
+    EXPECT_EQ(workingRows().find("NEU") != std::string::npos, c.keepCopy == MsgResult::Yes);
+    EXPECT_EQ(query(workingCopy(), "PRAGMA integrity_check").front()[0].asText(), "ok");
+
+    // A journal that turns up beside the copy meanwhile goes with it at the end.
+    ASSERT_TRUE(killWriterMidTransaction(workingCopy(), false));
+    m_run->GEAENDERT(false);
+    m_run->unload();
+    EXPECT_FALSE(exists(workingCopy()));
+    EXPECT_FALSE(exists(workingCopy() + "-journal"));
+    EXPECT_EQ(dialogs.pending(), 0u);
+}
+
+INSTANTIATE_TEST_SUITE_P(Journals, KilledRunTest,
+                         ::testing::Values(KilledRunCase{"HotJournalCopyKept", true, MsgResult::Yes},
+                                           KilledRunCase{"HotJournalCopyRenewed", true, MsgResult::No},
+                                           KilledRunCase{"JournalWithoutUndoCopyKept", false, MsgResult::Yes},
+                                           KilledRunCase{"JournalWithoutUndoCopyRenewed", false,
+                                                         MsgResult::No}),
+                         [](const auto& testCase) { return std::string(testCase.param.name); });
+
+TEST_F(ProjectSaveTest, AJournalWithoutItsWorkingCopyIsRemovedBeforeTheCopyIsMade) {
+    // A hot journal of another file, left where the working copy is to be made: played back into the new
+    // copy, it would overwrite its pages with those of the other file.
+    const std::string other = root + "/other.mdb";
+    std::filesystem::copy_file(projectDatabase(), other);
+    exec(other, "INSERT INTO E1 (ID, KEN, AKT) VALUES (50, 'FREMD', 0)");
+    ASSERT_TRUE(killWriterMidTransaction(other, true));
+    std::filesystem::create_directories(root + "/prog/BENUTZER/TESTER");
+    ASSERT_FALSE(exists(workingCopy()));
+    std::filesystem::rename(other + "-journal", workingCopy() + "-journal");
+
+    startWithChange();
+    EXPECT_FALSE(exists(workingCopy() + "-journal"));
+    EXPECT_EQ(workingRows().find("FREMD"), std::string::npos);
+    EXPECT_NE(workingRows().find("NEU"), std::string::npos);
+    EXPECT_EQ(query(workingCopy(), "PRAGMA integrity_check").front()[0].asText(), "ok");
 }
 
 // A project database that is none ends the start-up with a message naming it, as a missing project folder

@@ -144,7 +144,7 @@ TEST_F(RunFixture, NoAdminRowInEnglish) {
 
 TEST_F(RunFixture, MissingDatabaseFolderShowsTheErrorBoxAndEnds) {
     settings = platform::MemorySettings();
-    dialogs.expectMessage("-2147467259\n", MsgResult::Ok);
+    dialogs.expectMessage("Die Datei '/ARCHIV.mdb' wurde nicht gefunden.", MsgResult::Ok, true);
     EXPECT_FALSE(makeWindow().MDIForm_Load());
     ASSERT_EQ(dialogs.shown().size(), 1u);
     EXPECT_EQ(dialogs.shown()[0].title, "VELK");

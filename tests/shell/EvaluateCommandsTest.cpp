@@ -164,6 +164,15 @@ protected:
             window->cnnX()->execute("INSERT INTO E1 (ID, KEN, KOM, AKT) VALUES (?, ?, '', ?)",
                                     {data::Value(id), data::Value(name), data::Value::boolean(current)}));
     }
+    // Data set 1 current and data set 2 beside it, with the A1 rows `rows` (ID, BONEU, BOA1, BOA5, BOA12,
+    // KZA).
+    void twoDataSetsWithRows(const std::string& rows) {
+        clear();
+        addDataSet(1, "Wand", true);
+        addDataSet(2, "Boeschung", false);
+        ASSERT_TRUE(
+            window->cnnX()->execute("INSERT INTO A1 (ID, BONEU, BOA1, BOA5, BOA12, KZA) VALUES " + rows));
+    }
     void setResultsFlag(int id, bool outdated) {
         ASSERT_TRUE(window->cnnX()->execute("INSERT INTO A1 (ID, BONEU) VALUES (?, ?)",
                                             {data::Value(id), data::Value::boolean(outdated)}));
@@ -193,6 +202,11 @@ protected:
         EXPECT_TRUE(window->GEAENDERT());
         EXPECT_FALSE(window->mnuDATEI->menuAction()->isEnabled());
         for (int panel = 10; panel <= 15; ++panel) {
+            // The drawing panel has no action and is not shown.
+            if (panel == 14) {
+                EXPECT_FALSE(window->stbMAIN(panel)->isVisibleTo(window.get()));
+                continue;
+            }
             EXPECT_TRUE(window->stbMAIN(panel)->isVisibleTo(window.get())) << panel;
             EXPECT_EQ(window->stbMAIN(panel)->frameShadow(), QFrame::Raised) << panel;
         }
@@ -352,13 +366,7 @@ TEST_F(EvaluateCommandsTest, CalculateFirstKeepsTheChosenSwitchesAndSwitchesANew
     startRecording();
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        clear();
-        addDataSet(1, "Wand", true);
-        addDataSet(2, "Boeschung", false);
-        ASSERT_TRUE(window->cnnX()->execute(std::string("INSERT INTO A1 (ID, BONEU, BOA1, BOA5, BOA12, KZA) "
-                                                        "VALUES ") +
-                                            (*c.row != 0 ? std::string(c.row) + ", " : "") +
-                                            "(2, 0, 5, 6, 7, 8)"));
+        twoDataSetsWithRows((*c.row != 0 ? std::string(c.row) + ", " : "") + "(2, 0, 5, 6, 7, 8)");
 
         choose("mnuNEUBERECHNEN");
 
@@ -372,6 +380,38 @@ TEST_F(EvaluateCommandsTest, CalculateFirstKeepsTheChosenSwitchesAndSwitchesANew
         }
         EXPECT_TRUE(rows[0][14].isNull()) << "KZA describes the old results";
         EXPECT_EQ(rows[1][2].asInteger(), 5) << "another data set's row stays";
+    }
+}
+
+// Results kept from a build that stored no element switches show every element, as after a first
+// calculation; switches the user set, even all off, stay as they are.
+TEST_F(EvaluateCommandsTest, StoredResultsWithoutElementSwitchesShowEveryElement) {
+    struct Case {
+        const char* name;
+        const char* row;           // (ID, BONEU, BOA1, BOA5, BOA12, KZA)
+        std::vector<int> expected; // BOA1 to BOA12 and KZA afterwards; -1 stands for Null
+    };
+    const std::vector<Case> cases = {
+        {"no switch stored", "(1, 0, NULL, NULL, NULL, 3)", {1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 0, 3}},
+        {"only the factor stored", "(1, 0, NULL, NULL, 2, 3)", {1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 2, 3}},
+        {"switches chosen", "(1, 0, 0, 1, 1, 3)", {0, -1, -1, -1, 1, -1, -1, -1, -1, -1, -1, 1, 3}},
+    };
+    startRecording();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        twoDataSetsWithRows(std::string(c.row) + ", (2, 0, NULL, NULL, NULL, 8)");
+
+        choose("mnuBERECHNEN");
+
+        const auto rows = a1();
+        ASSERT_EQ(rows.size(), 2u);
+        for (std::size_t n = 0; n < c.expected.size(); ++n) {
+            const data::Value& v = rows[0][n + 2];
+            EXPECT_EQ(v.isNull() ? -1 : v.asInteger(), c.expected[n]) << "column " << n + 2;
+        }
+        EXPECT_EQ(rows[0][1].asInteger(), 0) << "the results stay shown, not to be calculated";
+        EXPECT_TRUE(rows[1][2].isNull()) << "another data set's row stays";
+        expectPagesShownState();
     }
 }
 

@@ -1,6 +1,9 @@
 // The ? menu: items enabled by the files beside the program, help by context, documents and their failure.
 #include "run/HelpContexts.h"
+#include "run/RunTexts.h"
 #include "runctx/RunFixture.h"
+#include "shell/HelpViewer.h"
+#include "support/qt/Screenshot.h"
 
 #include <QAction>
 #include <QApplication>
@@ -9,8 +12,13 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
+#include <QMenuBar>
+#include <QRegularExpression>
 #include <QTest>
+#include <QTextBrowser>
+#include <QUrl>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -141,7 +149,11 @@ TEST_F(HelpTest, DocumentsOpenAsTheyAreAndAFailureShowsTheItemsErrorBox) {
     ASSERT_EQ(desktop.opened.size(), 2u);
     EXPECT_EQ(desktop.opened[0], page("VELK-ReadMe.html"));
     EXPECT_EQ(desktop.opened[1], page("VELK-Hinweise.html"));
+    EXPECT_EQ(w.findChild<shell::HelpViewer*>(), nullptr) << "the desktop's application has them";
 
+    // A document that is not there: neither the desktop nor the program can show it.
+    std::filesystem::remove(page("VELK-ReadMe.html"));
+    std::filesystem::remove(page("VELK-Hinweise.html"));
     desktop.fail = true;
     dialogs.expectMessage("75\n", MsgResult::Cancel).expectMessage("75\n", MsgResult::Ok);
     w.mnuREADME->trigger();
@@ -150,6 +162,48 @@ TEST_F(HelpTest, DocumentsOpenAsTheyAreAndAFailureShowsTheItemsErrorBox) {
     EXPECT_EQ(dialogs.shown()[0].title, "?/ReadMe");
     EXPECT_EQ(dialogs.shown()[0].buttons, MsgButtons::OkCancel);
     EXPECT_EQ(dialogs.shown()[1].title, "?/Hinweise");
+    EXPECT_EQ(w.findChild<shell::HelpViewer*>(), nullptr);
+}
+
+// A desktop without an application for the pages (no browser set up, as under xvfb-run): readme, notes and
+// help open in the program's own viewer, one window that follows the pages' links.
+TEST_F(HelpTest, WithoutAnApplicationOnTheDesktopThePagesOpenInTheProgramsViewer) {
+    installHelp();
+    auto& w = start();
+    w.show();
+    desktop.fail = true;
+    struct Case {
+        QAction* item;
+        const char* file;
+        const char* title;
+        const char* shows;
+    };
+    for (const Case& c : {Case{w.mnuREADME, "VELK-ReadMe.html", "VELK – ReadMe", "Was das Programm tut"},
+                          Case{w.mnuHINWEISE, "VELK-Hinweise.html", "VELK – Hinweise", "Bekannte Grenzen"},
+                          Case{w.mnuHILFE, "1.html", "VELK – Startbild", "Fortschrittsbalken"}}) {
+        SCOPED_TRACE(c.file);
+        c.item->trigger();
+        EXPECT_EQ(desktop.opened.back(), page(c.file)) << "the desktop is asked first";
+        const auto viewers = w.findChildren<shell::HelpViewer*>();
+        ASSERT_EQ(viewers.size(), 1) << "one viewer, reused";
+        shell::HelpViewer* viewer = viewers.front();
+        EXPECT_TRUE(viewer->isVisible());
+        EXPECT_TRUE(viewer->isWindow());
+        EXPECT_EQ(viewer->windowTitle().toStdString(), c.title);
+        EXPECT_NE(viewer->browser()->toPlainText().toStdString().find(c.shows), std::string::npos);
+        QApplication::processEvents();
+        saveScreenshot(*viewer, std::string("help-viewer-") + c.file);
+    }
+    EXPECT_TRUE(dialogs.shown().empty());
+
+    // A link of the page leads to the index of the help, in the same window; Alt+Left goes back.
+    shell::HelpViewer* viewer = w.findChild<shell::HelpViewer*>();
+    viewer->browser()->setSource(QUrl(QStringLiteral("index.html")));
+    EXPECT_EQ(viewer->windowTitle().toStdString(), "VELK – Hilfe");
+    EXPECT_NE(viewer->browser()->toPlainText().toStdString().find("Auswerten – Neuberechnen"),
+              std::string::npos);
+    viewer->browser()->backward();
+    EXPECT_EQ(viewer->windowTitle().toStdString(), "VELK – Startbild");
 }
 
 // The shipped documents say what a user needs before the first run, in German and in English.
@@ -168,7 +222,13 @@ TEST_F(HelpTest, TheReadmeAndTheNotesAreRealDocumentsInBothLanguages) {
     const Case cases[] = {
         {"VELK-ReadMe.html",
          {"Was das Programm tut", "What the program does", "Demoprojekt", "demo project", "--demo --start",
-          "VELK_QUIT_AFTER_START=1", "BENUTZER/", "VELK-Hilfe", "Wo die Dateien liegen", "Where files live"}},
+          "VELK_QUIT_AFTER_START=1", "BENUTZER/", "VELK-Hilfe", "Wo die Dateien liegen", "Where files live",
+          "href=\"VELK-Validierung.html\""}},
+        {"VELK-Validierung.html",
+         {"Stand: 12.12.2026", "As of 12 December 2026", "Aktiver Erddruck", "Active earth pressure",
+          "Passiver Erddruck", "Passive earth pressure", "Streifenfundaments", "strip footing",
+          "Rankine (1857)", "Martin", "konvergiert", "converged", "Abweichung", "difference", "Netz: n, Δl",
+          "net: n, Δl"}},
         {"VELK-Hinweise.html",
          {"Was diese Version nicht tut", "What this version does not do", "Bekannte Grenzen", "Known limits",
           "Änderungen, die Benutzer bemerken", "Changes users will notice"}},
@@ -178,6 +238,55 @@ TEST_F(HelpTest, TheReadmeAndTheNotesAreRealDocumentsInBothLanguages) {
         EXPECT_NE(text.find("<html"), std::string::npos) << c.file;
         for (const char* mention : c.mentions) {
             EXPECT_NE(text.find(mention), std::string::npos) << c.file << ": " << mention;
+        }
+    }
+}
+
+// Every menu path the documents and help pages name ("Auswerten › Neuberechnen", "Evaluate › Calculate
+// First") is one of the main window's menus with one of its items, in German or in English captions.
+TEST_F(HelpTest, TheDocumentsNameTheMenusAsTheyAre) {
+    auto& w = start();
+    const auto caption = [](const QString& name, int sprache) {
+        QString text = QString::fromStdString(run::RunTexts::menuCaption(name.toStdString(), sprache));
+        return text.remove(QLatin1Char('&'));
+    };
+    // Menu and item captions of the menu bar's menus, in both languages.
+    std::vector<std::pair<QString, QString>> paths;
+    for (QAction* top : w.menuBar()->actions()) {
+        if (top->menu() == nullptr) {
+            continue;
+        }
+        for (QAction* item : top->menu()->actions()) {
+            if (item->isSeparator()) {
+                continue;
+            }
+            for (const int sprache : {run::RunTexts::kGerman, run::RunTexts::kEnglish}) {
+                paths.emplace_back(caption(top->objectName(), sprache), caption(item->objectName(), sprache));
+            }
+        }
+    }
+    ASSERT_FALSE(paths.empty());
+    const std::string source = std::string(VELK_SOURCE_DIR) + "/help/";
+    for (const auto& entry : std::filesystem::directory_iterator(source)) {
+        if (entry.path().extension() != ".html") {
+            continue;
+        }
+        std::ifstream in(entry.path());
+        std::stringstream html;
+        html << in.rdbuf();
+        // The text without its markup, each run of white space one blank.
+        const QString text = QString::fromStdString(html.str())
+                                 .remove(QRegularExpression(QStringLiteral("<[^>]*>")))
+                                 .simplified();
+        const QString arrow = QStringLiteral(" › ");
+        for (qsizetype at = text.indexOf(arrow); at >= 0; at = text.indexOf(arrow, at + 1)) {
+            const QString before = text.left(at);
+            const QString after = text.mid(at + arrow.size());
+            const bool named = std::any_of(paths.begin(), paths.end(), [&](const auto& p) {
+                return before.endsWith(p.first) && after.startsWith(p.second);
+            });
+            EXPECT_TRUE(named) << entry.path().filename().string() << ": "
+                               << text.mid(std::max<qsizetype>(at - 20, 0), 50).toStdString();
         }
     }
 }

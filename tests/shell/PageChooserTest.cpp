@@ -148,6 +148,30 @@ TEST_F(PageChooserTest, WithoutPagesTheCountIsZeroAndOkShowsNothing) {
     EXPECT_TRUE(w.startScreen()->isVisible());
 }
 
+// Pages of a data set with a discontinuity (no page 2): the chooser numbers them as their headers do, from
+// the input drawing page's 1 (loaded, hidden, with the result pages) to page 7's 7.
+TEST_F(PageChooserTest, ThePagesAreNumberedAsTheirHeadersNumberThem) {
+    auto& w = start();
+    addDataSetWithoutResults(0, true);
+    for (const char* name : {"mdiSEITE1", "mdiSEITE3", "mdiSEITE7"}) {
+        ASSERT_TRUE(w.pages()->load(name)) << name;
+    }
+    QMdiSubWindow* page7 = shell::SEITENFOLGE(*w.mdiArea()).back();
+    page7->show();
+    w.mdiArea()->setActiveSubWindow(page7);
+    auto& c = openChooser();
+    ASSERT_NE(w.pages()->find("mdiESEITE1"), nullptr);
+    EXPECT_EQ(c.lblSEITEN[1]->text(), "7");
+    EXPECT_EQ(c.txtSEITE->text(), "7");
+    c.txtSEITE->setText("3");
+    c.cmdOK->click();
+    const auto pages = shell::SEITENFOLGE(*w.mdiArea());
+    ASSERT_EQ(names(pages), (std::vector<QString>{"mdiESEITE1", "mdiSEITE1", "mdiSEITE3", "mdiSEITE7"}));
+    EXPECT_TRUE(pages[2]->isVisible()) << "page 3 is sheet 3";
+    EXPECT_FALSE(pages[0]->isVisible());
+    EXPECT_FALSE(pages[3]->isVisible());
+}
+
 TEST_F(PageChooserTest, TheEnglishChooserSitsNearTheLowerRightCorner) {
     systemInfo.language = "en";
     auto& w = start();

@@ -5,6 +5,7 @@
 
 #include "drawing/RecordingPrintTarget.h"
 #include "layout/PageRegistry.h"
+#include "layout/PrintTestSupport.h"
 #include "pages/QtPageHost.h"
 #include "qtplatform/PictureBox.h"
 #include "runctx/StatusPanel.h"
@@ -71,6 +72,13 @@ protected:
 
 // --- Panel 11: print -----------------------------------------------------------------------------------
 
+// A printed sheet: the page as its header names it ("2/8") and the sheet's orientation.
+struct Sheet {
+    std::string page;
+    std::int16_t orientation;
+    bool operator==(const Sheet&) const = default;
+};
+
 class PrintPanelTest : public PagePanelsTest {
 protected:
     // A started run with one current data set and these pages loaded, in this order; the pages print on
@@ -98,17 +106,27 @@ protected:
         ADD_FAILURE() << "no print dialog";
         return none;
     }
-    // The files the printed jobs wrote, in print order.
-    std::vector<std::string> printedFiles() const {
-        std::vector<std::string> files;
-        for (const auto* job : recording.printed()) {
-            files.push_back(job->printer.outputFile);
+    // The sheets of the printed jobs, each as its header names it ("2/8") with its orientation.
+    std::vector<Sheet> printedSheets() const {
+        std::vector<Sheet> sheets;
+        for (const auto* sheet : recording.printedSheets()) {
+            std::string page;
+            for (const auto& op : sheet->ops("text")) {
+                if (op.text.starts_with("Seite ")) {
+                    page = op.text.substr(6);
+                }
+            }
+            sheets.push_back(
+                {page, sheet->width() < sheet->height() ? drawing::kPortrait : drawing::kLandscape});
         }
-        return files;
+        return sheets;
     }
 
     drawing::RecordingPrintTarget recording;
 };
+
+constexpr std::int16_t L = drawing::kLandscape;
+constexpr std::int16_t P = drawing::kPortrait;
 
 const std::vector<std::string> kFivePages = {"mdiESEITE1", "mdiSEITE1", "mdiSEITE2", "mdiSEITE3",
                                              "mdiSEITE4"};
@@ -119,13 +137,13 @@ struct RangeCase {
     int from;
     int to;
     bool collate;
-    std::vector<std::string> printed;
-    std::vector<std::int16_t> orientations;
+    std::vector<Sheet> printed;
 };
 
 class PrintRangeTest : public PrintPanelTest, public ::testing::WithParamInterface<RangeCase> {};
 
-TEST_P(PrintRangeTest, TheChosenRangePrintsInAscendingOrder) {
+// The chosen range prints as one job in the headers' order, whatever the orientation of its pages.
+TEST_P(PrintRangeTest, TheChosenRangePrintsAsOneJobInTheHeadersOrder) {
     const RangeCase& c = GetParam();
     loadPages(kFivePages);
     activate(4);
@@ -140,30 +158,25 @@ TEST_P(PrintRangeTest, TheChosenRangePrintsInAscendingOrder) {
     dialogs.expectPrinter(choice);
     click(11);
     EXPECT_EQ(printRequest(), (platform::PrintRequest{1, 5, 4, 4})) << "the active page, of 1 to 5";
-    EXPECT_EQ(printedFiles(), c.printed);
-    std::vector<std::int16_t> orientations;
-    for (const auto* job : recording.printed()) {
-        orientations.push_back(job->orientation);
-        EXPECT_EQ(job->printer.copies, 2);
-        EXPECT_EQ(job->printer.collate, c.collate) << "collation goes to the printer";
-    }
-    EXPECT_EQ(orientations, c.orientations);
-    EXPECT_EQ(recording.jobs().size(), c.printed.size()) << "nothing aborted";
+    ASSERT_EQ(recording.jobs().size(), 1u) << "one job, nothing aborted";
+    ASSERT_EQ(recording.printed().size(), 1u);
+    const auto& job = *recording.printed().front();
+    EXPECT_EQ(job.printer.outputFile, "/out/p.pdf") << "one file";
+    EXPECT_EQ(job.printer.copies, 2);
+    EXPECT_EQ(job.printer.collate, c.collate) << "collation goes to the printer";
+    EXPECT_EQ(printedSheets(), c.printed);
     EXPECT_EQ(dialogs.shown().size(), 1u) << "no box";
 }
 
-constexpr std::int16_t L = drawing::kLandscape;
-constexpr std::int16_t P = drawing::kPortrait;
-const std::vector<std::string> kAllFiles = {"/out/p-1.pdf", "/out/p-2.pdf", "/out/p-3.pdf", "/out/p-4.pdf",
-                                            "/out/p-5.pdf"};
-
 INSTANTIATE_TEST_SUITE_P(
     Cases, PrintRangeTest,
-    ::testing::Values(RangeCase{"range", false, 2, 3, true, {"/out/p-2.pdf", "/out/p-3.pdf"}, {L, P}},
-                      RangeCase{"all", true, 0, 0, true, kAllFiles, {L, L, P, L, L}},
-                      // All pages with the collate box cleared once printed only the active page.
-                      RangeCase{"allUncollated", true, 0, 0, false, kAllFiles, {L, L, P, L, L}},
-                      RangeCase{"onePage", false, 3, 3, true, {"/out/p.pdf"}, {P}}),
+    ::testing::Values(
+        RangeCase{"range", false, 2, 3, true, {{"2/8", L}, {"3/8", P}}},
+        RangeCase{"all", true, 0, 0, true, {{"1/8", L}, {"2/8", L}, {"3/8", P}, {"4/8", L}, {"5/8", L}}},
+        // All pages with the collate box cleared once printed only the active page.
+        RangeCase{
+            "allUncollated", true, 0, 0, false, {{"1/8", L}, {"2/8", L}, {"3/8", P}, {"4/8", L}, {"5/8", L}}},
+        RangeCase{"onePage", false, 3, 3, true, {{"3/8", P}}}),
     [](const auto& param) { return std::string(param.param.what); });
 
 TEST_F(PrintPanelTest, CancelPrintsNothingAndShowsNoBox) {
@@ -176,37 +189,71 @@ TEST_F(PrintPanelTest, CancelPrintsNothingAndShowsNoBox) {
     EXPECT_EQ(dialogs.shown().size(), 1u);
 }
 
-TEST_F(PrintPanelTest, WithoutAnActivePageTheDialogProposesPageOne) {
+// Result pages loaded without the input drawing page: it is loaded (hidden) and numbered 1, as the headers
+// number the pages, and the dialog counts to the last header's number.
+TEST_F(PrintPanelTest, TheDialogCountsAsTheHeadersFromTheInputDrawingPageOn) {
     loadPages({"mdiSEITE1", "mdiSEITE2"});
     window->mdiArea()->setActiveSubWindow(window->mdiArea()->subWindowList().front()); // the start screen
     dialogs.expectPrinter(std::nullopt);
     click(11);
-    EXPECT_EQ(printRequest(), (platform::PrintRequest{1, 2, 1, 1}));
+    EXPECT_EQ(printRequest(), (platform::PrintRequest{1, 3, 1, 1})) << "no active page: page 1 proposed";
+    ASSERT_NE(window->pages()->find("mdiESEITE1"), nullptr);
+    EXPECT_EQ(shell::childWindowName(*shell::SEITENFOLGE(*window->mdiArea()).front()), "mdiESEITE1");
+    EXPECT_FALSE(shell::SEITENFOLGE(*window->mdiArea()).front()->isVisible()) << "loaded, not shown";
 }
 
-TEST_F(PrintPanelTest, APageThatRefusesShowsItsMessageAndTheNextPagePrints) {
-    // A parameter study: result page 1 refuses, page 8 prints.
-    loadPages({"mdiSEITE1", "mdiSEITE8"}, 1);
+// A parameter study: result pages 1 to 7 cannot print. All pages print the input drawing page and page 8
+// as one job, without a box for the pages left out; a range of such pages alone shows the first one's
+// refusal and prints nothing.
+TEST_F(PrintPanelTest, AStudyPrintsItsPrintablePagesWithoutABoxPerPage) {
+    loadPages({"mdiSEITE1", "mdiSEITE2", "mdiSEITE3", "mdiSEITE8"}, 1);
     dialogs.expectPrinter(PrintChoice{});
+    click(11);
+    EXPECT_EQ(printRequest().maxPage, 9);
+    EXPECT_EQ(dialogs.shown().size(), 1u) << "no box";
+    ASSERT_EQ(recording.printed().size(), 1u);
+    EXPECT_EQ(printedSheets(), (std::vector<Sheet>{{"1/9", L}, {"9/9", P}}));
+
+    PrintChoice pages2to4;
+    pages2to4.allPages = false;
+    pages2to4.fromPage = 2;
+    pages2to4.toPage = 4;
+    dialogs.expectPrinter(pages2to4);
     dialogs.expectMessage("Seite 2 kann nur bei Einzelproblem gedruckt werden!", MsgResult::Ok, true);
     click(11);
     EXPECT_EQ(dialogs.pending(), 0u);
     EXPECT_EQ(dialogs.shown().back().title, "Drucken von Seite 2") << "result page 1 is sheet 2";
-    ASSERT_EQ(recording.printed().size(), 1u);
-    EXPECT_EQ(recording.printed()[0]->orientation, drawing::kPortrait) << "page 8";
+    EXPECT_EQ(recording.jobs().size(), 1u) << "no job";
 }
 
-TEST_F(PrintPanelTest, ThePdfPrinterWritesOneFilePerPage) {
+// Cancel in a page's error box aborts the whole document: nothing of the print reaches the printer.
+TEST_F(PrintPanelTest, CancelInAPagesErrorBoxAbortsTheDocument) {
+    loadPages(kFivePages);
+    FailingPrintTarget failing("newPage");
+    dynamic_cast<pages::QtPageHost&>(*window->pageHost()).setPrintTarget(&failing);
+    dialogs.expectPrinter(PrintChoice{});
+    dialogs.expectMessage("482\n", MsgResult::Cancel);
+    click(11);
+    EXPECT_EQ(dialogs.pending(), 0u);
+    EXPECT_EQ(dialogs.shown().back().title, "Drucken von Seite 2") << "the second page's sheet";
+    ASSERT_EQ(failing.jobs().size(), 1u);
+    EXPECT_TRUE(failing.jobs().front().killed);
+    EXPECT_TRUE(failing.printed().empty());
+    EXPECT_EQ(std::count(failing.log().begin(), failing.log().end(), "startDoc"), 1) << "no page after it";
+}
+
+TEST_F(PrintPanelTest, ThePdfPrinterWritesOneFileOfEveryPage) {
     loadPages({"mdiSEITE1", "mdiSEITE2"});
     dynamic_cast<pages::QtPageHost&>(*window->pageHost()).setPrintTarget(nullptr); // the real printer
     PrintChoice choice;
     choice.outputFile = dir.file("out.pdf");
     dialogs.expectPrinter(choice);
     click(11);
-    EXPECT_FALSE(exists(dir.file("out.pdf")));
-    // Header, footer and their text: a blank sheet is far smaller.
-    expectOneA4Sheet(readPdfFacts(QString::fromStdString(dir.file("out-1.pdf"))), true, 4000);
-    expectOneA4Sheet(readPdfFacts(QString::fromStdString(dir.file("out-2.pdf"))), false, 4000);
+    EXPECT_FALSE(exists(dir.file("out-1.pdf")));
+    const PdfFacts pdf = readPdfFacts(QString::fromStdString(dir.file("out.pdf")));
+    // Header, footer and their text on every sheet: a blank sheet is far smaller.
+    expectA4Sheets(pdf, true, 3, 3 * 4000);
+    EXPECT_EQ(pdf.landscapeSheets, (std::vector<bool>{true, true, false})) << "page 2 portrait";
 }
 
 // --- Panel 12: screen copy -----------------------------------------------------------------------------

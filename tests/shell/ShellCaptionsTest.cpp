@@ -21,12 +21,12 @@ protected:
         systemInfo.language = language;
         auto& w = start();
         const std::string suffix = std::string("-") + language;
-        std::vector<QMdiSubWindow*> pages;
+        std::vector<shell::frmANZEIGEN::Page> pages;
         for (const char* name : {"mdiSEITE1", "mdiSEITE2", "mdiSEITE3"}) {
-            pages.push_back(standInPage(QString::fromLatin1(name)));
+            pages.push_back({standInPage(QString::fromLatin1(name)), static_cast<int>(pages.size()) + 2});
         }
         {
-            shell::frmANZEIGEN chooser(pages, 0, w.run().SPRACHE(), &w);
+            shell::frmANZEIGEN chooser(pages, 4, 0, w.run().SPRACHE(), &w);
             expectWholeCaptions(chooser, "frmANZEIGEN" + suffix);
         }
         for (const char* mode : {"A", "O", "L"}) {

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 
 namespace {
 
@@ -94,6 +95,25 @@ TEST(VbFormat, DateAndTimePictures) {
     for (const auto& [picture, text] : cases) {
         EXPECT_EQ(vb::Format(t, picture), text) << picture;
     }
+}
+
+} // namespace
+
+namespace {
+
+TEST(VbFormat, ANumberShownAsZeroLosesItsMinusOnThePages) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"-0,000", "0,000"},  {"-0", "0"},
+        {"-,0", ",0"},        {"-0.0E+00", "0.0E+00"},
+        {"-0,001", "-0,001"}, {"-1039,1377", "-1039,1377"},
+        {"-", "-"},           {"", ""},
+        {"0,000", "0,000"},   {"-0,0E-05", "0,0E-05"},
+        {"-x0", "-x0"},       {"-0,5E+00", "-0,5E+00"},
+    };
+    for (const auto& [in, out] : cases) {
+        EXPECT_EQ(vb::withoutNegativeZero(in), out) << in;
+    }
+    EXPECT_EQ(vb::withoutNegativeZero(vb::Format(-0.0004, "0.000", ',')), "0,000");
 }
 
 } // namespace

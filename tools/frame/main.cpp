@@ -4,13 +4,15 @@
 //   TELMARO [--database DIR] [--projects DIR] [--project NAME] [--engineer NAME] [--demo] [--start]
 //
 // Without options it keeps what the user's ADMIN row holds (defaults for a new row: the folders DATENBANK and
-// PROJEKTE beside this program, project DEMO, the user as engineer). --demo fills six example data sets
-// into a project without data sets; --start then runs the program in place of this process. Started again by
-// the program at its end (without options), it only hands the user's row back and ends.
+// PROJEKTE beside this program, or in the user's data folder when this program's folder is read-only, project
+// DEMO, the user as engineer). --demo fills six example data sets into a project without data sets; --start
+// then runs the program in place of this process. Started again by the program at its end (without options),
+// it only hands the user's row back and ends.
 #include "DemoProject.h"
 
 #include "data/Database.h"
 #include "data/Schema.h"
+#include "platform/FileSystem.h"
 #include "qtplatform/QtSettings.h"
 #include "qtplatform/QtSystemInfo.h"
 #include "vb/VbString.h"
@@ -18,6 +20,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QStandardPaths>
 #include <QString>
 
 #include <cstdio>
@@ -108,6 +111,12 @@ int main(int argc, char** argv) {
     }
     const std::string frameFolder = QCoreApplication::applicationDirPath().toStdString();
     const std::string programFolder = frameFolder + "/bin";
+    // A new user's folders: beside this program, or in the user's data folder where this program is installed
+    // read-only (for all users, started from the desktop's menu).
+    const std::string userData =
+        QStandardPaths::writableLocation(QStandardPaths::AppDataLocation).toStdString();
+    const std::string defaultFolder =
+        platform::StdFileSystem().folderWritable(frameFolder) || userData.empty() ? frameFolder : userData;
 
     // The same development seam as the program's: VELK_SETTINGS_DIR moves the settings file.
     const char* settingsFolder = std::getenv("VELK_SETTINGS_DIR");
@@ -117,9 +126,9 @@ int main(int argc, char** argv) {
 
     // The database folder with the shared databases, and the settings value that points the program there.
     std::string database = options->database.value_or(
-        settings->value("TELMARO", "Extras", "Datenbankpfad").value_or(frameFolder + "/DATENBANK"));
+        settings->value("TELMARO", "Extras", "Datenbankpfad").value_or(defaultFolder + "/DATENBANK"));
     if (database.empty()) {
-        database = frameFolder + "/DATENBANK";
+        database = defaultFolder + "/DATENBANK";
     }
     QDir().mkpath(QString::fromStdString(database));
     settings->setValue("TELMARO", "Extras", "Datenbankpfad", database);
@@ -147,7 +156,7 @@ int main(int argc, char** argv) {
     };
     auto pick = [](const std::optional<std::string>& given, const std::string& kept,
                    const std::string& fallback) { return given ? *given : (kept.empty() ? fallback : kept); };
-    const std::string projects = pick(options->projects, stored(0), frameFolder + "/PROJEKTE");
+    const std::string projects = pick(options->projects, stored(0), defaultFolder + "/PROJEKTE");
     const std::string project = pick(options->project, stored(1), "DEMO");
     const std::string engineer = pick(options->engineer, stored(2), user);
     const std::vector<data::Value> values = {data::Value("TELMARO"), data::Value(projects),

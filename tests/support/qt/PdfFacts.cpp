@@ -17,11 +17,15 @@ PdfFacts readPdfFacts(const QString& path) {
     facts.bytes = pdf.size();
     const QRegularExpression mediaBox(
         QStringLiteral("/MediaBox \\[0 0 (\\d+(?:\\.\\d+)?) (\\d+(?:\\.\\d+)?)\\]"));
-    const auto m = mediaBox.match(QString::fromLatin1(pdf));
-    if (m.hasMatch()) {
-        facts.hasMediaBox = true;
-        facts.widthPt = m.captured(1).toDouble();
-        facts.heightPt = m.captured(2).toDouble();
+    auto boxes = mediaBox.globalMatch(QString::fromLatin1(pdf));
+    while (boxes.hasNext()) {
+        const auto m = boxes.next();
+        if (!facts.hasMediaBox) {
+            facts.hasMediaBox = true;
+            facts.widthPt = m.captured(1).toDouble();
+            facts.heightPt = m.captured(2).toDouble();
+        }
+        facts.landscapeSheets.push_back(m.captured(1).toDouble() > m.captured(2).toDouble());
     }
     facts.pages =
         static_cast<int>(pdf.count("/Type /Page\n") + pdf.count("/Type /Page\r") + pdf.count("/Type /Page "));

@@ -3,8 +3,10 @@
 #include <QByteArray>
 #include <QString>
 
-// What the smoke tests read back from a PDF file: its signature, its page size in points, its page count and
-// its size in bytes.
+#include <vector>
+
+// What the smoke tests read back from a PDF file: its signature, its (first) page size in points, its page
+// count, each page's orientation and its size in bytes.
 struct PdfFacts {
     bool readable = false;
     bool isPdf = false;
@@ -13,6 +15,8 @@ struct PdfFacts {
     double heightPt = 0;
     int pages = 0;
     qint64 bytes = 0;
+    // Per page in order: whether its media box is wider than high.
+    std::vector<bool> landscapeSheets;
 };
 
 PdfFacts readPdfFacts(const QString& path);

@@ -1,0 +1,89 @@
+#include "calc/NetLengthening.h"
+
+#include "calc/InputFieldNames.h"
+#include "vb/VbFormat.h"
+#include "vb/VbMath.h"
+
+#include <cmath>
+
+namespace calc {
+
+namespace {
+
+// How many decimals a user enters for a spacing of `del`: three (millimetres), or three digits below a
+// millimetre.
+int spacingDecimals(double del) {
+    return del >= 0.1 ? 3 : static_cast<int>(2 - std::floor(std::log10(del)));
+}
+
+} // namespace
+
+NetLengthening::NetLengthening(const NetInputs& given)
+    : m_given(given), m_usedDEL(given.DEL.size() > 1 ? given.DEL[1] : 0.0) {}
+
+bool NetLengthening::mayLengthen() const {
+    return !m_stopped && m_given.GAZ > 0.00001 && m_attempts < kMostAttempts && m_given.DEL.size() > 1 &&
+           m_given.DEL[1] > 0;
+}
+
+bool NetLengthening::lengthen(double reach, NetInputs& inputs) {
+    if (m_attempts == 0) {
+        m_givenReach = reach;
+    }
+    // A net that reaches next to no length, or no further than the one before, does not reach HB by scaling.
+    if (!mayLengthen() || !(reach > 1e-6 * m_given.HB) || (m_attempts > 0 && !(reach > m_lastReach * 1.01))) {
+        m_stopped = true;
+        m_factor = 1;
+        m_usedDEL = m_given.DEL.size() > 1 ? m_given.DEL[1] : 0.0;
+        inputs.DEL = m_given.DEL;
+        return false;
+    }
+    const double used = reachingDEL(m_given.DEL[1] * m_factor, reach, m_given.HB);
+    m_factor = used / m_given.DEL[1];
+    m_usedDEL = used;
+    m_lastReach = reach;
+    ++m_attempts;
+    // The first substructure takes the Δl the message gives exactly; the others keep their ratios to it.
+    for (std::size_t k = 1; k < inputs.DEL.size() && k < m_given.DEL.size(); ++k) {
+        inputs.DEL[k] = k == 1 ? used : m_given.DEL[k] * m_factor;
+    }
+    return true;
+}
+
+double NetLengthening::reachingDEL(double del, double reach, double HB) {
+    const double wanted = del * HB / reach * 1.1;
+    // Divided by the power of ten, the value is the double a user's entry of its digits reads as.
+    const double scale = std::pow(10.0, spacingDecimals(wanted));
+    return std::ceil(wanted * scale - 1e-6) / scale;
+}
+
+std::string spacingText(const CalcServices& services, double del) {
+    const char sign = services.decimalSign.empty() ? ',' : services.decimalSign.front();
+    if (del >= 0.1) {
+        return vb::Format(del, "#0.000", sign);
+    }
+    return services.numberText(vb::Round(del, spacingDecimals(del)));
+}
+
+std::string NetLengthening::message(const CalcServices& services) const {
+    const bool english = services.SPRACHE == 1;
+    const std::string del = InputFieldNames::name("E5", "DEL", services.SPRACHE);
+    const std::string hb = InputFieldNames::name("E2", "HB", services.SPRACHE);
+    const std::string reach = services.numberText(vb::Round(m_givenReach, 2));
+    const std::string given = spacingText(services, m_given.DEL[1]);
+    const std::string used = spacingText(services, usedDEL());
+    const std::string height = services.numberText(m_given.HB);
+    const bool chain = m_given.ANZKZ > 1;
+    if (english) {
+        return "With " + del + " = " + given + " m the net reaches only " + reach + " m of " + hb + " = " +
+               height + " m, so it was calculated with Δl = " + used + " m" +
+               (chain ? " (every substructure's Δl in the same ratio)" : "") +
+               ". Enter that value to make the input match the net.";
+    }
+    return "Mit " + del + " = " + given + " m reicht das Netz nur bis " + reach + " m von " + hb + " = " +
+           height + " m; es wurde deshalb mit Δl = " + used + " m berechnet" +
+           (chain ? " (die Δl aller Unterstrukturen im selben Verhältnis)" : "") +
+           ". Tragen Sie diesen Wert ein, dann entspricht die Eingabe dem Netz.";
+}
+
+} // namespace calc

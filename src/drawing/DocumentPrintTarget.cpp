@@ -1,0 +1,37 @@
+#include "drawing/DocumentPrintTarget.h"
+
+namespace drawing {
+
+DocumentPrintTarget::~DocumentPrintTarget() {
+    KillDoc();
+}
+
+vb::Expected<Canvas*> DocumentPrintTarget::startDoc() {
+    if (m_aborted) {
+        return vb::runtimeError(vb::kInvalidCall);
+    }
+    if (m_open) {
+        return m_target.newPage();
+    }
+    auto sheet = m_target.startDoc();
+    m_open = sheet.ok();
+    return sheet;
+}
+
+void DocumentPrintTarget::KillDoc() {
+    if (m_open) {
+        m_target.KillDoc();
+        m_open = false;
+        m_aborted = true;
+    }
+}
+
+vb::Status DocumentPrintTarget::finish() {
+    if (!m_open) {
+        return {};
+    }
+    m_open = false;
+    return m_target.EndDoc();
+}
+
+} // namespace drawing

@@ -1,0 +1,171 @@
+// The weight coefficient KGA of each problem type against values that do not come from the program: closed
+// forms, published exact values, and the converged value of an independent solver of the method of
+// characteristics (support/SlipLineReference.h, which shares no code with the program's net). This table is
+// the one the validation page of the help (VELK-Validierung.html) shows; the test that prints it with the
+// finest reference nets is DISABLED_PrintTheValidationTable.
+#include "calc/CalcFixture.h"
+#include "support/SlipLineReference.h"
+
+#include <cctype>
+#include <cmath>
+#include <cstdio>
+#include <limits>
+#include <string>
+
+namespace {
+
+using Ok = platform::MsgResult;
+
+constexpr double kNone = std::numeric_limits<double>::quiet_NaN();
+
+// One row: a data set of the input window's defaults (gamma 20, HB 1, n 31, Δl 0.1, NFZ 0, overlap not
+// allowed, ZUCH 20) with the inputs named changed, its net, the values it is held against and the tolerance.
+struct ValidationCase {
+    const char* name;
+    int PTYP;
+    double AL, DE2R, PH, A1R;
+    int ANI;
+    double DEL;
+    int NFZ;
+    // The independent solver's value, extrapolated from nets of up to 800 rays and 3 200 crossing lines
+    // (second-order convergence; the last refinement changed it by less than 3e-6 relative).
+    double converged;
+    // An exact closed form, a published exact value (with its source), where there is one.
+    double closedForm;
+    double published;
+    const char* source;
+    // Relative: 1 % for the window's nets, 0.3 % for the surcharge cases on the finest net.
+    double tolerance;
+};
+
+// Rankine (1857): K = (1 -/+ sin phi) / (1 +/- sin phi), exact for a smooth vertical wall under level ground
+// with weight and surcharge. Smooth strip footing on weightless-free soil: KGA = 2 N_gamma, N_gamma from
+// Martin (2005), "Exact bearing capacity calculations using the method of characteristics", Proc. 11th
+// IACMAG, Turin, vol. 4, 441-450: 7.653 (phi 30), 17.58 (phi 35), 43.19 (phi 40).
+const ValidationCase kCases[] = {
+    // Active walls (delta 2 negative: the usual sense).
+    {"active, window defaults, delta2 -20", 1, 0, -20, 30, 10, 31, 0.1, 0, 0.2991545, kNone, kNone, "", 0.01},
+    {"active, smooth wall", 1, 0, 0, 30, 10, 31, 0.1, 0, 1.0 / 3, 1.0 / 3, kNone, "Rankine 1857", 0.01},
+    {"active, fully rough, weight only, phi 30", 1, 0, -30, 30, 0, 31, 0.1, 0, 0.3072254, kNone, kNone, "",
+     0.01},
+    {"active, fully rough, weight only, phi 40", 1, 0, -40, 40, 0, 31, 0.1, 0, 0.2177239, kNone, kNone, "",
+     0.01},
+    {"active, fully rough, weight only, phi 45", 1, 0, -45, 45, 0, 31, 0.1, 0, 0.1831943, kNone, kNone, "",
+     0.01},
+    // Five wall points within HB: on even sections -14 % with one and -1 % with five.
+    {"active, fully rough, phi 45, 10 points, five within HB", 1, 0, -45, 45, 0, 10, 0.3, 0, 0.1831943, kNone,
+     kNone, "", 0.01},
+    // Passive walls (delta 2 positive: the usual sense).
+    {"passive, window defaults, delta2 +20", 2, 0, 20, 30, 10, 31, 0.1, 0, 5.4149615, kNone, kNone, "", 0.01},
+    {"passive, smooth wall", 2, 0, 0, 30, 10, 31, 0.1, 0, 3.0, 3.0, kNone, "Rankine 1857", 0.01},
+    {"passive, phi 35, delta2 2/3 phi, finest net", 2, 0, 35.0 * 2 / 3, 35, 10, 60, 0.05, 200, 8.0885889,
+     kNone, kNone, "", 0.003},
+    {"passive, fully rough, weight only, phi 40 (fan 65 deg)", 2, 0, 40, 40, 0, 31, 0.1, 0, 18.127469, kNone,
+     kNone, "", 0.01},
+    {"passive, fully rough, phi 40, 16 points", 2, 0, 40, 40, 0, 16, 0.1, 0, 18.127469, kNone, kNone, "",
+     0.01},
+    // Smooth strip footings (base level, alpha -90; vertical load, delta 2 0).
+    {"footing, window defaults", 3, -90, 0, 30, 10, 31, 0.1, 0, 21.952318, kNone, kNone, "", 0.01},
+    {"footing, weight only, phi 30", 3, -90, 0, 30, 0, 31, 0.1, 0, 15.306034, kNone, 2 * 7.653, "Martin 2005",
+     0.01},
+    {"footing, weight only, phi 35", 3, -90, 0, 35, 0, 31, 0.1, 0, 35.154304, kNone, 2 * 17.58, "Martin 2005",
+     0.01},
+    {"footing, weight only, phi 40", 3, -90, 0, 40, 0, 31, 0.1, 0, 86.373305, kNone, 2 * 43.19, "Martin 2005",
+     0.01},
+    {"footing, phi 40, finest net", 3, -90, 0, 40, 10, 60, 0.1, 200, 115.03054, kNone, kNone, "", 0.003},
+};
+
+class Validation : public CalcFixture, public ::testing::WithParamInterface<ValidationCase> {
+protected:
+    // KGA of the case through the whole calculation, every question answered OK (a net short of HB is
+    // lengthened and says so); `usedDEL` the spacing its net took.
+    double programKGA(const ValidationCase& c, double& usedDEL) {
+        set("E2", "PTYP", c.PTYP);
+        set("E2", "AL", c.AL);
+        set("E2", "DE2R", c.DE2R);
+        set("E2", "A1R", c.A1R);
+        set("E3", "PH", c.PH);
+        set("E3", "GAZ", 20);
+        set("E4", "NFZ", c.NFZ);
+        set("E4", "DP", 0);
+        set("E4", "WUE", 0.5);
+        set("E4", "ZUCH", 20);
+        substructures({{c.ANI, c.DEL, 1, 1}});
+        dialogs.answerEverything(Ok::Ok);
+        EXPECT_TRUE(calculate());
+        // Boundary 1 is (n - 1) Δl long however its sections are graded; its last point is written n-th.
+        const double x = value("SELECT X FROM A2 WHERE ID=1 AND J=" + std::to_string(c.ANI));
+        const double z = value("SELECT Z FROM A2 WHERE ID=1 AND J=" + std::to_string(c.ANI));
+        usedDEL = std::hypot(x, z) / (c.ANI - 1);
+        return a5("KGA");
+    }
+};
+
+reference::SlipLineProblem problemOf(const ValidationCase& c) {
+    reference::SlipLineProblem p;
+    p.passive = c.PTYP != 1;
+    p.footing = c.PTYP == 3;
+    p.phiDeg = c.PH;
+    p.alphaDeg = c.AL;
+    p.deltaDeg = c.DE2R;
+    p.gamma = 20;
+    // Weight alone as the limit of a surcharge of 1e-7 gamma HB.
+    p.q = c.A1R > 0 ? c.A1R : 2e-6;
+    p.HB = 1;
+    return p;
+}
+
+reference::SlipLineNet coarsestNet(const ValidationCase& c) {
+    reference::SlipLineNet net;
+    net.rays = 50;
+    net.lines = c.A1R > 0 ? 100 : 200;
+    net.firstRadius = c.A1R > 0 ? 1e-3 : 1e-9;
+    net.lastRadius = c.PTYP == 3 ? 12 : 4;
+    return net;
+}
+
+// The independent solver reproduces the table's converged value from two coarse nets.
+TEST_P(Validation, TheConvergedValueIsTheIndependentSolversLimit) {
+    const auto& c = GetParam();
+    const auto converged = reference::convergedKGA(problemOf(c), coarsestNet(c), 2);
+    EXPECT_NEAR(converged.value, c.converged, 2e-5 * c.converged);
+    if (!std::isnan(c.closedForm)) {
+        EXPECT_NEAR(c.converged, c.closedForm, 1e-6 * c.closedForm);
+    }
+    if (!std::isnan(c.published)) {
+        // Published to four digits.
+        EXPECT_NEAR(c.converged, c.published, 5e-4 * c.published) << c.source;
+    }
+}
+
+TEST_P(Validation, TheProgramComesWithinItsTolerance) {
+    const auto& c = GetParam();
+    double usedDEL = 0;
+    const double kga = programKGA(c, usedDEL);
+    EXPECT_NEAR(kga, c.converged, c.tolerance * c.converged) << "net " << c.ANI << " points, Δl " << usedDEL;
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, Validation, ::testing::ValuesIn(kCases), [](const auto& p) {
+    std::string name;
+    for (const char* s = p.param.name; *s != 0; ++s) {
+        if (std::isalnum(static_cast<unsigned char>(*s)) != 0) {
+            name += *s;
+        }
+    }
+    return name + std::to_string(p.index);
+});
+
+// The table of the validation page: each row's program value with the net it used, the closed form, the
+// published value, the converged value with its last refinement's change, and the difference. Run with
+// --gtest_also_run_disabled_tests --gtest_filter='*PrintTheValidationTable*'.
+TEST_P(Validation, DISABLED_PrintTheValidationTable) {
+    const auto& c = GetParam();
+    double usedDEL = 0;
+    const double kga = programKGA(c, usedDEL);
+    const auto converged = reference::convergedKGA(problemOf(c), coarsestNet(c), 5);
+    std::printf("| %s | %d | %.3f | %d | %.5f | %.5f | %.5f | %.7f (+- %.1e) | %+.3f %% |\n", c.name, c.ANI,
+                usedDEL, c.NFZ, kga, c.closedForm, c.published, converged.value, converged.lastChange,
+                (kga / converged.value - 1) * 100);
+}
+
+} // namespace

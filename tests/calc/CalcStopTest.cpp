@@ -1,0 +1,78 @@
+// A calculation asked to stop (the program ended by the system or the desktop): at whichever of its polls the
+// stop comes, it fails without a message, and the data set's results are exactly those of the calculation
+// before it.
+#include "CalcFixture.h"
+
+#include "calc/DatabaseCalcStore.h"
+#include "calc/clsBERECHNEN.h"
+
+#include <string>
+
+namespace {
+
+// Counts the polls of the stop request; asks to stop from poll `stopAt` on (1-based; 0: never).
+class StoppingProgress : public platform::ProgressSink {
+public:
+    explicit StoppingProgress(int stopAt) : m_stopAt(stopAt) {}
+    void setValue(float) override {}
+    bool stopRequested() const override {
+        ++polls;
+        return m_stopAt > 0 && polls >= m_stopAt;
+    }
+    mutable int polls = 0;
+
+private:
+    int m_stopAt;
+};
+
+class CalcStop : public CalcFixture {
+protected:
+    bool calculateStoppingAt(StoppingProgress& progressSink) {
+        calc::CalcServices services{dialogs, progressSink, ",", SPRACHE};
+        calc::DatabaseCalcStore store(db, services);
+        calc::clsBERECHNEN calculation(services, store);
+        return calculation.BERECHNUNG();
+    }
+    // Every result row of the data set.
+    std::vector<std::vector<data::Value>> results() {
+        std::vector<std::vector<data::Value>> all;
+        for (const char* table : {"A2", "A3", "A4", "A5", "A6", "A7", "A8", "A9", "A10"}) {
+            for (auto& row : rows(std::string("SELECT * FROM ") + table + " ORDER BY rowid")) {
+                row.insert(row.begin(), data::Value(std::string(table)));
+                all.push_back(std::move(row));
+            }
+        }
+        return all;
+    }
+    // Calculates once to the end, then again with the stop at each poll in turn.
+    void expectEveryStopLeavesTheEarlierResults() {
+        StoppingProgress whole(0);
+        ASSERT_TRUE(calculateStoppingAt(whole));
+        ASSERT_GT(whole.polls, 2);
+        const auto earlier = results();
+        ASSERT_FALSE(earlier.empty());
+        for (int stopAt = 1; stopAt <= whole.polls; ++stopAt) {
+            StoppingProgress stopping(stopAt);
+            EXPECT_FALSE(calculateStoppingAt(stopping)) << "stopped at poll " << stopAt;
+            EXPECT_EQ(stopping.polls, stopAt) << "the first poll that asks ends the calculation";
+            EXPECT_TRUE(dialogs.shown().empty()) << "no message: nobody is there to read it";
+            EXPECT_EQ(results(), earlier) << "stopped at poll " << stopAt;
+        }
+    }
+};
+
+TEST_F(CalcStop, ASingleProblemStopsAtEachStepWithoutATrace) {
+    set("E3", "GAZ", 20);
+    set("E2", "HB", 0.5);
+    substructures({{9, 0.5, 2, 1}, {9, 1.0, 2, 1}});
+    expectEveryStopLeavesTheEarlierResults();
+}
+
+TEST_F(CalcStop, AStudyStopsBeforeEachGridPointWithoutATrace) {
+    set("E2", "BVERF", 1);
+    set("E3", "DEPH", 2.5);
+    set("E3", "NPH", 3);
+    expectEveryStopLeavesTheEarlierResults();
+}
+
+} // namespace

@@ -1,0 +1,97 @@
+// Tables on paper: each prints its data rows on as many sheets as they need, every sheet it starts on filled
+// down to the lowest line, blank rows after the data only where they fit; a table below another follows it
+// on the sheet where it ends, or starts the next sheet when not one row fits there.
+#include "layout/PrintedTableFlow.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include <vector>
+
+namespace {
+
+using layout::PrintedTableFlow;
+using Share = PrintedTableFlow::Share;
+
+// Rows 3.5 mm high below a two-row header: a table of k rows takes 23 + 3.5 k mm, so 36 rows fit the 150 mm
+// from 40 mm down to 190 mm.
+layout::ResultTableStyle style() {
+    return {7, 2, 1.5, layout::TableColumns::couplingPoints()};
+}
+constexpr double kTop = 40;
+constexpr double kBottom = 190;
+
+struct Case {
+    const char* what;
+    std::vector<PrintedTableFlow::Table> tables;
+    std::size_t sheets;
+    std::vector<std::vector<Share>> shares; // per table
+};
+
+void PrintTo(const Case& c, std::ostream* out) {
+    *out << c.what;
+}
+
+bool operator==(const Share& a, const Share& b) {
+    return a.sheet == b.sheet && std::abs(a.top - b.top) < 1e-9 && a.first == b.first && a.count == b.count;
+}
+
+class PrintedTableFlowTest : public ::testing::TestWithParam<Case> {};
+
+TEST_P(PrintedTableFlowTest, SharesOfTheSheets) {
+    const Case& c = GetParam();
+    const PrintedTableFlow flow(c.tables, kBottom);
+    EXPECT_EQ(flow.sheets(), c.sheets);
+    for (std::size_t t = 0; t < c.tables.size(); ++t) {
+        std::vector<Share> shares;
+        for (std::size_t sheet = 0; sheet < flow.sheets(); ++sheet) {
+            if (const auto share = flow.on(t, sheet)) {
+                shares.push_back(*share);
+            }
+        }
+        ASSERT_EQ(shares.size(), c.shares[t].size()) << "table " << t;
+        for (std::size_t i = 0; i < shares.size(); ++i) {
+            EXPECT_TRUE(shares[i] == c.shares[t][i])
+                << "table " << t << " share " << i << ": sheet " << shares[i].sheet << " top "
+                << shares[i].top << " rows " << shares[i].first << "+" << shares[i].count;
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, PrintedTableFlowTest,
+    ::testing::Values(
+        // 36 points and the blank closing row: the row that does not fit is left off, not printed alone.
+        Case{"fullSheet", {{style(), kTop, 37, 36}}, 1, {{{0, kTop, 0, 36}}}},
+        Case{"oneMore", {{style(), kTop, 38, 37}}, 2, {{{0, kTop, 0, 36}, {1, kTop, 36, 2}}}},
+        // Without points the blank row shows the empty table once.
+        Case{"noPoints", {{style(), kTop, 1, 0}}, 1, {{{0, kTop, 0, 1}}}},
+        // The second table keeps its own place below a short first one (which ends at 98 mm) ...
+        Case{"stacked",
+             {{style(), kTop, 10, 9}, {style(), 99, 10, 9}},
+             1,
+             {{{0, kTop, 0, 10}}, {{0, 102, 0, 10}}}},
+        // ... follows a long one below its end on its last sheet ...
+        Case{"following",
+             {{style(), kTop, 51, 50}, {style(), 99, 10, 9}},
+             2,
+             {{{0, kTop, 0, 36}, {1, kTop, 36, 15}}, {{1, 119.5, 0, 10}}}},
+        // ... and starts the next sheet when not one of its rows fits there.
+        Case{"nextSheet",
+             {{style(), kTop, 70, 69}, {style(), 99, 10, 9}},
+             3,
+             {{{0, kTop, 0, 36}, {1, kTop, 36, 34}}, {{2, kTop, 0, 10}}}}),
+    [](const auto& param) { return std::string(param.param.what); });
+
+TEST(PrintedTableFlow, TheDataRowsEndAtTheLastRowWithAValue) {
+    layout::TableBlock body(3, 5);
+    EXPECT_EQ(PrintedTableFlow::dataRows(body), 0u);
+    body(2, 1) = layout::CellValue(1.5);
+    body(0, 3) = layout::CellValue("");
+    EXPECT_EQ(PrintedTableFlow::dataRows(body), 2u) << "an empty text is blank";
+    body(1, 3) = layout::CellValue("-");
+    EXPECT_EQ(PrintedTableFlow::dataRows(body), 4u);
+}
+
+} // namespace

@@ -1,0 +1,13 @@
+#pragma once
+
+#include <string>
+
+// A writer in a child process that begins a transaction on the database file `path`, inserts rows into E1
+// (KEN 'HALB…') and is killed with SIGKILL before it commits, as a run killed mid-calculation. `spill`: its
+// cache is so small that changed pages reach the file, so the journal it leaves is hot (it holds the undo);
+// otherwise nothing reached the file and the journal's header was never completed. True when the child was
+// killed as planned and left a journal.
+bool killWriterMidTransaction(const std::string& path, bool spill);
+
+// Whether the journal of `path` holds a completed header (SQLite rolls only such a journal back).
+bool journalHeaderCompleted(const std::string& path);

@@ -1,0 +1,61 @@
+#pragma once
+
+#include <vector>
+
+// An independent solver of the static method of characteristics, written for the tests: the reference the
+// program's coefficients are held against. It shares no code with the program's net solver and works in its
+// own variables: the mean stress s (compression positive, no cohesion), the direction theta of the major
+// principal stress from the x axis towards z, and slip lines at theta +- mu, mu = 45 degrees - phi / 2.
+//
+// The problem is the classic one of a wall or strip footing under level ground: the ground z = 0, x > 0
+// carries a uniform vertical surcharge q, the soil (unit weight gamma, friction angle phi) fills the wedge
+// between the ground and boundary 2, a straight line from the corner at alpha from the z axis (0 a vertical
+// wall, -90 a footing base along -x), whose stress leans by delta from its normal (tan(delta) = shear along
+// the boundary away from the corner over the normal stress: negative delta on an active wall and positive on
+// a passive one are the usual senses). Under level ground the zone beside the ground is Rankine's exactly;
+// the fan around the corner and the zone beside boundary 2 are built by the trapezoidal rule on a net whose
+// crossing lines start on the Rankine zone's edge at radii growing geometrically from the corner, so that
+// every cell has the same shape against its distance from the corner: the field near a stress-free corner is
+// resolved as finely as the far field. Weight alone is taken as the limit of a surcharge of 1e-7 gamma HB.
+namespace reference {
+
+struct SlipLineProblem {
+    bool passive = false; // passive wall or footing; else active wall
+    bool footing = false; // the force is summed along -x (a footing base) instead of along z
+    double phiDeg = 30;
+    double alphaDeg = 0;
+    double deltaDeg = 0;
+    double gamma = 20;
+    double q = 10;
+    double HB = 1; // wall height or footing width for the weight coefficient
+};
+
+// The net: `rays` fan rays and `lines` crossing lines starting on the Rankine zone's edge between the radii
+// `firstRadius` and `lastRadius`, in multiples of HB.
+struct SlipLineNet {
+    int rays = 100;
+    int lines = 100;
+    double firstRadius = 1e-3;
+    double lastRadius = 3;
+};
+
+struct SlipLineResult {
+    bool reached = false; // boundary 2 reached HB
+    double p0 = 0;        // the stress on boundary 2 at the corner
+    double EHB = 0;       // the force on boundary 2 over HB: the integral of its stress along z or -x
+    double KGA = 0;       // 2 (EHB - p0 HB) / (gamma HB^2)
+    double fanDeg = 0;    // the fan's angle
+};
+
+SlipLineResult solveSlipLineNet(const SlipLineProblem& problem, const SlipLineNet& net);
+
+// KGA extrapolated from nets refined by halves (rays and lines doubled, `levels` nets from `coarsest`) on the
+// assumption of second-order convergence, with the last step's change as its uncertainty.
+struct ConvergedValue {
+    double value = 0;
+    double lastChange = 0;
+    std::vector<double> levels;
+};
+ConvergedValue convergedKGA(const SlipLineProblem& problem, const SlipLineNet& coarsest, int levels);
+
+} // namespace reference
