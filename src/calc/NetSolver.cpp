@@ -21,6 +21,11 @@ bool NetSolver::NETZBERECHNUNG() {
     try {
         return solve();
     } catch (const RuntimeFault& fault) {
+        // A net whose arithmetic fails has broken down: the calculation refuses it with its reason.
+        if (isArithmeticFault(fault)) {
+            m_check.brokeDown = true;
+            return false;
+        }
         // Going on after a failed statement would compute with a value the failure left undefined: both
         // buttons of the error box end the net.
         platform::errorBox(m_services.dialogs, fault.error, "Auswerten");
@@ -64,6 +69,8 @@ void NetSolver::setUp() {
     m_check.MAXDECH = 0;
     m_check.YMAX = 0;
     m_check.folds = c.GAZ >= 0.00001 ? kFoldedNetDegrees : 0;
+    m_check.refusesBreakdown = true;
+    m_check.brokeDown = false;
     if (c.PH > 0 && std::abs(c.DE2R) < 0.00001) {
         c.AD = 0;
     }
@@ -180,14 +187,20 @@ void NetSolver::writePoint(int i, int bereich, double x, double z, double chiDeg
 bool NetSolver::interiorPoint(int i, PointLine line, bool rayStart) {
     const auto& c = m_in;
     m_n.chi = (m_a.chi + m_b.chi) / 2;
-    if (!INNENPUNKT(m_services, phi, c.GAX, c.GAZ, m_a, m_b, m_n, c.NN1, c.PTYP, J, c.C, m_check)) {
+    // The first ring around a stress-free singular point, and the points next to it on the K line.
+    m_check.nearStressFreeCorner = line == PointLine::K && nearStressFreeCorner(i - 1);
+    const bool computed =
+        INNENPUNKT(m_services, phi, c.GAX, c.GAZ, m_a, m_b, m_n, c.NN1, c.PTYP, J, c.C, m_check);
+    const bool corner = m_check.nearStressFreeCorner;
+    m_check.nearStressFreeCorner = false;
+    if (!computed) {
         return false;
     }
     if (rayStart) {
         followCornerStart();
     }
     for (const NetPoint* neighbour : {&m_a, &m_b}) {
-        if (directionCounts(phi, *neighbour, m_n, c.GAX, c.GAZ)) {
+        if (!corner && directionCounts(phi, *neighbour, m_n, c.GAX, c.GAZ)) {
             trackDirectionChange(std::abs(m_n.chi - neighbour->chi));
         }
     }
@@ -199,6 +212,10 @@ bool NetSolver::interiorPoint(int i, PointLine line, bool rayStart) {
     (k ? XK : X)(i) = m_n.x;
     (k ? ZK : Z)(i) = m_n.z;
     return true;
+}
+
+bool NetSolver::nearStressFreeCorner(int i) const {
+    return m_stressFreeCorner && NST == 1 && i <= kCornerRing;
 }
 
 void NetSolver::writeInteriorPoint(int i, int bereich) {

@@ -34,6 +34,8 @@ private:
 struct NetResults {
     // A stress discontinuity replaced the central fan.
     bool DK = false;
+    // The fan of the first substructure turned back over region 1, as the overlap allowed it.
+    bool overlapped = false;
     // The coefficients, for a grid point of a parameter study (BVERF 1 or 2). KGA is missing where the net
     // did not reach HB, KV where a load on boundary 1 inclined at phi or more is carried by the cohesion,
     // KAC (and KV with cohesion) where a discontinuity replaced the fan: they could not be computed.
@@ -53,8 +55,10 @@ struct NetResults {
 // set-up (or a stress discontinuity in place of the fan), the fan (whose rays' first points follow finer nets
 // of the corner where the singular point's stress is small against the weight, CornerStart.h), region 3 up
 // to boundary 2, and the substructure end; each stage lives in its own source file. A message that ends the
-// run makes the solver return False at once, writing nothing further. A run-time failure shows the error box
-// "Auswerten" and ends the run with False as well.
+// run makes the solver return False at once, writing nothing further; so does an input the method cannot
+// carry, with its reason in the results. An arithmetic failure (the net broke down) ends the run with False
+// and marks the check's brokeDown for the calculation to refuse; any other run-time failure shows the error
+// box "Auswerten" and ends the run with False as well.
 class NetSolver {
 public:
     // `check` is the calculation's change-of-direction check: its answers hold for every net of the
@@ -131,6 +135,9 @@ private:
     // The interior point from m_a and m_b: computed into m_n, counted in J and kept at place i of `line`. A
     // ray's first point next to the singular point follows the corner start.
     bool interiorPoint(int i, PointLine line, bool rayStart = false);
+    // Whether the K-line point at index i lies on the first ring around a singular point without any stress
+    // (the direction check leaves it out).
+    bool nearStressFreeCorner(int i) const;
     // Writes the interior point just computed, kept at place i, as a full point of region `bereich`; it is
     // then the last point written.
     void writeInteriorPoint(int i, int bereich);
@@ -202,6 +209,8 @@ private:
     // The stress normal to a smooth wall at the singular point (smoothWallPressure), for the reason a wall's
     // condition cannot be met.
     double m_smoothWallPressure = 0;
+    // The singular point of the first substructure carries no stress (no load, no cohesion) under weight.
+    bool m_stressFreeCorner = false;
     // The fan.
     double CH2 = 0, S2 = 0, DCHS = 0;
     // Point arguments and the stresses of the point being written.

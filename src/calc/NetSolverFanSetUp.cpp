@@ -163,6 +163,7 @@ NetSolver::FanEntry NetSolver::fanSetUp() {
         S2 = SIMK(1);
         ASTERN = 0;
         m_smoothWallPressure = smoothWallPressure();
+        m_stressFreeCorner = SIMK(1) <= 0 && weightIntoGround() > 0;
         if (std::abs(DE) < 0.00001) {
             fanAngles(0);
         } else {
@@ -229,6 +230,9 @@ NetSolver::FanEntry NetSolver::fanSetUp() {
     if (c.DP > 0 && NST == 1 && (CH2 - CHIK(1)) / kDegreeFactor > kLargestOverlapDegrees) {
         overlapRefusal((CH2 - CHIK(1)) / kDegreeFactor);
         return FanEntry::End;
+    }
+    if (NST == 1) {
+        m_results.overlapped = CH2 - CHIK(1) > kZeroTolerance;
     }
 
     DCHS = CH2 - CHIK(1);

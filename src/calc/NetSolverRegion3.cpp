@@ -67,14 +67,18 @@ bool NetSolver::region3BoundaryPoint() {
     const double sigmaC = c.PH <= 0.00001 ? 0.0 : H;
     std::int16_t isinga = 0;
     double p = 0;
-    if (!RANDPUNKT2(m_services, phi, c.GAX, c.GAZ, m_a, m_n, c.PTYP, alpha, DE, sigmaC, c.AD, c.NN2, isinga,
-                    p, J, c.C, m_check)) {
+    m_check.nearStressFreeCorner = nearStressFreeCorner(IEND);
+    const bool computed = RANDPUNKT2(m_services, phi, c.GAX, c.GAZ, m_a, m_n, c.PTYP, alpha, DE, sigmaC, c.AD,
+                                     c.NN2, isinga, p, J, c.C, m_check);
+    const bool corner = m_check.nearStressFreeCorner;
+    m_check.nearStressFreeCorner = false;
+    if (!computed) {
         return false;
     }
     if (isinga != 0) {
         return wallContactRefusal();
     }
-    if (directionCounts(phi, m_a, m_n, c.GAX, c.GAZ)) {
+    if (!corner && directionCounts(phi, m_a, m_n, c.GAX, c.GAZ)) {
         trackDirectionChange(std::abs(m_n.chi - m_a.chi));
     }
     recordRingPoint(IEND, m_n, true);

@@ -137,8 +137,13 @@ bool folds(const DirectionCheck& check, double change) {
 }
 
 // A run-time failure inside a point routine: the error box, then the step ends with failure whichever
-// button was pressed (continuing would carry infinite or undefined values into the net).
-bool reportFault(const CalcServices& services, const RuntimeFault& fault) {
+// button was pressed (continuing would carry infinite or undefined values into the net). Where the solver
+// refuses a net that broke down, an arithmetic failure is marked for it instead of the box.
+bool reportFault(const CalcServices& services, const RuntimeFault& fault, DirectionCheck& check) {
+    if (check.refusesBreakdown && isArithmeticFault(fault)) {
+        check.brokeDown = true;
+        return false;
+    }
     platform::errorBox(services.dialogs, fault.error, "Auswerten");
     return false;
 }
@@ -239,8 +244,11 @@ bool INNENPUNKT(const CalcServices& services, double phi, double GAX, double GAZ
         }
         pN = {X, Z, CHI, S};
 
-        const double dch1 = directionCounts(phi, n1, pN, GAX, GAZ) ? degrees(std::abs(CHI - CHI1)) : 0.0;
-        const double dch2 = directionCounts(phi, n2, pN, GAX, GAZ) ? degrees(std::abs(CHI - CHI2)) : 0.0;
+        const bool corner = check.nearStressFreeCorner;
+        const double dch1 =
+            !corner && directionCounts(phi, n1, pN, GAX, GAZ) ? degrees(std::abs(CHI - CHI1)) : 0.0;
+        const double dch2 =
+            !corner && directionCounts(phi, n2, pN, GAX, GAZ) ? degrees(std::abs(CHI - CHI2)) : 0.0;
         // The change is recorded whether or not it is asked about: MAXDECH is the same for the same net.
         recordChange(check, dch1, J);
         recordChange(check, dch2, J);
@@ -260,7 +268,7 @@ bool INNENPUNKT(const CalcServices& services, double phi, double GAX, double GAZ
         }
         return true;
     } catch (const RuntimeFault& fault) {
-        return reportFault(services, fault);
+        return reportFault(services, fault, check);
     }
 }
 
@@ -370,7 +378,9 @@ bool RANDPUNKT2(const CalcServices& services, double phi, double GAX, double GAZ
         pN = {X, Z, CHI, S};
         p2 = P2;
 
-        const double dch = directionCounts(phi, p1, pN, GAX, GAZ) ? degrees(std::abs(CHI - CHI1)) : 0.0;
+        const double dch = !check.nearStressFreeCorner && directionCounts(phi, p1, pN, GAX, GAZ)
+                               ? degrees(std::abs(CHI - CHI1))
+                               : 0.0;
         recordChange(check, dch, J);
         if (dch > check.ZUCH) {
             if (check.IENDE == 1 || folds(check, dch)) {
@@ -387,7 +397,7 @@ bool RANDPUNKT2(const CalcServices& services, double phi, double GAX, double GAZ
         }
         return true;
     } catch (const RuntimeFault& fault) {
-        return reportFault(services, fault);
+        return reportFault(services, fault, check);
     }
 }
 

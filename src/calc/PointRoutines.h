@@ -45,6 +45,15 @@ struct DirectionCheck {
     // A change above it (degrees, 0: none) folds a net with weight, which the calculation refuses after the
     // net with its reason: such a change is recorded but not asked about.
     double folds = 0;
+    // Set by the solver around a point of the first ring around a singular point without any stress, and
+    // the points that take it as neighbour: the field is the same at every scale there and chi of its own
+    // ring is what the net cannot resolve, so their changes are neither recorded nor asked about.
+    bool nearStressFreeCorner = false;
+    // Set by the solver: an arithmetic failure of a point routine (an overflow, a division by zero, the root
+    // of a negative number) is a net that broke down, which the calculation refuses with its reason; the
+    // routine then shows no error box and sets brokeDown.
+    bool refusesBreakdown = false;
+    bool brokeDown = false;
 };
 
 // The change of chi between neighbouring points beyond which a net of a soil with weight has folded over

@@ -169,6 +169,12 @@ bool clsBERECHNEN::NETZBERECHNUNG() {
         KV = results.KV;
         KAC = results.KAC;
         netRefused = results.refusal;
+        netOverlapped = results.overlapped;
+        if (!solved && !netRefused && directionCheck.brokeDown) {
+            // The point is named only where a jump of the direction showed the breakdown.
+            netRefused =
+                breakdownRefusal(directionCheck.MAXDECH > kFoldedNetDegrees ? directionCheck.YMAX : 0);
+        }
         if (solved && lengthening.lengthened()) {
             noteLengthening(lengthening);
         }

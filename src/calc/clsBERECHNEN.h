@@ -52,8 +52,10 @@ public:
     // the coefficients of the grid point just computed in a parameter study.
     bool DK = false;
     std::optional<float> KGA = 0.0F, KV = 0.0F, KAC = 0.0F;
-    // Why the last net could not be computed, where the net itself found the method cannot carry the input.
+    // Why the last net could not be computed, where the net itself found the method cannot carry the input
+    // or broke down, and whether its fan overlapped region 1.
     std::optional<Refusal> netRefused;
+    bool netOverlapped = false;
     // The change-of-direction check of the nets; a question answered OK is not asked again in this
     // calculation.
     DirectionCheck directionCheck;
@@ -87,6 +89,9 @@ private:
     bool boundary1Carried() const;
     // After a net: a net that folded over itself (a change of direction above kFoldedNetDegrees).
     std::optional<Refusal> foldRefusal() const;
+    // A net that could not be built around the singular point (it broke down, or its direction jumps beyond
+    // kFoldedNetDegrees where no overlap folds it), with the remedy that fits the input.
+    Refusal breakdownRefusal(std::int32_t point) const;
     bool singleProblem();
     void readStudyInputs();
     // Visits every grid point of a study: friction angles (outer loop) and values of the varied angle (inner

@@ -166,26 +166,32 @@ bool clsBERECHNEN::boundary1Carried() const {
 // A net of a soil with weight whose principal stress direction turns by more than a right angle between
 // neighbouring points that carry stress (the direction check leaves out a stress-free corner) has folded over
 // itself, or could not be built around the singular point: its stresses are no sound field, whatever the
-// question about the change was answered. Where the fan may overlap region 1, a discontinuity in its place is
-// the remedy; otherwise a corner without any stress is what the net cannot resolve.
+// question about the change was answered. Where the fan overlapped region 1, a discontinuity in its place is
+// the remedy; otherwise the net could not be built.
 std::optional<Refusal> clsBERECHNEN::foldRefusal() const {
     if (GAZ < 0.00001 || !(directionCheck.MAXDECH > kFoldedNetDegrees)) {
         return std::nullopt;
     }
+    if (DP <= 0 || !netOverlapped) {
+        return breakdownRefusal(directionCheck.YMAX);
+    }
     const std::string where = std::to_string(directionCheck.YMAX);
     const std::string most = number(kFoldedNetDegrees);
-    if (DP > 0) {
-        return Refusal{
-            text("das Netz faltet sich: beim Punkt " + where +
-                     " springt die Hauptspannungsrichtung zwischen benachbarten Punkten um mehr als " + most +
-                     "°. " + field("E4", "DP") +
-                     " nicht anhaken, damit eine Diskontinuitätsfläche den Fächer ersetzt.",
-                 "the net folds over itself: at point " + where +
-                     " the principal stress direction jumps by more than " + most +
-                     "° between neighbouring points. Untick " + field("E4", "DP") +
-                     " so that a stress discontinuity replaces the fan."),
-            text("das Netz faltet sich", "the net folds over itself")};
-    }
+    return Refusal{text("das Netz faltet sich: beim Punkt " + where +
+                            " springt die Hauptspannungsrichtung zwischen benachbarten Punkten um mehr als " +
+                            most + "°. " + field("E4", "DP") +
+                            " nicht anhaken, damit eine Diskontinuitätsfläche den Fächer ersetzt.",
+                        "the net folds over itself: at point " + where +
+                            " the principal stress direction jumps by more than " + most +
+                            "° between neighbouring points. Untick " + field("E4", "DP") +
+                            " so that a stress discontinuity replaces the fan."),
+                   text("das Netz faltet sich", "the net folds over itself")};
+}
+
+// Next to a singular point without any stress (no surcharge, no cohesion) the net cannot turn its fan where
+// the load leans strongly; a small surcharge on the corner gives it a stress to start from, and changes the
+// coefficients by little. Otherwise a finer net is the remedy.
+Refusal clsBERECHNEN::breakdownRefusal(std::int32_t point) const {
     const std::string remedy =
         A1R == 0 && C == 0 ? text("eine kleine Auflast " + field("E2", "A1R") +
                                       " von etwa 1 kN/m² eingeben, die den Eckpunkt belastet",
@@ -193,14 +199,20 @@ std::optional<Refusal> clsBERECHNEN::foldRefusal() const {
                                       " of about 1 kN/m² that loads the corner")
                            : text("das Netz feiner teilen (mehr Punkte „n“, kleinere Abstände „Δl“)",
                                   "divide the net more finely (more points “n”, smaller spacings “Δl”)");
-    return Refusal{text("das Netz lässt sich um den singulären Punkt nicht aufbauen: beim Punkt " + where +
-                            " springt die Hauptspannungsrichtung zwischen benachbarten Punkten um mehr als " +
-                            most + "°. Bitte " + remedy + ".",
-                        "the net cannot be built around the singular point: at point " + where +
-                            " the principal stress direction jumps by more than " + most +
-                            "° between neighbouring points. Please " + remedy + "."),
-                   text("das Netz lässt sich um den singulären Punkt nicht aufbauen",
-                        "the net cannot be built around the singular point")};
+    const std::string where =
+        point > 0
+            ? text(": beim Punkt " + std::to_string(point) +
+                       " springt die Hauptspannungsrichtung zwischen benachbarten Punkten um mehr als " +
+                       number(kFoldedNetDegrees) + "°",
+                   ": at point " + std::to_string(point) +
+                       " the principal stress direction jumps by more than " + number(kFoldedNetDegrees) +
+                       "° between neighbouring points")
+            : "";
+    return Refusal{
+        text("das Netz lässt sich um den singulären Punkt nicht aufbauen" + where + ". Bitte " + remedy + ".",
+             "the net cannot be built around the singular point" + where + ". Please " + remedy + "."),
+        text("das Netz lässt sich um den singulären Punkt nicht aufbauen",
+             "the net cannot be built around the singular point")};
 }
 
 } // namespace calc
