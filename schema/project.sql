@@ -215,14 +215,15 @@ CREATE TABLE A9 (
 CREATE INDEX A9_ID_I1_I2 ON A9 (ID, I1, I2);
 
 CREATE TABLE A10 (
-    ID  INTEGER, -- Long
-    I1  INTEGER, -- Integer
-    I2  INTEGER, -- Integer
-    PH  REAL,    -- Double
-    V   REAL,    -- Single
-    KGA REAL,    -- Single
-    KV  REAL,    -- Single
-    KAC REAL     -- Single
+    ID    INTEGER, -- Long
+    I1    INTEGER, -- Integer
+    I2    INTEGER, -- Integer
+    PH    REAL,    -- Double
+    V     REAL,    -- Single
+    KGA   REAL,    -- Single
+    KV    REAL,    -- Single
+    KAC   REAL,    -- Single
+    GRUND TEXT     -- Memo
 );
 CREATE INDEX A10_ID_I1_I2 ON A10 (ID, I1, I2);
 

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <string>
 #include <string_view>
 
 namespace data {
@@ -62,12 +63,14 @@ public:
     virtual bool writeResultDouble(std::string_view column, double value) = 0;
     virtual bool writeResultInteger(std::string_view column, int value) = 0;
     virtual bool writeResultBoolean(std::string_view column, bool value) = 0;
-    // A10: one grid point of a parameter study (PH Double, the rest Single).
-    // A missing KGA (not computed) is stored as Null.
     // A5 column `column` of the data set Null: a result that could not be computed.
     virtual bool writeResultNull(std::string_view column) = 0;
-    virtual bool writeGridPoint(int I1, int I2, double PH, float V, std::optional<float> KGA, float KV,
-                                float KAC) = 0;
+    // A10: one grid point of a parameter study (PH Double, the rest Single). A missing KGA or KV (not
+    // computed) is stored as Null.
+    virtual bool writeGridPoint(int I1, int I2, double PH, float V, std::optional<float> KGA,
+                                std::optional<float> KV, std::optional<float> KAC) = 0;
+    // A10: a grid point the study could not compute: its coefficients Null and the reason in GRUND.
+    virtual bool writeSkippedGridPoint(int I1, int I2, double PH, float V, const std::string& reason) = 0;
 
     // The project database and the data set the store works on: the evaluation steps after the net read the
     // net back from there and write the line numbers and A6 to A9 themselves. Everything written through the

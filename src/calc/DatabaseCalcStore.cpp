@@ -481,16 +481,43 @@ bool DatabaseCalcStore::writeResultNull(std::string_view column) {
     return upsert("A5", {}, {}, {std::string(column)}, {data::Value()}, isNew(Fresh::A5, 0, 0));
 }
 
-bool DatabaseCalcStore::writeGridPoint(int I1, int I2, double PH, float V, std::optional<float> KGA, float KV,
-                                       float KAC) {
-    std::vector<data::Value> values{PH, static_cast<double>(V), data::Value(), static_cast<double>(KV),
-                                    static_cast<double>(KAC)};
-    // A weight coefficient the net could not compute stays Null.
-    if (KGA) {
-        values[2] = data::Value(static_cast<double>(*KGA));
-    }
-    return upsert("A10", {"I1", "I2"}, {I1, I2}, {"PH", "V", "KGA", "KV", "KAC"}, values,
+bool DatabaseCalcStore::writeGridPoint(int I1, int I2, double PH, float V, std::optional<float> KGA,
+                                       std::optional<float> KV, std::optional<float> KAC) {
+    // A coefficient the net could not compute stays Null.
+    const auto optional = [](std::optional<float> v) {
+        return v ? data::Value(static_cast<double>(*v)) : data::Value();
+    };
+    return upsert("A10", {"I1", "I2"}, {I1, I2}, {"PH", "V", "KGA", "KV", "KAC"},
+                  {PH, static_cast<double>(V), optional(KGA), optional(KV), optional(KAC)},
                   isNew(Fresh::A10, I1, I2));
+}
+
+bool DatabaseCalcStore::writeSkippedGridPoint(int I1, int I2, double PH, float V, const std::string& reason) {
+    if (!reasonColumn()) {
+        return false;
+    }
+    return upsert("A10", {"I1", "I2"}, {I1, I2}, {"PH", "V", "KGA", "KV", "KAC", "GRUND"},
+                  {PH, static_cast<double>(V), data::Value(), data::Value(), data::Value(), reason},
+                  isNew(Fresh::A10, I1, I2));
+}
+
+// A project database of an earlier version has no column for the reason of a skipped grid point: it gets it
+// with the first one, inside the calculation's transaction.
+bool DatabaseCalcStore::reasonColumn() {
+    if (m_reasonColumn) {
+        return true;
+    }
+    const auto columns = m_db->query("SELECT name FROM pragma_table_info('A10') WHERE name = 'GRUND'");
+    if (!columns) {
+        return writeFailed("A10", "GRUND", data::Value());
+    }
+    if ((*columns).empty()) {
+        if (const auto added = m_db->execute("ALTER TABLE A10 ADD COLUMN GRUND TEXT"); !added) {
+            return writeFailed("A10", "GRUND", data::Value());
+        }
+    }
+    m_reasonColumn = true;
+    return true;
 }
 
 } // namespace calc

@@ -62,8 +62,9 @@ public:
     bool writeResultInteger(std::string_view column, int value) override;
     bool writeResultBoolean(std::string_view column, bool value) override;
     bool writeResultNull(std::string_view column) override;
-    bool writeGridPoint(int I1, int I2, double PH, float V, std::optional<float> KGA, float KV,
-                        float KAC) override;
+    bool writeGridPoint(int I1, int I2, double PH, float V, std::optional<float> KGA, std::optional<float> KV,
+                        std::optional<float> KAC) override;
+    bool writeSkippedGridPoint(int I1, int I2, double PH, float V, const std::string& reason) override;
 
 private:
     // The first value of the selection; nothing for a missing row or Null. False after the message.
@@ -79,6 +80,9 @@ private:
     bool refused(const std::string& table, const std::vector<std::string>& columns,
                  const std::vector<data::Value>& values);
     bool netFailed(const BatchInsert& batch);
+    // Makes sure A10 has the column GRUND; false after the message.
+    bool reasonColumn();
+    bool m_reasonColumn = false;
     // Writes the held A2 rows to the table; from then on A2 is written there.
     bool flushNet();
     // HeldNet: the held rows as A2 would give them back, and their line numbers.

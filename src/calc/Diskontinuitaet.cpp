@@ -124,15 +124,8 @@ void Construction::writeA2(int I, int BEREICH, const NetRow& values) {
     }
 }
 
+// The solver refuses the net with the reason in the engineer's words; the construction shows nothing.
 void Construction::abort() {
-    const auto& s = m_services;
-    const std::string text =
-        " ABBRUCH:  ALPH1 = " + s.numberText(degrees(m_st.ALP1)) +
-        "ALPH2 = " + s.numberText(degrees(m_st.ALP2)) + "ALPH0 = " + s.numberText(degrees(m_st.ALP0)) +
-        "BETA =" + s.numberText(degrees(m_in.beta)) + "CH1R =" + s.numberText(degrees(m_K.CHI(1))) +
-        "CH2R =" + s.numberText(degrees(m_in.CH2));
-    s.dialogs.messageBox(text, platform::MsgButtons::Ok, platform::MsgIcon::Exclamation,
-                         "Auswertung/Neuberechnung");
     m_st.DABBRUCH = true;
 }
 

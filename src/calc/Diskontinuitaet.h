@@ -75,9 +75,8 @@ struct DiskontinuitaetState {
 // row) and turns them into the region-3 side values by the jump relations, computes the boundary-2 stress of
 // the start point, appends both sides of the end point to the E line, sets DK = true, and writes A2 (BEREICH
 // 10 and 30), A3 (I = 0) and A5 rows through `writer` when BVERF is 0.
-// When no admissible direction exists (or the line meets no point of the old row) it shows " ABBRUCH:  ALPH1
-// = ..." (OK only, exclamation, "Auswertung/Neuberechnung"), sets state.DABBRUCH and returns without
-// writing.
+// When no admissible direction exists (or the line meets no point of the old row) it sets state.DABBRUCH and
+// returns without writing or showing anything: the solver refuses the net with the reason.
 // Returns a run-time failure (division by zero, root of a negative number, index beyond a table, overflow
 // of II or of J past 2,147,483,647) instead of showing a box: the solver's own error handling reports it.
 // Whatever was changed before the failure stays changed.

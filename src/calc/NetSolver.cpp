@@ -1,5 +1,7 @@
 #include "calc/NetSolver.h"
 
+#include "calc/InputFieldNames.h"
+
 #include "platform/ErrorBox.h"
 
 #include <cmath>
@@ -19,6 +21,11 @@ bool NetSolver::NETZBERECHNUNG() {
     try {
         return solve();
     } catch (const RuntimeFault& fault) {
+        // A net whose arithmetic fails has broken down: the calculation refuses it with its reason.
+        if (isArithmeticFault(fault)) {
+            m_check.brokeDown = true;
+            return false;
+        }
         // Going on after a failed statement would compute with a value the failure left undefined: both
         // buttons of the error box end the net.
         platform::errorBox(m_services.dialogs, fault.error, "Auswerten");
@@ -61,6 +68,9 @@ void NetSolver::setUp() {
     m_check.ZUCH = c.ZUCH;
     m_check.MAXDECH = 0;
     m_check.YMAX = 0;
+    m_check.folds = c.GAZ >= 0.00001 ? kFoldedNetDegrees : 0;
+    m_check.refusesBreakdown = true;
+    m_check.brokeDown = false;
     if (c.PH > 0 && std::abs(c.DE2R) < 0.00001) {
         c.AD = 0;
     }
@@ -85,14 +95,11 @@ bool NetSolver::head() {
     TAPH = checkedDiv(SIPH, COPH);
     if (c.PH > 0) {
         H = checkedDiv(c.C, TAPH);
-        double q = SINDE / SIPH;
-        m_limitFlag = false;
-        if (std::abs(q) >= 1) {
-            m_limitFlag = true;
-            if (!ask("SI1DE/SIPH > 1.0")) {
-                return false;
-            }
-        } else {
+        // A load on boundary 1 inclined at phi or more is carried only by the cohesion (the input check
+        // refuses it otherwise): the surcharge coefficient has no closed form then.
+        const double q = SINDE / SIPH;
+        m_limitFlag = std::abs(q) >= 1;
+        if (!m_limitFlag) {
             EPS1 = arcsin(guardSine(q));
         }
     }
@@ -180,14 +187,22 @@ void NetSolver::writePoint(int i, int bereich, double x, double z, double chiDeg
 bool NetSolver::interiorPoint(int i, PointLine line, bool rayStart) {
     const auto& c = m_in;
     m_n.chi = (m_a.chi + m_b.chi) / 2;
-    if (!INNENPUNKT(m_services, phi, c.GAX, c.GAZ, m_a, m_b, m_n, c.NN1, c.PTYP, J, c.C, m_check)) {
+    // The first ring around a stress-free singular point, and the points next to it on the K line.
+    m_check.nearStressFreeCorner = line == PointLine::K && nearStressFreeCorner(i - 1);
+    const bool computed =
+        INNENPUNKT(m_services, phi, c.GAX, c.GAZ, m_a, m_b, m_n, c.NN1, c.PTYP, J, c.C, m_check);
+    if (computed) {
+        if (rayStart) {
+            followCornerStart();
+        }
+        for (const NetPoint* neighbour : {&m_a, &m_b}) {
+            trackDirectionChange(countedChange(m_check, phi, *neighbour, m_n, c.GAX, c.GAZ));
+        }
+    }
+    m_check.nearStressFreeCorner = false;
+    if (!computed) {
         return false;
     }
-    if (rayStart) {
-        followCornerStart();
-    }
-    trackDirectionChange(std::abs(m_n.chi - m_a.chi));
-    trackDirectionChange(std::abs(m_n.chi - m_b.chi));
     ++J;
     const bool k = line == PointLine::K;
     (k ? CHIK : CHI)(i) = m_n.chi;
@@ -198,6 +213,10 @@ bool NetSolver::interiorPoint(int i, PointLine line, bool rayStart) {
     return true;
 }
 
+bool NetSolver::nearStressFreeCorner(int i) const {
+    return m_stressFreeCorner && NST == 1 && i <= kCornerRing;
+}
+
 void NetSolver::writeInteriorPoint(int i, int bereich) {
     stresses(m_n.x, m_n.z, m_n.s);
     writePoint(i, bereich, m_n.x, m_n.z, m_n.chi / kDegreeFactor, true);
@@ -206,8 +225,7 @@ void NetSolver::writeInteriorPoint(int i, int bereich) {
 }
 
 // The largest change of chi met: also a change above ZUCH that the user accepted counts.
-void NetSolver::trackDirectionChange(double radians) {
-    const double degrees = radians / kDegreeFactor;
+void NetSolver::trackDirectionChange(double degrees) {
     if (degrees > m_check.MAXDECH) {
         m_check.MAXDECH = degrees;
         m_check.YMAX = J + 1;
@@ -241,6 +259,18 @@ bool NetSolver::ask(const std::string& text) {
 
 void NetSolver::stop(const std::string& text) {
     m_services.dialogs.messageBox(text, platform::MsgButtons::Ok, platform::MsgIcon::Exclamation, kTitle);
+}
+
+bool NetSolver::refuse(const std::string& german, const std::string& english, const std::string& briefGerman,
+                       const std::string& briefEnglish) {
+    const int language = m_services.SPRACHE;
+    m_results.refusal =
+        Refusal{inLanguage(language, german, english), inLanguage(language, briefGerman, briefEnglish)};
+    return false;
+}
+
+std::string NetSolver::field(const char* table, const char* column) const {
+    return InputFieldNames::name(table, column, m_services.SPRACHE);
 }
 
 double NetSolver::arcsin(double x) {

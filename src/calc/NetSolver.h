@@ -7,6 +7,7 @@
 #include "calc/NetInputs.h"
 #include "calc/NetLimits.h"
 #include "calc/PointRoutines.h"
+#include "calc/Refusal.h"
 #include "calc/RuntimeFault.h"
 
 #include <array>
@@ -33,10 +34,15 @@ private:
 struct NetResults {
     // A stress discontinuity replaced the central fan.
     bool DK = false;
+    // The fan of the first substructure turned back over region 1, as the overlap allowed it.
+    bool overlapped = false;
     // The coefficients, for a grid point of a parameter study (BVERF 1 or 2). KGA is missing where the net
-    // did not reach HB: it could not be computed.
-    std::optional<float> KGA = 0.0F;
-    float KV = 0, KAC = 0;
+    // did not reach HB, KV where a load on boundary 1 inclined at phi or more is carried by the cohesion,
+    // KAC (and KV with cohesion) where a discontinuity replaced the fan: they could not be computed.
+    std::optional<float> KGA = 0.0F, KV = 0.0F, KAC = 0.0F;
+    // Set where NETZBERECHNUNG failed because the method cannot carry the input: the reason, for the
+    // calculation to show (a single problem) or to list (a grid point of a study). The net showed nothing.
+    std::optional<Refusal> refusal;
 };
 
 // NETZBERECHNUNG: the slip-line net of every substructure of a data set by the static method of
@@ -49,8 +55,10 @@ struct NetResults {
 // set-up (or a stress discontinuity in place of the fan), the fan (whose rays' first points follow finer nets
 // of the corner where the singular point's stress is small against the weight, CornerStart.h), region 3 up
 // to boundary 2, and the substructure end; each stage lives in its own source file. A message that ends the
-// run makes the solver return False at once, writing nothing further. A run-time failure shows the error box
-// "Auswerten" and ends the run with False as well.
+// run makes the solver return False at once, writing nothing further; so does an input the method cannot
+// carry, with its reason in the results. An arithmetic failure (the net broke down) ends the run with False
+// and marks the check's brokeDown for the calculation to refuse; any other run-time failure shows the error
+// box "Auswerten" and ends the run with False as well.
 class NetSolver {
 public:
     // `check` is the calculation's change-of-direction check: its answers hold for every net of the
@@ -90,10 +98,18 @@ private:
     bool region1();
     void couplingRegion1();
     FanEntry fanSetUp();
+    double smoothWallPressure();
+    bool wallContactRefusal();
+    // The largest overlap of the fan with region 1 (degrees) whose net still gives the coefficients: beyond
+    // it the overlapping net's coefficients leave those of the discontinuity net that replaces the fan by
+    // more than a few per cent, and an active wall's weight coefficient turns negative.
+    static constexpr double kLargestOverlapDegrees = 20;
+    bool overlapRefusal(double overlap);
     void fanAngles(double eps);
     int furthestBoundaryIndex();
     bool rayCount();
     FanEntry discontinuity();
+    bool discontinuityRefusal(double overlap);
     bool fan(FanEntry entry);
     bool furtherRayPoints();
     void boundaryStressAtSingularPoint(double s, double& p, double& si2r, double& ta2r);
@@ -119,6 +135,9 @@ private:
     // The interior point from m_a and m_b: computed into m_n, counted in J and kept at place i of `line`. A
     // ray's first point next to the singular point follows the corner start.
     bool interiorPoint(int i, PointLine line, bool rayStart = false);
+    // Whether the K-line point at index i lies on the first ring around a singular point without any stress
+    // (the direction check leaves it out).
+    bool nearStressFreeCorner(int i) const;
     // Writes the interior point just computed, kept at place i, as a full point of region `bereich`; it is
     // then the last point written.
     void writeInteriorPoint(int i, int bereich);
@@ -126,7 +145,11 @@ private:
     void advanceProgress();
     bool ask(const std::string& text);
     void stop(const std::string& text);
-    void trackDirectionChange(double radians);
+    // Ends the net with the reason the method cannot carry the input, in the run's language: false.
+    bool refuse(const std::string& german, const std::string& english, const std::string& briefGerman,
+                const std::string& briefEnglish);
+    std::string field(const char* table, const char* column) const;
+    void trackDirectionChange(double degrees);
     double arcsin(double x);
     double p2(int i);
     // The per-substructure inputs, with the runtime's subscript check.
@@ -183,6 +206,11 @@ private:
     double m_epsStar1 = 0, m_cosDeStar1 = 1, m_deStar1 = 0;
     double m_de2 = 0, m_sinDe2 = 0, m_cosDe2 = 1;
     double EPS2 = 0, EPS2A = 0, SIPHA = 0, ASTERN = 0;
+    // The stress normal to a smooth wall at the singular point (smoothWallPressure), for the reason a wall's
+    // condition cannot be met.
+    double m_smoothWallPressure = 0;
+    // The singular point of the first substructure carries no stress (no load, no cohesion) under weight.
+    bool m_stressFreeCorner = false;
     // The fan.
     double CH2 = 0, S2 = 0, DCHS = 0;
     // Point arguments and the stresses of the point being written.
@@ -200,8 +228,8 @@ private:
     int NDISK = 0;
     // The discontinuity's state between substructures (its direction and end-point index).
     DiskontinuitaetState m_disk;
-    // The corner start: the ring the rays' first points follow (none: the relations alone), the share in
-    // which they follow it, and whether this net starts finer corner nets or is one, recording its ring.
+    // The corner start: the ring the rays' first points follow (none: the finest net's own rays), the share
+    // in which they follow it, and whether this net starts finer corner nets or is one, recording its ring.
     const RingProfile* m_cornerStart = nullptr;
     RingProfile m_ownCornerStart;
     double m_cornerShare = 0;

@@ -41,7 +41,9 @@ bool NetSolver::boundary1() {
         double s = 0;
         double chi = 0;
         if (c.PH > 0) {
-            if (std::abs(c.DE1R) < 0.00001) {
+            // The branch follows the stress the point carries, not the entered angle: an unloaded point of a
+            // cohesive soil carries only the shift H, which has no inclination whatever delta 1 says.
+            if (std::abs(deStar) < kZeroTolerance) {
                 if (c.PTYP == 1) {
                     s = ((1 - SIPH) / (1 + SIPH) + 1) * R / 2;
                     chi = beta - kHalfPiSingle;

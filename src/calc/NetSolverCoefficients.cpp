@@ -30,16 +30,24 @@ void NetSolver::coefficients() {
     const double D2a = EPS2A, sinPhiA = SIPHA;
     const double halfPi = kHalfPiSingle;
 
+    // KV has no value where it cannot be given (and with it the cohesion coefficients that take its share
+    // off the corner stress): it is stored as missing, never as 0.
+    bool KVComputed = true;
     if (DKL != 0) {
-        // The surcharge coefficient comes from the net here: without a surcharge there is none to relate the
-        // corner stress to, and KV stays 0 as in the other cases where it cannot be given.
-        if (std::abs(P) >= 0.00001) {
+        // The surcharge and cohesion coefficients come from the corner stress of the net here, which holds
+        // the shares of surcharge and cohesion together: it gives the one only without the other.
+        const bool loaded = std::abs(P) >= 0.00001;
+        const bool cohesive = c.C >= 0.00001;
+        KVComputed = loaded && !cohesive;
+        if (KVComputed) {
             KV = P2R1 / P;
         }
-        if (c.C >= 0.00001) {
+        if (cohesive) {
             KC2P = P2R1 / c.C;
         }
     } else if (c.PH > 0) {
+        // A load inclined at phi or more, carried by the cohesion, has no closed form of its own.
+        KVComputed = !m_limitFlag;
         double KQ0 = 0, PAF = 0, FAF = 0;
         const double shifted = std::sqrt(P * P + H * H + 2 * P * H * cd1);
         if (c.PTYP != 1) {
@@ -101,26 +109,29 @@ void NetSolver::coefficients() {
 
     // KV is reported for the surface load along the ground surface.
     const double kvOut = KV * std::cos(beta - halfPi);
+    // The cohesion coefficients from the corner stress hold the load's share where KV cannot take it off.
+    const bool KCComputed = KVComputed || std::abs(P) < 0.00001;
+    // The closed forms of KCAC and KCAF describe the fan: a discontinuity in its place gives neither.
+    const bool closedForm = DKL == 0;
     if (c.BVERF == 0) {
         auto& store = m_store;
+        const auto write = [&store](const char* column, double value, bool computed) {
+            return computed ? store.writeResultDouble(column, value) : store.writeResultNull(column);
+        };
         // The force on boundary 2 per metre of wall or footing over HB, or over the length the net reached
         // where that is less: a net that runs far past HB does not add the stress of its whole length.
         store.writeResultDouble("E", HBERREICHT ? EHB : E);
-        if (KGAComputed) {
-            store.writeResultDouble("KGA", KGA);
-        } else {
-            store.writeResultNull("KGA");
-        }
-        store.writeResultDouble("KV", kvOut);
-        store.writeResultDouble("KCAC", KCAC);
-        store.writeResultDouble("KCAF", KCAF);
-        store.writeResultDouble("KC2P", KC2P);
+        write("KGA", KGA, KGAComputed);
+        write("KV", kvOut, KVComputed);
+        write("KCAC", KCAC, closedForm);
+        write("KCAF", KCAF, KCComputed && closedForm);
+        write("KC2P", KC2P, KCComputed);
         store.writeResultDouble("MAXDECH", m_check.MAXDECH);
         store.writeResultInteger("Y", m_check.YMAX);
     } else if (c.BVERF == 1 || c.BVERF == 2) {
         m_results.KGA = KGAComputed ? std::optional<float>(static_cast<float>(KGA)) : std::nullopt;
-        m_results.KV = static_cast<float>(kvOut);
-        m_results.KAC = static_cast<float>(KCAC);
+        m_results.KV = KVComputed ? std::optional<float>(static_cast<float>(kvOut)) : std::nullopt;
+        m_results.KAC = closedForm ? std::optional<float>(static_cast<float>(KCAC)) : std::nullopt;
     }
 }
 

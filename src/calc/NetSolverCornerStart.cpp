@@ -9,7 +9,7 @@ namespace calc {
 namespace {
 
 // A corner net asks nothing and shows nothing: every box is cancelled unseen. A corner net that ends before
-// its ring reaches boundary 2 hands no ring on, and the coarser net's rays start from the relations alone.
+// its ring reaches boundary 2 hands no ring on, and the coarser net's rays start from their own direction.
 class UnseenDialogs : public platform::Dialogs {
 public:
     platform::MsgResult messageBox(const std::string&, platform::MsgButtons, platform::MsgIcon,
@@ -28,8 +28,8 @@ public:
 
 // Before the first ray of the first substructure: the share of the corner start in this net's first ring
 // and, for the calculation's own net, the ring of the finer corner nets behind it. Level l's net has the
-// spacing of this net's first section over (kCornerRing - 1)^l; the finest level run starts from the
-// relations alone.
+// spacing of this net's first section over (kCornerRing - 1)^l; the finest level's rays start from their own
+// direction (followCornerStart).
 void NetSolver::prepareCornerStart() {
     const auto& c = m_in;
     m_cornerShare = 0;
@@ -65,17 +65,30 @@ void NetSolver::prepareCornerStart() {
 // A ray's first point, computed from the relations, takes chi from the corner start in the share the start
 // holds in this net, and its place and stress value with it.
 void NetSolver::followCornerStart() {
-    if (m_cornerStart == nullptr || m_cornerShare <= 0) {
+    if (m_cornerShare <= 0) {
         return;
     }
     const auto& c = m_in;
-    const auto chi = chiOnProfile(phi, c.GAX, c.GAZ, m_a, m_b, c.PTYP, *m_cornerStart, m_n.chi);
-    if (!chi) {
+    // Without a finer net behind it (the finest corner net, or one whose finer nets handed no ring on), the
+    // ray's first point follows the ray itself: next to a stress-free singular point the field is the same at
+    // every scale, its slip lines through the singular point are straight, and chi keeps along each the value
+    // the ray starts with. The relations alone cannot turn chi there, where the stress is nearly 0 (at small
+    // friction angles the first ring then lags behind the fan, and region 3 starts on the wrong side of the
+    // singular point). A fan turned back over region 1 keeps the relations' point.
+    double target = m_b.chi;
+    if (m_cornerStart == nullptr && DCHS >= 0) {
         return;
     }
+    if (m_cornerStart != nullptr) {
+        const auto chi = chiOnProfile(phi, c.GAX, c.GAZ, m_a, m_b, c.PTYP, *m_cornerStart, m_n.chi);
+        if (!chi) {
+            return;
+        }
+        target = *chi;
+    }
     try {
-        m_n =
-            ringPointWithChi(phi, c.GAX, c.GAZ, m_a, m_b, c.PTYP, m_n.chi + m_cornerShare * (*chi - m_n.chi));
+        m_n = ringPointWithChi(phi, c.GAX, c.GAZ, m_a, m_b, c.PTYP,
+                               m_n.chi + m_cornerShare * (target - m_n.chi));
     } catch (const RuntimeFault&) {
         // A place that cannot be computed keeps the point the relations gave.
     }
@@ -99,7 +112,6 @@ std::optional<RingProfile> NetSolver::cornerNetRing(double spacing, const RingPr
     const CalcServices services{unseen, noProgress, m_services.decimalSign};
     DirectionCheck check;
     check.IENDE = 1;
-    check.sinGAAccepted = true;
     NetSolver net(services, m_store, in, check, 0);
     RingProfile ring;
     net.m_startsCornerNets = false;

@@ -1,5 +1,8 @@
 #include "calc/NetSolver.h"
 
+#include "vb/VbMath.h"
+
+#include <cmath>
 #include <cstdint>
 
 namespace calc {
@@ -64,6 +67,8 @@ NetSolver::FanEntry NetSolver::discontinuity() {
     m_disk.Z2RV = Z2RV;
     m_disk.J = J;
 
+    // The overlap the discontinuity replaces, in degrees, before the construction turns the K line.
+    const double overlap = (CH2 - CHIK(1)) / kDegreeFactor;
     StoreDiskontinuitaetWriter writer(m_store);
     const auto constructed = DISKONTINUITAET(m_services, input, m_disk, writer, m_results.DK);
     H = m_disk.H;
@@ -85,11 +90,30 @@ NetSolver::FanEntry NetSolver::discontinuity() {
         throw RuntimeFault{constructed.error()};
     }
     if (m_disk.DABBRUCH) {
+        discontinuityRefusal(overlap);
         return FanEntry::End;
     }
     DKL = 1;
     IV += 2;
     return FanEntry::Discontinuity;
+}
+
+// No straight discontinuity through the singular point joins the states on either side of the fan it
+// replaces, between the ground and the net: the method has no field for the input.
+bool NetSolver::discontinuityRefusal(double overlap) {
+    const std::string angle = m_services.numberText(vb::Round(std::abs(overlap), 2));
+    return refuse(
+        "der Fächer überlappt den 1. Bereich um " + angle +
+            "°, und keine gerade Diskontinuitätsfläche durch den singulären Punkt verbindet zwischen "
+            "Gelände und Netz die Spannungszustände zu beiden Seiten. " +
+            field("E4", "DP") + " anhaken oder die Wandreibung " + field("E2", "DE2R") + ", die Auflast " +
+            field("E2", "A1R") + " oder die Neigung " + field("E2", "BE") + " ändern.",
+        "the fan overlaps region 1 by " + angle +
+            "°, and no straight stress discontinuity through the singular point joins the states on "
+            "either side between the ground and the net. Tick " +
+            field("E4", "DP") + " or change the wall friction " + field("E2", "DE2R") + ", the surcharge " +
+            field("E2", "A1R") + " or the inclination " + field("E2", "BE") + ".",
+        "keine Diskontinuitätsfläche anstelle des Fächers", "no stress discontinuity in place of the fan");
 }
 
 } // namespace calc

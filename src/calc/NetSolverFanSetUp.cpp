@@ -67,6 +67,71 @@ void NetSolver::fanAngles(double eps) {
     checkedValue(S2);
 }
 
+// The stress normal to a smooth wall (delta 2 = 0, no adhesion) at the singular point: the corner's state
+// carried across the fan that such a wall closes. Negative where the cohesion holds the soil in tension
+// there.
+double NetSolver::smoothWallPressure() {
+    if (m_in.PTYP == 1) {
+        return SIMK(1) * std::exp(2 * TAPH * (alpha - CHIK(1))) * (1 - SIPH) - H;
+    }
+    return SIMK(1) * std::exp(-2 * TAPH * (alpha + kHalfPiSingle - CHIK(1))) * (1 + SIPH) - H;
+}
+
+// The wall's condition (stress inclined at delta 2, adhesion AD) that no stress state of the soil meets:
+// where the soil is in tension at the wall's top no friction acts; otherwise the adhesion is more than the
+// soil carries. The reason ends the net.
+bool NetSolver::wallContactRefusal() {
+    const auto& c = m_in;
+    const auto value = [this](double x) { return m_services.numberText(vb::Round(x, 2)); };
+    if (m_smoothWallPressure < 0) {
+        const std::string pull = value(-m_smoothWallPressure);
+        return refuse(
+            field("E2", "DE2R") + " ist " + value(c.DE2R) + ": am Kopf der Wand zieht der Boden mit " + pull +
+                " kN/m² an ihr, und auf Zug kann keine Wandreibung wirken. Eine Auflast " +
+                field("E2", "A1R") + " eingeben, die den Zug überdrückt, oder δ2 = 0 (glatte Wand).",
+            field("E2", "DE2R") + " is " + value(c.DE2R) +
+                ": at the top of the wall the soil pulls on it with " + pull +
+                " kN/m², and no wall friction can act on tension. Enter a surcharge " + field("E2", "A1R") +
+                " that overcomes the tension, or δ2 = 0 (a smooth wall).",
+            "Zug am Kopf der Wand: keine Wandreibung möglich",
+            "tension at the top of the wall: no wall friction possible");
+    }
+    if (c.AD != 0) {
+        return refuse(
+            field("E2", "AD") + " ist " + value(c.AD) +
+                ": so viel Adhäsion kann der Boden an der Wand nicht übertragen; eine kleinere "
+                "Adhäsion eingeben.",
+            field("E2", "AD") + " is " + value(c.AD) +
+                ": the soil cannot transfer that much adhesion to the wall; enter a smaller adhesion.",
+            "Adhäsion größer, als der Boden überträgt", "adhesion more than the soil transfers");
+    }
+    return refuse(
+        field("E2", "DE2R") + " ist " + value(c.DE2R) +
+            ": mit dieser Wandreibung stellt sich an der Wand kein Grenzzustand des Bodens ein; δ2 dem "
+            "Betrag nach kleiner wählen.",
+        field("E2", "DE2R") + " is " + value(c.DE2R) +
+            ": no limit state of the soil meets this wall friction at the wall; choose a smaller |δ2|.",
+        "kein Grenzzustand mit dieser Wandreibung", "no limit state with this wall friction");
+}
+
+// A fan turned back over region 1 by more than kLargestOverlapDegrees, which the user allowed to overlap: the
+// net is no stress field that gives coefficients any more (an active wall's weight coefficient turns
+// negative), while the stress discontinuity that replaces the fan gives the sound value.
+bool NetSolver::overlapRefusal(double overlap) {
+    const std::string angle = m_services.numberText(vb::Round(overlap, 2));
+    const std::string most = m_services.numberText(kLargestOverlapDegrees);
+    return refuse("der Fächer überlappt den 1. Bereich um " + angle + "°; bei mehr als " + most +
+                      "° Überlappung ergibt das Netz kein Spannungsfeld, aus dem sich Beiwerte bestimmen "
+                      "lassen. " +
+                      field("E4", "DP") +
+                      " nicht anhaken: dann ersetzt eine Diskontinuitätsfläche den Fächer.",
+                  "the fan overlaps region 1 by " + angle + "°; with an overlap of more than " + most +
+                      "° the net is no stress field that coefficients can be taken from. Untick " +
+                      field("E4", "DP") + ": a stress discontinuity then replaces the fan.",
+                  "Fächer überlappt den 1. Bereich um mehr als " + most + "°",
+                  "fan overlaps region 1 by more than " + most + "°");
+}
+
 // The central fan set-up: the state at the singular point on the boundary-2 side, the fan angle, the number
 // of rays and their spacing; or a stress discontinuity in place of the fan when the fan would overlap
 // region 1 by more than WUE and the overlap is not allowed.
@@ -97,6 +162,8 @@ NetSolver::FanEntry NetSolver::fanSetUp() {
         IANF = 1;
         S2 = SIMK(1);
         ASTERN = 0;
+        m_smoothWallPressure = smoothWallPressure();
+        m_stressFreeCorner = SIMK(1) <= 0 && weightIntoGround() > 0;
         if (std::abs(DE) < 0.00001) {
             fanAngles(0);
         } else {
@@ -109,7 +176,7 @@ NetSolver::FanEntry NetSolver::fanSetUp() {
                 const double shift = ASTERN == 0 ? 0.0 : checkedDiv(ASTERN, S2);
                 double singa = SINDE / SIPH * (shift + 1);
                 if (std::abs(singa) > 1) {
-                    stop("ABS(SINGA) GROESSER 1");
+                    wallContactRefusal();
                     return FanEntry::End;
                 }
                 singa = guardSine(singa);
@@ -120,13 +187,12 @@ NetSolver::FanEntry NetSolver::fanSetUp() {
                 const double dchw = CH2 - CHIK(1) - wue;
                 const double dchwv = niter == 1 ? dchw : ch2v - CHIK(1) - wue;
                 if (std::abs(VZUEBERTRAG(1, dchw) - VZUEBERTRAG(1, dchwv)) > 0.001) {
+                    // The overlap changes its sign between two passes: the fan closes within the admissible
+                    // overlap either way, and the pass before stands.
                     EPS2A = eps2av;
                     SIPHA = siphav;
                     CH2 = ch2v;
                     S2 = s2v;
-                    if (!ask("VORZEICHENWECHSEL FUER DCH BEI ITERATIONSSCHRITT " + std::to_string(niter))) {
-                        return FanEntry::End;
-                    }
                     break;
                 }
                 eps2av = EPS2A;
@@ -160,6 +226,13 @@ NetSolver::FanEntry NetSolver::fanSetUp() {
     // An overlap within the rounding of the angles is none: a discontinuity of no strength divides by zero.
     if (c.DP <= 0 && CH2 - CHIK(1) - wue > kZeroTolerance) {
         return discontinuity();
+    }
+    if (c.DP > 0 && NST == 1 && (CH2 - CHIK(1)) / kDegreeFactor > kLargestOverlapDegrees) {
+        overlapRefusal((CH2 - CHIK(1)) / kDegreeFactor);
+        return FanEntry::End;
+    }
+    if (NST == 1) {
+        m_results.overlapped = CH2 - CHIK(1) > kZeroTolerance;
     }
 
     DCHS = CH2 - CHIK(1);

@@ -67,11 +67,18 @@ bool NetSolver::region3BoundaryPoint() {
     const double sigmaC = c.PH <= 0.00001 ? 0.0 : H;
     std::int16_t isinga = 0;
     double p = 0;
-    if (!RANDPUNKT2(m_services, phi, c.GAX, c.GAZ, m_a, m_n, c.PTYP, alpha, DE, sigmaC, c.AD, c.NN2, isinga,
-                    p, J, c.C, m_check)) {
+    m_check.nearStressFreeCorner = nearStressFreeCorner(IEND);
+    const bool computed = RANDPUNKT2(m_services, phi, c.GAX, c.GAZ, m_a, m_n, c.PTYP, alpha, DE, sigmaC, c.AD,
+                                     c.NN2, isinga, p, J, c.C, m_check);
+    const double change = computed ? countedChange(m_check, phi, m_a, m_n, c.GAX, c.GAZ) : 0.0;
+    m_check.nearStressFreeCorner = false;
+    if (!computed) {
         return false;
     }
-    trackDirectionChange(std::abs(m_n.chi - m_a.chi));
+    if (isinga != 0) {
+        return wallContactRefusal();
+    }
+    trackDirectionChange(change);
     recordRingPoint(IEND, m_n, true);
     ++J;
     XK(IEND) = m_n.x;

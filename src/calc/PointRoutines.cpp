@@ -61,6 +61,13 @@ double weightShare(double s0, double weight, double r) {
     return std::max(0.0, (cell - s0) / (cell + s0));
 }
 
+bool directionCounts(double phi, const NetPoint& a, const NetPoint& b, double GAX, double GAZ) {
+    if (phi <= 0) {
+        return true;
+    }
+    return std::max(a.s, b.s) > std::hypot(GAX, GAZ) * std::hypot(a.x - b.x, a.z - b.z);
+}
+
 double stepAlong(double psi, double dx, double dz) {
     // The step lies on that line, so this is its length with the sign of its sense; a sign taken from dz
     // alone is lost where the line runs level with the ground.
@@ -124,14 +131,33 @@ void recordChange(DirectionCheck& check, double change, std::int32_t J) {
     }
 }
 
+// A change that folds the net is not asked about: the calculation refuses the net after it.
+bool folds(const DirectionCheck& check, double change) {
+    return check.folds > 0 && change > check.folds;
+}
+
 // A run-time failure inside a point routine: the error box, then the step ends with failure whichever
-// button was pressed (continuing would carry infinite or undefined values into the net).
-bool reportFault(const CalcServices& services, const RuntimeFault& fault) {
+// button was pressed (continuing would carry infinite or undefined values into the net). Where the solver
+// refuses a net that broke down, an arithmetic failure is marked for it instead of the box.
+bool reportFault(const CalcServices& services, const RuntimeFault& fault, DirectionCheck& check) {
+    if (check.refusesBreakdown && isArithmeticFault(fault)) {
+        check.brokeDown = true;
+        return false;
+    }
     platform::errorBox(services.dialogs, fault.error, "Auswerten");
     return false;
 }
 
 } // namespace
+
+double countedChange(const DirectionCheck& check, double phi, const NetPoint& a, const NetPoint& b,
+                     double GAX, double GAZ) {
+    const double change = degrees(std::abs(b.chi - a.chi));
+    if (check.nearStressFreeCorner || !(change > check.MAXDECH || change > check.ZUCH)) {
+        return 0.0;
+    }
+    return directionCounts(phi, a, b, GAX, GAZ) ? change : 0.0;
+}
 
 void slipLinesMeet(const NetPoint& n1, const NetPoint& n2, double CHI, double phi, double& X, double& Z) {
     const double X1 = n1.x, Z1 = n1.z, CHI1 = n1.chi;
@@ -227,13 +253,13 @@ bool INNENPUNKT(const CalcServices& services, double phi, double GAX, double GAZ
         }
         pN = {X, Z, CHI, S};
 
-        const double dch1 = degrees(std::abs(CHI - CHI1));
-        const double dch2 = degrees(std::abs(CHI - CHI2));
+        const double dch1 = countedChange(check, phi, n1, pN, GAX, GAZ);
+        const double dch2 = countedChange(check, phi, n2, pN, GAX, GAZ);
         // The change is recorded whether or not it is asked about: MAXDECH is the same for the same net.
         recordChange(check, dch1, J);
         recordChange(check, dch2, J);
         if (dch1 > check.ZUCH || dch2 > check.ZUCH) {
-            if (check.IENDE == 1) {
+            if (check.IENDE == 1 || folds(check, std::max(dch1, dch2))) {
                 return true;
             }
             const std::string text = "zuch = " + services.numberText(check.ZUCH) +
@@ -248,7 +274,7 @@ bool INNENPUNKT(const CalcServices& services, double phi, double GAX, double GAZ
         }
         return true;
     } catch (const RuntimeFault& fault) {
-        return reportFault(services, fault);
+        return reportFault(services, fault, check);
     }
 }
 
@@ -315,15 +341,10 @@ bool RANDPUNKT2(const CalcServices& services, double phi, double GAX, double GAZ
                     checkedValue(checkedDiv(sde, sph) *
                                  (1 + shiftRatio(checkedValue(checkedDiv(AD * cde, sde) - sigmaC), S)));
                 if (std::abs(sinGA) > 1) {
-                    if (!check.sinGAAccepted &&
-                        services.dialogs.messageBox("ABS(SIN(GA)) GROESSER 1", platform::MsgButtons::OkCancel,
-                                                    platform::MsgIcon::None,
-                                                    "Auswertung/Neuberechnen") != platform::MsgResult::Ok) {
-                        return false;
-                    }
-                    check.sinGAAccepted = true;
+                    // No stress state of the soil meets the wall's condition here: the caller refuses the
+                    // net.
                     ISINGA = 1;
-                    break;
+                    return true;
                 }
                 GA = arcsin(guardSine(sinGA));
                 CHI = PTYP == 1 ? (GA - delta) / 2 + alpha : alpha - (GA + delta) / 2 + kHalfPiSingle;
@@ -363,10 +384,10 @@ bool RANDPUNKT2(const CalcServices& services, double phi, double GAX, double GAZ
         pN = {X, Z, CHI, S};
         p2 = P2;
 
-        const double dch = degrees(std::abs(CHI - CHI1));
+        const double dch = countedChange(check, phi, p1, pN, GAX, GAZ);
         recordChange(check, dch, J);
         if (dch > check.ZUCH) {
-            if (check.IENDE == 1) {
+            if (check.IENDE == 1 || folds(check, dch)) {
                 return true;
             }
             const std::string text =
@@ -380,7 +401,7 @@ bool RANDPUNKT2(const CalcServices& services, double phi, double GAX, double GAZ
         }
         return true;
     } catch (const RuntimeFault& fault) {
-        return reportFault(services, fault);
+        return reportFault(services, fault, check);
     }
 }
 

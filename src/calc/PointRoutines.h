@@ -38,12 +38,27 @@ struct NetPoint {
 // it: each net starts ZUCH, MAXDECH and YMAX afresh, while the answers hold for the whole calculation (a
 // parameter study included), so that each question is asked at most once.
 struct DirectionCheck {
-    double ZUCH = 0;            // admissible change of chi between a new point and a neighbour, degrees
-    double MAXDECH = 0;         // largest change met so far, degrees
-    std::int32_t YMAX = 0;      // point number (J + 1 of the call) at which MAXDECH was met
-    std::int16_t IENDE = 0;     // 1 once the user accepted a change above ZUCH with OK: not asked again
-    bool sinGAAccepted = false; // the user accepted "ABS(SIN(GA)) GROESSER 1" with OK: not asked again
+    double ZUCH = 0;        // admissible change of chi between a new point and a neighbour, degrees
+    double MAXDECH = 0;     // largest change met so far, degrees
+    std::int32_t YMAX = 0;  // point number (J + 1 of the call) at which MAXDECH was met
+    std::int16_t IENDE = 0; // 1 once the user accepted a change above ZUCH with OK: not asked again
+    // A change above it (degrees, 0: none) folds a net with weight, which the calculation refuses after the
+    // net with its reason: such a change is recorded but not asked about.
+    double folds = 0;
+    // Set by the solver around a point of the first ring around a singular point without any stress, and
+    // the points that take it as neighbour: the field is the same at every scale there and chi of its own
+    // ring is what the net cannot resolve, so their changes are neither recorded nor asked about.
+    bool nearStressFreeCorner = false;
+    // Set by the solver: an arithmetic failure of a point routine (an overflow, a division by zero, the root
+    // of a negative number) is a net that broke down, which the calculation refuses with its reason; the
+    // routine then shows no error box and sets brokeDown.
+    bool refusesBreakdown = false;
+    bool brokeDown = false;
 };
+
+// The change of chi between neighbouring points beyond which a net of a soil with weight has folded over
+// itself or could not be built: no stress field turns its principal direction so far from point to point.
+inline constexpr double kFoldedNetDegrees = 90;
 
 // The arcsine guard every solver step must apply before ARCSIN: a ratio x with 1 - x^2 < 0.000001 (also any
 // |x| > 1) becomes sign(x) * Sqr(0.999999); other values pass unchanged. The sign is kept: a ratio near -1
@@ -78,6 +93,19 @@ vb::Status suii(const CalcServices& services, std::int16_t& ii, std::int16_t is_
 // + s0), and 0 beyond.
 double weightShare(double s0, double weight, double r);
 
+// Whether a change of chi between the points a and b tells anything about the net, for the direction check
+// (MAXDECH and the question above ZUCH): not where both carry less stress than the soil's weight across the
+// step between them, at a stress-free corner or where the stress is 0, since chi has no direction of its own
+// there. A soil without friction (phi <= 0) has its cohesion as deviator everywhere: every change counts.
+bool directionCounts(double phi, const NetPoint& a, const NetPoint& b, double GAX, double GAZ);
+
+// The change of chi (degrees) from the neighbour a to the new point b as the direction check counts it: 0
+// where it does not count (directionCounts, or next to a stress-free corner, check.nearStressFreeCorner) and
+// where it could not matter (neither above check.MAXDECH nor above check.ZUCH), which spares the test of the
+// stresses at nearly every point.
+double countedChange(const DirectionCheck& check, double phi, const NetPoint& a, const NetPoint& b,
+                     double GAX, double GAZ);
+
 // The signed length of the step (dx, dz) along the slip-line direction psi: the distance, positive when the
 // step runs forward along (sin psi, cos psi). Throws RuntimeFault on an overflow.
 double stepAlong(double psi, double dx, double dz);
@@ -97,15 +125,16 @@ void slipLinesMeet(const NetPoint& n1, const NetPoint& n2, double CHI, double ph
 //   check  the run's change-of-direction state (ZUCH, MAXDECH, YMAX, IENDE).
 // After the passes a larger change |chi - chi1|, |chi - chi2| (degrees) becomes MAXDECH with YMAX = J + 1,
 // whatever follows; then the changes are compared with ZUCH: above it, the question "zuch = <ZUCH> ch3-ch1 =
-// <d1> ch3-ch2 = <d2>" (OK/Cancel, no icon, "Auswertung/Neuberechnen"), unless check.IENDE is 1 already
-// (then it returns true at once): Cancel returns false, OK sets check.IENDE = 1 and returns true. Two
-// stress-free neighbours (S1 = S2 = 0, phi > 0) leave chi out of both relations: each pass keeps its
-// direction estimate and takes s from the first relation. Where both neighbours' stress values are small
-// against the weight of the step, the first pass keeps its estimate in the share weightShare gives.
-// A run-time failure (parallel slip lines, S1 + S2 = 0 otherwise, C = 0 for phi <= 0, an overflow) shows the
-// error box titled "Auswerten" and returns false whichever button is pressed; pN is then not to be used. The
-// solver ends the net with failure when the result is false; when check.IENDE is 1 after the call it ends the
-// net as well (the user accepted the warning, which stops the run).
+// <d1> ch3-ch2 = <d2>" (OK/Cancel, no icon, "Auswertung/Neuberechnen"), unless check.IENDE is 1 already or
+// the change folds the net (check.folds; then it returns true at once): Cancel returns false, OK sets
+// check.IENDE = 1 and returns true. A change to a neighbour that does not count (directionCounts) is neither
+// recorded nor asked about. Two stress-free neighbours (S1 = S2 = 0, phi > 0) leave chi out of both
+// relations: each pass keeps its direction estimate and takes s from the first relation. Where both
+// neighbours' stress values are small against the weight of the step, the first pass keeps its estimate in
+// the share weightShare gives. A run-time failure (parallel slip lines, S1 + S2 = 0 otherwise, C = 0 for phi
+// <= 0, an overflow) shows the error box titled "Auswerten" and returns false whichever button is pressed; pN
+// is then not to be used. The solver ends the net with failure when the result is false; when check.IENDE is
+// 1 after the call it ends the net as well (the user accepted the warning, which stops the run).
 [[nodiscard]] bool INNENPUNKT(const CalcServices& services, double phi, double GAX, double GAZ,
                               const NetPoint& p1, const NetPoint& p2, NetPoint& pN, std::int16_t NN1,
                               std::int16_t PTYP, std::int32_t J, double C, DirectionCheck& check);
@@ -117,13 +146,14 @@ void slipLinesMeet(const NetPoint& n1, const NetPoint& n2, double CHI, double ph
 //           C / tan(phi) (0 when PH <= 0.00001); AD adhesion; NN2 number of passes (the solver has replaced
 //           a stored 0 by 5).
 //   pN      in: pN.chi is the first estimate; out: the new point.
-//   ISINGA  set to 0 at entry, to 1 when the user confirms "ABS(SIN(GA)) GROESSER 1" with OK (asked only
-//           while check.sinGAAccepted is false).
+//   ISINGA  set to 0 at entry, to 1 when the boundary condition cannot be met (|sin GA| > 1: no stress state
+//           of the soil has the wall's inclination and adhesion there); the step then returns true at once
+//           without a new point, and the caller refuses the net.
 //   p2      out: the stress on boundary 2 (resultant for phi > 0, normal stress for phi <= 0). For phi > 0
 //           the solver takes SI2R = p2 * cos(delta), TA2R = -p2 * sin(delta); else SI2R = p2, TA2R = 0.
 // The change |chi - chi1| is recorded and checked as in INNENPUNKT with the question " zuch = <ZUCH> ch3-ch1
-// = <d>" titled "Auswertung/Neuberechnung". Result false after Cancel in either box or after a run-time
-// failure (error box "Auswerten", whichever button). A stress-free point (s = 0) on a boundary without
+// = <d>" titled "Auswertung/Neuberechnung". Result false after Cancel or after a run-time failure (error
+// box "Auswerten", whichever button). A stress-free point (s = 0) on a boundary without
 // adhesion and cohesion shift (q = 0) takes q / s as 0. The solver ends the net when the result is false,
 // when check.IENDE is 1 or when ISINGA is not 0 after the call.
 [[nodiscard]] bool RANDPUNKT2(const CalcServices& services, double phi, double GAX, double GAZ,

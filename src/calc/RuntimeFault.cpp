@@ -4,6 +4,11 @@
 
 namespace calc {
 
+bool isArithmeticFault(const RuntimeFault& fault) {
+    const int n = fault.error.number;
+    return n == vb::kDivisionByZero || n == vb::kOverflow || n == vb::kInvalidCall;
+}
+
 void raiseRuntimeError(int number) {
     throw RuntimeFault{vb::runtimeError(number)};
 }

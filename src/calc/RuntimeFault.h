@@ -12,6 +12,10 @@ struct RuntimeFault {
     vb::Error error;
 };
 
+// Whether the failure is one of the arithmetic (division by zero, overflow, the root of a negative number),
+// as a net that breaks down meets it, rather than an index outside its table.
+bool isArithmeticFault(const RuntimeFault& fault);
+
 // Throws the runtime error `number` as a RuntimeFault.
 [[noreturn]] void raiseRuntimeError(int number);
 

@@ -110,9 +110,13 @@ bool clsBERECHNEN::readInputs() {
 }
 
 bool clsBERECHNEN::singleProblem() {
-    // A folded net refuses the single problem; a study's grid points are not held to it, so that one
-    // point does not undo the whole study.
-    bool result = NETZBERECHNUNG() && checkFoldedNet();
+    // The single problem is held to the same rule as a study's grid point: a net the method cannot carry is
+    // refused with its reason.
+    bool result = NETZBERECHNUNG();
+    const std::optional<Refusal> refused = result ? foldRefusal() : netRefused;
+    if (refused) {
+        result = impossible(*refused);
+    }
     setProgress(70.0F);
     // The steps after the net read the net from the store while it still holds it, and number its lines
     // there.
@@ -164,6 +168,13 @@ bool clsBERECHNEN::NETZBERECHNUNG() {
         KGA = results.KGA;
         KV = results.KV;
         KAC = results.KAC;
+        netRefused = results.refusal;
+        netOverlapped = results.overlapped;
+        if (!solved && !netRefused && directionCheck.brokeDown) {
+            // The point is named only where a jump of the direction showed the breakdown.
+            netRefused =
+                breakdownRefusal(directionCheck.MAXDECH > kFoldedNetDegrees ? directionCheck.YMAX : 0);
+        }
         if (solved && lengthening.lengthened()) {
             noteLengthening(lengthening);
         }

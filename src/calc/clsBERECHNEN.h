@@ -4,6 +4,7 @@
 #include "calc/CalcStore.h"
 #include "calc/NetInputs.h"
 #include "calc/PointRoutines.h"
+#include "calc/Refusal.h"
 
 #include <cstdint>
 #include <functional>
@@ -50,8 +51,11 @@ public:
     // Results: a stress discontinuity replaced the central fan (stays set for the instance's life), and
     // the coefficients of the grid point just computed in a parameter study.
     bool DK = false;
-    std::optional<float> KGA = 0.0F;
-    float KV = 0, KAC = 0;
+    std::optional<float> KGA = 0.0F, KV = 0.0F, KAC = 0.0F;
+    // Why the last net could not be computed, where the net itself found the method cannot carry the input
+    // or broke down, and whether its fan overlapped region 1.
+    std::optional<Refusal> netRefused;
+    bool netOverlapped = false;
     // The change-of-direction check of the nets; a question answered OK is not asked again in this
     // calculation.
     DirectionCheck directionCheck;
@@ -73,15 +77,26 @@ private:
     static constexpr double kLargestInput = 1e9;
     bool checkSubstructure(int k);
     bool checkAngles();
-    bool checkSingleProblemAngles();
+    bool checkStudyFrictionAngles();
     bool checkEdgeLine();
+    // The rule of one net, a single problem or a grid point of a study (clsBERECHNEN_Rule.cpp): the reason
+    // the method cannot compute the fields as they stand, or nothing. The friction angle alone first, as a
+    // study reaches it (`study`) or a single problem has it.
+    std::optional<Refusal> frictionAngleRefusal(bool study = false) const;
+    std::optional<Refusal> netRefusal() const;
+    static constexpr double kLargestFriction = 50;
+    static constexpr double kSmallestFriction = 0.01;
     bool boundary1Carried() const;
-    // After a net: refuses a net that folded over itself (a change of direction above kFoldedNetDegrees).
-    bool checkFoldedNet();
-    static constexpr double kFoldedNetDegrees = 90;
+    // After a net: a net that folded over itself (a change of direction above kFoldedNetDegrees).
+    std::optional<Refusal> foldRefusal() const;
+    // A net that could not be built around the singular point (it broke down, or its direction jumps beyond
+    // kFoldedNetDegrees where no overlap folds it), with the remedy that fits the input.
+    Refusal breakdownRefusal(std::int32_t point) const;
     bool singleProblem();
     void readStudyInputs();
-    bool gridPointComputable() const;
+    // Visits every grid point of a study: friction angles (outer loop) and values of the varied angle (inner
+    // loop), setting PH, V and the varied angle; `j` counts the varied angle's values. Stops when `point`
+    // returns false.
     bool walkGrid(const std::function<bool(int i, int j)>& point);
     bool parameterStudy();
 
@@ -99,6 +114,9 @@ private:
 
     // The message "Berechnung nicht möglich: " with `german`, or its English version; False.
     bool impossible(const std::string& german, const std::string& english);
+    bool impossible(const Refusal& refusal);
+    // `german` or `english` by the run's language.
+    std::string text(const std::string& german, const std::string& english) const;
     // The input as the input window labels it; `k` names the substructure of an E5 column.
     std::string field(const char* table, const char* column, int k = 0) const;
     std::string number(double x) const;

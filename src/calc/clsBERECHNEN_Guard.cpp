@@ -37,6 +37,10 @@ std::string clsBERECHNEN::field(const char* table, const char* column, int k) co
     return InputFieldNames::name(table, column, m_services.SPRACHE, k > 0 ? k - 1 : -1);
 }
 
+bool clsBERECHNEN::impossible(const Refusal& refusal) {
+    return impossible(refusal.text, refusal.text);
+}
+
 bool clsBERECHNEN::impossible(const std::string& german, const std::string& english) {
     const std::string text = m_services.SPRACHE == 1 ? "Calculation not possible: " + english
                                                      : "Berechnung nicht möglich: " + german;
@@ -127,6 +131,10 @@ bool clsBERECHNEN::checkCodes() {
     }
     if (C < 0) {
         return notNegative("E3", "C", number(C));
+    }
+    // A unit weight acts downwards; one that lifts the soil is no soil the method knows.
+    if (GAZ < 0) {
+        return notNegative("E3", "GAZ", number(GAZ));
     }
     return true;
 }
@@ -278,134 +286,27 @@ bool clsBERECHNEN::checkEdgeLine() {
             "spacings of the coupling points (Δn).");
 }
 
-// A single problem: the friction angle, the wall friction, the load on boundary 1 and the ground's
-// inclination against what the soil can carry. A friction angle of 0 is the soil without friction, which the
-// net computes with the cohesion alone.
-bool clsBERECHNEN::checkSingleProblemAngles() {
-    if (PH >= 90) {
-        return impossible(field("E3", "PH") + " ist " + number(PH) + ", muss kleiner als 90 sein.",
-                          field("E3", "PH") + " is " + number(PH) + ", must be less than 90.");
-    }
-    if (PH < 0) {
-        return impossible(field("E3", "PH") + " ist " + number(PH) + ", darf nicht negativ sein.",
-                          field("E3", "PH") + " is " + number(PH) + ", must not be negative.");
-    }
-    if (PH == 0) {
-        if (C <= 0) {
-            return impossible(field("E3", "PH") + " und " + field("E3", "C") +
-                                  " sind 0: ein Boden ohne Reibung und ohne Kohäsion hat keine Festigkeit.",
-                              field("E3", "PH") + " and " + field("E3", "C") +
-                                  " are 0: a soil without friction and without cohesion has no strength.");
-        }
-        return true;
-    }
-    const std::string phi = "φ = " + number(PH);
-    if (std::abs(DE2R) > PH) {
-        return impossible(field("E2", "DE2R") + " ist " + number(DE2R) + ", dem Betrag nach größer als " +
-                              phi + ": die Wandreibung kann den Reibungswinkel des Bodens nicht übersteigen.",
-                          field("E2", "DE2R") + " is " + number(DE2R) + ", larger in magnitude than " + phi +
-                              ": wall friction cannot exceed the soil's friction angle.");
-    }
-    // Wall friction in the usual sense lets the soil slide down the wall (active, delta 2 < 0) or be pushed
-    // up along it (passive and footings, delta 2 > 0). Against that sense the fan turns back over region 1,
-    // and at phi the stress discontinuity that takes its place has no end.
-    const bool against = PTYP == 1 ? DE2R > 0 : DE2R < 0;
-    if (against && std::abs(DE2R) >= PH) {
-        return impossible(field("E2", "DE2R") + " ist " + number(DE2R) +
-                              ": Wandreibung gegen den üblichen Sinn in Höhe von " + phi +
-                              " kann das Verfahren nicht berechnen, nur dem Betrag nach kleinere Winkel.",
-                          field("E2", "DE2R") + " is " + number(DE2R) +
-                              ": wall friction against the usual sense as large as " + phi +
-                              " cannot be computed by the method, only smaller angles.");
-    }
-    const double slope = std::abs(BE - 90);
-    if (slope >= PH && C <= 0) {
-        return impossible(field("E2", "BE") + " ist " + number(BE) + ": das Gelände ist um " + number(slope) +
-                              "° geneigt, nicht flacher als " + phi + "; ohne Kohäsion " + field("E3", "C") +
-                              " hält es sich nicht.",
-                          field("E2", "BE") + " is " + number(BE) + ": the ground is inclined at " +
-                              number(slope) + "°, not less steeply than " + phi + "; without cohesion " +
-                              field("E3", "C") + " it cannot stand.");
-    }
-    if (std::abs(DE1R) >= PH && !boundary1Carried()) {
-        return impossible(
-            field("E2", "DE1R") + " ist " + number(DE1R) +
-                ": die Last am 1. Rand ist nicht flacher geneigt als " + phi +
-                "; der Boden trägt sie nur, soweit die Kohäsion " + field("E3", "C") + " sie aufnimmt.",
-            field("E2", "DE1R") + " is " + number(DE1R) +
-                ": the load on boundary 1 is inclined no less steeply than " + phi +
-                "; the soil carries it only as far as the cohesion " + field("E3", "C") + " takes it.");
-    }
-    return true;
-}
-
-// A net of a soil with weight whose principal stress direction turns by more than a right angle between
-// neighbouring points has folded over itself (a fan turned back over region 1 where overlap is allowed): its
-// stresses are no sound field, whatever the question about the change was answered.
-bool clsBERECHNEN::checkFoldedNet() {
-    // Without weight a stress-free corner has no direction of its own: its turns say nothing.
-    if (GAZ < 0.00001 || !(directionCheck.MAXDECH > kFoldedNetDegrees)) {
-        return true;
-    }
-    const std::string change = number(directionCheck.MAXDECH);
-    return impossible(
-        "das Netz faltet sich: die Hauptspannungsrichtung ändert sich zwischen benachbarten "
-        "Punkten um " +
-            change + "°. " + field("E4", "DP") +
-            " nicht anhaken, damit eine Diskontinuitätsfläche den Fächer ersetzt, oder die Eingaben "
-            "ändern.",
-        "the net folds over itself: the principal stress direction turns by " + change +
-            "° between neighbouring points. Untick " + field("E4", "DP") +
-            " so that a stress discontinuity replaces the fan, or change the input.");
-}
-
-// A load on boundary 1 inclined at phi or more is carried where the cohesion turns its stress, shifted by
-// H = c / tan phi, to an inclination below phi: at every point of boundary 1, whose load grows along it.
-bool clsBERECHNEN::boundary1Carried() const {
-    if (C <= 0) {
-        return false;
-    }
-    const double h = C / std::tan(PH * kDegreeFactor);
-    const double de = DE1R * kDegreeFactor;
-    double length = 0;
-    for (int k = 1; k <= KZMAX; ++k) {
-        const auto i = static_cast<std::size_t>(k);
-        length += (ANI[i] - (k == 1 ? 1 : 0)) * DEL[i];
-    }
-    for (const double along : {0.0, length}) {
-        const double p = (A1R + B1R * along) / std::cos(de);
-        const double r = std::sqrt(p * p + h * h + 2 * p * h * std::cos(de));
-        if (!(r > 0) || !(std::abs(p * std::sin(de)) / r < std::sin(PH * kDegreeFactor) * 0.999999)) {
-            return false;
-        }
-    }
-    return true;
-}
-
-// A study needs a grid point to compute, and no friction angle of 90 or more. A negative friction angle is no
-// soil: the net fails on it only after the earlier results are gone.
+// A single problem is held to the rule of one net. A study is refused as a whole only for a friction angle
+// the method cannot take at all; each grid point is held to the rule of one net as it comes.
 bool clsBERECHNEN::checkAngles() {
-    if (BVERF == 0) {
-        return checkSingleProblemAngles();
+    if (BVERF != 0) {
+        return checkStudyFrictionAngles();
     }
+    if (auto refused = netRefusal()) {
+        return impossible(*refused);
+    }
+    return true;
+}
+
+bool clsBERECHNEN::checkStudyFrictionAngles() {
     readStudyInputs();
     // The walk sets the grid's angles; the study starts from the angles as read.
     const double al = AL, be = BE, de1r = DE1R, de2r = DE2R, ph = PH;
     const float v = V;
-    bool computable = false;
-    double tooLarge = 0;
-    double negative = 0;
+    std::optional<Refusal> refused;
     walkGrid([&](int, int) {
-        computable = true;
-        if (PH >= 90) {
-            tooLarge = PH;
-            return false;
-        }
-        if (PH < 0) {
-            negative = PH;
-            return false;
-        }
-        return true;
+        refused = frictionAngleRefusal(true);
+        return !refused;
     });
     AL = al;
     BE = be;
@@ -413,26 +314,7 @@ bool clsBERECHNEN::checkAngles() {
     DE2R = de2r;
     PH = ph;
     V = v;
-    if (tooLarge != 0) {
-        return impossible(field("E3", "PH") + " erreicht in der Parameterstudie " + number(tooLarge) +
-                              ", muss kleiner als 90 bleiben.",
-                          field("E3", "PH") + " reaches " + number(tooLarge) +
-                              " in the parameter study, must stay less than 90.");
-    }
-    if (negative != 0) {
-        return impossible(field("E3", "PH") + " erreicht in der Parameterstudie " + number(negative) +
-                              ", darf nicht negativ werden.",
-                          field("E3", "PH") + " reaches " + number(negative) +
-                              " in the parameter study, must not become negative.");
-    }
-    if (!computable) {
-        return impossible(
-            "die Parameterstudie hat keinen Punkt, an dem φ größer als |β - 90| und als |δ2| ist "
-            "(oder δ2 im üblichen Sinn gleich φ).",
-            "the parameter study has no point at which φ is greater than |β - 90| and than |δ2| "
-            "(or δ2 equals φ in the usual sense).");
-    }
-    return true;
+    return !refused || impossible(*refused);
 }
 
 } // namespace calc

@@ -1,3 +1,4 @@
+#include "calc/LoadAngles.h"
 #include "calc/clsBERECHNEN.h"
 
 #include <cstdlib>
@@ -32,38 +33,23 @@ void clsBERECHNEN::readStudyInputs() {
     m_V0 = V;
 }
 
-// A grid point the study computes: |PH| greater than |BE - 90| and than |DE2R|, or a fully rough wall, whose
-// wall friction reaches phi in the usual sense (active DE2R = -PH, passive and footings DE2R = +PH).
-bool clsBERECHNEN::gridPointComputable() const {
-    if (!(std::abs(PH) > std::abs(BE - 90))) {
-        return false;
-    }
-    if (std::abs(PH) > std::abs(DE2R)) {
-        return true;
-    }
-    const bool usualSense = PTYP == 1 ? DE2R < 0 : DE2R > 0;
-    return PH > 0 && usualSense && static_cast<float>(PH) == static_cast<float>(std::abs(DE2R));
-}
-
-// The grid of a study: friction angles (outer loop) and values of the varied angle (inner loop). Sets PH,
-// V and the varied angle of every grid point the study computes (gridPointComputable) and calls `point`
-// with its indices; stops when `point` returns false.
+// The grid of a study: friction angles (outer loop) and values of the varied angle (inner loop). A study over
+// beta loads the ground with a vertical surcharge at every grid point.
 bool clsBERECHNEN::walkGrid(const std::function<bool(int i, int j)>& point) {
     // Counted loops: a floating-point counter may miss its last value. A step of 0 makes one pass.
     const int phiPasses = DEPH == 0.0F ? 1 : NPH + 1;
     const int varPasses = DEV == 0.0F ? 1 : NV + 1;
     for (int i = 0; i < phiPasses; ++i) {
         PH = static_cast<double>(m_PH0) + static_cast<double>(i) * static_cast<double>(DEPH);
-        int j = 0;
-        for (int n = 0; n < varPasses; ++n) {
-            V = m_V0 + static_cast<float>(n) * DEV;
+        for (int j = 0; j < varPasses; ++j) {
+            V = m_V0 + static_cast<float>(j) * DEV;
             switch (VAR) {
             case 0:
                 AL = V;
                 break;
             case 1:
                 BE = V;
-                DE1R = BE - 90;
+                DE1R = verticalSurchargeDE1R(BE);
                 break;
             case 2:
                 DE2R = V;
@@ -71,24 +57,50 @@ bool clsBERECHNEN::walkGrid(const std::function<bool(int i, int j)>& point) {
             default:
                 break;
             }
-            if (gridPointComputable()) {
-                stopIfRequested();
-                if (!point(i, j)) {
-                    return false;
-                }
-                ++j;
+            stopIfRequested();
+            if (!point(i, j)) {
+                return false;
             }
         }
     }
     return true;
 }
 
-// A parameter study: the coefficients over the grid, one A10 row per computed grid point. Every grid point
-// starts from the inputs as read: the net solver changes only its own copy of them. The input check has made
-// sure that the grid has a point to compute.
+// A parameter study: the coefficients over the grid, one A10 row per grid point, keyed by the indices of its
+// friction angle and of its varied angle. Every grid point starts from the inputs as read: the net solver
+// changes only its own copy of them. A grid point the method cannot compute is held to the same rule as a
+// single problem; it keeps its row, without coefficients and with the reason, and the study goes on. A study
+// without any point computed is refused with the first point's reason.
 bool clsBERECHNEN::parameterStudy() {
-    const bool walked = walkGrid(
-        [&](int i, int j) { return NETZBERECHNUNG() && m_store.writeGridPoint(i, j, PH, V, KGA, KV, KAC); });
+    int computed = 0;
+    std::optional<Refusal> first;
+    const bool walked = walkGrid([&](int i, int j) {
+        std::optional<Refusal> refused = netRefusal();
+        if (!refused) {
+            if (NETZBERECHNUNG()) {
+                refused = foldRefusal();
+            } else if (netRefused) {
+                refused = netRefused;
+            } else {
+                return false;
+            }
+        }
+        if (refused) {
+            if (!first) {
+                first = refused;
+            }
+            return m_store.writeSkippedGridPoint(i, j, PH, V, refused->brief);
+        }
+        ++computed;
+        return m_store.writeGridPoint(i, j, PH, V, KGA, KV, KAC);
+    });
+    if (walked && computed == 0) {
+        return impossible(
+            Refusal{text("die Parameterstudie hat keinen Punkt, den das Verfahren berechnen kann",
+                         "the parameter study has no point the method can compute") +
+                        (first ? text("; am ersten: ", "; at the first: ") + first->text : "."),
+                    {}});
+    }
     if (walked) {
         reportLengthenedGridPoints();
     }

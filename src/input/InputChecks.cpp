@@ -1,5 +1,6 @@
 #include "input/InputChecks.h"
 
+#include "calc/LoadAngles.h"
 #include "vb/VbConvert.h"
 #include "vb/VbString.h"
 
@@ -151,7 +152,7 @@ bool validateField(const std::string& control, CheckedWindow& window, const Chec
         // An emptied beta leaves the angle of boundary 1 as it is.
         const vb::Expected<double> beta = vb::CDbl(text, sign);
         if (beta) {
-            window.setText("txtDE1R", vb::CStr(90.0 - *beta, sign));
+            window.setText("txtDE1R", vb::CStr(calc::verticalSurchargeDE1R(*beta), sign));
         }
     } else if (control == "txtPH" && text == "0") {
         window.setText("txtDE2R", "0");

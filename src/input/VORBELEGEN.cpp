@@ -1,5 +1,6 @@
 #include "input/VORBELEGEN.h"
 
+#include "calc/LoadAngles.h"
 #include "vb/VbConvert.h"
 
 #include <cstddef>
@@ -41,7 +42,24 @@ std::vector<ControlChange> DE1RDefault(const InputViewState& state, char decimal
     if (!vb::IsNumeric(state.txtBE, decimalSign) || !beta) {
         return {};
     }
-    return {ControlChange::setText("txtDE1R", vb::CStr(90.0 - *beta, decimalSign))};
+    return {ControlChange::setText("txtDE1R", vb::CStr(calc::verticalSurchargeDE1R(*beta), decimalSign))};
+}
+
+std::string DE2RProposal(const InputViewState& state, char decimalSign) {
+    const int index = state.PTYP.value_or(0);
+    return vb::CStr(calc::usualDE2R(static_cast<std::int16_t>(index + 1)), decimalSign);
+}
+
+std::vector<ControlChange> DE2RDefault(const InputViewState& state, const std::string& proposed,
+                                       char decimalSign) {
+    if (!state.PTYP || (state.txtDE2R != proposed && !state.txtDE2R.empty())) {
+        return {};
+    }
+    const std::string proposal = DE2RProposal(state, decimalSign);
+    if (proposal == state.txtDE2R) {
+        return {};
+    }
+    return {ControlChange::setText("txtDE2R", proposal)};
 }
 
 std::vector<ControlChange> VORBELEGEN(const InputViewState& state, char decimalSign) {

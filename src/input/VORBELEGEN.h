@@ -3,6 +3,7 @@
 #include "input/ControlChange.h"
 #include "input/InputViewState.h"
 
+#include <string>
 #include <vector>
 
 namespace input {
@@ -23,8 +24,18 @@ std::vector<ControlChange> VORBELEGEN(const InputViewState& state, char decimalS
 // proposes it, so a stored data set opened in the window keeps its α.
 std::vector<ControlChange> ALProposal(int PTYPIndex, const std::string& txtAL, char decimalSign);
 
-// δ1 from β, as leaving β sets it: 90 − β, when δ1 holds no number and β does. Nothing otherwise. The
-// store runs it too, so that a data set stored with the window's defaults has its δ1.
+// δ1 from β, as leaving β sets it: a vertical surcharge (calc::verticalSurchargeDE1R, β − 90), when δ1 holds
+// no number and β does. Nothing otherwise. The store runs it too, so that a data set stored with the window's
+// defaults has its δ1.
 std::vector<ControlChange> DE1RDefault(const InputViewState& state, char decimalSign);
+
+// δ2 as the window proposes it for the selected problem type: wall friction in the usual sense, a vertical
+// load on a footing (calc::usualDE2R), written with `decimalSign`.
+std::string DE2RProposal(const InputViewState& state, char decimalSign);
+// The proposal of δ2 when the problem type changes: while δ2 holds the text last proposed (`proposed`) or
+// nothing, the user has not given a wall friction of his own, and δ2 follows the type. Nothing without a
+// selected type or where δ2 already holds the proposal.
+std::vector<ControlChange> DE2RDefault(const InputViewState& state, const std::string& proposed,
+                                       char decimalSign);
 
 } // namespace input

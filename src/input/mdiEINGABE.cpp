@@ -41,6 +41,7 @@ mdiEINGABE::mdiEINGABE(int SPRACHE, data::DataContext& context, platform::Clipbo
                        QWidget* parent)
     : QWidget(parent), m_context(context) {
     buildDesign();
+    m_proposedDE2R = control<QLineEdit>("txtDE2R")->text().toStdString();
     // The load, in its order: the language and its captions, the grid objects with their set-up, the table
     // objects. Nothing of a data set is read and no default is filled in.
     m_SPRACHE = SPRACHE;
@@ -142,12 +143,16 @@ InputViewState mdiEINGABE::viewState() const {
         if (optVAR[i]->isChecked()) {
             state.VAR = i;
         }
+        if (optPTYP[i]->isChecked()) {
+            state.PTYP = i;
+        }
     }
     state.DP = chkDP->Value();
     state.txtC = control<QLineEdit>("txtC")->text().toStdString();
     state.txtNFZ = control<QLineEdit>("txtNFZ")->text().toStdString();
     state.txtBE = control<QLineEdit>("txtBE")->text().toStdString();
     state.txtDE1R = control<QLineEdit>("txtDE1R")->text().toStdString();
+    state.txtDE2R = control<QLineEdit>("txtDE2R")->text().toStdString();
     const FlexGridWidget& grid = *msgFLX[0];
     for (int row = 1; row < grid.Rows(); ++row) {
         std::vector<std::string> cells;
@@ -179,6 +184,17 @@ void mdiEINGABE::optPTYP_Click(int index) {
         },
         "Aktualisieren");
     defaultsThenFormat();
+    apply(
+        [this] {
+            const char sign = vb::decimalSignOf(m_context.DEZIMALPUNKT);
+            const InputViewState state = viewState();
+            auto changes = DE2RDefault(state, m_proposedDE2R, sign);
+            if (!changes.empty() || state.txtDE2R == DE2RProposal(state, sign)) {
+                m_proposedDE2R = DE2RProposal(state, sign);
+            }
+            return changes;
+        },
+        "Aktualisieren");
     renewReferences();
 }
 

@@ -100,6 +100,8 @@ public:
     void SSTab_Click();
     void chkDP_Click();
     void optBVERF_Click(int index);
+    // Fills the shown tab's defaults, formats it, proposes δ2 for the type (DE2RDefault) and renews the
+    // reference list.
     void optPTYP_Click(int index);
     // Nothing for the single problem; otherwise searches the reference data sets while the list is empty
     // and formats the shown tab (error box "Variable").
@@ -223,6 +225,8 @@ private:
 
     int m_SPRACHE = 3;
     data::DataContext& m_context;
+    // The δ2 the window last proposed for the problem type: while δ2 holds it, δ2 follows the type.
+    std::string m_proposedDE2R;
     // Every control by name; a control deleted meanwhile reads as missing.
     std::map<std::string, QPointer<QWidget>> m_controls;
     std::vector<qtplatform::PictureBox*> m_picFLX;

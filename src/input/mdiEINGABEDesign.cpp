@@ -2,6 +2,7 @@
 // tool tips, fonts, help topics and places, as a new window shows them before any default or formatting.
 #include "input/mdiEINGABE.h"
 
+#include "calc/LoadAngles.h"
 #include "data/DataContext.h"
 
 #include "input/FlexGridWidget.h"
@@ -11,6 +12,7 @@
 #include "qtplatform/PictureBox.h"
 #include "run/HelpContexts.h"
 #include "vb/DecimalSign.h"
+#include "vb/VbConvert.h"
 
 #include <QComboBox>
 #include <QFrame>
@@ -229,8 +231,11 @@ void mdiEINGABE::buildTab2(QWidget& page) {
             u8q("Winkel der Spannung zur äußeren Normalen am 1.Rand"));
 
     QGroupBox* second = d.frame(page, "fraREITER2(1)", u8q("2. Rand"), 720, 3060, 8535, 1515);
+    // The design's problem type is the active wall: δ2 starts as its usual wall friction.
+    const std::string wallFriction = vb::CStr(calc::usualDE2R(1), vb::decimalSignOf(m_context.DEZIMALPUNKT));
     d.field(
-        *second, "txtDE2R", u8q("δ"), u8q("2"), u8q("[°]"), u8q("20"), {240, 2160, 420},
+        *second, "txtDE2R", u8q("δ"), u8q("2"), u8q("[°]"), QString::fromStdString(wallFriction),
+        {240, 2160, 420},
         u8q("Winkel der Spannung zur äußeren Normalen am 2.Rand. Bei Phi gleich 0 muß dieser Winkel gleich 0 "
             "sein."));
     d.field(*second, "txtAD", u8q("a [kN/m²]"), {}, {}, u8q("0"), {240, 2160, 960},

@@ -50,6 +50,9 @@ constexpr double kPhiWidth = 13;
 constexpr double kLabelWidth = 13;
 constexpr double kAngleWidth = 15;
 constexpr double kERU = 2;
+// The list of skipped grid points: a line's height, and the width a character takes at most (Arial 8).
+constexpr double kNoteLineHeight = 3.5;
+constexpr double kNoteCharacterWidth = 1.6;
 // On paper the grid reaches right to the header's 15 mm margin.
 constexpr double kPaperRight = 15;
 using Pieces = CoefficientTablePieces;
@@ -98,15 +101,28 @@ TableBlock CoefficientGridPage::body(const Piece& piece) const {
     return pieces().body(body(), piece);
 }
 
-std::size_t CoefficientGridPage::printedBlocksPerSheet(const PageForm& page) const {
-    return pieces().blocksIn(Pieces::printedHeight(page.definition(), 0), kERU);
+std::vector<std::string> CoefficientGridPage::skippedNotes(const PageForm& page, double width) const {
+    static const char* const kSymbols[3] = {"{g,1}a", "{g,1}b", "{g,1}d"};
+    const std::string symbol = m_input.VAR >= 0 && m_input.VAR <= 2 ? kSymbols[m_input.VAR] : "";
+    return skippedPointLines(m_grid, m_input, symbol, page.SPRACHE(), m_decimalSign,
+                             static_cast<std::size_t>(std::max(1.0, width / kNoteCharacterWidth)));
 }
 
-std::size_t CoefficientGridPage::printedColumnsPerSheet(const PageForm& page) const {
+double CoefficientGridPage::printedWidth(const PageForm& page) const {
     const auto& d = page.definition();
     const double sheetWidth = d.orientation == 1 ? 210 : 297;
     const double left = d.pictures.front().left + (d.printed.empty() ? 0.0 : d.printed.front().XDL);
-    return pieces().columnsIn(sheetWidth - kPaperRight - left);
+    return sheetWidth - kPaperRight - left;
+}
+
+std::size_t CoefficientGridPage::printedBlocksPerSheet(const PageForm& page) const {
+    // Every sheet lists the skipped grid points below its piece.
+    const double notes = static_cast<double>(skippedNotes(page, printedWidth(page)).size()) * kNoteLineHeight;
+    return pieces().blocksIn(Pieces::printedHeight(page.definition(), 0), kERU + notes);
+}
+
+std::size_t CoefficientGridPage::printedColumnsPerSheet(const PageForm& page) const {
+    return pieces().columnsIn(printedWidth(page));
 }
 
 std::size_t CoefficientGridPage::printedSheetCount(const PageForm& page) const {
@@ -149,6 +165,9 @@ void CoefficientGridPage::draw(PageForm& page, std::size_t index, PictureObject&
             ERU += Pieces::kAcrossBarRoom;
         }
     }
+    // The skipped grid points are listed below the grid, in the room the rows leave free.
+    const std::vector<std::string> notes = skippedNotes(page, printer ? printedWidth(page) : object.width);
+    ERU += static_cast<double>(notes.size()) * kNoteLineHeight;
     ColumnLists lists;
     lists.add(kPhiWidth, 1, 0, 1, "#0.0");
     lists.add(kLabelWidth, 2, 0, 1, "");
@@ -158,6 +177,16 @@ void CoefficientGridPage::draw(PageForm& page, std::size_t index, PictureObject&
     TableBlock h = header(piece);
     TableBlock b = body(piece);
     drawCoefficientTable(*t, steps, ERU, lists, h, b, gridTitle(page));
+    if (!notes.empty()) {
+        steps([&]() -> vb::Status {
+            std::string text;
+            for (const std::string& line : notes) {
+                text += (text.empty() ? "" : "\n") + line;
+            }
+            t->FUSSNOTE(CellValue(text));
+            return {};
+        });
+    }
 }
 
 std::string CoefficientGridPage::gridTitle(PageForm& page) const {

@@ -5,6 +5,8 @@
 #include "layout/PageContent.h"
 
 #include <cstdint>
+#include <string>
+#include <vector>
 
 namespace layout {
 
@@ -51,6 +53,10 @@ public:
     std::string gridTitle(PageForm& page) const;
 
 private:
+    // The lines listing the skipped grid points (skippedPointLines) for a width in mm, and the printed area's
+    // width.
+    std::vector<std::string> skippedNotes(const PageForm& page, double width) const;
+    double printedWidth(const PageForm& page) const;
     std::size_t blocks() const;
     std::size_t angleColumns() const;
     CoefficientTablePieces pieces() const;

@@ -1,6 +1,7 @@
 #include "layout/CoefficientStudy.h"
 
 #include "data/clsDATEN.h"
+#include "vb/VbFormat.h"
 
 #include <algorithm>
 #include <cmath>
@@ -79,24 +80,82 @@ vb::Status readCoefficientGrid(data::clsDATEN& A10, bool firstAngleOnly, Coeffic
         for (std::int16_t j = 0; j <= grid.I2MAXPH[r]; ++j) {
             const auto c = static_cast<std::size_t>(j);
             const data::Keys keys("I1", index(i), "I2", index(j));
-            bool missing = false;
-            if (auto s = storedNull(A10, "KGA", keys, missing); !s)
-                return s;
-            if (missing) {
-                grid.KGA[r][c] = std::numeric_limits<float>::quiet_NaN();
-            } else if (auto s = readStatus(A10.DTVS("KGA", grid.KGA[r][c], keys)); !s) {
-                return s;
+            for (auto [column, values] :
+                 {std::pair{"KGA", &grid.KGA}, std::pair{"KV", &grid.KV}, std::pair{"KAC", &grid.KAC}}) {
+                bool missing = false;
+                if (auto s = storedNull(A10, column, keys, missing); !s)
+                    return s;
+                if (missing) {
+                    (*values)[r][c] = std::numeric_limits<float>::quiet_NaN();
+                } else if (auto s = readStatus(A10.DTVS(column, (*values)[r][c], keys)); !s) {
+                    return s;
+                }
             }
-            if (auto s = readStatus(A10.DTVS("KV", grid.KV[r][c], keys)); !s)
-                return s;
-            if (auto s = readStatus(A10.DTVS("KAC", grid.KAC[r][c], keys)); !s)
-                return s;
+            // A grid point the study skipped has no coefficient and its reason in GRUND, which a project
+            // database of an earlier version lacks until its first study.
+            if (std::isnan(grid.KAC[r][c]) && std::isnan(grid.KV[r][c])) {
+                if (auto selection = A10.DT("GRUND", keys);
+                    selection && !(*selection).empty() && !(*selection).rows.front().front().isNull()) {
+                    grid.skipped.push_back({i, j, (*selection).rows.front().front().text()});
+                }
+            }
         }
         if (afterRow) {
             afterRow(i);
         }
     }
     return {};
+}
+
+std::vector<std::string> skippedPointLines(const CoefficientGrid& grid, const StudyInput& input,
+                                           const std::string& angleSymbol, int SPRACHE, char decimalSign,
+                                           std::size_t characters) {
+    if (grid.skipped.empty()) {
+        return {};
+    }
+    // The reasons in the order of their first point, each with its points.
+    std::vector<std::pair<std::string, std::vector<std::string>>> groups;
+    for (const SkippedGridPoint& point : grid.skipped) {
+        const std::string reason =
+            point.reason.empty() ? (SPRACHE == 1 ? "not computed" : "nicht berechnet") : point.reason;
+        auto group =
+            std::find_if(groups.begin(), groups.end(), [&](const auto& g) { return g.first == reason; });
+        if (group == groups.end()) {
+            groups.push_back({reason, {}});
+            group = groups.end() - 1;
+        }
+        group->second.push_back("{g,1}f " + vb::Format(input.phi.value(point.I1), "#0.0", decimalSign) +
+                                " / " + angleSymbol + " " +
+                                vb::Format(input.angle.value(point.I2), "#0.0", decimalSign));
+    }
+    std::vector<std::string> lines{SPRACHE == 1 ? "Grid points not computed (–):"
+                                                : "Nicht berechnete Punkte (–):"};
+    // A markup group counts as the one character it draws.
+    const auto drawn = [](const std::string& text) {
+        std::size_t n = 0;
+        for (std::size_t k = 0; k < text.size(); ++k) {
+            if (text[k] == '{') {
+                k = text.find('}', k);
+                ++n;
+            } else if ((static_cast<unsigned char>(text[k]) & 0xC0) != 0x80) {
+                ++n;
+            }
+        }
+        return n;
+    };
+    for (const auto& [reason, points] : groups) {
+        std::string line = "  " + reason + ":";
+        for (std::size_t k = 0; k < points.size(); ++k) {
+            const std::string piece = " " + points[k] + (k + 1 < points.size() ? ";" : "");
+            if (drawn(line) + drawn(piece) > characters) {
+                lines.push_back(line);
+                line = "    ";
+            }
+            line += piece;
+        }
+        lines.push_back(line);
+    }
+    return lines;
 }
 
 vb::Status storedNull(data::clsDATEN& table, const std::string& column, const data::Keys& keys, bool& null) {

@@ -33,9 +33,17 @@ vb::Status readVariedAngle(data::clsDATEN& E2, std::int16_t VAR, StudyRange& ran
 // The friction angles of a study from E3: PH, DEPH, NPH.
 vb::Status readFrictionAngles(data::clsDATEN& E3, StudyRange& range);
 
+// A grid point the study could not compute: its indices and the reason the study stored with it (GRUND).
+struct SkippedGridPoint {
+    std::int16_t I1 = 0;
+    std::int16_t I2 = 0;
+    std::string reason;
+};
+
 // The coefficients a study stored in A10 for one data set: per friction-angle step I1 (0 … I1MAX) the
-// angle steps I2 (0 … I2MAXPH(I1)) with KGA, KV and KAC. Entries without a row hold 0; a KGA the calculation
-// could not compute (Null: the net did not reach HB) holds NaN.
+// angle steps I2 (0 … I2MAXPH(I1)) with KGA, KV and KAC. Entries without a row hold 0; a coefficient the
+// calculation could not compute (Null: a KGA where the net did not reach HB, a KV where the load was carried
+// by the cohesion alone, all three at a grid point the study skipped) holds NaN.
 struct CoefficientGrid {
     std::int16_t I1MAX = 0;
     std::int16_t I2MAX = 0;
@@ -45,6 +53,7 @@ struct CoefficientGrid {
     std::vector<std::vector<float>> KGA;
     std::vector<std::vector<float>> KV;
     std::vector<std::vector<float>> KAC;
+    std::vector<SkippedGridPoint> skipped;
 };
 
 // Reads the grid of the data set A10 is bound to. With `firstAngleOnly` only I2 = 0 is read for every I1
@@ -61,6 +70,14 @@ struct StudyInput {
     StudyRange phi;
 };
 vb::Status readStudyInput(data::clsDATEN& E2, data::clsDATEN& E3, StudyInput& input);
+
+// The lines that list a study's skipped grid points below its grid, in the run's language (SPRACHE 1
+// English): a heading, then per reason the reason and its points as "friction angle / varied angle" pairs
+// ("{g,1}f" and `angleSymbol` in brace markup, values as "#0.0"), each line at most `characters` long.
+// Nothing without a skipped point.
+std::vector<std::string> skippedPointLines(const CoefficientGrid& grid, const StudyInput& input,
+                                           const std::string& angleSymbol, int SPRACHE, char decimalSign,
+                                           std::size_t characters);
 
 // Whether the first row of the selection holds Null in `column` (false without a row): a result the
 // calculation could not compute.

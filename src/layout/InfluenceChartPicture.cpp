@@ -171,7 +171,7 @@ void InfluenceChartPicture::prepareObject() {
     g.SCHRIFTEINSTELLUNGEN("", 0, false, false, false, 0);
 }
 
-std::optional<std::vector<float>> InfluenceChartPicture::ratios(const PhiPair& pair) const {
+std::optional<InfluenceChartPicture::Curve> InfluenceChartPicture::ratios(const PhiPair& pair) const {
     if (!inRange(m_BOA12)) {
         return std::nullopt;
     }
@@ -182,15 +182,32 @@ std::optional<std::vector<float>> InfluenceChartPicture::ratios(const PhiPair& p
     const auto f = static_cast<std::size_t>(m_BOA12);
     const auto i = static_cast<std::size_t>(pair.own);
     const float reference = (*refs[f])[static_cast<std::size_t>(pair.reference)][0];
-    std::vector<float> out;
+    const auto skipped = [&](std::size_t j) {
+        return std::any_of(own.skipped.begin(), own.skipped.end(), [&](const SkippedGridPoint& p) {
+            return static_cast<std::size_t>(p.I1) == i && static_cast<std::size_t>(p.I2) == j;
+        });
+    };
+    // The curve runs over the angles the study computed: grid points it skipped before them move its start,
+    // the first one after them ends it. Any other missing value leaves the curve out.
+    Curve curve;
     for (std::size_t j = 0; j <= static_cast<std::size_t>(own.I2MAXPH[i]); ++j) {
+        if (skipped(j)) {
+            if (!curve.values.empty()) {
+                break;
+            }
+            curve.first = static_cast<int>(j) + 1;
+            continue;
+        }
         const auto r = influenceCoefficient((*owns[f])[i][j], reference);
         if (!r) {
             return std::nullopt;
         }
-        out.push_back(*r);
+        curve.values.push_back(*r);
     }
-    return out;
+    if (curve.values.empty()) {
+        return std::nullopt;
+    }
+    return curve;
 }
 
 void InfluenceChartPicture::frame() {
@@ -205,7 +222,7 @@ void InfluenceChartPicture::frame() {
     for (const PhiPair& pair : m_content.pairs()) {
         x = {angle.value(0), angle.value(angle.count)};
         if (const auto r = ratios(pair)) {
-            for (const float v : *r) {
+            for (const float v : r->values) {
                 y = {std::min(y[0], v), std::max(y[1], v)};
             }
         }
@@ -240,9 +257,9 @@ void InfluenceChartPicture::curves() {
         }
         std::vector<double> x;
         std::vector<double> y;
-        for (std::size_t j = 0; j < r->size(); ++j) {
-            x.push_back(angle.value(static_cast<int>(j)));
-            y.push_back((*r)[j]);
+        for (std::size_t j = 0; j < r->values.size(); ++j) {
+            x.push_back(angle.value(r->first + static_cast<int>(j)));
+            y.push_back(r->values[j]);
         }
         g.POLYGON(x, y, 0, 0, 0, "", 0, 0, false);
         // A single value (no curve) or a curve whose ends the plot area cuts off gets no label.

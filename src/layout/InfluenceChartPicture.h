@@ -66,9 +66,14 @@ private:
         double lower = 0; // the largest device y
     };
     static CurveBand curveBand(const std::vector<std::vector<double>>& paths, double from, double to);
-    // The influence coefficients of pair `pair` for the factor: none when the reference coefficient is not
-    // above 0 or the factor is outside 0 to 2.
-    std::optional<std::vector<float>> ratios(const PhiPair& pair) const;
+    // The influence coefficients of pair `pair` for the factor over the angles the study computed, from the
+    // angle step `first` on: none when the reference coefficient is not above 0, a coefficient other than a
+    // skipped grid point's is missing, or the factor is outside 0 to 2.
+    struct Curve {
+        int first = 0;
+        std::vector<float> values;
+    };
+    std::optional<Curve> ratios(const PhiPair& pair) const;
 
     PageForm& m_page;
     const InfluenceCoefficientPage& m_content;

@@ -125,7 +125,32 @@ void SubstructureSummaryContent::draw(PageForm& page, std::size_t index, Picture
     steps([&] { return table.TABELLE(body, 1); });
     if (index == 2) {
         steps(title);
+        steps([&] { return surchargeNote(page, table); });
     }
+}
+
+// Below the resultant box, why the surcharge coefficient shows "–": a load on boundary 1 inclined at phi or
+// more is carried by the cohesion alone, and a discontinuity's corner stress gives it only from a surcharge
+// without cohesion.
+vb::Status SubstructureSummaryContent::surchargeNote(PageForm& page, clsTABELLE& table) const {
+    bool missing = false;
+    if (auto s = storedNull(*page.table("A5"), "KV", {}, missing); !s || !missing) {
+        return s;
+    }
+    std::int16_t PTYP = 0;
+    if (auto s = statusOf(page.table("E2")->DTVI("PTYP", PTYP)); !s) {
+        return s;
+    }
+    const std::string label =
+        PTYP >= 1 && PTYP <= 3 ? kResultantLabels[static_cast<std::size_t>(PTYP - 1)][2] : "";
+    const bool english = page.SPRACHE() == 1;
+    const std::string reason =
+        page.DK() ? (english ? "not given by the discontinuity with cohesion or without surcharge"
+                             : "aus der Diskontinuität nur mit Auflast und ohne Kohäsion")
+                  : (english ? "load on boundary 1 inclined at {g,1}f or more, carried by c"
+                             : "Last am 1. Rand nicht flacher als {g,1}f geneigt, von c getragen");
+    table.FUSSNOTE(CellValue(std::string(kNotComputed) + " " + label + ": " + reason));
+    return {};
 }
 
 std::size_t SubstructureSummaryContent::couplingPoints(PageForm& page) {

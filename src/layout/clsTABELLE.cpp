@@ -508,7 +508,21 @@ void clsTABELLE::FUSSNOTE(const CellValue& TXT) {
     if (m_surface == nullptr) {
         return;
     }
-    TEXT(left() + 1.5, top() + m_HH + m_HB + m_HS + m_ERZ + 1.5, TXT.text(m_decimalSign), 0, 0);
+    // A line feed starts the next line one text height lower.
+    const std::string text = TXT.text(m_decimalSign);
+    double y = top() + m_HH + m_HB + m_HS + m_ERZ + 1.5;
+    std::size_t start = 0;
+    for (;;) {
+        const auto feed = text.find('\n', start);
+        const std::string line =
+            text.substr(start, feed == std::string::npos ? std::string::npos : feed - start);
+        TEXT(left() + 1.5, y, line, 0, 0);
+        if (feed == std::string::npos) {
+            return;
+        }
+        y += m_surface->textHeight(line);
+        start = feed + 1;
+    }
 }
 
 } // namespace layout

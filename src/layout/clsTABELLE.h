@@ -113,6 +113,7 @@ public:
     // The caption, its bottom ERZ + 1.5 mm above the header; a line feed in it starts a second line, one
     // text height lower. The footnote, ERZ + 1.5 mm below the blocks.
     void TITEL(const CellValue& TXT);
+    // The footnote below the table; a line feed starts a further line one text height lower.
     void FUSSNOTE(const CellValue& TXT);
 
 private:

@@ -67,7 +67,8 @@ INSTANTIATE_TEST_SUITE_P(
         ClosedForm{"wall friction active -20", 1, 0, 90, -20, 30, 0, 0.303529, -1.317483},
         ClosedForm{"wall friction active +20", 1, 0, 90, 20, 30, 0, 0.484071, -1.004775},
         ClosedForm{"wall friction passive +20", 2, 0, 90, 20, 30, 0, 4.930032, 6.695856},
-        ClosedForm{"wall friction passive -20", 2, 0, 90, -20, 30, 0, 1.380517, 0.547915},
+        // Against the usual sense within the overlap the fan may have (a fan turned back further is refused).
+        ClosedForm{"wall friction passive -5", 2, 0, 90, -5, 30, 0, 2.558457, 2.692710},
         // Undrained earth pressure on a smooth vertical wall (Rankine with phi = 0): sigma = q -/+ 2c.
         ClosedForm{"phi 0 active", 1, 0, 90, 0, 0, 10, 1.0, -2.0},
         ClosedForm{"phi 0 passive", 2, 0, 90, 0, 0, 10, 1.0, 2.0}));
@@ -414,7 +415,8 @@ TEST_F(CalcCoefficients, NetSolverRunsOnPlainInputs) {
         ASSERT_TRUE(solver.NETZBERECHNUNG()) << pass;
         results.push_back(solver.results());
     }
-    EXPECT_NEAR(results[0].KV, 1.0 / 3, 5e-7);
+    ASSERT_TRUE(results[0].KV.has_value());
+    EXPECT_NEAR(*results[0].KV, 1.0 / 3, 5e-7);
     ASSERT_TRUE(results[0].KGA.has_value());
     EXPECT_NEAR(*results[0].KGA, 1.0 / 3, 1e-4);
     EXPECT_FALSE(results[0].DK);
@@ -537,7 +539,7 @@ INSTANTIATE_TEST_SUITE_P(
     Table, WeightDominated,
     ::testing::Values(WeightCase{"ActiveMinus20", 1, 0, -20, 90, 0.005, 0.005, 0.005},
                       WeightCase{"ActivePlus20", 1, 0, 20, 90, 0.005, 0.005, 0.005},
-                      WeightCase{"PassiveMinus20", 2, 0, -20, 90, 0.005, 0.005, 0.005},
+                      WeightCase{"PassiveMinus5", 2, 0, -5, 90, 0.005, 0.005, 0.005},
                       WeightCase{"PassivePlus20", 2, 0, 20, 90, 0.005, 0.005, 0.005},
                       WeightCase{"SmoothWall", 1, 0, 0, 90, 0.005, 0.005, 0.005},
                       WeightCase{"SmoothFooting", 3, -90, 0, 90, 0.03, 0.02, 0.005},

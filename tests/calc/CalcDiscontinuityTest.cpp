@@ -7,7 +7,7 @@
 
 namespace {
 
-// Active earth pressure on a smooth wall under ground rising at 20 degrees, with the overlap test switched
+// Active earth pressure on a smooth wall under ground falling at 20 degrees, with the overlap test switched
 // on (DP 0, WUE 0): the fan would overlap region 1, so a stress discontinuity takes its place.
 class CalcDiscontinuity : public CalcFixture {
 protected:
@@ -148,16 +148,20 @@ TEST_F(CalcDiscontinuity, ResultantOfAChainFollowsTheWall) {
 namespace {
 
 // Under heavy weight and a light surcharge region 1's bounding slip line bends above every direction the
-// jump allows: the construction gives up with its message and the calculation fails without a further box.
+// jump allows: the calculation is refused with the overlap and what to change, and nothing is written.
 TEST_F(CalcDiscontinuity, NoAdmissibleDirectionEndsTheCalculation) {
     set("E2", "A1R", 5);
     set("E3", "GAZ", 20);
     set("E2", "HB", 3);
     substructures({{9, 0.5, 2, 1}, {9, 1.0, 2, 1}});
-    dialogs.expectMessage(" ABBRUCH:  ALPH1 = ", platform::MsgResult::Ok);
+    dialogs.expectMessage("Berechnung nicht möglich: der Fächer überlappt den 1. Bereich um ",
+                          platform::MsgResult::Ok);
     EXPECT_FALSE(calculate());
     ASSERT_EQ(dialogs.shown().size(), 1u);
     EXPECT_EQ(dialogs.shown()[0].icon, platform::MsgIcon::Exclamation);
+    EXPECT_NE(
+        dialogs.shown()[0].text.find("„Überlappung zugelassen ?“ (Auswertevorgaben › Überlappung) anhaken"),
+        std::string::npos);
     EXPECT_EQ(count("A2 WHERE ID=1 AND BEREICH IN (10, 30)"), 0);
     EXPECT_EQ(count("A3 WHERE ID=1 AND I=0"), 0);
 }

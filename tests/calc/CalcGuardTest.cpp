@@ -123,9 +123,58 @@ INSTANTIATE_TEST_SUITE_P(
                 kCohesion + " sie aufnimmt."},
         RefusedCase{"a load the net would overflow on", "UPDATE E2 SET A1R=1e300",
                     "„a“ (Ränder › 1. Rand) ist 1E+300, dem Betrag nach höchstens 1000000000 ist möglich."},
-        RefusedCase{"PH 90", "UPDATE E3 SET PH=90", kPhi + " ist 90, muss kleiner als 90 sein."},
-        RefusedCase{"a study up to PH 90", "UPDATE E2 SET BVERF=1; UPDATE E3 SET DEPH=30, NPH=3",
-                    kPhi + " erreicht in der Parameterstudie 90, muss kleiner als 90 bleiben."},
+        RefusedCase{"PH 89", "UPDATE E3 SET PH=89",
+                    kPhi + " ist 89, höchstens 50 ist möglich: bei größeren Reibungswinkeln wachsen die "
+                           "Spannungen im Fächer über das, was die Rechnung darstellen kann."},
+        RefusedCase{"PH all but 0", "UPDATE E3 SET PH=1e-300, C=20",
+                    kPhi + " ist 1E-300: für einen Boden ohne Reibung 0 eingeben, sonst mindestens 0,01."},
+        RefusedCase{"a study up to PH 60", "UPDATE E2 SET BVERF=1; UPDATE E3 SET DEPH=10, NPH=3",
+                    kPhi + " erreicht in der Parameterstudie 60, höchstens 50 ist möglich: bei größeren "
+                           "Reibungswinkeln wachsen die Spannungen im Fächer über das, was die Rechnung "
+                           "darstellen kann."},
+        RefusedCase{"a negative unit weight", "UPDATE E3 SET GAZ=-18",
+                    "„γz“ (Allgemeine Daten › Bodenkennwerte) ist -18, darf nicht negativ sein."},
+        RefusedCase{"a footing's load leaning away from the net", "UPDATE E2 SET PTYP=3, AL=-90, DE2R=10",
+                    kDelta2 +
+                        " ist 10: die Last neigt sich von der Seite des Netzes weg, so versagt der Boden "
+                        "zuerst auf der anderen Seite des Fundaments, mit kleineren Beiwerten. Für diese "
+                        "Seite δ2 = -10 eingeben (die Last zum Netz hin geneigt)."},
+        RefusedCase{"a footing's load inclined at phi", "UPDATE E2 SET PTYP=3, AL=-90, DE2R=-30",
+                    kDelta2 +
+                        " ist -30: eine um φ = 30 geneigte Last schiebt das Fundament auf dem Boden fort; "
+                        "das Verfahren berechnet nur flacher geneigte Lasten."},
+        // Rankine's active state under cohesion alone pulls on the wall with 2 c sqrt(Ka) = 11.55.
+        RefusedCase{"tension at the top of a rough wall", "UPDATE E2 SET A1R=0, DE2R=20; UPDATE E3 SET C=10",
+                    kDelta2 +
+                        " ist 20: am Kopf der Wand zieht der Boden mit 11,55 kN/m² an ihr, und auf Zug "
+                        "kann keine Wandreibung wirken. Eine Auflast „a“ (Ränder › 1. Rand) eingeben, die "
+                        "den Zug überdrückt, oder δ2 = 0 (glatte Wand)."},
+        RefusedCase{"adhesion beyond what the soil transfers", "UPDATE E2 SET DE2R=-20, AD=100",
+                    "„a“ (Ränder › 2. Rand) ist 100: so viel Adhäsion kann der Boden an der Wand nicht "
+                    "übertragen; eine kleinere Adhäsion eingeben."},
+        // A weight-only footing whose load leans at nine tenths of phi: the fan cannot turn round the
+        // stress-free corner.
+        RefusedCase{"a net that cannot be built around the corner",
+                    "UPDATE E2 SET PTYP=3, AL=-90, A1R=0, DE2R=-18; UPDATE E3 SET PH=20, GAZ=20; "
+                    "UPDATE E4 SET DP=0, ZUCH=90; UPDATE E5 SET ANI=9, DEL=0.25",
+                    "das Netz lässt sich um den singulären Punkt nicht aufbauen: beim Punkt 473 springt die "
+                    "Hauptspannungsrichtung zwischen benachbarten Punkten um mehr als 90°. Bitte eine kleine "
+                    "Auflast „a“ (Ränder › 1. Rand) von etwa 1 kN/m² eingeben, die den Eckpunkt belastet."},
+        // The same net, finer: it broke down in an overflow before, and the error box ended it.
+        RefusedCase{"a finer net that cannot be built around the corner",
+                    "UPDATE E2 SET PTYP=3, AL=-90, A1R=0, DE2R=-18; UPDATE E3 SET PH=20, GAZ=20; "
+                    "UPDATE E4 SET DP=0, ZUCH=90; UPDATE E5 SET ANI=31, DEL=0.1",
+                    "das Netz lässt sich um den singulären Punkt nicht aufbauen: beim Punkt 2209 springt die "
+                    "Hauptspannungsrichtung zwischen benachbarten Punkten um mehr als 90°. Bitte eine kleine "
+                    "Auflast „a“ (Ränder › 1. Rand) von etwa 1 kN/m² eingeben, die den Eckpunkt belastet."},
+        // With the overlap allowed the fan does not overlap here: untying it would not help, and the
+        // message does not ask for it.
+        RefusedCase{"a net that cannot be built, the overlap allowed",
+                    "UPDATE E2 SET PTYP=3, AL=-90, A1R=0, DE2R=-18; UPDATE E3 SET PH=20, GAZ=20; "
+                    "UPDATE E4 SET DP=1, ZUCH=90; UPDATE E5 SET ANI=9, DEL=0.25",
+                    "das Netz lässt sich um den singulären Punkt nicht aufbauen: beim Punkt 473 springt die "
+                    "Hauptspannungsrichtung zwischen benachbarten Punkten um mehr als 90°. Bitte eine kleine "
+                    "Auflast „a“ (Ränder › 1. Rand) von etwa 1 kN/m² eingeben, die den Eckpunkt belastet."},
         RefusedCase{"no friction and no cohesion", "UPDATE E3 SET PH=0, C=0; UPDATE E2 SET DE2R=0",
                     kPhi + " und " + kCohesion +
                         " sind 0: ein Boden ohne Reibung und ohne Kohäsion hat keine Festigkeit."},
@@ -160,29 +209,45 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& param) { return testName(param.param.what); });
 
 // A passive wall with weight and wall friction against the usual sense near phi, overlap allowed: the fan
-// turns back over region 1 and the net folds over itself. It is refused, whatever the question about the
-// change of direction was answered, and the earlier results stay.
-TEST_F(CalcGuard, AFoldedNetIsRefusedAndLeavesEveryResultRowAsItWas) {
+// turns back over region 1 by 52 degrees, far beyond the overlap whose net still gives coefficients. It is
+// refused with the overlap and the advice to untick the box, whatever the question about the change of
+// direction would be answered, and the earlier results stay. Unticked, the discontinuity net computes.
+TEST_F(CalcGuard, AnOverlapBeyondItsBoundIsRefusedAndLeavesEveryResultRowAsItWas) {
     ASSERT_TRUE(calculate());
     const auto before = results();
     change("UPDATE E2 SET DE2R=-29, PTYP=2, A1R=0; UPDATE E3 SET GAZ=20");
-    dialogs.expectMessage("zuch = 90 ch3-ch1 = ", Ok::Ok);
     dialogs.expectMessage(
-        "Berechnung nicht möglich: das Netz faltet sich: die Hauptspannungsrichtung ändert sich "
-        "zwischen benachbarten Punkten um ",
-        Ok::Ok);
+        "Berechnung nicht möglich: der Fächer überlappt den 1. Bereich um 52,42°; bei mehr als 20° "
+        "Überlappung "
+        "ergibt das Netz kein Spannungsfeld, aus dem sich Beiwerte bestimmen lassen. „Überlappung zugelassen "
+        "?“ (Auswertevorgaben › Überlappung) nicht anhaken: dann ersetzt eine Diskontinuitätsfläche den "
+        "Fächer.",
+        Ok::Ok, true);
     EXPECT_FALSE(calculate());
     EXPECT_EQ(dialogs.pending(), 0U);
-    EXPECT_NE(
-        dialogs.shown().back().text.find("°. „Überlappung zugelassen ?“ (Auswertevorgaben › Überlappung) "
-                                         "nicht anhaken"),
-        std::string::npos);
     EXPECT_EQ(results(), before);
-    // Where the overlap is not allowed a discontinuity takes the fan's place, and the wall computes.
     set("E4", "DP", 0);
     EXPECT_TRUE(calculate());
     EXPECT_GT(a5("KGA"), 0.0);
+    EXPECT_EQ(a5("DK"), -1);
     expectIntact();
+}
+
+// Overlaps up to the bound keep their net and its values (an active wall with wall friction against the
+// usual sense, the fan turned back by about 11.6 degrees), within a few per cent of the discontinuity net
+// that would replace the fan.
+TEST_F(CalcGuard, ASmallOverlapKeepsItsNet) {
+    change("UPDATE E2 SET DE2R=20; UPDATE E3 SET GAZ=20");
+    ASSERT_TRUE(calculate());
+    const double overlap = a5("DCH");
+    EXPECT_GT(overlap, 10.0);
+    EXPECT_LT(overlap, 20.0);
+    const double kga = a5("KGA");
+    set("E4", "DP", 0);
+    ASSERT_TRUE(calculate());
+    EXPECT_EQ(a5("DK"), -1);
+    EXPECT_NEAR(kga, a5("KGA"), 0.03 * a5("KGA"));
+    EXPECT_TRUE(dialogs.shown().empty());
 }
 
 // The English run names the same fields by the window's English tab captions; captions and frames are German
@@ -241,7 +306,6 @@ INSTANTIATE_TEST_SUITE_P(
         AllowedCase{"HB 0 without weight", "UPDATE E2 SET HB=0"},
         AllowedCase{"no overlap allowed where the fan has none, weight only",
                     "UPDATE E4 SET DP=0, WUE=0; UPDATE E2 SET A1R=0; UPDATE E3 SET GAZ=20"},
-        AllowedCase{"weight upwards", "UPDATE E3 SET GAZ=-20"},
         AllowedCase{"a chain that continues",
                     "UPDATE E3 SET GAZ=20; DELETE FROM E5; INSERT INTO E5 (ID, KZ, ANI, DEL, I9, I7) VALUES "
                     "(1, 0, 9, 0.5, 2, 1), (1, 1, 9, 1.0, 2, 1), (1, 2, 9, 2.0, 2, 1)"},
@@ -339,10 +403,11 @@ TEST_F(CalcGuard, AFullyRoughWallContinuesTheRougherWalls) {
     }
 }
 
-// Ground steeper than phi held by cohesion (beta 50, c 10): the stresses on the wall of the window's default
-// net lie within 2 % of those of the net with 200 fan subdivisions.
+// Ground steeper than phi held by cohesion (beta 50, c 10), the fan's overlap replaced by a discontinuity:
+// the stresses on the wall of the window's default net lie within 2 % of those of the net with 200 fan
+// subdivisions.
 TEST_F(CalcGuard, GroundSteeperThanPhiHeldByCohesionComputes) {
-    change("UPDATE E2 SET BE=50; UPDATE E3 SET C=10");
+    change("UPDATE E2 SET BE=50; UPDATE E3 SET C=10; UPDATE E4 SET DP=0, WUE=0.5");
     set("E4", "NFZ", 200);
     ASSERT_TRUE(calculate());
     const auto fine = rows("SELECT P2R FROM A3 WHERE ID=1 ORDER BY I");
@@ -514,6 +579,32 @@ TEST_F(CalcGuard, DriverExitsWithZeroOnlyForASoundResult) {
     EXPECT_EQ(runTool(text), 1);
     EXPECT_NE(text.find("not finite"), std::string::npos) << text;
     expectIntact();
+}
+
+} // namespace
+
+namespace {
+
+// The advice of a net that cannot be built is taken: a small surcharge on the corner, and it computes.
+TEST_F(CalcGuard, TheAdviceForANetThatCannotBeBuiltComputes) {
+    change("UPDATE E2 SET PTYP=3, AL=-90, A1R=1, DE2R=-18; UPDATE E3 SET PH=20, GAZ=20; UPDATE E4 SET DP=0, "
+           "ZUCH=90; UPDATE E5 SET ANI=9, DEL=0.25");
+    ASSERT_TRUE(calculate());
+    EXPECT_GT(a5("KGA"), 0.0);
+    EXPECT_TRUE(dialogs.shown().empty());
+}
+
+// A load on boundary 1 inclined at phi or more, carried by the cohesion, has no surcharge coefficient of its
+// own: KV is stored as Null, and so are the cohesion coefficients that would take its share off the corner
+// stress; the closed-form KCAC stays.
+TEST_F(CalcGuard, ASurchargeCoefficientThatCannotBeGivenIsNull) {
+    change("UPDATE E2 SET DE1R=35; UPDATE E3 SET C=20");
+    ASSERT_TRUE(calculate());
+    EXPECT_TRUE(dialogs.shown().empty());
+    for (const char* column : {"KV", "KCAF", "KC2P"}) {
+        EXPECT_EQ(count(std::string("A5 WHERE ID=1 AND ") + column + " IS NULL"), 1) << column;
+    }
+    EXPECT_NEAR(a5("KCAC"), -2 / std::sqrt(3.0), 1e-5);
 }
 
 } // namespace

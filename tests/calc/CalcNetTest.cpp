@@ -156,7 +156,7 @@ TEST_F(CalcNet, TheFanCarriesTheShiftedStressExactly) {
 TEST_F(CalcNet, FanSetUpWithoutAdhesionAtAStressFreeCorner) {
     set("E2", "A1R", 0);
     set("E2", "B1R", 2);
-    set("E2", "DE2R", -20);
+    set("E2", "DE2R", 20);
     set("E2", "PTYP", 2);
     dialogs.answerEverything(Ok::Ok);
     calculate();
@@ -180,8 +180,8 @@ TEST_F(CalcNet, GuardedRatiosKeepTheirSign) {
         // Weightless wedge, Delta2 -> -90 degrees: KV = (cos d2 - sin phi cos Delta2) / (1 + sin phi) *
         // exp((Delta2 - d2) tan phi) = 0.3154; an unsigned guard gives 1.93235.
         {"wall friction near -phi, active", "DE2R", 1, -29.99999, -29.99, 0.3154},
-        {"wall friction near -phi, passive", "DE2R", 2, -29.99999, -29.99, 0},
-        {"boundary-1 inclination near -phi, passive", "DE1R", 2, -29.99999, -29.99, 0},
+        {"wall friction near +phi, passive", "DE2R", 2, 29.99999, 29.99, 0},
+        {"boundary-1 inclination near +phi, passive", "DE1R", 2, 29.99999, 29.99, 0},
         {"boundary-1 inclination near -phi, active", "DE1R", 1, -29.99999, -29.99, 0},
     };
     for (const auto& c : cases) {

@@ -82,10 +82,10 @@ TEST_F(CalcRun, StressFreeSingularPointOnBoundary1IsNoFailure) {
     EXPECT_NEAR(value("SELECT SIM FROM A2 WHERE J=2"), 1 / (1 - std::sin(30 * kDeg)), 1e-9);
 }
 
-// Ground without load under its own weight, level or inclined (DE1R = 90 - BE, as the input window proposes
-// it): every boundary-1 point is stress-free, R = 0. Its stress takes the inclination of the load, so the
-// boundary points share one direction, and the calculation runs without a box. (Taking P / R as 0 instead
-// divides 0 by 0 in s as soon as DE1R is not 0.)
+// Ground without load under its own weight, level or inclined (DE1R = BE - 90, a vertical surcharge as the
+// input window proposes it): every boundary-1 point is stress-free, R = 0. Its stress takes the inclination
+// of the load, so the boundary points share one direction, and the calculation runs without a box. (Taking P
+// / R as 0 instead divides 0 by 0 in s as soon as DE1R is not 0.)
 TEST_F(CalcRun, WeightOnlyGroundCalculatesWithoutABox) {
     const struct {
         int PTYP;
@@ -95,7 +95,7 @@ TEST_F(CalcRun, WeightOnlyGroundCalculatesWithoutABox) {
         SCOPED_TRACE(testing::Message() << "PTYP " << c.PTYP << ", BE " << c.BE);
         set("E2", "PTYP", c.PTYP);
         set("E2", "BE", c.BE);
-        set("E2", "DE1R", 90 - c.BE);
+        set("E2", "DE1R", c.BE - 90);
         set("E2", "A1R", 0);
         set("E3", "GAZ", 20);
         set("E2", "HB", 2);
@@ -275,9 +275,12 @@ public:
     bool writeResultInteger(std::string_view c, int v) override { return m_inner.writeResultInteger(c, v); }
     bool writeResultBoolean(std::string_view c, bool v) override { return m_inner.writeResultBoolean(c, v); }
     bool writeResultNull(std::string_view c) override { return m_inner.writeResultNull(c); }
-    bool writeGridPoint(int I1, int I2, double PH, float V, std::optional<float> KGA, float KV,
-                        float KAC) override {
+    bool writeGridPoint(int I1, int I2, double PH, float V, std::optional<float> KGA, std::optional<float> KV,
+                        std::optional<float> KAC) override {
         return m_inner.writeGridPoint(I1, I2, PH, V, KGA, KV, KAC);
+    }
+    bool writeSkippedGridPoint(int I1, int I2, double PH, float V, const std::string& reason) override {
+        return m_inner.writeSkippedGridPoint(I1, I2, PH, V, reason);
     }
     data::Database& database() override { return m_inner.database(); }
     std::int32_t dataSet() const override { return m_inner.dataSet(); }

@@ -24,7 +24,7 @@ TEST_F(CalcStudy, StepZeroMakesOnePassWhateverTheCount) {
 TEST_F(CalcStudy, NoComputedGridPointIsRefusedWithAMessageAndKeepsTheRows) {
     ASSERT_TRUE(calculate());
     const int earlier = count("A10");
-    // Friction angle 0 is never computed (|0| > |DE2R| never holds), nor is a grid that counts no step.
+    // A friction angle of 0 without cohesion is no soil, and a grid that counts no step has no point.
     for (const auto& [ph, nph] : {std::pair{0.0, 0}, std::pair{30.0, -5}}) {
         set("E3", "PH", ph);
         set("E3", "DEPH", 5);
@@ -36,8 +36,11 @@ TEST_F(CalcStudy, NoComputedGridPointIsRefusedWithAMessageAndKeepsTheRows) {
 }
 
 // A fully rough wall is a grid point of its own: active with DE2R = -PH (passive +PH); the same angle against
-// the usual sense is skipped, as is every |DE2R| above PH.
+// the usual sense is skipped, as is every |DE2R| above PH. A skipped point keeps its place in the grid, with
+// no coefficient and its reason.
 TEST_F(CalcStudy, FullyRoughWallsAreGridPoints) {
+    // Against the usual sense a discontinuity replaces the fan.
+    set("E4", "DP", 0);
     set("E2", "VAR", 2);
     set("E2", "DE2R", -35);
     set("E2", "DEDE", 5);
@@ -50,30 +53,88 @@ TEST_F(CalcStudy, FullyRoughWallsAreGridPoints) {
         SCOPED_TRACE(c.PTYP);
         set("E2", "PTYP", c.PTYP);
         ASSERT_TRUE(calculate());
-        const auto grid = rows("SELECT V FROM A10 ORDER BY I2");
+        const auto all = rows("SELECT I2, V FROM A10 ORDER BY I2");
+        ASSERT_EQ(all.size(), 15U);
+        for (std::size_t j = 0; j < all.size(); ++j) {
+            EXPECT_EQ(all[j][0].asInteger(), static_cast<std::int64_t>(j));
+            EXPECT_EQ(all[j][1].asReal(), -35.0 + 5.0 * static_cast<double>(j));
+        }
+        const auto grid = rows("SELECT V FROM A10 WHERE KV IS NOT NULL ORDER BY I2");
         ASSERT_EQ(grid.size(), 12U);
         EXPECT_EQ(grid.front()[0].asReal(), c.first);
         EXPECT_EQ(grid.back()[0].asReal(), c.last);
+        EXPECT_EQ(count("A10 WHERE KV IS NULL AND KGA IS NULL AND KAC IS NULL AND GRUND <> ''"), 3);
+        EXPECT_EQ(count("A10 WHERE GRUND IS NOT NULL AND KV IS NOT NULL"), 0);
     }
     EXPECT_TRUE(dialogs.shown().empty());
 }
 
-// A grid point whose net folds over itself (passive wall, weight, friction against the usual sense near phi,
-// overlap allowed) does not undo the study: the single problem alone refuses such a net.
-TEST_F(CalcStudy, AFoldedNetAtOneGridPointKeepsTheStudy) {
-    dialogs.answerEverything(Ok::Ok);
-    set("E2", "PTYP", 2);
-    set("E2", "A1R", 0);
-    set("E3", "GAZ", 20);
+// The reasons of skipped grid points are the single problem's, without its values: |DE2R| beyond PH at both
+// ends; against the usual sense at PH.
+TEST_F(CalcStudy, SkippedGridPointsKeepTheirPlaceWithTheReason) {
     set("E2", "VAR", 2);
-    set("E2", "DE2R", -29);
-    set("E2", "DEDE", 29);
+    set("E2", "DE2R", -40);
+    set("E2", "DEDE", 20);
+    set("E2", "NDE", 4);
+    ASSERT_TRUE(calculate());
+    const auto grid = rows("SELECT I2, V, GRUND FROM A10 ORDER BY I2");
+    ASSERT_EQ(grid.size(), 5U);
+    const std::string beyond = "|δ2| größer als φ";
+    const std::vector<std::string> reasons{beyond, "", "", "", beyond};
+    for (std::size_t j = 0; j < grid.size(); ++j) {
+        EXPECT_EQ(grid[j][0].asInteger(), static_cast<std::int64_t>(j));
+        EXPECT_EQ(grid[j][1].asReal(), -40.0 + 20.0 * static_cast<double>(j));
+        EXPECT_EQ(grid[j][2].isNull() ? "" : grid[j][2].asText(), reasons[j]) << j;
+    }
+}
+
+// One rule for a single problem and a grid point: ground steeper than phi held by cohesion computes in a
+// study as it does alone, and without cohesion it is skipped with the single problem's reason.
+TEST_F(CalcStudy, GroundSteeperThanPhiFollowsTheSingleProblemsRule) {
+    set("E2", "VAR", 1);
+    set("E2", "BE", 50);
+    set("E2", "DEBE", 20);
+    set("E2", "NBE", 2);
+    set("E3", "C", 10);
+    ASSERT_TRUE(calculate());
+    EXPECT_EQ(count("A10 WHERE KAC IS NOT NULL AND GRUND IS NULL"), 3);
+    // The vertical surcharge on the slope steeper than phi is carried by the cohesion alone: no KV there.
+    EXPECT_EQ(count("A10 WHERE KV IS NULL AND V = 50"), 1);
+    set("E3", "C", 0);
+    ASSERT_TRUE(calculate());
+    const auto grid = rows("SELECT V, GRUND FROM A10 WHERE KGA IS NULL ORDER BY I2");
+    ASSERT_EQ(grid.size(), 1U);
+    EXPECT_EQ(grid[0][0].asReal(), 50.0);
+    EXPECT_EQ(grid[0][1].asText(), "Gelände steiler als φ ohne Kohäsion");
+    for (double be : {50.0, 70.0}) {
+        set("E2", "BVERF", 0);
+        set("E2", "BE", be);
+        set("E2", "DE1R", be - 90);
+        if (be == 50.0) {
+            dialogs.expectMessage("Berechnung nicht möglich: „β“", Ok::Ok);
+            EXPECT_FALSE(calculate());
+        } else {
+            EXPECT_TRUE(calculate());
+        }
+    }
+    EXPECT_EQ(dialogs.pending(), 0U);
+}
+
+// A grid point whose net the method cannot carry (tension at the top of a rough wall) is skipped with the
+// reason the net found; the study goes on.
+TEST_F(CalcStudy, ANetRefusedAtOneGridPointKeepsTheStudy) {
+    set("E2", "A1R", 0);
+    set("E3", "C", 10);
+    set("E2", "VAR", 2);
+    set("E2", "DE2R", 0);
+    set("E2", "DEDE", 20);
     set("E2", "NDE", 1);
     ASSERT_TRUE(calculate());
-    EXPECT_EQ(count("A10"), 2);
-    for (const auto& shown : dialogs.shown()) {
-        EXPECT_FALSE(shown.text.starts_with("Berechnung nicht möglich")) << shown.text;
-    }
+    const auto grid = rows("SELECT V, KV IS NULL, GRUND FROM A10 ORDER BY I2");
+    ASSERT_EQ(grid.size(), 2U);
+    EXPECT_EQ(grid[0][1].asInteger(), 0);
+    EXPECT_EQ(grid[1][2].asText(), "Zug am Kopf der Wand: keine Wandreibung möglich");
+    EXPECT_TRUE(dialogs.shown().empty());
 }
 
 TEST_F(CalcStudy, CountedFrictionLoopReachesItsLastValue) {
@@ -84,21 +145,6 @@ TEST_F(CalcStudy, CountedFrictionLoopReachesItsLastValue) {
     EXPECT_EQ(count("A10"), 11);
     EXPECT_EQ(value("SELECT MAX(I1) FROM A10"), 10);
     EXPECT_NEAR(value("SELECT PH FROM A10 WHERE I1=10"), 30 + 10 * static_cast<double>(0.1F), 1e-9);
-}
-
-TEST_F(CalcStudy, SkippedGridPointsTakeNoNumber) {
-    // VAR 2: DE2R from -40 in steps of 20; |DE2R| >= PH skips -40 and 40.
-    set("E2", "VAR", 2);
-    set("E2", "DE2R", -40);
-    set("E2", "DEDE", 20);
-    set("E2", "NDE", 4);
-    ASSERT_TRUE(calculate());
-    const auto grid = rows("SELECT I1, I2, V FROM A10 ORDER BY I2");
-    ASSERT_EQ(grid.size(), 3U);
-    for (std::size_t j = 0; j < grid.size(); ++j) {
-        EXPECT_EQ(grid[j][1].asInteger(), static_cast<std::int64_t>(j));
-        EXPECT_EQ(grid[j][2].asReal(), -20.0 + 20.0 * static_cast<double>(j));
-    }
 }
 
 // Every grid point of a study equals a single problem with the same angles: a grid point must not inherit

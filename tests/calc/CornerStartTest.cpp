@@ -164,10 +164,22 @@ TEST_F(CornerNet, TheFirstRingHasTheDirectionsOfTheSixth) {
 // small admissible change the question comes once, from the net itself.
 TEST_F(CornerNet, AskNothingOfTheirOwn) {
     smoothFooting();
-    set("E4", "ZUCH", 30);
-    dialogs.expectMessage("zuch = 30 ", platform::MsgResult::Ok);
+    set("E4", "ZUCH", 10);
+    dialogs.expectMessage("zuch = 10 ", platform::MsgResult::Ok);
     ASSERT_TRUE(calculate());
     EXPECT_EQ(dialogs.shown().size(), 1U);
+}
+
+// The first ring around the stress-free corner, where the net cannot resolve chi, is left out of the check of
+// the change of direction: the smooth footing asks nothing at ZUCH 20, and its largest change, 17 degrees,
+// lies beyond that ring. (Before, chi turned by more than 30 degrees on the ring, and every net of weight
+// alone asked.)
+TEST_F(CornerNet, LeaveTheFirstRingOutOfTheDirectionCheck) {
+    smoothFooting();
+    set("E4", "ZUCH", 20);
+    ASSERT_TRUE(calculate());
+    EXPECT_TRUE(dialogs.shown().empty());
+    EXPECT_NEAR(a5("MAXDECH"), 16.93, 0.01);
 }
 
 } // namespace

@@ -175,29 +175,15 @@ TEST(Diskontinuitaet, Admissibility) {
     }
 }
 
+// Without an admissible direction the construction gives up silently: the solver refuses the net.
 TEST(Diskontinuitaet, NoAdmissibleDirectionAborts) {
     Net net;
     net.rowPoint2At(1.3);
     net.st.ALP3 = 0.777;
     net.st.J = 17;
-    auto deg = [&](double x) { return net.services.numberText(x / kDegreeFactor); };
-    const std::string text = " ABBRUCH:  ALPH1 = " + deg(1.207491239147736) +
-                             "ALPH2 = " + deg(-0.0074912391477344195) +
-                             "ALPH0 = " + deg(std::atan(std::tan(1.3))) + "BETA =" + deg(net.in.beta) +
-                             "CH1R =" + deg(0.2) + "CH2R =" + deg(1.0);
-    net.dialogs.expectMessage(" ABBRUCH:  ALPH1 = 69,184", MsgResult::Ok);
     ASSERT_TRUE(net.call());
     EXPECT_TRUE(net.st.DABBRUCH);
-    ASSERT_EQ(net.dialogs.shown().size(), 1u);
-    const auto& box = net.dialogs.shown()[0];
-    EXPECT_EQ(box.text.substr(0, 40), text.substr(0, 40));
-    EXPECT_NE(box.text.find("ALPH2 = -0,42921"), std::string::npos) << box.text;
-    EXPECT_NE(box.text.find("BETA =90"), std::string::npos) << box.text;
-    EXPECT_NE(box.text.find("CH1R =11,459"), std::string::npos) << box.text;
-    EXPECT_NE(box.text.find("CH2R =57,295"), std::string::npos) << box.text;
-    EXPECT_EQ(box.title, "Auswertung/Neuberechnung");
-    EXPECT_EQ(box.buttons, platform::MsgButtons::Ok);
-    EXPECT_EQ(box.icon, platform::MsgIcon::Exclamation);
+    EXPECT_TRUE(net.dialogs.shown().empty());
     EXPECT_TRUE(net.writer.rows.empty());
     EXPECT_EQ(net.st.ALP3, 0.777);
     EXPECT_EQ(net.st.J, 17);
@@ -209,9 +195,9 @@ TEST(Diskontinuitaet, NoHitOnTheEdgeLineAborts) {
     // Every E point lies below the discontinuity's direction: no hit, so no line can be laid.
     Net net;
     net.setEdge({{0.1, 4, 0.5, 150}, {0.2, 4, 0.4, 140}, {0, 4, 0.3, 130}});
-    net.dialogs.expectMessage(" ABBRUCH:  ALPH1 = ", MsgResult::Ok);
     ASSERT_TRUE(net.call());
     EXPECT_TRUE(net.st.DABBRUCH);
+    EXPECT_TRUE(net.dialogs.shown().empty());
     EXPECT_TRUE(net.writer.rows.empty());
     EXPECT_EQ(net.st.J, 17);
     EXPECT_EQ(net.st.NDISK, 0);

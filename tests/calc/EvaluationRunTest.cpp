@@ -103,7 +103,8 @@ DataSet activeVerticalWall() {
 DataSet passiveWithWallFriction() {
     DataSet d;
     d.PTYP = 2;
-    d.DE2R = -20;
+    d.DE2R = 20;
+    d.HB = 2;
     return d;
 }
 DataSet bearingCapacity() {

@@ -554,25 +554,13 @@ TEST(PointRoutines, RANDPUNKT2Questions) {
                                 isinga, p2, 4, 10, check);
     };
     {
-        SCOPED_TRACE("a large adhesion gives a sine beyond 1: OK ends the passes and marks ISINGA");
+        SCOPED_TRACE("a large adhesion gives a sine beyond 1: the step marks ISINGA and asks nothing");
         Fixture f;
-        f.dialogs.expectMessage("ABS(SIN(GA)) GROESSER 1", MsgResult::Ok, true);
         std::int16_t isinga = 0;
         DirectionCheck check{90, 0, 0, 0};
         EXPECT_TRUE(run(f, 100, isinga, check));
         EXPECT_EQ(isinga, 1);
-        ASSERT_EQ(f.dialogs.shown().size(), 1u);
-        EXPECT_EQ(f.dialogs.shown()[0].title, "Auswertung/Neuberechnen");
-        EXPECT_EQ(f.dialogs.shown()[0].icon, platform::MsgIcon::None);
-    }
-    {
-        SCOPED_TRACE("Cancel there fails the step");
-        Fixture f;
-        f.dialogs.expectMessage("ABS(SIN(GA)) GROESSER 1", MsgResult::Cancel, true);
-        std::int16_t isinga = 0;
-        DirectionCheck check{90, 0, 0, 0};
-        EXPECT_FALSE(run(f, 100, isinga, check));
-        EXPECT_EQ(isinga, 0);
+        EXPECT_TRUE(f.dialogs.shown().empty());
     }
     Fixture probe;
     std::int16_t probeIsinga = 0;
@@ -600,10 +588,10 @@ TEST(PointRoutines, RANDPUNKT2Questions) {
         EXPECT_EQ(check.IENDE, 0);
     }
     {
-        SCOPED_TRACE("questions accepted before in the calculation are not asked again");
+        SCOPED_TRACE("a question accepted before in the calculation is not asked again");
         Fixture f;
         std::int16_t isinga = 0;
-        DirectionCheck check{5, 0, 0, 1, true};
+        DirectionCheck check{5, 0, 0, 1};
         EXPECT_TRUE(run(f, 100, isinga, check));
         EXPECT_EQ(isinga, 1);
         EXPECT_TRUE(run(f, 5, isinga, check));
@@ -658,6 +646,45 @@ TEST(PointRoutines, RANDPUNKT2GuardKeepsTheSignOfTheWallAngle) {
     const double down = chiFor(-1000);
     EXPECT_NEAR(up + down, 2 * calc::kHalfPiSingle, 1e-12);
     EXPECT_GT(std::abs(up - down), 1.0);
+}
+
+} // namespace
+
+namespace {
+
+// A change of direction counts only between points that carry more stress than the weight across the step
+// between them: at a stress-free corner chi has no direction of its own. Without friction every change
+// counts; without weight every point that carries stress.
+TEST(PointRoutines, ADirectionCountsWhereThePointsCarryStress) {
+    const double phi = 30 * calc::kDegreeFactor;
+    const calc::NetPoint corner{0, 0, 0.3, 0};
+    const calc::NetPoint near{0.1, 0, 1.2, 1.5};
+    const calc::NetPoint loaded{0.1, 0, 1.2, 2.5};
+    EXPECT_FALSE(calc::directionCounts(phi, corner, near, 0, 20));
+    EXPECT_TRUE(calc::directionCounts(phi, corner, loaded, 0, 20));
+    EXPECT_TRUE(calc::directionCounts(phi, corner, near, 0, 0));
+    EXPECT_FALSE(calc::directionCounts(phi, corner, corner, 0, 0));
+    EXPECT_TRUE(calc::directionCounts(0, corner, near, 0, 20));
+}
+
+// Two neighbours near a stress-free corner: a change above ZUCH there is neither asked about nor recorded,
+// while the same step with loaded neighbours asks.
+TEST(PointRoutines, TheDirectionQuestionIsNotAskedAtAStressFreeCorner) {
+    const double phi = 30 * calc::kDegreeFactor;
+    for (const double s : {0.0, 50.0}) {
+        SCOPED_TRACE(s);
+        Fixture f;
+        if (s > 0) {
+            f.dialogs.expectMessage("zuch = 0 ch3-ch1 = ", MsgResult::Ok);
+        }
+        const NetPoint p1{0.1, 0.0, 0.2, s};
+        const NetPoint p2{0.0, 0.1, 0.9, s};
+        NetPoint n{0, 0, (p1.chi + p2.chi) / 2, 0};
+        DirectionCheck check{0, 0, 0, 0};
+        EXPECT_TRUE(calc::INNENPUNKT(f.services, phi, 0, 20, p1, p2, n, 5, 2, 0, 0, check));
+        EXPECT_EQ(f.dialogs.pending(), 0U);
+        EXPECT_EQ(check.MAXDECH > 0, s > 0);
+    }
 }
 
 } // namespace

@@ -170,11 +170,13 @@ struct DerivedCase {
 
 TEST_F(InputChecksTest, DerivedFieldsFollowAPassedCheck) {
     const DerivedCase cases[] = {
-        {"txtBE", "60", '.', {{"txtDE1R", "30"}}},
-        {"txtBE", "-180", '.', {{"txtDE1R", "270"}}},
+        // A vertical surcharge: delta 1 = beta - 90.
+        {"txtBE", "60", '.', {{"txtDE1R", "-30"}}},
+        {"txtBE", "-180", '.', {{"txtDE1R", "-270"}}},
         {"txtBE", "90", '.', {{"txtDE1R", "0"}}},
-        {"txtBE", "75.5", '.', {{"txtDE1R", "14.5"}}},
-        {"txtBE", "75,5", ',', {{"txtDE1R", "14,5"}}},
+        {"txtBE", "75.5", '.', {{"txtDE1R", "-14.5"}}},
+        {"txtBE", "75,5", ',', {{"txtDE1R", "-14,5"}}},
+        {"txtBE", "110", ',', {{"txtDE1R", "20"}}},
         {"txtBE", "", ',', {{"txtDE1R", "old"}}},
         {"txtBE", "  ", ',', {{"txtDE1R", "old"}}},
         {"txtPH", "0", ',', {{"txtDE2R", "0"}, {"txtAD", "0"}}},

@@ -95,7 +95,8 @@ TEST_F(InputChecksWindowTest, BetaWritesTheAngleOfBoundaryOneWhenTheFocusLeaves)
     window->SSTab->setCurrentIndex(1);
     focusAndType(box("txtBE"), "75,5");
     box("txtAL").setFocus();
-    EXPECT_EQ(box("txtDE1R").text(), "14,5");
+    // A vertical surcharge on ground falling at 14.5 degrees.
+    EXPECT_EQ(box("txtDE1R").text(), "-14,5");
     EXPECT_TRUE(run.dialogs.shown().empty());
 }
 

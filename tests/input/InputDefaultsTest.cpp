@@ -103,17 +103,51 @@ TEST(VorbelegenTest, FillsTheShownTabsFieldsThatHoldNoNumber) {
          {cell(1, 1, "31"), cell(1, 3, "3"), cell(2, 2, "0,1"), cell(2, 4, "3")}},
         {"tab 2: nothing", state(2, 0), ',', {}},
         {"tab 3: nothing", state(3, 1), ',', {}},
-        {"empty delta 1 from beta, on any tab", angles(2, "75,5", ""), ',', {text("txtDE1R", "14,5")}},
+        {"empty delta 1 from beta (a vertical surcharge), on any tab",
+         angles(2, "75,5", ""),
+         ',',
+         {text("txtDE1R", "-14,5")}},
         {"the design's beta gives delta 1 = 0",
          angles(0, "90", ""),
          ',',
          {text("txtDE1R", "0"), text("txtC", "0")}},
-        {"delta 1 from a negative beta", angles(3, "-180", "x"), '.', {text("txtDE1R", "270")}},
+        {"delta 1 from a negative beta", angles(3, "-180", "x"), '.', {text("txtDE1R", "-270")}},
+        {"delta 1 under rising ground", angles(2, "110", ""), '.', {text("txtDE1R", "20")}},
         {"a delta 1 that holds a number stays", angles(2, "60", "12"), ',', {}},
         {"without a beta delta 1 stays empty", angles(2, "", ""), ',', {}},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(input::VORBELEGEN(c.state, c.decimalSign), c.expected) << c.what;
+    }
+}
+
+struct ProposalCase {
+    const char* what;
+    std::optional<int> PTYP; // the selected problem type's index
+    const char* txtDE2R;
+    const char* proposedBefore;
+    char decimalSign;
+    Changes expected;
+};
+
+// delta 2 follows the problem type while it holds what the window proposed before (or nothing): the usual
+// wall friction, negative on an active wall and positive on a passive one, and a vertical load on a
+// footing. A wall friction of the user's own stays.
+TEST(VorbelegenTest, ProposesTheUsualWallFrictionOfTheProblemType) {
+    const ProposalCase cases[] = {
+        {"active to passive", 1, "-20", "-20", ',', {text("txtDE2R", "20")}},
+        {"passive to footing", 2, "20", "20", ',', {text("txtDE2R", "0")}},
+        {"footing to active", 0, "0", "0", ',', {text("txtDE2R", "-20")}},
+        {"an empty delta 2", 1, "", "-20", ',', {text("txtDE2R", "20")}},
+        {"the user's own wall friction stays", 1, "-15", "-20", ',', {}},
+        {"already the proposal", 0, "-20", "20", ',', {}},
+        {"no type selected", std::nullopt, "", "-20", ',', {}},
+    };
+    for (const auto& c : cases) {
+        InputViewState s = state(2, 0);
+        s.PTYP = c.PTYP;
+        s.txtDE2R = c.txtDE2R;
+        EXPECT_EQ(input::DE2RDefault(s, c.proposedBefore, c.decimalSign), c.expected) << c.what;
     }
 }
 

@@ -50,7 +50,7 @@ TEST_F(InputRecordTest, AnEmptyDelta1IsStoredAsBetaGivesIt) {
     };
     std::int32_t id = 20;
     for (const Case& c :
-         {Case{"90", "", "0", 0}, Case{"75,5", "", "14,5", 14.5}, Case{"75,5", "3", "3", 3}}) {
+         {Case{"90", "", "0", 0}, Case{"75,5", "", "-14,5", -14.5}, Case{"75,5", "3", "3", 3}}) {
         load();
         set("txtKEN", "NEU");
         set("txtBE", c.beta);

@@ -268,7 +268,7 @@ TEST_P(InputWindowInitialTest, ANewWindowShowsTheDesignsContentsWithoutDefaultsO
                                                         {"txtA1R", "10"},
                                                         {"txtB1R", "0"},
                                                         {"txtDE1R", ""},
-                                                        {"txtDE2R", "20"},
+                                                        {"txtDE2R", "-20"},
                                                         {"txtAD", "0"},
                                                         {"txtDEDE", "5"},
                                                         {"txtNDE", "1"},

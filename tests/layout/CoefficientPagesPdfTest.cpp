@@ -25,7 +25,7 @@ struct Rect {
 
 // A study of data set 7 (its own reference) with three friction angles and three angle values, page `name`
 // printed on `sheet` as its print handler does: header and footer, then every table with (−3, 5).
-void printStudyPage(const std::string& name, drawing::Canvas& sheet) {
+void printStudyPage(const std::string& name, drawing::Canvas& sheet, bool skipped = false) {
     PageFixture f(2);
     f.pages.setContent("mdiSEITE8", std::make_shared<layout::CoefficientGridPage>());
     f.pages.setContent("mdiSEITE9", std::make_shared<layout::InfluenceCoefficientPage>());
@@ -38,6 +38,12 @@ void printStudyPage(const std::string& name, drawing::Canvas& sheet) {
                        {data::Value(static_cast<std::int64_t>(i)), data::Value(static_cast<std::int64_t>(j)),
                         data::Value(1.0 + i + j), data::Value(2.0 + i), data::Value(3.0 + j)});
         }
+    }
+    if (skipped) {
+        // Two points the study skipped, listed below the grid.
+        f.run.exec(
+            "UPDATE A10 SET KGA = NULL, KV = NULL, KAC = NULL, GRUND = 'δ2 > 0: maßgebend ist die andere "
+            "Seite des Fundaments (δ2 negativ)' WHERE ID = 7 AND I2 = 2 AND I1 < 2");
     }
     auto page = f.pages.load(name);
     ASSERT_TRUE(page);
@@ -105,3 +111,24 @@ TEST(CoefficientPagesPdf, OneA4SheetEachWithInkInsideTheTables) {
         }
     }
 }
+
+namespace {
+
+// Skipped grid points print their list below the grid, inside the sheet.
+TEST(CoefficientPagesPdf, SkippedGridPointsPrintTheirListBelowTheGrid) {
+    const double px = qtplatform::QtCanvas::kScreenPixelsPerMm;
+    QImage image(static_cast<int>(210 * px), static_cast<int>(297 * px), QImage::Format_RGB32);
+    image.fill(Qt::white);
+    {
+        qtplatform::QtCanvas sheet(&image, 210, 297, px, px, true);
+        printStudyPage("mdiSEITE8", sheet, true);
+    }
+    if (const char* shots = std::getenv("VELK_SCREENSHOT_DIR")) {
+        image.save(QString::fromStdString(std::string(shots) + "/mdiSEITE8-skipped-printed.png"));
+    }
+    EXPECT_TRUE(inked(image, {14, 52, 90, 80}));
+    // The list below the grid's last row.
+    EXPECT_TRUE(inked(image, {14, 90, 150, 105}));
+}
+
+} // namespace

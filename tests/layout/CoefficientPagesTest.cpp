@@ -552,3 +552,53 @@ TEST(InfluenceCoefficientPage, AnglesShowTheirLeadingDigitAndTheReferenceHeaderS
     const auto printed = overlappingTextRuns(*f.host.printJobs.printed().back()->sheet);
     EXPECT_TRUE(printed.empty()) << describe(printed);
 }
+
+// A grid point the study skipped keeps its column: "–" for its three coefficients, and below the grid the
+// list of skipped points, grouped by reason, as "friction angle / varied angle" pairs.
+TEST(CoefficientGridPage, SkippedGridPointsAreListedWithTheirReason) {
+    StudyFixture f;
+    f.store(7, 2, upTo(2));
+    f.run.exec(
+        "UPDATE A10 SET KGA = NULL, KV = NULL, KAC = NULL, GRUND = 'δ2 > 0: maßgebend ist die andere Seite' "
+        "WHERE ID = 7 AND ((I1 = 0 AND I2 = 2) OR (I1 = 1 AND I2 = 2))");
+    f.run.exec(
+        "UPDATE A10 SET KGA = NULL, KV = NULL, KAC = NULL, GRUND = 'Zug am Kopf der Wand' WHERE ID = 7 "
+        "AND I1 = 2 AND I2 = 0");
+    // A discontinuity's grid point has no KAC: a dash, but no skipped point.
+    f.run.exec("UPDATE A10 SET KAC = NULL WHERE ID = 7 AND I1 = 0 AND I2 = 0");
+    ASSERT_TRUE(f.load("mdiSEITE8"));
+    const TableBlock b = f.grid->body();
+    for (std::size_t line = 0; line < 3; ++line) {
+        EXPECT_EQ(shown(b(4, line)), "–") << line;
+        EXPECT_EQ(shown(b(2, 8 + line)), "–") << line;
+        EXPECT_EQ(shown(b(3, line)), shown(CellValue(1.5f + static_cast<float>(line)))) << line;
+    }
+    ASSERT_EQ(f.grid->grid().skipped.size(), 3U);
+    const std::string text = f.pictureText("mdiSEITE8", 0);
+    EXPECT_NE(text.find("Nicht berechnete Punkte (–):|"), std::string::npos) << text;
+    // The Greek letters of the markup are runs of their own.
+    EXPECT_NE(
+        text.find("  δ2 > 0: maßgebend ist die andere Seite: |φ| 20,0 / |α| 10,0; |φ| 25,0 / |α| 10,0|"),
+        std::string::npos)
+        << text;
+    EXPECT_NE(text.find("  Zug am Kopf der Wand: |φ| 30,0 / |α| 0,0|"), std::string::npos) << text;
+    EXPECT_EQ(shown(b(2, 2)), "–");
+    EXPECT_TRUE(f.run.dialogs.shown().empty());
+}
+
+// The list wraps at the width it is given and groups the points of one reason.
+TEST(CoefficientGridPage, TheListOfSkippedPointsWrapsItsPoints) {
+    layout::CoefficientGrid grid;
+    for (std::int16_t j = 0; j < 6; ++j) {
+        grid.skipped.push_back({1, j, "|δ2| größer als φ"});
+    }
+    layout::StudyInput input;
+    input.phi = {20, 5, 2};
+    input.angle = {-30, 10, 5};
+    const auto lines = layout::skippedPointLines(grid, input, "{g,1}d", 1, '.', 60);
+    ASSERT_EQ(lines.size(), 4U);
+    EXPECT_EQ(lines[0], "Grid points not computed (–):");
+    EXPECT_EQ(lines[1], "  |δ2| größer als φ: {g,1}f 25.0 / {g,1}d -30.0; {g,1}f 25.0 / {g,1}d -20.0;");
+    EXPECT_EQ(lines[3], "     {g,1}f 25.0 / {g,1}d 10.0; {g,1}f 25.0 / {g,1}d 20.0");
+    EXPECT_TRUE(layout::skippedPointLines(layout::CoefficientGrid{}, input, "", 3, ',', 60).empty());
+}

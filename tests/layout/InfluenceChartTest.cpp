@@ -411,3 +411,18 @@ TEST(InfluenceChart, SpreadLabelsKeepTheirOrderAndTheirPlacesWhereTheyDoNotMeet)
         }
     }
 }
+
+// A curve runs over the angles its study computed: grid points skipped at either end shorten it (their
+// coefficients are missing and their reason is stored), and a friction angle without any computed point
+// draws no curve.
+TEST(InfluenceChart, ACurveRunsOverTheAnglesItsStudyComputed) {
+    ChartFixture f(0, 5, 4);
+    f.store(7, 2, upTo(4), [](int i, int j) { return 0.5 + 0.1 * i + 0.05 * j * j; });
+    f.run.exec("UPDATE A10 SET KGA = NULL, KV = NULL, KAC = NULL, GRUND = 'skipped' WHERE ID = 7 AND "
+               "((I1 = 0 AND I2 = 4) OR (I1 = 1 AND I2 IN (0, 1)) OR I1 = 2)");
+    ASSERT_TRUE(f.load("mdiSEITE9"));
+    // Friction angle 20: four angles, three segments; 25: three angles, two; 30: none.
+    EXPECT_EQ(f.slopedLines(), 5U);
+    EXPECT_EQ(f.curveLabels().size(), 2U);
+    EXPECT_TRUE(f.run.dialogs.shown().empty());
+}

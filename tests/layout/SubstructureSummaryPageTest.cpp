@@ -226,3 +226,24 @@ TEST(SubstructureSummaryPage, AWeightCoefficientTheNetCouldNotReachShowsADash) {
     EXPECT_EQ(f.rows(page, 2)(2, 3), CellValue("0,25")) << "the other coefficients stay numbers";
     EXPECT_TRUE(f.run.dialogs.shown().empty());
 }
+
+// A surcharge coefficient that cannot be given shows a dash, and below the box why: a load carried by the
+// cohesion alone, or a discontinuity's corner stress that holds the shares of load and cohesion together.
+TEST(SubstructureSummaryPage, AMissingSurchargeCoefficientSaysWhy) {
+    for (const bool DK : {false, true}) {
+        SCOPED_TRACE(DK);
+        SummaryFixture f(0, DK, 2);
+        f.run.exec("UPDATE A5 SET KV = NULL, KCAF = NULL, KC2P = NULL");
+        layout::PageForm& page = f.load();
+        // The rows below the force and the length it covers: KGA, KV, KCAC, KCAF.
+        EXPECT_EQ(f.rows(page, 2)(2, 3), CellValue("–"));
+        EXPECT_EQ(f.rows(page, 2)(2, 5), CellValue("–"));
+        const std::string note = DK ? "aus der Diskontinuität nur mit Auflast und ohne Kohäsion"
+                                    : "Last am 1. Rand nicht flacher als |φ| geneigt, von c getragen";
+        EXPECT_NE(f.pictureText(2).find(note), std::string::npos) << f.pictureText(2);
+        EXPECT_TRUE(f.run.dialogs.shown().empty());
+    }
+    SummaryFixture full;
+    full.load();
+    EXPECT_EQ(full.pictureText(2).find("getragen"), std::string::npos);
+}

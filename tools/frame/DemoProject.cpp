@@ -1,5 +1,6 @@
 #include "DemoProject.h"
 
+#include "calc/LoadAngles.h"
 #include "data/Database.h"
 #include "data/Transaction.h"
 
@@ -35,7 +36,7 @@ struct DemoSet {
     double ph;  // friction angle [°]
     // E5, from KZ 0 on
     std::vector<DemoSubstructure> substructures;
-    // E2: angle of the stress on boundary 1 [°]; none: normal to the ground surface (90 - beta)
+    // E2: angle of the stress on boundary 1 [°]; none: a vertical surcharge (calc::verticalSurchargeDE1R)
     std::optional<double> de1r = std::nullopt;
     // E4: the fan-overlap test (DP), the overlap allowed (WUE) and the limit angle (ZUCH)
     double dp = 0;
@@ -108,16 +109,17 @@ const std::vector<DemoSet>& demoSets() {
          5,
          30,
          {{21, 0.4, 1, 1}}},
-        // Ground rising at 20 degrees on a smooth wall, phi 30, traffic load 10 kN/m², the fan-overlap test
-        // on: the fan would overlap region 1, so a stress discontinuity takes its place. Two substructures,
-        // so that the first has coupling points to the next.
+        // Ground rising at 20 degrees (beta 110) on a smooth wall, phi 30, traffic load 10 kN/m² acting
+        // vertically, the fan-overlap test on: the fan would overlap region 1, so a stress discontinuity
+        // takes
+        // its place. Two substructures, so that the first has coupling points to the next.
         {4,
          "DISKONT",
          "Aktiver Erddruck, Gelände 20° steigend, Diskontinuität",
          false,
          1,
          0,
-         70,
+         110,
          10,
          0,
          3,
@@ -125,7 +127,7 @@ const std::vector<DemoSet>& demoSets() {
          0,
          30,
          {{9, 0.5, 2, 1}, {9, 1.0, 2, 1}},
-         0.0,
+         std::nullopt,
          0,
          0,
          90},
@@ -159,10 +161,11 @@ vb::Status DemoProject::fill(data::Database& project) {
     }
     using data::Value;
     for (const auto& s : demoSets()) {
-        std::vector<Value> e2 = {
-            Value(s.id),   Value(s.ptyp), Value(s.bverf), Value(s.var),
-            Value(s.al),   Value(s.be),   Value(s.a1r),   Value(s.de1r.value_or(90.0 - s.be)),
-            Value(s.de2r), Value(s.hb)};
+        std::vector<Value> e2 = {Value(s.id),    Value(s.ptyp),
+                                 Value(s.bverf), Value(s.var),
+                                 Value(s.al),    Value(s.be),
+                                 Value(s.a1r),   Value(s.de1r.value_or(calc::verticalSurchargeDE1R(s.be))),
+                                 Value(s.de2r),  Value(s.hb)};
         // Steps DEAL, DEBE, DEDE, then counts NAL, NBE, NDE: the varied angle's own, 5° and 1 for the others.
         for (int v = 0; v < 3; ++v) {
             e2.emplace_back(s.var == v ? s.angleStep : 5.0);
@@ -175,7 +178,7 @@ vb::Status DemoProject::fill(data::Database& project) {
              {Value(s.id), Value(s.name), Value(s.comment), Value::boolean(s.current)}},
             {"INSERT INTO E2 (ID, PTYP, BVERF, VAR, AL, BE, A1R, B1R, DE1R, AD, DE2R, HB, DEAL, DEBE, DEDE, "
              "NAL, NBE, NDE) VALUES (?, ?, ?, ?, ?, ?, ?, 0, ?, 0, ?, ?, ?, ?, ?, ?, ?, ?)",
-             // The stress on boundary 1 acts normal to the ground surface unless given: delta 1 = 90 - beta.
+             // The surcharge on boundary 1 acts vertically unless given.
              e2},
             {"INSERT INTO E3 (ID, GAZ, GAX, C, PH, DEPH, NPH) VALUES (?, ?, 0, ?, ?, ?, ?)",
              {Value(s.id), Value(s.gaz), Value(s.c), Value(s.ph), Value(s.deph), Value(s.nph)}},

@@ -1,0 +1,120 @@
+// The loads the input window proposes for a new data set, driven through the widgets in both languages: δ1
+// of a vertical surcharge from β, δ2 in the usual sense of the problem type, and what a store keeps of them.
+#include "input/mdiEINGABE.h"
+#include "support/TestRun.h"
+#include "support/qt/Screenshot.h"
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QRadioButton>
+#include <QTabWidget>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+namespace {
+
+using input::mdiEINGABE;
+
+struct Language {
+    int SPRACHE;
+    const char* decimalSign;
+    const char* name;
+};
+
+// A new input window as File, New shows it, in the run's language and decimal sign.
+class InputProposalsTest : public ::testing::TestWithParam<Language> {
+protected:
+    InputProposalsTest() {
+        run.dialogs.setFailureHandler([](const std::string& what) { ADD_FAILURE() << what; });
+        run.context.DEZIMALPUNKT = GetParam().decimalSign;
+        window = std::make_unique<mdiEINGABE>(GetParam().SPRACHE, run.context);
+        window->resize(800, 640);
+        window->show();
+        window->activateWindow();
+        QApplication::setActiveWindow(window.get());
+        EXPECT_TRUE(QTest::qWaitForWindowActive(window.get()));
+        window->setUpDefaults();
+        box("txtKEN").setText("Wand");
+    }
+    QLineEdit& box(const std::string& name) const { return *window->control<QLineEdit>(name); }
+    std::string text(const std::string& name) const { return box(name).text().toStdString(); }
+    // The number in the run's decimal sign.
+    static std::string number(const char* pointText) {
+        std::string s = pointText;
+        for (char& c : s) {
+            if (c == '.') {
+                c = GetParam().decimalSign[0];
+            }
+        }
+        return s;
+    }
+    // β typed on its tab, then the focus leaves it as a user's Tab does.
+    void typeBeta(const char* value) {
+        window->SSTab->setCurrentIndex(1);
+        QLineEdit& beta = box("txtBE");
+        beta.setFocus();
+        beta.clear();
+        QTest::keyClicks(&beta, QString::fromStdString(number(value)));
+        box("txtAL").setFocus();
+    }
+    double stored(const char* column) {
+        const auto rows = run.rows(std::string("SELECT [") + column + "] FROM E2 WHERE ID = 7");
+        return rows.empty() ? -999 : rows.front().front().asReal();
+    }
+
+    TestRun run;
+    std::unique_ptr<mdiEINGABE> window;
+};
+
+TEST_P(InputProposalsTest, TheWindowProposesAVerticalSurchargeAndTheUsualWallFriction) {
+    // Level ground, an active wall: no inclination of the surcharge, the soil settling along the wall.
+    EXPECT_EQ(text("txtDE1R"), "0");
+    EXPECT_EQ(text("txtDE2R"), "-20");
+
+    // Ground falling at 10° (β 80) and rising at 15° (β 105): δ1 = β − 90 keeps the surcharge vertical.
+    typeBeta("80");
+    EXPECT_EQ(text("txtDE1R"), "-10");
+    typeBeta("105.5");
+    EXPECT_EQ(text("txtDE1R"), number("15.5"));
+
+    // δ2 follows the problem type while it holds the proposal: passive positive, a footing's load vertical.
+    window->optPTYP[1]->setChecked(true);
+    EXPECT_EQ(text("txtDE2R"), "20");
+    window->optPTYP[2]->setChecked(true);
+    EXPECT_EQ(text("txtDE2R"), "0");
+    window->optPTYP[0]->setChecked(true);
+    EXPECT_EQ(text("txtDE2R"), "-20");
+    window->SSTab->setCurrentIndex(2);
+    saveScreenshot(*window, std::string("input-proposals-") + GetParam().name);
+
+    // A wall friction of the user's own stays whatever type is chosen, and the store keeps both angles.
+    box("txtDE2R").setText(QString::fromStdString(number("-12.5")));
+    window->optPTYP[1]->setChecked(true);
+    EXPECT_EQ(text("txtDE2R"), number("-12.5"));
+    ASSERT_TRUE(window->OK(7));
+    EXPECT_DOUBLE_EQ(stored("DE1R"), 15.5);
+    EXPECT_DOUBLE_EQ(stored("DE2R"), -12.5);
+    EXPECT_DOUBLE_EQ(stored("PTYP"), 2);
+    EXPECT_TRUE(run.dialogs.shown().empty());
+}
+
+// A stored data set keeps its own angles: loading it selects its type first and reads δ1 and δ2 after.
+TEST_P(InputProposalsTest, AStoredDataSetKeepsItsAngles) {
+    run.exec("INSERT INTO E1 (ID, KEN, AKT) VALUES (3, 'ALT', -1)");
+    run.exec("INSERT INTO E2 (ID, PTYP, BVERF, VAR, AL, BE, A1R, B1R, DE1R, AD, DE2R, HB) VALUES "
+             "(3, 2, 0, 0, 0, 70, 10, 0, 20, 0, -5, 1)");
+    window = std::make_unique<mdiEINGABE>(GetParam().SPRACHE, run.context);
+    window->OEFFNEN(3);
+    EXPECT_EQ(text("txtDE1R"), "20");
+    EXPECT_EQ(text("txtDE2R"), "-5");
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, InputProposalsTest,
+                         ::testing::Values(Language{3, ",", "german"}, Language{1, ".", "english"}),
+                         [](const auto& p) { return std::string(p.param.name); });
+
+} // namespace
