@@ -15,10 +15,16 @@ set(cases
     "runctx_includes_shell|runctx/Bad.cpp|shell/mdiAUTOSTART.h|layer runctx may include only"
     "shell_includes_pages|shell/Bad.cpp|pages/Page.h|layer shell may include only"
     "run_includes_qt|run/Bad.cpp|QString|layer run is Qt-free"
+    "inputcore_includes_qt|inputcore/Bad.cpp|QWidget|layer inputcore is Qt-free"
+    "inputcore_includes_run|inputcore/Bad.cpp|run/ProgramRun.h|layer inputcore may include only"
+    "inputcore_includes_layout|inputcore/Bad.h|layout/clsTABELLE.h|layer inputcore may include only"
+    "run_includes_inputcore|run/Bad.cpp|inputcore/clsFLX.h|layer run may include only"
     "nested_layout_file|layout/sub/Bad.cpp|qtplatform/QtCanvas.h|src/layout/sub/Bad.cpp includes"
     "unknown_folder|extra/File.cpp|vb/VbMath.h|src/extra has no place in the layer order"
     "calc_includes_data|calc/Good.cpp|data/Database.h|PASS"
     "qtplatform_includes_qt|qtplatform/Good.cpp|QWidget|PASS"
+    "inputcore_includes_drawing|inputcore/Good.cpp|drawing/Canvas.h|PASS"
+    "input_includes_inputcore|input/Good.cpp|inputcore/clsFLX.h|PASS"
     "app_includes_shell|app/Good.cpp|shell/mdiAUTOSTART.h|PASS"
     "system_header|vb/Good.cpp|cstdint|PASS")
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "input/MeasurementFile.h"
-#include "input/clsFLX.h"
+#include "inputcore/MeasurementFile.h"
+#include "inputcore/clsFLX.h"
 
 #include "vb/DecimalSign.h"
 #include "vb/VbConvert.h"

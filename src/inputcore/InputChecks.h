@@ -1,6 +1,6 @@
 #pragma once
 
-#include "input/PRUEFEN.h"
+#include "inputcore/PRUEFEN.h"
 
 #include <optional>
 #include <string>

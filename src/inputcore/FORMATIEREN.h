@@ -1,7 +1,7 @@
 #pragma once
 
-#include "input/ControlChange.h"
-#include "input/InputViewState.h"
+#include "inputcore/ControlChange.h"
+#include "inputcore/InputViewState.h"
 
 #include <vector>
 

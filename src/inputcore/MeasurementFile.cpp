@@ -1,4 +1,4 @@
-#include "input/MeasurementFile.h"
+#include "inputcore/MeasurementFile.h"
 
 #include "vb/Cp1252.h"
 

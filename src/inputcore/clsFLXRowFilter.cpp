@@ -1,4 +1,4 @@
-#include "input/clsFLX.h"
+#include "inputcore/clsFLX.h"
 
 #include "vb/DecimalSign.h"
 #include "vb/VbConvert.h"

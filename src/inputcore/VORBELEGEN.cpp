@@ -1,4 +1,4 @@
-#include "input/VORBELEGEN.h"
+#include "inputcore/VORBELEGEN.h"
 
 #include "calc/LoadAngles.h"
 #include "vb/VbConvert.h"

@@ -1,9 +1,9 @@
 #pragma once
 
 #include "drawing/RecordingCanvas.h"
-#include "input/CellEditor.h"
-#include "input/FlexGrid.h"
-#include "input/HeaderPicture.h"
+#include "inputcore/CellEditor.h"
+#include "inputcore/FlexGrid.h"
+#include "inputcore/HeaderPicture.h"
 
 #include <map>
 #include <utility>

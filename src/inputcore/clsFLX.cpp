@@ -1,7 +1,7 @@
-#include "input/clsFLX.h"
+#include "inputcore/clsFLX.h"
 
 #include "drawing/BraceMarkup.h"
-#include "input/ColumnEntry.h"
+#include "inputcore/ColumnEntry.h"
 #include "platform/ErrorBox.h"
 #include "vb/VbConvert.h"
 #include "vb/VbDate.h"

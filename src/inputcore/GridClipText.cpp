@@ -1,4 +1,4 @@
-#include "input/GridClipText.h"
+#include "inputcore/GridClipText.h"
 
 namespace input {
 

@@ -1,6 +1,6 @@
-#include "input/FakeFlexGrid.h"
+#include "inputcore/FakeFlexGrid.h"
 
-#include "input/clsFLX.h"
+#include "inputcore/clsFLX.h"
 #include "platform/ScriptedDialogs.h"
 
 #include <gtest/gtest.h>

@@ -1,8 +1,8 @@
 // The editing members of the input grid class: the floating editors, the commit with its check, Enter on
 // the last cell, copy, paste and the fill by mouse.
-#include "input/ColumnEntry.h"
-#include "input/GridClipText.h"
-#include "input/clsFLX.h"
+#include "inputcore/ColumnEntry.h"
+#include "inputcore/GridClipText.h"
+#include "inputcore/clsFLX.h"
 
 #include "drawing/BraceMarkup.h"
 #include "vb/Cp1252.h"

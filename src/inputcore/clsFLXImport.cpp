@@ -1,4 +1,4 @@
-#include "input/clsFLXImportJob.h"
+#include "inputcore/clsFLXImportJob.h"
 
 #include "data/clsDATEN.h"
 #include "vb/VbMath.h"

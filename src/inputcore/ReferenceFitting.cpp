@@ -1,4 +1,4 @@
-#include "input/ReferenceFitting.h"
+#include "inputcore/ReferenceFitting.h"
 
 #include <cmath>
 

@@ -1,6 +1,6 @@
-#include "input/SubstructureGridSetUp.h"
+#include "inputcore/SubstructureGridSetUp.h"
 
-#include "input/clsFLX.h"
+#include "inputcore/clsFLX.h"
 
 namespace input {
 

@@ -1,7 +1,7 @@
-#include "input/FakeFlexGrid.h"
-#include "input/InputGridSetUp.h"
+#include "inputcore/FakeFlexGrid.h"
+#include "inputcore/InputGridSetUp.h"
 
-#include "input/clsFLX.h"
+#include "inputcore/clsFLX.h"
 #include "platform/ScriptedDialogs.h"
 
 #include <gtest/gtest.h>

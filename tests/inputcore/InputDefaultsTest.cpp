@@ -1,5 +1,5 @@
-#include "input/FORMATIEREN.h"
-#include "input/VORBELEGEN.h"
+#include "inputcore/FORMATIEREN.h"
+#include "inputcore/VORBELEGEN.h"
 
 #include <gtest/gtest.h>
 

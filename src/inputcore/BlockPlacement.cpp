@@ -1,4 +1,4 @@
-#include "input/BlockPlacement.h"
+#include "inputcore/BlockPlacement.h"
 
 namespace input {
 

@@ -1,4 +1,4 @@
-#include "input/GuardedSteps.h"
+#include "inputcore/GuardedSteps.h"
 
 #include "platform/ErrorBox.h"
 #include "vb/VbError.h"

@@ -1,4 +1,4 @@
-#include "input/PRUEFEN.h"
+#include "inputcore/PRUEFEN.h"
 
 #include "vb/VbConvert.h"
 #include "vb/VbDate.h"

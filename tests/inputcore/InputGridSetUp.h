@@ -1,7 +1,7 @@
 #pragma once
 
-#include "input/SubstructureGridSetUp.h"
-#include "input/clsFLX.h"
+#include "inputcore/SubstructureGridSetUp.h"
+#include "inputcore/clsFLX.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
-#include "input/InputChecks.h"
-#include "input/PRUEFEN.h"
+#include "inputcore/InputChecks.h"
+#include "inputcore/PRUEFEN.h"
 #include "platform/ScriptedDialogs.h"
 
 #include <gtest/gtest.h>

@@ -1,4 +1,4 @@
-#include "input/FORMATIEREN.h"
+#include "inputcore/FORMATIEREN.h"
 
 #include <array>
 

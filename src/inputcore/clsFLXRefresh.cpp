@@ -1,4 +1,4 @@
-#include "input/clsFLX.h"
+#include "inputcore/clsFLX.h"
 
 #include "platform/ErrorBox.h"
 #include "vb/VbConvert.h"

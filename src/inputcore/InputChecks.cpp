@@ -1,4 +1,4 @@
-#include "input/InputChecks.h"
+#include "inputcore/InputChecks.h"
 
 #include "calc/LoadAngles.h"
 #include "vb/VbConvert.h"

@@ -1,4 +1,4 @@
-#include "input/clsFLXImportJob.h"
+#include "inputcore/clsFLXImportJob.h"
 
 #include "vb/Utf8.h"
 #include "vb/VbMath.h"
