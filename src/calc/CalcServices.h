@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/Dialogs.h"
+#include "platform/Language.h"
 #include "platform/ProgressSink.h"
 #include "vb/VbError.h"
 
@@ -20,8 +21,8 @@ struct CalcServices {
     platform::ProgressSink& progress;
     // The user's decimal sign, used wherever a message joins a number into its text.
     std::string decimalSign = ",";
-    // The run's language (SPRACHE): 1 English, any other value German.
-    int SPRACHE = 3;
+    // The run's language (SPRACHE, platform/Language.h).
+    int SPRACHE = platform::kGerman;
 
     // A Double as a text join shows it ("zuch = " & ZUCH): vb::CStr with the run's decimal sign.
     std::string numberText(double x) const;
