@@ -1,5 +1,6 @@
 #pragma once
 
+#include "calc/CalcTexts.h"
 #include "platform/Dialogs.h"
 #include "platform/Language.h"
 #include "platform/ProgressSink.h"
@@ -26,6 +27,8 @@ struct CalcServices {
 
     // A Double as a text join shows it ("zuch = " & ZUCH): vb::CStr with the run's decimal sign.
     std::string numberText(double x) const;
+    // The calculation's message `id` in the run's language, its placeholders filled with `args`.
+    std::string text(CalcText id, std::initializer_list<std::string_view> args = {}) const;
 };
 
 } // namespace calc
