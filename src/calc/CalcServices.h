@@ -1,6 +1,8 @@
 #pragma once
 
+#include "calc/CalcTexts.h"
 #include "platform/Dialogs.h"
+#include "platform/Language.h"
 #include "platform/ProgressSink.h"
 #include "vb/VbError.h"
 
@@ -20,11 +22,13 @@ struct CalcServices {
     platform::ProgressSink& progress;
     // The user's decimal sign, used wherever a message joins a number into its text.
     std::string decimalSign = ",";
-    // The run's language (SPRACHE): 1 English, any other value German.
-    int SPRACHE = 3;
+    // The run's language (SPRACHE, platform/Language.h).
+    int SPRACHE = platform::kGerman;
 
     // A Double as a text join shows it ("zuch = " & ZUCH): vb::CStr with the run's decimal sign.
     std::string numberText(double x) const;
+    // The calculation's message `id` in the run's language, its placeholders filled with `args`.
+    std::string text(CalcText id, std::initializer_list<std::string_view> args = {}) const;
 };
 
 } // namespace calc

@@ -1,5 +1,8 @@
 #include "calc/InputFieldNames.h"
 
+#include "calc/CalcTexts.h"
+#include "platform/Language.h"
+
 #include <array>
 
 namespace calc {
@@ -54,7 +57,7 @@ std::span<const InputFieldLabel> InputFieldNames::labels() {
 }
 
 std::string_view InputFieldNames::tabCaption(int tab, int SPRACHE) {
-    const auto& tabs = SPRACHE == 1 ? kTabsEnglish : kTabsGerman;
+    const auto& tabs = platform::isEnglish(SPRACHE) ? kTabsEnglish : kTabsGerman;
     return tab >= 0 && tab < 4 ? tabs[static_cast<std::size_t>(tab)] : std::string_view{};
 }
 
@@ -72,20 +75,16 @@ std::string InputFieldNames::name(std::string_view table, std::string_view colum
     if (label == nullptr) {
         return std::string(column);
     }
-    std::string text = SPRACHE == 1 ? "“" : "„";
-    text += label->caption;
-    text += SPRACHE == 1 ? "” (" : "“ (";
-    text += tabCaption(label->tab, SPRACHE);
+    std::string place(tabCaption(label->tab, SPRACHE));
     if (!label->frame.empty()) {
-        text += " › ";
-        text += label->frame;
+        place += " › ";
+        place += label->frame;
     }
     if (row >= 0) {
-        text += ", Lfd. Nr. ";
-        text += std::to_string(row);
+        place += ", Lfd. Nr. ";
+        place += std::to_string(row);
     }
-    text += ")";
-    return text;
+    return CalcTexts::text(CalcText::QuotedField, SPRACHE, {label->caption, place});
 }
 
 } // namespace calc

@@ -8,8 +8,8 @@ namespace calc {
 
 // The inputs of a data set as the input window labels them, for the calculation's messages: a user finds a
 // field by its caption and the tab (and frame) it sits on, never by its table column. The window's tab
-// captions have an English version (SPRACHE 1); its field captions and frame captions are German in both
-// languages, and so they are here. The window's own design holds the same texts: a test compares them.
+// captions have an English version; its field captions and frame captions are German in both languages, and
+// so they are here. The window's own design holds the same texts: a test compares them.
 struct InputFieldLabel {
     // The input's table and column.
     std::string_view table;
@@ -27,7 +27,7 @@ class InputFieldNames {
 public:
     // Every labelled input of E2 to E5.
     static std::span<const InputFieldLabel> labels();
-    // The caption of tab 0 to 3 in the language SPRACHE (1 English, any other value German).
+    // The caption of tab 0 to 3 in the language SPRACHE (platform/Language.h).
     static std::string_view tabCaption(int tab, int SPRACHE);
     // The label of `column` of `table`; nullptr for a column the window does not show.
     static const InputFieldLabel* find(std::string_view table, std::string_view column);

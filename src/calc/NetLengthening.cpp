@@ -66,24 +66,13 @@ std::string spacingText(const CalcServices& services, double del) {
 }
 
 std::string NetLengthening::message(const CalcServices& services) const {
-    const bool english = services.SPRACHE == 1;
-    const std::string del = InputFieldNames::name("E5", "DEL", services.SPRACHE);
-    const std::string hb = InputFieldNames::name("E2", "HB", services.SPRACHE);
-    const std::string reach = services.numberText(vb::Round(m_givenReach, 2));
-    const std::string given = spacingText(services, m_given.DEL[1]);
-    const std::string used = spacingText(services, usedDEL());
-    const std::string height = services.numberText(m_given.HB);
-    const bool chain = m_given.ANZKZ > 1;
-    if (english) {
-        return "With " + del + " = " + given + " m the net reaches only " + reach + " m of " + hb + " = " +
-               height + " m, so it was calculated with Δl = " + used + " m" +
-               (chain ? " (every substructure's Δl in the same ratio)" : "") +
-               ". Enter that value to make the input match the net.";
-    }
-    return "Mit " + del + " = " + given + " m reicht das Netz nur bis " + reach + " m von " + hb + " = " +
-           height + " m; es wurde deshalb mit Δl = " + used + " m berechnet" +
-           (chain ? " (die Δl aller Unterstrukturen im selben Verhältnis)" : "") +
-           ". Tragen Sie diesen Wert ein, dann entspricht die Eingabe dem Netz.";
+    const int sprache = services.SPRACHE;
+    return services.text(CalcText::NetLengthened,
+                         {InputFieldNames::name("E5", "DEL", sprache), spacingText(services, m_given.DEL[1]),
+                          services.numberText(vb::Round(m_givenReach, 2)),
+                          InputFieldNames::name("E2", "HB", sprache), services.numberText(m_given.HB),
+                          spacingText(services, usedDEL()),
+                          m_given.ANZKZ > 1 ? services.text(CalcText::NetLengthenedChain) : ""});
 }
 
 } // namespace calc

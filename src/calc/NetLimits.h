@@ -22,9 +22,10 @@ inline constexpr int kEdgePoints = 2 * kRowPoints + kMostFanRays + 3;
 inline constexpr int kAutoEdgePoints = 280;
 
 // The most points the E line of any substructure the net computes receives when the first substructure
-// has `rays` fan rays. The substructures, their points and rays are counted as the net counts them (rays
-// of a later substructure are the E-line points of the fan before; a friction-free soil carries one ray
-// over); a stress discontinuity in place of the fan gives fewer points.
+// has `rays` fan rays. The substructures (SubstructureChain, up to where the chain ends), their points and
+// rays are counted as the net counts them (rays of a later substructure are the E-line points of the fan
+// before; a friction-free soil carries one ray over); a stress discontinuity in place of the fan gives fewer
+// points.
 int mostEdgePoints(const NetInputs& in, int rays);
 
 // The number of fan rays the automatic count may give the first substructure: at most `rays`, a multiple of

@@ -1,16 +1,15 @@
 #include "calc/NetSolver.h"
 
 #include "calc/InputFieldNames.h"
+#include "calc/SubstructureChain.h"
 
 #include "platform/ErrorBox.h"
+#include "vb/VbMath.h"
 
 #include <cmath>
+#include <utility>
 
 namespace calc {
-
-namespace {
-constexpr const char* kTitle = "Auswertung/Neuberechnung";
-} // namespace
 
 NetSolver::NetSolver(const CalcServices& services, CalcStore& store, const NetInputs& inputs,
                      DirectionCheck& check, float progress)
@@ -112,7 +111,12 @@ bool NetSolver::head() {
         IANF = 1;
     } else {
         IANF = JSTART;
-        ANI(NST) = static_cast<std::int16_t>(JSTART + ANI(NST) - 1);
+        // The net keeps its points as Integers.
+        const auto last = vb::CInt(SubstructureChain::lastPoint(JSTART, ANI(NST)));
+        if (!last) {
+            throw RuntimeFault{last.error()};
+        }
+        ANI(NST) = *last;
     }
     return true;
 }
@@ -254,18 +258,15 @@ void NetSolver::advanceProgress() {
 
 bool NetSolver::ask(const std::string& text) {
     return m_services.dialogs.messageBox(text, platform::MsgButtons::OkCancel, platform::MsgIcon::None,
-                                         kTitle) == platform::MsgResult::Ok;
+                                         kCalcTitle) == platform::MsgResult::Ok;
 }
 
 void NetSolver::stop(const std::string& text) {
-    m_services.dialogs.messageBox(text, platform::MsgButtons::Ok, platform::MsgIcon::Exclamation, kTitle);
+    m_services.dialogs.messageBox(text, platform::MsgButtons::Ok, platform::MsgIcon::Exclamation, kCalcTitle);
 }
 
-bool NetSolver::refuse(const std::string& german, const std::string& english, const std::string& briefGerman,
-                       const std::string& briefEnglish) {
-    const int language = m_services.SPRACHE;
-    m_results.refusal =
-        Refusal{inLanguage(language, german, english), inLanguage(language, briefGerman, briefEnglish)};
+bool NetSolver::refuse(Refusal refusal) {
+    m_results.refusal = std::move(refusal);
     return false;
 }
 

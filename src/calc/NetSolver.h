@@ -146,8 +146,7 @@ private:
     bool ask(const std::string& text);
     void stop(const std::string& text);
     // Ends the net with the reason the method cannot carry the input, in the run's language: false.
-    bool refuse(const std::string& german, const std::string& english, const std::string& briefGerman,
-                const std::string& briefEnglish);
+    bool refuse(Refusal refusal);
     std::string field(const char* table, const char* column) const;
     void trackDirectionChange(double degrees);
     double arcsin(double x);

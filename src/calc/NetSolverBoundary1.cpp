@@ -23,11 +23,11 @@ bool NetSolver::boundary1() {
         if (c.PH < 0.00001) {
             H = NEGSKALAR(c.GAX, c.GAZ, X(I), Z(I));
             if (-H >= c.A1R) {
-                stop("K AM 1.RAND KLEINER ALS A1R, A1R VERGROESSERN ODER, ANI bzw. DEL VERKLEINERN");
+                stop(m_services.text(CalcText::Boundary1BelowA1R));
                 return false;
             }
             if (std::abs(SINDE * c.A1R / COSDE) >= c.C) {
-                stop("TAU AM 1.RAND GROESSER ALS C, A1R VERKLEINERN ODER C VERGROESSERN");
+                stop(m_services.text(CalcText::Boundary1ShearAboveC));
                 return false;
             }
         }
@@ -77,7 +77,7 @@ bool NetSolver::boundary1() {
             double q = -tanDe * rc;
             const double root = q * q - 4 * a * b;
             if (root < 0) {
-                stop("WURZEL BEI BERECHNUNG VON GAB AM 1.BEREICH KLEINER 0");
+                stop(m_services.text(CalcText::Boundary1NegativeRoot));
                 return false;
             }
             a = std::sqrt(root);

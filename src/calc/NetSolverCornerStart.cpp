@@ -109,7 +109,7 @@ std::optional<RingProfile> NetSolver::cornerNetRing(double spacing, const RingPr
     in.HB = spacing;
     UnseenDialogs unseen;
     platform::NullProgressSink noProgress;
-    const CalcServices services{unseen, noProgress, m_services.decimalSign};
+    const CalcServices services{unseen, noProgress, m_services.decimalSign, m_services.SPRACHE};
     DirectionCheck check;
     check.IENDE = 1;
     NetSolver net(services, m_store, in, check, 0);

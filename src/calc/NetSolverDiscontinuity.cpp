@@ -101,19 +101,10 @@ NetSolver::FanEntry NetSolver::discontinuity() {
 // No straight discontinuity through the singular point joins the states on either side of the fan it
 // replaces, between the ground and the net: the method has no field for the input.
 bool NetSolver::discontinuityRefusal(double overlap) {
-    const std::string angle = m_services.numberText(vb::Round(std::abs(overlap), 2));
-    return refuse(
-        "der Fächer überlappt den 1. Bereich um " + angle +
-            "°, und keine gerade Diskontinuitätsfläche durch den singulären Punkt verbindet zwischen "
-            "Gelände und Netz die Spannungszustände zu beiden Seiten. " +
-            field("E4", "DP") + " anhaken oder die Wandreibung " + field("E2", "DE2R") + ", die Auflast " +
-            field("E2", "A1R") + " oder die Neigung " + field("E2", "BE") + " ändern.",
-        "the fan overlaps region 1 by " + angle +
-            "°, and no straight stress discontinuity through the singular point joins the states on "
-            "either side between the ground and the net. Tick " +
-            field("E4", "DP") + " or change the wall friction " + field("E2", "DE2R") + ", the surcharge " +
-            field("E2", "A1R") + " or the inclination " + field("E2", "BE") + ".",
-        "keine Diskontinuitätsfläche anstelle des Fächers", "no stress discontinuity in place of the fan");
+    return refuse({m_services.text(CalcText::NoDiscontinuity,
+                                   {m_services.numberText(vb::Round(std::abs(overlap), 2)), field("E4", "DP"),
+                                    field("E2", "DE2R"), field("E2", "A1R"), field("E2", "BE")}),
+                   m_services.text(CalcText::NoDiscontinuityBrief)});
 }
 
 } // namespace calc

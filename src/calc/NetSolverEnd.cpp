@@ -2,6 +2,7 @@
 
 #include "calc/InputFieldNames.h"
 #include "calc/NetLengthening.h"
+#include "calc/SubstructureChain.h"
 #include "vb/VbMath.h"
 
 #include <cmath>
@@ -18,22 +19,16 @@ double NetSolver::p2(int i) {
 // would reach HB (NetLengthening::reachingDEL).
 std::string NetSolver::hbHint(double reached) const {
     const int sprache = m_services.SPRACHE;
-    const std::string length = m_services.numberText(vb::Round(reached, 2));
-    const std::string hb = InputFieldNames::name("E2", "HB", sprache);
-    const std::string del = InputFieldNames::name("E5", "DEL", sprache);
     const bool estimate = reached > 0 && DEL(1) > 0;
-    const std::string wanted =
-        estimate ? spacingText(m_services, NetLengthening::reachingDEL(DEL(1), reached, m_in.HB)) : "";
-    const std::string given = spacingText(m_services, DEL(1));
-    if (sprache == 1) {
-        return "To reach " + hb + " the first boundary must be longer: more points “n” or a larger " + del +
-               (estimate ? ", about Δl = " + wanted + " m instead of " + given + " m" : "") +
-               " (the net reaches " + length + " m).";
-    }
-    return "Damit " + hb +
-           " erreicht wird, muss der erste Rand länger sein: mehr Punkte „n“ oder ein größeres " + del +
-           (estimate ? ", etwa Δl = " + wanted + " m statt " + given + " m" : "") + " (das Netz reicht bis " +
-           length + " m).";
+    const std::string spacing =
+        estimate
+            ? m_services.text(CalcText::HBHintSpacing,
+                              {spacingText(m_services, NetLengthening::reachingDEL(DEL(1), reached, m_in.HB)),
+                               spacingText(m_services, DEL(1))})
+            : "";
+    return m_services.text(CalcText::HBHint, {InputFieldNames::name("E2", "HB", sprache),
+                                              InputFieldNames::name("E5", "DEL", sprache), spacing,
+                                              m_services.numberText(vb::Round(reached, 2))});
 }
 
 // The end of substructure k: the walk along boundary 2 down to HB (the force EHB over HB and the stress PHB
@@ -84,7 +79,7 @@ NetSolver::EndStep NetSolver::substructureEnd() {
             m_shortOfHB = reached;
             return EndStep::End;
         }
-        if (!ask("HB so gewählt, dass Berechnung von NGA nicht möglich ist.\n" + hbHint(reached))) {
+        if (!ask(m_services.text(CalcText::HBNotReached, {hbHint(reached)}))) {
             return EndStep::End;
         }
     }
@@ -111,7 +106,7 @@ NetSolver::EndStep NetSolver::substructureEnd() {
         }
     }
 
-    const auto jstart = vb::CInt(static_cast<double>(ani - 1) / I9(NST) + 1);
+    const auto jstart = SubstructureChain::nextStart(ani, I9(NST));
     if (!jstart) {
         throw RuntimeFault{jstart.error()};
     }

@@ -1,5 +1,6 @@
 #include "calc/NetSolver.h"
 
+#include "calc/SubstructureChain.h"
 #include "vb/VbMath.h"
 
 #include <algorithm>
@@ -35,23 +36,15 @@ int NetSolver::rayCount(double quotient, int i7, int ani) {
     return nfz <= 0 ? 1 : nfz;
 }
 
-// The last boundary-1 index of the substructure that reaches furthest along boundary 1 (a later one continues
-// from the index JSTART of the one before). Each row of its regions 1 and 3 may hand a point to the E line
-// besides the rays, which every substructure inherits from the first: the ray count leaves room for them.
+// The last boundary-1 index of the substructure that reaches furthest along boundary 1. Each row of its
+// regions 1 and 3 may hand a point to the E line besides the rays, which every substructure inherits from the
+// first: the ray count leaves room for them.
 int NetSolver::furthestBoundaryIndex() {
-    const auto& c = m_in;
-    const int computed = c.GAZ < 0.00001 ? 1 : c.ANZKZ;
-    int furthest = ANI(1);
-    int last = ANI(1);
-    for (int k = 2; k <= computed; ++k) {
-        const auto jstart = vb::CInt(static_cast<double>(last - 1) / I9(k - 1) + 1);
-        if (!jstart) {
-            throw RuntimeFault{jstart.error()};
-        }
-        last = *jstart + ANI(k) - 1;
-        furthest = std::max(furthest, last);
+    const auto furthest = SubstructureChain::furthestPoint(m_given);
+    if (!furthest) {
+        throw RuntimeFault{furthest.error()};
     }
-    return furthest;
+    return *furthest;
 }
 
 // chi and s at the singular point on the side of boundary 2, for the angle eps of the stress to the
@@ -84,52 +77,27 @@ bool NetSolver::wallContactRefusal() {
     const auto& c = m_in;
     const auto value = [this](double x) { return m_services.numberText(vb::Round(x, 2)); };
     if (m_smoothWallPressure < 0) {
-        const std::string pull = value(-m_smoothWallPressure);
         return refuse(
-            field("E2", "DE2R") + " ist " + value(c.DE2R) + ": am Kopf der Wand zieht der Boden mit " + pull +
-                " kN/m² an ihr, und auf Zug kann keine Wandreibung wirken. Eine Auflast " +
-                field("E2", "A1R") + " eingeben, die den Zug überdrückt, oder δ2 = 0 (glatte Wand).",
-            field("E2", "DE2R") + " is " + value(c.DE2R) +
-                ": at the top of the wall the soil pulls on it with " + pull +
-                " kN/m², and no wall friction can act on tension. Enter a surcharge " + field("E2", "A1R") +
-                " that overcomes the tension, or δ2 = 0 (a smooth wall).",
-            "Zug am Kopf der Wand: keine Wandreibung möglich",
-            "tension at the top of the wall: no wall friction possible");
+            {m_services.text(CalcText::WallTension, {field("E2", "DE2R"), value(c.DE2R),
+                                                     value(-m_smoothWallPressure), field("E2", "A1R")}),
+             m_services.text(CalcText::WallTensionBrief)});
     }
     if (c.AD != 0) {
-        return refuse(
-            field("E2", "AD") + " ist " + value(c.AD) +
-                ": so viel Adhäsion kann der Boden an der Wand nicht übertragen; eine kleinere "
-                "Adhäsion eingeben.",
-            field("E2", "AD") + " is " + value(c.AD) +
-                ": the soil cannot transfer that much adhesion to the wall; enter a smaller adhesion.",
-            "Adhäsion größer, als der Boden überträgt", "adhesion more than the soil transfers");
+        return refuse({m_services.text(CalcText::AdhesionTooLarge, {field("E2", "AD"), value(c.AD)}),
+                       m_services.text(CalcText::AdhesionTooLargeBrief)});
     }
-    return refuse(
-        field("E2", "DE2R") + " ist " + value(c.DE2R) +
-            ": mit dieser Wandreibung stellt sich an der Wand kein Grenzzustand des Bodens ein; δ2 dem "
-            "Betrag nach kleiner wählen.",
-        field("E2", "DE2R") + " is " + value(c.DE2R) +
-            ": no limit state of the soil meets this wall friction at the wall; choose a smaller |δ2|.",
-        "kein Grenzzustand mit dieser Wandreibung", "no limit state with this wall friction");
+    return refuse({m_services.text(CalcText::NoLimitState, {field("E2", "DE2R"), value(c.DE2R)}),
+                   m_services.text(CalcText::NoLimitStateBrief)});
 }
 
 // A fan turned back over region 1 by more than kLargestOverlapDegrees, which the user allowed to overlap: the
 // net is no stress field that gives coefficients any more (an active wall's weight coefficient turns
 // negative), while the stress discontinuity that replaces the fan gives the sound value.
 bool NetSolver::overlapRefusal(double overlap) {
-    const std::string angle = m_services.numberText(vb::Round(overlap, 2));
     const std::string most = m_services.numberText(kLargestOverlapDegrees);
-    return refuse("der Fächer überlappt den 1. Bereich um " + angle + "°; bei mehr als " + most +
-                      "° Überlappung ergibt das Netz kein Spannungsfeld, aus dem sich Beiwerte bestimmen "
-                      "lassen. " +
-                      field("E4", "DP") +
-                      " nicht anhaken: dann ersetzt eine Diskontinuitätsfläche den Fächer.",
-                  "the fan overlaps region 1 by " + angle + "°; with an overlap of more than " + most +
-                      "° the net is no stress field that coefficients can be taken from. Untick " +
-                      field("E4", "DP") + ": a stress discontinuity then replaces the fan.",
-                  "Fächer überlappt den 1. Bereich um mehr als " + most + "°",
-                  "fan overlaps region 1 by more than " + most + "°");
+    return refuse({m_services.text(CalcText::OverlapTooLarge,
+                                   {m_services.numberText(vb::Round(overlap, 2)), most, field("E4", "DP")}),
+                   m_services.text(CalcText::OverlapTooLargeBrief, {most})});
 }
 
 // The central fan set-up: the state at the singular point on the boundary-2 side, the fan angle, the number

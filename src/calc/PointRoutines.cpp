@@ -393,7 +393,7 @@ bool RANDPUNKT2(const CalcServices& services, double phi, double GAX, double GAZ
             const std::string text =
                 " zuch = " + services.numberText(check.ZUCH) + " ch3-ch1 = " + services.numberText(dch);
             if (services.dialogs.messageBox(text, platform::MsgButtons::OkCancel, platform::MsgIcon::None,
-                                            "Auswertung/Neuberechnung") != platform::MsgResult::Ok) {
+                                            kCalcTitle) != platform::MsgResult::Ok) {
                 return false;
             }
             check.IENDE = 1;

@@ -2,6 +2,7 @@
 
 #include "calc/CalcServices.h"
 #include "calc/CalcStore.h"
+#include "calc/CalcTexts.h"
 #include "calc/NetInputs.h"
 #include "calc/PointRoutines.h"
 #include "calc/Refusal.h"
@@ -16,6 +17,7 @@ namespace calc {
 
 class EvaluationTables;
 class NetLengthening;
+struct SubstructureSpan;
 
 // The calculation of one data set: the one current in the store. BERECHNUNG reads the inputs of E2 to E5
 // once (those of the slip-line net into the NetInputs base, the others into the fields below) and then runs
@@ -75,7 +77,7 @@ private:
     bool checkCodes();
     bool checkMagnitudes();
     static constexpr double kLargestInput = 1e9;
-    bool checkSubstructure(int k);
+    bool checkSubstructure(const SubstructureSpan& span);
     bool checkAngles();
     bool checkStudyFrictionAngles();
     bool checkEdgeLine();
@@ -112,11 +114,11 @@ private:
     bool LINIENKRAEFTE(EvaluationTables& tables);
     bool TEILKOERPER(EvaluationTables& tables);
 
-    // The message "Berechnung nicht möglich: " with `german`, or its English version; False.
-    bool impossible(const std::string& german, const std::string& english);
+    // The message "Berechnung nicht möglich: " with the reason, in the run's language; False.
+    bool impossible(const std::string& reason);
     bool impossible(const Refusal& refusal);
-    // `german` or `english` by the run's language.
-    std::string text(const std::string& german, const std::string& english) const;
+    // The calculation's message `id` in the run's language (CalcTexts).
+    std::string text(CalcText id, std::initializer_list<std::string_view> args = {}) const;
     // The input as the input window labels it; `k` names the substructure of an E5 column.
     std::string field(const char* table, const char* column, int k = 0) const;
     std::string number(double x) const;

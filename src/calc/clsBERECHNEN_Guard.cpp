@@ -1,8 +1,9 @@
+#include "calc/CalcTexts.h"
 #include "calc/InputFieldNames.h"
 #include "calc/NetLimits.h"
 #include "calc/PointRoutines.h"
+#include "calc/SubstructureChain.h"
 #include "calc/clsBERECHNEN.h"
-#include "vb/VbMath.h"
 
 #include <array>
 #include <cmath>
@@ -18,13 +19,10 @@ namespace calc {
 
 namespace {
 
-constexpr const char* kSolverTitle = "Auswertung/Neuberechnung";
-
 // The substructure grid as the input window names it.
 std::string gridName(int SPRACHE) {
-    return std::string(SPRACHE == 1 ? "“Struktur und Unterstrukturen” ("
-                                    : "„Struktur und Unterstrukturen“ (") +
-           std::string(InputFieldNames::tabCaption(1, SPRACHE)) + ")";
+    return CalcTexts::text(CalcText::QuotedField, SPRACHE,
+                           {"Struktur und Unterstrukturen", InputFieldNames::tabCaption(1, SPRACHE)});
 }
 
 } // namespace
@@ -38,14 +36,12 @@ std::string clsBERECHNEN::field(const char* table, const char* column, int k) co
 }
 
 bool clsBERECHNEN::impossible(const Refusal& refusal) {
-    return impossible(refusal.text, refusal.text);
+    return impossible(refusal.text);
 }
 
-bool clsBERECHNEN::impossible(const std::string& german, const std::string& english) {
-    const std::string text = m_services.SPRACHE == 1 ? "Calculation not possible: " + english
-                                                     : "Berechnung nicht möglich: " + german;
-    m_services.dialogs.messageBox(text, platform::MsgButtons::Ok, platform::MsgIcon::Exclamation,
-                                  kSolverTitle);
+bool clsBERECHNEN::impossible(const std::string& reason) {
+    m_services.dialogs.messageBox(text(CalcText::NotPossible, {reason}), platform::MsgButtons::Ok,
+                                  platform::MsgIcon::Exclamation, kCalcTitle);
     return false;
 }
 
@@ -60,11 +56,7 @@ bool clsBERECHNEN::checkStoredInputs() {
             return false;
         }
         if (missing) {
-            return impossible("die Eingaben des Datensatzes sind unvollständig (Tabelle " +
-                                  std::string(table) +
-                                  " ohne Zeile); bitte in der Eingabe öffnen und speichern.",
-                              "the data set's input is incomplete (table " + std::string(table) +
-                                  " without a row); please open it in the input window and store it.");
+            return impossible(text(CalcText::IncompleteInput, {table}));
         }
     }
     struct Needed {
@@ -90,35 +82,29 @@ bool clsBERECHNEN::checkStoredInputs() {
             return false;
         }
         if (null) {
-            return impossible(field(table, column) + " ist leer.", field(table, column) + " is empty.");
+            return impossible(text(CalcText::FieldEmpty, {field(table, column)}));
         }
     }
     return true;
 }
 
 bool clsBERECHNEN::checkCodes() {
+    const auto noChoice = [&](const char* column, int stored) {
+        return impossible(text(CalcText::NoChoice, {field("E2", column), std::to_string(stored)}));
+    };
     if (BVERF != 0 && BVERF != 1 && BVERF != 2) {
-        return impossible(
-            field("E2", "BVERF") +
-                " ist keine der drei Möglichkeiten (gespeichert: " + std::to_string(BVERF) + ").",
-            field("E2", "BVERF") + " is none of the three choices (stored: " + std::to_string(BVERF) + ").");
+        return noChoice("BVERF", BVERF);
     }
     if (PTYP != 1 && PTYP != 2 && PTYP != 3) {
-        return impossible(
-            field("E2", "PTYP") + " ist keine der drei Möglichkeiten (gespeichert: " + std::to_string(PTYP) +
-                ").",
-            field("E2", "PTYP") + " is none of the three choices (stored: " + std::to_string(PTYP) + ").");
+        return noChoice("PTYP", PTYP);
     }
     if (BVERF != 0 && VAR != 0 && VAR != 1 && VAR != 2) {
-        return impossible(field("E2", "VAR") +
-                              " ist keine der drei Möglichkeiten (gespeichert: " + std::to_string(VAR) + ").",
-                          field("E2", "VAR") +
-                              " is none of the three choices (stored: " + std::to_string(VAR) + ").");
+        return noChoice("VAR", VAR);
     }
     // A stored 0 stands for 5 passes; fewer than none are none.
     const auto notNegative = [&](const char* table, const char* column, const std::string& value) {
-        return impossible(field(table, column) + " ist " + value + ", darf nicht negativ sein.",
-                          field(table, column) + " is " + value + ", must not be negative.");
+        return impossible(
+            text(CalcText::MustNotBeNegative, {text(CalcText::FieldIs, {field(table, column), value})}));
     };
     if (NN1 < 0) {
         return notNegative("E4", "NN1", std::to_string(NN1));
@@ -156,10 +142,8 @@ bool clsBERECHNEN::checkMagnitudes() {
     }
     for (const auto& [table, column, value, k] : inputs) {
         if (!(std::abs(value) <= kLargestInput)) {
-            return impossible(field(table, column, k) + " ist " + number(value) +
-                                  ", dem Betrag nach höchstens " + number(kLargestInput) + " ist möglich.",
-                              field(table, column, k) + " is " + number(value) + ", at most " +
-                                  number(kLargestInput) + " in magnitude is possible.");
+            return impossible(text(CalcText::TooLargeInMagnitude,
+                                   {field(table, column, k), number(value), number(kLargestInput)}));
         }
     }
     return true;
@@ -173,66 +157,35 @@ bool clsBERECHNEN::checkInputs() {
         return false;
     }
     if (ANZKZ < 1) {
-        return impossible("die Tabelle " + gridName(m_services.SPRACHE) + " hat keine Zeile.",
-                          "the table " + gridName(m_services.SPRACHE) + " has no row.");
+        return impossible(text(CalcText::GridWithoutRows, {gridName(m_services.SPRACHE)}));
     }
     if (KZMIN != 1 || KZMAX != ANZKZ) {
-        return impossible("die Zeilen der Tabelle " + gridName(m_services.SPRACHE) +
-                              " sind nicht lückenlos ab 0 nummeriert.",
-                          "the rows of the table " + gridName(m_services.SPRACHE) +
-                              " are not numbered from 0 without gaps.");
+        return impossible(text(CalcText::GridWithGaps, {gridName(m_services.SPRACHE)}));
     }
-    // Later substructures are computed only for a soil with weight.
-    const int computed = GAZ < 0.00001 ? 1 : ANZKZ;
-    int jstart = 0;
-    for (int k = 1; k <= computed; ++k) {
-        const auto i = static_cast<std::size_t>(k);
-        if (!checkSubstructure(k)) {
-            return false;
-        }
-        for (const auto& [column, value] :
-             {std::pair<const char*, int>{"ANI", ANI[i]}, {"I9", I9[i]}, {"I7", I7[i]}}) {
-            if (value < 1) {
-                return impossible(
-                    field("E5", column, k) + " ist " + std::to_string(value) + ", muss mindestens 1 sein.",
-                    field("E5", column, k) + " is " + std::to_string(value) + ", must be at least 1.");
-            }
-        }
-        // A substructure needs two boundary-1 points: with one, region 3 has no K-line point to start
-        // from.
-        const int last = k == 1 ? ANI[i] : jstart + ANI[i] - 1;
-        if (last < 2) {
-            return impossible(field("E5", "ANI", k) + " ist " + std::to_string(ANI[i]) +
-                                  ": der Teilkörper reicht nur bis zum Punkt " + std::to_string(last) +
-                                  " des 1. Randes, mindestens 2 sind nötig.",
-                              field("E5", "ANI", k) + " is " + std::to_string(ANI[i]) +
-                                  ": the substructure reaches only point " + std::to_string(last) +
-                                  " of boundary 1, at least 2 are needed.");
-        }
-        if (last > kRowPoints) {
-            return impossible(field("E5", "ANI", k) + " ist " + std::to_string(ANI[i]) +
-                                  ": der Teilkörper reicht bis zum Punkt " + std::to_string(last) +
-                                  " des 1. Randes, höchstens " + std::to_string(kRowPoints) +
-                                  " sind möglich.",
-                              field("E5", "ANI", k) + " is " + std::to_string(ANI[i]) +
-                                  ": the substructure reaches point " + std::to_string(last) +
-                                  " of boundary 1, at most " + std::to_string(kRowPoints) + " are possible.");
-        }
-        jstart = vb::CInt(static_cast<double>(last - 1) / I9[i] + 1).valueOr(0);
+    // Later substructures are computed only for a soil with weight. The checks keep every substructure
+    // within boundary 1's rows, so the chain they pass goes on to its end.
+    bool sound = true;
+    static_cast<void>(SubstructureChain::walk(*this, [&](const SubstructureSpan& span) {
+        sound = checkSubstructure(span);
+        return sound;
+    }));
+    if (!sound) {
+        return false;
     }
     if (!checkEdgeLine()) {
         return false;
     }
     if (HB == 0.0 && GAZ >= 0.00001) {
-        return impossible(field("E2", "HB") + " ist 0: für einen Boden mit Wichte muss es größer als 0 sein.",
-                          field("E2", "HB") + " is 0: for a soil with weight it must be greater than 0.");
+        return impossible(text(CalcText::HBZeroUnderWeight, {field("E2", "HB")}));
     }
     return checkAngles();
 }
 
 // Boundary 1 of substructure k continues the E line of substructure k - 1, whose points lie I9(k - 1)
-// sections of that substructure apart: the sections must match, or the nets overlap and fold over.
-bool clsBERECHNEN::checkSubstructure(int k) {
+// sections of that substructure apart: the sections must match, or the nets overlap and fold over. The
+// substructure needs two boundary-1 points within the net's rows, and its I9 leads on to the next one.
+bool clsBERECHNEN::checkSubstructure(const SubstructureSpan& span) {
+    const int k = span.k;
     const auto i = static_cast<std::size_t>(k);
     for (const char* column : {"ANI", "DEL", "I9", "I7"}) {
         bool null = false;
@@ -240,12 +193,11 @@ bool clsBERECHNEN::checkSubstructure(int k) {
             return false;
         }
         if (null) {
-            return impossible(field("E5", column, k) + " ist leer.", field("E5", column, k) + " is empty.");
+            return impossible(text(CalcText::FieldEmpty, {field("E5", column, k)}));
         }
     }
     if (!(DEL[i] > 0)) {
-        return impossible(field("E5", "DEL", k) + " ist " + number(DEL[i]) + ", muss größer als 0 sein.",
-                          field("E5", "DEL", k) + " is " + number(DEL[i]) + ", must be greater than 0.");
+        return impossible(text(CalcText::MustBePositive, {field("E5", "DEL", k), number(DEL[i])}));
     }
     if (k > 1) {
         const auto previous = static_cast<std::size_t>(k - 1);
@@ -253,13 +205,26 @@ bool clsBERECHNEN::checkSubstructure(int k) {
         if (std::abs(DEL[i] - expected) > 1e-6 * std::abs(expected)) {
             const std::string product =
                 std::to_string(I9[previous]) + " × " + number(DEL[previous]) + " = " + number(expected);
-            return impossible(field("E5", "DEL", k) + " ist " + number(DEL[i]) + ", muss " +
-                                  field("E5", "I9", k - 1) + " × " + field("E5", "DEL", k - 1) + " = " +
-                                  product + " sein, damit der Teilkörper an den vorigen anschließt.",
-                              field("E5", "DEL", k) + " is " + number(DEL[i]) + ", must be " +
-                                  field("E5", "I9", k - 1) + " × " + field("E5", "DEL", k - 1) + " = " +
-                                  product + " for the substructure to continue the one before.");
+            return impossible(text(CalcText::ChainDoesNotContinue,
+                                   {field("E5", "DEL", k), number(DEL[i]), field("E5", "I9", k - 1),
+                                    field("E5", "DEL", k - 1), product}));
         }
+    }
+    for (const auto& [column, value] :
+         {std::pair<const char*, int>{"ANI", ANI[i]}, {"I9", I9[i]}, {"I7", I7[i]}}) {
+        if (value < 1) {
+            return impossible(text(CalcText::AtLeastOne, {field("E5", column, k), std::to_string(value)}));
+        }
+    }
+    // With one boundary-1 point, region 3 has no K-line point to start from.
+    if (span.last < 2) {
+        return impossible(text(CalcText::TooFewBoundaryPoints,
+                               {field("E5", "ANI", k), std::to_string(ANI[i]), std::to_string(span.last)}));
+    }
+    if (span.last > kRowPoints) {
+        return impossible(
+            text(CalcText::TooManyBoundaryPoints, {field("E5", "ANI", k), std::to_string(ANI[i]),
+                                                   std::to_string(span.last), std::to_string(kRowPoints)}));
     }
     return true;
 }
@@ -274,16 +239,9 @@ bool clsBERECHNEN::checkEdgeLine() {
     if (points < kEdgePoints) {
         return true;
     }
-    const std::string most = std::to_string(kEdgePoints - 1);
     return impossible(
-        field("E4", "NFZ") + " ist " + std::to_string(NFZ) + ": ein Teilkörper erhielte so " +
-            std::to_string(points) + " Koppelpunkte, höchstens " + most +
-            " sind möglich. Weniger Fächerunterteilungen, weniger Punkte am 1. Rand oder größere "
-            "Abstände der Koppelpunkte (Δn) wählen.",
-        field("E4", "NFZ") + " is " + std::to_string(NFZ) + ": a substructure would get " +
-            std::to_string(points) + " coupling points, at most " + most +
-            " are possible. Choose fewer fan subdivisions, fewer points on boundary 1 or wider "
-            "spacings of the coupling points (Δn).");
+        text(CalcText::TooManyCouplingPoints, {field("E4", "NFZ"), std::to_string(NFZ),
+                                               std::to_string(points), std::to_string(kEdgePoints - 1)}));
 }
 
 // A single problem is held to the rule of one net. A study is refused as a whole only for a friction angle

@@ -8,18 +8,12 @@
 
 namespace calc {
 
-namespace {
-
-constexpr const char* kSolverTitle = "Auswertung/Neuberechnung";
-
-} // namespace
-
 // A single problem says at once that its net was lengthened; a study counts its grid points and says so once
 // at its end (reportLengthenedGridPoints).
 void clsBERECHNEN::noteLengthening(const NetLengthening& lengthening) {
     if (BVERF == 0) {
         m_services.dialogs.messageBox(lengthening.message(m_services), platform::MsgButtons::Ok,
-                                      platform::MsgIcon::Information, kSolverTitle);
+                                      platform::MsgIcon::Information, kCalcTitle);
         return;
     }
     ++m_lengthenedPoints;
@@ -31,19 +25,11 @@ void clsBERECHNEN::reportLengthenedGridPoints() {
         return;
     }
     const std::string hb = InputFieldNames::name("E2", "HB", m_services.SPRACHE);
-    const std::string points = std::to_string(m_lengthenedPoints);
-    const std::string del = spacingText(m_services, m_largestDEL);
-    const bool one = m_lengthenedPoints == 1;
-    const std::string text =
-        m_services.SPRACHE == 1
-            ? "At " + points + (one ? " grid point" : " grid points") + " the net did not reach " + hb +
-                  "; " + (one ? "it was" : "they were") + " calculated with a larger Δl (up to " + del +
-                  " m)."
-            : "Bei " + points + (one ? " Gitterpunkt" : " Gitterpunkten") + " reichte das Netz nicht bis " +
-                  hb + "; " + (one ? "er wurde" : "sie wurden") + " mit größerem Δl berechnet (bis " + del +
-                  " m).";
-    m_services.dialogs.messageBox(text, platform::MsgButtons::Ok, platform::MsgIcon::Information,
-                                  kSolverTitle);
+    const std::string message = m_services.text(
+        m_lengthenedPoints == 1 ? CalcText::LengthenedGridPoint : CalcText::LengthenedGridPoints,
+        {std::to_string(m_lengthenedPoints), hb, spacingText(m_services, m_largestDEL)});
+    m_services.dialogs.messageBox(message, platform::MsgButtons::Ok, platform::MsgIcon::Information,
+                                  kCalcTitle);
 }
 
 } // namespace calc

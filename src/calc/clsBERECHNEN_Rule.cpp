@@ -10,38 +10,25 @@ namespace calc {
 // alike: the friction angle, the wall friction, the load on boundary 1 and the ground's inclination against
 // what the soil can carry.
 
-std::string clsBERECHNEN::text(const std::string& german, const std::string& english) const {
-    return inLanguage(m_services.SPRACHE, german, english);
+std::string clsBERECHNEN::text(CalcText id, std::initializer_list<std::string_view> args) const {
+    return m_services.text(id, args);
 }
 
 std::optional<Refusal> clsBERECHNEN::frictionAngleRefusal(bool study) const {
     // "„φ“ ist 60" for a single problem, "„φ“ erreicht in der Parameterstudie 60" for a study.
-    const std::string german =
-        field("E3", "PH") + (study ? " erreicht in der Parameterstudie " : " ist ") + number(PH);
-    const std::string english = field("E3", "PH") + (study ? " reaches " : " is ") + number(PH) +
-                                (study ? " in the parameter study" : "");
+    const std::string lead =
+        text(study ? CalcText::FieldReachesInStudy : CalcText::FieldIs, {field("E3", "PH"), number(PH)});
     if (PH > kLargestFriction) {
-        return Refusal{
-            text(german + ", höchstens " + number(kLargestFriction) +
-                     " ist möglich: bei größeren Reibungswinkeln wachsen die Spannungen im Fächer über "
-                     "das, was die Rechnung darstellen kann.",
-                 english + ", at most " + number(kLargestFriction) +
-                     " is possible: at larger friction angles the stresses across the fan grow beyond "
-                     "what the calculation can represent."),
-            text("φ über " + number(kLargestFriction) + "°", "φ above " + number(kLargestFriction) + "°")};
+        return Refusal{text(CalcText::FrictionTooLarge, {lead, number(kLargestFriction)}),
+                       text(CalcText::FrictionTooLargeBrief, {number(kLargestFriction)})};
     }
     if (PH < 0) {
-        return Refusal{text(german + (study ? ", darf nicht negativ werden." : ", darf nicht negativ sein."),
-                            english + (study ? ", must not become negative." : ", must not be negative.")),
-                       text("φ negativ", "φ negative")};
+        return Refusal{text(study ? CalcText::MustNotBecomeNegative : CalcText::MustNotBeNegative, {lead}),
+                       text(CalcText::FrictionNegativeBrief)};
     }
     if (PH > 0 && PH < kSmallestFriction) {
-        return Refusal{text(german + ": für einen Boden ohne Reibung 0 eingeben, sonst mindestens " +
-                                number(kSmallestFriction) + ".",
-                            english + ": enter 0 for a soil without friction, otherwise at least " +
-                                number(kSmallestFriction) + "."),
-                       text("φ zwischen 0 und " + number(kSmallestFriction),
-                            "φ between 0 and " + number(kSmallestFriction))};
+        return Refusal{text(CalcText::FrictionAlmostZero, {lead, number(kSmallestFriction)}),
+                       text(CalcText::FrictionAlmostZeroBrief, {number(kSmallestFriction)})};
     }
     return std::nullopt;
 }
@@ -52,86 +39,48 @@ std::optional<Refusal> clsBERECHNEN::netRefusal() const {
     }
     if (PH == 0) {
         if (C <= 0) {
-            return Refusal{text(field("E3", "PH") + " und " + field("E3", "C") +
-                                    " sind 0: ein Boden ohne Reibung und ohne Kohäsion hat keine Festigkeit.",
-                                field("E3", "PH") + " and " + field("E3", "C") +
-                                    " are 0: a soil without friction and without cohesion has no strength."),
-                           text("ohne Reibung und Kohäsion keine Festigkeit",
-                                "no strength without friction and cohesion")};
+            return Refusal{text(CalcText::NoStrength, {field("E3", "PH"), field("E3", "C")}),
+                           text(CalcText::NoStrengthBrief)};
         }
         return std::nullopt;
     }
     const std::string phi = "φ = " + number(PH);
+    const std::string de2r = field("E2", "DE2R");
     // Compared as the study's Single angles are: a fully rough wall (|delta 2| = phi) stays one.
     if (static_cast<float>(std::abs(DE2R)) > static_cast<float>(PH)) {
-        return Refusal{text(field("E2", "DE2R") + " ist " + number(DE2R) + ", dem Betrag nach größer als " +
-                                phi +
-                                ": die Wandreibung kann den Reibungswinkel des Bodens nicht übersteigen.",
-                            field("E2", "DE2R") + " is " + number(DE2R) + ", larger in magnitude than " +
-                                phi + ": wall friction cannot exceed the soil's friction angle."),
-                       text("|δ2| größer als φ", "|δ2| greater than φ")};
+        return Refusal{text(CalcText::WallFrictionBeyondPhi, {de2r, number(DE2R), phi}),
+                       text(CalcText::WallFrictionBeyondPhiBrief)};
     }
     if (PTYP == 3 && DE2R > 0) {
         // The net covers one side of the footing. A load that leans away from it presses the soil towards the
         // other side, which fails first with the smaller coefficients: that side is the net's with delta 2
         // mirrored.
-        return Refusal{
-            text(
-                field("E2", "DE2R") + " ist " + number(DE2R) +
-                    ": die Last neigt sich von der Seite des Netzes weg, so versagt der Boden zuerst auf der "
-                    "anderen Seite des Fundaments, mit kleineren Beiwerten. Für diese Seite δ2 = " +
-                    number(-DE2R) + " eingeben (die Last zum Netz hin geneigt).",
-                field("E2", "DE2R") + " is " + number(DE2R) +
-                    ": the load leans away from the net's side, so the soil fails first on the other side of "
-                    "the "
-                    "footing, with smaller coefficients. For that side enter δ2 = " +
-                    number(-DE2R) + " (the load leaning towards the net)."),
-            text("δ2 > 0: maßgebend ist die andere Seite des Fundaments (δ2 negativ)",
-                 "δ2 > 0: the other side of the footing governs (δ2 negative)")};
+        return Refusal{text(CalcText::LoadLeansAway, {de2r, number(DE2R), number(-DE2R)}),
+                       text(CalcText::LoadLeansAwayBrief)};
     }
     const bool atPhi = static_cast<float>(std::abs(DE2R)) >= static_cast<float>(PH);
     if (PTYP == 3 && atPhi) {
-        return Refusal{
-            text(field("E2", "DE2R") + " ist " + number(DE2R) + ": eine um " + phi +
-                     " geneigte Last schiebt das Fundament auf dem Boden fort; das Verfahren berechnet nur "
-                     "flacher geneigte Lasten.",
-                 field("E2", "DE2R") + " is " + number(DE2R) + ": a load inclined at " + phi +
-                     " pushes the footing along the soil; the method computes only loads inclined less "
-                     "steeply."),
-            text("Last um φ geneigt: das Fundament gleitet", "load inclined at φ: the footing slides")};
+        return Refusal{text(CalcText::FootingSlides, {de2r, number(DE2R), phi}),
+                       text(CalcText::FootingSlidesBrief)};
     }
     // Wall friction in the usual sense lets the soil slide down the wall (active, delta 2 < 0) or be pushed
     // up along it (passive, delta 2 > 0). Against that sense the fan turns back over region 1, and at phi the
     // stress discontinuity that takes its place has no end.
     const bool against = PTYP == 1 ? DE2R > 0 : DE2R < 0;
     if (against && atPhi) {
-        return Refusal{text(field("E2", "DE2R") + " ist " + number(DE2R) +
-                                ": Wandreibung gegen den üblichen Sinn in Höhe von " + phi +
-                                " kann das Verfahren nicht berechnen, nur dem Betrag nach kleinere Winkel.",
-                            field("E2", "DE2R") + " is " + number(DE2R) +
-                                ": wall friction against the usual sense as large as " + phi +
-                                " cannot be computed by the method, only smaller angles."),
-                       text("δ2 gegen den üblichen Sinn gleich φ", "δ2 against the usual sense equal to φ")};
+        return Refusal{text(CalcText::AgainstUsualSense, {de2r, number(DE2R), phi}),
+                       text(CalcText::AgainstUsualSenseBrief)};
     }
     const double slope = std::abs(BE - 90);
     if (slope >= PH && C <= 0) {
-        return Refusal{text(field("E2", "BE") + " ist " + number(BE) + ": das Gelände ist um " +
-                                number(slope) + "° geneigt, nicht flacher als " + phi + "; ohne Kohäsion " +
-                                field("E3", "C") + " hält es sich nicht.",
-                            field("E2", "BE") + " is " + number(BE) + ": the ground is inclined at " +
-                                number(slope) + "°, not less steeply than " + phi + "; without cohesion " +
-                                field("E3", "C") + " it cannot stand."),
-                       text("Gelände steiler als φ ohne Kohäsion", "ground steeper than φ without cohesion")};
+        return Refusal{text(CalcText::GroundTooSteep,
+                            {field("E2", "BE"), number(BE), number(slope), phi, field("E3", "C")}),
+                       text(CalcText::GroundTooSteepBrief)};
     }
     if (std::abs(DE1R) >= PH && !boundary1Carried()) {
         return Refusal{
-            text(field("E2", "DE1R") + " ist " + number(DE1R) +
-                     ": die Last am 1. Rand ist nicht flacher geneigt als " + phi +
-                     "; der Boden trägt sie nur, soweit die Kohäsion " + field("E3", "C") + " sie aufnimmt.",
-                 field("E2", "DE1R") + " is " + number(DE1R) +
-                     ": the load on boundary 1 is inclined no less steeply than " + phi +
-                     "; the soil carries it only as far as the cohesion " + field("E3", "C") + " takes it."),
-            text("Last am 1. Rand steiler als φ geneigt", "load on boundary 1 inclined more steeply than φ")};
+            text(CalcText::Boundary1TooSteep, {field("E2", "DE1R"), number(DE1R), phi, field("E3", "C")}),
+            text(CalcText::Boundary1TooSteepBrief)};
     }
     return std::nullopt;
 }
@@ -175,44 +124,20 @@ std::optional<Refusal> clsBERECHNEN::foldRefusal() const {
     if (DP <= 0 || !netOverlapped) {
         return breakdownRefusal(directionCheck.YMAX);
     }
-    const std::string where = std::to_string(directionCheck.YMAX);
-    const std::string most = number(kFoldedNetDegrees);
-    return Refusal{text("das Netz faltet sich: beim Punkt " + where +
-                            " springt die Hauptspannungsrichtung zwischen benachbarten Punkten um mehr als " +
-                            most + "°. " + field("E4", "DP") +
-                            " nicht anhaken, damit eine Diskontinuitätsfläche den Fächer ersetzt.",
-                        "the net folds over itself: at point " + where +
-                            " the principal stress direction jumps by more than " + most +
-                            "° between neighbouring points. Untick " + field("E4", "DP") +
-                            " so that a stress discontinuity replaces the fan."),
-                   text("das Netz faltet sich", "the net folds over itself")};
+    return Refusal{text(CalcText::NetFolds,
+                        {std::to_string(directionCheck.YMAX), number(kFoldedNetDegrees), field("E4", "DP")}),
+                   text(CalcText::NetFoldsBrief)};
 }
 
 // Next to a singular point without any stress (no surcharge, no cohesion) the net cannot turn its fan where
 // the load leans strongly; a small surcharge on the corner gives it a stress to start from, and changes the
 // coefficients by little. Otherwise a finer net is the remedy.
 Refusal clsBERECHNEN::breakdownRefusal(std::int32_t point) const {
-    const std::string remedy =
-        A1R == 0 && C == 0 ? text("eine kleine Auflast " + field("E2", "A1R") +
-                                      " von etwa 1 kN/m² eingeben, die den Eckpunkt belastet",
-                                  "enter a small surcharge " + field("E2", "A1R") +
-                                      " of about 1 kN/m² that loads the corner")
-                           : text("das Netz feiner teilen (mehr Punkte „n“, kleinere Abstände „Δl“)",
-                                  "divide the net more finely (more points “n”, smaller spacings “Δl”)");
+    const std::string remedy = A1R == 0 && C == 0 ? text(CalcText::BreakdownSurcharge, {field("E2", "A1R")})
+                                                  : text(CalcText::BreakdownFinerNet);
     const std::string where =
-        point > 0
-            ? text(": beim Punkt " + std::to_string(point) +
-                       " springt die Hauptspannungsrichtung zwischen benachbarten Punkten um mehr als " +
-                       number(kFoldedNetDegrees) + "°",
-                   ": at point " + std::to_string(point) +
-                       " the principal stress direction jumps by more than " + number(kFoldedNetDegrees) +
-                       "° between neighbouring points")
-            : "";
-    return Refusal{
-        text("das Netz lässt sich um den singulären Punkt nicht aufbauen" + where + ". Bitte " + remedy + ".",
-             "the net cannot be built around the singular point" + where + ". Please " + remedy + "."),
-        text("das Netz lässt sich um den singulären Punkt nicht aufbauen",
-             "the net cannot be built around the singular point")};
+        point > 0 ? text(CalcText::BreakdownAt, {std::to_string(point), number(kFoldedNetDegrees)}) : "";
+    return Refusal{text(CalcText::Breakdown, {where, remedy}), text(CalcText::BreakdownBrief)};
 }
 
 } // namespace calc

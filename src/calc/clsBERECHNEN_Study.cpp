@@ -95,11 +95,8 @@ bool clsBERECHNEN::parameterStudy() {
         return m_store.writeGridPoint(i, j, PH, V, KGA, KV, KAC);
     });
     if (walked && computed == 0) {
-        return impossible(
-            Refusal{text("die Parameterstudie hat keinen Punkt, den das Verfahren berechnen kann",
-                         "the parameter study has no point the method can compute") +
-                        (first ? text("; am ersten: ", "; at the first: ") + first->text : "."),
-                    {}});
+        return impossible(first ? text(CalcText::StudyWithoutPointFirst, {first->text})
+                                : text(CalcText::StudyWithoutPoint));
     }
     if (walked) {
         reportLengthenedGridPoints();

@@ -56,7 +56,7 @@ std::int32_t nextId(data::Database& db) {
 }
 
 std::string overwriteQuestion(int language, const std::string& name) {
-    if (language == 1) {
+    if (platform::isEnglish(language)) {
         return "Do you want to overwrite the file" + name + "?";
     }
     return "Soll der vorhandene Datensatz " + name + " überschrieben werden?";

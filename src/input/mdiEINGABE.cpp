@@ -45,7 +45,7 @@ mdiEINGABE::mdiEINGABE(int SPRACHE, data::DataContext& context, platform::Clipbo
     // The load, in its order: the language and its captions, the grid objects with their set-up, the table
     // objects. Nothing of a data set is read and no default is filled in.
     m_SPRACHE = SPRACHE;
-    if (m_SPRACHE == 1) {
+    if (platform::isEnglish(m_SPRACHE)) {
         setEnglishCaptions();
     }
     setUpGrids(clipboard);

@@ -223,7 +223,7 @@ private:
     // A text box by name; a missing one is a run-time failure.
     QLineEdit& textBox(const std::string& name) const;
 
-    int m_SPRACHE = 3;
+    int m_SPRACHE = platform::kGerman;
     data::DataContext& m_context;
     // The δ2 the window last proposed for the problem type: while δ2 holds it, δ2 follows the type.
     std::string m_proposedDE2R;

@@ -134,7 +134,7 @@ bool validateField(const std::string& control, CheckedWindow& window, const Chec
         if (!vb::Trim(text).empty()) {
             return false;
         }
-        const bool english = services.SPRACHE == 1;
+        const bool english = platform::isEnglish(services.SPRACHE);
         return warn(services, english ? "File name is missing!" : "Datensatzkennzeichnung fehlt!",
                     english ? "Data error" : "Datenfehler");
     }

@@ -22,7 +22,7 @@ bool refuse(const CheckServices& services, const std::string& message, platform:
 
 bool PRUEFEN(std::string& text, float minimum, float maximum, bool whole, bool date, const std::string& title,
              const CheckServices& services) {
-    const bool english = services.SPRACHE == 1;
+    const bool english = platform::isEnglish(services.SPRACHE);
     text = vb::Trim(text);
     if (text.empty()) {
         return true;

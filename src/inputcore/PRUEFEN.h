@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/Dialogs.h"
+#include "platform/Language.h"
 
 #include <string>
 
@@ -10,7 +11,7 @@ namespace input {
 // any other value German) and the user's notation of numbers, dates and times.
 struct CheckServices {
     platform::Dialogs* dialogs = nullptr;
-    int SPRACHE = 3;
+    int SPRACHE = platform::kGerman;
     char decimalSign = ',';
     std::string shortDatePattern = "dd.MM.yy";
     std::string shortTimePattern = "HH:mm";

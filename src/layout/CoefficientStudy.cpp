@@ -1,6 +1,7 @@
 #include "layout/CoefficientStudy.h"
 
 #include "data/clsDATEN.h"
+#include "platform/Language.h"
 #include "vb/VbFormat.h"
 
 #include <algorithm>
@@ -116,8 +117,9 @@ std::vector<std::string> skippedPointLines(const CoefficientGrid& grid, const St
     // The reasons in the order of their first point, each with its points.
     std::vector<std::pair<std::string, std::vector<std::string>>> groups;
     for (const SkippedGridPoint& point : grid.skipped) {
-        const std::string reason =
-            point.reason.empty() ? (SPRACHE == 1 ? "not computed" : "nicht berechnet") : point.reason;
+        const std::string reason = point.reason.empty()
+                                       ? (platform::isEnglish(SPRACHE) ? "not computed" : "nicht berechnet")
+                                       : point.reason;
         auto group =
             std::find_if(groups.begin(), groups.end(), [&](const auto& g) { return g.first == reason; });
         if (group == groups.end()) {
@@ -128,8 +130,8 @@ std::vector<std::string> skippedPointLines(const CoefficientGrid& grid, const St
                                 " / " + angleSymbol + " " +
                                 vb::Format(input.angle.value(point.I2), "#0.0", decimalSign));
     }
-    std::vector<std::string> lines{SPRACHE == 1 ? "Grid points not computed (–):"
-                                                : "Nicht berechnete Punkte (–):"};
+    std::vector<std::string> lines{platform::isEnglish(SPRACHE) ? "Grid points not computed (–):"
+                                                                : "Nicht berechnete Punkte (–):"};
     // A markup group counts as the one character it draws.
     const auto drawn = [](const std::string& text) {
         std::size_t n = 0;

@@ -5,6 +5,7 @@
 #include "layout/InfluenceChartPicture.h"
 #include "layout/PageForm.h"
 #include "layout/TableBlock.h"
+#include "platform/Language.h"
 #include "platform/ProgressSink.h"
 #include "vb/VbFormat.h"
 
@@ -95,8 +96,9 @@ bool InfluenceCoefficientPage::referenceExists(PageForm& page) const {
 std::string InfluenceCoefficientPage::referenceNotCalculated(PageForm& page) const {
     if (m_referenceMissing) {
         const std::string number = std::to_string(m_BID);
-        return page.SPRACHE() == 1 ? "Reference data set no. " + number + " does not exist."
-                                   : "Bezugsdatensatz Nr. " + number + " ist nicht vorhanden.";
+        return platform::isEnglish(page.SPRACHE())
+                   ? "Reference data set no. " + number + " does not exist."
+                   : "Bezugsdatensatz Nr. " + number + " ist nicht vorhanden.";
     }
     // The reference by its name; by its number where it has none.
     std::string name;
@@ -108,8 +110,8 @@ std::string InfluenceCoefficientPage::referenceNotCalculated(PageForm& page) con
     if (name.empty()) {
         name = std::to_string(m_BID);
     }
-    return page.SPRACHE() == 1 ? "Reference data set " + name + " is not calculated."
-                               : "Bezugsdatensatz " + name + " ist nicht berechnet.";
+    return platform::isEnglish(page.SPRACHE()) ? "Reference data set " + name + " is not calculated."
+                                               : "Bezugsdatensatz " + name + " ist nicht berechnet.";
 }
 
 std::vector<PhiPair> InfluenceCoefficientPage::pairs() const {

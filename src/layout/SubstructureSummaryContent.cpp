@@ -5,6 +5,7 @@
 #include "layout/KeyedColumn.h"
 #include "layout/PageForm.h"
 #include "layout/ResultTableStyle.h"
+#include "platform/Language.h"
 #include "vb/VbConvert.h"
 
 #include <array>
@@ -143,7 +144,7 @@ vb::Status SubstructureSummaryContent::surchargeNote(PageForm& page, clsTABELLE&
     }
     const std::string label =
         PTYP >= 1 && PTYP <= 3 ? kResultantLabels[static_cast<std::size_t>(PTYP - 1)][2] : "";
-    const bool english = page.SPRACHE() == 1;
+    const bool english = platform::isEnglish(page.SPRACHE());
     const std::string reason =
         page.DK() ? (english ? "not given by the discontinuity with cohesion or without surcharge"
                              : "aus der Diskontinuität nur mit Auflast und ohne Kohäsion")

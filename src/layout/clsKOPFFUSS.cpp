@@ -65,8 +65,8 @@ void clsKOPFFUSS::KOPFFUSSZEILE() {
         platform::errorBox(m_dialogs, vb::runtimeError(vb::kObjectNotSet), "Kopffuß-Zeile");
         return;
     }
-    const bool english = m_SPRACHE == 1;
-    const bool german = m_SPRACHE == 3;
+    const bool english = m_SPRACHE == platform::kEnglish;
+    const bool german = m_SPRACHE == platform::kGerman;
     // The text in the page's language; other languages print nothing.
     auto say = [&](std::string en, std::string de) { return english ? en : german ? de : std::string(); };
     const double W = m_frameWidth;

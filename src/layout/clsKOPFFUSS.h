@@ -3,6 +3,7 @@
 #include "drawing/Canvas.h"
 #include "drawing/MarkupFontSet.h"
 #include "platform/Dialogs.h"
+#include "platform/Language.h"
 #include "vb/VbDateFormat.h"
 
 #include <cstdint>
@@ -114,7 +115,7 @@ private:
     std::int16_t m_SEITENANZAHL = 1;
     std::int16_t m_sheet = 1;
     std::int16_t m_sheets = 1;
-    std::int16_t m_SPRACHE = 3;
+    std::int16_t m_SPRACHE = platform::kGerman;
     vb::DateTime m_UHRZEIT;
     std::string m_datePicture = "dd.mm.yyyy";
     std::string m_label = "Datensatz ";

@@ -1,12 +1,13 @@
 #include "layout/frmKONTEXT.h"
 
 #include "platform/Dialogs.h"
+#include "platform/Language.h"
 #include "vb/VbError.h"
 
 namespace layout {
 
 PageContextTexts PageContextTexts::of(int SPRACHE) {
-    if (SPRACHE == 1) {
+    if (platform::isEnglish(SPRACHE)) {
         return {"context menue of page",
                 "page layout",
                 "color of page",

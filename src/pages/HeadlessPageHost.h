@@ -3,6 +3,7 @@
 #include "drawing/RecordingCanvas.h"
 #include "layout/PageHost.h"
 #include "platform/Clock.h"
+#include "platform/Language.h"
 #include "platform/ProgressSink.h"
 #include "qtplatform/PdfPrintTarget.h"
 
@@ -13,7 +14,7 @@ namespace pages {
 // The page host of the pages drawn without windows (render-pages, the page benchmark, tests): the given
 // context and dialogs, the system clock, no progress bar, a main-window frame of 280 × 180 mm, windows whose
 // surfaces measure text and paint nothing (HeadlessPageWindow), panel clicks, Quit and window operations
-// ignored. DRUCKEN prints through the PDF target (one file
+// ignored; German pages unless the values say otherwise. DRUCKEN prints through the PDF target (one file
 // per job, named by setFileName) unless another target is set.
 class HeadlessPageHost : public layout::PageHost {
 public:
@@ -22,6 +23,7 @@ public:
         std::string BEARBEITER;
         std::string DEZIMALPUNKT = ",";
         std::string shortDatePicture = "dd.mm.yyyy";
+        int SPRACHE = platform::kGerman;
     };
     HeadlessPageHost(data::DataContext& context, platform::Dialogs& dialogs, Values values);
     ~HeadlessPageHost() override;
@@ -43,6 +45,7 @@ public:
     std::string PROJEKT() const override { return m_values.PROJEKT; }
     std::string DEZIMALPUNKT() const override { return m_values.DEZIMALPUNKT; }
     std::string shortDatePicture() const override { return m_values.shortDatePicture; }
+    int SPRACHE() const override { return m_values.SPRACHE; }
     void stbMAIN_PanelClick(int) override {}
     void setPanelVisible(int, bool) override {}
     void mnuBEENDEN_Click() override {}

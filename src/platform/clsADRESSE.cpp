@@ -1,11 +1,8 @@
 #include "platform/clsADRESSE.h"
 
-namespace platform {
+#include "platform/Language.h"
 
-namespace {
-constexpr int kEnglish = 1;
-constexpr int kGerman = 3;
-} // namespace
+namespace platform {
 
 std::string clsADRESSE::byLanguage(const char* english, const char* german) const {
     const int sprache = m_sprache ? m_sprache() : 0;

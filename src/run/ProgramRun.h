@@ -4,6 +4,7 @@
 #include "data/DataContext.h"
 #include "platform/Clock.h"
 #include "platform/Desktop.h"
+#include "platform/Language.h"
 #include "platform/ProgressSink.h"
 #include "run/RunServices.h"
 #include "run/StoppableProgress.h"
@@ -164,7 +165,7 @@ private:
     data::DataContext m_context;
     std::shared_ptr<data::Database> m_cnnARCHIV;
     std::string m_BEARBEITER;
-    int m_SPRACHE = 3;
+    int m_SPRACHE = platform::kGerman;
     bool m_GEAENDERT = false;
     bool m_ZUMRAHMEN = false;
     // The user answered No to the save question: the unload may drop the unsaved working copy.

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/Language.h"
+
 #include <string>
 #include <vector>
 
@@ -26,8 +28,8 @@ public:
         const char* englishTip;
     };
 
-    static constexpr int kEnglish = 1;
-    static constexpr int kGerman = 3;
+    static constexpr int kEnglish = platform::kEnglish;
+    static constexpr int kGerman = platform::kGerman;
 
     static const char* windowCaption() { return "Telmaroc"; }
     // The program title (the application title of the run) and the product title.

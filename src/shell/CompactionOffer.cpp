@@ -2,6 +2,7 @@
 
 #include "platform/Dialogs.h"
 #include "platform/FileSystem.h"
+#include "platform/Language.h"
 #include "run/ProgramRun.h"
 #include "runctx/CommandTable.h"
 #include "runctx/WindowHost.h"
@@ -24,7 +25,7 @@ double CompactionOffer::megabytes(std::uintmax_t bytes) {
 
 std::string CompactionOffer::question(int language, double megabytes, char decimalSign) {
     const std::string size = vb::CStr(static_cast<float>(megabytes), decimalSign);
-    if (language == 1) {
+    if (platform::isEnglish(language)) {
         return "Database reaches " + size + " MB! \nDo you want to compact the file?";
     }
     return "Datenbank hat " + size + " MB erreicht! \nSoll die Datei komprimiert werden?";

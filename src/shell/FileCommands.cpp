@@ -4,6 +4,7 @@
 #include "data/Database.h"
 #include "data/Transaction.h"
 #include "platform/Dialogs.h"
+#include "platform/Language.h"
 #include "run/ProgramRun.h"
 #include "runctx/CommandTable.h"
 #include "runctx/MainMenus.h"
@@ -33,7 +34,7 @@ std::string caption(runctx::WindowHost& host, const char* item, const char* fall
 }
 
 bool english(runctx::WindowHost& host) {
-    return host.run().SPRACHE() == 1;
+    return platform::isEnglish(host.run().SPRACHE());
 }
 
 // The input window's toolbar shown and the menus it locks disabled, as after New and Open.

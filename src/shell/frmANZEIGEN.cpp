@@ -1,5 +1,6 @@
 #include "shell/frmANZEIGEN.h"
 
+#include "platform/Language.h"
 #include "qtplatform/CaptionFit.h"
 #include "shell/FormDesign.h"
 #include "vb/VbConvert.h"
@@ -75,7 +76,7 @@ frmANZEIGEN::frmANZEIGEN(const std::vector<Page>& pages, int count, int activePa
     connect(cmdABBRECHEN, &QPushButton::clicked, this, [this] { cmdABBRECHEN_Click(); });
 
     // The load.
-    if (language == 1) {
+    if (platform::isEnglish(language)) {
         setEnglishCaptions();
     }
     for (const Page& page : pages) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/Language.h"
 #include "vb/Status.h"
 #include "vb/VbError.h"
 
@@ -91,7 +92,7 @@ private:
     bool isOwnDatabase(const std::string& file) const;
 
     runctx::WindowHost& m_host;
-    int m_SPRACHE = 3;
+    int m_SPRACHE = platform::kGerman;
     std::shared_ptr<data::Database> m_cnnEXTERN;
     bool m_BOEXTERN = false;
     bool m_unloaded = false;

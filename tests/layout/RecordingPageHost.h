@@ -7,6 +7,7 @@
 #include "layout/PageDefinition.h"
 #include "layout/PageHost.h"
 #include "platform/Clock.h"
+#include "platform/Language.h"
 #include "platform/ProgressSink.h"
 #include "platform/ScriptedDialogs.h"
 
@@ -161,7 +162,7 @@ public:
     int events = 0;
     bool failBEARBEITER = false;
     // The run's language the pages ask for (1 English).
-    int language = 3;
+    int language = platform::kGerman;
 
 private:
     // What the page owns: a handle on a window the host keeps.

@@ -1,0 +1,244 @@
+#include "calc/CalcTexts.h"
+
+#include "platform/Language.h"
+
+#include <array>
+#include <cstddef>
+
+namespace calc {
+
+namespace {
+
+using enum CalcText;
+
+constexpr std::array<CalcTexts::Entry, 67> kTexts{{
+    {NotPossible, "Berechnung nicht möglich: %1", "Calculation not possible: %1"},
+    {QuotedField, "„%1“ (%2)", "“%1” (%2)"},
+
+    {IncompleteInput,
+     "die Eingaben des Datensatzes sind unvollständig (Tabelle %1 ohne Zeile); bitte in der Eingabe öffnen "
+     "und "
+     "speichern.",
+     "the data set's input is incomplete (table %1 without a row); please open it in the input window and "
+     "store "
+     "it."},
+    {FieldEmpty, "%1 ist leer.", "%1 is empty."},
+    {NoChoice, "%1 ist keine der drei Möglichkeiten (gespeichert: %2).",
+     "%1 is none of the three choices (stored: %2)."},
+    {FieldIs, "%1 ist %2", "%1 is %2"},
+    {FieldReachesInStudy, "%1 erreicht in der Parameterstudie %2", "%1 reaches %2 in the parameter study"},
+    {MustNotBeNegative, "%1, darf nicht negativ sein.", "%1, must not be negative."},
+    {MustNotBecomeNegative, "%1, darf nicht negativ werden.", "%1, must not become negative."},
+    {MustBePositive, "%1 ist %2, muss größer als 0 sein.", "%1 is %2, must be greater than 0."},
+    {AtLeastOne, "%1 ist %2, muss mindestens 1 sein.", "%1 is %2, must be at least 1."},
+    {TooLargeInMagnitude, "%1 ist %2, dem Betrag nach höchstens %3 ist möglich.",
+     "%1 is %2, at most %3 in magnitude is possible."},
+    {GridWithoutRows, "die Tabelle %1 hat keine Zeile.", "the table %1 has no row."},
+    {GridWithGaps, "die Zeilen der Tabelle %1 sind nicht lückenlos ab 0 nummeriert.",
+     "the rows of the table %1 are not numbered from 0 without gaps."},
+    {TooFewBoundaryPoints,
+     "%1 ist %2: der Teilkörper reicht nur bis zum Punkt %3 des 1. Randes, mindestens 2 sind nötig.",
+     "%1 is %2: the substructure reaches only point %3 of boundary 1, at least 2 are needed."},
+    {TooManyBoundaryPoints,
+     "%1 ist %2: der Teilkörper reicht bis zum Punkt %3 des 1. Randes, höchstens %4 sind möglich.",
+     "%1 is %2: the substructure reaches point %3 of boundary 1, at most %4 are possible."},
+    {ChainDoesNotContinue,
+     "%1 ist %2, muss %3 × %4 = %5 sein, damit der Teilkörper an den vorigen anschließt.",
+     "%1 is %2, must be %3 × %4 = %5 for the substructure to continue the one before."},
+    {TooManyCouplingPoints,
+     "%1 ist %2: ein Teilkörper erhielte so %3 Koppelpunkte, höchstens %4 sind möglich. Weniger "
+     "Fächerunterteilungen, weniger Punkte am 1. Rand oder größere Abstände der Koppelpunkte (Δn) wählen.",
+     "%1 is %2: a substructure would get %3 coupling points, at most %4 are possible. Choose fewer fan "
+     "subdivisions, fewer points on boundary 1 or wider spacings of the coupling points (Δn)."},
+    {HBZeroUnderWeight, "%1 ist 0: für einen Boden mit Wichte muss es größer als 0 sein.",
+     "%1 is 0: for a soil with weight it must be greater than 0."},
+
+    {FrictionTooLarge,
+     "%1, höchstens %2 ist möglich: bei größeren Reibungswinkeln wachsen die Spannungen im Fächer über das, "
+     "was "
+     "die Rechnung darstellen kann.",
+     "%1, at most %2 is possible: at larger friction angles the stresses across the fan grow beyond what the "
+     "calculation can represent."},
+    {FrictionTooLargeBrief, "φ über %1°", "φ above %1°"},
+    {FrictionNegativeBrief, "φ negativ", "φ negative"},
+    {FrictionAlmostZero, "%1: für einen Boden ohne Reibung 0 eingeben, sonst mindestens %2.",
+     "%1: enter 0 for a soil without friction, otherwise at least %2."},
+    {FrictionAlmostZeroBrief, "φ zwischen 0 und %1", "φ between 0 and %1"},
+    {NoStrength, "%1 und %2 sind 0: ein Boden ohne Reibung und ohne Kohäsion hat keine Festigkeit.",
+     "%1 and %2 are 0: a soil without friction and without cohesion has no strength."},
+    {NoStrengthBrief, "ohne Reibung und Kohäsion keine Festigkeit",
+     "no strength without friction and cohesion"},
+    {WallFrictionBeyondPhi,
+     "%1 ist %2, dem Betrag nach größer als %3: die Wandreibung kann den Reibungswinkel des Bodens nicht "
+     "übersteigen.",
+     "%1 is %2, larger in magnitude than %3: wall friction cannot exceed the soil's friction angle."},
+    {WallFrictionBeyondPhiBrief, "|δ2| größer als φ", "|δ2| greater than φ"},
+    {LoadLeansAway,
+     "%1 ist %2: die Last neigt sich von der Seite des Netzes weg, so versagt der Boden zuerst auf der "
+     "anderen "
+     "Seite des Fundaments, mit kleineren Beiwerten. Für diese Seite δ2 = %3 eingeben (die Last zum Netz hin "
+     "geneigt).",
+     "%1 is %2: the load leans away from the net's side, so the soil fails first on the other side of the "
+     "footing, with smaller coefficients. For that side enter δ2 = %3 (the load leaning towards the net)."},
+    {LoadLeansAwayBrief, "δ2 > 0: maßgebend ist die andere Seite des Fundaments (δ2 negativ)",
+     "δ2 > 0: the other side of the footing governs (δ2 negative)"},
+    {FootingSlides,
+     "%1 ist %2: eine um %3 geneigte Last schiebt das Fundament auf dem Boden fort; das Verfahren berechnet "
+     "nur "
+     "flacher geneigte Lasten.",
+     "%1 is %2: a load inclined at %3 pushes the footing along the soil; the method computes only loads "
+     "inclined "
+     "less steeply."},
+    {FootingSlidesBrief, "Last um φ geneigt: das Fundament gleitet",
+     "load inclined at φ: the footing slides"},
+    {AgainstUsualSense,
+     "%1 ist %2: Wandreibung gegen den üblichen Sinn in Höhe von %3 kann das Verfahren nicht berechnen, nur "
+     "dem "
+     "Betrag nach kleinere Winkel.",
+     "%1 is %2: wall friction against the usual sense as large as %3 cannot be computed by the method, only "
+     "smaller angles."},
+    {AgainstUsualSenseBrief, "δ2 gegen den üblichen Sinn gleich φ", "δ2 against the usual sense equal to φ"},
+    {GroundTooSteep,
+     "%1 ist %2: das Gelände ist um %3° geneigt, nicht flacher als %4; ohne Kohäsion %5 hält es sich nicht.",
+     "%1 is %2: the ground is inclined at %3°, not less steeply than %4; without cohesion %5 it cannot "
+     "stand."},
+    {GroundTooSteepBrief, "Gelände steiler als φ ohne Kohäsion", "ground steeper than φ without cohesion"},
+    {Boundary1TooSteep,
+     "%1 ist %2: die Last am 1. Rand ist nicht flacher geneigt als %3; der Boden trägt sie nur, soweit die "
+     "Kohäsion %4 sie aufnimmt.",
+     "%1 is %2: the load on boundary 1 is inclined no less steeply than %3; the soil carries it only as far "
+     "as "
+     "the cohesion %4 takes it."},
+    {Boundary1TooSteepBrief, "Last am 1. Rand steiler als φ geneigt",
+     "load on boundary 1 inclined more steeply than φ"},
+    {NetFolds,
+     "das Netz faltet sich: beim Punkt %1 springt die Hauptspannungsrichtung zwischen benachbarten Punkten "
+     "um "
+     "mehr als %2°. %3 nicht anhaken, damit eine Diskontinuitätsfläche den Fächer ersetzt.",
+     "the net folds over itself: at point %1 the principal stress direction jumps by more than %2° between "
+     "neighbouring points. Untick %3 so that a stress discontinuity replaces the fan."},
+    {NetFoldsBrief, "das Netz faltet sich", "the net folds over itself"},
+    {Breakdown, "das Netz lässt sich um den singulären Punkt nicht aufbauen%1. Bitte %2.",
+     "the net cannot be built around the singular point%1. Please %2."},
+    {BreakdownAt,
+     ": beim Punkt %1 springt die Hauptspannungsrichtung zwischen benachbarten Punkten um mehr als %2°",
+     ": at point %1 the principal stress direction jumps by more than %2° between neighbouring points"},
+    {BreakdownSurcharge, "eine kleine Auflast %1 von etwa 1 kN/m² eingeben, die den Eckpunkt belastet",
+     "enter a small surcharge %1 of about 1 kN/m² that loads the corner"},
+    {BreakdownFinerNet, "das Netz feiner teilen (mehr Punkte „n“, kleinere Abstände „Δl“)",
+     "divide the net more finely (more points “n”, smaller spacings “Δl”)"},
+    {BreakdownBrief, "das Netz lässt sich um den singulären Punkt nicht aufbauen",
+     "the net cannot be built around the singular point"},
+    {StudyWithoutPoint, "die Parameterstudie hat keinen Punkt, den das Verfahren berechnen kann.",
+     "the parameter study has no point the method can compute."},
+    {StudyWithoutPointFirst,
+     "die Parameterstudie hat keinen Punkt, den das Verfahren berechnen kann; am ersten: %1",
+     "the parameter study has no point the method can compute; at the first: %1"},
+
+    {WallTension,
+     "%1 ist %2: am Kopf der Wand zieht der Boden mit %3 kN/m² an ihr, und auf Zug kann keine Wandreibung "
+     "wirken. Eine Auflast %4 eingeben, die den Zug überdrückt, oder δ2 = 0 (glatte Wand).",
+     "%1 is %2: at the top of the wall the soil pulls on it with %3 kN/m², and no wall friction can act on "
+     "tension. Enter a surcharge %4 that overcomes the tension, or δ2 = 0 (a smooth wall)."},
+    {WallTensionBrief, "Zug am Kopf der Wand: keine Wandreibung möglich",
+     "tension at the top of the wall: no wall friction possible"},
+    {AdhesionTooLarge,
+     "%1 ist %2: so viel Adhäsion kann der Boden an der Wand nicht übertragen; eine kleinere Adhäsion "
+     "eingeben.",
+     "%1 is %2: the soil cannot transfer that much adhesion to the wall; enter a smaller adhesion."},
+    {AdhesionTooLargeBrief, "Adhäsion größer, als der Boden überträgt",
+     "adhesion more than the soil transfers"},
+    {NoLimitState,
+     "%1 ist %2: mit dieser Wandreibung stellt sich an der Wand kein Grenzzustand des Bodens ein; δ2 dem "
+     "Betrag "
+     "nach kleiner wählen.",
+     "%1 is %2: no limit state of the soil meets this wall friction at the wall; choose a smaller |δ2|."},
+    {NoLimitStateBrief, "kein Grenzzustand mit dieser Wandreibung", "no limit state with this wall friction"},
+    {OverlapTooLarge,
+     "der Fächer überlappt den 1. Bereich um %1°; bei mehr als %2° Überlappung ergibt das Netz kein "
+     "Spannungsfeld, aus dem sich Beiwerte bestimmen lassen. %3 nicht anhaken: dann ersetzt eine "
+     "Diskontinuitätsfläche den Fächer.",
+     "the fan overlaps region 1 by %1°; with an overlap of more than %2° the net is no stress field that "
+     "coefficients can be taken from. Untick %3: a stress discontinuity then replaces the fan."},
+    {OverlapTooLargeBrief, "Fächer überlappt den 1. Bereich um mehr als %1°",
+     "fan overlaps region 1 by more than %1°"},
+    {NoDiscontinuity,
+     "der Fächer überlappt den 1. Bereich um %1°, und keine gerade Diskontinuitätsfläche durch den "
+     "singulären "
+     "Punkt verbindet zwischen Gelände und Netz die Spannungszustände zu beiden Seiten. %2 anhaken oder die "
+     "Wandreibung %3, die Auflast %4 oder die Neigung %5 ändern.",
+     "the fan overlaps region 1 by %1°, and no straight stress discontinuity through the singular point "
+     "joins "
+     "the states on either side between the ground and the net. Tick %2 or change the wall friction %3, the "
+     "surcharge %4 or the inclination %5."},
+    {NoDiscontinuityBrief, "keine Diskontinuitätsfläche anstelle des Fächers",
+     "no stress discontinuity in place of the fan"},
+    {Boundary1BelowA1R, "K AM 1.RAND KLEINER ALS A1R, A1R VERGROESSERN ODER, ANI bzw. DEL VERKLEINERN",
+     "K AM 1.RAND KLEINER ALS A1R, A1R VERGROESSERN ODER, ANI bzw. DEL VERKLEINERN"},
+    {Boundary1ShearAboveC, "TAU AM 1.RAND GROESSER ALS C, A1R VERKLEINERN ODER C VERGROESSERN",
+     "TAU AM 1.RAND GROESSER ALS C, A1R VERKLEINERN ODER C VERGROESSERN"},
+    {Boundary1NegativeRoot, "WURZEL BEI BERECHNUNG VON GAB AM 1.BEREICH KLEINER 0",
+     "WURZEL BEI BERECHNUNG VON GAB AM 1.BEREICH KLEINER 0"},
+    {HBNotReached, "HB so gewählt, dass Berechnung von NGA nicht möglich ist.\n%1",
+     "HB so gewählt, dass Berechnung von NGA nicht möglich ist.\n%1"},
+    {HBHint,
+     "Damit %1 erreicht wird, muss der erste Rand länger sein: mehr Punkte „n“ oder ein größeres %2%3 (das "
+     "Netz "
+     "reicht bis %4 m).",
+     "To reach %1 the first boundary must be longer: more points “n” or a larger %2%3 (the net reaches %4 "
+     "m)."},
+    {HBHintSpacing, ", etwa Δl = %1 m statt %2 m", ", about Δl = %1 m instead of %2 m"},
+
+    {NetLengthened,
+     "Mit %1 = %2 m reicht das Netz nur bis %3 m von %4 = %5 m; es wurde deshalb mit Δl = %6 m berechnet%7. "
+     "Tragen Sie diesen Wert ein, dann entspricht die Eingabe dem Netz.",
+     "With %1 = %2 m the net reaches only %3 m of %4 = %5 m, so it was calculated with Δl = %6 m%7. Enter "
+     "that "
+     "value to make the input match the net."},
+    {NetLengthenedChain, " (die Δl aller Unterstrukturen im selben Verhältnis)",
+     " (every substructure's Δl in the same ratio)"},
+    {LengthenedGridPoint,
+     "Bei %1 Gitterpunkt reichte das Netz nicht bis %2; er wurde mit größerem Δl berechnet (bis %3 m).",
+     "At %1 grid point the net did not reach %2; it was calculated with a larger Δl (up to %3 m)."},
+    {LengthenedGridPoints,
+     "Bei %1 Gitterpunkten reichte das Netz nicht bis %2; sie wurden mit größerem Δl berechnet (bis %3 m).",
+     "At %1 grid points the net did not reach %2; they were calculated with a larger Δl (up to %3 m)."},
+}};
+
+// The table is looked up by position: each entry must stand at its name's place.
+constexpr bool inOrder() {
+    for (std::size_t i = 0; i < kTexts.size(); ++i) {
+        if (static_cast<std::size_t>(kTexts[i].id) != i) {
+            return false;
+        }
+    }
+    return static_cast<std::size_t>(LengthenedGridPoints) + 1 == kTexts.size();
+}
+static_assert(inOrder(), "every CalcText has its entry, in the order of the enumeration");
+
+} // namespace
+
+std::string CalcTexts::text(CalcText id, int SPRACHE, std::initializer_list<std::string_view> args) {
+    const Entry& entry = kTexts[static_cast<std::size_t>(id)];
+    const std::string_view pattern = platform::isEnglish(SPRACHE) ? entry.english : entry.german;
+    std::string text;
+    text.reserve(pattern.size());
+    for (std::size_t i = 0; i < pattern.size(); ++i) {
+        if (pattern[i] == '%' && i + 1 < pattern.size() && pattern[i + 1] >= '1' && pattern[i + 1] <= '9') {
+            const auto n = static_cast<std::size_t>(pattern[i + 1] - '1');
+            if (n < args.size()) {
+                text += args.begin()[n];
+                ++i;
+                continue;
+            }
+        }
+        text += pattern[i];
+    }
+    return text;
+}
+
+std::span<const CalcTexts::Entry> CalcTexts::table() {
+    return kTexts;
+}
+
+} // namespace calc
