@@ -3,6 +3,7 @@
 #include "data/DataErrors.h"
 #include "data/Transaction.h"
 #include "data/clsDATEN.h"
+#include "layout/StoredValue.h"
 #include "layout/frmKONTEXT.h"
 #include "platform/Clock.h"
 #include "platform/ProductInfo.h"
@@ -24,13 +25,6 @@ vb::DateTime localDateTime(std::chrono::system_clock::time_point t) {
     std::tm parts{};
     localtime_r(&seconds, &parts);
     return {parts.tm_year + 1900, parts.tm_mon + 1, parts.tm_mday, parts.tm_hour, parts.tm_min, parts.tm_sec};
-}
-
-vb::Status statusOf(const data::Outcome& outcome) {
-    if (outcome.failure()) {
-        return *outcome.failure();
-    }
-    return {};
 }
 
 } // namespace

@@ -57,13 +57,6 @@ CellValue cellOf(const data::Variant& value) {
     }
 }
 
-vb::Status statusOf(const data::Outcome& outcome) {
-    if (outcome.failure()) {
-        return *outcome.failure();
-    }
-    return {};
-}
-
 std::string roundedText(double value, int decimals, char decimalSign) {
     return vb::CStr(vb::Round(value, decimals), decimalSign);
 }

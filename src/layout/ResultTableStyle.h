@@ -1,11 +1,9 @@
 #pragma once
 
-#include "data/Outcome.h"
 #include "data/Variant.h"
 #include "layout/CellValue.h"
 #include "layout/TableColumns.h"
 #include "layout/clsTABELLE.h"
-#include "vb/Status.h"
 
 #include <string>
 #include <vector>
@@ -34,8 +32,6 @@ struct ResultTableStyle {
 // A value read with DTVV as a table cell: numbers keep their type, texts stay texts, and a missing row or an
 // empty column gives a blank cell.
 CellValue cellOf(const data::Variant& value);
-// The untrapped failure of a read, for the picture routine's error box.
-vb::Status statusOf(const data::Outcome& outcome);
 // A decimal value of the result boxes: rounded to `decimals` (a half to the even neighbour) and written as
 // its shortest text with the run's decimal sign.
 std::string roundedText(double value, int decimals, char decimalSign);
