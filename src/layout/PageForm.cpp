@@ -3,6 +3,7 @@
 #include "data/DataErrors.h"
 #include "data/Transaction.h"
 #include "data/clsDATEN.h"
+#include "drawing/SheetFrame.h"
 #include "layout/StoredValue.h"
 #include "layout/frmKONTEXT.h"
 #include "platform/Clock.h"
@@ -210,11 +211,11 @@ void PageForm::SEITENRAHMEN(std::int16_t mode) {
         [&] { k->KENNZEICHNUNG(m_KEN); },
         [&] { k->DATUM(now); },
         [&] { k->KOMMENTAR(m_KOM); },
-        [&] { k->RANDABSTAND(15, ""); },
+        [&] { k->RANDABSTAND(drawing::SheetFrame::kMargin, ""); },
         [&] {
             if (mode == 0) {
-                k->RANDABSTAND(7.5, "oben");
-                k->RANDABSTAND(7.5, "unten");
+                k->RANDABSTAND(drawing::SheetFrame::kScreenMargin, "oben");
+                k->RANDABSTAND(drawing::SheetFrame::kScreenMargin, "unten");
             }
         },
         [&] {

@@ -113,7 +113,7 @@ void ForcePolygonPicture::prepareObject() {
     drawing::clsGRAFIK& g = *m_object.GRAFIK;
     g.EIDOBJEKT(kObject);
     // The portrait sheet gives the drawing its own area, not the screen picture's.
-    if (m_object.surface != &m_page.window().pictureSurface(0)) {
+    if (m_object.onPaper()) {
         g.ELX(kPrintWidth);
         g.ELY(kPrintHeight);
     }
@@ -194,7 +194,7 @@ void ForcePolygonPicture::frame() {
 }
 
 bool ForcePolygonPicture::onSheet() const {
-    return m_object.surface != &m_page.window().pictureSurface(0);
+    return m_object.onPaper();
 }
 
 void ForcePolygonPicture::fitSheet() {

@@ -23,7 +23,7 @@ std::string ResultPage2Content::title(const PageForm& page, std::size_t index) c
 }
 
 void ResultPage2Content::draw(PageForm& page, std::size_t index, PictureObject& object, StepRunner& steps) {
-    const bool paper = object.surface != nullptr && object.surface->isPaper();
+    const bool paper = object.onPaper();
     if (index == kForcePolygon) {
         ForcePolygonPicture picture(page, object, steps);
         picture.draw();

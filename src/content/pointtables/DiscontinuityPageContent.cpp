@@ -137,7 +137,7 @@ void DiscontinuityPageContent::draw(PageForm& page, std::size_t index, PictureOb
     const std::int32_t nst = page.NST();
     const ResultTableStyle style = region1 ? region1Style() : region3Style();
     style.applyTo(table);
-    if (table.EOBJEKT()->isPaper()) {
+    if (object.onPaper()) {
         // Region 3 follows region 1 down the sheets: each prints only its own share.
         const auto share = printedFlow(page).on(index, object.sheet);
         if (!share) {

@@ -29,7 +29,7 @@ ResultTableStyle boxStyle(std::size_t columns) {
     }
     c.lines.assign(columns, 0);
     c.formats.assign(columns, "");
-    return {7, 7, 1.5, c, 4.0};
+    return {7, 7, 1.5, c, TableGeometry::kBoxRowHeight};
 }
 
 // The coupling table: the coupling-point columns with x and z to two decimals, in rows high enough that the
@@ -38,7 +38,7 @@ ResultTableStyle couplingStyle() {
     TableColumns c = TableColumns::couplingPoints();
     c.formats[2] = "0.00";
     c.formats[3] = "0.00";
-    return {7, 2, 1.5, c, 3.7};
+    return {7, 2, 1.5, c, TableGeometry::kTallRowHeight};
 }
 
 // One row of a box: label, "=", value text, unit.
@@ -91,7 +91,7 @@ void SubstructureSummaryContent::draw(PageForm& page, std::size_t index, Picture
     if (index == 0) {
         const ResultTableStyle style = couplingStyle();
         style.applyTo(table);
-        if (table.EOBJEKT()->isPaper()) {
+        if (object.onPaper()) {
             const auto share = printedFlow(page).on(0, object.sheet);
             if (!share) {
                 return;

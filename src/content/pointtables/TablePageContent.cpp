@@ -66,7 +66,7 @@ void TablePageContent::draw(PageForm& page, std::size_t, PictureObject& object, 
     }
     clsTABELLE& t = *object.TABELLE;
     style().applyTo(t);
-    if (t.EOBJEKT()->isPaper()) {
+    if (object.onPaper()) {
         const auto share = printedFlow(page).on(0, object.sheet);
         if (!share) {
             return;

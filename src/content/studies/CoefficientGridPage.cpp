@@ -50,11 +50,10 @@ constexpr double kPhiWidth = 13;
 constexpr double kLabelWidth = 13;
 constexpr double kAngleWidth = 15;
 constexpr double kERU = 2;
-// The list of skipped grid points: a line's height, and the width a character takes at most (Arial 8).
-constexpr double kNoteLineHeight = 3.5;
+// The list of skipped grid points: a line's height (as a table row's) and the width a character takes at
+// most (Arial 8).
+constexpr double kNoteLineHeight = TableGeometry::kRowHeight;
 constexpr double kNoteCharacterWidth = 1.6;
-// On paper the grid reaches right to the header's 15 mm margin.
-constexpr double kPaperRight = 15;
 using Pieces = CoefficientTablePieces;
 
 } // namespace
@@ -109,16 +108,18 @@ std::vector<std::string> CoefficientGridPage::skippedNotes(const PageForm& page,
 }
 
 double CoefficientGridPage::printedWidth(const PageForm& page) const {
+    // On paper the grid reaches right to the header's margin.
     const auto& d = page.definition();
-    const double sheetWidth = d.orientation == 1 ? 210 : 297;
     const double left = d.pictures.front().left + (d.printed.empty() ? 0.0 : d.printed.front().XDL);
-    return sheetWidth - kPaperRight - left;
+    return d.sheet().marginRight() - left;
 }
 
-std::size_t CoefficientGridPage::printedBlocksPerSheet(const PageForm& page) const {
+PrintedTableFlow CoefficientGridPage::printedFlow(const PageForm& page) const {
     // Every sheet lists the skipped grid points below its piece.
     const double notes = static_cast<double>(skippedNotes(page, printedWidth(page)).size()) * kNoteLineHeight;
-    return pieces().blocksIn(Pieces::printedHeight(page.definition(), 0), kERU + notes);
+    const PageDefinition& d = page.definition();
+    return pieces().printedFlow(d.printedTop(0), d.printedBottom(), kERU + notes,
+                                printedColumnsPerSheet(page));
 }
 
 std::size_t CoefficientGridPage::printedColumnsPerSheet(const PageForm& page) const {
@@ -126,11 +127,11 @@ std::size_t CoefficientGridPage::printedColumnsPerSheet(const PageForm& page) co
 }
 
 std::size_t CoefficientGridPage::printedSheetCount(const PageForm& page) const {
-    return pieces().sheets(printedBlocksPerSheet(page), printedColumnsPerSheet(page));
+    return printedFlow(page).sheets();
 }
 
 CoefficientGridPage::Piece CoefficientGridPage::printedPiece(const PageForm& page, std::size_t sheet) const {
-    return pieces().printed(sheet, printedBlocksPerSheet(page), printedColumnsPerSheet(page));
+    return pieces().printed(printedFlow(page), sheet, printedColumnsPerSheet(page));
 }
 
 std::size_t CoefficientGridPage::printedSheets(PageForm& page, std::size_t index) {
@@ -143,7 +144,8 @@ CoefficientGridPage::Piece CoefficientGridPage::screenPiece(PageForm& page, std:
     drawing::ScrollBar* across =
         bars.empty() || !bars.front().starts_with("hsc") ? nullptr : page.window().bar(index, bars.front());
     // The angle columns leave room for the vertical bar beside them.
-    return pieces().onScreen(across, object.width - Pieces::kBarGap - Pieces::kBarWidth, object.height);
+    return pieces().onScreen(across, object.width - TableGeometry::kBarGap - TableGeometry::kBarWidth,
+                             object.height);
 }
 
 void CoefficientGridPage::draw(PageForm& page, std::size_t index, PictureObject& object, StepRunner& steps) {
@@ -151,7 +153,7 @@ void CoefficientGridPage::draw(PageForm& page, std::size_t index, PictureObject&
     if (t == nullptr) {
         return;
     }
-    const bool printer = object.surface != &page.window().pictureSurface(0);
+    const bool printer = object.onPaper();
     Piece piece;
     double ERU = kERU;
     if (printer) {
@@ -176,7 +178,7 @@ void CoefficientGridPage::draw(PageForm& page, std::size_t index, PictureObject&
     }
     TableBlock h = header(piece);
     TableBlock b = body(piece);
-    drawCoefficientTable(*t, steps, ERU, lists, h, b, gridTitle(page));
+    drawCoefficientTable(*t, steps, coefficientTableGeometry(ERU), lists, h, b, gridTitle(page));
     if (!notes.empty()) {
         steps([&]() -> vb::Status {
             std::string text;

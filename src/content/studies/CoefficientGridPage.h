@@ -60,8 +60,8 @@ private:
     std::size_t blocks() const;
     std::size_t angleColumns() const;
     CoefficientTablePieces pieces() const;
-    // The blocks and angle columns one printed sheet holds.
-    std::size_t printedBlocksPerSheet(const PageForm& page) const;
+    // The grid on paper, and the angle columns one printed sheet holds.
+    PrintedTableFlow printedFlow(const PageForm& page) const;
     std::size_t printedColumnsPerSheet(const PageForm& page) const;
     // The piece the screen shows: every block, the angle columns from the horizontal bar's position.
     Piece screenPiece(PageForm& page, std::size_t index, PictureObject& object) const;

@@ -61,12 +61,14 @@ TableBlock studyHeader(const StudyInput& input, std::size_t angleColumns, std::s
     return h;
 }
 
-void drawCoefficientTable(clsTABELLE& t, StepRunner& steps, double ERU, const ColumnLists& lists,
-                          TableBlock& header, TableBlock& body, const std::string& title) {
-    t.ERO(10);
-    t.ERU(ERU);
-    t.ERZ(1.5);
-    t.EZH(kCoefficientRowHeight);
+TableGeometry coefficientTableGeometry(double ERU) {
+    return {.ERO = 10, .ERU = ERU, .ERZ = 1.5, .EZH = TableGeometry::kTallRowHeight};
+}
+
+void drawCoefficientTable(clsTABELLE& t, StepRunner& steps, const TableGeometry& geometry,
+                          const ColumnLists& lists, TableBlock& header, TableBlock& body,
+                          const std::string& title) {
+    t.geometry(geometry);
     steps([&]() -> vb::Status {
         lists.apply(t);
         return {};

@@ -3,6 +3,7 @@
 #include "content/studies/CoefficientStudy.h"
 #include "layout/StepRunner.h"
 #include "layout/TableBlock.h"
+#include "layout/TableGeometry.h"
 #include "layout/clsTABELLE.h"
 
 #include <string>
@@ -33,14 +34,15 @@ TableBlock studyHeader(const StudyInput& input, std::size_t angleColumns, std::s
 std::string variedAngleCaption(std::int16_t VAR);
 std::string coefficientStem(std::int16_t PTYP);
 
-// Draws a coefficient table: margins (ERO 10, ERU `ERU`, ERZ 1.5, EZH 3.5 mm), the lists, header and body in
-// Arial 8 with the thinnest black line, then the title (none when empty) in Arial 9; each failing step
-// through `steps`.
-// The coefficient tables' row height: high enough that a label's subscript keeps clear of the next row's
+// The spacing of the coefficient tables: ERO 10, ERZ 1.5, ERU `ERU` (the room their rows leave free below
+// them), rows TableGeometry::kTallRowHeight high, so that a label's subscript keeps clear of the next row's
 // text.
-inline constexpr double kCoefficientRowHeight = 3.7;
+TableGeometry coefficientTableGeometry(double ERU);
 
-void drawCoefficientTable(clsTABELLE& t, StepRunner& steps, double ERU, const ColumnLists& lists,
-                          TableBlock& header, TableBlock& body, const std::string& title);
+// Draws a coefficient table: the spacing, the lists, header and body in Arial 8 with the thinnest black line,
+// then the title (none when empty) in Arial 9; each failing step through `steps`.
+void drawCoefficientTable(clsTABELLE& t, StepRunner& steps, const TableGeometry& geometry,
+                          const ColumnLists& lists, TableBlock& header, TableBlock& body,
+                          const std::string& title);
 
 } // namespace layout

@@ -1,7 +1,6 @@
 #include "content/studies/CoefficientTablePieces.h"
 
 #include "content/studies/CoefficientTableDrawing.h"
-#include "layout/clsTABELLE.h"
 
 #include <algorithm>
 #include <cmath>
@@ -10,32 +9,23 @@ namespace layout {
 
 namespace {
 
-constexpr double kRowHeight = kCoefficientRowHeight;
-
 std::size_t piecesOf(std::size_t count, std::size_t perPiece) {
     return count == 0 || perPiece == 0 ? 1 : (count + perPiece - 1) / perPiece;
 }
 
-// The height of a block of `rows` rows (its frame's inner height).
-double blockHeight(std::size_t rows) {
-    const double n = static_cast<double>(std::max<std::size_t>(rows, 1));
-    return 2 * CoefficientTablePieces::kERZ + (n - 1) * kRowHeight + kRowHeight;
+// The rows of `blocks` blocks, the last without its separator.
+std::size_t rowsOf(std::size_t blocks) {
+    return blocks == 0 ? 0 : CoefficientTablePieces::kRowsPerBlock * blocks - 1;
 }
 
 } // namespace
 
 std::size_t CoefficientTablePieces::columnsIn(double room) const {
-    const double fit = std::floor((room - kERL - kFrame - m_shape.fixedWidth) / m_shape.angleWidth + 1e-9);
+    // The room less the table's left margin and outer frame.
+    const double columns =
+        room - coefficientTableGeometry(0).ERL - TableGeometry::kFrameGap - m_shape.fixedWidth;
+    const double fit = std::floor(columns / m_shape.angleWidth + 1e-9);
     return fit < 1 ? 1 : static_cast<std::size_t>(fit);
-}
-
-std::size_t CoefficientTablePieces::blocksIn(double height, double ERU) const {
-    const int rows = clsTABELLE::bodyRowsFitting(height, m_shape.headerRows, kERO, ERU, kERZ, kRowHeight, 1);
-    return std::max<std::size_t>(1, (static_cast<std::size_t>(std::max(rows, 1)) + 1) / kRowsPerBlock);
-}
-
-double CoefficientTablePieces::printedHeight(const PageDefinition& page, std::size_t index) {
-    return page.printedBottom() - page.printedTop(index);
 }
 
 double CoefficientTablePieces::width(std::size_t angleColumns) const {
@@ -43,22 +33,29 @@ double CoefficientTablePieces::width(std::size_t angleColumns) const {
 }
 
 bool CoefficientTablePieces::rowsFit(double height, double ERU) const {
-    const std::size_t rows = m_shape.blocks == 0 ? 0 : kRowsPerBlock * m_shape.blocks - 1;
-    return height > blockHeight(rows) + blockHeight(m_shape.headerRows) + kERO + ERU;
+    const TableGeometry g = coefficientTableGeometry(ERU);
+    return g.showsWhole(height, g.headerHeight(m_shape.headerRows),
+                        std::max<std::size_t>(rowsOf(m_shape.blocks), 1));
 }
 
-std::size_t CoefficientTablePieces::sheets(std::size_t perBlocks, std::size_t perColumns) const {
-    return piecesOf(m_shape.blocks, perBlocks) * piecesOf(m_shape.angleColumns, perColumns);
+PrintedTableFlow CoefficientTablePieces::printedFlow(double top, double bottom, double ERU,
+                                                     std::size_t perColumns) const {
+    const std::size_t rows = rowsOf(m_shape.blocks);
+    PrintedTableFlow::Table table(coefficientTableGeometry(ERU), m_shape.headerRows, top, rows, rows);
+    table.blocks = {kRowsPerBlock - 1, 1};
+    table.fit = PrintedTableFlow::Fit::AsShown;
+    table.across = piecesOf(m_shape.angleColumns, perColumns);
+    return PrintedTableFlow({table}, bottom);
 }
 
-CoefficientTablePieces::Piece CoefficientTablePieces::printed(std::size_t sheet, std::size_t perBlocks,
+CoefficientTablePieces::Piece CoefficientTablePieces::printed(const PrintedTableFlow& flow, std::size_t sheet,
                                                               std::size_t perColumns) const {
-    const std::size_t down = piecesOf(m_shape.blocks, perBlocks);
     Piece piece;
-    piece.firstBlock = (sheet % down) * perBlocks;
-    piece.firstColumn = (sheet / down) * perColumns;
-    piece.blocks =
-        piece.firstBlock < m_shape.blocks ? std::min(perBlocks, m_shape.blocks - piece.firstBlock) : 0;
+    if (const auto share = flow.on(0, sheet)) {
+        piece.firstBlock = share->first / kRowsPerBlock;
+        piece.blocks = (share->count + 1) / kRowsPerBlock;
+    }
+    piece.firstColumn = flow.piece(sheet) * perColumns;
     piece.columns = piece.firstColumn < m_shape.angleColumns
                         ? std::min(perColumns, m_shape.angleColumns - piece.firstColumn)
                         : 0;
@@ -82,7 +79,8 @@ CoefficientTablePieces::Piece CoefficientTablePieces::onScreen(drawing::ScrollBa
     }
     across->setSmallChange(1);
     across->setLargeChange(static_cast<int>(shown));
-    across->setGeometry(kERL, pictureHeight - kBarWidth - 1, width(shown), kBarWidth);
+    across->setGeometry(coefficientTableGeometry(0).ERL, pictureHeight - TableGeometry::kBarWidth - 1,
+                        width(shown), TableGeometry::kBarWidth);
     across->setVisible(true);
     piece.firstColumn = static_cast<std::size_t>(std::clamp(across->value(), 0, last));
     piece.columns = shown;
@@ -110,7 +108,7 @@ TableBlock CoefficientTablePieces::header(const TableBlock& whole, const Piece& 
 TableBlock CoefficientTablePieces::body(const TableBlock& whole, const Piece& piece) const {
     const std::size_t fixed = m_shape.fixedColumns;
     const std::size_t first = kRowsPerBlock * piece.firstBlock;
-    const std::size_t wanted = piece.blocks == 0 ? 0 : kRowsPerBlock * piece.blocks - 1;
+    const std::size_t wanted = rowsOf(piece.blocks);
     const std::size_t rows = first < whole.rows() ? std::min(wanted, whole.rows() - first) : 0;
     TableBlock b(piece.columns + fixed, rows);
     for (std::size_t r = 0; r < rows; ++r) {

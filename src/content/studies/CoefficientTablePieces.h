@@ -1,7 +1,7 @@
 #pragma once
 
 #include "drawing/ScrollBar.h"
-#include "layout/PageDefinition.h"
+#include "layout/PrintedTableFlow.h"
 #include "layout/TableBlock.h"
 
 #include <cstddef>
@@ -11,7 +11,8 @@ namespace layout {
 // How a coefficient table (pages 8 and 9) is cut into pieces for the screen and for paper. The table has
 // `fixedColumns` columns on the left that every piece repeats (friction angle, label) and `angleColumns`
 // columns of the varied angle beside them; its body is a run of blocks of three coefficient rows and a blank
-// separator row. A piece is a run of whole blocks and a run of angle columns.
+// separator row. A piece is a run of whole blocks and a run of angle columns. The table's spacing is
+// coefficientTableGeometry's; on paper its rows continue as PrintedTableFlow continues every table.
 class CoefficientTablePieces {
 public:
     struct Piece {
@@ -39,19 +40,17 @@ public:
 
     // The angle columns whose table (with its left margin and outer frame) fits `room` mm; at least one.
     std::size_t columnsIn(double room) const;
-    // The blocks whose rows fit a printed area `height` mm high below ERO with ERU left free; at least one.
-    std::size_t blocksIn(double height, double ERU) const;
-    // The height a printed table of picture `index` may take: from its printed top down to 20 mm above the
-    // sheet's lower edge (the footer stands below).
-    static double printedHeight(const PageDefinition& page, std::size_t index);
     // The width of a piece's columns.
     double width(std::size_t angleColumns) const;
     // Whether every body row fits a screen picture `height` mm high with ERU left free.
     bool rowsFit(double height, double ERU) const;
 
-    // Pieces of `perBlocks` blocks and `perColumns` angle columns, printed down, then across.
-    std::size_t sheets(std::size_t perBlocks, std::size_t perColumns) const;
-    Piece printed(std::size_t sheet, std::size_t perBlocks, std::size_t perColumns) const;
+    // On paper: the table at `top` down to `bottom`, each sheet holding the whole blocks whose rows stand ERU
+    // or more above `bottom` (as a picture reaching down there shows them), its angle columns in pieces of
+    // `perColumns`, printed down, then across.
+    PrintedTableFlow printedFlow(double top, double bottom, double ERU, std::size_t perColumns) const;
+    // The piece sheet `sheet` of that flow prints.
+    Piece printed(const PrintedTableFlow& flow, std::size_t sheet, std::size_t perColumns) const;
 
     // The screen's piece for a picture whose angle columns fit `room` mm: every block, and every angle column
     // when they fit (the bar hidden), else the columns that fit from the horizontal bar's position (the bar
@@ -63,15 +62,8 @@ public:
     TableBlock header(const TableBlock& whole, const Piece& piece) const;
     TableBlock body(const TableBlock& whole, const Piece& piece) const;
 
-    // The table's settings the pieces are measured with (those drawCoefficientTable and the table's
-    // defaults give), and the horizontal bar's height with its gap.
-    static constexpr double kERL = 2.5;
-    static constexpr double kERO = 10;
-    static constexpr double kERZ = 1.5;
-    static constexpr double kFrame = 0.5;
-    static constexpr double kBarGap = 1.5;
-    static constexpr double kBarWidth = 5;
-    static constexpr double kAcrossBarRoom = kBarWidth + 1;
+    // The room a horizontal bar below the table takes, with its gap; the rows of a block with its separator.
+    static constexpr double kAcrossBarRoom = TableGeometry::kBarWidth + 1;
     static constexpr std::size_t kRowsPerBlock = 4;
 
 private:

@@ -213,9 +213,13 @@ CoefficientTablePieces InfluenceCoefficientPage::printedInfluencePieces() const 
     return Pieces(shape);
 }
 
-std::size_t InfluenceCoefficientPage::printedBlocksPerSheet(const PageForm& page, std::size_t index) const {
-    const double height = Pieces::printedHeight(page.definition(), index);
-    return (index == 0 ? referencePieces() : influencePieces()).blocksIn(height, kERU);
+PrintedTableFlow InfluenceCoefficientPage::printedFlow(const PageForm& page, std::size_t index) const {
+    const PageDefinition& d = page.definition();
+    if (index == 0) {
+        return referencePieces().printedFlow(d.printedTop(0), d.printedBottom(), kERU, 1);
+    }
+    return printedInfluencePieces().printedFlow(d.printedTop(1), d.printedBottom(), kERU,
+                                                printedColumnsPerSheet(page));
 }
 
 std::size_t InfluenceCoefficientPage::printedColumnsPerSheet(const PageForm& page) const {
@@ -225,24 +229,22 @@ std::size_t InfluenceCoefficientPage::printedColumnsPerSheet(const PageForm& pag
 
 InfluenceCoefficientPage::Piece InfluenceCoefficientPage::printedReferencePiece(const PageForm& page,
                                                                                 std::size_t sheet) const {
-    const Pieces pieces = referencePieces();
-    const std::size_t perBlocks = printedBlocksPerSheet(page, 0);
-    return pieces.printed(sheet % pieces.sheets(perBlocks, 1), perBlocks, 1);
+    // The reference's pieces repeat beside the influence table's pieces across.
+    const PrintedTableFlow flow = printedFlow(page, 0);
+    return referencePieces().printed(flow, sheet % flow.sheets(), 1);
 }
 
 InfluenceCoefficientPage::Piece InfluenceCoefficientPage::printedInfluencePiece(const PageForm& page,
                                                                                 std::size_t sheet) const {
-    return printedInfluencePieces().printed(sheet, printedBlocksPerSheet(page, 1),
-                                            printedColumnsPerSheet(page));
+    return printedInfluencePieces().printed(printedFlow(page, 1), sheet, printedColumnsPerSheet(page));
 }
 
 std::size_t InfluenceCoefficientPage::printedSheets(PageForm& page, std::size_t index) {
     if (page.definition().pictures.size() < 3 || index > 1) {
         return 1;
     }
-    const std::size_t reference = referencePieces().sheets(printedBlocksPerSheet(page, 0), 1);
-    const std::size_t influence =
-        printedInfluencePieces().sheets(printedBlocksPerSheet(page, 1), printedColumnsPerSheet(page));
+    const std::size_t reference = printedFlow(page, 0).sheets();
+    const std::size_t influence = printedFlow(page, 1).sheets();
     // The reference's pieces repeat beside the influence table's pieces across.
     return index == 0 ? std::max(reference, influence) : influence;
 }
@@ -256,7 +258,7 @@ InfluenceCoefficientPage::Piece InfluenceCoefficientPage::screenPiece(PageForm& 
     // The angle columns leave room for the vertical bar where the rows need it.
     const auto room = [&](double eru) {
         return object.width -
-               (pieces.rowsFit(object.height, eru) ? 0.0 : Pieces::kBarGap + Pieces::kBarWidth);
+               (pieces.rowsFit(object.height, eru) ? 0.0 : TableGeometry::kBarGap + TableGeometry::kBarWidth);
     };
     Piece piece = pieces.onScreen(across, room(ERU), object.height);
     if (piece.columns < angleColumns()) {
@@ -300,11 +302,12 @@ void InfluenceCoefficientPage::drawReference(PageForm& page, PictureObject& obje
     // The second and third column are wide enough for the reference's three angles in their shared header
     // cell, each of three digits with a sign.
     clsTABELLE& t = *object.TABELLE;
-    const bool screen = object.surface == &page.window().pictureSurface(0);
+    const bool screen = !object.onPaper();
     const double* widths = kReferenceWidths;
+    TableGeometry geometry = coefficientTableGeometry(kERU);
     if (screen && !referencePieces().rowsFit(object.height, kERU)) {
         widths = kScrolledReferenceWidths;
-        t.ERL(kScrolledReferenceERL);
+        geometry.ERL = kScrolledReferenceERL;
     }
     ColumnLists lists;
     lists.add(widths[0], 2, 0, 1, "#0.0");
@@ -317,7 +320,7 @@ void InfluenceCoefficientPage::drawReference(PageForm& page, PictureObject& obje
         t.EYBALKEN(nullptr);
         body = referencePieces().body(body, printedReferencePiece(page, object.sheet));
     }
-    drawCoefficientTable(t, steps, kERU, lists, header, body, "Bezugsdatensatz");
+    drawCoefficientTable(t, steps, geometry, lists, header, body, "Bezugsdatensatz");
 }
 
 void InfluenceCoefficientPage::drawInfluence(PageForm& page, PictureObject& object, StepRunner& steps) {
@@ -326,7 +329,7 @@ void InfluenceCoefficientPage::drawInfluence(PageForm& page, PictureObject& obje
     clsTABELLE& t = *object.TABELLE;
     double ERU = kERU;
     Piece piece;
-    if (object.surface != &page.window().pictureSurface(1)) {
+    if (object.onPaper()) {
         // The printed table has no bar: the sheet's piece prints whole.
         t.EYBALKEN(nullptr);
         piece = printedInfluencePiece(page, object.sheet);
@@ -342,7 +345,7 @@ void InfluenceCoefficientPage::drawInfluence(PageForm& page, PictureObject& obje
     const Pieces pieces = influencePieces();
     TableBlock header = pieces.header(influenceHeader(), piece);
     TableBlock body = pieces.body(influenceBody(), piece);
-    drawCoefficientTable(t, steps, ERU, lists, header, body,
+    drawCoefficientTable(t, steps, coefficientTableGeometry(ERU), lists, header, body,
                          m_input.VAR >= 0 && m_input.VAR <= 2 ? kTitles[m_input.VAR] : "");
 }
 

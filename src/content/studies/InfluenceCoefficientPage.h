@@ -70,8 +70,9 @@ private:
     CoefficientTablePieces referencePieces() const;
     CoefficientTablePieces influencePieces() const;
     CoefficientTablePieces printedInfluencePieces() const;
-    // The blocks and angle columns one printed sheet holds.
-    std::size_t printedBlocksPerSheet(const PageForm& page, std::size_t index) const;
+    // Table `index` (0 the reference, 1 the influence table) on paper, and the angle columns one printed
+    // sheet holds.
+    PrintedTableFlow printedFlow(const PageForm& page, std::size_t index) const;
     std::size_t printedColumnsPerSheet(const PageForm& page) const;
     // The influence table's piece on the screen, its horizontal bar laid out; ERU grows by the bar's room.
     Piece screenPiece(PageForm& page, PictureObject& object, double& ERU) const;
