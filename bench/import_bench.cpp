@@ -8,7 +8,7 @@
 #include "data/Database.h"
 #include "data/Schema.h"
 #include "input/FlexGridWidget.h"
-#include "input/clsFLX.h"
+#include "inputcore/clsFLX.h"
 #include "platform/ScriptedDialogs.h"
 
 #include <QApplication>

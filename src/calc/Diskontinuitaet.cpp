@@ -70,9 +70,9 @@ double polarAngle(double x, double z) {
 
 class Construction {
 public:
-    Construction(const CalcServices& services, const DiskontinuitaetInput& in, DiskontinuitaetState& st,
-                 DiskontinuitaetWriter& writer, bool& DK)
-        : m_services(services), m_in(in), m_st(st), m_writer(writer),
+    Construction(const DiskontinuitaetInput& in, DiskontinuitaetState& st, DiskontinuitaetWriter& writer,
+                 bool& DK)
+        : m_in(in), m_st(st), m_writer(writer),
           m_DK(DK), m_K{st.K, kRowLast}, m_E{st.E, kEdgeLast}, m_V{st.V, kEdgeLast} {}
 
     void run();
@@ -93,7 +93,6 @@ private:
     bool findHit(double& spacing);
     void abort();
 
-    const CalcServices& m_services;
     const DiskontinuitaetInput& m_in;
     DiskontinuitaetState& m_st;
     DiskontinuitaetWriter& m_writer;
@@ -403,10 +402,10 @@ void Construction::run() {
 
 } // namespace
 
-vb::Status DISKONTINUITAET(const CalcServices& services, const DiskontinuitaetInput& input,
-                           DiskontinuitaetState& state, DiskontinuitaetWriter& writer, bool& DK) {
+vb::Status DISKONTINUITAET(const DiskontinuitaetInput& input, DiskontinuitaetState& state,
+                           DiskontinuitaetWriter& writer, bool& DK) {
     try {
-        Construction(services, input, state, writer, DK).run();
+        Construction(input, state, writer, DK).run();
         return {};
     } catch (const RuntimeFault& fault) {
         return fault.error;

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "calc/CalcServices.h"
 #include "calc/DiskontinuitaetWriter.h"
 #include "calc/PointRoutines.h"
 #include "vb/Status.h"
@@ -80,7 +79,7 @@ struct DiskontinuitaetState {
 // Returns a run-time failure (division by zero, root of a negative number, index beyond a table, overflow
 // of II or of J past 2,147,483,647) instead of showing a box: the solver's own error handling reports it.
 // Whatever was changed before the failure stays changed.
-vb::Status DISKONTINUITAET(const CalcServices& services, const DiskontinuitaetInput& input,
-                           DiskontinuitaetState& state, DiskontinuitaetWriter& writer, bool& DK);
+vb::Status DISKONTINUITAET(const DiskontinuitaetInput& input, DiskontinuitaetState& state,
+                           DiskontinuitaetWriter& writer, bool& DK);
 
 } // namespace calc

@@ -191,18 +191,17 @@ bool NetSolver::interiorPoint(int i, PointLine line, bool rayStart) {
     m_check.nearStressFreeCorner = line == PointLine::K && nearStressFreeCorner(i - 1);
     const bool computed =
         INNENPUNKT(m_services, phi, c.GAX, c.GAZ, m_a, m_b, m_n, c.NN1, c.PTYP, J, c.C, m_check);
-    const bool corner = m_check.nearStressFreeCorner;
+    if (computed) {
+        if (rayStart) {
+            followCornerStart();
+        }
+        for (const NetPoint* neighbour : {&m_a, &m_b}) {
+            trackDirectionChange(countedChange(m_check, phi, *neighbour, m_n, c.GAX, c.GAZ));
+        }
+    }
     m_check.nearStressFreeCorner = false;
     if (!computed) {
         return false;
-    }
-    if (rayStart) {
-        followCornerStart();
-    }
-    for (const NetPoint* neighbour : {&m_a, &m_b}) {
-        if (!corner && directionCounts(phi, *neighbour, m_n, c.GAX, c.GAZ)) {
-            trackDirectionChange(std::abs(m_n.chi - neighbour->chi));
-        }
     }
     ++J;
     const bool k = line == PointLine::K;
@@ -226,8 +225,7 @@ void NetSolver::writeInteriorPoint(int i, int bereich) {
 }
 
 // The largest change of chi met: also a change above ZUCH that the user accepted counts.
-void NetSolver::trackDirectionChange(double radians) {
-    const double degrees = radians / kDegreeFactor;
+void NetSolver::trackDirectionChange(double degrees) {
     if (degrees > m_check.MAXDECH) {
         m_check.MAXDECH = degrees;
         m_check.YMAX = J + 1;

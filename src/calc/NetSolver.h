@@ -149,7 +149,7 @@ private:
     bool refuse(const std::string& german, const std::string& english, const std::string& briefGerman,
                 const std::string& briefEnglish);
     std::string field(const char* table, const char* column) const;
-    void trackDirectionChange(double radians);
+    void trackDirectionChange(double degrees);
     double arcsin(double x);
     double p2(int i);
     // The per-substructure inputs, with the runtime's subscript check.

@@ -70,7 +70,7 @@ NetSolver::FanEntry NetSolver::discontinuity() {
     // The overlap the discontinuity replaces, in degrees, before the construction turns the K line.
     const double overlap = (CH2 - CHIK(1)) / kDegreeFactor;
     StoreDiskontinuitaetWriter writer(m_store);
-    const auto constructed = DISKONTINUITAET(m_services, input, m_disk, writer, m_results.DK);
+    const auto constructed = DISKONTINUITAET(input, m_disk, writer, m_results.DK);
     H = m_disk.H;
     II = m_disk.II;
     NDISK = m_disk.NDISK;

@@ -70,7 +70,7 @@ bool NetSolver::region3BoundaryPoint() {
     m_check.nearStressFreeCorner = nearStressFreeCorner(IEND);
     const bool computed = RANDPUNKT2(m_services, phi, c.GAX, c.GAZ, m_a, m_n, c.PTYP, alpha, DE, sigmaC, c.AD,
                                      c.NN2, isinga, p, J, c.C, m_check);
-    const bool corner = m_check.nearStressFreeCorner;
+    const double change = computed ? countedChange(m_check, phi, m_a, m_n, c.GAX, c.GAZ) : 0.0;
     m_check.nearStressFreeCorner = false;
     if (!computed) {
         return false;
@@ -78,9 +78,7 @@ bool NetSolver::region3BoundaryPoint() {
     if (isinga != 0) {
         return wallContactRefusal();
     }
-    if (!corner && directionCounts(phi, m_a, m_n, c.GAX, c.GAZ)) {
-        trackDirectionChange(std::abs(m_n.chi - m_a.chi));
-    }
+    trackDirectionChange(change);
     recordRingPoint(IEND, m_n, true);
     ++J;
     XK(IEND) = m_n.x;

@@ -150,6 +150,15 @@ bool reportFault(const CalcServices& services, const RuntimeFault& fault, Direct
 
 } // namespace
 
+double countedChange(const DirectionCheck& check, double phi, const NetPoint& a, const NetPoint& b,
+                     double GAX, double GAZ) {
+    const double change = degrees(std::abs(b.chi - a.chi));
+    if (check.nearStressFreeCorner || !(change > check.MAXDECH || change > check.ZUCH)) {
+        return 0.0;
+    }
+    return directionCounts(phi, a, b, GAX, GAZ) ? change : 0.0;
+}
+
 void slipLinesMeet(const NetPoint& n1, const NetPoint& n2, double CHI, double phi, double& X, double& Z) {
     const double X1 = n1.x, Z1 = n1.z, CHI1 = n1.chi;
     const double X2 = n2.x, Z2 = n2.z, CHI2 = n2.chi;
@@ -244,11 +253,8 @@ bool INNENPUNKT(const CalcServices& services, double phi, double GAX, double GAZ
         }
         pN = {X, Z, CHI, S};
 
-        const bool corner = check.nearStressFreeCorner;
-        const double dch1 =
-            !corner && directionCounts(phi, n1, pN, GAX, GAZ) ? degrees(std::abs(CHI - CHI1)) : 0.0;
-        const double dch2 =
-            !corner && directionCounts(phi, n2, pN, GAX, GAZ) ? degrees(std::abs(CHI - CHI2)) : 0.0;
+        const double dch1 = countedChange(check, phi, n1, pN, GAX, GAZ);
+        const double dch2 = countedChange(check, phi, n2, pN, GAX, GAZ);
         // The change is recorded whether or not it is asked about: MAXDECH is the same for the same net.
         recordChange(check, dch1, J);
         recordChange(check, dch2, J);
@@ -378,9 +384,7 @@ bool RANDPUNKT2(const CalcServices& services, double phi, double GAX, double GAZ
         pN = {X, Z, CHI, S};
         p2 = P2;
 
-        const double dch = !check.nearStressFreeCorner && directionCounts(phi, p1, pN, GAX, GAZ)
-                               ? degrees(std::abs(CHI - CHI1))
-                               : 0.0;
+        const double dch = countedChange(check, phi, p1, pN, GAX, GAZ);
         recordChange(check, dch, J);
         if (dch > check.ZUCH) {
             if (check.IENDE == 1 || folds(check, dch)) {

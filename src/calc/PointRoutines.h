@@ -99,6 +99,13 @@ double weightShare(double s0, double weight, double r);
 // there. A soil without friction (phi <= 0) has its cohesion as deviator everywhere: every change counts.
 bool directionCounts(double phi, const NetPoint& a, const NetPoint& b, double GAX, double GAZ);
 
+// The change of chi (degrees) from the neighbour a to the new point b as the direction check counts it: 0
+// where it does not count (directionCounts, or next to a stress-free corner, check.nearStressFreeCorner) and
+// where it could not matter (neither above check.MAXDECH nor above check.ZUCH), which spares the test of the
+// stresses at nearly every point.
+double countedChange(const DirectionCheck& check, double phi, const NetPoint& a, const NetPoint& b,
+                     double GAX, double GAZ);
+
 // The signed length of the step (dx, dz) along the slip-line direction psi: the distance, positive when the
 // step runs forward along (sin psi, cos psi). Throws RuntimeFault on an overflow.
 double stepAlong(double psi, double dx, double dz);

@@ -27,8 +27,8 @@ CachedStatement::~CachedStatement() {
     }
 }
 
-Database::Database(sqlite3* db, std::string path)
-    : m_db(db), m_path(std::move(path)), m_cache(std::make_shared<CachedStatement::Cache>()) {}
+Database::Database(SqliteHandle db, std::string path)
+    : m_db(std::move(db)), m_path(std::move(path)), m_cache(std::make_shared<CachedStatement::Cache>()) {}
 
 Database::~Database() {
     close();
@@ -51,18 +51,15 @@ vb::Expected<std::shared_ptr<Database>> Database::open(const std::string& path, 
         flags |= SQLITE_OPEN_READONLY;
         break;
     }
-    sqlite3* db = nullptr;
-    const int rc = sqlite3_open_v2(path.c_str(), &db, flags, nullptr);
-    if (rc != SQLITE_OK) {
-        vb::Error err = databaseFileError(db ? sqlite3_errmsg(db) : sqlite3_errstr(rc), path);
-        sqlite3_close_v2(db);
-        return err;
+    SqliteHandle db;
+    if (const int rc = db.open(path, flags); rc != SQLITE_OK) {
+        return databaseFileError(db.message(rc), path);
     }
-    std::shared_ptr<Database> result(new Database(db, path));
-    sqlite3_busy_timeout(db, kBusyTimeoutMs);
+    db.busyTimeout(kBusyTimeoutMs);
+    std::shared_ptr<Database> result(new Database(std::move(db), path));
     // Names sort in one order on every connection.
-    if (!NameCollation::registerWith(db)) {
-        return databaseError(sqlite3_errmsg(db));
+    if (!NameCollation::registerWith(result->handle())) {
+        return databaseError(sqlite3_errmsg(result->handle()));
     }
     // SQLite opens lazily: a file that is no database (or is locked) shows up only on the first read.
     if (auto st = result->exec("SELECT count(*) FROM sqlite_master"); !st) {
@@ -84,14 +81,13 @@ void Database::close() {
         return;
     }
     m_cache->idle.clear();
-    // close_v2 waits for statements still lent out; they finalise when their leases end.
-    sqlite3_close_v2(m_db);
-    m_db = nullptr;
+    // The handle waits for statements still lent out; they finalise when their leases end.
+    m_db.close();
     m_cache = std::make_shared<CachedStatement::Cache>();
 }
 
 vb::Error Database::lastError() const {
-    return m_db ? sqliteError(m_db) : databaseError("Die Datenbank ist geschlossen.");
+    return m_db ? sqliteError(m_db.get()) : databaseError("Die Datenbank ist geschlossen.");
 }
 
 vb::Status Database::exec(const std::string& sql) {
@@ -99,8 +95,8 @@ vb::Status Database::exec(const std::string& sql) {
         return lastError();
     }
     char* message = nullptr;
-    if (sqlite3_exec(m_db, sql.c_str(), nullptr, nullptr, &message) != SQLITE_OK) {
-        vb::Error err = sqliteError(m_db, message ? message : sqlite3_errmsg(m_db));
+    if (sqlite3_exec(m_db.get(), sql.c_str(), nullptr, nullptr, &message) != SQLITE_OK) {
+        vb::Error err = sqliteError(m_db.get(), message ? message : sqlite3_errmsg(m_db.get()));
         sqlite3_free(message);
         return err;
     }
@@ -118,11 +114,11 @@ vb::Expected<CachedStatement> Database::prepare(const std::string& sql) {
         return CachedStatement(std::move(stmt), m_cache);
     }
     sqlite3_stmt* raw = nullptr;
-    if (sqlite3_prepare_v3(m_db, sql.c_str(), static_cast<int>(sql.size()), SQLITE_PREPARE_PERSISTENT, &raw,
-                           nullptr) != SQLITE_OK) {
+    if (sqlite3_prepare_v3(m_db.get(), sql.c_str(), static_cast<int>(sql.size()), SQLITE_PREPARE_PERSISTENT,
+                           &raw, nullptr) != SQLITE_OK) {
         return lastError();
     }
-    return CachedStatement(std::make_unique<Statement>(m_db, raw, sql), m_cache);
+    return CachedStatement(std::make_unique<Statement>(m_db.get(), raw, sql), m_cache);
 }
 
 vb::Status Database::execute(const std::string& sql, const std::vector<Value>& params) {
@@ -152,18 +148,15 @@ vb::Status Database::backupInto(const std::string& file) {
     if (!m_db) {
         return lastError();
     }
-    sqlite3* dest = nullptr;
-    if (sqlite3_open_v2(file.c_str(), &dest, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) !=
-        SQLITE_OK) {
-        vb::Error err =
-            databaseFileError(dest ? sqlite3_errmsg(dest) : "Die Kopie kann nicht angelegt werden.", file);
-        sqlite3_close_v2(dest);
-        return err;
+    SqliteHandle dest;
+    if (dest.open(file, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE) != SQLITE_OK) {
+        return databaseFileError(dest ? sqlite3_errmsg(dest.get()) : "Die Kopie kann nicht angelegt werden.",
+                                 file);
     }
     vb::Status result;
-    sqlite3_backup* backup = sqlite3_backup_init(dest, "main", m_db, "main");
+    sqlite3_backup* backup = sqlite3_backup_init(dest.get(), "main", m_db.get(), "main");
     if (!backup) {
-        result = databaseFileError(sqlite3_errmsg(dest), file);
+        result = databaseFileError(sqlite3_errmsg(dest.get()), file);
     } else {
         const int rc = sqlite3_backup_step(backup, -1);
         sqlite3_backup_finish(backup);
@@ -171,18 +164,18 @@ vb::Status Database::backupInto(const std::string& file) {
             result = databaseFileError(sqlite3_errstr(rc), file);
         }
     }
-    if (sqlite3_close(dest) != SQLITE_OK && result.ok()) {
+    if (dest.close() != SQLITE_OK && result.ok()) {
         result = databaseError("Die Kopie kann nicht geschlossen werden.");
     }
     return result;
 }
 
 std::int64_t Database::lastInsertRowid() const {
-    return m_db ? sqlite3_last_insert_rowid(m_db) : 0;
+    return m_db ? sqlite3_last_insert_rowid(m_db.get()) : 0;
 }
 
 int Database::changes() const {
-    return m_db ? sqlite3_changes(m_db) : 0;
+    return m_db ? sqlite3_changes(m_db.get()) : 0;
 }
 
 } // namespace data

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "data/SqliteHandle.h"
 #include "data/Statement.h"
 #include "vb/Expected.h"
 #include "vb/Status.h"
@@ -61,7 +62,7 @@ public:
     // Finalises the cached statements and closes the file; later calls fail. Statements still lent out
     // are finalised when their leases end.
     void close();
-    bool isOpen() const { return m_db != nullptr; }
+    bool isOpen() const { return static_cast<bool>(m_db); }
     const std::string& path() const { return m_path; }
 
     // Runs one or more SQL statements without parameters (schema, pragmas, VACUUM).
@@ -81,19 +82,22 @@ public:
     // copy may leave a partial file behind: the caller removes it.
     vb::Status backupInto(const std::string& file);
 
+    // How long this connection waits for another connection's lock (kBusyTimeoutMs from the open).
+    void busyTimeout(int milliseconds) { m_db.busyTimeout(milliseconds); }
+
     std::int64_t lastInsertRowid() const;
     int changes() const;
-    sqlite3* handle() const { return m_db; }
+    sqlite3* handle() const { return m_db.get(); }
 
     // Transaction nesting, kept by Transaction.
     int transactionDepth() const { return m_depth; }
 
 private:
     friend class Transaction;
-    Database(sqlite3* db, std::string path);
+    Database(SqliteHandle db, std::string path);
     vb::Error lastError() const;
 
-    sqlite3* m_db;
+    SqliteHandle m_db;
     std::string m_path;
     std::shared_ptr<CachedStatement::Cache> m_cache;
     int m_depth = 0;

@@ -2,11 +2,10 @@
 
 #include "data/Database.h"
 #include "data/DatabaseError.h"
+#include "data/SqliteHandle.h"
+#include "platform/FileSystem.h"
 
 #include <sqlite3.h>
-
-#include <filesystem>
-#include <system_error>
 
 namespace data {
 
@@ -16,15 +15,6 @@ std::uint32_t bigEndian(const unsigned char* bytes) {
     return (std::uint32_t{bytes[0]} << 24U) | (std::uint32_t{bytes[1]} << 16U) |
            (std::uint32_t{bytes[2]} << 8U) | std::uint32_t{bytes[3]};
 }
-
-// The target's connection, closed on every way out.
-struct TargetConnection {
-    sqlite3* db = nullptr;
-    TargetConnection() = default;
-    TargetConnection(const TargetConnection&) = delete;
-    TargetConnection& operator=(const TargetConnection&) = delete;
-    ~TargetConnection() { sqlite3_close_v2(db); }
-};
 
 } // namespace
 
@@ -45,31 +35,32 @@ std::optional<ContentStamp> InPlaceBackup::stampOf(sqlite3* db) {
 }
 
 vb::Expected<InPlaceBackup::Result> InPlaceBackup::write(Database& source, const std::string& target,
+                                                         const platform::FileSystem& fs,
                                                          const std::optional<ContentStamp>& expected,
                                                          int busyTimeoutMs, bool create) {
     if (!source.isOpen()) {
         return databaseError("Die Datenbank ist geschlossen.");
     }
-    std::error_code ec;
-    const bool exists = std::filesystem::exists(std::filesystem::u8path(target), ec);
+    const bool exists = fs.fileExists(target);
     if (!exists && !create) {
         Result gone;
         gone.missing = true;
         return gone;
     }
-    TargetConnection dest;
+    // The target's connection, closed on every way out.
+    SqliteHandle dest;
     const int flags = SQLITE_OPEN_READWRITE | (exists ? 0 : SQLITE_OPEN_CREATE);
-    if (const int rc = sqlite3_open_v2(target.c_str(), &dest.db, flags, nullptr); rc != SQLITE_OK) {
+    if (const int rc = dest.open(target, flags); rc != SQLITE_OK) {
         return databaseFileError(sqlite3_errstr(rc), target);
     }
-    sqlite3_busy_timeout(dest.db, busyTimeoutMs);
+    dest.busyTimeout(busyTimeoutMs);
     // SQLite opens a write-protected file for reading only, without a word.
-    if (sqlite3_db_readonly(dest.db, "main") == 1) {
+    if (sqlite3_db_readonly(dest.get(), "main") == 1) {
         return databaseFileError(sqlite3_errstr(SQLITE_READONLY), target);
     }
-    sqlite3_backup* backup = sqlite3_backup_init(dest.db, "main", source.handle(), "main");
+    sqlite3_backup* backup = sqlite3_backup_init(dest.get(), "main", source.handle(), "main");
     if (backup == nullptr) {
-        return databaseFileError(sqlite3_errmsg(dest.db), target);
+        return databaseFileError(sqlite3_errmsg(dest.get()), target);
     }
     // The first step copies nothing: it takes the target's write lock (waiting for another writer), after
     // rolling back a journal an interrupted writer left behind. Under that lock the stamp is the content the
@@ -77,7 +68,7 @@ vb::Expected<InPlaceBackup::Result> InPlaceBackup::write(Database& source, const
     int rc = sqlite3_backup_step(backup, 0);
     std::optional<ContentStamp> found;
     if (rc == SQLITE_OK) {
-        found = stampOf(dest.db);
+        found = stampOf(dest.get());
         if (!found) {
             rc = SQLITE_IOERR;
         }
@@ -97,7 +88,7 @@ vb::Expected<InPlaceBackup::Result> InPlaceBackup::write(Database& source, const
     // The commit raised the counter the target had under the lock by one. The lock is gone by now, so the
     // header read here might already show a later writer; the stamp keeps the counter of this copy, and
     // such a writer shows up as a difference at the next comparison.
-    const auto after = stampOf(dest.db);
+    const auto after = stampOf(dest.get());
     return Result{true, ContentStamp{found->changeCounter + 1, after ? after->pages : 0}};
 }
 

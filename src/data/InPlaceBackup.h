@@ -8,6 +8,10 @@
 
 struct sqlite3;
 
+namespace platform {
+class FileSystem;
+}
+
 namespace data {
 
 class Database;
@@ -41,13 +45,14 @@ public:
     // holds a lock on the file. Nothing when the file cannot be read.
     static std::optional<ContentStamp> stampOf(sqlite3* db);
 
-    // Writes `source` into the database file `target`. A missing target is created only with `create`;
-    // otherwise nothing is written or created and the result says it is missing. With `expected` given, the
-    // copy is made only when the target's stamp, read under the write lock, equals it. A writer on the
-    // target is waited for up to `busyTimeoutMs`; then the copy fails with "database is locked" and the
-    // target's path, and the target keeps its content. A write-protected target fails before anything is
-    // written.
+    // Writes `source` into the database file `target`. A missing target (as `fs` sees it) is created only
+    // with `create`; otherwise nothing is written or created and the result says it is missing. With
+    // `expected` given, the copy is made only when the target's stamp, read under the write lock, equals it.
+    // A writer on the target is waited for up to `busyTimeoutMs`; then the copy fails with "database is
+    // locked" and the target's path, and the target keeps its content. A write-protected target fails before
+    // anything is written.
     static vb::Expected<Result> write(Database& source, const std::string& target,
+                                      const platform::FileSystem& fs,
                                       const std::optional<ContentStamp>& expected, int busyTimeoutMs,
                                       bool create = false);
 };

@@ -1,18 +1,13 @@
 #include "data/LeftoverJournal.h"
 
 #include "data/Database.h"
-
-#include <sqlite3.h>
-
-#include <filesystem>
-#include <system_error>
+#include "platform/FileSystem.h"
 
 namespace data {
 
-bool LeftoverJournal::settle(const std::string& database, int busyTimeoutMs) {
-    std::error_code ec;
-    const std::filesystem::path journal = std::filesystem::u8path(pathOf(database));
-    if (!std::filesystem::exists(journal, ec)) {
+bool LeftoverJournal::settle(const std::string& database, platform::FileSystem& fs, int busyTimeoutMs) {
+    const std::string journal = pathOf(database);
+    if (!fs.fileExists(journal)) {
         return true;
     }
     // Opening reads the file, which rolls a hot journal back (and removes it).
@@ -21,14 +16,14 @@ bool LeftoverJournal::settle(const std::string& database, int busyTimeoutMs) {
         return false;
     }
     Database& db = *opened.value();
-    sqlite3_busy_timeout(db.handle(), busyTimeoutMs);
+    db.busyTimeout(busyTimeoutMs);
     // Under the exclusive lock no other connection is writing: a journal still there belongs to nobody.
     if (!db.exec("BEGIN EXCLUSIVE")) {
         return false;
     }
-    std::filesystem::remove(journal, ec);
+    (void)fs.deleteFile(journal);
     (void)db.exec("ROLLBACK");
-    return !std::filesystem::exists(journal, ec);
+    return !fs.fileExists(journal);
 }
 
 } // namespace data

@@ -2,6 +2,10 @@
 
 #include <string>
 
+namespace platform {
+class FileSystem;
+}
+
 namespace data {
 
 // The rollback journal ("<database>-journal") a writer that was killed left beside a database file. One
@@ -15,8 +19,9 @@ public:
 
     // Settles the journal of `database` under an exclusive lock, so that a journal another connection is
     // using is never touched; with such a connection (waited for up to `busyTimeoutMs`), a file that is no
-    // database, or none there, nothing is changed. True when no journal is left.
-    static bool settle(const std::string& database, int busyTimeoutMs);
+    // database, or none there, nothing is changed. True when no journal is left. The journal is looked for
+    // and removed through `fs`.
+    static bool settle(const std::string& database, platform::FileSystem& fs, int busyTimeoutMs);
 };
 
 } // namespace data

@@ -2,14 +2,14 @@
 
 #include "data/DataSetTables.h"
 #include "data/DatabaseError.h"
+#include "data/SqliteHandle.h"
+#include "platform/FileSystem.h"
 #include "vb/VbString.h"
 
 #include <sqlite3.h>
 
 #include <algorithm>
-#include <filesystem>
 #include <set>
-#include <system_error>
 
 namespace data {
 
@@ -18,12 +18,13 @@ namespace {
 // The names of the tables in the database `path`, in upper case; SQLITE_NOTADB for a file that is no
 // database.
 int tableNames(const std::string& path, int busyTimeoutMs, std::set<std::string>& names) {
-    sqlite3* db = nullptr;
-    int rc = sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READWRITE, nullptr);
+    SqliteHandle db;
+    int rc = db.open(path, SQLITE_OPEN_READWRITE);
     if (rc == SQLITE_OK) {
-        sqlite3_busy_timeout(db, busyTimeoutMs);
+        db.busyTimeout(busyTimeoutMs);
         sqlite3_stmt* stmt = nullptr;
-        rc = sqlite3_prepare_v2(db, "SELECT name FROM sqlite_master WHERE type='table'", -1, &stmt, nullptr);
+        rc = sqlite3_prepare_v2(db.get(), "SELECT name FROM sqlite_master WHERE type='table'", -1, &stmt,
+                                nullptr);
         while (rc == SQLITE_OK || rc == SQLITE_ROW) {
             rc = sqlite3_step(stmt);
             if (rc == SQLITE_ROW) {
@@ -33,20 +34,18 @@ int tableNames(const std::string& path, int busyTimeoutMs, std::set<std::string>
         sqlite3_finalize(stmt);
         rc = rc == SQLITE_DONE ? SQLITE_OK : rc;
     }
-    sqlite3_close_v2(db);
     return rc;
 }
 
 } // namespace
 
-vb::Expected<bool> isProjectDatabase(const std::string& path, int busyTimeoutMs) {
-    const auto file = std::filesystem::u8path(path);
-    std::error_code ec;
-    if (!std::filesystem::is_regular_file(file, ec)) {
+vb::Expected<bool> isProjectDatabase(const std::string& path, const platform::FileSystem& fs,
+                                     int busyTimeoutMs) {
+    if (!fs.fileExists(path)) {
         return databaseError("Die Datei '" + path + "' wurde nicht gefunden.");
     }
     // SQLite takes an empty file for an empty database; it holds no tables either way.
-    if (std::filesystem::file_size(file, ec) == 0 && !ec) {
+    if (fs.fileSize(path) == std::uintmax_t{0}) {
         return false;
     }
     std::set<std::string> names;

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "input/CellEditor.h"
 #include "input/LineEditCellEditor.h"
+#include "inputcore/CellEditor.h"
 
 class QComboBox;
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "input/FlexGrid.h"
+#include "inputcore/FlexGrid.h"
 
 #include <QTableWidget>
 

@@ -1,7 +1,7 @@
 #include "input/GridLook.h"
 
 #include "data/GridControl.h"
-#include "input/FlexGrid.h"
+#include "inputcore/FlexGrid.h"
 
 #include <QApplication>
 #include <QPalette>

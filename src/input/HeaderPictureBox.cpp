@@ -1,7 +1,7 @@
 #include "input/HeaderPictureBox.h"
 
-#include "input/FlexGrid.h"
 #include "input/GridLook.h"
+#include "inputcore/FlexGrid.h"
 #include "qtplatform/PictureBox.h"
 
 #include <cmath>

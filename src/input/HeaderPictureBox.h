@@ -1,6 +1,6 @@
 #pragma once
 
-#include "input/HeaderPicture.h"
+#include "inputcore/HeaderPicture.h"
 
 namespace qtplatform {
 class PictureBox;

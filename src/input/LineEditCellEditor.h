@@ -1,6 +1,6 @@
 #pragma once
 
-#include "input/CellEditor.h"
+#include "inputcore/CellEditor.h"
 
 class QLineEdit;
 

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "input/ControlChange.h"
-#include "input/InputViewState.h"
-#include "input/PRUEFEN.h"
+#include "inputcore/ControlChange.h"
+#include "inputcore/InputViewState.h"
+#include "inputcore/PRUEFEN.h"
 #include "run/HelpContexts.h"
 
 #include <QPointer>

@@ -1,9 +1,9 @@
 #include "data/DataContext.h"
-#include "input/BlockPlacement.h"
 #include "input/FlexGridWidget.h"
-#include "input/InputChecks.h"
-#include "input/clsFLX.h"
 #include "input/mdiEINGABE.h"
+#include "inputcore/BlockPlacement.h"
+#include "inputcore/InputChecks.h"
+#include "inputcore/clsFLX.h"
 #include "qtplatform/PictureBox.h"
 
 #include <QApplication>

@@ -1,10 +1,10 @@
 // Store and load of the data set: the record format of E1 to E5 as the input window writes and reads it.
 #include "data/clsDATEN.h"
 #include "input/FlexGridWidget.h"
-#include "input/GuardedSteps.h"
-#include "input/VORBELEGEN.h"
 #include "input/VbCheckBox.h"
 #include "input/mdiEINGABE.h"
+#include "inputcore/GuardedSteps.h"
+#include "inputcore/VORBELEGEN.h"
 #include "qtplatform/QtCheckControl.h"
 #include "qtplatform/QtComboControl.h"
 #include "qtplatform/QtTextControl.h"

@@ -1,9 +1,9 @@
 // The reference data set: the search that lists the possible references and the fitting of the
 // friction-angle series to the chosen one.
 #include "data/clsDATEN.h"
-#include "input/GuardedSteps.h"
-#include "input/ReferenceFitting.h"
 #include "input/mdiEINGABE.h"
+#include "inputcore/GuardedSteps.h"
+#include "inputcore/ReferenceFitting.h"
 #include "platform/Dialogs.h"
 #include "qtplatform/QtComboControl.h"
 #include "vb/DecimalSign.h"

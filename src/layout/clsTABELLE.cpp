@@ -406,14 +406,12 @@ double clsTABELLE::signEndOfPicture(const std::string& picture, double w) {
 
 void clsTABELLE::placeDecimalSigns(const TableBlock& X, std::size_t columns, int first, int last) {
     m_signEnd.assign(columns, std::nullopt);
-    double x = 0;
     for (std::size_t i = 0; i < columns; ++i) {
         const double w = (*m_ELSB)[i];
         const std::string& picture = i < m_ELFORMAT.size() ? m_ELFORMAT[i] : std::string();
         const bool aligned = i < m_ELA.size() && m_ELA[i] == 3 && vb::Len(picture) > 0 && picture != "SYMBOL";
         // A double rule before the column stands 0.5 mm inside it.
         const double leftRule = i > 0 && i - 1 < m_ELGIT.size() && m_ELGIT[i - 1] == 2 ? 0.5 : 0.0;
-        x += w;
         if (!aligned) {
             continue;
         }

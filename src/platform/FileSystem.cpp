@@ -20,6 +20,16 @@ bool StdFileSystem::folderExists(const std::string& path) const {
     return fs::is_directory(fs::u8path(path), ec);
 }
 
+bool StdFileSystem::entryExists(const std::string& path) const {
+    std::error_code ec;
+    return fs::symlink_status(fs::u8path(path), ec).type() != fs::file_type::not_found;
+}
+
+bool StdFileSystem::sameFile(const std::string& a, const std::string& b) const {
+    std::error_code ec;
+    return fs::equivalent(fs::u8path(a), fs::u8path(b), ec) && !ec;
+}
+
 bool StdFileSystem::createFolder(const std::string& path) {
     std::error_code ec;
     fs::create_directories(fs::u8path(path), ec);

@@ -12,6 +12,11 @@ public:
     virtual ~FileSystem() = default;
     virtual bool fileExists(const std::string& path) const = 0;
     virtual bool folderExists(const std::string& path) const = 0;
+    // True when anything stands under the name `path`: a file, a folder, a link (even one that leads
+    // nowhere). A name that cannot be looked at counts as taken.
+    virtual bool entryExists(const std::string& path) const = 0;
+    // True when both paths lead to one existing file or folder, however they are written.
+    virtual bool sameFile(const std::string& a, const std::string& b) const = 0;
     // Creates the folder and any missing parents.
     virtual bool createFolder(const std::string& path) = 0;
     virtual bool copyFile(const std::string& from, const std::string& to, bool overwrite) = 0;
@@ -38,6 +43,8 @@ class StdFileSystem : public FileSystem {
 public:
     bool fileExists(const std::string& path) const override;
     bool folderExists(const std::string& path) const override;
+    bool entryExists(const std::string& path) const override;
+    bool sameFile(const std::string& a, const std::string& b) const override;
     bool createFolder(const std::string& path) override;
     bool copyFile(const std::string& from, const std::string& to, bool overwrite) override;
     bool moveFile(const std::string& from, const std::string& to) override;
@@ -63,6 +70,8 @@ public:
     bool failCreateFolder = false;
     // Folders at or below this path report themselves read-only; empty: none.
     std::string readOnlyFolder;
+    // This file reports itself write-protected; empty: none.
+    std::string readOnlyFile;
     // The size every file reports when set (a large file without writing one).
     std::optional<std::uintmax_t> reportedSize;
 
@@ -87,6 +96,9 @@ public:
                            path.compare(0, readOnlyFolder.size(), readOnlyFolder) == 0 &&
                            (path.size() == readOnlyFolder.size() || path[readOnlyFolder.size()] == '/');
         return !below && StdFileSystem::folderWritable(path);
+    }
+    bool fileWritable(const std::string& path) const override {
+        return (readOnlyFile.empty() || path != readOnlyFile) && StdFileSystem::fileWritable(path);
     }
 };
 

@@ -243,7 +243,7 @@ bool ProgramRun::prepareWorkingCopy(bool progWritten) {
         const bool otherProject =
             note.state == WorkingCopyMarker::State::Unreadable ||
             (note.state == WorkingCopyMarker::State::Names &&
-             !WorkingCopyMarker::sameDatabase(note.projectDatabase, PROJEKTDATENBANK()));
+             !WorkingCopyMarker::sameDatabase(note.projectDatabase, PROJEKTDATENBANK(), fs));
         if (otherProject) {
             if (auto setAside = setAsideWorkingCopy(workingCopy, note); !setAside) {
                 // Replacing the copy now would lose the other project's data: both answers end.
@@ -289,7 +289,7 @@ bool ProgramRun::prepareWorkingCopy(bool progWritten) {
 void ProgramRun::settleLeftOverCopy(const std::string& workingCopy) const {
     // A transaction the interrupted run left unfinished is rolled back, and a journal it left without undo
     // goes; a file that is no database is left as it is.
-    (void)data::LeftoverJournal::settle(workingCopy, m_busyTimeoutMs);
+    (void)data::LeftoverJournal::settle(workingCopy, m_services.fileSystem, m_busyTimeoutMs);
 }
 
 void ProgramRun::removeJournalOf(const std::string& workingCopy) const {
@@ -370,7 +370,7 @@ vb::Status ProgramRun::writeProg(const std::string& value) {
 
 bool ProgramRun::checkProjectDatabase(bool progWritten) {
     const std::string file = PROJEKTDATENBANK();
-    const auto isProject = data::isProjectDatabase(file, m_busyTimeoutMs);
+    const auto isProject = data::isProjectDatabase(file, m_services.fileSystem, m_busyTimeoutMs);
     if (!isProject) {
         errorBox(isProject.error(), RunTexts::programTitle());
         return endStartup(progWritten);
@@ -445,7 +445,8 @@ vb::Expected<bool> ProgramRun::saveWorkingCopy() {
     std::optional<data::ContentStamp> expected = m_projectStamp;
     bool create = false;
     for (;;) {
-        auto written = data::InPlaceBackup::write(*m_context.cnnX, target, expected, m_busyTimeoutMs, create);
+        auto written =
+            data::InPlaceBackup::write(*m_context.cnnX, target, fs, expected, m_busyTimeoutMs, create);
         if (!written) {
             // The run still counts as unsaved.
             return written.error();

@@ -6,7 +6,6 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
-#include <system_error>
 
 namespace run {
 
@@ -59,10 +58,8 @@ WorkingCopyMarker::Read WorkingCopyMarker::read(const std::string& markerPath,
                                                 const platform::FileSystem& fs) {
     Read result;
     if (!fs.fileExists(markerPath)) {
-        std::error_code ec;
         // Anything else under the note's name (a folder, a broken link) is a note that cannot be read.
-        if (std::filesystem::symlink_status(u8(markerPath), ec).type() !=
-            std::filesystem::file_type::not_found) {
+        if (fs.entryExists(markerPath)) {
             result.state = State::Unreadable;
         }
         return result;
@@ -117,12 +114,9 @@ bool WorkingCopyMarker::write(const std::string& markerPath, const std::string& 
     return true;
 }
 
-bool WorkingCopyMarker::sameDatabase(const std::string& a, const std::string& b) {
-    if (a == b || u8(a).lexically_normal() == u8(b).lexically_normal()) {
-        return true;
-    }
-    std::error_code ec;
-    return std::filesystem::equivalent(u8(a), u8(b), ec) && !ec;
+bool WorkingCopyMarker::sameDatabase(const std::string& a, const std::string& b,
+                                     const platform::FileSystem& fs) {
+    return a == b || u8(a).lexically_normal() == u8(b).lexically_normal() || fs.sameFile(a, b);
 }
 
 std::string WorkingCopyMarker::projectOf(const std::string& projectDatabase) {
@@ -138,10 +132,8 @@ std::string WorkingCopyMarker::setAsideName(const std::string& workingCopy, cons
         const std::string name =
             number == 1 ? stem + extension : stem + "_" + std::to_string(number) + extension;
         const std::string candidate = (copy.parent_path() / u8(name)).string();
-        std::error_code ec;
         // Any entry under the name counts as taken.
-        if (!fs.fileExists(candidate) && std::filesystem::symlink_status(u8(candidate), ec).type() ==
-                                             std::filesystem::file_type::not_found) {
+        if (!fs.fileExists(candidate) && !fs.entryExists(candidate)) {
             return candidate;
         }
     }

@@ -39,7 +39,7 @@ public:
                       platform::FileSystem& fs,
                       const std::optional<data::ContentStamp>& stamp = std::nullopt);
     // True when both paths name the same database file.
-    static bool sameDatabase(const std::string& a, const std::string& b);
+    static bool sameDatabase(const std::string& a, const std::string& b, const platform::FileSystem& fs);
     // The project's name in a project database path (<projects folder>/<project>/VELK.mdb).
     static std::string projectOf(const std::string& projectDatabase);
     // A free name beside `workingCopy` for setting it aside: <title>_<project>.mdb, or with _2, _3, ... when

@@ -4,11 +4,11 @@
 #include "data/Transaction.h"
 #include "platform/Clock.h"
 #include "run/ProgramRun.h"
+#include "run/ResultsFlag.h"
 #include "runctx/CommandTable.h"
 #include "runctx/StatusPanel.h"
 #include "runctx/WindowHost.h"
 #include "shell/BusyCursor.h"
-#include "shell/ResultsFlag.h"
 #include "shell/mdiAUTOSTART.h"
 
 #include <QAction>
@@ -117,11 +117,11 @@ vb::Status EvaluateCommands::completeSwitches() const {
     if (db == nullptr) {
         return vb::runtimeError(vb::kObjectNotSet);
     }
-    const auto id = ResultsFlag::currentDataSet(*db);
+    const auto id = run::ResultsFlag::currentDataSet(*db);
     if (!id) {
         return id.error();
     }
-    return ResultsFlag::completeSwitches(*db, id.value());
+    return run::ResultsFlag::completeSwitches(*db, id.value());
 }
 
 void EvaluateCommands::markPagesShown() const {
@@ -140,7 +140,7 @@ void EvaluateCommands::mnuAUSWERTEN_Click() {
         (void)errorBox(vb::runtimeError(vb::kObjectNotSet), kAUSWERTEN);
         return;
     }
-    const auto current = ResultsFlag::currentDataSets(*db);
+    const auto current = run::ResultsFlag::currentDataSets(*db);
     if (!current && !errorBox(current.error(), kAUSWERTEN)) {
         return;
     }
@@ -152,7 +152,7 @@ void EvaluateCommands::mnuAUSWERTEN_Click() {
     }
     enable(kEINGABEGRAFIK, true);
     // A data set without an A1 row gets it here; the run is not marked changed for that.
-    const auto outdated = ResultsFlag::BONEU(*db, current.value().front());
+    const auto outdated = run::ResultsFlag::BONEU(*db, current.value().front());
     if (!outdated && !errorBox(outdated.error(), kAUSWERTEN)) {
         return;
     }
@@ -222,7 +222,7 @@ void EvaluateCommands::mnuNEUBERECHNEN_Click() {
         return;
     }
     // Without its data set or its fresh A1 row the command cannot go on soundly: either button ends it.
-    const auto id = ResultsFlag::currentDataSet(*db);
+    const auto id = run::ResultsFlag::currentDataSet(*db);
     if (!id) {
         (void)errorBox(id.error(), kNEUBERECHNEN);
         return;
@@ -236,7 +236,7 @@ void EvaluateCommands::mnuNEUBERECHNEN_Click() {
             return;
         }
         // The page settings held in the row go with it: every page writes its defaults after a calculation.
-        if (auto reset = ResultsFlag::reset(*db, id.value()); !reset) {
+        if (auto reset = run::ResultsFlag::reset(*db, id.value()); !reset) {
             (void)errorBox(reset.error(), kNEUBERECHNEN);
             return;
         }
@@ -261,7 +261,7 @@ void EvaluateCommands::mnuNEUBERECHNEN_Click() {
     doEvents();
     showPageToolbar();
     // Only now: every page has loaded while BONEU was True.
-    if (auto cleared = ResultsFlag::clear(*db, id.value());
+    if (auto cleared = run::ResultsFlag::clear(*db, id.value());
         !cleared && !errorBox(cleared.error(), kNEUBERECHNEN)) {
         return;
     }

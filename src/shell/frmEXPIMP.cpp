@@ -219,7 +219,8 @@ void frmEXPIMP::dirEXP_Change(const std::string& folder) {
     }
     // A file that cannot be examined (locked by another user, unreadable) is reported as such; only a file
     // that is no project database is called one.
-    const auto isProject = data::isProjectDatabase(file, m_host.run().busyTimeout());
+    const auto isProject =
+        data::isProjectDatabase(file, m_host.run().DATEISYSTEM(), m_host.run().busyTimeout());
     if (isProject && !isProject.value()) {
         report("Die Datei " + file + " ist keine Projektdatenbank und wird nicht geöffnet.");
         return;

@@ -59,7 +59,6 @@ public:
 struct Net {
     platform::ScriptedDialogs dialogs;
     platform::NullProgressSink progress;
-    calc::CalcServices services{dialogs, progress, ","};
     RecordingWriter writer;
 
     std::array<double, 66> XK{}, ZK{}, CHIK{}, SIMK{};
@@ -109,7 +108,7 @@ struct Net {
         XK[2] = std::sin(angle);
         ZK[2] = std::cos(angle);
     }
-    vb::Status call() { return calc::DISKONTINUITAET(services, in, st, writer, DK); }
+    vb::Status call() { return calc::DISKONTINUITAET(in, st, writer, DK); }
 };
 
 double rootResidual(double chi1, double chi2, double alp, double K) {

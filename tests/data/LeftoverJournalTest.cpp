@@ -3,6 +3,7 @@
 #include "data/LeftoverJournal.h"
 
 #include "data/Database.h"
+#include "platform/FileSystem.h"
 #include "support/KilledWriter.h"
 #include "support/TestDatabase.h"
 
@@ -22,6 +23,7 @@ std::int64_t halfWrittenRows(const std::string& path) {
 }
 
 TEST(LeftoverJournal, AKilledWritersJournalIsSettledAndGone) {
+    platform::StdFileSystem fileSystem;
     for (const bool spill : {true, false}) {
         SCOPED_TRACE(spill ? "hot journal" : "journal without undo");
         TempDir dir;
@@ -33,7 +35,7 @@ TEST(LeftoverJournal, AKilledWritersJournalIsSettledAndGone) {
             ASSERT_TRUE(data::Database::open(path).ok());
             EXPECT_TRUE(std::filesystem::exists(LeftoverJournal::pathOf(path)));
         }
-        EXPECT_TRUE(LeftoverJournal::settle(path, 100));
+        EXPECT_TRUE(LeftoverJournal::settle(path, fileSystem, 100));
         EXPECT_FALSE(std::filesystem::exists(LeftoverJournal::pathOf(path)));
         EXPECT_EQ(halfWrittenRows(path), 0) << "the file holds what was committed";
         auto db = data::Database::open(path);
@@ -43,15 +45,16 @@ TEST(LeftoverJournal, AKilledWritersJournalIsSettledAndGone) {
 }
 
 TEST(LeftoverJournal, AJournalInUseIsLeftAlone) {
+    platform::StdFileSystem fileSystem;
     TempDir dir;
     const std::string path = createTestDatabase(dir)->path();
-    EXPECT_TRUE(LeftoverJournal::settle(path, 100)) << "no journal: nothing to do";
+    EXPECT_TRUE(LeftoverJournal::settle(path, fileSystem, 100)) << "no journal: nothing to do";
     auto writer = data::Database::open(path);
     ASSERT_TRUE(writer.ok());
     ASSERT_TRUE(
         writer.value()->exec("BEGIN IMMEDIATE; INSERT INTO E1 (ID, KEN, AKT) VALUES (5, 'LEBT', 0)").ok());
     ASSERT_TRUE(std::filesystem::exists(LeftoverJournal::pathOf(path)));
-    EXPECT_FALSE(LeftoverJournal::settle(path, 100));
+    EXPECT_FALSE(LeftoverJournal::settle(path, fileSystem, 100));
     EXPECT_TRUE(std::filesystem::exists(LeftoverJournal::pathOf(path)));
     ASSERT_TRUE(writer.value()->exec("COMMIT").ok());
     EXPECT_EQ(writer.value()->query("SELECT count(*) FROM E1 WHERE KEN = 'LEBT'").value()[0][0].asInteger(),

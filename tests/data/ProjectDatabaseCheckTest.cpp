@@ -1,6 +1,7 @@
 // Which files count as project databases, and how failures about a file name it.
 #include "data/ProjectDatabaseCheck.h"
 #include "data/Database.h"
+#include "platform/FileSystem.h"
 #include "support/TestDatabase.h"
 
 #include <gtest/gtest.h>
@@ -13,6 +14,8 @@
 namespace {
 
 using data::Database;
+
+const platform::StdFileSystem kFileSystem;
 
 struct FileCase {
     const char* name;
@@ -39,7 +42,7 @@ TEST(ProjectDatabaseCheck, OnlyADatabaseWithTheDataSetTablesIsAProjectDatabase) 
         const std::string path = dir.file("VELK.mdb");
         c.make(dir, path);
         const auto size = std::filesystem::file_size(path);
-        const auto result = data::isProjectDatabase(path);
+        const auto result = data::isProjectDatabase(path, kFileSystem);
         ASSERT_TRUE(result.ok()) << c.name << ": " << result.error().description;
         EXPECT_EQ(result.value(), c.isProject) << c.name;
         EXPECT_EQ(std::filesystem::file_size(path), size) << c.name << ": the check writes nothing";
@@ -48,14 +51,14 @@ TEST(ProjectDatabaseCheck, OnlyADatabaseWithTheDataSetTablesIsAProjectDatabase) 
 
 TEST(ProjectDatabaseCheck, AMissingOrLockedFileIsAFailureNamingItNotAForeignFile) {
     TempDir dir;
-    EXPECT_FALSE(data::isProjectDatabase(dir.file("missing.mdb")).ok());
+    EXPECT_FALSE(data::isProjectDatabase(dir.file("missing.mdb"), kFileSystem).ok());
     auto other = createTestDatabase(dir, "VELK.mdb");
     ASSERT_TRUE(other->exec("BEGIN EXCLUSIVE; DELETE FROM E1;").ok());
-    const auto locked = data::isProjectDatabase(dir.file("VELK.mdb"), 50);
+    const auto locked = data::isProjectDatabase(dir.file("VELK.mdb"), kFileSystem, 50);
     ASSERT_FALSE(locked.ok());
     EXPECT_EQ(locked.error().description, "database is locked: " + dir.file("VELK.mdb"));
     ASSERT_TRUE(other->exec("ROLLBACK").ok());
-    EXPECT_TRUE(data::isProjectDatabase(dir.file("VELK.mdb")).valueOr(false));
+    EXPECT_TRUE(data::isProjectDatabase(dir.file("VELK.mdb"), kFileSystem).valueOr(false));
 }
 
 TEST(DatabaseErrors, FailuresOfTheFileNameItOthersDoNot) {

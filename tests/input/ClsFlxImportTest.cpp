@@ -1,7 +1,7 @@
 #include "data/Schema.h"
 #include "input/FlexGridWidget.h"
-#include "input/MeasurementFile.h"
-#include "input/clsFLX.h"
+#include "inputcore/MeasurementFile.h"
+#include "inputcore/clsFLX.h"
 #include "support/TestRun.h"
 
 #include <QWidget>

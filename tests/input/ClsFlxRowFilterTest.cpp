@@ -1,5 +1,5 @@
 #include "input/FlexGridWidget.h"
-#include "input/clsFLX.h"
+#include "inputcore/clsFLX.h"
 #include "platform/ScriptedDialogs.h"
 
 #include <QWidget>

@@ -1,4 +1,4 @@
-#include "input/InputGridSetUp.h"
+#include "inputcore/InputGridSetUp.h"
 
 #include "data/clsDATEN.h"
 #include "input/FlexGridWidget.h"

@@ -1,12 +1,12 @@
 #pragma once
 
-#include "input/InputGridSetUp.h"
+#include "inputcore/InputGridSetUp.h"
 
 #include "input/ComboBoxCellEditor.h"
 #include "input/FlexGridWidget.h"
 #include "input/HeaderPictureBox.h"
 #include "input/LineEditCellEditor.h"
-#include "input/clsFLX.h"
+#include "inputcore/clsFLX.h"
 #include "qtplatform/PictureBox.h"
 #include "qtplatform/QtClipboard.h"
 

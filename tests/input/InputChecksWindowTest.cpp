@@ -1,9 +1,9 @@
 // The input window's checks when the focus leaves a field, its keys, its resize, its grid events and the
 // check before a store, driven through the widgets.
-#include "input/BlockPlacement.h"
 #include "input/FlexGridWidget.h"
-#include "input/clsFLX.h"
 #include "input/mdiEINGABE.h"
+#include "inputcore/BlockPlacement.h"
+#include "inputcore/clsFLX.h"
 #include "platform/Clipboard.h"
 #include "support/TestRun.h"
 #include "support/qt/Screenshot.h"

@@ -3,9 +3,9 @@
 #include "runctx/RunFixture.h"
 
 #include "input/FlexGridWidget.h"
-#include "input/InputChecks.h"
-#include "input/clsFLX.h"
 #include "input/mdiEINGABE.h"
+#include "inputcore/InputChecks.h"
+#include "inputcore/clsFLX.h"
 
 #include <QApplication>
 #include <QLineEdit>

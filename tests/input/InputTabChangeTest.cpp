@@ -2,8 +2,8 @@
 // Down, Ctrl+Tab), the refused field's tab stays shown with the field focused and its text kept, after one
 // message; what is typed next goes into that field. A corrected field lets the change through.
 #include "input/FlexGridWidget.h"
-#include "input/clsFLX.h"
 #include "input/mdiEINGABE.h"
+#include "inputcore/clsFLX.h"
 #include "support/TestRun.h"
 #include "support/qt/Screenshot.h"
 

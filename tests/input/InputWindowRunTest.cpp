@@ -4,8 +4,8 @@
 
 #include "data/clsDATEN.h"
 #include "input/FlexGridWidget.h"
-#include "input/clsFLX.h"
 #include "input/mdiEINGABE.h"
+#include "inputcore/clsFLX.h"
 #include "run/HelpContexts.h"
 #include "shell/HelpCommands.h"
 

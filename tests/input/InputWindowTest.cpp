@@ -1,11 +1,11 @@
-#include "input/FakeFlexGrid.h"
+#include "inputcore/FakeFlexGrid.h"
 
 #include "data/clsDATEN.h"
 #include "input/FlexGridWidget.h"
 #include "input/GridLook.h"
 #include "input/VbCheckBox.h"
-#include "input/clsFLX.h"
 #include "input/mdiEINGABE.h"
+#include "inputcore/clsFLX.h"
 #include "run/HelpContexts.h"
 #include "support/TestRun.h"
 #include "support/qt/Screenshot.h"

@@ -14,7 +14,7 @@
 #include "pages/PageContents.h"
 #include "platform/ProgressSink.h"
 #include "platform/ScriptedDialogs.h"
-#include "shell/ResultsFlag.h"
+#include "run/ResultsFlag.h"
 #include "support/TestDatabase.h"
 #include "support/TextOverlap.h"
 
@@ -74,7 +74,7 @@ protected:
     void calculate(int id) {
         ASSERT_TRUE(
             db->execute("UPDATE E1 SET AKT = CASE WHEN ID = ? THEN -1 ELSE 0 END", {data::Value(id)}));
-        ASSERT_TRUE(shell::ResultsFlag::reset(*db, id));
+        ASSERT_TRUE(run::ResultsFlag::reset(*db, id));
         platform::NullProgressSink progress;
         calc::CalcServices services{dialogs, progress, ","};
         calc::DatabaseCalcStore store(db, services);

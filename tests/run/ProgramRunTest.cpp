@@ -119,7 +119,7 @@ TEST_F(ProgramRunTest, KeptWorkingCopyCountsAsChangedAndSaveQuestionSavesIt) {
 TEST_F(ProgramRunTest, FailedSaveCancelsTheCloseAndLeavesNoTemporaryFile) {
     auto& r = start();
     r.GEAENDERT(true);
-    std::filesystem::permissions(projectDatabase(), std::filesystem::perms::owner_read);
+    fileSystem.readOnlyFile = projectDatabase();
     dialogs.expectMessage("Sollen die Änderungen in Projekt P gespeichert werden?", MsgResult::Yes, true);
     EXPECT_TRUE(r.queryUnload(run::ProgramRun::kCloseByProgram, [&] { return r.saveWorkingCopy().ok(); }));
     EXPECT_TRUE(r.GEAENDERT());

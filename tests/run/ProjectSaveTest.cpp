@@ -215,10 +215,6 @@ TEST_F(ProjectSaveTest, AKeptWorkingCopyStillNoticesAnotherUsersSave) {
 }
 
 TEST_F(ProjectSaveTest, AReadOnlyProjectDatabaseIsLeftAsItIs) {
-    namespace fs = std::filesystem;
-    const auto readOnly = fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read;
-    const auto readOnlyFolder =
-        readOnly | fs::perms::owner_exec | fs::perms::group_exec | fs::perms::others_exec;
     // The file itself, or its folder, where the write needs room for its journal.
     const struct {
         const char* language;
@@ -228,9 +224,11 @@ TEST_F(ProjectSaveTest, AReadOnlyProjectDatabaseIsLeftAsItIs) {
         systemInfo.language = c.language;
         auto& r = startWithChange();
         const std::string before = projectRows();
-        const std::string protectedPath = c.folder ? projectsFolder + "/P" : projectDatabase();
-        const auto protection = c.folder ? readOnlyFolder : readOnly;
-        fs::permissions(protectedPath, protection);
+        if (c.folder) {
+            fileSystem.readOnlyFolder = projectsFolder + "/P";
+        } else {
+            fileSystem.readOnlyFile = projectDatabase();
+        }
         const auto saved = r.saveWorkingCopy();
         ASSERT_FALSE(saved.ok());
         const std::string expected =
@@ -241,9 +239,9 @@ TEST_F(ProjectSaveTest, AReadOnlyProjectDatabaseIsLeftAsItIs) {
         EXPECT_EQ(saved.error().description.rfind(expected, 0), 0u) << saved.error().description;
         EXPECT_TRUE(r.GEAENDERT());
         EXPECT_EQ(projectRows(), before);
-        EXPECT_EQ(fs::status(protectedPath).permissions() & fs::perms::all, protection);
         EXPECT_NE(workingRows().find("NEU"), std::string::npos);
-        fs::permissions(protectedPath, fs::perms::owner_write, fs::perm_options::add);
+        fileSystem.readOnlyFolder.clear();
+        fileSystem.readOnlyFile.clear();
         r.GEAENDERT(false);
         m_run->unload();
         m_run.reset();

@@ -119,10 +119,7 @@ TEST_F(RunExitTest, CancelledCloseStartsNoFrameProgram) {
 TEST_F(RunExitTest, FailedSaveKeepsTheWindowTheChangesAndTheWorkingCopy) {
     auto& w = startWithChange();
     // A write-protected project database makes Save fail.
-    namespace fs = std::filesystem;
-    fs::permissions(projectDatabase(),
-                    fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write,
-                    fs::perm_options::remove);
+    fileSystem.readOnlyFile = projectDatabase();
     dialogs.expectMessage(kQuestion, MsgResult::Yes, true);
     dialogs.expectMessage("75\nDie Projektdatenbank " + projectDatabase() + " ist schreibgeschützt!",
                           MsgResult::Ok);
@@ -142,7 +139,7 @@ TEST_F(RunExitTest, FailedSaveKeepsTheWindowTheChangesAndTheWorkingCopy) {
     }
     EXPECT_EQ(files, 1);
     // Once the copy works again the same question saves.
-    fs::permissions(projectDatabase(), fs::perms::owner_write, fs::perm_options::add);
+    fileSystem.readOnlyFile.clear();
     dialogs.expectMessage(kQuestion, MsgResult::Yes, true);
     w.mnuBEENDEN_Click();
     EXPECT_EQ(ended, 1);

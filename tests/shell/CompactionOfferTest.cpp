@@ -77,14 +77,13 @@ TEST_F(CompactionOfferTest, FailedCompactionAndCopyLeaveTheRunUnsaved) {
     w.GEAENDERT(true);
     fileSystem.reportedSize = 20'000'000;
     fileSystem.failMove = true;
-    std::filesystem::permissions(projectDatabase(), std::filesystem::perms::owner_read);
+    fileSystem.readOnlyFile = projectDatabase();
     dialogs.answerEverything(MsgResult::Ok);
     dialogs.expectMessageWithHelp("Datenbank hat 20 MB", 0, MsgResult::Yes);
     EXPECT_FALSE(w.mnuSPEICHERN_Click());
     fileSystem.failMove = false;
     fileSystem.reportedSize.reset();
-    std::filesystem::permissions(projectDatabase(), std::filesystem::perms::owner_write,
-                                 std::filesystem::perm_options::add);
+    fileSystem.readOnlyFile.clear();
     EXPECT_GE(dialogs.shown().size(), 3u);
     EXPECT_TRUE(w.GEAENDERT());
     EXPECT_TRUE(w.cnnX()->isOpen());

@@ -24,7 +24,7 @@
 #include "pages/QtPageHost.h"
 #include "platform/StderrDialogs.h"
 #include "qtplatform/QtSystemInfo.h"
-#include "shell/ResultsFlag.h"
+#include "run/ResultsFlag.h"
 
 #include <QApplication>
 #include <QLocale>
@@ -123,7 +123,7 @@ int main(int argc, char** argv) {
         return 1;
     }
     if (options->fresh) {
-        if (auto renewed = shell::ResultsFlag::reset(*database, options->id); !renewed) {
+        if (auto renewed = run::ResultsFlag::reset(*database, options->id); !renewed) {
             std::cerr << "render-pages: " << renewed.error().description << '\n';
             return 1;
         }
