@@ -11,14 +11,15 @@ function(velk_warnings target)
 endfunction()
 
 # velk_library(<name> QT_FREE|QT DIRS <dir>... [DEPS <target>...])
-# A static library made of every .cpp in the given folders (below src/). Headers are included as
-# "layer/File.h" from src/. A library without sources yet is an interface library, so later work can
-# fill a layer without touching the build.
+# A static library made of every .cpp in the given folders (below src/) and their subfolders (the page
+# families of content). Headers are included from src/: "layer/File.h", or "layer/family/File.h" in a
+# subfolder. A library without sources yet is an interface library, so later work can fill a layer without
+# touching the build.
 function(velk_library name kind)
     cmake_parse_arguments(ARG "" "" "DIRS;DEPS;EXCLUDE" ${ARGN})
     set(sources "")
     foreach(dir IN LISTS ARG_DIRS)
-        file(GLOB found CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/src/${dir}/*.cpp)
+        file(GLOB_RECURSE found CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/src/${dir}/*.cpp)
         list(APPEND sources ${found})
     endforeach()
     if(sources)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "drawing/Canvas.h"
+#include "drawing/SheetFrame.h"
 #include "platform/PrintChoice.h"
 #include "vb/Expected.h"
 #include "vb/Status.h"
@@ -8,10 +9,6 @@
 #include <cstdint>
 
 namespace drawing {
-
-// Printer.Orientation values.
-inline constexpr std::int16_t kPortrait = 1;
-inline constexpr std::int16_t kLandscape = 2;
 
 // The printer as a page prints itself: three settings, then one job of one or more sheets with the
 // orientation set, each drawn on the job's canvas in millimetres from the sheet's corner (a target whose

@@ -19,8 +19,8 @@ vb::Status RecordingPrintTarget::Orientation(std::int16_t orientation) {
 }
 
 std::unique_ptr<RecordingCanvas> RecordingPrintTarget::a4Sheet(std::int16_t orientation) {
-    const bool portrait = orientation == kPortrait;
-    auto sheet = std::make_unique<RecordingCanvas>(portrait ? 210.0 : 297.0, portrait ? 297.0 : 210.0);
+    const SheetFrame frame = SheetFrame::a4(orientation);
+    auto sheet = std::make_unique<RecordingCanvas>(frame.width, frame.height);
     sheet->setPaper(true);
     return sheet;
 }

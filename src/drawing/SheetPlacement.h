@@ -1,5 +1,7 @@
 #pragma once
 
+#include "drawing/SheetFrame.h"
+
 namespace drawing {
 
 // A rectangle on a sheet in millimetres from the sheet's upper left corner.
@@ -17,12 +19,12 @@ struct SheetRect {
 // (dx + scale · x, dy + scale · y) from the sheet's corner.
 //
 // The pages lay out header, footer and pictures in sheet coordinates, as on the screen, with all their ink
-// inside the layout area: the sheet less kLayoutMargin on every side. Where the printer's printable area
-// holds that area, the layout prints where it is laid out (scale 1, no shift), so the positions on paper are
-// the screen's whatever the margins. Where it does not, the layout is scaled down just enough to fit the
-// printable area and moved as little as it takes into it.
+// inside the layout area: the sheet less kLayoutMargin (the sheet frame's ink margin) on every side. Where
+// the printer's printable area holds that area, the layout prints where it is laid out (scale 1, no shift),
+// so the positions on paper are the screen's whatever the margins. Where it does not, the layout is scaled
+// down just enough to fit the printable area and moved as little as it takes into it.
 struct SheetPlacement {
-    static constexpr double kLayoutMargin = 10.0;
+    static constexpr double kLayoutMargin = SheetFrame::kInkMargin;
 
     double scale = 1;
     double dx = 0;

@@ -26,6 +26,8 @@ struct PictureObject {
     std::size_t sheet = 0;
 
     bool kept() const { return GRAFIK || TABELLE; }
+    // Whether the picture is drawn on paper (a printer's sheet), as its surface says.
+    bool onPaper() const { return surface != nullptr && surface->isPaper(); }
 };
 
 // What a page draws and reads beyond the common protocol: its picture routines' content and the reading

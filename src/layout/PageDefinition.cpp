@@ -183,11 +183,6 @@ double PageDefinition::printedTop(std::size_t index) const {
     return (index < pictures.size() ? pictures[index].top : 0.0) + static_cast<double>(YDO);
 }
 
-double PageDefinition::printedBottom() const {
-    constexpr double kFooterRoom = 20;
-    return (orientation == 1 ? 297.0 : 210.0) - kFooterRoom;
-}
-
 const std::vector<PageDefinition>& pageDefinitions() {
     static const std::vector<PageDefinition> all = makeDefinitions();
     return all;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "drawing/SheetFrame.h"
 #include "layout/PageGeometry.h"
 
 #include <cstdint>
@@ -60,10 +61,11 @@ struct PageDefinition {
 
     // The common fields of every page in their order, the table objects among them, then the own fields.
     std::vector<std::string> fields() const;
-    // On paper: the top of picture `index` on the sheet (its place on the page plus its printer offset), and
-    // the lowest line a table may reach, 20 mm above the sheet's lower edge (the footer stands below).
+    // On paper: the sheet in the page's orientation, the top of picture `index` on it (its place on the page
+    // plus its printer offset), and the lowest line a table may reach (the sheet frame's, above the footer).
+    drawing::SheetFrame sheet() const { return drawing::SheetFrame::a4(orientation); }
     double printedTop(std::size_t index) const;
-    double printedBottom() const;
+    double printedBottom() const { return sheet().tableBottom(); }
     // The picture routine of picture `index` ("BILD" + the picture's suffix).
     std::string routine(std::size_t index) const;
 };

@@ -3,6 +3,8 @@
 #include "data/DataErrors.h"
 #include "data/Transaction.h"
 #include "data/clsDATEN.h"
+#include "drawing/SheetFrame.h"
+#include "layout/StoredValue.h"
 #include "layout/frmKONTEXT.h"
 #include "platform/Clock.h"
 #include "platform/ProductInfo.h"
@@ -24,13 +26,6 @@ vb::DateTime localDateTime(std::chrono::system_clock::time_point t) {
     std::tm parts{};
     localtime_r(&seconds, &parts);
     return {parts.tm_year + 1900, parts.tm_mon + 1, parts.tm_mday, parts.tm_hour, parts.tm_min, parts.tm_sec};
-}
-
-vb::Status statusOf(const data::Outcome& outcome) {
-    if (outcome.failure()) {
-        return *outcome.failure();
-    }
-    return {};
 }
 
 } // namespace
@@ -216,11 +211,11 @@ void PageForm::SEITENRAHMEN(std::int16_t mode) {
         [&] { k->KENNZEICHNUNG(m_KEN); },
         [&] { k->DATUM(now); },
         [&] { k->KOMMENTAR(m_KOM); },
-        [&] { k->RANDABSTAND(15, ""); },
+        [&] { k->RANDABSTAND(drawing::SheetFrame::kMargin, ""); },
         [&] {
             if (mode == 0) {
-                k->RANDABSTAND(7.5, "oben");
-                k->RANDABSTAND(7.5, "unten");
+                k->RANDABSTAND(drawing::SheetFrame::kScreenMargin, "oben");
+                k->RANDABSTAND(drawing::SheetFrame::kScreenMargin, "unten");
             }
         },
         [&] {

@@ -4,46 +4,61 @@
 
 namespace layout {
 
+std::size_t PrintedTableFlow::rowsIn(const Table& table, double room, double header) {
+    if (table.fit == Fit::AsShown) {
+        return table.geometry.rowsShown(room, header, table.rows);
+    }
+    return table.geometry.printedRowsIn(room, header);
+}
+
 PrintedTableFlow::PrintedTableFlow(const std::vector<Table>& tables, double bottom) {
     const double columnTop = tables.empty() ? 0.0 : tables.front().top;
     std::size_t sheet = 0;
     // The lowest line the table above reached on `sheet`; none before the first table.
     std::optional<double> above;
     for (const Table& table : tables) {
+        const double header = table.geometry.headerHeight(table.headerRows);
+        const std::size_t separators = table.blocks.separators;
+        const std::size_t step = std::max<std::size_t>(table.blocks.rows, 1) + separators;
         std::vector<Share> shares;
         double top = above ? std::max(table.top, *above + kGap) : table.top;
         std::size_t first = 0;
         while (true) {
-            std::size_t fit = table.style.printedRowsIn(bottom - top);
+            const std::size_t fit = rowsIn(table, bottom - top, header);
             if (fit == 0 && top > columnTop) {
                 // Not one row below the table above: the next sheet.
                 ++sheet;
                 top = columnTop;
                 continue;
             }
-            // A sheet holds at least one row, also where the column is too short for it.
-            fit = std::max<std::size_t>(fit, 1);
-            const std::size_t count = first < table.rows ? std::min(fit, table.rows - first) : 0;
+            // Whole blocks, the last without its separators; a sheet holds at least one block, also where the
+            // column is too short for it.
+            const std::size_t blocks = std::max<std::size_t>((fit + separators) / step, 1);
+            const std::size_t wanted = blocks * step - separators;
+            const std::size_t count = first < table.rows ? std::min(wanted, table.rows - first) : 0;
             shares.push_back({sheet, top, first, count});
-            first += fit;
+            first += blocks * step;
             if (first >= table.dataRows) {
-                above = top + table.style.printedExtent(count);
+                above = top + table.geometry.printedExtent(header, count);
                 break;
             }
             ++sheet;
             top = columnTop;
         }
         m_shares.push_back(std::move(shares));
+        m_pieces.push_back(std::max<std::size_t>(table.across, 1));
+        m_across = std::max(m_across, m_pieces.back());
     }
-    m_sheets = sheet + 1;
+    m_down = sheet + 1;
 }
 
 std::optional<PrintedTableFlow::Share> PrintedTableFlow::on(std::size_t table, std::size_t sheet) const {
-    if (table >= m_shares.size()) {
+    if (table >= m_shares.size() || piece(sheet) >= m_pieces[table]) {
         return std::nullopt;
     }
-    for (const Share& share : m_shares[table]) {
-        if (share.sheet == sheet) {
+    for (Share share : m_shares[table]) {
+        if (share.sheet == sheet % m_down) {
+            share.sheet = sheet;
             return share;
         }
     }

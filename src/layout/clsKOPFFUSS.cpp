@@ -15,7 +15,7 @@ void clsKOPFFUSS::AUSGABEOBJEKT(double frameWidth, double frameHeight, drawing::
     m_frameWidth = frameWidth;
     m_frameHeight = frameHeight;
     m_surface = surface;
-    m_top = m_bottom = m_left = m_right = 15;
+    m_top = m_bottom = m_left = m_right = drawing::SheetFrame::kMargin;
     if (surface != nullptr) {
         SCHRIFTSETZEN("", 0, false, false, false, 0);
     }

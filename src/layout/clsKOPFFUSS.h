@@ -2,6 +2,7 @@
 
 #include "drawing/Canvas.h"
 #include "drawing/MarkupFontSet.h"
+#include "drawing/SheetFrame.h"
 #include "platform/Dialogs.h"
 #include "platform/Language.h"
 #include "vb/VbDateFormat.h"
@@ -22,17 +23,17 @@ namespace layout {
 // right-hand and bottom texts are laid out against (on screen the main window's inner area, so they follow
 // the visible window; on paper the sheet itself). Everything is in device millimetres.
 //
-// A page makes a new object for every drawing: AUSGABEOBJEKT first (it resets the margins to 15 mm and the
-// font), then the texts, margins and sheet numbers, then KOPFFUSSZEILE once. Texts may carry brace markup;
-// on paper a character given by its code is set 0.35 of its height further right, as the printer needs.
-// Failures show the warning box through Dialogs ("Kopffuß-Zeile"; malformed markup "Sub TEXT, Klassenmodul
-// clsGRAFIK").
+// A page makes a new object for every drawing: AUSGABEOBJEKT first (it resets the margins to the sheet
+// frame's 15 mm and the font), then the texts, margins and sheet numbers, then KOPFFUSSZEILE once. Texts may
+// carry brace markup; on paper a character given by its code is set 0.35 of its height further right, as the
+// printer needs. Failures show the warning box through Dialogs ("Kopffuß-Zeile"; malformed markup "Sub TEXT,
+// Klassenmodul clsGRAFIK").
 class clsKOPFFUSS {
 public:
     explicit clsKOPFFUSS(platform::Dialogs& dialogs);
 
-    // Binds the frame (its inner width and height in mm) and the drawing surface; all four margins 15 mm;
-    // font Arial 8, black.
+    // Binds the frame (its inner width and height in mm) and the drawing surface; all four margins the sheet
+    // frame's (15 mm); font Arial 8, black.
     void AUSGABEOBJEKT(double frameWidth, double frameHeight, drawing::Canvas* surface);
     // The same with a canvas as the frame (on paper: the printer twice).
     void AUSGABEOBJEKT(const drawing::Canvas& frame, drawing::Canvas* surface);
@@ -99,7 +100,10 @@ private:
     drawing::Canvas* m_surface = nullptr;
     double m_frameWidth = 0;
     double m_frameHeight = 0;
-    double m_top = 15, m_bottom = 15, m_left = 15, m_right = 15;
+    double m_top = drawing::SheetFrame::kMargin;
+    double m_bottom = drawing::SheetFrame::kMargin;
+    double m_left = drawing::SheetFrame::kMargin;
+    double m_right = drawing::SheetFrame::kMargin;
     drawing::MarkupFontSet m_fonts;
 
     std::string m_BEARBEITER;

@@ -105,8 +105,8 @@ vb::Status clsTABELLE::TABELLE(TableBlock& X, int POSITION) {
     for (std::size_t i = 0; i < columns; ++i) {
         m_width += (*m_ELSB)[i];
     }
-    if (m_EZH <= 0) {
-        m_EZH = m_surface->textHeight("X");
+    if (m_geometry.EZH <= 0) {
+        m_geometry.EZH = m_surface->textHeight("X");
     }
     if (POSITION == 1) {
         return bodyBlock(X, columns);
@@ -143,7 +143,8 @@ void clsTABELLE::frame(double blockTop, double height, std::size_t columns, bool
     drawing::Canvas& c = *m_surface;
     const double L = left();
     c.box(L, blockTop, L + m_width, blockTop + height);
-    c.box(L - 0.5, blockTop - 0.5, L + m_width + 0.5, blockTop + height + 0.5);
+    const double gap = TableGeometry::kFrameGap;
+    c.box(L - gap, blockTop - gap, L + m_width + gap, blockTop + height + gap);
     if (columns < 2) {
         return;
     }
@@ -158,8 +159,8 @@ void clsTABELLE::frame(double blockTop, double height, std::size_t columns, bool
                 // Merged through every header row (a count beyond the rows draws no line either).
                 length = 0;
             } else if (m > 0) {
-                from = blockTop + m_EZH * m + m_ERZ + 1;
-                length = height - m_EZH * m - m_ERZ - 1;
+                from = blockTop + m_geometry.EZH * m + m_geometry.ERZ + 1;
+                length = height - m_geometry.EZH * m - m_geometry.ERZ - 1;
             }
         }
         if (length <= 0) {
@@ -180,7 +181,7 @@ void clsTABELLE::headerBlock(const TableBlock& X, std::size_t columns) {
     m_HH = blockHeight(static_cast<double>(n));
     frame(T, m_HH, columns, true, n);
     for (std::size_t r = 0; r < n; ++r) {
-        const double y = T + m_ERZ + m_EZH + static_cast<double>(r) * pitch();
+        const double y = T + m_geometry.ERZ + m_geometry.EZH + static_cast<double>(r) * pitch();
         double x = left();
         std::size_t j = 0;
         while (j < columns) {
@@ -198,7 +199,7 @@ void clsTABELLE::headerBlock(const TableBlock& X, std::size_t columns) {
 }
 
 void clsTABELLE::chooseBodyRows(int n) {
-    const double p = pitch();
+    const std::size_t rows = static_cast<std::size_t>(std::max(n, 0));
     if (m_bar == nullptr) {
         m_EEZ = 0;
         m_ELZ = n - 1;
@@ -209,20 +210,14 @@ void clsTABELLE::chooseBodyRows(int n) {
         m_HB = blockHeight(m_ELZ - m_EEZ + 1);
         return;
     }
-    // m: the last body row (from the first shown one) that fits into `room`.
-    const auto fitCount = [&](double offset, double room) {
-        int k = 0;
-        while (k < n && offset + k * p <= room + 1e-9) {
-            ++k;
-        }
-        return k == n ? n - 1 : k - 1;
-    };
-    // The first row shown for the bar's value: its share of the rows that do not fit.
+    // The first row shown for the bar's value: its share of the rows that do not fit (m: the last body row,
+    // counted from the first one shown, that fits).
     const auto firstRow = [&](int m) {
         const int span = m_bar->maximum() - m_bar->minimum();
         const double share = span == 0 ? 0.0 : vb::Round(static_cast<double>(m_bar->value()) / span, 3);
         return static_cast<int>(std::max<std::int64_t>(0, vb::roundHalfEven(share * (n - 1 - m))));
     };
+    const TableGeometry& g = m_geometry;
     if (m_surface->isPaper()) {
         m_EEZ = 0;
         m_ELZ = n - 1;
@@ -232,7 +227,7 @@ void clsTABELLE::chooseBodyRows(int n) {
         } else if (m_bar->visible()) {
             // The bar spans the screen's body room from 0.5 mm below the header down to ERU, so a row fits
             // on paper exactly when it fitted on the screen: its bottom at most 0.5 mm below the bar's end.
-            const int m = fitCount(m_ERZ + m_EZH, m_bar->height() + 0.5);
+            const int m = static_cast<int>(g.rowsDownTo(g.ERZ + g.EZH, m_bar->height() + 0.5, rows)) - 1;
             m_EEZ = firstRow(m);
             m_ELZ = std::min(m_EEZ + m, n - 1);
         }
@@ -240,18 +235,18 @@ void clsTABELLE::chooseBodyRows(int n) {
         return;
     }
     const double scaleHeight = m_surface->height();
-    const int m = fitCount(m_ERO + m_HH + m_ERZ + m_EZH, scaleHeight - m_ERU);
+    const int m = static_cast<int>(g.rowsShown(scaleHeight, m_HH, rows)) - 1;
     if (m_bar->value() == 0) {
         m_EEZ = 0;
-        const double full = blockHeight(n);
-        if (scaleHeight > full + m_HH + m_ERO + m_ERU) {
+        if (g.showsWhole(scaleHeight, m_HH, rows)) {
             m_bar->setVisible(false);
             m_ELZ = n - 1;
-            m_HB = full;
+            m_HB = blockHeight(n);
             return;
         }
-        const double barTop = m_ERO + m_HH + 0.5;
-        m_bar->setGeometry(m_ERL + m_width + 1.5, barTop, 5, scaleHeight - barTop - m_ERU);
+        const double barTop = g.ERO + m_HH + TableGeometry::kFrameGap;
+        m_bar->setGeometry(g.ERL + m_width + TableGeometry::kBarGap, barTop, TableGeometry::kBarWidth,
+                           scaleHeight - barTop - g.ERU);
         m_bar->setRange(0, 10000);
         m_bar->setLargeChange(2000);
         m_bar->setSmallChange(300);
@@ -265,27 +260,14 @@ void clsTABELLE::chooseBodyRows(int n) {
     m_HB = blockHeight(m + 1);
 }
 
-int clsTABELLE::bodyRowsFitting(double areaHeight, std::size_t headerRows, double ERO, double ERU, double ERZ,
-                                double EZH, double EZA) {
-    const double p = EZH * EZA;
-    const double header = 2 * ERZ + (static_cast<double>(std::max<std::size_t>(headerRows, 1)) - 1) * p + EZH;
-    // The first row's bottom, then one pitch per row, down to ERU above the picture's bottom.
-    const double first = ERO + header + ERZ + EZH;
-    const double room = areaHeight - ERU;
-    if (p <= 0 || first > room) {
-        return 1;
-    }
-    return 1 + static_cast<int>(std::floor((room - first) / p + 1e-9));
-}
-
 vb::Status clsTABELLE::bodyBlock(const TableBlock& X, std::size_t columns) {
     const int n = static_cast<int>(X.rows());
     chooseBodyRows(n);
     placeDecimalSigns(X, columns, std::max(m_EEZ, 0), std::min(m_ELZ, n - 1));
-    const double blockTop = top() + m_HH + 0.5;
+    const double blockTop = top() + m_HH + TableGeometry::kFrameGap;
     frame(blockTop, m_HB, columns, false, 0);
     for (int r = std::max(m_EEZ, 0); r <= m_ELZ && r < n; ++r) {
-        const double y = top() + m_HH + m_ERZ + m_EZH + (r - m_EEZ) * pitch();
+        const double y = top() + m_HH + m_geometry.ERZ + m_geometry.EZH + (r - m_EEZ) * pitch();
         double x = left();
         for (std::size_t i = 0; i < columns; ++i) {
             bodyCell(i, X(i, static_cast<std::size_t>(r)), x, y, true);
@@ -317,7 +299,8 @@ void clsTABELLE::statisticsBlock(TableBlock& X, std::size_t columns) {
     }
     placeDecimalSigns(X, columns, 0, static_cast<int>(n) - 1);
     for (std::size_t r = 0; r < n; ++r) {
-        const double y = top() + m_HH + m_HB + m_ERZ + m_EZH + static_cast<double>(r) * pitch();
+        const double y =
+            top() + m_HH + m_HB + m_geometry.ERZ + m_geometry.EZH + static_cast<double>(r) * pitch();
         double x = left();
         for (std::size_t i = 0; i < columns; ++i) {
             bodyCell(i, X(i, r), x, y, false);
@@ -377,7 +360,7 @@ void clsTABELLE::bodyCell(std::size_t column, const CellValue& v, double x, doub
         // number.
         const auto number = v.toSingle(m_decimalSign);
         const bool whole = number && *number >= 0 && *number <= 7 && std::floor(*number) == *number;
-        LEGENDENSYMBOL(x + w / 2, y - m_EZH / 2, whole ? static_cast<int>(*number) : -1);
+        LEGENDENSYMBOL(x + w / 2, y - m_geometry.EZH / 2, whole ? static_cast<int>(*number) : -1);
         return;
     }
     const std::string s = v.format(picture, m_decimalSign);
@@ -490,7 +473,7 @@ void clsTABELLE::TITEL(const CellValue& TXT) {
     // A line feed starts a second line one text height below the first; the first keeps the bottom of a
     // one-line caption, and the second line's leading blanks are drawn as they stand.
     const std::string text = TXT.text(m_decimalSign);
-    const double bottom = top() - m_ERZ - 1.5;
+    const double bottom = top() - m_geometry.ERZ - 1.5;
     const auto feed = text.find('\n');
     if (feed == std::string::npos) {
         TEXT(left(), bottom, text, 0, 2);
@@ -508,7 +491,7 @@ void clsTABELLE::FUSSNOTE(const CellValue& TXT) {
     }
     // A line feed starts the next line one text height lower.
     const std::string text = TXT.text(m_decimalSign);
-    double y = top() + m_HH + m_HB + m_HS + m_ERZ + 1.5;
+    double y = top() + m_HH + m_HB + m_HS + m_geometry.ERZ + 1.5;
     std::size_t start = 0;
     for (;;) {
         const auto feed = text.find('\n', start);

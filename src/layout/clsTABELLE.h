@@ -5,6 +5,7 @@
 #include "drawing/ScrollBar.h"
 #include "layout/CellValue.h"
 #include "layout/TableBlock.h"
+#include "layout/TableGeometry.h"
 #include "platform/Dialogs.h"
 #include "vb/Status.h"
 #include "vb/VbError.h"
@@ -27,10 +28,11 @@ namespace layout {
 // table prints the rows the page gives it (printRows: one sheet's share of a long table); without them, the
 // rows the screen shows (the bar's value and height select them).
 //
-// Calling order of the pages: EOBJEKT; EXDL, EYDO; EYBALKEN; ERO, ERU, ERZ; ELSB (it resets ELGIT, ELGITLEER
-// and ELMW, so those come after it); ELGIT; ELGITLEER; EZA, EZH; ELA; ELFORMAT; LINIENEINSTELLUNGEN;
-// SCHRIFTEINSTELLUNGEN; TABELLE(header, 0); TABELLE(body, 1); TITEL. The block heights persist on the object,
-// so the body is placed below the header drawn before it; without a header call the body starts at the top.
+// Calling order of the pages: EOBJEKT; EXDL, EYDO; EYBALKEN; ERO, ERU, ERZ (or the whole geometry); ELSB (it
+// resets ELGIT, ELGITLEER and ELMW, so those come after it); ELGIT; ELGITLEER; EZA, EZH; ELA; ELFORMAT;
+// LINIENEINSTELLUNGEN; SCHRIFTEINSTELLUNGEN; TABELLE(header, 0); TABELLE(body, 1); TITEL. The block heights
+// persist on the object, so the body is placed below the header drawn before it; without a header call the
+// body starts at the top.
 //
 // TABELLE returns a run-time failure (a setting list shorter than the drawn columns, a text where the column
 // statistics need a number) to the page, which reports it in its own box. The font and pen settings and the
@@ -51,14 +53,17 @@ public:
     void EXDL(double v) { m_EXDL = v; }
     double EYDO() const { return m_EYDO; }
     void EYDO(double v) { m_EYDO = v; }
-    double ERO() const { return m_ERO; }
-    void ERO(double v) { m_ERO = v; }
-    double ERU() const { return m_ERU; }
-    void ERU(double v) { m_ERU = v; }
-    double ERL() const { return m_ERL; }
-    void ERL(double v) { m_ERL = v; }
-    double ERZ() const { return m_ERZ; }
-    void ERZ(double v) { m_ERZ = v; }
+    // The spacing (TableGeometry): all of it at once, or one value at a time.
+    const TableGeometry& geometry() const { return m_geometry; }
+    void geometry(const TableGeometry& g) { m_geometry = g; }
+    double ERO() const { return m_geometry.ERO; }
+    void ERO(double v) { m_geometry.ERO = v; }
+    double ERU() const { return m_geometry.ERU; }
+    void ERU(double v) { m_geometry.ERU = v; }
+    double ERL() const { return m_geometry.ERL; }
+    void ERL(double v) { m_geometry.ERL = v; }
+    double ERZ() const { return m_geometry.ERZ; }
+    void ERZ(double v) { m_geometry.ERZ = v; }
 
     // Column widths; an unset list makes TABELLE show the missing-widths message. Setting it gives ELGIT and
     // ELMW one 0 per column and ELGITLEER one 0 per inner boundary.
@@ -70,11 +75,11 @@ public:
     // Per inner boundary: the number of header rows, from the top, without the line (merged header cells).
     const std::vector<int>& ELGITLEER() const { return m_ELGITLEER; }
     void ELGITLEER(std::vector<int> v) { m_ELGITLEER = std::move(v); }
-    double EZA() const { return m_EZA; }
-    void EZA(double v) { m_EZA = v; }
+    double EZA() const { return m_geometry.EZA; }
+    void EZA(double v) { m_geometry.EZA = v; }
     // Row height; 0 or less is measured (the height of "X") at the next TABELLE and kept.
-    double EZH() const { return m_EZH; }
-    void EZH(double v) { m_EZH = v; }
+    double EZH() const { return m_geometry.EZH; }
+    void EZH(double v) { m_geometry.EZH = v; }
     // Per column: 0 left, 1 centred, 2 right, 3 on the decimal point; any other value leaves cells blank.
     const std::vector<int>& ELA() const { return m_ELA; }
     void ELA(std::vector<int> v) { m_ELA = std::move(v); }
@@ -94,10 +99,6 @@ public:
         m_printFirst = first;
         m_printCount = count;
     }
-    // How many body rows fit on a picture `areaHeight` mm high below a header of `headerRows` rows, with the
-    // given margins (ERO, ERU, ERZ), row height EZH and spacing EZA (the screen's rule; at least one).
-    static int bodyRowsFitting(double areaHeight, std::size_t headerRows, double ERO, double ERU, double ERZ,
-                               double EZH, double EZA);
     // Header height plus body height of the last calls (no statistics block, frames or margins).
     double HOEHE() const { return m_HH + m_HB; }
 
@@ -134,10 +135,10 @@ private:
     static double signEndOfPicture(const std::string& picture, double w);
     void chooseBodyRows(int n);
     vb::Status computeStatistics(const TableBlock& X, std::size_t columns);
-    double blockHeight(double rows) const { return 2 * m_ERZ + (rows - 1) * pitch() + m_EZH; }
-    double pitch() const { return m_EZH * m_EZA; }
-    double left() const { return m_EXDL + m_ERL; }
-    double top() const { return m_EYDO + m_ERO; }
+    double blockHeight(double rows) const { return m_geometry.blockHeight(rows); }
+    double pitch() const { return m_geometry.pitch(); }
+    double left() const { return m_EXDL + m_geometry.ERL; }
+    double top() const { return m_EYDO + m_geometry.ERO; }
 
     platform::Dialogs& m_dialogs;
     char m_decimalSign;
@@ -148,15 +149,10 @@ private:
 
     double m_EXDL = 0;
     double m_EYDO = 0;
-    double m_ERO = 2.5;
-    double m_ERU = 2.5;
-    double m_ERL = 2.5;
-    double m_ERZ = 1.5;
+    TableGeometry m_geometry;
     std::optional<std::vector<double>> m_ELSB;
     std::vector<int> m_ELGIT;
     std::vector<int> m_ELGITLEER;
-    double m_EZA = 1;
-    double m_EZH = 0;
     std::vector<int> m_ELA;
     std::vector<std::string> m_ELFORMAT;
     std::vector<int> m_ELMW;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "drawing/RecordingCanvas.h"
+#include "drawing/SheetFrame.h"
 #include "layout/PageHost.h"
 #include "platform/Clock.h"
 #include "platform/Language.h"
@@ -58,7 +59,8 @@ private:
     Values m_values;
     platform::SystemClock m_clock;
     platform::NullProgressSink m_progress;
-    drawing::RecordingCanvas m_discardedSheet{297, 210};
+    drawing::RecordingCanvas m_discardedSheet{drawing::SheetFrame::kLongSide,
+                                              drawing::SheetFrame::kShortSide};
     qtplatform::PdfPrintTarget m_pdf;
     drawing::PrintTarget* m_target = nullptr;
 };

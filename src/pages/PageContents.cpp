@@ -1,14 +1,14 @@
 #include "pages/PageContents.h"
 
-#include "layout/CoefficientGridPage.h"
-#include "layout/DiscontinuityPageContent.h"
-#include "layout/InfluenceCoefficientPage.h"
-#include "layout/InputDrawingPage.h"
+#include "content/forcepolygon/ResultPage2Content.h"
+#include "content/inputdrawing/InputDrawingPage.h"
+#include "content/pointtables/DiscontinuityPageContent.h"
+#include "content/pointtables/SubstructureSummaryContent.h"
+#include "content/pointtables/TablePages.h"
+#include "content/slipfield/ResultPage1Content.h"
+#include "content/studies/CoefficientGridPage.h"
+#include "content/studies/InfluenceCoefficientPage.h"
 #include "layout/PageRegistry.h"
-#include "layout/ResultPage1Content.h"
-#include "layout/ResultPage2Content.h"
-#include "layout/SubstructureSummaryContent.h"
-#include "layout/TablePages.h"
 
 #include <memory>
 

@@ -1,6 +1,6 @@
 #include "pages/QtForcePolygonSettings.h"
 
-#include "layout/frmKONTEXT21.h"
+#include "content/forcepolygon/frmKONTEXT21.h"
 #include "qtplatform/FormDesign.h"
 #include "qtplatform/QtTextControl.h"
 #include "run/ProgramRun.h"

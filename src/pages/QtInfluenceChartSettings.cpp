@@ -1,8 +1,8 @@
 #include "pages/QtInfluenceChartSettings.h"
 
+#include "content/studies/frmKONTEXT93.h"
 #include "layout/PageForm.h"
 #include "layout/PageRegistry.h"
-#include "layout/frmKONTEXT93.h"
 #include "qtplatform/QtComboControl.h"
 #include "qtplatform/QtOptionControl.h"
 #include "qtplatform/QtTextControl.h"

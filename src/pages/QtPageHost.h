@@ -1,6 +1,7 @@
 #pragma once
 
 #include "drawing/RecordingCanvas.h"
+#include "drawing/SheetFrame.h"
 #include "layout/PageHost.h"
 #include "qtplatform/QtPrinterTarget.h"
 
@@ -90,7 +91,8 @@ private:
     qtplatform::QtPrinterTarget m_printTarget;
     drawing::PrintTarget* m_otherTarget = nullptr;
     std::map<std::string, std::function<void(QWidget*)>> m_settingsDialogs;
-    drawing::RecordingCanvas m_discardedSheet{297, 210};
+    drawing::RecordingCanvas m_discardedSheet{drawing::SheetFrame::kLongSide,
+                                              drawing::SheetFrame::kShortSide};
     std::vector<QtPageWindow*> m_windows;
     QPointer<QtPageContextDialog> m_contextDialog;
 };

@@ -1,8 +1,8 @@
 #include "pages/QtSlipLineFieldSettings.h"
 
+#include "content/slipfield/frmKONTEXT11.h"
 #include "layout/PageForm.h"
 #include "layout/PageRegistry.h"
-#include "layout/frmKONTEXT11.h"
 #include "qtplatform/FormDesign.h"
 #include "qtplatform/QtCheckControl.h"
 #include "qtplatform/QtComboControl.h"

@@ -26,7 +26,22 @@ set(cases
     "inputcore_includes_drawing|inputcore/Good.cpp|drawing/Canvas.h|PASS"
     "input_includes_inputcore|input/Good.cpp|inputcore/clsFLX.h|PASS"
     "app_includes_shell|app/Good.cpp|shell/mdiAUTOSTART.h|PASS"
-    "system_header|vb/Good.cpp|cstdint|PASS")
+    "system_header|vb/Good.cpp|cstdint|PASS"
+    # The page contents: below pages and app only, Qt-free, one family never including another.
+    "layout_includes_content|layout/Bad.cpp|content/studies/CoefficientStudy.h|layer layout may include only"
+    "qtplatform_includes_content|qtplatform/Bad.cpp|content/studies/CoefficientStudy.h|layer qtplatform may"
+    "runctx_includes_content|runctx/Bad.cpp|content/slipfield/frmKONTEXT11.h|layer runctx may include only"
+    "shell_includes_content|shell/Bad.cpp|content/pointtables/TablePages.h|layer shell may include only"
+    "input_includes_content|input/Bad.cpp|content/inputdrawing/InputGeometry.h|layer input may include only"
+    "content_includes_run|content/studies/Bad.cpp|run/ProgramRun.h|layer content may include only"
+    "content_includes_calc|content/studies/Bad.cpp|calc/NetSolver.h|layer content may include only"
+    "content_includes_qt|content/slipfield/Bad.cpp|QString|layer content is Qt-free"
+    "family_includes_family|content/pointtables/Bad.cpp|content/studies/PhiPairing.h|page family pointtables"
+    "file_outside_family|content/Loose.cpp|layout/PageForm.h|src/content/Loose.cpp is in no page family"
+    "family_includes_itself|content/studies/Good.cpp|content/studies/CoefficientStudy.h|PASS"
+    "family_includes_layout|content/forcepolygon/Good.cpp|layout/PageForm.h|PASS"
+    "pages_includes_content|pages/Good.cpp|content/slipfield/frmKONTEXT11.h|PASS"
+    "app_includes_content|app/Good.cpp|content/pointtables/TablePages.h|PASS")
 
 set(failed "")
 foreach(case IN LISTS cases)

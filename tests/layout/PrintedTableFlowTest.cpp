@@ -84,6 +84,40 @@ INSTANTIATE_TEST_SUITE_P(
              {{{0, kTop, 0, 36}, {1, kTop, 36, 34}}, {{2, kTop, 0, 10}}}}),
     [](const auto& param) { return std::string(param.param.what); });
 
+// A coefficient table of 20 blocks (three rows and a blank separator each, the last without it) two column
+// pieces wide, 140 mm from 40 mm down to 180 mm: the first body row's bottom stands 25.6 mm below the table's
+// top, each next 3.7 mm lower. As the screen shows them 31 rows fit (down to ERU above the lowest line):
+// 8 blocks a sheet. Framed, 30 rows fit (the frames and ERU below them): 7 blocks a sheet. The three sheets
+// of a piece repeat for the second piece.
+TEST(PrintedTableFlow, BlocksStayWholeAndAWideTablePrintsDownThenAcross) {
+    const layout::TableGeometry coefficients{.ERO = 10, .ERU = 2, .ERZ = 1.5, .EZH = 3.7};
+    struct Rule {
+        PrintedTableFlow::Fit fit;
+        std::vector<Share> shares; // of the first piece's sheets
+    };
+    const Rule rules[] = {
+        {PrintedTableFlow::Fit::AsShown, {{0, kTop, 0, 31}, {1, kTop, 32, 31}, {2, kTop, 64, 15}}},
+        {PrintedTableFlow::Fit::Framed, {{0, kTop, 0, 27}, {1, kTop, 28, 27}, {2, kTop, 56, 23}}},
+    };
+    for (const Rule& c : rules) {
+        PrintedTableFlow::Table table(coefficients, 2, kTop, 79, 79);
+        table.blocks = {3, 1};
+        table.fit = c.fit;
+        table.across = 2;
+        const PrintedTableFlow flow({table}, 180);
+        ASSERT_EQ(flow.sheets(), 6u);
+        for (std::size_t sheet = 0; sheet < flow.sheets(); ++sheet) {
+            const auto share = flow.on(0, sheet);
+            ASSERT_TRUE(share) << sheet;
+            Share expected = c.shares[sheet % 3];
+            expected.sheet = sheet;
+            EXPECT_TRUE(*share == expected) << sheet << ": rows " << share->first << "+" << share->count;
+            EXPECT_EQ(flow.piece(sheet), sheet / 3);
+        }
+        EXPECT_FALSE(flow.on(0, 6));
+    }
+}
+
 TEST(PrintedTableFlow, TheDataRowsEndAtTheLastRowWithAValue) {
     layout::TableBlock body(3, 5);
     EXPECT_EQ(PrintedTableFlow::dataRows(body), 0u);

@@ -1,0 +1,72 @@
+#pragma once
+
+#include "content/forcepolygon/ForcePolygons.h"
+#include "layout/PageContent.h"
+#include "vb/Status.h"
+
+#include <array>
+#include <utility>
+#include <vector>
+
+namespace layout {
+
+class PageForm;
+
+// The force polygon picture of result page 2 (BILD21), drawn through the picture's drawing object after
+// the page framework has bound it to the screen or the printer: row 21 of G0 (defaults and a fit on the
+// first draw after a calculation, or when the row is missing), the forces read anew, the three zones'
+// polygons with their labelled, coloured edges and arrow heads, the zone numbers at the centroids (none for
+// a zone without area) and the title. A parameter study has no forces to show: the picture stays empty.
+//
+// The first draw's scale fits the polygon into the screen's picture. On the printer the drawing area is the
+// portrait sheet's 100 × 230 mm: as long as row 21 holds that fitted scale, the sheet gets the scale that
+// fits the polygon there (centred across the area), so it fills its sheet; a scale the user set applies on
+// both. drawnScale() tells the legend the scale of the last draw.
+class ForcePolygonPicture {
+public:
+    ForcePolygonPicture(PageForm& page, PictureObject& object, StepRunner& steps);
+
+    void draw();
+    // The force per mm of the draw: the stored one, or on the sheet the one fitted to it; 0 before a draw
+    // with forces.
+    float drawnScale() const { return m_drawnScale; }
+
+    static constexpr int kObject = 21;
+
+private:
+    vb::Status readForces();
+    void prepareObject();
+    // On the first draw the scale (row 21's MX and MY) is the one at which the polygon's extent fits the
+    // screen's picture less its margins. A scale the user sets later is kept.
+    vb::Status fitScale();
+    // On the sheet, where row 21 holds the screen's fitted scale: the frame at the scale that fits the
+    // sheet's drawing area, the polygon centred across it.
+    void fitSheet();
+    bool onSheet() const;
+    // The force per mm at which the extent fits an area of width × height mm less the margins (left,
+    // right, top, bottom); 0 when the margins leave no room.
+    double fittingScale(double width, double height, const std::array<float, 4>& margins) const;
+    void frame();
+    // The edges with their labels, and the zone numbers: each text at the first of its places that keeps
+    // clear of the texts drawn before it.
+    void edges();
+    void zoneNumbers();
+    std::pair<double, double> freePlace(const std::vector<std::pair<double, double>>& candidates,
+                                        double clearance);
+    double labelClearance() const;
+    void title();
+
+    PageForm& m_page;
+    PictureObject& m_object;
+    StepRunner& m_steps;
+    bool m_first = false;
+    ZoneForces m_forces;
+    std::array<ForcePolygon, 3> m_zones{};
+    std::array<float, 2> m_x{}; // lowest and highest x
+    std::array<float, 2> m_z{}; // lowest and highest z
+    float m_drawnScale = 0;
+    // The device places of the texts drawn so far in this draw.
+    std::vector<std::pair<double, double>> m_placed;
+};
+
+} // namespace layout

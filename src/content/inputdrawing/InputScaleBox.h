@@ -1,0 +1,42 @@
+#pragma once
+
+#include "content/inputdrawing/InputGeometry.h"
+
+#include <cstdint>
+#include <optional>
+#include <string>
+
+namespace drawing {
+class clsGRAFIK;
+}
+
+namespace layout {
+
+class PageForm;
+class StepRunner;
+
+// BILD120 of the input drawing page: the scales of the input drawing for 10 mm of drawing length and the
+// list of the data set's input values, with the ranges of a parameter study. Drawn in millimetres from the
+// box's top left corner (G0 row 120, rewritten at every draw), after the input geometry picture, whose
+// length scale (MX of row 110) and boundary-1 geometry it uses.
+class InputScaleBox {
+public:
+    InputScaleBox(PageForm& page, drawing::clsGRAFIK& grafik, StepRunner& steps);
+    void draw(const InputGeometry& geometry, std::int16_t PTYP, std::int16_t VAR);
+
+    // The stress that 10 mm of load ordinate stands for, kN/m²: an ordinate of s × k m is drawn
+    // s × k / MX mm long, so 10 mm stand for 10 × MX / k. None for a load-free boundary (k 0).
+    static std::optional<double> stressFor10mm(float MX, float k);
+
+private:
+    void text(double x, double y, const std::string& text, bool bold = false, int ARY = 1);
+    void scalePart(const InputGeometry& geometry);
+    void valueList(std::int16_t PTYP, std::int16_t VAR);
+
+    PageForm& m_page;
+    drawing::clsGRAFIK& m_grafik;
+    StepRunner& m_steps;
+    char m_decimalSign;
+};
+
+} // namespace layout

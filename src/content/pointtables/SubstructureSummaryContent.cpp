@@ -1,0 +1,315 @@
+#include "content/pointtables/SubstructureSummaryContent.h"
+
+#include "data/clsDATEN.h"
+#include "layout/KeyedColumn.h"
+#include "layout/PageForm.h"
+#include "layout/ResultTableStyle.h"
+#include "layout/StoredValue.h"
+#include "platform/Language.h"
+#include "vb/VbConvert.h"
+
+#include <array>
+#include <cstdint>
+
+namespace layout {
+
+namespace {
+
+// The three boxes: label, "=", value and (but for the fan box) unit, without lines or headers. The widths
+// hold the longest label ("bei Glob.Pkt.Nr.") and a value of seven digits before the decimal sign with its
+// sign and three decimals, each clear of the "=" between them. Rows high enough that a label's raised or
+// lowered characters keep clear of the neighbouring rows.
+ResultTableStyle boxStyle(std::size_t columns) {
+    TableColumns c;
+    if (columns == 3) {
+        c.widths = {15, 4, 10};
+        c.alignments = {0, 0, 2};
+    } else {
+        c.widths = {22, 4, 21, 13};
+        c.alignments = {0, 0, 2, 0};
+    }
+    c.lines.assign(columns, 0);
+    c.formats.assign(columns, "");
+    return {7, 7, 1.5, c, TableGeometry::kBoxRowHeight};
+}
+
+// The coupling table: the coupling-point columns with x and z to two decimals, in rows high enough that the
+// header's lowered characters keep clear of its unit row.
+ResultTableStyle couplingStyle() {
+    TableColumns c = TableColumns::couplingPoints();
+    c.formats[2] = "0.00";
+    c.formats[3] = "0.00";
+    return {7, 2, 1.5, c, TableGeometry::kTallRowHeight};
+}
+
+// One row of a box: label, "=", value text, unit.
+void boxRow(TableBlock& rows, std::size_t r, std::string label, std::string value, std::string unit) {
+    rows(0, r) = CellValue(std::move(label));
+    rows(1, r) = CellValue("=");
+    rows(2, r) = CellValue(std::move(value));
+    if (rows.columns() > 3) {
+        rows(3, r) = CellValue(std::move(unit));
+    }
+}
+
+// The resultant box's labels per problem type 1 (active), 2 (passive) and 3 (bearing capacity); the length
+// row's label follows at run time (lengthLabel).
+const std::array<std::array<const char*, 8>, 3> kResultantLabels = {{
+    {"E{t,1}a", "K{t,1}a{gt,1}g", "K{t,1}a{t,1}v", "K{t,1}c(A/C)", "K{t,1}c(AF)", "K{t,1}c({h,1}2P)",
+     "max {g,2}Dc", "bei Glob.Pkt.Nr"},
+    {"E{t,1}p", "K{t,1}p{gt,1}g", "K{t,1}p{t,1}v", "K{t,1}c(A/C)", "K{t,1}c(AF)", "K{t,1}c({h,1}2P)",
+     "max {g,2}Dc", "bei Glob.Pkt.Nr"},
+    {"Q{t,1}g", "N{gt,1}g", "K{t,1}q", "N{t,1}c(A/C)", "N{t,1}c(AF)", "N{t,1}c({h,1}2P)", "max {g,2}Dc",
+     "bei Glob.Pkt.Nr."},
+}};
+
+// The length the force E covers: HB ("über h" on a wall, "über b" under a footing), or the length the net
+// reached along boundary 2 where that is less ("nur bis").
+const char* lengthLabel(std::int16_t PTYP, bool reached) {
+    if (!reached) {
+        return "nur bis";
+    }
+    return PTYP == 3 ? "über b" : "über h";
+}
+
+} // namespace
+
+std::string SubstructureSummaryContent::title(const PageForm&, std::size_t) const {
+    return "Bild 13";
+}
+
+void SubstructureSummaryContent::draw(PageForm& page, std::size_t index, PictureObject& object,
+                                      StepRunner& steps) {
+    // Without a substructure (a parameter study) there is nothing of this page to show; the singular point
+    // and the fan's geometry mean nothing for a net with a discontinuity.
+    if (page.BVERF() != 0 || !object.TABELLE || index > 3 || page.table("A5") == nullptr) {
+        return;
+    }
+    if (page.DK() && (index == 1 || index == 3)) {
+        return;
+    }
+    clsTABELLE& table = *object.TABELLE;
+    if (index == 0) {
+        const ResultTableStyle style = couplingStyle();
+        style.applyTo(table);
+        if (object.onPaper()) {
+            const auto share = printedFlow(page).on(0, object.sheet);
+            if (!share) {
+                return;
+            }
+            PrintedTableFlow::apply(table, *share);
+        }
+        TableBlock header = style.columns.header();
+        TableBlock body = couplingRows(page, steps);
+        steps([&] { return table.TABELLE(header, 0); });
+        steps([&] { return table.TABELLE(body, 1); });
+        steps([&]() -> vb::Status {
+            table.TITEL(
+                CellValue("Koppelpunkte von der " + vb::CStr(page.NST()) + ". zur nächsten Unterstruktur"));
+            return {};
+        });
+        return;
+    }
+    boxStyle(index == 3 ? 3 : 4).applyTo(table);
+    TableBlock body = rows(page, index, steps);
+    // The resultant box draws its title after its rows, the other two before them.
+    const char* caption = index == 1   ? "Für den singulären Punkt:"
+                          : index == 2 ? "Resultierende und Beiwerte"
+                                       : "Geometrie zentraler Fächer:";
+    auto title = [&]() -> vb::Status {
+        table.TITEL(CellValue(caption));
+        return {};
+    };
+    if (index != 2) {
+        steps(title);
+    }
+    steps([&] { return table.TABELLE(body, 1); });
+    if (index == 2) {
+        steps(title);
+        steps([&] { return surchargeNote(page, table); });
+    }
+}
+
+// Below the resultant box, why the surcharge coefficient shows "–": a load on boundary 1 inclined at phi or
+// more is carried by the cohesion alone, and a discontinuity's corner stress gives it only from a surcharge
+// without cohesion.
+vb::Status SubstructureSummaryContent::surchargeNote(PageForm& page, clsTABELLE& table) const {
+    bool missing = false;
+    if (auto s = storedNull(*page.table("A5"), "KV", {}, missing); !s || !missing) {
+        return s;
+    }
+    std::int16_t PTYP = 0;
+    if (auto s = statusOf(page.table("E2")->DTVI("PTYP", PTYP)); !s) {
+        return s;
+    }
+    const std::string label =
+        PTYP >= 1 && PTYP <= 3 ? kResultantLabels[static_cast<std::size_t>(PTYP - 1)][2] : "";
+    const bool english = platform::isEnglish(page.SPRACHE());
+    const std::string reason =
+        page.DK() ? (english ? "not given by the discontinuity with cohesion or without surcharge"
+                             : "aus der Diskontinuität nur mit Auflast und ohne Kohäsion")
+                  : (english ? "load on boundary 1 inclined at {g,1}f or more, carried by c"
+                             : "Last am 1. Rand nicht flacher als {g,1}f geneigt, von c getragen");
+    table.FUSSNOTE(CellValue(std::string(kNotComputed) + " " + label + ": " + reason));
+    return {};
+}
+
+std::size_t SubstructureSummaryContent::couplingPoints(PageForm& page) {
+    const std::int32_t nst = page.NST();
+    const KeyRange range = KeyRange::of(
+        *page.table("A4"), {"BEREICH", data::Variant(std::int16_t{2}), "NST", data::Variant(nst), "I"}, nst);
+    return range.count == 0 ? 0 : static_cast<std::size_t>(range.last - range.first) + 1;
+}
+
+PrintedTableFlow SubstructureSummaryContent::printedFlow(PageForm& page) {
+    // The boxes stand right of the coupling table: it has the column to itself.
+    const PageDefinition& d = page.definition();
+    const std::size_t points = couplingPoints(page);
+    return PrintedTableFlow({{couplingStyle(), d.printedTop(0), points + 1, points}}, d.printedBottom());
+}
+
+std::size_t SubstructureSummaryContent::printedSheets(PageForm& page, std::size_t index) {
+    if (page.BVERF() != 0 || index != 0 || page.table("A4") == nullptr) {
+        return 1;
+    }
+    return printedFlow(page).sheets();
+}
+
+TableBlock SubstructureSummaryContent::rows(PageForm& page, std::size_t index, StepRunner& steps) const {
+    switch (index) {
+    case 0:
+        return couplingRows(page, steps);
+    case 1:
+        return singularPointRows(page, steps);
+    case 2:
+        return resultantRows(page, steps);
+    case 3:
+        return fanRows(page, steps);
+    default:
+        return {};
+    }
+}
+
+TableBlock SubstructureSummaryContent::couplingRows(PageForm& page, StepRunner& steps) const {
+    const std::int32_t nst = page.NST();
+    data::clsDATEN& a4 = *page.table("A4");
+    data::clsDATEN& a2 = *page.table("A2");
+    const KeyRange range =
+        KeyRange::of(a4, {"BEREICH", data::Variant(std::int16_t{2}), "NST", data::Variant(nst), "I"}, nst);
+    // A substructure without a next one (the last) has no coupling points: only the blank closing row.
+    const std::size_t points = couplingPoints(page);
+    TableBlock rows(6, points + 1);
+    static const std::array<const char*, 4> pointColumns = {"X", "Z", "CHI", "SIM"};
+    for (std::size_t r = 0; r < points && !steps.left(); ++r) {
+        const std::int32_t I = range.first + static_cast<std::int32_t>(r);
+        std::int32_t J = 0;
+        steps([&]() -> vb::Status {
+            return statusOf(a4.DTVL("J", J,
+                                    {"BEREICH", data::Variant(std::int16_t{2}), "NST", data::Variant(nst),
+                                     "I", data::Variant(I)}));
+        });
+        rows(0, r) = CellValue(J);
+        rows(1, r) = CellValue(static_cast<int>(r) + 1);
+        for (std::size_t c = 0; c < pointColumns.size(); ++c) {
+            steps([&]() -> vb::Status {
+                data::Variant value;
+                if (auto s = statusOf(
+                        a2.DTVV(pointColumns[c], value, {"NST", data::Variant(nst), "J", data::Variant(J)}));
+                    !s) {
+                    return s;
+                }
+                rows(c + 2, r) = cellOf(value);
+                return {};
+            });
+        }
+    }
+    return rows;
+}
+
+TableBlock SubstructureSummaryContent::singularPointRows(PageForm& page, StepRunner& steps) const {
+    data::clsDATEN& a5 = *page.table("A5");
+    std::array<double, 4> v{};
+    static const std::array<const char*, 4> columns = {"CH2R", "SIM2R", "DCH", "DDCH"};
+    for (std::size_t k = 0; k < columns.size(); ++k) {
+        steps([&]() -> vb::Status { return statusOf(a5.DTVD(columns[k], v[k])); });
+    }
+    const char sign = page.factory().decimalSign();
+    TableBlock rows(4, 4);
+    boxRow(rows, 0, "{h,1}1{g,1}c{t,2}2R", roundedText(v[0], 2, sign), "[°]");
+    boxRow(rows, 1, "{g,1}s{t,2}2R", roundedText(v[1], 3, sign), "[kN/m²]");
+    boxRow(rows, 2, "{g,2}Dc", roundedText(v[2], 2, sign), "[°]");
+    boxRow(rows, 3, "{g,3}DDc", roundedText(v[3], 2, sign), "[°]");
+    return rows;
+}
+
+TableBlock SubstructureSummaryContent::resultantRows(PageForm& page, StepRunner& steps) const {
+    data::clsDATEN& a5 = *page.table("A5");
+    static const std::array<const char*, 7> columns = {"E", "KGA", "KV", "KCAC", "KCAF", "KC2P", "MAXDECH"};
+    // A value the calculation could not compute is Null (a KGA where the net did not reach HB).
+    std::array<double, 7> v{};
+    std::array<bool, 7> missing{};
+    for (std::size_t k = 0; k < columns.size(); ++k) {
+        steps([&]() -> vb::Status { return statusOf(a5.DTVD(columns[k], v[k])); });
+        steps([&]() -> vb::Status { return storedNull(a5, columns[k], {}, missing[k]); });
+    }
+    std::int32_t Y = 0;
+    std::int16_t PTYP = 0;
+    double HB = 0;
+    steps([&]() -> vb::Status { return statusOf(a5.DTVL("Y", Y)); });
+    steps([&]() -> vb::Status { return statusOf(page.table("E2")->DTVI("PTYP", PTYP)); });
+    steps([&]() -> vb::Status { return statusOf(page.table("E2")->DTVD("HB", HB)); });
+    const double reach = boundary2Reach(page, PTYP, steps);
+    const char sign = page.factory().decimalSign();
+    const bool known = PTYP >= 1 && PTYP <= 3;
+    TableBlock rows(4, 9);
+    for (std::size_t k = 0; k < 8; ++k) {
+        // The length row follows E.
+        const std::size_t r = k == 0 ? 0 : k + 1;
+        const std::string label = known ? kResultantLabels[static_cast<std::size_t>(PTYP - 1)][k] : "";
+        if (k == 7) {
+            boxRow(rows, r, label, vb::CStr(Y), "");
+        } else {
+            const char* unit = k == 0 ? "[kN/m]" : (k == 6 ? "[°]" : "[1]");
+            const std::string value = missing[k] ? kNotComputed : roundedText(v[k], k == 6 ? 2 : 3, sign);
+            boxRow(rows, r, label, value, unit);
+        }
+    }
+    const bool reached = reach >= HB;
+    boxRow(rows, 1, known ? lengthLabel(PTYP, reached) : "", roundedText(reached ? HB : reach, 3, sign),
+           "[m]");
+    return rows;
+}
+
+// How far the net reached along boundary 2: the depth of its last boundary-2 point on a wall, its distance
+// from the edge under a footing. The boundary-2 points are the rows of A3, written from the corner outwards.
+double SubstructureSummaryContent::boundary2Reach(PageForm& page, std::int16_t PTYP,
+                                                  StepRunner& steps) const {
+    data::clsDATEN* a3 = page.table("A3");
+    if (a3 == nullptr) {
+        return 0;
+    }
+    const KeyRange range = KeyRange::of(*a3, {"J"}, 0);
+    if (range.count == 0) {
+        return 0;
+    }
+    double value = 0;
+    steps([&]() -> vb::Status {
+        return statusOf(
+            page.table("A2")->DTVD(PTYP == 3 ? "X" : "Z", value, {"J", data::Variant(range.last)}));
+    });
+    return PTYP == 3 ? -value : value;
+}
+
+TableBlock SubstructureSummaryContent::fanRows(PageForm& page, StepRunner& steps) const {
+    data::clsDATEN& a5 = *page.table("A5");
+    std::int16_t NFZ = 0;
+    std::int16_t I7 = 0;
+    steps([&]() -> vb::Status { return statusOf(a5.DTVI("NFZ", NFZ)); });
+    steps([&]() -> vb::Status { return statusOf(a5.DTVI("I7", I7)); });
+    TableBlock rows(3, 2);
+    boxRow(rows, 0, "NFZ", vb::CStr(NFZ), "");
+    boxRow(rows, 1, "{g,1}Dn z.F.", vb::CStr(I7), "");
+    return rows;
+}
+
+} // namespace layout

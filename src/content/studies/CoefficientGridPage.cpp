@@ -1,0 +1,212 @@
+#include "content/studies/CoefficientGridPage.h"
+
+#include "content/studies/CoefficientTableDrawing.h"
+#include "data/clsDATEN.h"
+#include "layout/PageForm.h"
+#include "layout/TableBlock.h"
+#include "platform/ProgressSink.h"
+#include "vb/VbFormat.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace layout {
+
+std::string CoefficientGridPage::title(const PageForm&, std::size_t) const {
+    return "Seite 8 - Beiwerte";
+}
+
+vb::Status CoefficientGridPage::readRows(PageForm& page) {
+    data::clsDATEN* E2 = page.table("E2");
+    data::clsDATEN* E3 = page.table("E3");
+    data::clsDATEN* A10 = page.table("A10");
+    if (E2 == nullptr || E3 == nullptr || A10 == nullptr) {
+        return {};
+    }
+    m_decimalSign = page.factory().decimalSign();
+    if (auto s = readStudyInput(*E2, *E3, m_input); !s)
+        return s;
+    A10->ESPIDW(page.ID());
+    platform::ProgressSink* progress = page.FORTSCHRITT();
+    return readCoefficientGrid(*A10, false, m_grid, [&](std::int16_t i) {
+        if (progress != nullptr) {
+            progress->setValue(stepProgress(10, 30, i, m_grid.I1MAX));
+        }
+    });
+}
+
+std::size_t CoefficientGridPage::blocks() const {
+    return stepsCovering(m_input.phi.count, m_grid.I1MAX);
+}
+
+std::size_t CoefficientGridPage::angleColumns() const {
+    return stepsCovering(m_input.angle.count, m_grid.I2MAX);
+}
+
+namespace {
+
+// The grid's columns (friction angle, label, one per angle).
+constexpr double kPhiWidth = 13;
+constexpr double kLabelWidth = 13;
+constexpr double kAngleWidth = 15;
+constexpr double kERU = 2;
+// The list of skipped grid points: a line's height (as a table row's) and the width a character takes at
+// most (Arial 8).
+constexpr double kNoteLineHeight = TableGeometry::kRowHeight;
+constexpr double kNoteCharacterWidth = 1.6;
+using Pieces = CoefficientTablePieces;
+
+} // namespace
+
+CoefficientTablePieces CoefficientGridPage::pieces() const {
+    return CoefficientTablePieces({2, kPhiWidth + kLabelWidth, kAngleWidth, angleColumns(), blocks(), 2});
+}
+
+TableBlock CoefficientGridPage::header() const {
+    return studyHeader(m_input, angleColumns(), "#0.0", m_decimalSign);
+}
+
+TableBlock CoefficientGridPage::body() const {
+    const std::size_t rows = blocks() == 0 ? 0 : Pieces::kRowsPerBlock * blocks() - 1;
+    TableBlock b(angleColumns() + 2, rows);
+    const std::string stem = coefficientStem(m_input.PTYP);
+    const std::string labels[3] = {stem + "{gt,1}g", stem + "{t,1}q", stem + "{t,1}c"};
+    const std::vector<std::vector<float>>* values[3] = {&m_grid.KGA, &m_grid.KV, &m_grid.KAC};
+    for (std::size_t i = 0; i < blocks(); ++i) {
+        if (static_cast<std::int32_t>(i) > m_grid.I1MAX) {
+            break;
+        }
+        const std::size_t r = Pieces::kRowsPerBlock * i;
+        const auto stored = static_cast<std::size_t>(std::max<int>(m_grid.I2MAXPH[i], -1) + 1);
+        for (std::size_t line = 0; line < 3; ++line) {
+            b(0, r + line) = line == 0 ? CellValue(m_input.phi.value(static_cast<int>(i))) : CellValue("");
+            b(1, r + line) = labels[line];
+            const auto& row = (*values[line])[i];
+            for (std::size_t j = 0; j < angleColumns(); ++j) {
+                if (j < stored && j < row.size()) {
+                    b(j + 2, r + line) = coefficientCell(row[j]);
+                }
+            }
+        }
+    }
+    return b;
+}
+
+TableBlock CoefficientGridPage::header(const Piece& piece) const {
+    return pieces().header(header(), piece);
+}
+
+TableBlock CoefficientGridPage::body(const Piece& piece) const {
+    return pieces().body(body(), piece);
+}
+
+std::vector<std::string> CoefficientGridPage::skippedNotes(const PageForm& page, double width) const {
+    static const char* const kSymbols[3] = {"{g,1}a", "{g,1}b", "{g,1}d"};
+    const std::string symbol = m_input.VAR >= 0 && m_input.VAR <= 2 ? kSymbols[m_input.VAR] : "";
+    return skippedPointLines(m_grid, m_input, symbol, page.SPRACHE(), m_decimalSign,
+                             static_cast<std::size_t>(std::max(1.0, width / kNoteCharacterWidth)));
+}
+
+double CoefficientGridPage::printedWidth(const PageForm& page) const {
+    // On paper the grid reaches right to the header's margin.
+    const auto& d = page.definition();
+    const double left = d.pictures.front().left + (d.printed.empty() ? 0.0 : d.printed.front().XDL);
+    return d.sheet().marginRight() - left;
+}
+
+PrintedTableFlow CoefficientGridPage::printedFlow(const PageForm& page) const {
+    // Every sheet lists the skipped grid points below its piece.
+    const double notes = static_cast<double>(skippedNotes(page, printedWidth(page)).size()) * kNoteLineHeight;
+    const PageDefinition& d = page.definition();
+    return pieces().printedFlow(d.printedTop(0), d.printedBottom(), kERU + notes,
+                                printedColumnsPerSheet(page));
+}
+
+std::size_t CoefficientGridPage::printedColumnsPerSheet(const PageForm& page) const {
+    return pieces().columnsIn(printedWidth(page));
+}
+
+std::size_t CoefficientGridPage::printedSheetCount(const PageForm& page) const {
+    return printedFlow(page).sheets();
+}
+
+CoefficientGridPage::Piece CoefficientGridPage::printedPiece(const PageForm& page, std::size_t sheet) const {
+    return pieces().printed(printedFlow(page), sheet, printedColumnsPerSheet(page));
+}
+
+std::size_t CoefficientGridPage::printedSheets(PageForm& page, std::size_t index) {
+    return index == 0 && !page.definition().pictures.empty() ? printedSheetCount(page) : 1;
+}
+
+CoefficientGridPage::Piece CoefficientGridPage::screenPiece(PageForm& page, std::size_t index,
+                                                            PictureObject& object) const {
+    const auto& bars = page.definition().pictures[index].bars;
+    drawing::ScrollBar* across =
+        bars.empty() || !bars.front().starts_with("hsc") ? nullptr : page.window().bar(index, bars.front());
+    // The angle columns leave room for the vertical bar beside them.
+    return pieces().onScreen(across, object.width - TableGeometry::kBarGap - TableGeometry::kBarWidth,
+                             object.height);
+}
+
+void CoefficientGridPage::draw(PageForm& page, std::size_t index, PictureObject& object, StepRunner& steps) {
+    clsTABELLE* t = object.TABELLE.get();
+    if (t == nullptr) {
+        return;
+    }
+    const bool printer = object.onPaper();
+    Piece piece;
+    double ERU = kERU;
+    if (printer) {
+        // The printed grid has no bar: the sheet's piece prints whole.
+        t->EYBALKEN(nullptr);
+        piece = printedPiece(page, object.sheet);
+    } else {
+        piece = screenPiece(page, index, object);
+        if (piece.columns < angleColumns()) {
+            // The rows stop above the horizontal bar.
+            ERU += Pieces::kAcrossBarRoom;
+        }
+    }
+    // The skipped grid points are listed below the grid, in the room the rows leave free.
+    const std::vector<std::string> notes = skippedNotes(page, printer ? printedWidth(page) : object.width);
+    ERU += static_cast<double>(notes.size()) * kNoteLineHeight;
+    ColumnLists lists;
+    lists.add(kPhiWidth, 1, 0, 1, "#0.0");
+    lists.add(kLabelWidth, 2, 0, 1, "");
+    for (std::size_t k = 0; k < piece.columns; ++k) {
+        lists.add(kAngleWidth, 1, 1, 3, "0.000");
+    }
+    TableBlock h = header(piece);
+    TableBlock b = body(piece);
+    drawCoefficientTable(*t, steps, coefficientTableGeometry(ERU), lists, h, b, gridTitle(page));
+    if (!notes.empty()) {
+        steps([&]() -> vb::Status {
+            std::string text;
+            for (const std::string& line : notes) {
+                text += (text.empty() ? "" : "\n") + line;
+            }
+            t->FUSSNOTE(CellValue(text));
+            return {};
+        });
+    }
+}
+
+std::string CoefficientGridPage::gridTitle(PageForm& page) const {
+    // The two fixed angles are read again at every draw.
+    data::clsDATEN* E2 = page.table("E2");
+    if (E2 == nullptr || m_input.VAR < 0 || m_input.VAR > 2) {
+        return "";
+    }
+    static const char* const kFixed[3][2] = {{"BE", "DE2R"}, {"AL", "DE2R"}, {"AL", "BE"}};
+    static const char* const kPieces[3][2] = {{"Beiwerte: {g,1}b = ", "°, {h,1}2{g,1}d = "},
+                                              {"Beiwerte: {g,1}a = ", "°, {g,1}d = "},
+                                              {"Beiwerte: {g,1}a = ", "°, {g,1}b = "}};
+    float first = 0;
+    float second = 0;
+    E2->DTVS(kFixed[m_input.VAR][0], first);
+    E2->DTVS(kFixed[m_input.VAR][1], second);
+    return std::string(kPieces[m_input.VAR][0]) + vb::Format(first, "#0", m_decimalSign) +
+           kPieces[m_input.VAR][1] + vb::Format(second, "#0", m_decimalSign) + "°";
+}
+
+} // namespace layout

@@ -1,0 +1,74 @@
+#pragma once
+
+#include "content/studies/CoefficientStudy.h"
+#include "content/studies/CoefficientTablePieces.h"
+#include "layout/PageContent.h"
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace layout {
+
+class TableBlock;
+
+// The content of result page 8 (mdiSEITE8): the coefficient grid of a parameter study (BILD81), friction
+// angles down, values of the varied angle across, three coefficients per friction angle (a block of three
+// rows and a blank separator row).
+//
+// On the screen the picture shows the angle columns that fit beside its vertical bar; when there are more,
+// a horizontal bar below the table selects the first one shown (the friction-angle and label columns stay).
+// On paper every friction angle and every angle column prints: the grid is cut into pieces of whole blocks
+// and of the angle columns that fit the sheet's printed area, printed down, then across, one piece a sheet,
+// each with the title and both header rows.
+class CoefficientGridPage : public PageContent {
+public:
+    // A piece of the grid: its friction-angle blocks and its angle columns.
+    using Piece = CoefficientTablePieces::Piece;
+
+    std::string title(const PageForm& page, std::size_t index) const override;
+    void draw(PageForm& page, std::size_t index, PictureObject& object, StepRunner& steps) override;
+    std::size_t printedSheets(PageForm& page, std::size_t index) override;
+    // PTYP, VAR, the varied angle and the friction angles, then the stored grid with its progress.
+    vb::Status readRows(PageForm& page) override;
+
+    std::int16_t PTYP() const { return m_input.PTYP; }
+    std::int16_t VAR() const { return m_input.VAR; }
+    const StudyRange& variedAngle() const { return m_input.angle; }
+    const StudyRange& frictionAngles() const { return m_input.phi; }
+    const CoefficientGrid& grid() const { return m_grid; }
+
+    // The grid's header and body as drawn: blocks and angle columns cover the input's counts and every
+    // stored step. A piece gives the header over its angle columns and the body of its blocks and columns
+    // (the last block of a piece without its separator).
+    TableBlock header() const;
+    TableBlock body() const;
+    TableBlock header(const Piece& piece) const;
+    TableBlock body(const Piece& piece) const;
+    // The piece printed on sheet `sheet` (from 0) of the page, and the number of printed sheets, for a page
+    // printed in `orientation` with the picture's printer offsets.
+    Piece printedPiece(const PageForm& page, std::size_t sheet) const;
+    std::size_t printedSheetCount(const PageForm& page) const;
+    // The title, by VAR, with the two fixed angles read from E2 (empty for another VAR).
+    std::string gridTitle(PageForm& page) const;
+
+private:
+    // The lines listing the skipped grid points (skippedPointLines) for a width in mm, and the printed area's
+    // width.
+    std::vector<std::string> skippedNotes(const PageForm& page, double width) const;
+    double printedWidth(const PageForm& page) const;
+    std::size_t blocks() const;
+    std::size_t angleColumns() const;
+    CoefficientTablePieces pieces() const;
+    // The grid on paper, and the angle columns one printed sheet holds.
+    PrintedTableFlow printedFlow(const PageForm& page) const;
+    std::size_t printedColumnsPerSheet(const PageForm& page) const;
+    // The piece the screen shows: every block, the angle columns from the horizontal bar's position.
+    Piece screenPiece(PageForm& page, std::size_t index, PictureObject& object) const;
+
+    StudyInput m_input;
+    CoefficientGrid m_grid;
+    char m_decimalSign = ',';
+};
+
+} // namespace layout

@@ -1,0 +1,90 @@
+#pragma once
+
+#include "layout/CellValue.h"
+#include "vb/Status.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace data {
+class clsDATEN;
+} // namespace data
+
+namespace layout {
+
+// A range of a parameter study: the values start + k × step for k = 0 … count. Each value is formed alike on
+// every page: the index as a Single, times the step, plus the start, converted once to a Single.
+struct StudyRange {
+    float start = 0;
+    float step = 0;
+    std::int16_t count = 0;
+
+    float value(int k) const;
+};
+
+// The varied angle of a study from E2 by VAR (0 alpha AL/DEAL/NAL, 1 beta BE/DEBE/NBE, 2 delta on boundary 2
+// DE2R/DEDE/NDE); any other VAR reads nothing and leaves the range 0.
+vb::Status readVariedAngle(data::clsDATEN& E2, std::int16_t VAR, StudyRange& range);
+// The friction angles of a study from E3: PH, DEPH, NPH.
+vb::Status readFrictionAngles(data::clsDATEN& E3, StudyRange& range);
+
+// A grid point the study could not compute: its indices and the reason the study stored with it (GRUND).
+struct SkippedGridPoint {
+    std::int16_t I1 = 0;
+    std::int16_t I2 = 0;
+    std::string reason;
+};
+
+// The coefficients a study stored in A10 for one data set: per friction-angle step I1 (0 … I1MAX) the
+// angle steps I2 (0 … I2MAXPH(I1)) with KGA, KV and KAC. Entries without a row hold 0; a coefficient the
+// calculation could not compute (Null: a KGA where the net did not reach HB, a KV where the load was carried
+// by the cohesion alone, all three at a grid point the study skipped) holds NaN.
+struct CoefficientGrid {
+    std::int16_t I1MAX = 0;
+    std::int16_t I2MAX = 0;
+    // Whether the data set has any A10 row: a study never calculated has none.
+    bool stored = false;
+    std::vector<std::int16_t> I2MAXPH;
+    std::vector<std::vector<float>> KGA;
+    std::vector<std::vector<float>> KV;
+    std::vector<std::vector<float>> KAC;
+    std::vector<SkippedGridPoint> skipped;
+};
+
+// Reads the grid of the data set A10 is bound to. With `firstAngleOnly` only I2 = 0 is read for every I1
+// (a reference data set). `afterRow(I1)` runs after each friction-angle step.
+vb::Status readCoefficientGrid(data::clsDATEN& A10, bool firstAngleOnly, CoefficientGrid& grid,
+                               const std::function<void(std::int16_t)>& afterRow);
+
+// What both coefficient pages read of their own study: PTYP and VAR from E2, the varied angle by VAR, the
+// friction angles from E3.
+struct StudyInput {
+    std::int16_t PTYP = 0;
+    std::int16_t VAR = 0;
+    StudyRange angle;
+    StudyRange phi;
+};
+vb::Status readStudyInput(data::clsDATEN& E2, data::clsDATEN& E3, StudyInput& input);
+
+// The lines that list a study's skipped grid points below its grid, in the run's language (SPRACHE 1
+// English): a heading, then per reason the reason and its points as "friction angle / varied angle" pairs
+// ("{g,1}f" and `angleSymbol` in brace markup, values as "#0.0"), each line at most `characters` long.
+// Nothing without a skipped point.
+std::vector<std::string> skippedPointLines(const CoefficientGrid& grid, const StudyInput& input,
+                                           const std::string& angleSymbol, int SPRACHE, char decimalSign,
+                                           std::size_t characters);
+
+// The table cell of a coefficient: the number, or "–" for one that could not be computed (NaN).
+CellValue coefficientCell(float value);
+
+// The number of steps a table shows of a range: the input's count and every stored step, at least one.
+std::size_t stepsCovering(int inputLast, int storedLast);
+
+// The progress value after step `index` of `last` + 1 steps: offset + span × index / (last + 1), in floating
+// point so that no count of steps overflows.
+float stepProgress(float offset, float span, int index, int last);
+
+} // namespace layout

@@ -1,0 +1,93 @@
+#pragma once
+
+#include "content/studies/CoefficientStudy.h"
+#include "content/studies/CoefficientTablePieces.h"
+#include "content/studies/PhiPairing.h"
+#include "layout/PageContent.h"
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace layout {
+
+class TableBlock;
+
+// The content of result page 9 (mdiSEITE9): the own study set against its reference data set (E4.BID).
+// Picture 0 the reference table (BILD91), picture 1 the influence coefficient table (BILD92), picture 2 the
+// influence chart (BILD93, InfluenceChartPicture).
+//
+// On the screen the influence table shows the angle columns that fit its picture; when there are more, a
+// horizontal bar below it selects the first one shown (the friction-angle and label columns stay), and the
+// vertical bars scroll the rows. On paper every row and column prints: each table is cut into pieces of whole
+// friction-angle blocks (and the influence table of the angle columns that fit its picture's width), printed
+// down, then across, one piece a sheet in the table's own place; the reference table's piece beside it is the
+// one of the same blocks. The influence table prints the blocks of the paired friction angles only (the
+// others have no coefficients), so no sheet carries it empty. The chart prints on the first sheet.
+class InfluenceCoefficientPage : public PageContent {
+public:
+    using Piece = CoefficientTablePieces::Piece;
+
+    std::string title(const PageForm& page, std::size_t index) const override;
+    void draw(PageForm& page, std::size_t index, PictureObject& object, StepRunner& steps) override;
+    // The own study's fields, the reference's friction angles and first-angle coefficients, then the own
+    // grid, each with its progress.
+    vb::Status readRows(PageForm& page) override;
+
+    std::int16_t PTYP() const { return m_input.PTYP; }
+    std::int16_t VAR() const { return m_input.VAR; }
+    std::int32_t BID() const { return m_BID; }
+    const StudyRange& variedAngle() const { return m_input.angle; }
+    const StudyRange& frictionAngles() const { return m_input.phi; }
+    const StudyRange& referenceAngles() const { return m_phiB; }
+    const CoefficientGrid& grid() const { return m_grid; }
+    const CoefficientGrid& reference() const { return m_reference; }
+    // The note that stands in for the chart when the reference data set has no results ("Bezugsdatensatz
+    // BEZUG ist nicht berechnet." in the run's language) or is not there at all ("Bezugsdatensatz Nr. 7 ist
+    // nicht vorhanden."); empty when it has results.
+    const std::string& referenceNote() const { return m_referenceNote; }
+    // Whether E4.BID names no data set of the project: the reference table then shows "–" for its angles.
+    bool referenceMissing() const { return m_referenceMissing; }
+    // The phi pairing of the own and the reference friction angles.
+    std::vector<PhiPair> pairs() const;
+
+    // The two tables' blocks; the reference header takes the reference's AL, BE and DE2R (NaN: shown as
+    // "–"). Blocks and angle columns cover the input's counts and every stored step.
+    TableBlock referenceHeader(float AL, float BE, float DE2R) const;
+    TableBlock referenceBody() const;
+    TableBlock influenceHeader() const;
+    TableBlock influenceBody() const;
+
+    // Printing: the sheets picture `index` needs, and the pieces of the two tables on sheet `sheet` (from 0).
+    std::size_t printedSheets(PageForm& page, std::size_t index) override;
+    Piece printedReferencePiece(const PageForm& page, std::size_t sheet) const;
+    Piece printedInfluencePiece(const PageForm& page, std::size_t sheet) const;
+
+private:
+    void drawReference(PageForm& page, PictureObject& object, StepRunner& steps);
+    void drawInfluence(PageForm& page, PictureObject& object, StepRunner& steps);
+    std::size_t angleColumns() const;
+    CoefficientTablePieces referencePieces() const;
+    CoefficientTablePieces influencePieces() const;
+    CoefficientTablePieces printedInfluencePieces() const;
+    // Table `index` (0 the reference, 1 the influence table) on paper, and the angle columns one printed
+    // sheet holds.
+    PrintedTableFlow printedFlow(const PageForm& page, std::size_t index) const;
+    std::size_t printedColumnsPerSheet(const PageForm& page) const;
+    // The influence table's piece on the screen, its horizontal bar laid out; ERU grows by the bar's room.
+    Piece screenPiece(PageForm& page, PictureObject& object, double& ERU) const;
+    std::string referenceNotCalculated(PageForm& page) const;
+    // Whether the project holds the data set E4.BID names.
+    bool referenceExists(PageForm& page) const;
+
+    StudyInput m_input;
+    std::int32_t m_BID = 0;
+    StudyRange m_phiB;
+    CoefficientGrid m_grid;
+    CoefficientGrid m_reference;
+    char m_decimalSign = ',';
+    std::string m_referenceNote;
+    bool m_referenceMissing = false;
+};
+
+} // namespace layout

@@ -1,0 +1,249 @@
+// Result page 7: the coupling table to the next substructure and the three boxes.
+#include "layout/PageFixture.h"
+
+#include "content/pointtables/SubstructureSummaryContent.h"
+#include "layout/PageForm.h"
+#include "support/TextOverlap.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+using layout::CellValue;
+
+namespace {
+
+// Substructure 2 of 3 shown (A1.KZA 1) with coupling points I 1 to 5 to the next one; the A5 values of the
+// boxes; PTYP as given.
+struct SummaryFixture : PageFixture {
+    explicit SummaryFixture(int BVERF = 0, bool DK = false, int PTYP = 1) : PageFixture(BVERF, DK) {
+        run.exec("UPDATE E2 SET PTYP = ?", {data::Value(static_cast<std::int64_t>(PTYP))});
+        run.exec("UPDATE A5 SET CH2R = 30.125, SIM2R = 12.3, DCH = 5, DDCH = 2.5, E = 100, KGA = 0.3333, "
+                 "KV = 0.25, KCAC = 1, KCAF = 2, KC2P = 3, MAXDECH = 0.125, Y = 44, NFZ = 9, I7 = 8");
+        for (int i = 1; i <= 5; ++i) {
+            const std::int64_t J = 100 + i;
+            run.exec("INSERT INTO A4 (ID, BEREICH, NST, I, J) VALUES (7, 2, 2, ?, ?)",
+                     {data::Value(static_cast<std::int64_t>(i)), data::Value(J)});
+            run.exec("INSERT INTO A2 (ID, BEREICH, NST, J, X, Z, CHI, SIM) VALUES (7, 3, 2, ?, ?, 1, 2, 3)",
+                     {data::Value(J), data::Value(0.5 * static_cast<double>(i))});
+        }
+        pages.setContent("mdiSEITE7", content);
+    }
+    layout::PageForm& load() {
+        auto page = pages.load("mdiSEITE7");
+        EXPECT_TRUE(page);
+        return **page;
+    }
+    layout::TableBlock rows(layout::PageForm& page, std::size_t index) {
+        layout::StepRunner steps(run.dialogs, "Bild 13");
+        return content->rows(page, index, steps);
+    }
+    std::string pictureText(std::size_t index) { return PageFixture::pictureText("mdiSEITE7", index); }
+    bool blank(std::size_t index) { return host.window("mdiSEITE7").picture(index).ops("text").empty(); }
+
+    std::shared_ptr<layout::SubstructureSummaryContent> content =
+        std::make_shared<layout::SubstructureSummaryContent>();
+};
+
+} // namespace
+
+TEST(SubstructureSummaryPage, LoadDrawsTheFourTablesInOrderWithProgress) {
+    SummaryFixture f;
+    layout::PageForm& page = f.load();
+    EXPECT_EQ(f.host.progressSink.values, (std::vector<float>{71, 73, 75, 77, 79}));
+    EXPECT_NE(f.pictureText(0).find("Koppelpunkte von der 2. zur nächsten Unterstruktur"), std::string::npos);
+    EXPECT_NE(f.pictureText(1).find("Für den singulären Punkt:"), std::string::npos);
+    EXPECT_NE(f.pictureText(2).find("Resultierende und Beiwerte"), std::string::npos);
+    EXPECT_NE(f.pictureText(3).find("Geometrie zentraler Fächer:"), std::string::npos);
+    EXPECT_EQ(f.rows(page, 3)(2, 0), CellValue("9"));
+    EXPECT_EQ(f.rows(page, 3)(2, 1), CellValue("8"));
+    EXPECT_TRUE(f.run.dialogs.shown().empty());
+}
+
+TEST(SubstructureSummaryPage, DiscontinuityLeavesSingularPointAndFanBlank) {
+    SummaryFixture f(0, true);
+    f.load();
+    EXPECT_TRUE(f.blank(1));
+    EXPECT_TRUE(f.blank(3));
+    EXPECT_FALSE(f.blank(0));
+    EXPECT_FALSE(f.blank(2));
+}
+
+TEST(SubstructureSummaryPage, ResultantLabelsByProblemType) {
+    struct Case {
+        int PTYP;
+        std::vector<std::string> labels; // rows 0, 2, 3 and 8 (row 1 is the length E covers)
+    };
+    const Case cases[] = {
+        {1, {"E{t,1}a", "K{t,1}a{gt,1}g", "K{t,1}a{t,1}v", "bei Glob.Pkt.Nr"}},
+        {2, {"E{t,1}p", "K{t,1}p{gt,1}g", "K{t,1}p{t,1}v", "bei Glob.Pkt.Nr"}},
+        {3, {"Q{t,1}g", "N{gt,1}g", "K{t,1}q", "bei Glob.Pkt.Nr."}},
+        {0, {"", "", "", ""}},
+    };
+    for (const auto& c : cases) {
+        SummaryFixture f(0, false, c.PTYP);
+        layout::PageForm& page = f.load();
+        const auto rows = f.rows(page, 2);
+        const std::size_t at[] = {0, 2, 3, 8};
+        for (std::size_t k = 0; k < 4; ++k) {
+            EXPECT_EQ(rows(0, at[k]), CellValue(c.labels[k])) << c.PTYP << " row " << at[k];
+            EXPECT_EQ(rows(1, at[k]), CellValue("=")) << c.PTYP;
+        }
+        EXPECT_EQ(rows(2, 0), CellValue("100"));
+        EXPECT_EQ(rows(3, 0), CellValue("[kN/m]"));
+        EXPECT_EQ(rows(2, 7), CellValue("0,12"));
+        EXPECT_EQ(rows(2, 8), CellValue("44"));
+    }
+}
+
+// E is the force per metre of wall or footing over HB; the row below it gives that length, or the length the
+// net reached along boundary 2 where that is less: the depth of the last boundary-2 point (the A3 row of the
+// largest J) on a wall, its distance from the edge under a footing.
+TEST(SubstructureSummaryPage, TheForceShowsTheLengthItCovers) {
+    const struct {
+        int PTYP;
+        double HB;
+        double x, z; // the last boundary-2 point
+        const char* label;
+        const char* length;
+    } cases[] = {
+        {1, 5, 0, 7.25, "über h", "5"},       {2, 5, 0, 3.5, "nur bis", "3,5"},
+        {3, 2, -2.125, 0, "über b", "2"},     {3, 2, -1.5, 0, "nur bis", "1,5"},
+        {1, 3.25, 0, 3.25, "über h", "3,25"},
+    };
+    for (const auto& c : cases) {
+        SummaryFixture f(0, false, c.PTYP);
+        f.run.exec("UPDATE E2 SET HB = ?", {data::Value(c.HB)});
+        for (int J = 200; J <= 202; ++J) {
+            const double share = (J - 199) / 3.0;
+            f.run.exec(
+                "INSERT INTO A3 (ID, J, I, P2R) VALUES (7, ?, ?, 1)",
+                {data::Value(static_cast<std::int64_t>(J)), data::Value(static_cast<std::int64_t>(J - 199))});
+            f.run.exec("INSERT INTO A2 (ID, BEREICH, NST, J, X, Z) VALUES (7, 3, 1, ?, ?, ?)",
+                       {data::Value(static_cast<std::int64_t>(J)), data::Value(c.x * share),
+                        data::Value(c.z * share)});
+        }
+        layout::PageForm& page = f.load();
+        const auto rows = f.rows(page, 2);
+        EXPECT_EQ(rows(0, 1), CellValue(c.label)) << c.PTYP << " " << c.HB;
+        EXPECT_EQ(rows(2, 1), CellValue(c.length)) << c.PTYP << " " << c.HB;
+        EXPECT_EQ(rows(3, 1), CellValue("[m]"));
+        EXPECT_EQ(rows(3, 0), CellValue("[kN/m]"));
+    }
+}
+
+TEST(SubstructureSummaryPage, RoundedValuesKeepNoTrailingZerosAndHalvesGoToEven) {
+    struct Case {
+        const char* column;
+        double value;
+        std::size_t picture;
+        std::size_t row;
+        const char* text;
+    };
+    const Case cases[] = {
+        {"MAXDECH", 0.125, 2, 7, "0,12"}, {"MAXDECH", 0.375, 2, 7, "0,38"}, {"SIM2R", 12.3, 1, 1, "12,3"},
+        {"E", 100, 2, 0, "100"},          {"CH2R", 30.125, 1, 0, "30,12"},  {"KGA", 0.3333, 2, 2, "0,333"},
+    };
+    for (const auto& c : cases) {
+        SummaryFixture f;
+        f.run.exec(std::string("UPDATE A5 SET ") + c.column + " = ?", {data::Value(c.value)});
+        layout::PageForm& page = f.load();
+        EXPECT_EQ(f.rows(page, c.picture)(2, c.row), CellValue(c.text)) << c.column << " " << c.value;
+    }
+}
+
+TEST(SubstructureSummaryPage, CouplingTableFollowsTheChosenSubstructureAlone) {
+    SummaryFixture f;
+    layout::PageForm& page = f.load();
+    const auto rows = f.rows(page, 0);
+    ASSERT_EQ(rows.rows(), 6u);
+    for (int i = 0; i < 5; ++i) {
+        EXPECT_EQ(rows(0, static_cast<std::size_t>(i)), CellValue(101 + i));
+        EXPECT_EQ(rows(1, static_cast<std::size_t>(i)), CellValue(i + 1));
+    }
+    EXPECT_EQ(rows(2, 4), CellValue(2.5));
+    EXPECT_TRUE(rows(0, 5).isEmpty());
+
+    // The chooser picks the last substructure: no coupling points, only the blank row; the boxes stay.
+    const std::string boxes = f.host.window("mdiSEITE7").picture(2).dump();
+    ASSERT_TRUE(page.NST(data::Variant(std::int16_t{3})));
+    page.BILD(0);
+    EXPECT_EQ(f.rows(page, 0).rows(), 1u);
+    EXPECT_NE(f.pictureText(0).find("Koppelpunkte von der 3. zur nächsten Unterstruktur"), std::string::npos);
+    EXPECT_EQ(f.host.window("mdiSEITE7").picture(2).dump(), boxes);
+}
+
+TEST(SubstructureSummaryPage, PrintedTablesSitFiveMillimetresBelowTheirPictures) {
+    SummaryFixture f;
+    layout::PageForm& page = f.load();
+    const double at[4][2] = {{15, 40}, {177, 40}, {177, 104}, {177, 76}};
+    for (std::size_t k = 0; k < 4; ++k) {
+        page.BILD(k, 1, 0, 5);
+        EXPECT_EQ(page.picture(k).TABELLE->EXDL(), at[k][0]) << k;
+        EXPECT_EQ(page.picture(k).TABELLE->EYDO(), at[k][1]) << k;
+    }
+}
+
+TEST(SubstructureSummaryPage, ParameterStudyDrawsNothingAtLoadOrRedraw) {
+    for (int BVERF : {1, 2}) {
+        SummaryFixture f(BVERF);
+        layout::PageForm& page = f.load();
+        for (std::size_t k = 0; k < 4; ++k) {
+            page.BILD(k);
+            EXPECT_TRUE(f.blank(k)) << BVERF << " picture " << k;
+        }
+        EXPECT_TRUE(f.run.dialogs.shown().empty()) << BVERF;
+    }
+}
+
+TEST(SubstructureSummaryPage, SevenDigitValuesAndEveryLabelStayClearOfTheirEqualsSignsOnScreenAndPaper) {
+    for (const int PTYP : {1, 2, 3}) {
+        SCOPED_TRACE(PTYP);
+        SummaryFixture f(0, false, PTYP);
+        f.run.exec("UPDATE A5 SET CH2R = -1234567.125, SIM2R = -1234567.125, DCH = -1234567.125, "
+                   "DDCH = -1234567.125, E = -1234567.125, KGA = -1234567.125, KV = -1234567.125, "
+                   "KCAC = -1234567.125, KCAF = -1234567.125, KC2P = -1234567.125, MAXDECH = -1234567.125, "
+                   "Y = 1234567, NFZ = 32767, I7 = 32767");
+        layout::PageForm& page = f.load();
+        for (std::size_t k = 1; k < 4; ++k) {
+            const auto overlaps = overlappingTextRuns(f.host.window("mdiSEITE7").picture(k));
+            EXPECT_TRUE(overlaps.empty()) << "picture " << k << "\n" << describe(overlaps);
+        }
+        f.host.printerCanvas.reset();
+        for (std::size_t k = 0; k < 4; ++k) {
+            page.BILD(k, 1, 0, 5);
+        }
+        const auto printed = overlappingTextRuns(f.host.printerCanvas);
+        EXPECT_TRUE(printed.empty()) << describe(printed);
+    }
+}
+
+TEST(SubstructureSummaryPage, AWeightCoefficientTheNetCouldNotReachShowsADash) {
+    SummaryFixture f;
+    f.run.exec("UPDATE A5 SET KGA = NULL");
+    layout::PageForm& page = f.load();
+    EXPECT_EQ(f.rows(page, 2)(2, 2), CellValue("–"));
+    EXPECT_EQ(f.rows(page, 2)(2, 3), CellValue("0,25")) << "the other coefficients stay numbers";
+    EXPECT_TRUE(f.run.dialogs.shown().empty());
+}
+
+// A surcharge coefficient that cannot be given shows a dash, and below the box why: a load carried by the
+// cohesion alone, or a discontinuity's corner stress that holds the shares of load and cohesion together.
+TEST(SubstructureSummaryPage, AMissingSurchargeCoefficientSaysWhy) {
+    for (const bool DK : {false, true}) {
+        SCOPED_TRACE(DK);
+        SummaryFixture f(0, DK, 2);
+        f.run.exec("UPDATE A5 SET KV = NULL, KCAF = NULL, KC2P = NULL");
+        layout::PageForm& page = f.load();
+        // The rows below the force and the length it covers: KGA, KV, KCAC, KCAF.
+        EXPECT_EQ(f.rows(page, 2)(2, 3), CellValue("–"));
+        EXPECT_EQ(f.rows(page, 2)(2, 5), CellValue("–"));
+        const std::string note = DK ? "aus der Diskontinuität nur mit Auflast und ohne Kohäsion"
+                                    : "Last am 1. Rand nicht flacher als |φ| geneigt, von c getragen";
+        EXPECT_NE(f.pictureText(2).find(note), std::string::npos) << f.pictureText(2);
+        EXPECT_TRUE(f.run.dialogs.shown().empty());
+    }
+    SummaryFixture full;
+    full.load();
+    EXPECT_EQ(full.pictureText(2).find("getragen"), std::string::npos);
+}
