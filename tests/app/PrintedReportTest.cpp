@@ -7,11 +7,10 @@
 // one job in the headers' order, from the input drawing page on, and a study lands on its results.
 #include "runctx/RunFixture.h"
 
+#include "app/HeadlessReport.h"
+
 #include "frame/DemoProject.h"
 
-#include "calc/CalcServices.h"
-#include "calc/DatabaseCalcStore.h"
-#include "calc/clsBERECHNEN.h"
 #include "content/pointtables/CouplingPointTableContent.h"
 #include "content/pointtables/DiscontinuityPageContent.h"
 #include "content/pointtables/NetPointTableContent.h"
@@ -26,7 +25,6 @@
 #include "pages/HeadlessPageHost.h"
 #include "pages/PageContents.h"
 #include "pages/QtPageHost.h"
-#include "platform/ProgressSink.h"
 #include "platform/StderrDialogs.h"
 #include "qtplatform/QtPrinterTarget.h"
 #include "runctx/StatusPanel.h"
@@ -70,14 +68,8 @@ void makeCurrent(data::Database& db, int id) {
     ASSERT_TRUE(db.execute("UPDATE [E1] SET [AKT] = CASE WHEN [ID]=? THEN -1 ELSE 0 END", {id}));
 }
 
-void calculate(std::shared_ptr<data::Database> db, int id) {
-    makeCurrent(*db, id);
-    platform::StderrDialogs dialogs;
-    platform::NullProgressSink progress;
-    calc::CalcServices services{dialogs, progress, "."};
-    calc::DatabaseCalcStore store(db, services);
-    calc::clsBERECHNEN calculation(services, store);
-    ASSERT_TRUE(calculation.BERECHNUNG()) << "data set " << id;
+void calculate(const std::shared_ptr<data::Database>& db, int id) {
+    calculateHeadless(db, id, ".");
 }
 
 // The non-blank texts of a table's first column on the sheets: the runs whose ink lies inside [left, right].
@@ -315,10 +307,7 @@ TEST_P(PrintedDataSet, PrintsEveryRowOnSheetsThatNameThemselvesWithoutEmptySheet
     for (layout::PageForm* page : registry.loaded()) {
         SCOPED_TRACE(page->Name());
         drawing::RecordingPrintTarget target;
-        host.setPrintTarget(&target);
-        page->DRUCKEN();
-        host.setPrintTarget(nullptr);
-        const auto sheets = target.printedSheets();
+        const auto sheets = printRecorded(host, *page, target);
         if (sheets.empty()) {
             // Pages 1 to 7 of a parameter study refuse to print.
             EXPECT_NE(page->BVERF(), 0);

@@ -1,17 +1,14 @@
 // Every page of every demo data set, calculated and printed to recording sheets: no number shows as a
 // negative zero, and no text of a table touches a rule.
+#include "app/HeadlessReport.h"
 #include "frame/DemoProject.h"
 
-#include "calc/CalcServices.h"
-#include "calc/DatabaseCalcStore.h"
-#include "calc/clsBERECHNEN.h"
 #include "data/DataContext.h"
 #include "drawing/RecordingPrintTarget.h"
 #include "layout/PageForm.h"
 #include "layout/PageRegistry.h"
 #include "pages/HeadlessPageHost.h"
 #include "pages/PageContents.h"
-#include "platform/ProgressSink.h"
 #include "platform/StderrDialogs.h"
 #include "support/TestDatabase.h"
 #include "support/TextOnRules.h"
@@ -25,16 +22,6 @@
 #include <vector>
 
 namespace {
-
-void calculate(const std::shared_ptr<data::Database>& db, int id) {
-    ASSERT_TRUE(db->execute("UPDATE [E1] SET [AKT] = CASE WHEN [ID]=? THEN -1 ELSE 0 END", {id}));
-    platform::StderrDialogs dialogs;
-    platform::NullProgressSink progress;
-    calc::CalcServices services{dialogs, progress, ","};
-    calc::DatabaseCalcStore store(db, services);
-    calc::clsBERECHNEN calculation(services, store);
-    ASSERT_TRUE(calculation.BERECHNUNG()) << "data set " << id;
-}
 
 // The closest a table's text stands to a rule beside it, mm: less reads as touching.
 constexpr double kRuleGap = 0.4;
@@ -60,9 +47,9 @@ TEST_P(ReadablePages, NoNegativeZeroAndNoTableTextOnARule) {
     auto db = createTestDatabase(dir);
     ASSERT_TRUE(DemoProject::fill(*db).ok());
     if (set.reference != 0) {
-        calculate(db, set.reference);
+        calculateHeadless(db, set.reference, ",");
     }
-    calculate(db, set.id);
+    calculateHeadless(db, set.id, ",");
 
     platform::StderrDialogs dialogs;
     data::DataContext context;
@@ -82,10 +69,7 @@ TEST_P(ReadablePages, NoNegativeZeroAndNoTableTextOnARule) {
     for (layout::PageForm* page : registry.loaded()) {
         SCOPED_TRACE(page->Name());
         drawing::RecordingPrintTarget target;
-        host.setPrintTarget(&target);
-        page->DRUCKEN();
-        host.setPrintTarget(nullptr);
-        const auto sheets = target.printedSheets();
+        const auto sheets = printRecorded(host, *page, target);
         for (std::size_t s = 0; s < sheets.size(); ++s) {
             SCOPED_TRACE("sheet " + std::to_string(s + 1));
             ++sheetsSeen;
