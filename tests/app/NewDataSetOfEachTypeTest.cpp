@@ -1,7 +1,7 @@
 // A new data set of each problem type with the input window's defaults, as a new user makes it: File, New,
-// a name, the problem type, OK, Evaluate, Recalculate. It calculates and gives a weight coefficient, which
-// lies within 1 % of the independent solver's converged value where the wall friction the window proposes is
-// the usual one (active walls negative, passive walls positive, footings a vertical load).
+// a name, the problem type, OK, Evaluate, Calculate First. It calculates and gives a weight coefficient
+// within 1 % of the independent solver's converged value; the window proposes the usual wall friction (active
+// walls negative, passive walls positive, footings a vertical load).
 #include "runctx/RunFixture.h"
 
 #include "input/mdiEINGABE.h"
@@ -70,13 +70,12 @@ TEST_F(NewDataSetOfEachType, CalculatesAndGivesAWeightCoefficient) {
         p.gamma = current("SELECT GAZ FROM E3");
         p.q = current("SELECT A1R FROM E2");
         p.HB = current("SELECT HB FROM E2");
-        const bool usualSense = type == 0 ? p.deltaDeg <= 0 : (type == 1 ? p.deltaDeg >= 0 : p.deltaDeg == 0);
-        if (usualSense) {
-            reference::SlipLineNet net;
-            net.lastRadius = type == 2 ? 12 : 4;
-            const double converged = reference::convergedKGA(p, net, 2).value;
-            EXPECT_NEAR(kga, converged, 0.01 * converged);
-        }
+        const bool usualSense = type == 0 ? p.deltaDeg < 0 : (type == 1 ? p.deltaDeg > 0 : p.deltaDeg == 0);
+        EXPECT_TRUE(usualSense) << "the window proposes the usual wall friction, not " << p.deltaDeg;
+        reference::SlipLineNet net;
+        net.lastRadius = type == 2 ? 12 : 4;
+        const double converged = reference::convergedKGA(p, net, 2).value;
+        EXPECT_NEAR(kga, converged, 0.01 * converged);
         // Close the pages; the user's next click comes after the window has settled.
         w.stbMAIN_PanelClick(15);
         for (int i = 0; i < 5; ++i) {
