@@ -3,7 +3,9 @@
 namespace drawing {
 
 DocumentPrintTarget::~DocumentPrintTarget() {
-    KillDoc();
+    if (m_open) {
+        m_target.KillDoc();
+    }
 }
 
 vb::Expected<Canvas*> DocumentPrintTarget::startDoc() {
@@ -18,12 +20,13 @@ vb::Expected<Canvas*> DocumentPrintTarget::startDoc() {
     return sheet;
 }
 
+// Also before any page started the document: Cancel ends the print, and no later page starts one.
 void DocumentPrintTarget::KillDoc() {
     if (m_open) {
         m_target.KillDoc();
         m_open = false;
-        m_aborted = true;
     }
+    m_aborted = true;
 }
 
 vb::Status DocumentPrintTarget::finish() {

@@ -8,7 +8,7 @@ namespace drawing {
 // job, every later page's startDoc starts the job's next sheet in the orientation set for that page, and a
 // page's EndDoc ends only its part; finish() ends the job, so that the whole print reaches the printer or
 // file as one document, in print order. A page's KillDoc (Cancel in its error box) aborts the whole
-// document: nothing of it is printed, and aborted() tells the print command to stop.
+// document, also before it started: nothing of it is printed, and aborted() tells the print command to stop.
 class DocumentPrintTarget : public PrintTarget {
 public:
     explicit DocumentPrintTarget(PrintTarget& target) : m_target(target) {}

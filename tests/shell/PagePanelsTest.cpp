@@ -242,6 +242,21 @@ TEST_F(PrintPanelTest, CancelInAPagesErrorBoxAbortsTheDocument) {
     EXPECT_EQ(std::count(failing.log().begin(), failing.log().end(), "startDoc"), 1) << "no page after it";
 }
 
+// The same where the document cannot even start: Cancel in the first page's box ends the print, and no
+// later page starts a document of its own.
+TEST_F(PrintPanelTest, CancelWhenTheDocumentCannotStartPrintsNoLaterPage) {
+    loadPages(kFivePages);
+    FailingPrintTarget failing("startDoc");
+    dynamic_cast<pages::QtPageHost&>(*window->pageHost()).setPrintTarget(&failing);
+    dialogs.expectPrinter(PrintChoice{});
+    dialogs.expectMessage("482\n", MsgResult::Cancel);
+    click(11);
+    EXPECT_EQ(dialogs.pending(), 0u);
+    EXPECT_EQ(dialogs.shown().back().title, "Drucken von Seite 1");
+    EXPECT_TRUE(failing.jobs().empty()) << "no page after it started a job";
+    EXPECT_TRUE(failing.printed().empty());
+}
+
 TEST_F(PrintPanelTest, ThePdfPrinterWritesOneFileOfEveryPage) {
     loadPages({"mdiSEITE1", "mdiSEITE2"});
     dynamic_cast<pages::QtPageHost&>(*window->pageHost()).setPrintTarget(nullptr); // the real printer
