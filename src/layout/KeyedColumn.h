@@ -5,6 +5,7 @@
 #include "layout/CellValue.h"
 #include "layout/KeyedRows.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 
@@ -41,6 +42,9 @@ struct KeyRange {
     std::int32_t first = 0;
     std::int32_t last = 0;
     std::int32_t count = 0;
+
+    // The keys from first to last, each one a row; 0 without rows.
+    std::size_t span() const { return count == 0 ? 0 : static_cast<std::size_t>(last - first) + 1; }
 
     static KeyRange of(data::clsDATEN& table, const data::Keys& keys, std::int32_t substructure);
 };

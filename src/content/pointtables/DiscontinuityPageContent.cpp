@@ -62,7 +62,7 @@ std::size_t DiscontinuityPageContent::points(PageForm& page, std::size_t index) 
     const std::int32_t nst = page.NST();
     const KeyRange range = KeyRange::of(
         *page.table("A2"), {"BEREICH", data::Variant(region), "NST", data::Variant(nst), "J"}, nst);
-    return range.count == 0 ? 0 : static_cast<std::size_t>(range.last - range.first) + 1;
+    return range.span();
 }
 
 PrintedTableFlow DiscontinuityPageContent::printedFlow(PageForm& page) {
@@ -94,7 +94,7 @@ TableBlock DiscontinuityPageContent::pointRows(PageForm& page, std::size_t index
     const KeyRange range =
         KeyRange::of(a2, {"BEREICH", data::Variant(region), "NST", data::Variant(nst), "J"}, nst);
     // A region without points shows no point row: only the blank closing row.
-    const std::size_t points = range.count == 0 ? 0 : static_cast<std::size_t>(range.last - range.first) + 1;
+    const std::size_t points = range.span();
     TableBlock rows(columns, points + 1);
     auto read = [&](data::clsDATEN& from, const char* column, const data::Keys& keys, CellValue& cell) {
         steps([&]() -> vb::Status {

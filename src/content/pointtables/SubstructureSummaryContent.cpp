@@ -158,7 +158,7 @@ std::size_t SubstructureSummaryContent::couplingPoints(PageForm& page) {
     const std::int32_t nst = page.NST();
     const KeyRange range = KeyRange::of(
         *page.table("A4"), {"BEREICH", data::Variant(std::int16_t{2}), "NST", data::Variant(nst), "I"}, nst);
-    return range.count == 0 ? 0 : static_cast<std::size_t>(range.last - range.first) + 1;
+    return range.span();
 }
 
 PrintedTableFlow SubstructureSummaryContent::printedFlow(PageForm& page) {
@@ -197,7 +197,7 @@ TableBlock SubstructureSummaryContent::couplingRows(PageForm& page, StepRunner& 
     const KeyRange range =
         KeyRange::of(a4, {"BEREICH", data::Variant(std::int16_t{2}), "NST", data::Variant(nst), "I"}, nst);
     // A substructure without a next one (the last) has no coupling points: only the blank closing row.
-    const std::size_t points = couplingPoints(page);
+    const std::size_t points = range.span();
     TableBlock rows(6, points + 1);
     static const std::array<const char*, 4> pointColumns = {"X", "Z", "CHI", "SIM"};
     for (std::size_t r = 0; r < points && !steps.left(); ++r) {
