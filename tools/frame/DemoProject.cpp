@@ -111,8 +111,7 @@ const std::vector<DemoSet>& demoSets() {
          {{21, 0.4, 1, 1}}},
         // Ground rising at 20 degrees (beta 110) on a smooth wall, phi 30, traffic load 10 kN/m² acting
         // vertically, the fan-overlap test on: the fan would overlap region 1, so a stress discontinuity
-        // takes
-        // its place. Two substructures, so that the first has coupling points to the next.
+        // takes its place. Two substructures, so that the first has coupling points to the next.
         {4,
          "DISKONT",
          "Aktiver Erddruck, Gelände 20° steigend, Diskontinuität",
