@@ -129,12 +129,13 @@ TEST_P(Validation, TheConvergedValueIsTheIndependentSolversLimit) {
     const auto& c = GetParam();
     const auto converged = reference::convergedKGA(problemOf(c), coarsestNet(c), 2);
     EXPECT_NEAR(converged.value, c.converged, 2e-5 * c.converged);
+    // The solver itself against the closed forms and the published values, not only the table's own entry.
     if (!std::isnan(c.closedForm)) {
-        EXPECT_NEAR(c.converged, c.closedForm, 1e-6 * c.closedForm);
+        EXPECT_NEAR(converged.value, c.closedForm, 2e-5 * c.closedForm);
     }
     if (!std::isnan(c.published)) {
         // Published to four digits.
-        EXPECT_NEAR(c.converged, c.published, 5e-4 * c.published) << c.source;
+        EXPECT_NEAR(converged.value, c.published, 5e-4 * c.published) << c.source;
     }
 }
 

@@ -44,7 +44,7 @@ protected:
 TEST_P(CalcSweep, EveryCaseComputesOrIsRefusedWithItsReason) {
     const auto& g = GetParam();
     const Load loads[] = {{0, 10, 20}, {10, 0, 20}, {10, 10, 0}};
-    int cases = 0, computed = 0, refused = 0;
+    int cases = 0, computed = 0;
     for (const double PH : {15.0, 30.0, 45.0}) {
         for (const double friction : g.frictionShares) {
             for (const double slope : g.slopeShares) {
@@ -88,7 +88,6 @@ TEST_P(CalcSweep, EveryCaseComputesOrIsRefusedWithItsReason) {
                         }
                         EXPECT_EQ(count("A3 WHERE ID=1 AND NOT (ABS(P2R) < 1e300)"), 0);
                     } else {
-                        ++refused;
                         ASSERT_EQ(dialogs.shown().size(), before + 1) << texts;
                         EXPECT_TRUE(dialogs.shown().back().text.starts_with("Berechnung nicht möglich: "))
                             << texts;
@@ -97,7 +96,6 @@ TEST_P(CalcSweep, EveryCaseComputesOrIsRefusedWithItsReason) {
             }
         }
     }
-    EXPECT_EQ(computed + refused, cases);
     // The everyday cases compute: refusals are the far ones (friction at phi against the usual sense, a
     // footing's load leaning away, ground steeper than phi without cohesion, tension at a rough wall's top).
     EXPECT_GT(computed, cases / 2) << g.name;
