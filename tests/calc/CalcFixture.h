@@ -62,17 +62,29 @@ protected:
         }
     }
 
-    bool calculate() {
-        calc::CalcServices services{dialogs, progress, ",", SPRACHE};
+    bool calculate() { return calculate(progress); }
+    // Calculates with `progressSink` in place of the recording one.
+    bool calculate(platform::ProgressSink& progressSink) {
+        calc::CalcServices services{dialogs, progressSink, ",", SPRACHE};
         calc::DatabaseCalcStore store(db, services);
         calc::clsBERECHNEN calculation(services, store);
         return calculation.BERECHNUNG();
     }
 
-    std::vector<std::vector<data::Value>> rows(const std::string& sql) {
+    using Rows = std::vector<std::vector<data::Value>>;
+
+    Rows rows(const std::string& sql) {
         auto result = db->query(sql);
         EXPECT_TRUE(result.ok()) << sql;
-        return result.ok() ? *result : std::vector<std::vector<data::Value>>{};
+        return result.ok() ? *result : Rows{};
+    }
+    // Every result row of the data set, table by table.
+    std::vector<Rows> results() {
+        std::vector<Rows> all;
+        for (const char* table : {"A2", "A3", "A4", "A5", "A6", "A7", "A8", "A9", "A10"}) {
+            all.push_back(rows(std::string("SELECT * FROM ") + table + " WHERE ID=1 ORDER BY rowid"));
+        }
+        return all;
     }
     double value(const std::string& sql) {
         const auto r = rows(sql);

@@ -11,7 +11,6 @@
 namespace {
 
 using Ok = platform::MsgResult;
-using Rows = std::vector<std::vector<data::Value>>;
 
 // A case's description as a test name.
 std::string testName(const char* what) {
@@ -24,14 +23,6 @@ std::string testName(const char* what) {
 
 class CalcGuard : public CalcFixture {
 protected:
-    // Every result row of the data set, table by table.
-    std::vector<Rows> results() {
-        std::vector<Rows> all;
-        for (const char* table : {"A2", "A3", "A4", "A5", "A6", "A7", "A8", "A9", "A10"}) {
-            all.push_back(rows(std::string("SELECT * FROM ") + table + " WHERE ID=1 ORDER BY rowid"));
-        }
-        return all;
-    }
     void change(const std::string& sql) { ASSERT_TRUE(db->exec(sql).ok()) << sql; }
     void expectIntact() {
         const auto check = rows("PRAGMA integrity_check");

@@ -3,10 +3,7 @@
 // before it.
 #include "CalcFixture.h"
 
-#include "calc/DatabaseCalcStore.h"
-#include "calc/clsBERECHNEN.h"
-
-#include <string>
+#include <algorithm>
 
 namespace {
 
@@ -27,33 +24,17 @@ private:
 
 class CalcStop : public CalcFixture {
 protected:
-    bool calculateStoppingAt(StoppingProgress& progressSink) {
-        calc::CalcServices services{dialogs, progressSink, ",", SPRACHE};
-        calc::DatabaseCalcStore store(db, services);
-        calc::clsBERECHNEN calculation(services, store);
-        return calculation.BERECHNUNG();
-    }
-    // Every result row of the data set.
-    std::vector<std::vector<data::Value>> results() {
-        std::vector<std::vector<data::Value>> all;
-        for (const char* table : {"A2", "A3", "A4", "A5", "A6", "A7", "A8", "A9", "A10"}) {
-            for (auto& row : rows(std::string("SELECT * FROM ") + table + " ORDER BY rowid")) {
-                row.insert(row.begin(), data::Value(std::string(table)));
-                all.push_back(std::move(row));
-            }
-        }
-        return all;
-    }
     // Calculates once to the end, then again with the stop at each poll in turn.
     void expectEveryStopLeavesTheEarlierResults() {
         StoppingProgress whole(0);
-        ASSERT_TRUE(calculateStoppingAt(whole));
+        ASSERT_TRUE(calculate(whole));
         ASSERT_GT(whole.polls, 2);
         const auto earlier = results();
-        ASSERT_FALSE(earlier.empty());
+        ASSERT_TRUE(
+            std::any_of(earlier.begin(), earlier.end(), [](const Rows& table) { return !table.empty(); }));
         for (int stopAt = 1; stopAt <= whole.polls; ++stopAt) {
             StoppingProgress stopping(stopAt);
-            EXPECT_FALSE(calculateStoppingAt(stopping)) << "stopped at poll " << stopAt;
+            EXPECT_FALSE(calculate(stopping)) << "stopped at poll " << stopAt;
             EXPECT_EQ(stopping.polls, stopAt) << "the first poll that asks ends the calculation";
             EXPECT_TRUE(dialogs.shown().empty()) << "no message: nobody is there to read it";
             EXPECT_EQ(results(), earlier) << "stopped at poll " << stopAt;

@@ -1,11 +1,9 @@
 // The input window's checks when the focus leaves a field, its keys, its resize, its grid events and the
 // check before a store, driven through the widgets.
-#include "input/FlexGridWidget.h"
+#include "input/ShownInputWindow.h"
+
 #include "input/mdiEINGABE.h"
 #include "inputcore/BlockPlacement.h"
-#include "inputcore/clsFLX.h"
-#include "platform/Clipboard.h"
-#include "support/TestRun.h"
 #include "support/qt/Screenshot.h"
 
 #include <QApplication>
@@ -18,7 +16,6 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <memory>
 #include <string>
 #include <vector>
 
@@ -29,43 +26,14 @@ using platform::MsgResult;
 
 // A German input window in a comma run, shown and active so that the focus can move; File, Quit and the
 // panel clicks are recorded.
-class InputChecksWindowTest : public ::testing::Test {
+class InputChecksWindowTest : public ::testing::Test, protected ShownInputWindow {
 protected:
     InputChecksWindowTest() {
-        run.dialogs.setFailureHandler([](const std::string& what) { ADD_FAILURE() << what; });
-        window = std::make_unique<mdiEINGABE>(3, run.context, &clipboard);
+        create(3, &clipboard);
         window->setMainWindowCalls([this] { ++quits; }, [this](int panel) { panels.push_back(panel); });
-        // A name: leaving an empty name field is refused.
-        box("txtKEN").setText("Wand");
-        window->resize(800, 640);
-        window->show();
-        window->activateWindow();
-        QApplication::setActiveWindow(window.get());
-        EXPECT_TRUE(QTest::qWaitForWindowActive(window.get()));
-    }
-    QLineEdit& box(const std::string& name) const { return *window->control<QLineEdit>(name); }
-    input::FlexGridWidget& grid() const { return *window->msgFLX[0]; }
-    QLineEdit& editor() const { return *window->control<QLineEdit>("txtFLX(0)"); }
-    // Types `text` into a field that has the focus.
-    void focusAndType(QLineEdit& field, const QString& text) {
-        field.setFocus();
-        field.clear();
-        QTest::keyClicks(&field, text);
-    }
-    // Opens the cell editor on (row, column) of the grid's tab with `text` typed.
-    void editCell(int row, int column, const QString& text) {
-        window->SSTab->setCurrentIndex(1);
-        grid().setFocus();
-        grid().Row(row);
-        grid().Col(column);
-        window->flx(0).BEARBEITEN(0, 0);
-        ASSERT_TRUE(editor().isVisible());
-        editor().setText(text);
+        showActive();
     }
 
-    TestRun run;
-    platform::MemoryClipboard clipboard;
-    std::unique_ptr<mdiEINGABE> window;
     int quits = 0;
     std::vector<int> panels;
 };

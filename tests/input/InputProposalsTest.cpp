@@ -1,7 +1,8 @@
 // The loads the input window proposes for a new data set, driven through the widgets in both languages: δ1
 // of a vertical surcharge from β, δ2 in the usual sense of the problem type, and what a store keeps of them.
+#include "input/ShownInputWindow.h"
+
 #include "input/mdiEINGABE.h"
-#include "support/TestRun.h"
 #include "support/qt/Screenshot.h"
 
 #include <QApplication>
@@ -26,21 +27,14 @@ struct Language {
 };
 
 // A new input window as File, New shows it, in the run's language and decimal sign.
-class InputProposalsTest : public ::testing::TestWithParam<Language> {
+class InputProposalsTest : public ::testing::TestWithParam<Language>, protected ShownInputWindow {
 protected:
     InputProposalsTest() {
-        run.dialogs.setFailureHandler([](const std::string& what) { ADD_FAILURE() << what; });
         run.context.DEZIMALPUNKT = GetParam().decimalSign;
-        window = std::make_unique<mdiEINGABE>(GetParam().SPRACHE, run.context);
-        window->resize(800, 640);
-        window->show();
-        window->activateWindow();
-        QApplication::setActiveWindow(window.get());
-        EXPECT_TRUE(QTest::qWaitForWindowActive(window.get()));
+        create(GetParam().SPRACHE);
+        showActive();
         window->setUpDefaults();
-        box("txtKEN").setText("Wand");
     }
-    QLineEdit& box(const std::string& name) const { return *window->control<QLineEdit>(name); }
     std::string text(const std::string& name) const { return box(name).text().toStdString(); }
     // The number in the run's decimal sign.
     static std::string number(const char* pointText) {
@@ -65,9 +59,6 @@ protected:
         const auto rows = run.rows(std::string("SELECT [") + column + "] FROM E2 WHERE ID = 7");
         return rows.empty() ? -999 : rows.front().front().asReal();
     }
-
-    TestRun run;
-    std::unique_ptr<mdiEINGABE> window;
 };
 
 TEST_P(InputProposalsTest, TheWindowProposesAVerticalSurchargeAndTheUsualWallFriction) {

@@ -1,10 +1,9 @@
 // A refused field and a change of tab: however the tab is changed (a header click either way, Page Up, Page
 // Down, Ctrl+Tab), the refused field's tab stays shown with the field focused and its text kept, after one
 // message; what is typed next goes into that field. A corrected field lets the change through.
-#include "input/FlexGridWidget.h"
+#include "input/ShownInputWindow.h"
+
 #include "input/mdiEINGABE.h"
-#include "inputcore/clsFLX.h"
-#include "support/TestRun.h"
 #include "support/qt/Screenshot.h"
 
 #include <QApplication>
@@ -16,7 +15,6 @@
 #include <gtest/gtest.h>
 
 #include <functional>
-#include <memory>
 #include <string>
 
 namespace {
@@ -67,44 +65,31 @@ const RefusedField kFields[] = {
     {"txtFLX(0)", 1, "12", "11", "Anzahl der Berechnungspunkte am 1.Rand"},
 };
 
-class InputTabChangeTest : public ::testing::TestWithParam<std::tuple<RefusedField, TabWay>> {
+class InputTabChangeTest : public ::testing::TestWithParam<std::tuple<RefusedField, TabWay>>,
+                           protected ShownInputWindow {
 protected:
     InputTabChangeTest() {
-        run.dialogs.setFailureHandler([](const std::string& what) { ADD_FAILURE() << what; });
-        window = std::make_unique<mdiEINGABE>(3, run.context);
+        create(3);
         window->setUpDefaults();
-        window->control<QLineEdit>("txtKEN")->setText("Wand");
-        window->resize(800, 640);
-        window->show();
-        window->activateWindow();
-        QApplication::setActiveWindow(window.get());
-        EXPECT_TRUE(QTest::qWaitForWindowActive(window.get()));
+        showActive();
     }
     // The field with `text` typed into it, focused, on its tab.
     QLineEdit& typeInto(const RefusedField& field, const QString& text) {
         window->SSTab->setCurrentIndex(field.tab);
-        if (std::string(field.control) == "txtFLX(0)") {
-            input::FlexGridWidget& grid = *window->msgFLX[0];
-            grid.TextMatrix(1, 3, "5");
-            grid.setFocus();
-            grid.Row(1);
-            grid.Col(1);
-            window->flx(0).BEARBEITEN(0, 0);
+        const bool cell = std::string(field.control) == "txtFLX(0)";
+        if (cell) {
+            grid().TextMatrix(1, 3, "5");
+            editCell(1, 1, "");
         }
-        auto& box = *window->control<QLineEdit>(field.control);
-        EXPECT_TRUE(box.isVisible()) << field.control;
-        box.setFocus();
-        box.clear();
-        QTest::keyClicks(&box, text);
-        if (std::string(field.control) == "txtFLX(0)") {
+        QLineEdit& typed = box(field.control);
+        EXPECT_TRUE(typed.isVisible()) << field.control;
+        focusAndType(typed, text);
+        if (cell) {
             // A key in the editor fills the defaults, the coupling points among them: set here to refuse ANI.
-            window->msgFLX[0]->TextMatrix(1, 3, "5");
+            grid().TextMatrix(1, 3, "5");
         }
-        return box;
+        return typed;
     }
-
-    TestRun run;
-    std::unique_ptr<mdiEINGABE> window;
 };
 
 TEST_P(InputTabChangeTest, TheRefusedFieldKeepsItsTabAndTheFocus) {
@@ -156,7 +141,7 @@ class EmptyNameTabChangeTest : public InputTabChangeTest {};
 
 TEST_P(EmptyNameTabChangeTest, TheNameStaysFocusedAboveTheTabs) {
     const auto& way = std::get<1>(GetParam());
-    auto& name = *window->control<QLineEdit>("txtKEN");
+    QLineEdit& name = box("txtKEN");
     name.setFocus();
     name.clear();
     const int target = way.target(0);

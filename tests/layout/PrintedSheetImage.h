@@ -3,6 +3,7 @@
 // Printed pictures seen as an image of the sheet, for the pages' print tests.
 #include "PageFixture.h"
 
+#include "drawing/Canvas.h"
 #include "layout/PageForm.h"
 #include "qtplatform/QtCanvas.h"
 
@@ -10,6 +11,7 @@
 #include <QImage>
 
 #include <cstddef>
+#include <functional>
 
 // Whether any pixel of the rectangle (mm) is not white.
 inline bool inked(const QImage& image, double left, double top, double right, double bottom) {
@@ -24,14 +26,25 @@ inline bool inked(const QImage& image, double left, double top, double right, do
     return false;
 }
 
+// An image of an A4 sheet, landscape or portrait, with what `print` prints on the sheet.
+inline QImage printedSheet(bool landscape, const std::function<void(drawing::Canvas& sheet)>& print) {
+    const double px = qtplatform::QtCanvas::kScreenPixelsPerMm;
+    const double width = landscape ? 297 : 210;
+    const double height = landscape ? 210 : 297;
+    QImage image(static_cast<int>(width * px), static_cast<int>(height * px), QImage::Format_RGB32);
+    image.fill(Qt::white);
+    {
+        qtplatform::QtCanvas sheet(&image, width, height, px, px, true);
+        print(sheet);
+    }
+    return image;
+}
+
 // Picture `index` of `page` printed with the print offsets on an image of an A4 landscape sheet.
 inline QImage printedOnImage(PageFixture& f, layout::PageForm& page, std::size_t index) {
-    const double px = qtplatform::QtCanvas::kScreenPixelsPerMm;
-    QImage image(static_cast<int>(297 * px), static_cast<int>(210 * px), QImage::Format_RGB32);
-    image.fill(Qt::white);
-    qtplatform::QtCanvas sheet(&image, 297, 210, px, px, true);
-    f.host.printerOverride = &sheet;
-    page.BILD(index, 1, -3, 5);
-    f.host.printerOverride = nullptr;
-    return image;
+    return printedSheet(true, [&](drawing::Canvas& sheet) {
+        f.host.printerOverride = &sheet;
+        page.BILD(index, 1, -3, 5);
+        f.host.printerOverride = nullptr;
+    });
 }

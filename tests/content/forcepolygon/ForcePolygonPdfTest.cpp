@@ -29,16 +29,12 @@ TEST(PagePdf, TheForcePolygonPageThroughDruckenOnOneA4PortraitSheet) {
     expectOneA4Sheet(readPdfFacts(path), false, 4000);
 
     // The same sheet as an image: ink in the drawing's plot area and in the legend.
-    const double px = qtplatform::QtCanvas::kScreenPixelsPerMm;
-    QImage image(static_cast<int>(210 * px), static_cast<int>(297 * px), QImage::Format_RGB32);
-    image.fill(Qt::white);
-    {
-        qtplatform::QtCanvas sheet(&image, 210, 297, px, px, true);
+    const QImage image = printedSheet(false, [&](drawing::Canvas& sheet) {
         f.host.printerOverride = &sheet;
         page.BILD(0, 1, -11, 0);
         page.BILD(1, 1, -65, 0);
         f.host.printerOverride = nullptr;
-    }
+    });
     EXPECT_TRUE(inked(image, 15, 46, 99, 260));
     EXPECT_TRUE(inked(image, 110, 36, 185, 69));
     EXPECT_TRUE(f.run.dialogs.shown().empty());

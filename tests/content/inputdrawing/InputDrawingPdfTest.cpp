@@ -46,14 +46,10 @@ TEST(PagePdf, InputDrawingPageOnOneA4LandscapeSheetWithBothPictures) {
 
     // The same sheet as an image: ink where the geometry picture (from 12, 40 mm; the box excepted) and the
     // box (from 176, 114 mm) stand.
-    const double px = qtplatform::QtCanvas::kScreenPixelsPerMm;
-    QImage image(static_cast<int>(297 * px), static_cast<int>(210 * px), QImage::Format_RGB32);
-    image.fill(Qt::white);
-    {
+    const QImage image = printedSheet(true, [](drawing::Canvas& sheet) {
         PageFixture f;
-        qtplatform::QtCanvas sheet(&image, 297, 210, px, px, true);
         printInputDrawingPage(f, sheet);
-    }
+    });
     EXPECT_TRUE(inked(image, 12, 40, 170, 110));
     EXPECT_TRUE(inked(image, 176, 114, 251, 164));
     EXPECT_FALSE(inked(image, 100, 130, 170, 160)) << "a blank part of the picture stays blank";

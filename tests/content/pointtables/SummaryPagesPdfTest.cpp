@@ -53,13 +53,7 @@ TEST(PagePdf, DiscontinuityAndSummaryPagesOnOneSheetEachInkedInTheirPictures) {
         expectOneA4Sheet(readPdfFacts(path), true, 4000);
 
         // Ink inside every picture, 5 mm below its place on the page.
-        const double px = qtplatform::QtCanvas::kScreenPixelsPerMm;
-        QImage image(static_cast<int>(297 * px), static_cast<int>(210 * px), QImage::Format_RGB32);
-        image.fill(Qt::white);
-        {
-            qtplatform::QtCanvas sheet(&image, 297, 210, px, px, true);
-            print(sheet);
-        }
+        const QImage image = printedSheet(true, print);
         for (const auto& p : layout::pageDefinition(c.page)->pictures) {
             EXPECT_TRUE(inked(image, p.left, p.top + 5, p.left + p.width, p.top + 5 + p.height))
                 << c.page << " " << p.name;

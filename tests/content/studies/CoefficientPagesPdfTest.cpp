@@ -1,5 +1,6 @@
 // Result pages 8 (portrait) and 9 (landscape) printed on one A4 sheet each, with ink inside their tables.
 #include "layout/PageFixture.h"
+#include "layout/PrintedSheetImage.h"
 #include "support/qt/PdfFacts.h"
 
 #include "content/studies/CoefficientGridPage.h"
@@ -58,18 +59,6 @@ void printStudyPage(const std::string& name, drawing::Canvas& sheet, bool skippe
     EXPECT_TRUE(f.run.dialogs.shown().empty());
 }
 
-bool inked(const QImage& image, const Rect& r) {
-    const double px = qtplatform::QtCanvas::kScreenPixelsPerMm;
-    for (int y = static_cast<int>(r.top * px); y < static_cast<int>(r.bottom * px); ++y) {
-        for (int x = static_cast<int>(r.left * px); x < static_cast<int>(r.right * px); ++x) {
-            if (image.pixelColor(x, y) != Qt::white) {
-                return true;
-            }
-        }
-    }
-    return false;
-}
-
 } // namespace
 
 TEST(CoefficientPagesPdf, OneA4SheetEachWithInkInsideTheTables) {
@@ -94,20 +83,13 @@ TEST(CoefficientPagesPdf, OneA4SheetEachWithInkInsideTheTables) {
         }
         expectOneA4Sheet(readPdfFacts(path), c.landscape, 4000);
 
-        const double px = qtplatform::QtCanvas::kScreenPixelsPerMm;
-        const double width = c.landscape ? 297 : 210;
-        const double height = c.landscape ? 210 : 297;
-        QImage image(static_cast<int>(width * px), static_cast<int>(height * px), QImage::Format_RGB32);
-        image.fill(Qt::white);
-        {
-            qtplatform::QtCanvas sheet(&image, width, height, px, px, true);
-            printStudyPage(c.page, sheet);
-        }
+        const QImage image =
+            printedSheet(c.landscape, [&](drawing::Canvas& sheet) { printStudyPage(c.page, sheet); });
         if (const char* shots = std::getenv("VELK_SCREENSHOT_DIR")) {
             image.save(QString::fromStdString(std::string(shots) + "/" + c.page + "-printed.png"));
         }
         for (const auto& r : c.tables) {
-            EXPECT_TRUE(inked(image, r)) << r.left;
+            EXPECT_TRUE(inked(image, r.left, r.top, r.right, r.bottom)) << r.left;
         }
     }
 }
@@ -116,19 +98,14 @@ namespace {
 
 // Skipped grid points print their list below the grid, inside the sheet.
 TEST(CoefficientPagesPdf, SkippedGridPointsPrintTheirListBelowTheGrid) {
-    const double px = qtplatform::QtCanvas::kScreenPixelsPerMm;
-    QImage image(static_cast<int>(210 * px), static_cast<int>(297 * px), QImage::Format_RGB32);
-    image.fill(Qt::white);
-    {
-        qtplatform::QtCanvas sheet(&image, 210, 297, px, px, true);
-        printStudyPage("mdiSEITE8", sheet, true);
-    }
+    const QImage image =
+        printedSheet(false, [](drawing::Canvas& sheet) { printStudyPage("mdiSEITE8", sheet, true); });
     if (const char* shots = std::getenv("VELK_SCREENSHOT_DIR")) {
         image.save(QString::fromStdString(std::string(shots) + "/mdiSEITE8-skipped-printed.png"));
     }
-    EXPECT_TRUE(inked(image, {14, 52, 90, 80}));
+    EXPECT_TRUE(inked(image, 14, 52, 90, 80));
     // The list below the grid's last row.
-    EXPECT_TRUE(inked(image, {14, 90, 150, 105}));
+    EXPECT_TRUE(inked(image, 14, 90, 150, 105));
 }
 
 } // namespace
