@@ -4,7 +4,6 @@
 #include "support/qt/PdfFacts.h"
 
 #include "qtplatform/PdfPrintTarget.h"
-#include "qtplatform/QtCanvas.h"
 #include "support/TempDir.h"
 
 #include <QImage>
