@@ -2,7 +2,7 @@
 // a name, the problem type, OK, Evaluate, Calculate First. It calculates and gives a weight coefficient
 // within 1 % of the independent solver's converged value; the window proposes the usual wall friction (active
 // walls negative, passive walls positive, footings a vertical load).
-#include "runctx/RunFixture.h"
+#include "app/UserRunFixture.h"
 
 #include "input/mdiEINGABE.h"
 #include "support/SlipLineReference.h"
@@ -16,7 +16,7 @@
 
 namespace {
 
-class NewDataSetOfEachType : public RunFixture {
+class NewDataSetOfEachType : public UserRunFixture {
 protected:
     double current(const std::string& sql) {
         const auto r = window->run().cnnX()->query(sql + " WHERE ID = (SELECT ID FROM E1 WHERE AKT <> 0)");
@@ -37,16 +37,14 @@ TEST_F(NewDataSetOfEachType, CalculatesAndGivesAWeightCoefficient) {
         SCOPED_TRACE(names[type]);
         const std::size_t earlier = dialogs.shown().size();
         w.mnuNEU->trigger();
-        auto* input = qobject_cast<input::mdiEINGABE*>(w.mdiArea()->activeSubWindow()->widget());
+        auto* input = qobject_cast<input::mdiEINGABE*>(frontPage());
         ASSERT_NE(input, nullptr);
         // The name first: the window checks its field when the focus leaves it.
         input->control<QLineEdit>("txtKEN")->setText(QString::fromLatin1(names[type]));
         input->optPTYP[static_cast<std::size_t>(type)]->click();
         w.stbMAIN_PanelClick(8);
         QApplication::processEvents();
-        w.commands().trigger("mnuAUSWERTEN");
-        ASSERT_TRUE(w.mnuNEUBERECHNEN->isEnabled());
-        w.mnuNEUBERECHNEN->trigger();
+        ASSERT_NO_FATAL_FAILURE(recalculate());
         QApplication::processEvents();
         for (std::size_t k = earlier; k < dialogs.shown().size(); ++k) {
             EXPECT_NE(dialogs.shown()[k].text.find("es wurde deshalb mit"), std::string::npos)

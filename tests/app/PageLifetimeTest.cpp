@@ -2,7 +2,8 @@
 // Page Up and Down through every page, Esc and the close panel, the page chooser, the context dialog and a
 // settings dialog left open while the pages go, and the run's end from a page and from outside. Nothing may
 // touch a page after it is gone; the sanitizer build (asan preset) runs these steps to prove it.
-#include "runctx/RunFixture.h"
+#include "app/HeadlessReport.h"
+#include "app/UserRunFixture.h"
 
 #include "frame/DemoProject.h"
 #include "layout/PageRegistry.h"
@@ -12,7 +13,6 @@
 #include "support/qt/Screenshot.h"
 
 #include <QApplication>
-#include <QKeyEvent>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPointer>
@@ -28,9 +28,10 @@ namespace {
 
 using platform::MsgResult;
 
-class PageLifetimeTest : public RunFixture {
+class PageLifetimeTest : public UserRunFixture {
 protected:
-    static void settle() {
+    // Also deletes what the step scheduled for deletion: a page that closed is gone at once.
+    void settle() override {
         for (int i = 0; i < 5; ++i) {
             QApplication::processEvents();
             QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -40,12 +41,9 @@ protected:
     // page with results in front (`landing`: page 1, a study's coefficient grid), then page 1.
     void calculate(int id, const char* landing) {
         ASSERT_TRUE(DemoProject::fill(*window->cnnX()).ok());
-        ASSERT_TRUE(window->cnnX()->execute("UPDATE E1 SET AKT = CASE WHEN ID = ? THEN -1 ELSE 0 END",
-                                            {data::Value(id)}));
+        ASSERT_NO_FATAL_FAILURE(makeCurrent(*window->cnnX(), id));
         ASSERT_TRUE(window->DATENSATZPANEL());
-        window->commands().trigger("mnuAUSWERTEN");
-        ASSERT_TRUE(window->mnuNEUBERECHNEN->isEnabled());
-        window->mnuNEUBERECHNEN->trigger();
+        ASSERT_NO_FATAL_FAILURE(recalculate());
         settle();
         ASSERT_EQ(frontName(), landing);
         toFirstPage();
@@ -65,25 +63,9 @@ protected:
         }
         ASSERT_EQ(frontName(), "mdiSEITE1");
     }
-    std::string frontName() const {
-        const QMdiSubWindow* front = window->mdiArea()->activeSubWindow();
-        return front != nullptr ? front->widget()->objectName().toStdString() : std::string();
-    }
-    QWidget* frontPage() const { return window->mdiArea()->activeSubWindow()->widget(); }
     pages::QtPageWindow* frontWindow() const {
         auto* host = dynamic_cast<pages::QtPageHost*>(window->pageHost());
         return host != nullptr ? host->window(frontName()) : nullptr;
-    }
-    // A key pressed and released on the page in front, as the keyboard sends them.
-    void pressOnPage(int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
-        const QPointer<QWidget> page = frontPage();
-        QKeyEvent press(QEvent::KeyPress, key, modifiers);
-        QApplication::sendEvent(page, &press);
-        if (page != nullptr) {
-            QKeyEvent release(QEvent::KeyRelease, key, modifiers);
-            QApplication::sendEvent(page, &release);
-        }
-        settle();
     }
     bool pagesGone() const { return window->pages()->loaded().empty() && frontName() == "mdiAUTOSTART"; }
     template <class T> static T* openTopLevel(const char* name) {

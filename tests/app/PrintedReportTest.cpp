@@ -5,9 +5,8 @@
 // before, a page on several sheets names each, no text overprints another, and all text lies in the sheet's
 // layout area (so no column falls off the paper). Through the main window, all pages of a data set print as
 // one job in the headers' order, from the input drawing page on, and a study lands on its results.
-#include "runctx/RunFixture.h"
-
 #include "app/HeadlessReport.h"
+#include "app/UserRunFixture.h"
 
 #include "frame/DemoProject.h"
 
@@ -16,16 +15,14 @@
 #include "content/pointtables/NetPointTableContent.h"
 #include "content/pointtables/SubstructureSummaryContent.h"
 #include "content/studies/InfluenceCoefficientPage.h"
-#include "data/DataContext.h"
 #include "drawing/RecordingPrintTarget.h"
 #include "drawing/SheetPlacement.h"
 #include "layout/PageForm.h"
 #include "layout/PageRegistry.h"
+#include "layout/PrintTestSupport.h"
 #include "layout/TableColumns.h"
 #include "pages/HeadlessPageHost.h"
-#include "pages/PageContents.h"
 #include "pages/QtPageHost.h"
-#include "platform/StderrDialogs.h"
 #include "qtplatform/QtPrinterTarget.h"
 #include "runctx/StatusPanel.h"
 #include "support/TestDatabase.h"
@@ -33,8 +30,6 @@
 #include "support/qt/PdfFacts.h"
 
 #include <QMarginsF>
-#include <QMdiArea>
-#include <QMdiSubWindow>
 #include <QPageLayout>
 #include <QPrinter>
 #include <QString>
@@ -62,10 +57,6 @@ void copyDataSet(data::Database& db, int from, int to, const std::string& name) 
         ASSERT_TRUE(db.execute("DROP TABLE copy"));
     }
     ASSERT_TRUE(db.execute("UPDATE E1 SET KEN = ?, AKT = 0 WHERE ID = ?", {name, to}));
-}
-
-void makeCurrent(data::Database& db, int id) {
-    ASSERT_TRUE(db.execute("UPDATE [E1] SET [AKT] = CASE WHEN [ID]=? THEN -1 ELSE 0 END", {id}));
 }
 
 void calculate(const std::shared_ptr<data::Database>& db, int id) {
@@ -106,25 +97,6 @@ std::string missingOf(const std::multiset<std::string>& expected, const std::mul
     }
     return out;
 }
-
-// A data set's pages drawn without windows, with the program's contents; the test loads them.
-struct LoadedPages {
-    LoadedPages(std::shared_ptr<data::Database> db, const TempDir& dir) {
-        context.cnnX = std::move(db);
-        context.dialogs = &dialogs;
-        context.DEZIMALPUNKT = ",";
-        context.DATENBANKPFAD = dir.path().string();
-        context.PROJEKT = "P";
-        host = std::make_unique<pages::HeadlessPageHost>(
-            context, dialogs, pages::HeadlessPageHost::Values{"P", "Ing. Muster", ",", "dd.mm.yyyy"});
-        registry = std::make_unique<layout::PageRegistry>(*host);
-        pages::addPageContents(*registry);
-    }
-    platform::StderrDialogs dialogs;
-    data::DataContext context;
-    std::unique_ptr<pages::HeadlessPageHost> host;
-    std::unique_ptr<layout::PageRegistry> registry;
-};
 
 // The friction angles of a coefficient table's body (its first column), as printed ("#0.0").
 std::multiset<std::string> frictionAngles(const layout::TableBlock& rows) {
@@ -475,7 +447,7 @@ namespace {
 
 // The report through the main window: a demo data set calculated with Evaluate › Calculate First, then
 // printed with the print panel on a recording printer.
-class PrintedReportRun : public RunFixture {
+class PrintedReportRun : public UserRunFixture {
 protected:
     // Calculates demo data set `id` (after its reference, where it has one) through the menu.
     void calculateThroughTheMenu(int id, int reference = 0) {
@@ -485,16 +457,9 @@ protected:
         } else {
             ASSERT_TRUE(DemoProject::fill(*window->cnnX()).ok());
         }
-        ASSERT_TRUE(window->cnnX()->execute("UPDATE E1 SET AKT = CASE WHEN ID = ? THEN -1 ELSE 0 END",
-                                            {data::Value(id)}));
-        window->commands().trigger("mnuAUSWERTEN");
-        ASSERT_TRUE(window->mnuNEUBERECHNEN->isEnabled());
-        window->mnuNEUBERECHNEN->trigger();
+        ASSERT_NO_FATAL_FAILURE(makeCurrent(*window->cnnX(), id));
+        ASSERT_NO_FATAL_FAILURE(recalculate());
         ASSERT_NE(window->pages()->find("mdiSEITE1"), nullptr);
-    }
-    std::string activePage() const {
-        const QMdiSubWindow* active = window->mdiArea()->currentSubWindow();
-        return active != nullptr ? active->widget()->objectName().toStdString() : std::string();
     }
     // Every page, on `target`.
     void printAll(drawing::PrintTarget* target) {
@@ -509,11 +474,9 @@ protected:
     static std::vector<int> headerPages(const drawing::RecordingPrintTarget& recording, int& count) {
         std::vector<int> pages;
         for (const auto* sheet : recording.printedSheets()) {
-            for (const auto& op : sheet->ops("text")) {
-                if (op.text.starts_with("Seite ")) {
-                    pages.push_back(std::atoi(op.text.c_str() + 6));
-                    count = std::atoi(op.text.c_str() + op.text.find('/') + 1);
-                }
+            for (const std::string& header : pageHeaders(*sheet)) {
+                pages.push_back(std::atoi(header.c_str()));
+                count = std::atoi(header.c_str() + header.find('/') + 1);
             }
         }
         return pages;
@@ -546,7 +509,7 @@ class PrintedDocument : public PrintedReportRun, public ::testing::WithParamInte
 TEST_P(PrintedDocument, AllPagesPrintAsOneJobInTheHeadersOrderFromTheInputDrawingOn) {
     const Report& report = GetParam();
     calculateThroughTheMenu(report.id, report.reference);
-    EXPECT_EQ(activePage(), report.landing);
+    EXPECT_EQ(frontName(), report.landing);
     drawing::RecordingPrintTarget recording;
     printAll(&recording);
     ASSERT_EQ(recording.jobs().size(), 1u) << "one job";

@@ -3,13 +3,9 @@
 #include "app/HeadlessReport.h"
 #include "frame/DemoProject.h"
 
-#include "data/DataContext.h"
 #include "drawing/RecordingPrintTarget.h"
 #include "layout/PageForm.h"
 #include "layout/PageRegistry.h"
-#include "pages/HeadlessPageHost.h"
-#include "pages/PageContents.h"
-#include "platform/StderrDialogs.h"
 #include "support/TestDatabase.h"
 #include "support/TextOnRules.h"
 
@@ -51,16 +47,8 @@ TEST_P(ReadablePages, NoNegativeZeroAndNoTableTextOnARule) {
     }
     calculateHeadless(db, set.id, ",");
 
-    platform::StderrDialogs dialogs;
-    data::DataContext context;
-    context.cnnX = db;
-    context.dialogs = &dialogs;
-    context.DEZIMALPUNKT = ",";
-    context.DATENBANKPFAD = dir.path().string();
-    context.PROJEKT = "P";
-    pages::HeadlessPageHost host(context, dialogs, {"P", "Ing. Muster", ",", "dd.mm.yyyy"});
-    layout::PageRegistry registry(host);
-    pages::addPageContents(registry);
+    LoadedPages loaded(db, dir);
+    layout::PageRegistry& registry = *loaded.registry;
     ASSERT_TRUE(registry.loadInputDrawingPage());
     ASSERT_TRUE(registry.loadResultChain());
     // The pages that draw pictures only; page 9 holds two tables left of its chart.
@@ -69,7 +57,7 @@ TEST_P(ReadablePages, NoNegativeZeroAndNoTableTextOnARule) {
     for (layout::PageForm* page : registry.loaded()) {
         SCOPED_TRACE(page->Name());
         drawing::RecordingPrintTarget target;
-        const auto sheets = printRecorded(host, *page, target);
+        const auto sheets = printRecorded(*loaded.host, *page, target);
         for (std::size_t s = 0; s < sheets.size(); ++s) {
             SCOPED_TRACE("sheet " + std::to_string(s + 1));
             ++sheetsSeen;

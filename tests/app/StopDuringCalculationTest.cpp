@@ -1,7 +1,8 @@
 // The end of the run asked for while a calculation runs (the system's signal, known at once in its handler):
 // the calculation stops at its next step without a message, its command returns without pages, and the end
 // keeps the changed working copy whole, with the data set's results as they were before the calculation.
-#include "runctx/RunFixture.h"
+#include "app/HeadlessReport.h"
+#include "app/UserRunFixture.h"
 
 #include "frame/DemoProject.h"
 #include "layout/PageRegistry.h"
@@ -12,14 +13,8 @@
 
 namespace {
 
-class StopDuringCalculationTest : public RunFixture {
+class StopDuringCalculationTest : public UserRunFixture {
 protected:
-    void recalculate() {
-        window->commands().trigger("mnuAUSWERTEN");
-        ASSERT_TRUE(window->mnuNEUBERECHNEN->isEnabled());
-        window->mnuNEUBERECHNEN->trigger();
-        QApplication::processEvents();
-    }
     // Every result row of data set 1 and its A1 row, as text.
     std::string results(const std::string& database) {
         std::string all;
@@ -41,8 +36,9 @@ protected:
 TEST_F(StopDuringCalculationTest, TheCalculationStopsAndTheEndKeepsTheChangedWorkingCopyWhole) {
     auto& w = start();
     ASSERT_TRUE(DemoProject::fill(*w.cnnX()).ok());
-    ASSERT_TRUE(w.cnnX()->execute("UPDATE E1 SET AKT = CASE WHEN ID = 1 THEN -1 ELSE 0 END"));
+    ASSERT_NO_FATAL_FAILURE(makeCurrent(*w.cnnX(), 1));
     recalculate();
+    QApplication::processEvents();
     ASSERT_FALSE(w.pages()->loaded().empty());
     w.stbMAIN_PanelClick(15);
     ASSERT_TRUE(w.GEAENDERT()) << "a calculation shown is an unsaved change";
@@ -53,6 +49,7 @@ TEST_F(StopDuringCalculationTest, TheCalculationStopsAndTheEndKeepsTheChangedWor
     int polls = 0;
     w.watchEndSignals([&polls] { return ++polls > 3; });
     recalculate();
+    QApplication::processEvents();
     EXPECT_GT(polls, 3);
     EXPECT_TRUE(w.pages()->loaded().empty()) << "no pages for a stopped calculation";
     EXPECT_TRUE(dialogs.shown().empty()) << "nobody is there to read a message";

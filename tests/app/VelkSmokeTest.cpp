@@ -1,11 +1,8 @@
 // The real programs: the frame stand-in prepares a demo project in a temporary folder, the program starts on
 // it and quits by itself.
+#include "app/HeadlessReport.h"
 #include "app/ProgramProcess.h"
-#include "calc/CalcServices.h"
-#include "calc/DatabaseCalcStore.h"
-#include "calc/clsBERECHNEN.h"
 #include "data/Database.h"
-#include "platform/ProgressSink.h"
 #include "platform/ScriptedDialogs.h"
 #include "qtplatform/QtSystemInfo.h"
 #include "support/TempDir.h"
@@ -102,15 +99,9 @@ TEST(VelkSmokeTest, FrameProgramSetsUpTheDemoAndTheProgramStartsAndQuits) {
 
 // Makes data set `id` the current one and calculates it; any message box fails the test.
 static void calculateWithoutMessages(const std::shared_ptr<data::Database>& db, int id) {
-    ASSERT_TRUE(
-        db->execute("UPDATE E1 SET AKT = CASE WHEN ID = ? THEN -1 ELSE 0 END", {data::Value(id)}).ok());
     platform::ScriptedDialogs dialogs;
     dialogs.setFailureHandler([](const std::string& what) { ADD_FAILURE() << what; });
-    platform::NullProgressSink progress;
-    calc::CalcServices services{dialogs, progress, ","};
-    calc::DatabaseCalcStore store(db, services);
-    calc::clsBERECHNEN calculation(services, store);
-    ASSERT_TRUE(calculation.BERECHNUNG());
+    ASSERT_NO_FATAL_FAILURE(calculateHeadless(db, id, dialogs, ","));
     EXPECT_TRUE(dialogs.shown().empty());
 }
 

@@ -3,7 +3,7 @@
 // open the input window, quit. At every step the start screen fills the workspace when nothing covers it,
 // and the progress bar shows on top while a calculation runs. Saves a picture of each step when
 // VELK_SCREENSHOT_DIR names a folder.
-#include "runctx/RunFixture.h"
+#include "app/UserRunFixture.h"
 
 #include "frame/DemoProject.h"
 #include "input/mdiEINGABE.h"
@@ -11,7 +11,6 @@
 #include "support/qt/Screenshot.h"
 
 #include <QApplication>
-#include <QKeyEvent>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMdiArea>
@@ -28,18 +27,13 @@ namespace {
 
 using platform::MsgResult;
 
-class WholeRunTest : public RunFixture {
+class WholeRunTest : public UserRunFixture {
 protected:
     QMdiSubWindow* startScreenWindow() const {
         return qobject_cast<QMdiSubWindow*>(window->startScreen()->parentWidget());
     }
     QProgressBar* bar() const {
         return qobject_cast<shell::mdiAUTOSTART*>(window->startScreen())->pgbBERECHNEN;
-    }
-    static void settle() {
-        for (int i = 0; i < 5; ++i) {
-            QApplication::processEvents();
-        }
     }
     // Nothing covers the start screen: it fills the workspace, in front.
     void expectStartScreenFills(const std::string& step) {
@@ -105,20 +99,6 @@ protected:
             found.front()->setSelected(true);
             modal->findChild<QPushButton*>("cmdOK")->click();
         });
-    }
-    // A key pressed and released on the page in front.
-    void pressOnPage(int key) {
-        QWidget* page = window->mdiArea()->activeSubWindow()->widget();
-        QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier);
-        QApplication::sendEvent(page, &press);
-        QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier);
-        QApplication::sendEvent(page, &release);
-        settle();
-    }
-    void recalculate() {
-        window->commands().trigger("mnuAUSWERTEN");
-        ASSERT_TRUE(window->mnuNEUBERECHNEN->isEnabled());
-        window->mnuNEUBERECHNEN->trigger();
     }
 };
 

@@ -1,11 +1,24 @@
 #pragma once
 
+#include "drawing/RecordingCanvas.h"
 #include "drawing/RecordingPrintTarget.h"
 #include "layout/PageContent.h"
 #include "layout/PageForm.h"
 
 #include <string>
 #include <vector>
+
+// The page numbers the headers on a printed sheet name, as printed after "Seite " ("4/8", or "4/8, Blatt 2/7"
+// on a page of several sheets), in the order they were drawn.
+inline std::vector<std::string> pageHeaders(const drawing::RecordingCanvas& sheet) {
+    std::vector<std::string> headers;
+    for (const auto& op : sheet.ops("text")) {
+        if (op.text.starts_with("Seite ")) {
+            headers.push_back(op.text.substr(6));
+        }
+    }
+    return headers;
+}
 
 // Records every picture routine's draw (page, picture, surface and placement) and draws the picture's
 // area as a box on its surface.

@@ -110,14 +110,9 @@ protected:
     std::vector<Sheet> printedSheets() const {
         std::vector<Sheet> sheets;
         for (const auto* sheet : recording.printedSheets()) {
-            std::string page;
-            for (const auto& op : sheet->ops("text")) {
-                if (op.text.starts_with("Seite ")) {
-                    page = op.text.substr(6);
-                }
-            }
-            sheets.push_back(
-                {page, sheet->width() < sheet->height() ? drawing::kPortrait : drawing::kLandscape});
+            const std::vector<std::string> headers = pageHeaders(*sheet);
+            sheets.push_back({headers.empty() ? std::string() : headers.back(),
+                              sheet->width() < sheet->height() ? drawing::kPortrait : drawing::kLandscape});
         }
         return sheets;
     }
