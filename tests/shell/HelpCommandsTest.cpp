@@ -1,4 +1,5 @@
 // The ? menu: items enabled by the files beside the program, help by context, documents and their failure.
+#include "shell/HelpCommands.h"
 #include "run/HelpContexts.h"
 #include "run/RunTexts.h"
 #include "runctx/RunFixture.h"
@@ -13,6 +14,7 @@
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPointer>
 #include <QRegularExpression>
 #include <QTest>
 #include <QTextBrowser>
@@ -131,14 +133,96 @@ TEST_F(HelpTest, F1OnAHighlightedMenuItemOpensThatItemsPage) {
     EXPECT_EQ(dialogs.shown().size(), 0u);
 }
 
-TEST_F(HelpTest, EveryContextOfTheMenusStartScreenAndInputTabsHasAPage) {
-    const int contexts[] = {1,  11, 12, 13, 14, 16, 17, 18, 19, 20, 21, 22, 23,
-                            24, 25, 30, 32, 33, 34, 42, 43, 44, 51, 52, 53, 54};
-    const std::string source = std::string(VELK_SOURCE_DIR) + "/help/";
-    EXPECT_TRUE(exists(source + run::HelpContexts::kIndexPage));
-    for (const int context : contexts) {
-        EXPECT_TRUE(exists(source + run::HelpContexts::pageName(context))) << context;
+TEST_F(HelpTest, EveryContextHasAPageInBothLanguages) {
+    std::vector<int> contexts = {1,
+                                 11,
+                                 12,
+                                 13,
+                                 14,
+                                 16,
+                                 17,
+                                 18,
+                                 19,
+                                 20,
+                                 21,
+                                 22,
+                                 23,
+                                 24,
+                                 25,
+                                 30,
+                                 32,
+                                 33,
+                                 34,
+                                 42,
+                                 43,
+                                 44,
+                                 51,
+                                 52,
+                                 53,
+                                 54,
+                                 run::HelpContexts::kNetInputs,
+                                 run::HelpContexts::kRefusals,
+                                 run::HelpContexts::kOutputPages};
+    for (const auto& page : run::HelpContexts::kPages) {
+        contexts.push_back(page.context);
     }
+    for (const std::string folder : {"/help/", "/help/en/"}) {
+        const std::string source = std::string(VELK_SOURCE_DIR) + folder;
+        EXPECT_TRUE(exists(source + run::HelpContexts::kIndexPage)) << folder;
+        for (const int context : contexts) {
+            EXPECT_TRUE(exists(source + run::HelpContexts::pageName(context))) << folder << context;
+        }
+    }
+}
+
+// The English interface has the English pages: help is enabled by them and opens them, by the same contexts;
+// the readme and the notes hold both languages and stay where they are.
+TEST_F(HelpTest, TheEnglishInterfaceOpensTheEnglishPages) {
+    systemInfo.language = "en";
+    installHelp();
+    auto& w = start();
+    openMenu(w);
+    EXPECT_TRUE(w.mnuHILFE->isEnabled());
+    w.mnuHILFE->trigger();
+    EXPECT_EQ(desktop.opened.back(), page("en/1.html"));
+    shell::HelpCommands::openTopic(w, run::HelpContexts::kRefusals);
+    EXPECT_EQ(desktop.opened.back(), page("en/56.html"));
+    shell::HelpCommands::openTopic(w, 99);
+    EXPECT_EQ(desktop.opened.back(), page("en/index.html"));
+    w.mnuREADME->trigger();
+    EXPECT_EQ(desktop.opened.back(), page("VELK-ReadMe.html"));
+
+    // Without the English pages there is no help to open in English.
+    std::filesystem::remove_all(page("en"));
+    openMenu(w);
+    EXPECT_FALSE(w.mnuHILFE->isEnabled());
+    EXPECT_TRUE(w.mnuREADME->isEnabled());
+    EXPECT_EQ(dialogs.shown().size(), 0u);
+}
+
+// Esc closes the program's help window, wherever its focus is (a key event as the keyboard sends it).
+TEST_F(HelpTest, EscClosesTheHelpViewer) {
+    installHelp();
+    auto& w = start();
+    w.show();
+    desktop.fail = true;
+    w.mnuHILFE->trigger();
+    QPointer<shell::HelpViewer> viewer = w.findChild<shell::HelpViewer*>();
+    ASSERT_TRUE(viewer);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(viewer));
+    viewer->activateWindow();
+    viewer->browser()->setFocus();
+    QTest::keyClick(viewer->browser(), Qt::Key_Escape);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_FALSE(viewer) << "closed and gone";
+
+    // A new help request opens a new window, which Esc closes as well.
+    w.mnuHILFE->trigger();
+    viewer = w.findChild<shell::HelpViewer*>();
+    ASSERT_TRUE(viewer);
+    QTest::keyClick(viewer, Qt::Key_Escape);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_FALSE(viewer);
 }
 
 TEST_F(HelpTest, DocumentsOpenAsTheyAreAndAFailureShowsTheItemsErrorBox) {
@@ -267,7 +351,7 @@ TEST_F(HelpTest, TheDocumentsNameTheMenusAsTheyAre) {
     }
     ASSERT_FALSE(paths.empty());
     const std::string source = std::string(VELK_SOURCE_DIR) + "/help/";
-    for (const auto& entry : std::filesystem::directory_iterator(source)) {
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(source)) {
         if (entry.path().extension() != ".html") {
             continue;
         }
