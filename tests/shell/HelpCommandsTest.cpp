@@ -284,6 +284,35 @@ TEST_F(HelpTest, WithoutAnApplicationOnTheDesktopThePagesOpenInTheProgramsViewer
     EXPECT_EQ(viewer->windowTitle().toStdString(), "VELK – Startbild");
 }
 
+// The topics as the program's own window shows them, German and English: the page's title is the window's
+// caption, its tables come out as tables.
+TEST_F(HelpTest, TheTopicsShowInTheProgramsViewer) {
+    installHelp();
+    auto& w = start();
+    w.show();
+    struct Case {
+        const char* file;
+        const char* title;
+        const char* shows;
+    };
+    for (const Case& c :
+         {Case{"51.html", "VELK – Eingabe – Allgemeine Daten", "Berechnungsverfahren"},
+          Case{"en/51.html", "VELK – Input – general data", "calculation method"},
+          Case{"56.html", "VELK – Abgelehnte Eingaben und Abhilfe", "Gelände steiler als φ"},
+          Case{"en/56.html", "VELK – Refused inputs and remedies", "ground steeper than φ"},
+          Case{"59.html", "VELK – Ausgabeseiten", "Resultierende und Beiwerte"},
+          Case{"en/67.html", "VELK – Resultant and coefficients", "theorem of corresponding"}}) {
+        SCOPED_TRACE(c.file);
+        shell::HelpViewer* viewer = shell::HelpViewer::showPage(&w, page(c.file));
+        QApplication::processEvents();
+        EXPECT_EQ(viewer->windowTitle().toStdString(), c.title);
+        EXPECT_NE(viewer->browser()->toPlainText().toStdString().find(c.shows), std::string::npos);
+        saveScreenshot(*viewer, std::string("help-topic-") +
+                                    QString::fromUtf8(c.file).replace('/', '-').toStdString());
+    }
+    EXPECT_EQ(w.findChildren<shell::HelpViewer*>().size(), 1) << "one viewer, reused";
+}
+
 // The shipped documents say what a user needs before the first run, in German and in English.
 TEST_F(HelpTest, TheReadmeAndTheNotesAreRealDocumentsInBothLanguages) {
     const std::string source = std::string(VELK_SOURCE_DIR) + "/help/";
