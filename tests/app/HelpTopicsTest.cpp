@@ -1,7 +1,8 @@
 // The help against the real windows, in both languages: every tab caption and field name of the input
 // window stands in the topic of its tab and of its own help context, every output page's titles in the page's
-// topic, every reason a parameter study lists for a skipped grid point in the topic of refused inputs, and
-// each German topic has its English translation with the same links.
+// topic, every reason a parameter study lists for a skipped grid point in the topic of refused inputs; each
+// German topic has its English translation with the same links; and help on each result page of the running
+// program opens the page's topic in the user's language.
 #include "app/HeadlessReport.h"
 #include "app/UserRunFixture.h"
 #include "frame/DemoProject.h"

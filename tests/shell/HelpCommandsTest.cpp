@@ -23,6 +23,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <set>
 #include <sstream>
 #include <vector>
 
@@ -133,44 +134,27 @@ TEST_F(HelpTest, F1OnAHighlightedMenuItemOpensThatItemsPage) {
     EXPECT_EQ(dialogs.shown().size(), 0u);
 }
 
+// Every context the program carries (the menu items', the start screen's, the input tabs', the output pages')
+// and every topic the pages link to has its page in German and in English.
 TEST_F(HelpTest, EveryContextHasAPageInBothLanguages) {
-    std::vector<int> contexts = {1,
-                                 11,
-                                 12,
-                                 13,
-                                 14,
-                                 16,
-                                 17,
-                                 18,
-                                 19,
-                                 20,
-                                 21,
-                                 22,
-                                 23,
-                                 24,
-                                 25,
-                                 30,
-                                 32,
-                                 33,
-                                 34,
-                                 42,
-                                 43,
-                                 44,
-                                 51,
-                                 52,
-                                 53,
-                                 54,
-                                 run::HelpContexts::kNetInputs,
-                                 run::HelpContexts::kRefusals,
-                                 run::HelpContexts::kOutputPages};
-    for (const auto& page : run::HelpContexts::kPages) {
-        contexts.push_back(page.context);
+    using run::HelpContexts;
+    std::set<int> contexts = {HelpContexts::kStartScreen,     HelpContexts::kInputGeneral,
+                              HelpContexts::kInputGeometry,   HelpContexts::kInputBoundaries,
+                              HelpContexts::kInputEvaluation, HelpContexts::kNetInputs,
+                              HelpContexts::kRefusals,        HelpContexts::kOutputPages};
+    for (const auto& caption : run::RunTexts::menus()) {
+        if (caption.helpContext != 0) {
+            contexts.insert(caption.helpContext);
+        }
+    }
+    for (const auto& page : HelpContexts::kPages) {
+        contexts.insert(page.context);
     }
     for (const std::string folder : {"/help/", "/help/en/"}) {
         const std::string source = std::string(VELK_SOURCE_DIR) + folder;
-        EXPECT_TRUE(exists(source + run::HelpContexts::kIndexPage)) << folder;
+        EXPECT_TRUE(exists(source + HelpContexts::kIndexPage)) << folder;
         for (const int context : contexts) {
-            EXPECT_TRUE(exists(source + run::HelpContexts::pageName(context))) << folder << context;
+            EXPECT_TRUE(exists(source + HelpContexts::pageName(context))) << folder << context;
         }
     }
 }
@@ -200,8 +184,8 @@ TEST_F(HelpTest, TheEnglishInterfaceOpensTheEnglishPages) {
     EXPECT_EQ(dialogs.shown().size(), 0u);
 }
 
-// Esc closes the program's help window (a key event as the keyboard sends it, to the page that has the
-// focus).
+// Esc closes the program's help window: a key event as the keyboard sends it, to the page view that has the
+// focus.
 TEST_F(HelpTest, EscClosesTheHelpViewer) {
     installHelp();
     auto& w = start();
@@ -285,7 +269,7 @@ TEST_F(HelpTest, WithoutAnApplicationOnTheDesktopThePagesOpenInTheProgramsViewer
 }
 
 // The topics as the program's own window shows them, German and English: the page's title is the window's
-// caption, its tables come out as tables.
+// caption; a picture of each.
 TEST_F(HelpTest, TheTopicsShowInTheProgramsViewer) {
     installHelp();
     auto& w = start();
