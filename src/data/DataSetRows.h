@@ -37,8 +37,8 @@ struct StoreTarget {
 };
 
 // The data sets of a project database as rows of E1, and the rules that act on whole data sets: the lists
-// in the order of names, storing an input, making one data set the only current one and deleting one.
-// Lists in the order of names sort KEN by the order of names (NameCollation).
+// of data sets, storing an input, making one data set the only current one and deleting one. The lists
+// sort KEN by the order of names (NameCollation).
 class DataSetRows {
 public:
     // Positions of the columns in a row of storedByName.
