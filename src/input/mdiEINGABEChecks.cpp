@@ -87,13 +87,14 @@ bool mdiEINGABE::checkLeaving(QWidget& field) {
     // A hidden cell editor holds no edit: the commit has emptied it.
     const bool cancel =
         editor ? m_editors[0]->Visible() && txtFLX_Validate(0) : Validate(field.objectName().toStdString());
+    m_validating = false;
     if (cancel) {
+        // The message may have waited while the focus moved: the field's tab and focus come back.
+        keepFocusIn(&field);
         m_keptIn = &field;
-        field.setFocus(Qt::OtherFocusReason);
     } else if (m_keptIn == &field) {
         m_keptIn = nullptr;
     }
-    m_validating = false;
     return cancel;
 }
 
@@ -136,6 +137,7 @@ bool mdiEINGABE::PreStore() {
     for (std::size_t i = 0; i < m_editors.size() && i < m_flx.size(); ++i) {
         if (m_editors[i]->Visible()) {
             if (txtFLX_Validate(static_cast<int>(i))) {
+                keepFocusIn(m_txtFLX[i]);
                 return false;
             }
             m_flx[i]->EINFUEGEN(0);
@@ -149,6 +151,8 @@ bool mdiEINGABE::PreStore() {
     if (focused != nullptr && focused->objectName() != QStringLiteral("txtKEN") &&
         isCheckedField(focused->objectName().toStdString()) &&
         Validate(focused->objectName().toStdString())) {
+        keepFocusIn(focused);
+        m_keptIn = focused;
         return false;
     }
     // Then every field and grid cell the store writes, once more: values pasted, loaded or left in a field
@@ -190,7 +194,21 @@ void mdiEINGABE::keepFocusIn(QWidget* field) {
         }
     }
     field->setFocus(Qt::OtherFocusReason);
+    if (auto* box = qobject_cast<QLineEdit*>(field)) {
+        box->selectAll();
+    }
     m_validating = false;
+}
+
+QWidget* mdiEINGABE::fieldBeingEdited() const {
+    QWidget* focus = QApplication::focusWidget();
+    if (focus == nullptr || !isAncestorOf(focus)) {
+        return nullptr;
+    }
+    if (!m_txtFLX.empty() && focus == m_txtFLX[0]) {
+        return m_editors[0]->Visible() ? focus : nullptr;
+    }
+    return isCheckedField(focus->objectName().toStdString()) ? focus : nullptr;
 }
 
 } // namespace input
