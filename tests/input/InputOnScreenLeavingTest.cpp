@@ -274,15 +274,25 @@ TEST_F(InputOnScreenTest, APassingValueLetsTheTabChangeThroughAndTheInputWindowS
     EXPECT_EQ(frontChild(), input);
 }
 
-// Cancel discards the input: the window goes without checking the refused value and without a message, and
-// the start screen comes back in front.
-TEST_F(InputOnScreenTest, CancelDiscardsARefusedValueWithoutItsMessage) {
+// Cancel and Quit discard the input: the window goes without checking the refused value and without a
+// message (Cancel leaves the start screen in front, Quit ends the run).
+TEST_F(InputOnScreenTest, CancelAndQuitDiscardARefusedValueWithoutItsMessage) {
     typeRefused(kFields[0]);
-    const QPointer<mdiEINGABE> alive(input);
+    QPointer<mdiEINGABE> alive(input);
     clickPanel(9);
     EXPECT_TRUE(QTest::qWaitFor([&] { return alive == nullptr; }, 5000));
     EXPECT_TRUE(boxes.empty());
     EXPECT_EQ(frontChild(), window->startScreen());
+
+    ASSERT_TRUE(window->commands().trigger("mnuNEU"));
+    input = input::loadedInputWindow(*window);
+    ASSERT_NE(input, nullptr);
+    alive = input;
+    box("txtKEN").setText(QStringLiteral("Wand"));
+    typeRefused(kFields[0]);
+    key(Qt::Key_Q, Qt::AltModifier);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return ended == 1 && alive == nullptr; }, 5000));
+    EXPECT_TRUE(boxes.empty());
 }
 
 } // namespace
