@@ -38,7 +38,7 @@ QWidget* focusTakenBy(QWidget* widget) {
 } // namespace
 
 FieldLeavingGate::FieldLeavingGate(QWidget& window, QTabWidget& tabs, Calls calls)
-    : QObject(&window), m_window(&window), m_tabs(&tabs), m_calls(std::move(calls)) {
+    : m_window(&window), m_tabs(&tabs), m_calls(std::move(calls)) {
     QCoreApplication::instance()->installEventFilter(this);
 }
 

@@ -212,8 +212,8 @@ private:
     // Whether the focus was kept in a refused field that the user has not yet changed: a click elsewhere
     // then runs nothing.
     bool focusKept() const;
-    // Puts the focus into a refused field (its text selected, so that what is typed next replaces it) or onto
-    // the grid, showing its tab.
+    // Puts the focus into a refused field (its text selected, so that what is typed next replaces it, and
+    // kept there: focusKept) or onto the grid, showing its tab.
     void keepFocusIn(QWidget* field);
     // The checked field that has the focus: a checked text box, or the cell editor while it is open.
     QWidget* fieldBeingEdited() const;

@@ -91,7 +91,6 @@ bool mdiEINGABE::checkLeaving(QWidget& field) {
     if (cancel) {
         // The message may have waited while the focus moved: the field's tab and focus come back.
         keepFocusIn(&field);
-        m_keptIn = &field;
     } else if (m_keptIn == &field) {
         m_keptIn = nullptr;
     }
@@ -152,7 +151,6 @@ bool mdiEINGABE::PreStore() {
         isCheckedField(focused->objectName().toStdString()) &&
         Validate(focused->objectName().toStdString())) {
         keepFocusIn(focused);
-        m_keptIn = focused;
         return false;
     }
     // Then every field and grid cell the store writes, once more: values pasted, loaded or left in a field
@@ -165,8 +163,6 @@ bool mdiEINGABE::PreStore() {
     for (const std::string& name : storedCheckedFields(coefficients, varied)) {
         if (validateField(name, fields, services, CheckMoment::Storing)) {
             keepFocusIn(control(name));
-            // As after a refusal on leaving: a click elsewhere runs nothing until the field is left again.
-            m_keptIn = control(name);
             return false;
         }
     }
@@ -196,6 +192,8 @@ void mdiEINGABE::keepFocusIn(QWidget* field) {
     field->setFocus(Qt::OtherFocusReason);
     if (auto* box = qobject_cast<QLineEdit*>(field)) {
         box->selectAll();
+        // A click elsewhere runs nothing until the field is left again.
+        m_keptIn = field;
     }
     m_validating = false;
 }
