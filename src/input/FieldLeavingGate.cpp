@@ -56,6 +56,9 @@ bool FieldLeavingGate::eventFilter(QObject* watched, QEvent* event) {
         return press(watched, *static_cast<QMouseEvent*>(event));
     case QEvent::KeyPress:
         return key(watched, *static_cast<QKeyEvent*>(event));
+    case QEvent::Wheel:
+        // The wheel over the headers turns the tabs.
+        return watched == m_tabs->tabBar() && !mayLeave(true);
     default:
         return false;
     }

@@ -19,6 +19,7 @@ namespace input {
 //    field, a button, the grid, the child window's frame), seen at the window before Qt moves the focus;
 //  - a left press on a tab header: the tab is changed here (the press goes no further, so the focus passes
 //    to the new tab, or stays with a field above the tabs), after the check of a field on the shown tab;
+//  - the wheel over the tab headers, for a field on the shown tab;
 //  - Tab and Shift+Tab; Page Up and Page Down for a field on the shown tab (the window's keys then change
 //    the tab);
 //  - Ctrl+Tab and Ctrl+Shift+Tab, the tabs' own keys: the next or previous tab (wrapping) after the check
