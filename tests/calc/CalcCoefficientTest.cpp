@@ -218,14 +218,31 @@ TEST_F(CalcCoefficients, ANetShortOfHBIsLengthenedAndSaysSo) {
         EXPECT_GE(value(c.reach), 1.0);
         const double kga = a5("KGA");
         EXPECT_GT(kga, 0.0);
-        // Entered, the Δl of the message computes the same net without a word.
+        // The results keep the Δl the net was computed with.
+        EXPECT_EQ(a5("DELB"), del);
+        // Entered, the Δl of the message computes the same net without a word, and none is kept.
         dialogs = platform::ScriptedDialogs();
         dialogs.setFailureHandler([](const std::string& what) { ADD_FAILURE() << what; });
         substructures({{10, del, 1, 1}});
         ASSERT_TRUE(calculate());
         EXPECT_EQ(a5("KGA"), kga);
         EXPECT_TRUE(dialogs.shown().empty());
+        EXPECT_EQ(count("A5 WHERE DELB IS NOT NULL"), 0);
     }
+}
+
+// A project database of an earlier version has no column for the Δl of a lengthened net: it gets it with the
+// first one.
+TEST_F(CalcCoefficients, AnEarlierProjectDatabaseGetsTheColumnForTheLengthenedSpacing) {
+    exec("ALTER TABLE A5 DROP COLUMN DELB");
+    set("E3", "GAZ", 20);
+    set("E2", "HB", 1);
+    set("E2", "PTYP", 2);
+    set("E2", "DE2R", 20);
+    substructures({{10, 0.1, 1, 1}});
+    dialogs.answerEverything(Ok::Ok);
+    ASSERT_TRUE(calculate());
+    EXPECT_GT(a5("DELB"), 0.1);
 }
 
 // A net that scaling cannot bring to HB (a footing base along the z axis gets no length along -x) is asked

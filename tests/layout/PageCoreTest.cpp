@@ -88,7 +88,7 @@ TEST(PageDefinition, FieldsAndMembersInTheirOrder) {
                                         "A5",          "A6",       "A7",       "A8",    "A9",    "G0",
                                         "KOPFFUSS",    "GRAFIK11", "GRAFIK12", "DK"}));
     EXPECT_EQ(layout::pageDefinition("mdiSEITE8")->tables,
-              (std::vector<std::string>{"E1", "E2", "E3", "A10"}));
+              (std::vector<std::string>{"E1", "E2", "E3", "E5", "A10"}));
     EXPECT_EQ(layout::pageDefinition("mdiSEITE5d")->publicMembers,
               (std::vector<std::string>{"NST5", "BILD51d", "BILD52d", "DRUCKEN", "KONTEXT", "Form_KeyDown"}));
     EXPECT_EQ(layout::pageDefinition("mdiSEITE7")->routine(3), "BILD74");

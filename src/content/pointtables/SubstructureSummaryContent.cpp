@@ -2,6 +2,7 @@
 
 #include "data/clsDATEN.h"
 #include "layout/KeyedColumn.h"
+#include "layout/LengthenedSpacing.h"
 #include "layout/PageForm.h"
 #include "layout/ResultTableStyle.h"
 #include "layout/StoredValue.h"
@@ -14,6 +15,9 @@
 namespace layout {
 
 namespace {
+
+// A footnote line's height below a table, with its gap.
+constexpr double kNoteLineHeight = 5;
 
 // The three boxes: label, "=", value and (but for the fan box) unit, without lines or headers. The widths
 // hold the longest label ("bei Glob.Pkt.Nr.") and a value of seven digits before the decimal sign with its
@@ -34,12 +38,12 @@ ResultTableStyle boxStyle(std::size_t columns) {
 }
 
 // The coupling table: the coupling-point columns with x and z to two decimals, in rows high enough that the
-// header's lowered characters keep clear of its unit row.
-ResultTableStyle couplingStyle() {
+// header's lowered characters keep clear of its unit row; with room below for a line on the net's spacing.
+ResultTableStyle couplingStyle(bool spacingNote) {
     TableColumns c = TableColumns::couplingPoints();
     c.formats[2] = "0.00";
     c.formats[3] = "0.00";
-    return {7, 2, 1.5, c, TableGeometry::kTallRowHeight};
+    return {7, spacingNote ? 2 + kNoteLineHeight : 2, 1.5, c, TableGeometry::kTallRowHeight};
 }
 
 // One row of a box: label, "=", value text, unit.
@@ -90,24 +94,7 @@ void SubstructureSummaryContent::draw(PageForm& page, std::size_t index, Picture
     }
     clsTABELLE& table = *object.TABELLE;
     if (index == 0) {
-        const ResultTableStyle style = couplingStyle();
-        style.applyTo(table);
-        if (object.onPaper()) {
-            const auto share = printedFlow(page).on(0, object.sheet);
-            if (!share) {
-                return;
-            }
-            PrintedTableFlow::apply(table, *share);
-        }
-        TableBlock header = style.columns.header();
-        TableBlock body = couplingRows(page, steps);
-        steps([&] { return table.TABELLE(header, 0); });
-        steps([&] { return table.TABELLE(body, 1); });
-        steps([&]() -> vb::Status {
-            table.TITEL(
-                CellValue("Koppelpunkte von der " + vb::CStr(page.NST()) + ". zur nächsten Unterstruktur"));
-            return {};
-        });
+        drawCoupling(page, object, steps);
         return;
     }
     boxStyle(index == 3 ? 3 : 4).applyTo(table);
@@ -127,6 +114,49 @@ void SubstructureSummaryContent::draw(PageForm& page, std::size_t index, Picture
     if (index == 2) {
         steps(title);
         steps([&] { return surchargeNote(page, table); });
+    }
+}
+
+// The coupling points from the substructure shown to the next one; a line in their place where it has none
+// (the last substructure), and below them the Δl its net was computed with where the calculation lengthened
+// it. On paper the points continue on as many sheets as they need; the line below prints with the last.
+void SubstructureSummaryContent::drawCoupling(PageForm& page, PictureObject& object,
+                                              StepRunner& steps) const {
+    clsTABELLE& table = *object.TABELLE;
+    const std::optional<LengthenedSpacing> spacing = LengthenedSpacing::of(page, page.NST());
+    const ResultTableStyle style = couplingStyle(spacing.has_value());
+    style.applyTo(table);
+    bool last = true;
+    if (object.onPaper()) {
+        const PrintedTableFlow flow = printedFlow(page);
+        const auto share = flow.on(0, object.sheet);
+        if (!share) {
+            return;
+        }
+        PrintedTableFlow::apply(table, *share);
+        last = !flow.on(0, object.sheet + 1);
+    }
+    const std::string substructure = vb::CStr(page.NST()) + ". zur nächsten Unterstruktur";
+    if (couplingPoints(page) == 0) {
+        steps([&]() -> vb::Status {
+            table.TITEL(CellValue("Koppelpunkte von der " + substructure + ": keine Kopplung"));
+            return {};
+        });
+    } else {
+        TableBlock header = style.columns.header();
+        TableBlock body = couplingRows(page, steps);
+        steps([&] { return table.TABELLE(header, 0); });
+        steps([&] { return table.TABELLE(body, 1); });
+        steps([&]() -> vb::Status {
+            table.TITEL(CellValue("Koppelpunkte von der " + substructure));
+            return {};
+        });
+    }
+    if (spacing && last) {
+        steps([&]() -> vb::Status {
+            table.FUSSNOTE(CellValue(spacing->note(page.SPRACHE(), page.factory().decimalSign())));
+            return {};
+        });
     }
 }
 
@@ -165,7 +195,9 @@ PrintedTableFlow SubstructureSummaryContent::printedFlow(PageForm& page) {
     // The boxes stand right of the coupling table: it has the column to itself.
     const PageDefinition& d = page.definition();
     const std::size_t points = couplingPoints(page);
-    return PrintedTableFlow({{couplingStyle(), d.printedTop(0), points + 1, points}}, d.printedBottom());
+    const bool spacingNote = LengthenedSpacing::of(page, page.NST()).has_value();
+    return PrintedTableFlow({{couplingStyle(spacingNote), d.printedTop(0), points + 1, points}},
+                            d.printedBottom());
 }
 
 std::size_t SubstructureSummaryContent::printedSheets(PageForm& page, std::size_t index) {

@@ -3,6 +3,7 @@
 #include "content/studies/CoefficientTableDrawing.h"
 #include "data/clsDATEN.h"
 #include "layout/PageForm.h"
+#include "layout/StoredValue.h"
 #include "layout/TableBlock.h"
 #include "platform/ProgressSink.h"
 #include "vb/VbFormat.h"
@@ -27,8 +28,11 @@ vb::Status CoefficientGridPage::readRows(PageForm& page) {
     if (auto s = readStudyInput(*E2, *E3, m_input); !s)
         return s;
     A10->ESPIDW(page.ID());
+    if (data::clsDATEN* E5 = page.table("E5")) {
+        m_enteredDEL = storedNumber(*E5, "DEL", data::Keys("KZ", data::Variant(std::int16_t{0})));
+    }
     platform::ProgressSink* progress = page.FORTSCHRITT();
-    return readCoefficientGrid(*A10, false, m_grid, [&](std::int16_t i) {
+    return readCoefficientGrid(*A10, m_input.phi, &m_input.angle, m_grid, [&](std::int16_t i) {
         if (progress != nullptr) {
             progress->setValue(stepProgress(10, 30, i, m_grid.I1MAX));
         }
@@ -100,11 +104,16 @@ TableBlock CoefficientGridPage::body(const Piece& piece) const {
     return pieces().body(body(), piece);
 }
 
-std::vector<std::string> CoefficientGridPage::skippedNotes(const PageForm& page, double width) const {
+std::vector<std::string> CoefficientGridPage::gridNotes(const PageForm& page, double width) const {
     static const char* const kSymbols[3] = {"{g,1}a", "{g,1}b", "{g,1}d"};
     const std::string symbol = m_input.VAR >= 0 && m_input.VAR <= 2 ? kSymbols[m_input.VAR] : "";
-    return skippedPointLines(m_grid, m_input, symbol, page.SPRACHE(), m_decimalSign,
-                             static_cast<std::size_t>(std::max(1.0, width / kNoteCharacterWidth)));
+    const auto characters = static_cast<std::size_t>(std::max(1.0, width / kNoteCharacterWidth));
+    std::vector<std::string> lines =
+        skippedPointLines(m_grid, m_input, symbol, page.SPRACHE(), m_decimalSign, characters);
+    const std::vector<std::string> lengthened = lengthenedPointLines(m_grid, m_input, symbol, page.SPRACHE(),
+                                                                     m_decimalSign, characters, m_enteredDEL);
+    lines.insert(lines.end(), lengthened.begin(), lengthened.end());
+    return lines;
 }
 
 double CoefficientGridPage::printedWidth(const PageForm& page) const {
@@ -115,8 +124,8 @@ double CoefficientGridPage::printedWidth(const PageForm& page) const {
 }
 
 PrintedTableFlow CoefficientGridPage::printedFlow(const PageForm& page) const {
-    // Every sheet lists the skipped grid points below its piece.
-    const double notes = static_cast<double>(skippedNotes(page, printedWidth(page)).size()) * kNoteLineHeight;
+    // Every sheet lists the skipped and the lengthened grid points below its piece.
+    const double notes = static_cast<double>(gridNotes(page, printedWidth(page)).size()) * kNoteLineHeight;
     const PageDefinition& d = page.definition();
     return pieces().printedFlow(d.printedTop(0), d.printedBottom(), kERU + notes,
                                 printedColumnsPerSheet(page));
@@ -167,8 +176,8 @@ void CoefficientGridPage::draw(PageForm& page, std::size_t index, PictureObject&
             ERU += Pieces::kAcrossBarRoom;
         }
     }
-    // The skipped grid points are listed below the grid, in the room the rows leave free.
-    const std::vector<std::string> notes = skippedNotes(page, printer ? printedWidth(page) : object.width);
+    // The skipped and the lengthened grid points are listed below the grid, in the room the rows leave free.
+    const std::vector<std::string> notes = gridNotes(page, printer ? printedWidth(page) : object.width);
     ERU += static_cast<double>(notes.size()) * kNoteLineHeight;
     ColumnLists lists;
     lists.add(kPhiWidth, 1, 0, 1, "#0.0");

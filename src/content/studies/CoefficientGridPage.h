@@ -5,6 +5,7 @@
 #include "layout/PageContent.h"
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -53,9 +54,9 @@ public:
     std::string gridTitle(PageForm& page) const;
 
 private:
-    // The lines listing the skipped grid points (skippedPointLines) for a width in mm, and the printed area's
-    // width.
-    std::vector<std::string> skippedNotes(const PageForm& page, double width) const;
+    // The lines listing the skipped and the lengthened grid points (skippedPointLines, lengthenedPointLines)
+    // for a width in mm, and the printed area's width.
+    std::vector<std::string> gridNotes(const PageForm& page, double width) const;
     double printedWidth(const PageForm& page) const;
     std::size_t blocks() const;
     std::size_t angleColumns() const;
@@ -69,6 +70,8 @@ private:
     StudyInput m_input;
     CoefficientGrid m_grid;
     char m_decimalSign = ',';
+    // The Δl entered for the first substructure, for the list of lengthened grid points.
+    std::optional<double> m_enteredDEL;
 };
 
 } // namespace layout

@@ -69,7 +69,7 @@ vb::Status InfluenceCoefficientPage::readRows(PageForm& page) {
     if (auto s = readFrictionAngles(*E3, m_phiB); !s)
         return s;
     if (auto s =
-            readCoefficientGrid(*A10, true, m_reference,
+            readCoefficientGrid(*A10, m_phiB, nullptr, m_reference,
                                 [&](std::int16_t k) { report(stepProgress(55, 10, k, m_reference.I1MAX)); });
         !s)
         return s;
@@ -78,7 +78,7 @@ vb::Status InfluenceCoefficientPage::readRows(PageForm& page) {
 
     E3->ESPIDW(page.ID());
     A10->ESPIDW(page.ID());
-    return readCoefficientGrid(*A10, false, m_grid,
+    return readCoefficientGrid(*A10, m_input.phi, &m_input.angle, m_grid,
                                [&](std::int16_t i) { report(stepProgress(65, 30, i, m_grid.I1MAX)); });
 }
 

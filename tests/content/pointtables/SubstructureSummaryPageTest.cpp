@@ -247,3 +247,33 @@ TEST(SubstructureSummaryPage, AMissingSurchargeCoefficientSaysWhy) {
     full.load();
     EXPECT_EQ(full.pictureText(2).find("getragen"), std::string::npos);
 }
+
+// A net the calculation lengthened says below the coupling points of the substructure shown which Δl it was
+// computed with beside the one entered (every substructure's in the ratio of the first's), also in English;
+// the last substructure has no coupling points: a line says so in place of a table.
+TEST(SubstructureSummaryPage, ALengthenedNetSaysItsSpacingAndTheLastSubstructureHasNoEmptyTable) {
+    SummaryFixture f;
+    for (int kz = 0; kz < 3; ++kz) {
+        f.run.exec("INSERT INTO E5 (ID, KZ, ANI, DEL) VALUES (7, ?, 9, ?)",
+                   {data::Value(static_cast<std::int64_t>(kz)), data::Value(0.1 * (kz + 1))});
+    }
+    layout::PageForm& page = f.load();
+    EXPECT_EQ(f.pictureText(0).find("Netz verlängert"), std::string::npos) << "not lengthened";
+    f.run.exec("UPDATE A5 SET DELB = 0.134");
+    page.BILD(0);
+    EXPECT_NE(f.pictureText(0).find("Netz verlängert: |Δ|l = 0,268 m (eingegeben 0,200 m)|"),
+              std::string::npos)
+        << f.pictureText(0);
+    ASSERT_TRUE(page.NST(data::Variant(std::int16_t{3})));
+    page.BILD(0);
+    EXPECT_EQ(
+        f.pictureText(0),
+        "Koppelpunkte von der 3. zur nächsten Unterstruktur: keine Kopplung|Netz verlängert: |Δ|l = 0,402 m "
+        "(eingegeben 0,300 m)|");
+    EXPECT_TRUE(f.host.window("mdiSEITE7").picture(0).ops("box").empty()) << "no table";
+    f.host.language = platform::kEnglish;
+    ASSERT_TRUE(page.NST(data::Variant(std::int16_t{1})));
+    page.BILD(0);
+    EXPECT_NE(f.pictureText(0).find("Net lengthened: |Δ|l = 0,134 m (entered 0,100 m)|"), std::string::npos);
+    EXPECT_TRUE(f.run.dialogs.shown().empty());
+}

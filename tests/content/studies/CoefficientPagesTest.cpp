@@ -586,6 +586,59 @@ TEST(CoefficientGridPage, SkippedGridPointsAreListedWithTheirReason) {
     EXPECT_TRUE(f.run.dialogs.shown().empty());
 }
 
+// Every stored value stands under its own angles (PH, V), whatever keys the build that stored it gave its
+// row: an earlier build numbered the angles of a row from its first computed one. A row whose angle is no
+// step of the input (changed since) stands at its keys. Both coefficient pages place them alike.
+TEST(CoefficientGridPage, EveryStoredValueStandsUnderItsOwnAngles) {
+    StudyFixture f(2);
+    // Alpha 0, 5, 10 (NAL 2), phi 20, 25, 30 (NPH 2); the angle 0 of phi 20 was skipped, the others keyed
+    // from 0, and phi 30 stored under I1 0.
+    const struct {
+        int I1, I2;
+        double PH, V, KGA;
+    } rows[] = {{0, 0, 20, 5, 11},  {0, 1, 20, 10, 12}, {1, 0, 25, 0, 20},  {1, 1, 25, 5, 21},
+                {1, 2, 25, 10, 22}, {0, 2, 30, 0, 30},  {2, 2, 30, 7.5, 99}};
+    for (const auto& r : rows) {
+        f.run.exec("INSERT INTO A10 (ID, I1, I2, PH, V, KGA, KV, KAC) VALUES (7, ?, ?, ?, ?, ?, 1, 1)",
+                   {whole(r.I1), whole(r.I2), num(r.PH), num(r.V), num(r.KGA)});
+    }
+    f.reference(8, 20, 5, 2, 2);
+    ASSERT_TRUE(f.load("mdiSEITE8"));
+    const TableBlock b = f.grid->body();
+    EXPECT_EQ(shown(b(2, 0)), "–") << "phi 20, alpha 0: skipped, no row";
+    EXPECT_EQ(shown(b(3, 0)), "11,000");
+    EXPECT_EQ(shown(b(4, 0)), "12,000");
+    EXPECT_EQ(shown(b(2, 4)), "20,000");
+    EXPECT_EQ(shown(b(4, 4)), "22,000");
+    EXPECT_EQ(shown(b(2, 8)), "30,000") << "phi 30 by its angle, not its key I1 0";
+    EXPECT_EQ(shown(b(4, 8)), "99,000") << "an angle that is no step: at its keys";
+    ASSERT_TRUE(f.load("mdiSEITE9"));
+    // The influence table: own / reference (1 for phi 20 and 25, stored with KGA 1 + i).
+    const TableBlock q = f.influence->influenceBody();
+    EXPECT_EQ(shown(q(3, 0)), "11,000");
+    EXPECT_EQ(shown(q(4, 4)), "11,000");
+}
+
+// The grid points whose net was lengthened are listed below the grid with the Δl each was computed with,
+// after the skipped ones, beside the Δl entered.
+TEST(CoefficientGridPage, LengthenedGridPointsAreListedWithTheirSpacing) {
+    StudyFixture f;
+    f.store(7, 2, upTo(2));
+    f.run.exec("INSERT INTO E5 (ID, KZ, ANI, DEL) VALUES (7, 0, 21, 0.4)");
+    f.run.exec("UPDATE A10 SET DELB = 0.5125 WHERE ID = 7 AND I1 = 2 AND I2 = 1");
+    f.run.exec("UPDATE A10 SET DELB = 0.6 WHERE ID = 7 AND I1 = 2 AND I2 = 2");
+    ASSERT_TRUE(f.load("mdiSEITE8"));
+    ASSERT_EQ(f.grid->grid().lengthened.size(), 2U);
+    const std::string text = f.pictureText("mdiSEITE8", 0);
+    EXPECT_NE(text.find("Mit verlängertem Netz berechnete Punkte (eingegeben |Δ|l = 0,400 m):|"),
+              std::string::npos)
+        << text;
+    EXPECT_NE(text.find("|φ| 30,0 / |α| 5,0: |Δ|l = 0,513 m; |φ| 30,0 / |α| 10,0: |Δ|l = 0,600 m|"),
+              std::string::npos)
+        << text;
+    EXPECT_TRUE(f.run.dialogs.shown().empty());
+}
+
 // The list wraps at the width it is given and groups the points of one reason.
 TEST(CoefficientGridPage, TheListOfSkippedPointsWrapsItsPoints) {
     layout::CoefficientGrid grid;
