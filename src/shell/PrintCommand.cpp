@@ -67,14 +67,23 @@ void PrintCommand::run(runctx::WindowHost& host, const std::string& title) {
     // Copies and collation travel with the printer.
     target.usePrinter(*choice);
     drawing::DocumentPrintTarget document(target);
+    // Every sheet carries its place in the document: the sheets of all pages are counted first.
+    std::vector<std::pair<layout::PageForm*, std::size_t>> printing;
+    std::size_t sheets = 0;
     for (const ReportPages::Page& page : range) {
-        if (!prints(page.name)) {
-            continue;
+        if (prints(page.name)) {
+            layout::PageForm* form = registry->find(page.name);
+            printing.emplace_back(form, form->printedSheetCount());
+            sheets += printing.back().second;
         }
-        registry->find(page.name)->DRUCKEN(document);
+    }
+    std::size_t sheet = 1;
+    for (const auto& [form, count] : printing) {
+        form->DRUCKEN(document, {sheet, sheets});
         if (document.aborted()) {
             return;
         }
+        sheet += count;
     }
     if (auto ended = document.finish(); !ended) {
         (void)host.run().errorBox(ended.error(), title);

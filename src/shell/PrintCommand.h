@@ -13,7 +13,8 @@ namespace shell {
 // The print dialog offers the numbers the pages' headers print, 1 to the highest of them, and proposes the
 // active page (page 1 when the active child window is no page); Cancel ends silently, and without pages
 // nothing opens. The chosen printer goes to the pages' print target; then the pages of the range print, in
-// the headers' order, each on its sheets of one job (DocumentPrintTarget), which ends after the last page:
+// the headers' order, each on its sheets of one job (DocumentPrintTarget), every sheet numbered within the
+// document and a page of substructures with every substructure; the job ends after the last page:
 // a printer that writes a file writes one file. Result pages 1 to 7 of a parameter study cannot print and
 // are left out without a box; only a range of such pages alone shows the first one's refusal. Cancel in a
 // page's error box aborts the whole document. A failure of the command's own steps (the input drawing

@@ -41,6 +41,7 @@
 #include <filesystem>
 #include <map>
 #include <memory>
+#include <regex>
 #include <set>
 #include <string>
 #include <vector>
@@ -190,6 +191,19 @@ std::vector<TableBody> tableBodies(const drawing::RecordingCanvas& sheet) {
     return bodies;
 }
 
+// The substructure a sheet's table titles name ("2.Unterstruktur von 3", "von der 2. zur nächsten"); 0
+// where none does.
+int substructureNamed(const drawing::RecordingCanvas& sheet) {
+    static const std::regex named(R"((\d+)\.(Unterstruktur| zur nächsten))");
+    for (const TextRun& run : textRuns(sheet)) {
+        std::smatch match;
+        if (std::regex_search(run.text, match, named)) {
+            return std::stoi(match[1].str());
+        }
+    }
+    return 0;
+}
+
 struct DataSet {
     const char* name;
     int id;
@@ -302,7 +316,12 @@ TEST_P(PrintedDataSet, PrintsEveryRowOnSheetsThatNameThemselvesWithoutEmptySheet
                     << run.right << " " << run.bottom;
             }
             const auto bodies = tableBodies(sheet);
-            if (s > 0) {
+            // A page of substructures prints each on its own sheets; a sheet after the first of its
+            // substructure continues it.
+            const auto continues = [&](std::size_t k) {
+                return k > 0 && substructureNamed(*sheets[k]) == substructureNamed(*sheets[k - 1]);
+            };
+            if (continues(s)) {
                 // A continuation sheet exists for its rows: every table on it has some.
                 EXPECT_FALSE(bodies.empty());
                 for (const TableBody& body : bodies) {
@@ -310,7 +329,8 @@ TEST_P(PrintedDataSet, PrintsEveryRowOnSheetsThatNameThemselvesWithoutEmptySheet
                         << "a table without a data row at " << body.left << " " << body.top;
                 }
             }
-            if (s + 1 < sheets.size() && pointTablePage(page->Name()) && !bodies.empty()) {
+            if (s + 1 < sheets.size() && continues(s + 1) && pointTablePage(page->Name()) &&
+                !bodies.empty()) {
                 // A sheet followed by another holds rows down to the footer: not one more row fits.
                 const double lowest =
                     std::max_element(bodies.begin(), bodies.end(), [](const auto& a, const auto& b) {
@@ -491,6 +511,8 @@ struct Report {
     const char* landing;
     std::vector<int> pages;
     int count;
+    // The substructures the table pages print (0 for a study, which prints no table page).
+    std::set<int> substructures;
 };
 
 void PrintTo(const Report& report, std::ostream* out) {
@@ -524,6 +546,18 @@ TEST_P(PrintedDocument, AllPagesPrintAsOneJobInTheHeadersOrderFromTheInputDrawin
     std::vector<int> distinct = pages;
     distinct.erase(std::unique(distinct.begin(), distinct.end()), distinct.end());
     EXPECT_EQ(distinct, report.pages);
+    // Every sheet carries its place in the document; the table pages print every substructure.
+    const auto printed = recording.printedSheets();
+    std::set<int> substructures;
+    for (std::size_t s = 0; s < printed.size(); ++s) {
+        const std::string place =
+            "Druckblatt " + std::to_string(s + 1) + " von " + std::to_string(printed.size());
+        const auto runs = textRuns(*printed[s]);
+        EXPECT_TRUE(std::any_of(runs.begin(), runs.end(), [&](const TextRun& r) { return r.text == place; }))
+            << place;
+        substructures.insert(substructureNamed(*printed[s]));
+    }
+    EXPECT_EQ(substructures, report.substructures);
 
     printAll(nullptr);
     const PdfFacts pdf = readPdfFacts(QString::fromStdString(dir.file("report.pdf")));
@@ -542,13 +576,14 @@ TEST_P(PrintedDocument, AllPagesPrintAsOneJobInTheHeadersOrderFromTheInputDrawin
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(DemoDataSets, PrintedDocument,
-                         ::testing::Values(Report{"AKTIV", 1, 0, "mdiSEITE1", {1, 2, 3, 4, 5, 6, 7, 8}, 8},
-                                           Report{"PASSIV", 2, 0, "mdiSEITE1", {1, 2, 3, 4, 5, 6, 7, 8}, 8},
-                                           Report{"STREIFEN", 3, 0, "mdiSEITE1", {1, 2, 3, 4, 5, 6, 7, 8}, 8},
-                                           // A discontinuity: no page 2, seven pages.
-                                           Report{"DISKONT", 4, 0, "mdiSEITE1", {1, 2, 3, 4, 5, 6, 7}, 7},
-                                           // Studies land on their coefficient grid, sheet 9.
-                                           Report{"STUDIE", 5, 6, "mdiSEITE8", {1, 9, 10}, 10},
-                                           Report{"BEZUG", 6, 0, "mdiSEITE8", {1, 9}, 9}),
-                         [](const auto& param) { return std::string(param.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    DemoDataSets, PrintedDocument,
+    ::testing::Values(Report{"AKTIV", 1, 0, "mdiSEITE1", {1, 2, 3, 4, 5, 6, 7, 8}, 8, {0, 1}},
+                      Report{"PASSIV", 2, 0, "mdiSEITE1", {1, 2, 3, 4, 5, 6, 7, 8}, 8, {0, 1}},
+                      Report{"STREIFEN", 3, 0, "mdiSEITE1", {1, 2, 3, 4, 5, 6, 7, 8}, 8, {0, 1}},
+                      // A discontinuity: no page 2, seven pages; two substructures, both printed.
+                      Report{"DISKONT", 4, 0, "mdiSEITE1", {1, 2, 3, 4, 5, 6, 7}, 7, {0, 1, 2}},
+                      // Studies land on their coefficient grid, sheet 9.
+                      Report{"STUDIE", 5, 6, "mdiSEITE8", {1, 9, 10}, 10, {0}},
+                      Report{"BEZUG", 6, 0, "mdiSEITE8", {1, 9}, 9, {0}}),
+    [](const auto& param) { return std::string(param.param.name); });
