@@ -124,7 +124,7 @@ std::vector<PageDefinition> makeDefinitions() {
     s6.settingsDialogs = {"frmKONTEXT3bis71"};
     all.push_back(s6);
 
-    auto s7 = page("mdiSEITE7", {"E1", "E2", "E5", "A1", "A2", "A3", "A4", "A5"},
+    auto s7 = page("mdiSEITE7", {"E1", "E2", "E3", "E5", "A1", "A2", "A3", "A4", "A5"},
                    {"TABELLE71", "TABELLE72", "TABELLE73", "TABELLE74", "DK", "BEREICH", "NST"},
                    members({"NST7", "BILD71", "BILD72", "BILD73", "BILD74"}));
     s7.singleProblemSteps = {progress(71), rows(),       progress(73), draw(0),      events(),

@@ -45,6 +45,8 @@ TEST_P(ClosedFormCoefficients, MatchTheTextbookValues) {
         EXPECT_NEAR(a5("KCAF"), c.KCAC, 1e-5) << c.name;
         EXPECT_NEAR(a5("KC2P"), c.KCAC, 1e-5) << c.name;
     }
+    // The net's cohesion coefficients divide by c: without cohesion they cannot be given (Null, not 0).
+    EXPECT_EQ(count("A5 WHERE KCAF IS NULL AND KC2P IS NULL"), c.C > 0 ? 0 : 1) << c.name;
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -9,6 +9,7 @@
 #include "platform/Language.h"
 #include "vb/VbConvert.h"
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 
@@ -16,8 +17,9 @@ namespace layout {
 
 namespace {
 
-// A footnote line's height below a table, with its gap.
+// A footnote line's height below a table, with its gap; the boxes' width.
 constexpr double kNoteLineHeight = 5;
+constexpr double kBoxWidth = 78;
 
 // The three boxes: label, "=", value and (but for the fan box) unit, without lines or headers. The widths
 // hold the longest label ("bei Glob.Pkt.Nr.") and a value of seven digits before the decimal sign with its
@@ -113,7 +115,7 @@ void SubstructureSummaryContent::draw(PageForm& page, std::size_t index, Picture
     steps([&] { return table.TABELLE(body, 1); });
     if (index == 2) {
         steps(title);
-        steps([&] { return surchargeNote(page, table); });
+        steps([&] { return coefficientNotes(page, table); });
     }
 }
 
@@ -160,27 +162,67 @@ void SubstructureSummaryContent::drawCoupling(PageForm& page, PictureObject& obj
     }
 }
 
-// Below the resultant box, why the surcharge coefficient shows "–": a load on boundary 1 inclined at phi or
-// more is carried by the cohesion alone, and a discontinuity's corner stress gives it only from a surcharge
-// without cohesion.
-vb::Status SubstructureSummaryContent::surchargeNote(PageForm& page, clsTABELLE& table) const {
-    bool missing = false;
-    if (auto s = storedNull(*page.table("A5"), "KV", {}, missing); !s || !missing) {
-        return s;
+// Below the resultant box, why each coefficient that shows "–" cannot be given, one line per reason with
+// the coefficients it holds for: the weight coefficient of a net short of HB; the surcharge coefficient of
+// a load on boundary 1 inclined at phi or more (carried by the cohesion alone) or of a discontinuity's corner
+// stress (which gives it only from a surcharge without cohesion), and with it the cohesion coefficients that
+// take the load's share off the net's stresses; the closed forms of the cohesion coefficients, which hold for
+// the central fan only; the cohesion coefficients from the net's stresses, which divide by c.
+vb::Status SubstructureSummaryContent::coefficientNotes(PageForm& page, clsTABELLE& table) const {
+    static const std::array<const char*, 5> columns = {"KGA", "KV", "KCAC", "KCAF", "KC2P"};
+    std::array<bool, 5> missing{};
+    for (std::size_t k = 0; k < columns.size(); ++k) {
+        if (auto s = storedNull(*page.table("A5"), columns[k], {}, missing[k]); !s) {
+            return s;
+        }
+    }
+    if (std::none_of(missing.begin(), missing.end(), [](bool m) { return m; })) {
+        return {};
     }
     std::int16_t PTYP = 0;
     if (auto s = statusOf(page.table("E2")->DTVI("PTYP", PTYP)); !s) {
         return s;
     }
-    const std::string label =
-        PTYP >= 1 && PTYP <= 3 ? kResultantLabels[static_cast<std::size_t>(PTYP - 1)][2] : "";
+    double C = 0;
+    if (data::clsDATEN* E3 = page.table("E3")) {
+        if (auto s = statusOf(E3->DTVD("C", C)); !s) {
+            return s;
+        }
+    }
     const bool english = platform::isEnglish(page.SPRACHE());
-    const std::string reason =
+    const std::string length = PTYP == 3 ? "b" : "h";
+    const std::string surcharge =
         page.DK() ? (english ? "not given by the discontinuity with cohesion or without surcharge"
                              : "aus der Diskontinuität nur mit Auflast und ohne Kohäsion")
                   : (english ? "load on boundary 1 inclined at {g,1}f or more, carried by c"
                              : "Last am 1. Rand nicht flacher als {g,1}f geneigt, von c getragen");
-    table.FUSSNOTE(CellValue(std::string(kNotComputed) + " " + label + ": " + reason));
+    const std::string reasons[4] = {
+        english ? "the net does not reach " + length : "das Netz reicht nicht bis " + length, surcharge,
+        english ? "closed form of the central fan, not of a discontinuity"
+                : "geschlossene Form nur für den zentralen Fächer, nicht bei Diskontinuität",
+        english ? "not given without cohesion" : "ohne Kohäsion nicht bestimmbar"};
+    // The reason of each coefficient, as the calculation decides it.
+    const bool cohesive = C >= 0.00001;
+    const std::array<int, 5> reasonOf = {0, 1, page.DK() ? 2 : 1,
+                                         page.DK()  ? 2
+                                         : cohesive ? 1
+                                                    : 3,
+                                         cohesive ? 1 : 3};
+    std::string text;
+    for (int reason = 0; reason < 4; ++reason) {
+        std::string labels;
+        for (std::size_t k = 0; k < columns.size(); ++k) {
+            if (missing[k] && reasonOf[k] == reason && PTYP >= 1 && PTYP <= 3) {
+                labels += (labels.empty() ? "" : ", ") +
+                          std::string(kResultantLabels[static_cast<std::size_t>(PTYP - 1)][k + 1]);
+            }
+        }
+        if (!labels.empty()) {
+            text += (text.empty() ? "" : "\n") + std::string(kNotComputed) + " " + labels + ": " +
+                    reasons[reason];
+        }
+    }
+    table.FUSSNOTE(CellValue(text), kBoxWidth - 3);
     return {};
 }
 

@@ -34,7 +34,7 @@ private:
     TableBlock couplingRows(PageForm& page, StepRunner& steps) const;
     TableBlock singularPointRows(PageForm& page, StepRunner& steps) const;
     TableBlock resultantRows(PageForm& page, StepRunner& steps) const;
-    vb::Status surchargeNote(PageForm& page, clsTABELLE& table) const;
+    vb::Status coefficientNotes(PageForm& page, clsTABELLE& table) const;
     TableBlock fanRows(PageForm& page, StepRunner& steps) const;
     double boundary2Reach(PageForm& page, std::int16_t PTYP, StepRunner& steps) const;
 };

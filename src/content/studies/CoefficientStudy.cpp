@@ -164,20 +164,6 @@ vb::Status readCoefficientGrid(data::clsDATEN& A10, const StudyRange& phi, const
 
 namespace {
 
-// A markup group counts as the one character it draws.
-std::size_t drawnCharacters(const std::string& text) {
-    std::size_t n = 0;
-    for (std::size_t k = 0; k < text.size(); ++k) {
-        if (text[k] == '{') {
-            k = text.find('}', k);
-            ++n;
-        } else if ((static_cast<unsigned char>(text[k]) & 0xC0) != 0x80) {
-            ++n;
-        }
-    }
-    return n;
-}
-
 // A grid point as "friction angle / varied angle".
 std::string gridPointText(const StudyInput& input, const std::string& angleSymbol, char decimalSign,
                           std::int16_t I1, std::int16_t I2) {
@@ -256,6 +242,22 @@ std::vector<std::string> lengthenedPointLines(const CoefficientGrid& grid, const
                    spacingText(*entered, decimalSign) + " m)";
     }
     return groupLines(heading + ":", groups, characters);
+}
+
+std::size_t drawnCharacters(const std::string& text) {
+    std::size_t n = 0;
+    for (std::size_t k = 0; k < text.size(); ++k) {
+        if (text[k] == '{') {
+            k = text.find('}', k);
+            if (k == std::string::npos) {
+                break;
+            }
+            ++n;
+        } else if ((static_cast<unsigned char>(text[k]) & 0xC0) != 0x80) {
+            ++n;
+        }
+    }
+    return n;
 }
 
 CellValue coefficientCell(float value) {

@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <memory>
 
 using layout::CellValue;
@@ -227,25 +228,87 @@ TEST(SubstructureSummaryPage, AWeightCoefficientTheNetCouldNotReachShowsADash) {
     EXPECT_TRUE(f.run.dialogs.shown().empty());
 }
 
-// A surcharge coefficient that cannot be given shows a dash, and below the box why: a load carried by the
-// cohesion alone, or a discontinuity's corner stress that holds the shares of load and cohesion together.
-TEST(SubstructureSummaryPage, AMissingSurchargeCoefficientSaysWhy) {
-    for (const bool DK : {false, true}) {
-        SCOPED_TRACE(DK);
-        SummaryFixture f(0, DK, 2);
-        f.run.exec("UPDATE A5 SET KV = NULL, KCAF = NULL, KC2P = NULL");
-        layout::PageForm& page = f.load();
-        // The rows below the force and the length it covers: KGA, KV, KCAC, KCAF.
-        EXPECT_EQ(f.rows(page, 2)(2, 3), CellValue("–"));
-        EXPECT_EQ(f.rows(page, 2)(2, 5), CellValue("–"));
-        const std::string note = DK ? "aus der Diskontinuität nur mit Auflast und ohne Kohäsion"
-                                    : "Last am 1. Rand nicht flacher als |φ| geneigt, von c getragen";
-        EXPECT_NE(f.pictureText(2).find(note), std::string::npos) << f.pictureText(2);
+// The notes below the resultant box: its text runs after the box's title, line by line (runs of one height
+// joined), the lines joined by a blank and runs of blanks made one.
+std::string boxNotes(SummaryFixture& f) {
+    std::vector<std::pair<double, std::string>> lines;
+    bool below = false;
+    for (const auto& op : f.host.window("mdiSEITE7").picture(2).ops("text")) {
+        if (below) {
+            if (lines.empty() || std::abs(lines.back().first - op.values[1]) > 1) {
+                lines.push_back({op.values[1], op.text});
+            } else {
+                lines.back().second += op.text;
+            }
+        }
+        below = below || op.text == "Resultierende und Beiwerte";
+    }
+    std::string text;
+    for (const auto& line : lines) {
+        text += (text.empty() ? "" : " ") + line.second;
+    }
+    std::string out;
+    for (const char c : text) {
+        if (c != ' ' || out.empty() || out.back() != ' ') {
+            out += c;
+        }
+    }
+    return out;
+}
+
+// A coefficient that cannot be given shows a dash, and below the box why, one line per reason naming the
+// coefficients it holds for; the lines wrap within the box's picture and stay inside it on the screen.
+TEST(SubstructureSummaryPage, EveryMissingCoefficientSaysWhyInsideThePicture) {
+    struct Case {
+        const char* name;
+        bool DK;
+        double C;
+        const char* nulls;
+        int SPRACHE;
+        std::vector<std::string> notes;
+    };
+    const Case cases[] = {
+        {"load carried by c",
+         false,
+         10,
+         "KV = NULL, KCAF = NULL, KC2P = NULL",
+         platform::kGerman,
+         {"– Kpv, Kc(AF), Kc(2P): Last am 1. Rand nicht flacher als φ geneigt, von c getragen"}},
+        {"discontinuity without cohesion",
+         true,
+         0,
+         "KCAC = NULL, KCAF = NULL, KC2P = NULL",
+         platform::kGerman,
+         {"– Kc(A/C), Kc(AF): geschlossene Form nur für den zentralen Fächer, nicht bei Diskontinuität",
+          "– Kc(2P): ohne Kohäsion nicht bestimmbar"}},
+        {"discontinuity with cohesion",
+         true,
+         10,
+         "KV = NULL, KCAC = NULL, KCAF = NULL, KC2P = NULL",
+         platform::kGerman,
+         {"– Kpv, Kc(2P): aus der Diskontinuität nur mit Auflast und ohne Kohäsion",
+          "– Kc(A/C), Kc(AF): geschlossene Form nur für den zentralen Fächer"}},
+        {"net short of h", false, 10, "KGA = NULL", platform::kEnglish, {"– Kpγ: the net does not reach h"}},
+        {"everything given", false, 10, "E = E", platform::kGerman, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SummaryFixture f(0, c.DK, 2);
+        f.host.language = c.SPRACHE;
+        f.run.exec("INSERT INTO E3 (ID, C) VALUES (7, ?)", {data::Value(c.C)});
+        f.run.exec(std::string("UPDATE A5 SET ") + c.nulls);
+        f.load();
+        const std::string notes = boxNotes(f);
+        for (const std::string& note : c.notes) {
+            EXPECT_NE(notes.find(note), std::string::npos) << notes;
+        }
+        EXPECT_EQ(notes.empty(), c.notes.empty()) << notes;
+        for (const TextRun& run : textRuns(f.host.window("mdiSEITE7").picture(2))) {
+            EXPECT_LE(run.right, 78) << run.text;
+            EXPECT_LE(run.bottom, 70) << run.text;
+        }
         EXPECT_TRUE(f.run.dialogs.shown().empty());
     }
-    SummaryFixture full;
-    full.load();
-    EXPECT_EQ(full.pictureText(2).find("getragen"), std::string::npos);
 }
 
 // A net the calculation lengthened says below the coupling points of the substructure shown which Δl it was

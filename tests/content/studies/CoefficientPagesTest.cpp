@@ -288,7 +288,7 @@ TEST(InfluenceCoefficientPage, ReferenceTable) {
 
 TEST(InfluenceCoefficientPage, InfluenceTable) {
     // Own data set as its own reference: the first angle value reads 1 where the coefficient is positive;
-    // a reference KGA of 0 writes "-" across that row only.
+    // a reference KGA of 0 writes "–" across that row only.
     StudyFixture f(2);
     f.run.exec("UPDATE E2 SET VAR = 1, BE = 90, DEBE = 10, NBE = 2 WHERE ID = 7");
     f.store(7, 2, upTo(2), [](int i, int j) { return i == 1 ? 0.0 + j : 1 + i + 0.5 * j; });
@@ -304,8 +304,8 @@ TEST(InfluenceCoefficientPage, InfluenceTable) {
     for (std::size_t r : {0u, 1u, 2u, 5u, 6u, 8u, 9u, 10u}) {
         EXPECT_EQ(shown(b(2, r)), "1,000") << r;
     }
-    EXPECT_EQ(shown(b(2, 4)), "-");
-    EXPECT_EQ(shown(b(4, 4)), "-");
+    EXPECT_EQ(shown(b(2, 4)), "–");
+    EXPECT_EQ(shown(b(4, 4)), "–");
     EXPECT_EQ(shown(b(3, 5)), "2,000");
     EXPECT_EQ(shown(b(3, 6)), "1,500");
     EXPECT_TRUE(f.run.dialogs.shown().empty());
@@ -326,13 +326,25 @@ TEST(InfluenceCoefficientPage, UnpairedAnglesAndAReferenceWithoutRows) {
     none.reference(8, 20, 5, 2, -1);
     none.store(7, 2, upTo(2));
     ASSERT_TRUE(none.load("mdiSEITE9"));
+    // A reference without results shows every friction angle of its input, and the study every row, with
+    // "–" and the note why below each table.
     const TableBlock r = none.influence->referenceBody();
     EXPECT_EQ(shown(r(2, 0)), "–") << "no zeros for a reference without results";
     EXPECT_EQ(none.influence->referenceNote(), "Bezugsdatensatz Bezug ist nicht berechnet.");
-    EXPECT_TRUE(r(2, 4).isEmpty());
+    EXPECT_EQ(shown(r(0, 8), "#.0"), "30,0");
+    EXPECT_EQ(shown(r(2, 9)), "–");
     const TableBlock i = none.influence->influenceBody();
-    EXPECT_EQ(shown(i(2, 0)), "-");
-    EXPECT_TRUE(i(2, 4).isEmpty());
+    ASSERT_EQ(i.rows(), 11u);
+    for (std::size_t row : {0u, 4u, 8u}) {
+        EXPECT_EQ(shown(i(0, row), "#.0"), std::to_string(20 + 5 * (row / 4)) + ",0") << row;
+        EXPECT_EQ(shown(i(2, row)), "–") << row;
+        EXPECT_EQ(shown(i(4, row + 2)), "–") << row;
+    }
+    const std::string note = "– Bezugsdatensatz Bezug ist nicht berechnet.";
+    EXPECT_NE(none.pictureText("mdiSEITE9", 0).find("Bezugsdatensatz Bezug ist"), std::string::npos)
+        << none.pictureText("mdiSEITE9", 0);
+    EXPECT_NE(none.pictureText("mdiSEITE9", 1).find(note), std::string::npos)
+        << none.pictureText("mdiSEITE9", 1);
 }
 
 // A reference that is not in the project (deleted, or never chosen) is named as missing, not as "not
@@ -511,9 +523,13 @@ TEST(CoefficientPages, AWeightCoefficientThatCouldNotBeComputedShowsADash) {
     EXPECT_EQ(shown(f.influence->referenceBody()(2, 8)), "–");
     EXPECT_EQ(shown(f.influence->referenceBody()(2, 4)), "2,000");
     const TableBlock influence = f.influence->influenceBody();
-    EXPECT_EQ(shown(influence(3, 4)), "-");
+    EXPECT_EQ(shown(influence(3, 4)), "–");
     EXPECT_EQ(shown(influence(2, 4)), "1,000");
-    EXPECT_EQ(shown(influence(2, 8)), "-");
+    EXPECT_EQ(shown(influence(2, 8)), "–");
+    // One dash everywhere, and below the influence table why.
+    EXPECT_NE(f.pictureText("mdiSEITE9", 1).find("– Beiwert oder Bezugsbeiwert nicht gegeben"),
+              std::string::npos)
+        << f.pictureText("mdiSEITE9", 1);
     EXPECT_TRUE(f.run.dialogs.shown().empty());
 }
 
@@ -637,6 +653,44 @@ TEST(CoefficientGridPage, LengthenedGridPointsAreListedWithTheirSpacing) {
               std::string::npos)
         << text;
     EXPECT_TRUE(f.run.dialogs.shown().empty());
+}
+
+// On paper the list of skipped points follows the grid and continues on further sheets like a table's rows:
+// each line printed once, in order, and no sheet without grid or list.
+TEST(CoefficientGridPage, TheListOfSkippedPointsContinuesAcrossSheetsPrintedOnce) {
+    StudyFixture f;
+    f.study(12, 19);
+    // 260 grid points skipped, each for a reason of its own: a line each.
+    f.run.exec("UPDATE A10 SET KGA = NULL, KV = NULL, KAC = NULL, GRUND = 'Grund ' || I1 || '/' || I2 "
+               "WHERE ID = 7");
+    layout::PageForm* page = f.load("mdiSEITE8");
+    ASSERT_NE(page, nullptr);
+    page->DRUCKEN();
+    const auto sheets = f.host.printJobs.printedSheets();
+    std::vector<std::string> listed;
+    for (const auto* sheet : sheets) {
+        std::size_t lines = 0;
+        bool grid = false;
+        for (const auto& op : sheet->ops("text")) {
+            if (op.text.starts_with("  Grund ")) {
+                listed.push_back(op.text);
+                ++lines;
+            }
+            grid = grid || op.text.starts_with("Beiwerte: ");
+        }
+        EXPECT_TRUE(grid || lines > 0) << "a sheet without grid or list";
+    }
+    ASSERT_EQ(listed.size(), 260u);
+    EXPECT_EQ(listed.front(), "  Grund 0/0: ");
+    EXPECT_EQ(listed.back(), "  Grund 12/19: ");
+    EXPECT_LE(sheets.size(), 1 + page->printedSheetCount() / 2 + 4) << "the list is not repeated";
+    EXPECT_EQ(sheets.size(), page->printedSheetCount());
+    // On the screen the list takes at most half the picture and says where the rest is.
+    const std::string shown = f.pictureText("mdiSEITE8", 0);
+    EXPECT_NE(shown.find(" weitere Zeilen im Ausdruck|"), std::string::npos) << shown;
+    for (const auto& run : textRuns(f.host.window("mdiSEITE8").picture(0))) {
+        EXPECT_LE(run.bottom, page->definition().pictures[0].height) << run.text;
+    }
 }
 
 // The list wraps at the width it is given and groups the points of one reason.
