@@ -538,7 +538,10 @@ TEST_P(PrintedDocument, AllPagesPrintAsOneJobInTheHeadersOrderFromTheInputDrawin
     ASSERT_EQ(recording.printed().size(), 1u);
     EXPECT_EQ(dialogs.shown().size(), 1u) << "the print dialog, no box";
     const int shown = layout::sheetNumber(report.landing, false).value_or(1);
-    EXPECT_EQ(dialogs.shown().front().print, (platform::PrintRequest{1, report.count, shown, shown}));
+    platform::PrintRequest request = dialogs.shown().front().print;
+    EXPECT_TRUE(request.file.ends_with(std::string("/") + report.name + ".pdf")) << request.file;
+    request.file.clear();
+    EXPECT_EQ(request, (platform::PrintRequest{1, report.count, shown, shown}));
     int count = 0;
     const std::vector<int> pages = headerPages(recording, count);
     EXPECT_EQ(count, report.count);
