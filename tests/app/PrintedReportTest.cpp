@@ -1,10 +1,13 @@
 // A report an engineer can hand in: every demo data set, and data sets of the test's own (a long net, a wall
-// of two substructures, wide parameter studies and studies whose friction angles run past their reference's),
-// calculated and printed page by page to recording sheets. Every row of every table is on some sheet, no
-// sheet after a page's first carries a table without a data row, a table that continues fills the sheets
-// before, a page on several sheets names each, no text overprints another, and all text lies in the sheet's
-// layout area (so no column falls off the paper). Through the main window, all pages of a data set print as
-// one job in the headers' order, from the input drawing page on, and a study lands on its results.
+// of two substructures, a net the calculation lengthens, wide parameter studies, a study with skipped and
+// lengthened grid points and studies whose friction angles run past their reference's), calculated and
+// printed page by page to recording sheets. Every row of every table is on some sheet, no sheet carries a
+// table without a data row, a table that continues fills the sheets before, every substructure of a table
+// page prints, a page on several sheets names each, every promised line (a lengthened net, a missing
+// coupling, a dash's reason, the lists of a study's points) is there and no legend entry without its arrows,
+// no text overprints another, and all text lies in the sheet's layout area (so no column falls off the
+// paper). Through the main window, all pages of a data set print as one job in the headers' order, from the
+// input drawing page on, every sheet numbered within the document, and a study lands on its results.
 #include "app/HeadlessReport.h"
 #include "app/UserRunFixture.h"
 
@@ -210,6 +213,9 @@ struct DataSet {
     int reference; // calculated first; 0 none
     // The least number of sheets of these pages.
     std::map<std::string, std::size_t> leastSheets;
+    // Texts that a page's sheets carry, and texts they do not.
+    std::map<std::string, std::vector<std::string>> promised = {};
+    std::map<std::string, std::vector<std::string>> absent = {};
 };
 
 // The demo project with the test's own data sets beside the six demo ones.
@@ -231,6 +237,13 @@ std::shared_ptr<data::Database> reportProject(const TempDir& dir) {
     copyDataSet(*db, 1, 11, "ZWEI");
     EXPECT_TRUE(db->execute("UPDATE E5 SET ANI = 21, I9 = 2 WHERE ID = 11"));
     EXPECT_TRUE(db->execute("INSERT INTO E5 (ID, KZ, ANI, DEL, I9, I7) VALUES (11, 1, 21, 1.0, 2, 1)"));
+    // PASSIV with a net the calculation lengthens to reach h.
+    copyDataSet(*db, 2, 15, "KURZ");
+    EXPECT_TRUE(db->execute("UPDATE E5 SET ANI = 11 WHERE ID = 15"));
+    // STUDIE from delta 2 = 10 on (10 and 5 skipped: the load leans away from the net's side) and for a
+    // footing 4 m wide (nets lengthened at the larger friction angles).
+    copyDataSet(*db, 5, 16, "GEMISCHT");
+    EXPECT_TRUE(db->execute("UPDATE E2 SET HB = 4, DE2R = 10, NDE = 6 WHERE ID = 16"));
     // 36 coupling points to region 2: as many as a sheet holds, the blank closing row after them does not
     // fit.
     copyDataSet(*db, 2, 14, "VOLL");
@@ -316,18 +329,17 @@ TEST_P(PrintedDataSet, PrintsEveryRowOnSheetsThatNameThemselvesWithoutEmptySheet
                     << run.right << " " << run.bottom;
             }
             const auto bodies = tableBodies(sheet);
+            // No table without a data row (an empty coupling table says "keine Kopplung" instead).
+            for (const TableBody& body : bodies) {
+                EXPECT_GT(body.texts, 0) << "a table without a data row at " << body.left << " " << body.top;
+            }
             // A page of substructures prints each on its own sheets; a sheet after the first of its
-            // substructure continues it.
+            // substructure continues it, and exists for its rows.
             const auto continues = [&](std::size_t k) {
                 return k > 0 && substructureNamed(*sheets[k]) == substructureNamed(*sheets[k - 1]);
             };
             if (continues(s)) {
-                // A continuation sheet exists for its rows: every table on it has some.
                 EXPECT_FALSE(bodies.empty());
-                for (const TableBody& body : bodies) {
-                    EXPECT_GT(body.texts, 0)
-                        << "a table without a data row at " << body.left << " " << body.top;
-                }
             }
             if (s + 1 < sheets.size() && continues(s + 1) && pointTablePage(page->Name()) &&
                 !bodies.empty()) {
@@ -345,6 +357,23 @@ TEST_P(PrintedDataSet, PrintsEveryRowOnSheetsThatNameThemselvesWithoutEmptySheet
                 EXPECT_TRUE(std::any_of(runs.begin(), runs.end(), [&](const TextRun& r) {
                     return r.text.find(named) != std::string::npos;
                 })) << named;
+            }
+        }
+        // Every promised text on some sheet of the page, and none of the absent ones.
+        std::string all;
+        for (const auto* sheet : sheets) {
+            for (const TextRun& run : textRuns(*sheet)) {
+                all += run.text + "|";
+            }
+        }
+        if (const auto texts = set.promised.find(page->Name()); texts != set.promised.end()) {
+            for (const std::string& text : texts->second) {
+                EXPECT_NE(all.find(text), std::string::npos) << "promised: " << text;
+            }
+        }
+        if (const auto texts = set.absent.find(page->Name()); texts != set.absent.end()) {
+            for (const std::string& text : texts->second) {
+                EXPECT_EQ(all.find(text), std::string::npos) << "absent: " << text;
             }
         }
         if (page->Name() == "mdiSEITE9") {
@@ -388,8 +417,41 @@ TEST_P(PrintedDataSet, PrintsEveryRowOnSheetsThatNameThemselvesWithoutEmptySheet
 
 INSTANTIATE_TEST_SUITE_P(
     DataSets, PrintedDataSet,
-    ::testing::Values(DataSet{"AKTIV", 1, 0, {}}, DataSet{"PASSIV", 2, 0, {{"mdiSEITE3", 2}}},
-                      DataSet{"STREIFEN", 3, 0, {}}, DataSet{"DISKONT", 4, 0, {}},
+    ::testing::Values(DataSet{"AKTIV",
+                              1,
+                              0,
+                              {},
+                              {{"mdiSEITE7",
+                                {"Koppelpunkte von der 1. zur nächsten "
+                                 "Unterstruktur: keine Kopplung"}}}},
+                      DataSet{"PASSIV", 2, 0, {{"mdiSEITE3", 2}}}, DataSet{"STREIFEN", 3, 0, {}},
+                      // Two substructures, a discontinuity and no cohesion: no weights, no tangential forces;
+                      // the cohesion coefficients' dashes say why.
+                      DataSet{"DISKONT",
+                              4,
+                              0,
+                              {},
+                              {{"mdiSEITE7",
+                                {"Koppelpunkte von der 1. zur nächsten Unterstruktur|",
+                                 "Koppelpunkte von der 2. zur nächsten Unterstruktur: keine Kopplung",
+                                 "geschlossene Form nur für den", "ohne Kohäsion nicht bestimmbar"}},
+                               {"mdiSEITE3", {"1.Unterstruktur von 2", "2.Unterstruktur von 2"}}},
+                              {{"mdiSEITE1", {"Gewichte  G", "Kräfte in tangentialen Gleitfl.  T"}}}},
+                      // A lengthened net: the input drawing and the summary say with which Δl.
+                      DataSet{"KURZ",
+                              15,
+                              0,
+                              {},
+                              {{"mdiESEITE1", {"Netz verlängert: |Δ|l = 0,691 m (eingegeben 0,500 m)"}},
+                               {"mdiSEITE7", {"Netz verlängert: |Δ|l = 0,691 m (eingegeben 0,500 m)"}}}},
+                      // A study with skipped and lengthened grid points: both listed below its grid.
+                      DataSet{"GEMISCHT",
+                              16,
+                              6,
+                              {},
+                              {{"mdiSEITE8",
+                                {"Nicht berechnete Punkte (–):",
+                                 "Mit verlängertem Netz berechnete Punkte (eingegeben |Δ|l = 0,400 m):"}}}},
                       DataSet{"STUDIE", 5, 6, {}}, DataSet{"BEZUG", 6, 0, {}},
                       // A long net: several sheets of points.
                       DataSet{"LANG", 7, 0, {{"mdiSEITE3", 4}}},
