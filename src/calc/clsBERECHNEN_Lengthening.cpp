@@ -47,9 +47,9 @@ void clsBERECHNEN::reportLengthenedGridPoints() {
         {std::to_string(m_lengthened.size()), hb, spacingText(m_services, given)});
     static const char* const kVaried[3] = {"α", "β", "δ2"};
     const std::string varied = VAR >= 0 && VAR <= 2 ? kVaried[VAR] : "";
+    const char sign = m_services.decimalSign.empty() ? ',' : m_services.decimalSign.front();
     for (std::size_t k = 0; k < m_lengthened.size() && k < kNamedGridPoints; ++k) {
         const LengthenedGridPoint& point = m_lengthened[k];
-        const char sign = m_services.decimalSign.empty() ? ',' : m_services.decimalSign.front();
         const std::string where =
             "φ = " + number(point.PH) + "° / " + varied + " = " + vb::CStr(point.V, sign) + "°";
         message += "\n" + m_services.text(CalcText::LengthenedGridPointLine,

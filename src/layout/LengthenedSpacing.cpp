@@ -1,15 +1,10 @@
 #include "layout/LengthenedSpacing.h"
 
+#include "data/SpacingText.h"
 #include "data/clsDATEN.h"
 #include "layout/PageForm.h"
 #include "layout/StoredValue.h"
 #include "platform/Language.h"
-#include "vb/VbConvert.h"
-#include "vb/VbFormat.h"
-#include "vb/VbMath.h"
-
-#include <cmath>
-
 namespace layout {
 
 std::optional<LengthenedSpacing> LengthenedSpacing::of(PageForm& page, std::int32_t NST) {
@@ -31,19 +26,11 @@ std::optional<LengthenedSpacing> LengthenedSpacing::of(PageForm& page, std::int3
 }
 
 std::string LengthenedSpacing::note(int SPRACHE, char decimalSign) const {
-    const std::string usedText = spacingText(used, decimalSign);
-    const std::string enteredText = spacingText(entered, decimalSign);
+    const std::string usedText = data::spacingText(used, decimalSign);
+    const std::string enteredText = data::spacingText(entered, decimalSign);
     return platform::isEnglish(SPRACHE)
                ? "Net lengthened: {g,1}Dl = " + usedText + " m (entered " + enteredText + " m)"
                : "Netz verlängert: {g,1}Dl = " + usedText + " m (eingegeben " + enteredText + " m)";
-}
-
-std::string spacingText(double del, char decimalSign) {
-    if (del >= 0.1 || !(del > 0)) {
-        return vb::Format(del, "#0.000", decimalSign);
-    }
-    const int decimals = static_cast<int>(2 - std::floor(std::log10(del)));
-    return vb::CStr(vb::Round(del, decimals), decimalSign);
 }
 
 } // namespace layout

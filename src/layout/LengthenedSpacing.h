@@ -23,7 +23,4 @@ struct LengthenedSpacing {
     std::string note(int SPRACHE, char decimalSign) const;
 };
 
-// Δl as the input grid shows it: three decimals (millimetres), or three digits below a millimetre.
-std::string spacingText(double del, char decimalSign);
-
 } // namespace layout

@@ -518,45 +518,8 @@ void clsTABELLE::drawLines(const std::vector<std::string>& lines, double top) {
     }
 }
 
-void clsTABELLE::FUSSNOTE(const CellValue& TXT, double width) {
-    if (m_surface == nullptr) {
-        return;
-    }
-    const auto fits = [&](const std::string& line) {
-        return m_surface->textWidth(drawing::BraceMarkup::plainText(line)) <= width;
-    };
-    const std::string text = TXT.text(m_decimalSign);
-    std::vector<std::string> wrapped;
-    std::size_t start = 0;
-    while (start <= text.size()) {
-        const auto feed = text.find('\n', start);
-        const std::string line =
-            text.substr(start, feed == std::string::npos ? std::string::npos : feed - start);
-        std::string current;
-        std::size_t from = 0;
-        while (from <= line.size()) {
-            const auto blank = line.find(' ', from);
-            const std::string word =
-                line.substr(from, blank == std::string::npos ? std::string::npos : blank - from);
-            const std::string longer = current.empty() ? word : current + " " + word;
-            if (!current.empty() && current.find_first_not_of(' ') != std::string::npos && !fits(longer)) {
-                wrapped.push_back(current);
-                current = "   " + word;
-            } else {
-                current = longer;
-            }
-            if (blank == std::string::npos) {
-                break;
-            }
-            from = blank + 1;
-        }
-        wrapped.push_back(current);
-        if (feed == std::string::npos) {
-            break;
-        }
-        start = feed + 1;
-    }
-    drawLines(wrapped, top() + m_HH + m_HB + m_HS + m_geometry.ERZ + 1.5);
+void clsTABELLE::FUSSNOTE(const std::vector<std::string>& lines) {
+    drawLines(lines, top() + m_HH + m_HB + m_HS + m_geometry.ERZ + 1.5);
 }
 
 } // namespace layout

@@ -434,7 +434,7 @@ INSTANTIATE_TEST_SUITE_P(
                               {{"mdiSEITE7",
                                 {"Koppelpunkte von der 1. zur nächsten Unterstruktur|",
                                  "Koppelpunkte von der 2. zur nächsten Unterstruktur: keine Kopplung",
-                                 "geschlossene Form nur für den", "ohne Kohäsion nicht bestimmbar"}},
+                                 "geschlossene Form nur", "ohne Kohäsion nicht bestimmbar"}},
                                {"mdiSEITE3", {"1.Unterstruktur von 2", "2.Unterstruktur von 2"}}},
                               {{"mdiSEITE1", {"Gewichte  G", "Kräfte in tangentialen Gleitfl.  T"}}}},
                       // A lengthened net: the input drawing and the summary say with which Δl.

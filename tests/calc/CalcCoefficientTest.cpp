@@ -160,8 +160,10 @@ TEST_F(CalcCoefficients, HBExactlyAtABoundaryPointTakesItsStress) {
 
 // A net that falls short of HB is lengthened: every Δl scaled by one factor, the number of points kept, until
 // the net reaches HB with a tenth to spare. The calculation says so with the Δl it used, rounded to the
-// grid's three decimals, and the net it computed is the one that Δl, entered, gives.
+// grid's three decimals, and keeps it with the results (a project database of an earlier version gets the
+// column for it first); the net it computed is the one that Δl, entered, gives.
 TEST_F(CalcCoefficients, ANetShortOfHBIsLengthenedAndSaysSo) {
+    exec("ALTER TABLE A5 DROP COLUMN DELB");
     struct Case {
         int SPRACHE;
         int PTYP;
@@ -231,20 +233,6 @@ TEST_F(CalcCoefficients, ANetShortOfHBIsLengthenedAndSaysSo) {
         EXPECT_TRUE(dialogs.shown().empty());
         EXPECT_EQ(count("A5 WHERE DELB IS NOT NULL"), 0);
     }
-}
-
-// A project database of an earlier version has no column for the Δl of a lengthened net: it gets it with the
-// first one.
-TEST_F(CalcCoefficients, AnEarlierProjectDatabaseGetsTheColumnForTheLengthenedSpacing) {
-    exec("ALTER TABLE A5 DROP COLUMN DELB");
-    set("E3", "GAZ", 20);
-    set("E2", "HB", 1);
-    set("E2", "PTYP", 2);
-    set("E2", "DE2R", 20);
-    substructures({{10, 0.1, 1, 1}});
-    dialogs.answerEverything(Ok::Ok);
-    ASSERT_TRUE(calculate());
-    EXPECT_GT(a5("DELB"), 0.1);
 }
 
 // A net that scaling cannot bring to HB (a footing base along the z axis gets no length along -x) is asked

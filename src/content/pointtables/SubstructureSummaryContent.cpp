@@ -3,6 +3,7 @@
 #include "data/clsDATEN.h"
 #include "layout/KeyedColumn.h"
 #include "layout/LengthenedSpacing.h"
+#include "layout/NoteLines.h"
 #include "layout/PageForm.h"
 #include "layout/ResultTableStyle.h"
 #include "layout/StoredValue.h"
@@ -17,9 +18,9 @@ namespace layout {
 
 namespace {
 
-// A footnote line's height below a table, with its gap; the boxes' width.
-constexpr double kNoteLineHeight = 5;
+// The boxes' width, and how far inside it a note below a box starts.
 constexpr double kBoxWidth = 78;
+constexpr double kNoteIndent = 3;
 
 // The three boxes: label, "=", value and (but for the fan box) unit, without lines or headers. The widths
 // hold the longest label ("bei Glob.Pkt.Nr.") and a value of seven digits before the decimal sign with its
@@ -45,7 +46,7 @@ ResultTableStyle couplingStyle(bool spacingNote) {
     TableColumns c = TableColumns::couplingPoints();
     c.formats[2] = "0.00";
     c.formats[3] = "0.00";
-    return {7, spacingNote ? 2 + kNoteLineHeight : 2, 1.5, c, TableGeometry::kTallRowHeight};
+    return {7, spacingNote ? 2 + 1.5 + kNoteLineHeight : 2, 1.5, c, TableGeometry::kTallRowHeight};
 }
 
 // One row of a box: label, "=", value text, unit.
@@ -208,7 +209,7 @@ vb::Status SubstructureSummaryContent::coefficientNotes(PageForm& page, clsTABEL
                                          : cohesive ? 1
                                                     : 3,
                                          cohesive ? 1 : 3};
-    std::string text;
+    std::vector<std::string> lines;
     for (int reason = 0; reason < 4; ++reason) {
         std::string labels;
         for (std::size_t k = 0; k < columns.size(); ++k) {
@@ -218,11 +219,12 @@ vb::Status SubstructureSummaryContent::coefficientNotes(PageForm& page, clsTABEL
             }
         }
         if (!labels.empty()) {
-            text += (text.empty() ? "" : "\n") + std::string(kNotComputed) + " " + labels + ": " +
-                    reasons[reason];
+            const auto wrapped = noteLines(std::string(kNotComputed) + " " + labels + ": " + reasons[reason],
+                                           kBoxWidth - kNoteIndent);
+            lines.insert(lines.end(), wrapped.begin(), wrapped.end());
         }
     }
-    table.FUSSNOTE(CellValue(text), kBoxWidth - 3);
+    table.FUSSNOTE(lines);
     return {};
 }
 

@@ -2,6 +2,7 @@
 
 #include "content/studies/CoefficientTableDrawing.h"
 #include "data/clsDATEN.h"
+#include "layout/NoteLines.h"
 #include "layout/PageForm.h"
 #include "layout/StoredValue.h"
 #include "layout/TableBlock.h"
@@ -195,16 +196,10 @@ void CoefficientGridPage::draw(PageForm& page, std::size_t index, PictureObject&
     }
     ERU += static_cast<double>(notes.size()) * kNoteLineHeight;
     drawPiece(page, *t, steps, piece, ERU);
-    if (!notes.empty()) {
-        steps([&]() -> vb::Status {
-            std::string text;
-            for (const std::string& line : notes) {
-                text += (text.empty() ? "" : "\n") + line;
-            }
-            t->FUSSNOTE(CellValue(text));
-            return {};
-        });
-    }
+    steps([&]() -> vb::Status {
+        t->FUSSNOTE(notes);
+        return {};
+    });
 }
 
 void CoefficientGridPage::drawPiece(PageForm& page, clsTABELLE& t, StepRunner& steps, const Piece& piece,

@@ -1,8 +1,9 @@
 #include "content/studies/CoefficientStudy.h"
 
 #include "data/RecordSet.h"
+#include "data/SpacingText.h"
 #include "data/clsDATEN.h"
-#include "layout/LengthenedSpacing.h"
+#include "layout/NoteLines.h"
 #include "layout/StoredValue.h"
 #include "platform/Language.h"
 #include "vb/VbFormat.h"
@@ -232,32 +233,16 @@ std::vector<std::string> lengthenedPointLines(const CoefficientGrid& grid, const
     PointGroups groups{{"", {}}};
     for (const LengthenedGridPoint& point : grid.lengthened) {
         groups.front().second.push_back(gridPointText(input, angleSymbol, decimalSign, point.I1, point.I2) +
-                                        ": {g,1}Dl = " + spacingText(point.DEL, decimalSign) + " m");
+                                        ": {g,1}Dl = " + data::spacingText(point.DEL, decimalSign) + " m");
     }
     std::string heading = english ? "Grid points computed with a lengthened net"
                                   : "Mit verlängertem Netz "
                                     "berechnete Punkte";
     if (entered) {
         heading += (english ? " (entered {g,1}Dl = " : " (eingegeben {g,1}Dl = ") +
-                   spacingText(*entered, decimalSign) + " m)";
+                   data::spacingText(*entered, decimalSign) + " m)";
     }
     return groupLines(heading + ":", groups, characters);
-}
-
-std::size_t drawnCharacters(const std::string& text) {
-    std::size_t n = 0;
-    for (std::size_t k = 0; k < text.size(); ++k) {
-        if (text[k] == '{') {
-            k = text.find('}', k);
-            if (k == std::string::npos) {
-                break;
-            }
-            ++n;
-        } else if ((static_cast<unsigned char>(text[k]) & 0xC0) != 0x80) {
-            ++n;
-        }
-    }
-    return n;
 }
 
 CellValue coefficientCell(float value) {

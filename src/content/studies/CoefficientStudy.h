@@ -95,9 +95,6 @@ std::vector<std::string> lengthenedPointLines(const CoefficientGrid& grid, const
                                               const std::string& angleSymbol, int SPRACHE, char decimalSign,
                                               std::size_t characters, std::optional<double> entered);
 
-// The characters a brace-markup text draws: a group counts as the one character it styles.
-std::size_t drawnCharacters(const std::string& text);
-
 // The table cell of a coefficient: the number, or "–" for one that could not be computed (NaN).
 CellValue coefficientCell(float value);
 

@@ -34,15 +34,6 @@ TableBlock studyHeader(const StudyInput& input, std::size_t angleColumns, std::s
 std::string variedAngleCaption(std::int16_t VAR);
 std::string coefficientStem(std::int16_t PTYP);
 
-// The lines of notes below a coefficient table: a line's height (as a table row's) and the width a character
-// of Arial 8 takes at most.
-constexpr double kNoteLineHeight = TableGeometry::kRowHeight;
-constexpr double kNoteCharacterWidth = 1.6;
-// The characters of a note line `width` mm wide, and `text` broken at its blanks into such lines (a
-// continued line indented; none for an empty text).
-std::size_t noteCharacters(double width);
-std::vector<std::string> noteLines(const std::string& text, double width);
-
 // The spacing of the coefficient tables: ERO 10, ERZ 1.5, ERU `ERU` (the room their rows leave free below
 // them), rows TableGeometry::kTallRowHeight high, so that a label's subscript keeps clear of the next row's
 // text.

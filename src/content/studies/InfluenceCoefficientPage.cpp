@@ -3,6 +3,7 @@
 #include "content/studies/CoefficientTableDrawing.h"
 #include "content/studies/InfluenceChartPicture.h"
 #include "data/clsDATEN.h"
+#include "layout/NoteLines.h"
 #include "layout/PageForm.h"
 #include "layout/StoredValue.h"
 #include "layout/TableBlock.h"
@@ -269,21 +270,6 @@ PrintedTableFlow InfluenceCoefficientPage::printedFlow(const PageForm& page, std
                                                 printedColumnsPerSheet(page));
 }
 
-void InfluenceCoefficientPage::drawNote(const std::vector<std::string>& lines, clsTABELLE& t,
-                                        StepRunner& steps) {
-    if (lines.empty()) {
-        return;
-    }
-    steps([&]() -> vb::Status {
-        std::string text;
-        for (const std::string& line : lines) {
-            text += (text.empty() ? "" : "\n") + line;
-        }
-        t.FUSSNOTE(CellValue(text));
-        return {};
-    });
-}
-
 std::size_t InfluenceCoefficientPage::printedColumnsPerSheet(const PageForm& page) const {
     // The influence table keeps inside its picture: the chart stands right beside it.
     return influencePieces().columnsIn(page.definition().pictures[1].width);
@@ -385,7 +371,10 @@ void InfluenceCoefficientPage::drawReference(PageForm& page, PictureObject& obje
         body = referencePieces().body(body, printedReferencePiece(page, object.sheet));
     }
     drawCoefficientTable(t, steps, geometry, lists, header, body, "Bezugsdatensatz");
-    drawNote(notes, t, steps);
+    steps([&]() -> vb::Status {
+        t.FUSSNOTE(notes);
+        return {};
+    });
 }
 
 void InfluenceCoefficientPage::drawInfluence(PageForm& page, PictureObject& object, StepRunner& steps) {
@@ -413,7 +402,10 @@ void InfluenceCoefficientPage::drawInfluence(PageForm& page, PictureObject& obje
     TableBlock body = pieces.body(influenceBody(), piece);
     drawCoefficientTable(t, steps, coefficientTableGeometry(ERU), lists, header, body,
                          m_input.VAR >= 0 && m_input.VAR <= 2 ? kTitles[m_input.VAR] : "");
-    drawNote(notes, t, steps);
+    steps([&]() -> vb::Status {
+        t.FUSSNOTE(notes);
+        return {};
+    });
 }
 
 } // namespace layout

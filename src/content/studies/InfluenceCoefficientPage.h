@@ -86,11 +86,9 @@ private:
     // The influence table's piece on the screen, its horizontal bar laid out; ERU grows by the bar's room.
     Piece screenPiece(PageForm& page, PictureObject& object, double& ERU) const;
     std::string referenceNotCalculated(PageForm& page) const;
-    // The lines of table `index`'s dashNote for a table `width` mm wide, and that width; draws them below the
-    // table.
+    // The lines of table `index`'s dashNote for a table `width` mm wide, and that width.
     std::vector<std::string> noteLinesOf(const PageForm& page, std::size_t index, double width) const;
     static double tableWidth(const PageForm& page, std::size_t index);
-    static void drawNote(const std::vector<std::string>& lines, clsTABELLE& t, StepRunner& steps);
     // Whether the project holds the data set E4.BID names.
     bool referenceExists(PageForm& page) const;
 
