@@ -11,7 +11,7 @@ namespace {
 
 using enum CalcText;
 
-constexpr std::array<CalcTexts::Entry, 67> kTexts{{
+constexpr std::array<CalcTexts::Entry, 69> kTexts{{
     {NotPossible, "Berechnung nicht möglich: %1", "Calculation not possible: %1"},
     {QuotedField, "„%1“ (%2)", "“%1” (%2)"},
 
@@ -198,11 +198,15 @@ constexpr std::array<CalcTexts::Entry, 67> kTexts{{
     {NetLengthenedChain, " (die Δl aller Unterstrukturen im selben Verhältnis)",
      " (every substructure's Δl in the same ratio)"},
     {LengthenedGridPoint,
-     "Bei %1 Gitterpunkt reichte das Netz nicht bis %2; er wurde mit größerem Δl berechnet (bis %3 m).",
-     "At %1 grid point the net did not reach %2; it was calculated with a larger Δl (up to %3 m)."},
+     "Bei %1 Gitterpunkt reichte das Netz mit Δl = %3 m nicht bis %2; er wurde mit größerem Δl berechnet:",
+     "At %1 grid point the net did not reach %2 with Δl = %3 m; it was calculated with a larger Δl:"},
     {LengthenedGridPoints,
-     "Bei %1 Gitterpunkten reichte das Netz nicht bis %2; sie wurden mit größerem Δl berechnet (bis %3 m).",
-     "At %1 grid points the net did not reach %2; they were calculated with a larger Δl (up to %3 m)."},
+     "Bei %1 Gitterpunkten reichte das Netz mit Δl = %3 m nicht bis %2; sie wurden mit größerem Δl "
+     "berechnet:",
+     "At %1 grid points the net did not reach %2 with Δl = %3 m; they were calculated with a larger Δl:"},
+    {LengthenedGridPointLine, "%1: Δl = %2 m", "%1: Δl = %2 m"},
+    {LengthenedGridPointsMore, "und %1 weitere; alle stehen bei den Beiwerten (Seite 8).",
+     "and %1 more; the coefficients' page (page 8) lists them all."},
 }};
 
 // The table is looked up by position: each entry must stand at its name's place.
@@ -212,7 +216,7 @@ constexpr bool inOrder() {
             return false;
         }
     }
-    return static_cast<std::size_t>(LengthenedGridPoints) + 1 == kTexts.size();
+    return static_cast<std::size_t>(LengthenedGridPointsMore) + 1 == kTexts.size();
 }
 static_assert(inOrder(), "every CalcText has its entry, in the order of the enumeration");
 

@@ -90,6 +90,8 @@ enum class CalcText {
     NetLengthenedChain,
     LengthenedGridPoint,
     LengthenedGridPoints,
+    LengthenedGridPointLine,
+    LengthenedGridPointsMore,
 };
 
 // The calculation's messages in German and English, one table: each entry holds both texts with the

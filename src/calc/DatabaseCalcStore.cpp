@@ -493,7 +493,7 @@ bool DatabaseCalcStore::writeGridPoint(int I1, int I2, double PH, float V, std::
 }
 
 bool DatabaseCalcStore::writeSkippedGridPoint(int I1, int I2, double PH, float V, const std::string& reason) {
-    if (!reasonColumn()) {
+    if (!hasColumn("A10", "GRUND", "TEXT")) {
         return false;
     }
     return upsert("A10", {"I1", "I2"}, {I1, I2}, {"PH", "V", "KGA", "KV", "KAC", "GRUND"},
@@ -501,22 +501,40 @@ bool DatabaseCalcStore::writeSkippedGridPoint(int I1, int I2, double PH, float V
                   isNew(Fresh::A10, I1, I2));
 }
 
-// A project database of an earlier version has no column for the reason of a skipped grid point: it gets it
-// with the first one, inside the calculation's transaction.
-bool DatabaseCalcStore::reasonColumn() {
-    if (m_reasonColumn) {
+bool DatabaseCalcStore::writeLengthenedSpacing(double DEL) {
+    if (!hasColumn("A5", "DELB", "REAL")) {
+        return false;
+    }
+    return upsert("A5", {}, {}, {"DELB"}, {DEL}, isNew(Fresh::A5, 0, 0));
+}
+
+bool DatabaseCalcStore::writeLengthenedSpacing(int I1, int I2, double DEL) {
+    if (!hasColumn("A10", "DELB", "REAL")) {
+        return false;
+    }
+    return upsert("A10", {"I1", "I2"}, {I1, I2}, {"DELB"}, {DEL}, isNew(Fresh::A10, I1, I2));
+}
+
+// A project database of an earlier version lacks the columns added since: each gets its column with the
+// first value, inside the calculation's transaction.
+bool DatabaseCalcStore::hasColumn(const std::string& table, const std::string& column,
+                                  const std::string& type) {
+    const std::string key = table + "." + column;
+    if (m_columnsMade.contains(key)) {
         return true;
     }
-    const auto columns = m_db->query("SELECT name FROM pragma_table_info('A10') WHERE name = 'GRUND'");
+    const auto columns =
+        m_db->query("SELECT name FROM pragma_table_info('" + table + "') WHERE name = '" + column + "'");
     if (!columns) {
-        return writeFailed("A10", "GRUND", data::Value());
+        return writeFailed(table, column, data::Value());
     }
     if ((*columns).empty()) {
-        if (const auto added = m_db->execute("ALTER TABLE A10 ADD COLUMN GRUND TEXT"); !added) {
-            return writeFailed("A10", "GRUND", data::Value());
+        if (const auto added = m_db->execute("ALTER TABLE " + table + " ADD COLUMN " + column + " " + type);
+            !added) {
+            return writeFailed(table, column, data::Value());
         }
     }
-    m_reasonColumn = true;
+    m_columnsMade.insert(key);
     return true;
 }
 

@@ -65,6 +65,8 @@ public:
     bool writeGridPoint(int I1, int I2, double PH, float V, std::optional<float> KGA, std::optional<float> KV,
                         std::optional<float> KAC) override;
     bool writeSkippedGridPoint(int I1, int I2, double PH, float V, const std::string& reason) override;
+    bool writeLengthenedSpacing(double DEL) override;
+    bool writeLengthenedSpacing(int I1, int I2, double DEL) override;
 
 private:
     // The first value of the selection; nothing for a missing row or Null. False after the message.
@@ -80,9 +82,10 @@ private:
     bool refused(const std::string& table, const std::vector<std::string>& columns,
                  const std::vector<data::Value>& values);
     bool netFailed(const BatchInsert& batch);
-    // Makes sure A10 has the column GRUND; false after the message.
-    bool reasonColumn();
-    bool m_reasonColumn = false;
+    // Makes sure `table` has `column` of SQL type `type` (a project database of an earlier version may lack
+    // it); false after the message.
+    bool hasColumn(const std::string& table, const std::string& column, const std::string& type);
+    std::unordered_set<std::string> m_columnsMade;
     // Writes the held A2 rows to the table; from then on A2 is written there.
     bool flushNet();
     // HeldNet: the held rows as A2 would give them back, and their line numbers.

@@ -1,22 +1,13 @@
 #include "calc/NetLengthening.h"
 
 #include "calc/InputFieldNames.h"
+#include "data/SpacingText.h"
 #include "vb/VbFormat.h"
 #include "vb/VbMath.h"
 
 #include <cmath>
 
 namespace calc {
-
-namespace {
-
-// How many decimals a user enters for a spacing of `del`: three (millimetres), or three digits below a
-// millimetre.
-int spacingDecimals(double del) {
-    return del >= 0.1 ? 3 : static_cast<int>(2 - std::floor(std::log10(del)));
-}
-
-} // namespace
 
 NetLengthening::NetLengthening(const NetInputs& given)
     : m_given(given), m_usedDEL(given.DEL.size() > 1 ? given.DEL[1] : 0.0) {}
@@ -53,16 +44,12 @@ bool NetLengthening::lengthen(double reach, NetInputs& inputs) {
 double NetLengthening::reachingDEL(double del, double reach, double HB) {
     const double wanted = del * HB / reach * 1.1;
     // Divided by the power of ten, the value is the double a user's entry of its digits reads as.
-    const double scale = std::pow(10.0, spacingDecimals(wanted));
+    const double scale = std::pow(10.0, data::spacingDecimals(wanted));
     return std::ceil(wanted * scale - 1e-6) / scale;
 }
 
 std::string spacingText(const CalcServices& services, double del) {
-    const char sign = services.decimalSign.empty() ? ',' : services.decimalSign.front();
-    if (del >= 0.1) {
-        return vb::Format(del, "#0.000", sign);
-    }
-    return services.numberText(vb::Round(del, spacingDecimals(del)));
+    return data::spacingText(del, services.decimalSign.empty() ? ',' : services.decimalSign.front());
 }
 
 std::string NetLengthening::message(const CalcServices& services) const {

@@ -113,6 +113,8 @@ void NetSolver::coefficients() {
     const bool KCComputed = KVComputed || std::abs(P) < 0.00001;
     // The closed forms of KCAC and KCAF describe the fan: a discontinuity in its place gives neither.
     const bool closedForm = DKL == 0;
+    // The cohesion coefficients taken from the net's stresses divide by c: without cohesion there are none.
+    const bool byCohesion = c.C >= 0.00001;
     if (c.BVERF == 0) {
         auto& store = m_store;
         const auto write = [&store](const char* column, double value, bool computed) {
@@ -124,8 +126,8 @@ void NetSolver::coefficients() {
         write("KGA", KGA, KGAComputed);
         write("KV", kvOut, KVComputed);
         write("KCAC", KCAC, closedForm);
-        write("KCAF", KCAF, KCComputed && closedForm);
-        write("KC2P", KC2P, KCComputed);
+        write("KCAF", KCAF, KCComputed && closedForm && byCohesion);
+        write("KC2P", KC2P, KCComputed && byCohesion);
         store.writeResultDouble("MAXDECH", m_check.MAXDECH);
         store.writeResultInteger("Y", m_check.YMAX);
     } else if (c.BVERF == 1 || c.BVERF == 2) {

@@ -105,9 +105,11 @@ private:
     // The steps of a single problem, each True on success. The steps after the net share one view of the
     // result tables, which reads the net back once.
     bool NETZBERECHNUNG();
-    // A net lengthened to reach HB (NetLengthening.h): the single problem says so at once, a study once at
-    // its end for all its grid points.
+    // A net lengthened to reach HB (NetLengthening.h): the single problem says so at once and stores the Δl
+    // used; a study stores it with the grid point (storeLengthenedGridPoint, after the point's row) and
+    // names its lengthened points once at its end.
     void noteLengthening(const NetLengthening& lengthening);
+    bool storeLengthenedGridPoint(int i, int j);
     void reportLengthenedGridPoints();
     bool NETZLINIEN(EvaluationTables& tables);
     bool AUSWERTELINIEN(EvaluationTables& tables);
@@ -129,9 +131,15 @@ private:
     float m_progress = 0;
     // The start values of a study's friction angle and varied angle.
     float m_PH0 = 0, m_V0 = 0;
-    // The study's grid points whose net was lengthened, and the largest Δl they took.
-    int m_lengthenedPoints = 0;
-    double m_largestDEL = 0;
+    // The Δl of the grid point being computed when its net was lengthened; the study's lengthened grid
+    // points with their friction angle, varied angle and Δl.
+    std::optional<double> m_gridDEL;
+    struct LengthenedGridPoint {
+        double PH;
+        float V;
+        double DEL;
+    };
+    std::vector<LengthenedGridPoint> m_lengthened;
 };
 
 } // namespace calc

@@ -25,6 +25,10 @@ namespace {
 constexpr const char* kSettingsApplication = "TELMARO";
 constexpr const char* kSettingsSection = "Extras";
 constexpr const char* kSettingsKey = "Datenbankpfad";
+// The program's own settings: the folder of the last print to a file.
+constexpr const char* kProgramSettings = "VELK";
+constexpr const char* kPrintSection = "Drucken";
+constexpr const char* kPrintFolderKey = "Ordner";
 constexpr const char* kArchiveFile = "ARCHIV.mdb";
 constexpr const char* kPresetsFile = "VORGABE.mdb";
 // The frame program's file in the parent folder of the program folder.
@@ -83,6 +87,14 @@ std::string ProgramRun::DATENBANKPFAD() const {
 void ProgramRun::DATENBANKPFAD(const std::string& folder) {
     m_services.settings.setValue(kSettingsApplication, kSettingsSection, kSettingsKey, folder);
     m_context.DATENBANKPFAD = folder;
+}
+
+std::string ProgramRun::printFolder() const {
+    return m_services.settings.value(kProgramSettings, kPrintSection, kPrintFolderKey).value_or("");
+}
+
+void ProgramRun::printFolder(const std::string& folder) {
+    m_services.settings.setValue(kProgramSettings, kPrintSection, kPrintFolderKey, folder);
 }
 
 std::string ProgramRun::workingCopyBase() const {

@@ -58,6 +58,10 @@ public:
     bool EBOINF() const { return false; }
     std::string DATENBANKPFAD() const;
     void DATENBANKPFAD(const std::string& folder);
+    // The folder the last print to a file wrote to, kept among the program's settings; empty before the
+    // first.
+    std::string printFolder() const;
+    void printFolder(const std::string& folder);
     // The working copy's path; creates its folders when they are missing. The specified place below the
     // program's parent folder, or the same path below the user's data folder when that place is read-only.
     std::string XMDBPFAD() const;

@@ -45,6 +45,8 @@ TEST_P(ClosedFormCoefficients, MatchTheTextbookValues) {
         EXPECT_NEAR(a5("KCAF"), c.KCAC, 1e-5) << c.name;
         EXPECT_NEAR(a5("KC2P"), c.KCAC, 1e-5) << c.name;
     }
+    // The net's cohesion coefficients divide by c: without cohesion they cannot be given (Null, not 0).
+    EXPECT_EQ(count("A5 WHERE KCAF IS NULL AND KC2P IS NULL"), c.C > 0 ? 0 : 1) << c.name;
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -158,8 +160,10 @@ TEST_F(CalcCoefficients, HBExactlyAtABoundaryPointTakesItsStress) {
 
 // A net that falls short of HB is lengthened: every Δl scaled by one factor, the number of points kept, until
 // the net reaches HB with a tenth to spare. The calculation says so with the Δl it used, rounded to the
-// grid's three decimals, and the net it computed is the one that Δl, entered, gives.
+// grid's three decimals, and keeps it with the results (a project database of an earlier version gets the
+// column for it first); the net it computed is the one that Δl, entered, gives.
 TEST_F(CalcCoefficients, ANetShortOfHBIsLengthenedAndSaysSo) {
+    exec("ALTER TABLE A5 DROP COLUMN DELB");
     struct Case {
         int SPRACHE;
         int PTYP;
@@ -218,13 +222,16 @@ TEST_F(CalcCoefficients, ANetShortOfHBIsLengthenedAndSaysSo) {
         EXPECT_GE(value(c.reach), 1.0);
         const double kga = a5("KGA");
         EXPECT_GT(kga, 0.0);
-        // Entered, the Δl of the message computes the same net without a word.
+        // The results keep the Δl the net was computed with.
+        EXPECT_EQ(a5("DELB"), del);
+        // Entered, the Δl of the message computes the same net without a word, and none is kept.
         dialogs = platform::ScriptedDialogs();
         dialogs.setFailureHandler([](const std::string& what) { ADD_FAILURE() << what; });
         substructures({{10, del, 1, 1}});
         ASSERT_TRUE(calculate());
         EXPECT_EQ(a5("KGA"), kga);
         EXPECT_TRUE(dialogs.shown().empty());
+        EXPECT_EQ(count("A5 WHERE DELB IS NOT NULL"), 0);
     }
 }
 

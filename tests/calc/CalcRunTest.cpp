@@ -282,6 +282,10 @@ public:
     bool writeSkippedGridPoint(int I1, int I2, double PH, float V, const std::string& reason) override {
         return m_inner.writeSkippedGridPoint(I1, I2, PH, V, reason);
     }
+    bool writeLengthenedSpacing(double DEL) override { return m_inner.writeLengthenedSpacing(DEL); }
+    bool writeLengthenedSpacing(int I1, int I2, double DEL) override {
+        return m_inner.writeLengthenedSpacing(I1, I2, DEL);
+    }
     data::Database& database() override { return m_inner.database(); }
     std::int32_t dataSet() const override { return m_inner.dataSet(); }
 

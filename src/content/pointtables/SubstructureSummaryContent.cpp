@@ -2,18 +2,25 @@
 
 #include "data/clsDATEN.h"
 #include "layout/KeyedColumn.h"
+#include "layout/LengthenedSpacing.h"
+#include "layout/NoteLines.h"
 #include "layout/PageForm.h"
 #include "layout/ResultTableStyle.h"
 #include "layout/StoredValue.h"
 #include "platform/Language.h"
 #include "vb/VbConvert.h"
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 
 namespace layout {
 
 namespace {
+
+// The boxes' width, and how far inside it a note below a box starts.
+constexpr double kBoxWidth = 78;
+constexpr double kNoteIndent = 3;
 
 // The three boxes: label, "=", value and (but for the fan box) unit, without lines or headers. The widths
 // hold the longest label ("bei Glob.Pkt.Nr.") and a value of seven digits before the decimal sign with its
@@ -34,12 +41,12 @@ ResultTableStyle boxStyle(std::size_t columns) {
 }
 
 // The coupling table: the coupling-point columns with x and z to two decimals, in rows high enough that the
-// header's lowered characters keep clear of its unit row.
-ResultTableStyle couplingStyle() {
+// header's lowered characters keep clear of its unit row; with room below for a line on the net's spacing.
+ResultTableStyle couplingStyle(bool spacingNote) {
     TableColumns c = TableColumns::couplingPoints();
     c.formats[2] = "0.00";
     c.formats[3] = "0.00";
-    return {7, 2, 1.5, c, TableGeometry::kTallRowHeight};
+    return {7, spacingNote ? 2 + 1.5 + kNoteLineHeight : 2, 1.5, c, TableGeometry::kTallRowHeight};
 }
 
 // One row of a box: label, "=", value text, unit.
@@ -90,24 +97,7 @@ void SubstructureSummaryContent::draw(PageForm& page, std::size_t index, Picture
     }
     clsTABELLE& table = *object.TABELLE;
     if (index == 0) {
-        const ResultTableStyle style = couplingStyle();
-        style.applyTo(table);
-        if (object.onPaper()) {
-            const auto share = printedFlow(page).on(0, object.sheet);
-            if (!share) {
-                return;
-            }
-            PrintedTableFlow::apply(table, *share);
-        }
-        TableBlock header = style.columns.header();
-        TableBlock body = couplingRows(page, steps);
-        steps([&] { return table.TABELLE(header, 0); });
-        steps([&] { return table.TABELLE(body, 1); });
-        steps([&]() -> vb::Status {
-            table.TITEL(
-                CellValue("Koppelpunkte von der " + vb::CStr(page.NST()) + ". zur nächsten Unterstruktur"));
-            return {};
-        });
+        drawCoupling(page, object, steps);
         return;
     }
     boxStyle(index == 3 ? 3 : 4).applyTo(table);
@@ -126,31 +116,115 @@ void SubstructureSummaryContent::draw(PageForm& page, std::size_t index, Picture
     steps([&] { return table.TABELLE(body, 1); });
     if (index == 2) {
         steps(title);
-        steps([&] { return surchargeNote(page, table); });
+        steps([&] { return coefficientNotes(page, table); });
     }
 }
 
-// Below the resultant box, why the surcharge coefficient shows "–": a load on boundary 1 inclined at phi or
-// more is carried by the cohesion alone, and a discontinuity's corner stress gives it only from a surcharge
-// without cohesion.
-vb::Status SubstructureSummaryContent::surchargeNote(PageForm& page, clsTABELLE& table) const {
-    bool missing = false;
-    if (auto s = storedNull(*page.table("A5"), "KV", {}, missing); !s || !missing) {
-        return s;
+// The coupling points from the substructure shown to the next one; a line in their place where it has none
+// (the last substructure), and below them the Δl its net was computed with where the calculation lengthened
+// it. On paper the points continue on as many sheets as they need; the line below prints with the last.
+void SubstructureSummaryContent::drawCoupling(PageForm& page, PictureObject& object,
+                                              StepRunner& steps) const {
+    clsTABELLE& table = *object.TABELLE;
+    const std::optional<LengthenedSpacing> spacing = LengthenedSpacing::of(page, page.NST());
+    const ResultTableStyle style = couplingStyle(spacing.has_value());
+    style.applyTo(table);
+    bool last = true;
+    if (object.onPaper()) {
+        const PrintedTableFlow flow = printedFlow(page);
+        const auto share = flow.on(0, object.sheet);
+        if (!share) {
+            return;
+        }
+        PrintedTableFlow::apply(table, *share);
+        last = !flow.on(0, object.sheet + 1);
+    }
+    const std::string substructure = vb::CStr(page.NST()) + ". zur nächsten Unterstruktur";
+    if (couplingPoints(page) == 0) {
+        steps([&]() -> vb::Status {
+            table.TITEL(CellValue("Koppelpunkte von der " + substructure + ": keine Kopplung"));
+            return {};
+        });
+    } else {
+        TableBlock header = style.columns.header();
+        TableBlock body = couplingRows(page, steps);
+        steps([&] { return table.TABELLE(header, 0); });
+        steps([&] { return table.TABELLE(body, 1); });
+        steps([&]() -> vb::Status {
+            table.TITEL(CellValue("Koppelpunkte von der " + substructure));
+            return {};
+        });
+    }
+    if (spacing && last) {
+        steps([&]() -> vb::Status {
+            table.FUSSNOTE(CellValue(spacing->note(page.SPRACHE(), page.factory().decimalSign())));
+            return {};
+        });
+    }
+}
+
+// Below the resultant box, why each coefficient that shows "–" cannot be given, one line per reason with
+// the coefficients it holds for: the weight coefficient of a net short of HB; the surcharge coefficient of
+// a load on boundary 1 inclined at phi or more (carried by the cohesion alone) or of a discontinuity's corner
+// stress (which gives it only from a surcharge without cohesion), and with it the cohesion coefficients that
+// take the load's share off the net's stresses; the closed forms of the cohesion coefficients, which hold for
+// the central fan only; the cohesion coefficients from the net's stresses, which divide by c.
+vb::Status SubstructureSummaryContent::coefficientNotes(PageForm& page, clsTABELLE& table) const {
+    static const std::array<const char*, 5> columns = {"KGA", "KV", "KCAC", "KCAF", "KC2P"};
+    std::array<bool, 5> missing{};
+    for (std::size_t k = 0; k < columns.size(); ++k) {
+        if (auto s = storedNull(*page.table("A5"), columns[k], {}, missing[k]); !s) {
+            return s;
+        }
+    }
+    if (std::none_of(missing.begin(), missing.end(), [](bool m) { return m; })) {
+        return {};
     }
     std::int16_t PTYP = 0;
     if (auto s = statusOf(page.table("E2")->DTVI("PTYP", PTYP)); !s) {
         return s;
     }
-    const std::string label =
-        PTYP >= 1 && PTYP <= 3 ? kResultantLabels[static_cast<std::size_t>(PTYP - 1)][2] : "";
+    double C = 0;
+    if (data::clsDATEN* E3 = page.table("E3")) {
+        if (auto s = statusOf(E3->DTVD("C", C)); !s) {
+            return s;
+        }
+    }
     const bool english = platform::isEnglish(page.SPRACHE());
-    const std::string reason =
+    const std::string length = PTYP == 3 ? "b" : "h";
+    const std::string surcharge =
         page.DK() ? (english ? "not given by the discontinuity with cohesion or without surcharge"
                              : "aus der Diskontinuität nur mit Auflast und ohne Kohäsion")
                   : (english ? "load on boundary 1 inclined at {g,1}f or more, carried by c"
                              : "Last am 1. Rand nicht flacher als {g,1}f geneigt, von c getragen");
-    table.FUSSNOTE(CellValue(std::string(kNotComputed) + " " + label + ": " + reason));
+    const std::string reasons[4] = {
+        english ? "the net does not reach " + length : "das Netz reicht nicht bis " + length, surcharge,
+        english ? "closed form of the central fan, not of a discontinuity"
+                : "geschlossene Form nur für den zentralen Fächer, nicht bei Diskontinuität",
+        english ? "not given without cohesion" : "ohne Kohäsion nicht bestimmbar"};
+    // The reason of each coefficient, as the calculation decides it.
+    const bool cohesive = C >= 0.00001;
+    const std::array<int, 5> reasonOf = {0, 1, page.DK() ? 2 : 1,
+                                         page.DK()  ? 2
+                                         : cohesive ? 1
+                                                    : 3,
+                                         cohesive ? 1 : 3};
+    std::vector<std::string> lines;
+    for (int reason = 0; reason < 4; ++reason) {
+        std::string labels;
+        for (std::size_t k = 0; k < columns.size(); ++k) {
+            if (missing[k] && reasonOf[k] == reason && PTYP >= 1 && PTYP <= 3) {
+                labels += (labels.empty() ? "" : ", ") +
+                          std::string(kResultantLabels[static_cast<std::size_t>(PTYP - 1)][k + 1]);
+            }
+        }
+        if (!labels.empty()) {
+            const auto wrapped = noteLines(std::string(kNotComputed) + " " + labels + ": " + reasons[reason],
+                                           kBoxWidth - kNoteIndent);
+            lines.insert(lines.end(), wrapped.begin(), wrapped.end());
+        }
+    }
+    table.FUSSNOTE(lines);
     return {};
 }
 
@@ -165,7 +239,9 @@ PrintedTableFlow SubstructureSummaryContent::printedFlow(PageForm& page) {
     // The boxes stand right of the coupling table: it has the column to itself.
     const PageDefinition& d = page.definition();
     const std::size_t points = couplingPoints(page);
-    return PrintedTableFlow({{couplingStyle(), d.printedTop(0), points + 1, points}}, d.printedBottom());
+    const bool spacingNote = LengthenedSpacing::of(page, page.NST()).has_value();
+    return PrintedTableFlow({{couplingStyle(spacingNote), d.printedTop(0), points + 1, points}},
+                            d.printedBottom());
 }
 
 std::size_t SubstructureSummaryContent::printedSheets(PageForm& page, std::size_t index) {

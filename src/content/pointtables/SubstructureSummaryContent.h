@@ -8,7 +8,8 @@
 namespace layout {
 
 // Result page 7: picture 0 the coupling points from the substructure shown to the next one (read at every
-// draw, so a new substructure from NST7 shows at the next draw), picture 1 the singular point, picture 2
+// draw, so a new substructure from NST7 shows at the next draw; a line "keine Kopplung" in place of an empty
+// table) with the Δl of a lengthened net below them, picture 1 the singular point, picture 2
 // the resultant per metre with the length it covers and the coefficients labelled by the problem type,
 // picture 3 the central fan's geometry. The singular-point and fan boxes stay blank when the net has a
 // discontinuity in place of the fan; the three boxes do not depend on the substructure. On a page of a
@@ -29,10 +30,11 @@ private:
     // The coupling points from the substructure shown to the next one.
     static std::size_t couplingPoints(PageForm& page);
     static PrintedTableFlow printedFlow(PageForm& page);
+    void drawCoupling(PageForm& page, PictureObject& object, StepRunner& steps) const;
     TableBlock couplingRows(PageForm& page, StepRunner& steps) const;
     TableBlock singularPointRows(PageForm& page, StepRunner& steps) const;
     TableBlock resultantRows(PageForm& page, StepRunner& steps) const;
-    vb::Status surchargeNote(PageForm& page, clsTABELLE& table) const;
+    vb::Status coefficientNotes(PageForm& page, clsTABELLE& table) const;
     TableBlock fanRows(PageForm& page, StepRunner& steps) const;
     double boundary2Reach(PageForm& page, std::int16_t PTYP, StepRunner& steps) const;
 };

@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <memory>
 
 using layout::CellValue;
@@ -227,23 +228,115 @@ TEST(SubstructureSummaryPage, AWeightCoefficientTheNetCouldNotReachShowsADash) {
     EXPECT_TRUE(f.run.dialogs.shown().empty());
 }
 
-// A surcharge coefficient that cannot be given shows a dash, and below the box why: a load carried by the
-// cohesion alone, or a discontinuity's corner stress that holds the shares of load and cohesion together.
-TEST(SubstructureSummaryPage, AMissingSurchargeCoefficientSaysWhy) {
-    for (const bool DK : {false, true}) {
-        SCOPED_TRACE(DK);
-        SummaryFixture f(0, DK, 2);
-        f.run.exec("UPDATE A5 SET KV = NULL, KCAF = NULL, KC2P = NULL");
-        layout::PageForm& page = f.load();
-        // The rows below the force and the length it covers: KGA, KV, KCAC, KCAF.
-        EXPECT_EQ(f.rows(page, 2)(2, 3), CellValue("–"));
-        EXPECT_EQ(f.rows(page, 2)(2, 5), CellValue("–"));
-        const std::string note = DK ? "aus der Diskontinuität nur mit Auflast und ohne Kohäsion"
-                                    : "Last am 1. Rand nicht flacher als |φ| geneigt, von c getragen";
-        EXPECT_NE(f.pictureText(2).find(note), std::string::npos) << f.pictureText(2);
+// The notes below the resultant box: its text runs after the box's title, line by line (runs of one height
+// joined), the lines joined by a blank and runs of blanks made one.
+std::string boxNotes(SummaryFixture& f) {
+    std::vector<std::pair<double, std::string>> lines;
+    bool below = false;
+    for (const auto& op : f.host.window("mdiSEITE7").picture(2).ops("text")) {
+        if (below) {
+            if (lines.empty() || std::abs(lines.back().first - op.values[1]) > 1) {
+                lines.push_back({op.values[1], op.text});
+            } else {
+                lines.back().second += op.text;
+            }
+        }
+        below = below || op.text == "Resultierende und Beiwerte";
+    }
+    std::string text;
+    for (const auto& line : lines) {
+        text += (text.empty() ? "" : " ") + line.second;
+    }
+    std::string out;
+    for (const char c : text) {
+        if (c != ' ' || out.empty() || out.back() != ' ') {
+            out += c;
+        }
+    }
+    return out;
+}
+
+// A coefficient that cannot be given shows a dash, and below the box why, one line per reason naming the
+// coefficients it holds for; the lines wrap within the box's picture and stay inside it on the screen.
+TEST(SubstructureSummaryPage, EveryMissingCoefficientSaysWhyInsideThePicture) {
+    struct Case {
+        const char* name;
+        bool DK;
+        double C;
+        const char* nulls;
+        int SPRACHE;
+        std::vector<std::string> notes;
+    };
+    const Case cases[] = {
+        {"load carried by c",
+         false,
+         10,
+         "KV = NULL, KCAF = NULL, KC2P = NULL",
+         platform::kGerman,
+         {"– Kpv, Kc(AF), Kc(2P): Last am 1. Rand nicht flacher als φ geneigt, von c getragen"}},
+        {"discontinuity without cohesion",
+         true,
+         0,
+         "KCAC = NULL, KCAF = NULL, KC2P = NULL",
+         platform::kGerman,
+         {"– Kc(A/C), Kc(AF): geschlossene Form nur für den zentralen Fächer, nicht bei Diskontinuität",
+          "– Kc(2P): ohne Kohäsion nicht bestimmbar"}},
+        {"discontinuity with cohesion",
+         true,
+         10,
+         "KV = NULL, KCAC = NULL, KCAF = NULL, KC2P = NULL",
+         platform::kGerman,
+         {"– Kpv, Kc(2P): aus der Diskontinuität nur mit Auflast und ohne Kohäsion",
+          "– Kc(A/C), Kc(AF): geschlossene Form nur für den zentralen Fächer"}},
+        {"net short of h", false, 10, "KGA = NULL", platform::kEnglish, {"– Kpγ: the net does not reach h"}},
+        {"everything given", false, 10, "E = E", platform::kGerman, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SummaryFixture f(0, c.DK, 2);
+        f.host.language = c.SPRACHE;
+        f.run.exec("INSERT INTO E3 (ID, C) VALUES (7, ?)", {data::Value(c.C)});
+        f.run.exec(std::string("UPDATE A5 SET ") + c.nulls);
+        f.load();
+        const std::string notes = boxNotes(f);
+        for (const std::string& note : c.notes) {
+            EXPECT_NE(notes.find(note), std::string::npos) << notes;
+        }
+        EXPECT_EQ(notes.empty(), c.notes.empty()) << notes;
+        for (const TextRun& run : textRuns(f.host.window("mdiSEITE7").picture(2))) {
+            EXPECT_LE(run.right, 78) << run.text;
+            EXPECT_LE(run.bottom, 70) << run.text;
+        }
         EXPECT_TRUE(f.run.dialogs.shown().empty());
     }
-    SummaryFixture full;
-    full.load();
-    EXPECT_EQ(full.pictureText(2).find("getragen"), std::string::npos);
+}
+
+// A net the calculation lengthened says below the coupling points of the substructure shown which Δl it was
+// computed with beside the one entered (every substructure's in the ratio of the first's), also in English;
+// the last substructure has no coupling points: a line says so in place of a table.
+TEST(SubstructureSummaryPage, ALengthenedNetSaysItsSpacingAndTheLastSubstructureHasNoEmptyTable) {
+    SummaryFixture f;
+    for (int kz = 0; kz < 3; ++kz) {
+        f.run.exec("INSERT INTO E5 (ID, KZ, ANI, DEL) VALUES (7, ?, 9, ?)",
+                   {data::Value(static_cast<std::int64_t>(kz)), data::Value(0.1 * (kz + 1))});
+    }
+    layout::PageForm& page = f.load();
+    EXPECT_EQ(f.pictureText(0).find("Netz verlängert"), std::string::npos) << "not lengthened";
+    f.run.exec("UPDATE A5 SET DELB = 0.134");
+    page.BILD(0);
+    EXPECT_NE(f.pictureText(0).find("Netz verlängert: |Δ|l = 0,268 m (eingegeben 0,200 m)|"),
+              std::string::npos)
+        << f.pictureText(0);
+    ASSERT_TRUE(page.NST(data::Variant(std::int16_t{3})));
+    page.BILD(0);
+    EXPECT_EQ(
+        f.pictureText(0),
+        "Koppelpunkte von der 3. zur nächsten Unterstruktur: keine Kopplung|Netz verlängert: |Δ|l = 0,402 m "
+        "(eingegeben 0,300 m)|");
+    EXPECT_TRUE(f.host.window("mdiSEITE7").picture(0).ops("box").empty()) << "no table";
+    f.host.language = platform::kEnglish;
+    ASSERT_TRUE(page.NST(data::Variant(std::int16_t{1})));
+    page.BILD(0);
+    EXPECT_NE(f.pictureText(0).find("Net lengthened: |Δ|l = 0,134 m (entered 0,100 m)|"), std::string::npos);
+    EXPECT_TRUE(f.run.dialogs.shown().empty());
 }
