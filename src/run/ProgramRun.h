@@ -2,6 +2,8 @@
 
 #include "calc/CalcServices.h"
 #include "data/DataContext.h"
+#include "data/DatabaseIntegrity.h"
+#include "data/LeftoverJournal.h"
 #include "platform/Clock.h"
 #include "platform/Desktop.h"
 #include "platform/Language.h"
@@ -116,9 +118,10 @@ public:
     vb::Status DATENSATZPANEL();
     // Save: writes the working copy into the project database in place, under its lock, and clears
     // GEAENDERT. A project database someone else wrote since this run took (or last saved) its copy is
-    // overwritten only when the user agrees. True: saved; false: the user kept the other changes; the failure
-    // otherwise (a write-protected file, "database is locked" after the busy time-out). Whenever it does not
-    // save, the project database is as it was and the run stays unsaved.
+    // overwritten only when the user agrees, and a damaged working copy never. True: saved; false: the user
+    // kept the other changes; the failure otherwise (a damaged working copy, a write-protected file,
+    // "database is locked" after the busy time-out). Whenever it does not save, the project database is as it
+    // was and the run stays unsaved.
     vb::Expected<bool> saveWorkingCopy();
     // How long Save, the start-up and the look into another project wait for another user's lock.
     int busyTimeout() const { return m_busyTimeoutMs; }
@@ -140,16 +143,20 @@ private:
     bool endStartup(bool progWritten);
     // Step 11: the working copy found, kept, set aside or copied. False when the run ended.
     bool prepareWorkingCopy(bool progWritten);
-    // Settles the journal an interrupted run left beside the working copy (rolled back, or removed).
-    void settleLeftOverCopy(const std::string& workingCopy) const;
+    // Settles the journal a killed writer left beside a database file (LeftoverJournal) and tells the user
+    // of a journal of another file that was set aside.
+    data::LeftoverJournal::Result settleJournal(const std::string& database) const;
     // Removes the working copy's journal, where the copy itself is gone or going.
     void removeJournalOf(const std::string& workingCopy) const;
-    // Renames a left-over working copy of another project beside itself and tells the user.
-    vb::Status setAsideWorkingCopy(const std::string& workingCopy, const WorkingCopyMarker::Read& note);
+    // Renames a left-over working copy of another project, or a damaged one (`damage` says what is wrong),
+    // beside itself and tells the user.
+    vb::Status setAsideWorkingCopy(const std::string& workingCopy, const WorkingCopyMarker::Read& note,
+                                   const data::Damage& damage);
     // Copies the project database to the working copy through a temporary file beside it and a rename; the
     // project database's stamp the copy was taken at.
     vb::Expected<data::ContentStamp> copyProjectDatabase(const std::string& target);
-    // Start-up step 9a: the project database must be one; the run ends otherwise. False when it ended.
+    // Start-up step 9a: the project database must be a sound one; the run ends otherwise. False when it
+    // ended.
     bool checkProjectDatabase(bool progWritten);
     // The folder below which BENUTZER/<user>/ holds the working copy.
     std::string workingCopyBase() const;
