@@ -42,6 +42,12 @@ struct FileHead {
         return stored == 1 ? 65536U : stored;
     }
     std::uint32_t changeCounter() const { return bigEndian(header.data() + 24); }
+    // The size in pages the header gives, where SQLite trusts it (it was written with the counter).
+    std::optional<std::uint32_t> pages() const {
+        const std::uint32_t stored = bigEndian(header.data() + 28);
+        return stored != 0 && bigEndian(header.data() + 92) == changeCounter() ? std::optional(stored)
+                                                                               : std::nullopt;
+    }
 };
 
 std::optional<FileHead> headOf(sqlite3_file* file) {
@@ -58,9 +64,11 @@ std::optional<FileHead> headOf(sqlite3_file* file) {
     return head;
 }
 
-// What the journal's headers say: its page size and, where it holds page 1, that page's change counter.
+// What the journal's headers say: the page size, the file's size in pages when the writer began, and where
+// it holds page 1, that page's change counter.
 struct JournalFacts {
     std::uint32_t pageSize = 0;
+    std::uint32_t originalPages = 0;
     std::optional<std::uint32_t> firstPageCounter;
 };
 
@@ -76,6 +84,7 @@ std::optional<JournalFacts> journalFacts(const std::string& journal) {
     }
     JournalFacts facts;
     const std::uint32_t sector = bigEndian(bytes.data() + 20);
+    facts.originalPages = bigEndian(bytes.data() + 16);
     facts.pageSize = bigEndian(bytes.data() + 24);
     if (sector < kHeader || facts.pageSize == 0) {
         return facts;
@@ -172,6 +181,11 @@ JournalOwner journalOwner(sqlite3* locked, const std::string& database, const st
         }
         if (facts->firstPageCounter && counter != *facts->firstPageCounter &&
             counter != *facts->firstPageCounter + 1U) {
+            return JournalOwner::Foreign;
+        }
+        // A writer changes the file's size only through page 1: without it, the size is the one it began
+        // with.
+        if (!facts->firstPageCounter && head->pages() && *head->pages() != facts->originalPages) {
             return JournalOwner::Foreign;
         }
     }

@@ -11,11 +11,12 @@ namespace data {
 // the file into a mix of two databases. A journal counts as the file's own only when
 //  - its page size is the file's,
 //  - where it holds the first page, that page's change counter is the file's or one less (a writer raises
-//    the counter by one when it first writes the page back), and
+//    the counter by one when it first writes the page back); where it does not, the file's size in its
+//    header is the one the journal began with (a writer changes the size only through the first page), and
 //  - rolled back into a copy of the file, it leaves a sound database (SQLite's integrity check) that is not
 //    empty unless the file was.
-// Only the last is a full proof, and only of soundness: a journal of a near copy of the file whose first
-// page it does not hold can pass. Every journal of the file's own killed writer passes.
+// Only the last is a full proof, and only of soundness: a journal of a near copy of the file of the same
+// size whose first page it does not hold can pass. Every journal of the file's own killed writer passes.
 enum class JournalOwner {
     Own,
     Foreign,

@@ -39,14 +39,38 @@ std::string integrity(const std::string& path) {
 }
 
 TEST(LeftoverJournal, AKilledWritersJournalIsSettledAndGone) {
+    const struct {
+        const char* name;
+        bool hot;
+        std::function<bool(const std::string&)> kill;
+    } cases[] = {
+        {"hot journal of new rows", true,
+         [](const std::string& path) { return killWriterMidTransaction(path, true); }},
+        {"journal without undo", false,
+         [](const std::string& path) { return killWriterMidTransaction(path, false); }},
+        // Its journal holds no first page: the file's size is the one it began with.
+        {"hot journal of changed rows", true,
+         [](const std::string& path) {
+             auto db = data::Database::open(path);
+             return db &&
+                    db.value()
+                        ->exec(
+                            "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 600) "
+                            "INSERT INTO E1 (ID, KEN, KOM, AKT) SELECT i, 'ALT' || i, hex(randomblob(300)), "
+                            "0 "
+                            "FROM n")
+                        .ok() &&
+                    killWriterRunning(path, "UPDATE E1 SET KEN = 'HALB' || ID");
+         }},
+    };
     platform::StdFileSystem fileSystem;
-    for (const bool spill : {true, false}) {
-        SCOPED_TRACE(spill ? "hot journal" : "journal without undo");
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
         TempDir dir;
         const std::string path = createTestDatabase(dir)->path();
-        ASSERT_TRUE(killWriterMidTransaction(path, spill));
-        EXPECT_EQ(journalHeaderCompleted(path), spill);
-        if (!spill) {
+        ASSERT_TRUE(c.kill(path));
+        EXPECT_EQ(journalHeaderCompleted(path), c.hot);
+        if (!c.hot) {
             // SQLite itself never removes a journal whose header was never completed.
             ASSERT_TRUE(data::Database::open(path).ok());
             EXPECT_TRUE(std::filesystem::exists(LeftoverJournal::pathOf(path)));
@@ -115,6 +139,20 @@ TEST(LeftoverJournal, AJournalOfAnotherFileIsSetAsideAndTheFileKeepsItsContent) 
              auto db = data::Database::open(other);
              return db && db.value()->exec("INSERT INTO E1 (ID, KEN, AKT) VALUES (50, 'FREMD', 0)").ok() &&
                     killWriterMidTransaction(other, true);
+         }},
+        // A copy of the file that grew by net points, and a killed change of those: played back, the journal
+        // writes beyond the file's end only, which leaves it sound; its size tells it apart.
+        {"a grown copy's change of rows beyond the file's end",
+         [](const TempDir&, const std::string& target, const std::string& other) {
+             std::filesystem::copy_file(target, other);
+             auto db = data::Database::open(other);
+             return db &&
+                    db.value()
+                        ->exec(
+                            "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 3000) "
+                            "INSERT INTO A2 (ID, J, I, X, Z) SELECT 1, i, 1, i * 0.5, i * 0.25 FROM n")
+                        .ok() &&
+                    killWriterRunning(other, "UPDATE A2 SET X = X + 1");
          }},
         // A database being made: played back, the journal would empty the file.
         {"a new file's",
