@@ -9,6 +9,7 @@
 #include "data/Transaction.h"
 #include "platform/Dialogs.h"
 #include "platform/ErrorBox.h"
+#include "platform/FileLock.h"
 #include "platform/FileSystem.h"
 #include "platform/Settings.h"
 #include "platform/SystemInfo.h"
@@ -114,6 +115,11 @@ std::string ProgramRun::XMDBPFAD() const {
     return folder(users + sep() + BENUTZER()) + sep() + RunTexts::programTitle() + ".mdb";
 }
 
+std::string ProgramRun::runLockPath() const {
+    // Beside the user's folder rather than in it, which the end leaves empty.
+    return m_services.fileSystem.parentFolder(XMDBPFAD()) + ".lock";
+}
+
 std::string ProgramRun::PROJEKTDATENBANK() const {
     return PROJEKTSPFAD() + sep() + PROJEKT() + sep() + RunTexts::programTitle() + ".mdb";
 }
@@ -142,6 +148,16 @@ void ProgramRun::readLocale() {
 
 bool ProgramRun::startUp() {
     const std::string title = RunTexts::programTitle();
+    // One run per working copy: the copy's path names only the user, so a second start would take over the
+    // copy the first one has open. It says so and ends before it has changed anything.
+    m_copyLock = std::make_unique<platform::FileLock>(runLockPath());
+    if (m_copyLock->state() == platform::FileLock::State::HeldElsewhere) {
+        m_copyLock.reset();
+        m_heldByAnotherRun = true;
+        m_services.dialogs.messageBox(RunTexts::alreadyRunning(m_SPRACHE), platform::MsgButtons::Ok,
+                                      platform::MsgIcon::Information, title);
+        return false;
+    }
     // 6. The shared databases. Without them nothing below can work: either answer of the error box ends.
     const std::string folder = DATENBANKPFAD();
     m_context.DATENBANKPFAD = folder;
@@ -353,6 +369,7 @@ bool ProgramRun::endStartup(bool progWritten) {
     m_context.cnnX.reset();
     m_context.cnnX_V.reset();
     m_cnnARCHIV.reset();
+    m_copyLock.reset();
     return false;
 }
 
@@ -558,6 +575,8 @@ bool ProgramRun::queryUnload(int reason, const std::function<bool()>& save) {
 }
 
 void ProgramRun::unload() {
+    // The working copy's lock goes when the unload returns, whichever way.
+    const std::unique_ptr<platform::FileLock> copyLock = std::move(m_copyLock);
     const std::string title = RunTexts::programTitle();
     // 2. The user goes back to the frame program. After Cancel the remaining steps are skipped; the caller
     // still ends the run.

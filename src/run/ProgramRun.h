@@ -6,6 +6,7 @@
 #include "data/LeftoverJournal.h"
 #include "platform/Clock.h"
 #include "platform/Desktop.h"
+#include "platform/FileLock.h"
 #include "platform/Language.h"
 #include "platform/ProgressSink.h"
 #include "run/RunServices.h"
@@ -63,6 +64,11 @@ public:
     // The working copy's path; creates its folders when they are missing. The specified place below the
     // program's parent folder, or the same path below the user's data folder when that place is read-only.
     std::string XMDBPFAD() const;
+    // The file whose lock (FileLock) a run holds from its start to its end: BENUTZER/<user>.lock beside the
+    // folder of the working copy.
+    std::string runLockPath() const;
+    // The start-up ended because another run holds the working copy.
+    bool heldByAnotherRun() const { return m_heldByAnotherRun; }
     std::string PROJEKT() const { return m_context.PROJEKT; }
     std::string PROJEKTSPFAD() const { return m_context.PROJEKTSPFAD; }
     std::string BEARBEITER() const { return m_BEARBEITER; }
@@ -112,7 +118,9 @@ public:
     // Start-up steps 2 and 3: language and decimal sign of the user's locale.
     void readLocale();
     // Start-up steps 6 to 13: the shared databases, the ADMIN row and PROG, the folder checks, the project
-    // panels, the working copy, the main connection and the data-set panel. False when the run ended.
+    // panels, the working copy, the main connection and the data-set panel. False when the run ended. Before
+    // them the run takes the working copy's lock; when another run holds it, it says so and ends, having
+    // changed nothing (heldByAnotherRun).
     bool startUp();
     // Refreshes status panel 6 from the current data sets. Reports a failure to its caller.
     vb::Status DATENSATZPANEL();
@@ -131,7 +139,7 @@ public:
     // frame program's start. True when closing is cancelled.
     bool queryUnload(int reason, const std::function<bool()>& save);
     // The exit's steps after the windows are closed: PROG back to the frame program, the connections closed,
-    // the working copy deleted unless it holds changes nobody was asked about.
+    // the working copy deleted unless it holds changes nobody was asked about, and its lock given up.
     void unload();
 
 private:
@@ -180,6 +188,9 @@ private:
     // The project database's stamp this run's working copy rests on; nothing when unknown.
     std::optional<data::ContentStamp> m_projectStamp;
     int m_busyTimeoutMs;
+    // The working copy's lock, from the start-up to the end of the run.
+    std::unique_ptr<platform::FileLock> m_copyLock;
+    bool m_heldByAnotherRun = false;
 };
 
 } // namespace run

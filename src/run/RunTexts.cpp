@@ -98,6 +98,17 @@ std::string RunTexts::workingCopyFound(int sprache) {
                                  "Soll die bis zum Abbruch vorhandenen Daten gepeichert werden?";
 }
 
+std::string RunTexts::alreadyRunning(int sprache) {
+    const std::string title = programTitle();
+    return sprache == kEnglish
+               ? "The program " + title +
+                     " is already running!\nA second start would take over its working copy; "
+                     "it ends without changing anything."
+               : "Das Programm " + title +
+                     " läuft bereits!\nEin zweiter Start würde seine Arbeitskopie übernehmen; "
+                     "er endet, ohne etwas zu ändern.";
+}
+
 std::string RunTexts::workingCopySetAside(int sprache, const std::string& projekt, const std::string& file) {
     return sprache == kEnglish
                ? "The working copy of project " + projekt + " was kept as " + file + "."

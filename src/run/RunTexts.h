@@ -53,6 +53,8 @@ public:
     static std::string projectFolderMissing(int sprache, const std::string& projekt); // M2
     static std::string templateMissing(int sprache);                                  // M3
     static std::string workingCopyFound(int sprache);                                 // M4
+    // Another run of the user holds the working copy.
+    static std::string alreadyRunning(int sprache);
     // A left-over working copy of another project was renamed to `file`.
     static std::string workingCopySetAside(int sprache, const std::string& projekt, const std::string& file);
     // The project database `file` is no project database (start-up).

@@ -21,6 +21,10 @@ class QMdiArea;
 class QMdiSubWindow;
 class QMenu;
 
+namespace qtplatform {
+class FrontRequests;
+}
+
 namespace runctx {
 
 // The main window of a run. It holds the run object (run::ProgramRun: the run properties, the connections,
@@ -44,8 +48,12 @@ public:
     explicit frmMAIN(run::RunServices services, QWidget* parent = nullptr);
     ~frmMAIN() override;
 
-    // The start-up. False when the run ended before the window was shown.
+    // The start-up. False when the run ended before the window was shown; when another run of the user holds
+    // the working copy, that one is asked to come to the front. A run that came up brings its window to the
+    // front when a second start asks it to.
     bool MDIForm_Load();
+    // The main window, or the dialog open over it, to the front where the desktop allows.
+    void comeToFront();
 
     run::ProgramRun& run() override { return m_run; }
     CommandTable& commands() override { return m_commands; }
@@ -213,6 +221,7 @@ private:
     // The reason of an end asked for from outside that has not happened yet; -1: none.
     int m_requestedEnd = -1;
     std::function<bool()> m_endSignalled;
+    qtplatform::FrontRequests* m_frontRequests = nullptr;
     int m_menuHelpContext = -1;
 
     QMdiArea* m_mdiArea = nullptr;

@@ -2,82 +2,19 @@
 // sent the signal once it is up, or while it calculates, and unloads as File, Quit does: PROG back to the
 // frame program, exit 0, the unchanged working copy gone, so the next start asks nothing. A calculation under
 // way stops at once and leaves nothing of itself.
-#include "app/ProgramProcess.h"
+#include "app/RealProgramFixture.h"
 #include "data/Database.h"
-#include "qtplatform/QtSystemInfo.h"
-#include "support/TempDir.h"
-
-#include <QProcess>
-#include <QProcessEnvironment>
-#include <QString>
-
-#include <gtest/gtest.h>
 
 #include <chrono>
 #include <csignal>
 #include <filesystem>
-#include <fstream>
-#include <functional>
-#include <iterator>
-#include <memory>
-#include <thread>
 
 #include <signal.h>
 
 namespace {
 
-const QString kBin = QStringLiteral(VELK_BINARY_DIR);
-
-std::string bytesOf(const std::string& file) {
-    std::ifstream in(file, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
-// The demo project made by the frame program's stand-in, and the real program started on it, one at a time
-// in the build tree.
-class EndBySignalTest : public ::testing::TestWithParam<int> {
+class EndBySignalTest : public RealProgramFixture, public ::testing::WithParamInterface<int> {
 protected:
-    void SetUp() override {
-        const std::string missing = programs::missingProgram({"/bin/VELK", "/TELMARO"});
-        if (!missing.empty()) {
-            GTEST_SKIP() << missing << " is not built";
-        }
-        QString output;
-        ASSERT_EQ(programs::run(kBin + "/TELMARO",
-                                {"--database", QString::fromStdString(db), "--projects",
-                                 QString::fromStdString(dir.file("projekte")), "--project", "P", "--demo"},
-                                env, &output),
-                  0)
-            << output.toStdString();
-        lock = std::make_unique<programs::BuildTreeProgramLock>();
-        std::filesystem::remove(workingCopy);
-        std::filesystem::remove(workingCopy + "-journal");
-    }
-    void TearDown() override {
-        if (program.state() != QProcess::NotRunning) {
-            program.kill();
-            program.waitForFinished();
-        }
-    }
-    std::string prog() const {
-        const auto rows = programs::query(db + "/ARCHIV.mdb", "SELECT PROG FROM ADMIN");
-        return rows.empty() ? std::string() : rows.front()[0].asText();
-    }
-    void startProgram() {
-        program.setProcessEnvironment(env);
-        program.setProcessChannelMode(QProcess::MergedChannels);
-        program.start(kBin + "/bin/VELK", {});
-        ASSERT_TRUE(program.waitForStarted(10000));
-    }
-    // Waits for `done` while the program runs; false when it did not come within `seconds`.
-    bool waitFor(const std::function<bool()>& done, int seconds) {
-        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(seconds);
-        while (!done() && std::chrono::steady_clock::now() < deadline &&
-               program.state() == QProcess::Running) {
-            std::this_thread::sleep_for(std::chrono::milliseconds(20));
-        }
-        return done();
-    }
     // Sends the test's signal and expects the program's own orderly end.
     void signalAndExpectTheEnd() {
         ASSERT_EQ(::kill(static_cast<pid_t>(program.processId()), GetParam()), 0);
@@ -87,25 +24,11 @@ protected:
         EXPECT_EQ(prog(), "TELMARO");
         EXPECT_FALSE(std::filesystem::exists(workingCopy)) << "nothing changed: the working copy goes";
     }
-
-    TempDir dir;
-    const std::string db = dir.file("db");
-    const std::string project = dir.file("projekte") + "/P/VELK.mdb";
-    const std::string workingCopy =
-        VELK_BINARY_DIR "/BENUTZER/" +
-        QString::fromStdString(qtplatform::QtSystemInfo().userName().value_or("UNBEK."))
-            .toUpper()
-            .toStdString() +
-        "/VELK.mdb";
-    QProcessEnvironment env = programs::testEnvironment(dir.file("settings"));
-    std::unique_ptr<programs::BuildTreeProgramLock> lock;
-    QProcess program;
 };
 
 TEST_P(EndBySignalTest, TheProgramUnloadsAsQuitDoesAndHandsPROGBack) {
-    startProgram();
     // Up once it holds the user (PROG); a signal before its window is shown waits for the window.
-    ASSERT_TRUE(waitFor([this] { return prog() == "VELK"; }, 60)) << program.readAll().toStdString();
+    ASSERT_NO_FATAL_FAILURE(startAndWaitUntilUp(env));
     signalAndExpectTheEnd();
 }
 
@@ -125,7 +48,7 @@ TEST_P(EndBySignalTest, ACalculationUnderWayStopsAndTheProgramEndsSoonLosingNoth
     }
     const std::string before = bytesOf(project);
     env.insert("VELK_CALCULATE_AFTER_START", "1");
-    startProgram();
+    ASSERT_NO_FATAL_FAILURE(startProgram(program, env));
     // The calculation runs once its transaction has written: the working copy has its journal.
     ASSERT_TRUE(waitFor([this] { return std::filesystem::exists(workingCopy + "-journal"); }, 120))
         << program.readAll().toStdString();
