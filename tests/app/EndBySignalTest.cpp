@@ -60,6 +60,31 @@ TEST_P(EndBySignalTest, ACalculationUnderWayStopsAndTheProgramEndsSoonLosingNoth
     EXPECT_FALSE(std::filesystem::exists(workingCopy + "-journal")) << "the calculation rolled back";
 }
 
+TEST_P(EndBySignalTest, ALongSingleCalculationStopsWithinItsNet) {
+    // One net the input window accepts, whose points iterate 20 000 times each: minutes of calculation in
+    // any build, with no step between its start and its end but the rows of the net.
+    {
+        auto opened = data::Database::open(project);
+        ASSERT_TRUE(opened.ok());
+        ASSERT_TRUE(opened.value()
+                        ->exec("UPDATE E1 SET AKT = CASE WHEN ID = 1 THEN -1 ELSE 0 END;"
+                               "UPDATE E4 SET NN1 = 20000, NN2 = 20000, NFZ = 200 WHERE ID = 1;"
+                               "UPDATE E5 SET ANI = 60, I9 = 1, I7 = 1 WHERE ID = 1;")
+                        .ok());
+    }
+    const std::string before = bytesOf(project);
+    env.insert("VELK_CALCULATE_AFTER_START", "1");
+    ASSERT_NO_FATAL_FAILURE(startProgram(program, env));
+    ASSERT_TRUE(waitFor([this] { return std::filesystem::exists(workingCopy + "-journal"); }, 120))
+        << program.readAll().toStdString();
+    const auto signalled = std::chrono::steady_clock::now();
+    signalAndExpectTheEnd();
+    EXPECT_LT(std::chrono::steady_clock::now() - signalled, std::chrono::seconds(15))
+        << "the net alone takes minutes";
+    EXPECT_TRUE(bytesOf(project) == before) << "the project database is untouched";
+    EXPECT_FALSE(std::filesystem::exists(workingCopy + "-journal")) << "the calculation rolled back";
+}
+
 INSTANTIATE_TEST_SUITE_P(Signals, EndBySignalTest, ::testing::Values(SIGTERM, SIGHUP),
                          [](const ::testing::TestParamInfo<int>& param) {
                              return std::string(param.param == SIGTERM ? "SIGTERM" : "SIGHUP");
