@@ -4,11 +4,13 @@
 
 #include <sqlite3.h>
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
 #include <optional>
+#include <string_view>
 #include <vector>
 
 namespace data {
@@ -76,36 +78,48 @@ struct JournalFacts {
 // checksum) as far as they go.
 std::optional<JournalFacts> journalFacts(const std::string& journal) {
     std::ifstream in(std::filesystem::u8path(journal), std::ios::binary);
-    const std::vector<unsigned char> bytes((std::istreambuf_iterator<char>(in)),
-                                           std::istreambuf_iterator<char>());
-    constexpr std::size_t kHeader = 28;
-    if (bytes.size() < kHeader || !std::equal(kJournalMagic.begin(), kJournalMagic.end(), bytes.begin())) {
+    // The bytes at `at`, as far as the journal has them.
+    auto read = [&in](std::uint64_t at, unsigned char* bytes, std::size_t count) {
+        in.clear();
+        in.seekg(static_cast<std::streamoff>(at));
+        in.read(reinterpret_cast<char*>(bytes), static_cast<std::streamsize>(count));
+        return in.gcount() == static_cast<std::streamsize>(count);
+    };
+    std::array<unsigned char, 28> header{};
+    auto isHeader = [&](std::uint64_t at) {
+        return read(at, header.data(), header.size()) &&
+               std::equal(kJournalMagic.begin(), kJournalMagic.end(), header.begin());
+    };
+    if (!isHeader(0)) {
         return std::nullopt;
     }
     JournalFacts facts;
-    const std::uint32_t sector = bigEndian(bytes.data() + 20);
-    facts.originalPages = bigEndian(bytes.data() + 16);
-    facts.pageSize = bigEndian(bytes.data() + 24);
-    if (sector < kHeader || facts.pageSize == 0) {
+    const std::uint32_t sector = bigEndian(header.data() + 20);
+    facts.originalPages = bigEndian(header.data() + 16);
+    facts.pageSize = bigEndian(header.data() + 24);
+    if (sector < header.size() || facts.pageSize == 0) {
         return facts;
     }
-    const std::size_t record = std::size_t{facts.pageSize} + 8;
-    std::size_t segment = 0;
-    while (segment + kHeader <= bytes.size() && std::equal(kJournalMagic.begin(), kJournalMagic.end(),
-                                                           bytes.begin() + static_cast<long>(segment))) {
-        const std::uint32_t count = bigEndian(bytes.data() + segment + 8);
-        std::size_t at = segment + sector;
-        for (std::uint32_t n = 0; (count == kAllRecords || n < count) && at + record <= bytes.size(); ++n) {
-            if (bigEndian(bytes.data() + at) == 1 && !facts.firstPageCounter) {
-                facts.firstPageCounter = bigEndian(bytes.data() + at + 4 + 24);
+    const std::uint64_t record = std::uint64_t{facts.pageSize} + 8;
+    std::uint64_t segment = 0;
+    do {
+        const std::uint32_t count = bigEndian(header.data() + 8);
+        std::uint64_t at = segment + sector;
+        // A record: the page number, the page (whose bytes 24 to 27 hold page 1's change counter), a
+        // checksum.
+        std::array<unsigned char, 32> start{};
+        for (std::uint32_t n = 0; (count == kAllRecords || n < count) && read(at, start.data(), start.size());
+             ++n, at += record) {
+            if (bigEndian(start.data()) == 1) {
+                facts.firstPageCounter = bigEndian(start.data() + 4 + 24);
+                return facts;
             }
-            at += record;
         }
         if (count == kAllRecords || count == 0) {
             break;
         }
         segment = (at + sector - 1) / sector * sector;
-    }
+    } while (isHeader(segment));
     return facts;
 }
 
@@ -151,8 +165,10 @@ std::optional<bool> rollsBackSoundly(sqlite3_file* file, const FileHead& head, c
             sqlite3_stmt* stmt = nullptr;
             // The first read rolls the journal back; a file it leaves damaged fails the check or the read.
             int rc = sqlite3_prepare_v2(db.get(), "PRAGMA integrity_check(1)", -1, &stmt, nullptr);
-            bool ok = rc == SQLITE_OK && sqlite3_step(stmt) == SQLITE_ROW &&
-                      std::string_view(reinterpret_cast<const char*>(sqlite3_column_text(stmt, 0))) == "ok";
+            const auto* finding = rc == SQLITE_OK && sqlite3_step(stmt) == SQLITE_ROW
+                                      ? reinterpret_cast<const char*>(sqlite3_column_text(stmt, 0))
+                                      : nullptr;
+            const bool ok = finding != nullptr && std::string_view(finding) == "ok";
             sqlite3_finalize(stmt);
             rc = sqlite3_prepare_v2(db.get(), "PRAGMA page_count", -1, &stmt, nullptr);
             const bool empty =

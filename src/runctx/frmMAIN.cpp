@@ -257,8 +257,8 @@ bool frmMAIN::MDIForm_Load() {
         }
         return false;
     }
-    m_frontRequests = new qtplatform::FrontRequests(m_run.runLockPath(), this);
-    connect(m_frontRequests, &qtplatform::FrontRequests::requested, this, &frmMAIN::comeToFront);
+    connect(new qtplatform::FrontRequests(m_run.runLockPath(), this), &qtplatform::FrontRequests::requested,
+            this, &frmMAIN::comeToFront);
     // 14. The window, then the start screen.
     if (const QScreen* screen = QGuiApplication::primaryScreen()) {
         // Without a window manager to maximise it, the window still fills the screen.

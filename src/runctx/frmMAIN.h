@@ -21,10 +21,6 @@ class QMdiArea;
 class QMdiSubWindow;
 class QMenu;
 
-namespace qtplatform {
-class FrontRequests;
-}
-
 namespace runctx {
 
 // The main window of a run. It holds the run object (run::ProgramRun: the run properties, the connections,
@@ -221,7 +217,6 @@ private:
     // The reason of an end asked for from outside that has not happened yet; -1: none.
     int m_requestedEnd = -1;
     std::function<bool()> m_endSignalled;
-    qtplatform::FrontRequests* m_frontRequests = nullptr;
     int m_menuHelpContext = -1;
 
     QMdiArea* m_mdiArea = nullptr;

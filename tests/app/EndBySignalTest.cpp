@@ -24,6 +24,26 @@ protected:
         EXPECT_EQ(prog(), "TELMARO");
         EXPECT_FALSE(std::filesystem::exists(workingCopy)) << "nothing changed: the working copy goes";
     }
+    // Makes `inputs` (SQL on the project database) the calculation's, starts the program calculating and
+    // sends the signal once the calculation's transaction has written (the working copy has its journal).
+    void signalDuringTheCalculationOf(const char* inputs) {
+        {
+            auto opened = data::Database::open(project);
+            ASSERT_TRUE(opened.ok());
+            ASSERT_TRUE(opened.value()->exec(inputs).ok());
+        }
+        const std::string before = fileBytes(project);
+        env.insert("VELK_CALCULATE_AFTER_START", "1");
+        ASSERT_NO_FATAL_FAILURE(startProgram(program, env));
+        ASSERT_TRUE(waitFor([this] { return std::filesystem::exists(workingCopy + "-journal"); }, 120))
+            << program.readAll().toStdString();
+        const auto signalled = std::chrono::steady_clock::now();
+        signalAndExpectTheEnd();
+        EXPECT_LT(std::chrono::steady_clock::now() - signalled, std::chrono::seconds(15))
+            << "the calculation alone takes minutes";
+        EXPECT_TRUE(fileBytes(project) == before) << "the project database is untouched";
+        EXPECT_FALSE(std::filesystem::exists(workingCopy + "-journal")) << "the calculation rolled back";
+    }
 };
 
 TEST_P(EndBySignalTest, TheProgramUnloadsAsQuitDoesAndHandsPROGBack) {
@@ -35,54 +55,19 @@ TEST_P(EndBySignalTest, TheProgramUnloadsAsQuitDoesAndHandsPROGBack) {
 TEST_P(EndBySignalTest, ACalculationUnderWayStopsAndTheProgramEndsSoonLosingNothing) {
     // The demo's study over 201 friction angles and 11 wall friction angles with fine nets: minutes of
     // calculation in any build, so that an end within seconds is the stop's doing.
-    {
-        auto opened = data::Database::open(project);
-        ASSERT_TRUE(opened.ok());
-        ASSERT_TRUE(opened.value()
-                        ->exec("UPDATE E1 SET AKT = CASE WHEN ID = 5 THEN -1 ELSE 0 END;"
-                               "UPDATE E3 SET NPH = 200, DEPH = 0.05 WHERE ID = 5;"
-                               "UPDATE E2 SET NDE = 10, DEDE = -0.5 WHERE ID = 5;"
-                               "UPDATE E4 SET NFZ = 200 WHERE ID = 5;"
-                               "UPDATE E5 SET ANI = 61, I9 = 1, I7 = 1 WHERE ID = 5;")
-                        .ok());
-    }
-    const std::string before = bytesOf(project);
-    env.insert("VELK_CALCULATE_AFTER_START", "1");
-    ASSERT_NO_FATAL_FAILURE(startProgram(program, env));
-    // The calculation runs once its transaction has written: the working copy has its journal.
-    ASSERT_TRUE(waitFor([this] { return std::filesystem::exists(workingCopy + "-journal"); }, 120))
-        << program.readAll().toStdString();
-    const auto signalled = std::chrono::steady_clock::now();
-    signalAndExpectTheEnd();
-    EXPECT_LT(std::chrono::steady_clock::now() - signalled, std::chrono::seconds(15))
-        << "the calculation alone takes minutes";
-    EXPECT_TRUE(bytesOf(project) == before) << "the project database is untouched";
-    EXPECT_FALSE(std::filesystem::exists(workingCopy + "-journal")) << "the calculation rolled back";
+    signalDuringTheCalculationOf("UPDATE E1 SET AKT = CASE WHEN ID = 5 THEN -1 ELSE 0 END;"
+                                 "UPDATE E3 SET NPH = 200, DEPH = 0.05 WHERE ID = 5;"
+                                 "UPDATE E2 SET NDE = 10, DEDE = -0.5 WHERE ID = 5;"
+                                 "UPDATE E4 SET NFZ = 200 WHERE ID = 5;"
+                                 "UPDATE E5 SET ANI = 61, I9 = 1, I7 = 1 WHERE ID = 5;");
 }
 
 TEST_P(EndBySignalTest, ALongSingleCalculationStopsWithinItsNet) {
     // One net the input window accepts, whose points iterate 20 000 times each: minutes of calculation in
     // any build, with no step between its start and its end but the rows of the net.
-    {
-        auto opened = data::Database::open(project);
-        ASSERT_TRUE(opened.ok());
-        ASSERT_TRUE(opened.value()
-                        ->exec("UPDATE E1 SET AKT = CASE WHEN ID = 1 THEN -1 ELSE 0 END;"
-                               "UPDATE E4 SET NN1 = 20000, NN2 = 20000, NFZ = 200 WHERE ID = 1;"
-                               "UPDATE E5 SET ANI = 60, I9 = 1, I7 = 1 WHERE ID = 1;")
-                        .ok());
-    }
-    const std::string before = bytesOf(project);
-    env.insert("VELK_CALCULATE_AFTER_START", "1");
-    ASSERT_NO_FATAL_FAILURE(startProgram(program, env));
-    ASSERT_TRUE(waitFor([this] { return std::filesystem::exists(workingCopy + "-journal"); }, 120))
-        << program.readAll().toStdString();
-    const auto signalled = std::chrono::steady_clock::now();
-    signalAndExpectTheEnd();
-    EXPECT_LT(std::chrono::steady_clock::now() - signalled, std::chrono::seconds(15))
-        << "the net alone takes minutes";
-    EXPECT_TRUE(bytesOf(project) == before) << "the project database is untouched";
-    EXPECT_FALSE(std::filesystem::exists(workingCopy + "-journal")) << "the calculation rolled back";
+    signalDuringTheCalculationOf("UPDATE E1 SET AKT = CASE WHEN ID = 1 THEN -1 ELSE 0 END;"
+                                 "UPDATE E4 SET NN1 = 20000, NN2 = 20000, NFZ = 200 WHERE ID = 1;"
+                                 "UPDATE E5 SET ANI = 60, I9 = 1, I7 = 1 WHERE ID = 1;");
 }
 
 INSTANTIATE_TEST_SUITE_P(Signals, EndBySignalTest, ::testing::Values(SIGTERM, SIGHUP),

@@ -2,6 +2,7 @@
 
 #include "app/ProgramProcess.h"
 #include "qtplatform/QtSystemInfo.h"
+#include "support/FileBytes.h"
 #include "support/TempDir.h"
 
 #include <QProcess>
@@ -12,9 +13,7 @@
 
 #include <chrono>
 #include <filesystem>
-#include <fstream>
 #include <functional>
-#include <iterator>
 #include <memory>
 #include <string>
 #include <thread>
@@ -52,10 +51,6 @@ protected:
         }
     }
 
-    static std::string bytesOf(const std::string& file) {
-        std::ifstream in(file, std::ios::binary);
-        return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-    }
     std::string prog() const {
         const auto rows = programs::query(db + "/ARCHIV.mdb", "SELECT PROG FROM ADMIN");
         return rows.empty() ? std::string() : rows.front()[0].asText();

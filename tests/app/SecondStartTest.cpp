@@ -39,8 +39,8 @@ protected:
 
 TEST_F(SecondStartTest, ASecondStartSaysTheProgramRunsAndLeavesTheFirstOnesCopyAlone) {
     ASSERT_NO_FATAL_FAILURE(startAndWaitUntilUp(env));
-    const std::string copy = bytesOf(workingCopy);
-    const std::string note = bytesOf(workingCopy + ".projekt");
+    const std::string copy = fileBytes(workingCopy);
+    const std::string note = fileBytes(workingCopy + ".projekt");
     const auto files = userFolder();
 
     const std::string said = runSecond();
@@ -51,8 +51,8 @@ TEST_F(SecondStartTest, ASecondStartSaysTheProgramRunsAndLeavesTheFirstOnesCopyA
 
     EXPECT_EQ(program.state(), QProcess::Running);
     EXPECT_EQ(prog(), "VELK") << "the first one still holds the user";
-    EXPECT_TRUE(bytesOf(workingCopy) == copy);
-    EXPECT_EQ(bytesOf(workingCopy + ".projekt"), note);
+    EXPECT_TRUE(fileBytes(workingCopy) == copy);
+    EXPECT_EQ(fileBytes(workingCopy + ".projekt"), note);
     EXPECT_EQ(userFolder(), files);
 
     // The first one ends as it would have.

@@ -5,13 +5,13 @@
 
 #include "data/Database.h"
 #include "platform/FileSystem.h"
+#include "support/FileBytes.h"
 #include "support/KilledWriter.h"
 #include "support/TestDatabase.h"
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
 #include <functional>
 #include <iterator>
 
@@ -24,11 +24,6 @@ std::int64_t halfWrittenRows(const std::string& path) {
     EXPECT_TRUE(db.ok());
     auto rows = db.value()->query("SELECT count(*) FROM E1 WHERE KEN LIKE 'HALB%'");
     return rows ? (*rows)[0][0].asInteger() : -1;
-}
-
-std::string bytesOf(const std::string& file) {
-    std::ifstream in(file, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
 std::string integrity(const std::string& path) {
@@ -182,15 +177,15 @@ TEST(LeftoverJournal, AJournalOfAnotherFileIsSetAsideAndTheFileKeepsItsContent) 
         ASSERT_TRUE(journalHeaderCompleted(other));
         const std::string journal = LeftoverJournal::pathOf(target);
         std::filesystem::rename(LeftoverJournal::pathOf(other), journal);
-        const std::string before = bytesOf(target);
-        const std::string foreign = bytesOf(journal);
+        const std::string before = fileBytes(target);
+        const std::string foreign = fileBytes(journal);
 
         const auto settled = LeftoverJournal::settle(target, fileSystem, 100);
         EXPECT_EQ(settled.outcome, LeftoverJournal::Outcome::SetAside);
         EXPECT_EQ(settled.setAside, journal + ".fremd");
         EXPECT_FALSE(std::filesystem::exists(journal));
-        EXPECT_TRUE(bytesOf(settled.setAside) == foreign) << "kept as it was";
-        EXPECT_TRUE(bytesOf(target) == before) << "the file is untouched";
+        EXPECT_TRUE(fileBytes(settled.setAside) == foreign) << "kept as it was";
+        EXPECT_TRUE(fileBytes(target) == before) << "the file is untouched";
         EXPECT_EQ(integrity(target), "ok");
         EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.path()),
                                 std::filesystem::directory_iterator()),

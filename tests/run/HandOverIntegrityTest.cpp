@@ -4,25 +4,14 @@
 // message that names it and says what was kept: a damaged or foreign file never takes a good project's place.
 #include "data/Database.h"
 #include "run/ProgramRun.h"
+#include "support/FileBytes.h"
 #include "support/KilledWriter.h"
 #include "support/RunEnvironment.h"
 
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 
-using platform::MsgButtons;
 using platform::MsgIcon;
 using platform::MsgResult;
-
-namespace {
-
-std::string bytesOf(const std::string& file) {
-    std::ifstream in(file, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
-} // namespace
 
 class HandOverIntegrityTest : public RunEnvironment {
 protected:
@@ -91,7 +80,7 @@ protected:
 TEST_F(HandOverIntegrityTest, AForeignJournalBesideTheLeftOverWorkingCopyIsSetAsideAndTheCopyKept) {
     ASSERT_NO_FATAL_FAILURE(interruptedRun());
     ASSERT_NO_FATAL_FAILURE(foreignJournalBeside(workingCopy()));
-    const std::string journal = bytesOf(workingCopy() + "-journal");
+    const std::string journal = fileBytes(workingCopy() + "-journal");
 
     expectSetAside(workingCopy());
     dialogs.expectMessage("Programm wurde während der Ausführung unterbrochen!", MsgResult::Yes);
@@ -99,7 +88,7 @@ TEST_F(HandOverIntegrityTest, AForeignJournalBesideTheLeftOverWorkingCopyIsSetAs
     ASSERT_TRUE(r.cnnX());
     EXPECT_EQ(dialogs.pending(), 0u);
     EXPECT_EQ(dialogs.shown().front().icon, MsgIcon::Exclamation);
-    EXPECT_TRUE(bytesOf(workingCopy() + "-journal.fremd") == journal);
+    EXPECT_TRUE(fileBytes(workingCopy() + "-journal.fremd") == journal);
     EXPECT_FALSE(exists(workingCopy() + "-journal"));
     EXPECT_EQ(quickCheck(workingCopy()), "ok");
     EXPECT_EQ(count(workingCopy(), "KEN = 'NEU'"), 1) << "the interrupted run's change is kept";
@@ -113,11 +102,11 @@ TEST_F(HandOverIntegrityTest, AForeignJournalBesideTheLeftOverWorkingCopyIsSetAs
 
 TEST_F(HandOverIntegrityTest, AForeignJournalBesideTheProjectDatabaseIsSetAsideAtTheStartAndAtSave) {
     ASSERT_NO_FATAL_FAILURE(foreignJournalBeside(projectDatabase()));
-    const std::string before = bytesOf(projectDatabase());
+    const std::string before = fileBytes(projectDatabase());
     expectSetAside(projectDatabase());
     auto& r = startRun();
     ASSERT_TRUE(r.cnnX());
-    EXPECT_TRUE(bytesOf(projectDatabase()) == before) << "the project database is untouched";
+    EXPECT_TRUE(fileBytes(projectDatabase()) == before) << "the project database is untouched";
     EXPECT_EQ(quickCheck(workingCopy()), "ok");
     EXPECT_EQ(count(workingCopy(), "KEN LIKE 'WAND%'"), 300);
 
@@ -137,7 +126,7 @@ TEST_F(HandOverIntegrityTest, AForeignJournalBesideTheProjectDatabaseIsSetAsideA
 TEST_F(HandOverIntegrityTest, ADamagedLeftOverWorkingCopyIsKeptAsideAndANewCopyMade) {
     ASSERT_NO_FATAL_FAILURE(interruptedRun());
     ASSERT_NO_FATAL_FAILURE(damage(workingCopy()));
-    const std::string damaged = bytesOf(workingCopy());
+    const std::string damaged = fileBytes(workingCopy());
     const std::string kept = root + "/prog/BENUTZER/TESTER/VELK_P_defekt.mdb";
 
     dialogs.expectMessage(
@@ -151,7 +140,7 @@ TEST_F(HandOverIntegrityTest, ADamagedLeftOverWorkingCopyIsKeptAsideAndANewCopyM
                         projectDatabase() + " angelegt, die unverändert blieb."),
               std::string::npos)
         << text;
-    EXPECT_TRUE(bytesOf(kept) == damaged);
+    EXPECT_TRUE(fileBytes(kept) == damaged);
     EXPECT_EQ(quickCheck(workingCopy()), "ok");
     EXPECT_EQ(count(workingCopy(), "KEN LIKE 'WAND%'"), 300);
     EXPECT_FALSE(m_run->GEAENDERT());
@@ -169,9 +158,9 @@ class DamagedProjectTest : public HandOverIntegrityTest,
 TEST_P(DamagedProjectTest, TheStartRefusesADamagedProjectDatabaseAndChangesNothing) {
     const auto& c = GetParam();
     ASSERT_NO_FATAL_FAILURE(interruptedRun());
-    const std::string copy = bytesOf(workingCopy());
+    const std::string copy = fileBytes(workingCopy());
     ASSERT_NO_FATAL_FAILURE(damage(projectDatabase()));
-    const std::string before = bytesOf(projectDatabase());
+    const std::string before = fileBytes(projectDatabase());
     systemInfo.language = c.language;
     dialogs.expectMessage(c.lead + projectDatabase(), MsgResult::Ok);
     run::ProgramRun r(services());
@@ -181,8 +170,8 @@ TEST_P(DamagedProjectTest, TheStartRefusesADamagedProjectDatabaseAndChangesNothi
     EXPECT_EQ(dialogs.shown()[0].title, "VELK");
     EXPECT_EQ(dialogs.shown()[0].icon, MsgIcon::Exclamation);
     EXPECT_NE(dialogs.shown()[0].text.find(c.kept), std::string::npos) << dialogs.shown()[0].text;
-    EXPECT_TRUE(bytesOf(projectDatabase()) == before);
-    EXPECT_TRUE(bytesOf(workingCopy()) == copy) << "the interrupted run's copy stays as it was";
+    EXPECT_TRUE(fileBytes(projectDatabase()) == before);
+    EXPECT_TRUE(fileBytes(workingCopy()) == copy) << "the interrupted run's copy stays as it was";
     EXPECT_EQ(prog(), "TELMARO");
 }
 
@@ -201,7 +190,7 @@ TEST_F(HandOverIntegrityTest, SaveNeverPutsADamagedWorkingCopyInPlaceOfTheProjec
     r.GEAENDERT(true);
     // A foreign journal turns up beside the copy in use: the run's next read plays it back.
     ASSERT_NO_FATAL_FAILURE(foreignJournalBeside(workingCopy()));
-    const std::string before = bytesOf(projectDatabase());
+    const std::string before = fileBytes(projectDatabase());
 
     const auto saved = r.saveWorkingCopy();
     ASSERT_FALSE(saved.ok());
@@ -211,6 +200,6 @@ TEST_F(HandOverIntegrityTest, SaveNeverPutsADamagedWorkingCopyInPlaceOfTheProjec
                         " wurde nicht überschrieben und blieb unverändert."),
               std::string::npos)
         << text;
-    EXPECT_TRUE(bytesOf(projectDatabase()) == before);
+    EXPECT_TRUE(fileBytes(projectDatabase()) == before);
     EXPECT_TRUE(r.GEAENDERT()) << "the run stays unsaved";
 }
