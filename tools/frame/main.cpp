@@ -36,6 +36,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include <unistd.h>
@@ -127,6 +128,14 @@ int main(int argc, char** argv) {
     // the message box needs a QApplication.
     const bool start = std::any_of(argv + 1, argv + argc,
                                    [](const char* arg) { return std::string_view(arg) == "--start"; });
+    // The desktop's start-up notice belongs to the program, but a QApplication takes it out of the
+    // environment: it is kept here and handed on.
+    std::vector<std::pair<const char*, std::string>> startupNotice;
+    for (const char* name : {"DESKTOP_STARTUP_ID", "XDG_ACTIVATION_TOKEN"}) {
+        if (const char* value = std::getenv(name)) {
+            startupNotice.emplace_back(name, value);
+        }
+    }
     const std::unique_ptr<QCoreApplication> app =
         start ? std::make_unique<QApplication>(argc, argv) : std::make_unique<QCoreApplication>(argc, argv);
     const auto options = parse(QCoreApplication::arguments());
@@ -243,6 +252,9 @@ int main(int argc, char** argv) {
         std::fflush(stdout);
         // The program takes this process's place, so that whoever started the frame program (a terminal,
         // xvfb-run) waits for the program.
+        for (const auto& [name, value] : startupNotice) {
+            setenv(name, value.c_str(), 1);
+        }
         execl(program.c_str(), program.c_str(), static_cast<char*>(nullptr));
         std::fprintf(stderr, "TELMARO: cannot start %s\n", program.c_str());
         return 2;
