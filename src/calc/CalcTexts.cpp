@@ -11,7 +11,7 @@ namespace {
 
 using enum CalcText;
 
-constexpr std::array<CalcTexts::Entry, 69> kTexts{{
+constexpr auto kTexts = std::to_array<CalcTexts::Entry>({
     {NotPossible, "Berechnung nicht möglich: %1", "Calculation not possible: %1"},
     {QuotedField, "„%1“ (%2)", "“%1” (%2)"},
 
@@ -52,6 +52,22 @@ constexpr std::array<CalcTexts::Entry, 69> kTexts{{
      "subdivisions, fewer points on boundary 1 or wider spacings of the coupling points (Δn)."},
     {HBZeroUnderWeight, "%1 ist 0: für einen Boden mit Wichte muss es größer als 0 sein.",
      "%1 is 0: for a soil with weight it must be greater than 0."},
+    {StoredTextNotANumber,
+     "der Datensatz „%1“ enthält in %2 den Text „%3“, wo eine Zahl stehen muss. Den Datensatz in der Eingabe "
+     "öffnen und das Feld neu eingeben.",
+     "the data set “%1” holds the text “%3” in %2, where a number must be. Open the data set in the input "
+     "window and enter the field anew."},
+    {StoredValueNotANumber,
+     "der Datensatz „%1“ enthält in %2 den Wert %3, der keine endliche Zahl ist. Den Datensatz in der "
+     "Eingabe "
+     "öffnen und das Feld neu eingeben.",
+     "the data set “%1” holds the value %3 in %2, which is no finite number. Open the data set in the input "
+     "window and enter the field anew."},
+    {StoredValueOutOfRange,
+     "der Datensatz „%1“ enthält in %2 den Wert %3, möglich sind ganze Zahlen von -32768 bis 32767. Den "
+     "Datensatz in der Eingabe öffnen und das Feld neu eingeben.",
+     "the data set “%1” holds the value %3 in %2, whole numbers from -32768 to 32767 are possible. Open the "
+     "data set in the input window and enter the field anew."},
 
     {FrictionTooLarge,
      "%1, höchstens %2 ist möglich: bei größeren Reibungswinkeln wachsen die Spannungen im Fächer über das, "
@@ -207,7 +223,7 @@ constexpr std::array<CalcTexts::Entry, 69> kTexts{{
     {LengthenedGridPointLine, "%1: Δl = %2 m", "%1: Δl = %2 m"},
     {LengthenedGridPointsMore, "und %1 weitere; alle stehen bei den Beiwerten (Seite 8).",
      "and %1 more; the coefficients' page (page 8) lists them all."},
-}};
+});
 
 // The table is looked up by position: each entry must stand at its name's place.
 constexpr bool inOrder() {

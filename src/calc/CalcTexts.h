@@ -36,6 +36,10 @@ enum class CalcText {
     ChainDoesNotContinue,
     TooManyCouplingPoints,
     HBZeroUnderWeight,
+    // A stored value the calculation cannot read: the data set, the field, the value.
+    StoredTextNotANumber,
+    StoredValueNotANumber,
+    StoredValueOutOfRange,
 
     // The rule of one net.
     FrictionTooLarge,

@@ -1,12 +1,14 @@
 #include "calc/DatabaseCalcStore.h"
 
 #include "calc/BatchInsert.h"
+#include "calc/InputFieldNames.h"
 #include "calc/KeyedRow.h"
 #include "calc/RuntimeFault.h"
 #include "vb/VbMath.h"
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <cstdint>
 
 namespace calc {
@@ -96,11 +98,12 @@ bool DatabaseCalcStore::readInteger(std::string_view table, std::string_view col
         return true;
     }
     if (stored->type() == data::Value::Type::Text) {
-        raiseRuntimeError(vb::kTypeMismatch);
+        return unreadable(CalcText::StoredTextNotANumber, table, column, kz, stored->asText());
     }
     const auto converted = vb::CInt(stored->asReal());
     if (!converted) {
-        throw RuntimeFault{converted.error()};
+        return unreadable(CalcText::StoredValueOutOfRange, table, column, kz,
+                          m_services.numberText(stored->asReal()));
     }
     value = *converted;
     return true;
@@ -113,10 +116,25 @@ bool DatabaseCalcStore::readDouble(std::string_view table, std::string_view colu
         return false;
     }
     if (stored && stored->type() == data::Value::Type::Text) {
-        raiseRuntimeError(vb::kTypeMismatch);
+        return unreadable(CalcText::StoredTextNotANumber, table, column, kz, stored->asText());
     }
     value = stored ? stored->asReal() : 0.0;
+    if (!std::isfinite(value)) {
+        return unreadable(CalcText::StoredValueNotANumber, table, column, kz, m_services.numberText(value));
+    }
     return true;
+}
+
+bool DatabaseCalcStore::unreadable(CalcText text, std::string_view table, std::string_view column,
+                                   std::optional<int> kz, const std::string& value) {
+    const auto rows = m_db->query("SELECT [KEN] FROM [E1] WHERE [ID]=?", {m_id});
+    const std::string dataSet =
+        rows && !(*rows).empty() ? (*rows).front().front().asText() : std::to_string(m_id);
+    const std::string field = InputFieldNames::name(table, column, m_services.SPRACHE, kz.value_or(-1));
+    const std::string reason = m_services.text(text, {dataSet, field, value});
+    m_services.dialogs.messageBox(m_services.text(CalcText::NotPossible, {reason}), platform::MsgButtons::Ok,
+                                  platform::MsgIcon::Exclamation, kCalcTitle);
+    return false;
 }
 
 bool DatabaseCalcStore::readIsNull(std::string_view table, std::string_view column, bool& null,

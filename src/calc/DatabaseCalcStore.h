@@ -28,7 +28,9 @@ class BatchInsert;
 // they would address the table's, and the rows go to the table in the order first written, with one
 // prepared statement, when database() is handed out (unless heldNet() has handed A2 out before, so that the
 // evaluation steps number the net lines in the held rows) and at commit.
-// Failures show the table access class's "Datenfehler" messages through the services' dialogs.
+// Failures show the table access class's "Datenfehler" messages through the services' dialogs; a stored input
+// the calculation cannot read (text in a number field, an Integer beyond 16 bits, an infinite number) is
+// refused naming the data set, the field and the value.
 class DatabaseCalcStore : public CalcStore, private HeldNet {
 public:
     DatabaseCalcStore(std::shared_ptr<data::Database> db, const CalcServices& services);
@@ -72,6 +74,10 @@ private:
     // The first value of the selection; nothing for a missing row or Null. False after the message.
     bool read(std::string_view table, std::string_view column, std::optional<int> kz,
               std::optional<data::Value>& value);
+    // The refusal of the stored `value` the calculation cannot read (`text`: one of the Stored… texts), named
+    // with the data set and the field, shown like the calculation's other refusals; False.
+    bool unreadable(CalcText text, std::string_view table, std::string_view column, std::optional<int> kz,
+                    const std::string& value);
     // Updates the row selected by ID and the keys, or appends it when there is none.
     bool upsert(const std::string& table, const std::vector<std::string>& keys,
                 const std::vector<data::Value>& keyValues, const std::vector<std::string>& columns,

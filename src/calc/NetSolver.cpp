@@ -1,5 +1,6 @@
 #include "calc/NetSolver.h"
 
+#include "calc/CalculationStopped.h"
 #include "calc/InputFieldNames.h"
 #include "calc/SubstructureChain.h"
 
@@ -138,6 +139,10 @@ double NetSolver::DEL(int k) const {
 }
 
 void NetSolver::rowStart() {
+    // A net's rows can take long (many iterations per point): the end of the run is asked for at each one.
+    if (m_services.progress.stopRequested()) {
+        throw CalculationStopped{};
+    }
     if (m_in.BVERF == 0) {
         m_store.writeBlockEnd(JLAST, ILAST);
     }

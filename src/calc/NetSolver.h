@@ -58,7 +58,8 @@ struct NetResults {
 // run makes the solver return False at once, writing nothing further; so does an input the method cannot
 // carry, with its reason in the results. An arithmetic failure (the net broke down) ends the run with False
 // and marks the check's brokeDown for the calculation to refuse; any other run-time failure shows the error
-// box "Auswerten" and ends the run with False as well.
+// box "Auswerten" and ends the run with False as well. The run's stop request is polled at every row of the
+// net; a stop throws CalculationStopped for BERECHNUNG to roll back.
 class NetSolver {
 public:
     // `check` is the calculation's change-of-direction check: its answers hold for every net of the

@@ -1,4 +1,5 @@
 #include "calc/CalcFixture.h"
+#include "vb/VbConvert.h"
 
 #include <cctype>
 #include <cmath>
@@ -43,6 +44,9 @@ const std::string kRow1 = "“ (Geometrie › Struktur und Unterstrukturen, Lfd.
 const std::string kPhi = "„φ“ (Allgemeine Daten › Bodenkennwerte)";
 const std::string kDelta2 = "„δ2“ (Ränder › 2. Rand)";
 const std::string kCohesion = "„c“ (Allgemeine Daten › Bodenkennwerte)";
+const std::string kEnterAnew = "Den Datensatz in der Eingabe öffnen und das Feld neu eingeben.";
+// How the run writes an infinite number.
+const std::string kInfinity = vb::CStr(std::numeric_limits<double>::infinity(), ',');
 
 class RefusedInput : public CalcGuard, public ::testing::WithParamInterface<RefusedCase> {};
 
@@ -196,7 +200,22 @@ INSTANTIATE_TEST_SUITE_P(
             "UPDATE E4 SET NFZ=300; UPDATE E5 SET ANI=60",
             "„Anzahl der Fächerunterteilungen“ (Geometrie) ist 300: ein Teilkörper erhielte so 419 "
             "Koppelpunkte, höchstens 332 sind möglich. Weniger Fächerunterteilungen, weniger Punkte am 1. "
-            "Rand oder größere Abstände der Koppelpunkte (Δn) wählen."}),
+            "Rand oder größere Abstände der Koppelpunkte (Δn) wählen."},
+        // A stored value the window would not have let through, named by the data set, the field and the
+        // value rather than by the runtime's overflow or type mismatch.
+        RefusedCase{"an Integer beyond 16 bits", "UPDATE E5 SET ANI=100000",
+                    "der Datensatz „Test“ enthält in „n" + kRow0 +
+                        " den Wert 100000, möglich sind ganze Zahlen von -32768 bis 32767. " + kEnterAnew},
+        RefusedCase{"text in a number field", "UPDATE E3 SET PH='abc'",
+                    "der Datensatz „Test“ enthält in " + kPhi +
+                        " den Text „abc“, wo eine Zahl stehen muss. " + kEnterAnew},
+        RefusedCase{"text in an Integer field", "UPDATE E4 SET NFZ='viele'",
+                    "der Datensatz „Test“ enthält in „Anzahl der Fächerunterteilungen“ (Geometrie) den Text "
+                    "„viele“, wo eine Zahl stehen muss. " +
+                        kEnterAnew},
+        RefusedCase{"an infinite number", "UPDATE E2 SET DE2R=9e999",
+                    "der Datensatz „Test“ enthält in " + kDelta2 + " den Wert " + kInfinity +
+                        ", der keine endliche Zahl ist. " + kEnterAnew}),
     [](const auto& param) { return testName(param.param.what); });
 
 // A passive wall with weight and wall friction against the usual sense near phi, overlap allowed: the fan
@@ -253,12 +272,18 @@ TEST_F(CalcGuard, TheMessagesNameTheFieldsInTheRunsLanguage) {
         {"UPDATE E5 SET DEL=0", "„Δl" + kRow0 + " ist 0, muss größer als 0 sein."},
         {"UPDATE E2 SET HB=-1",
          "„h bzw. b für Beiwerte“ (Auswertevorgaben) ist -1, darf nicht negativ sein."},
+        {"UPDATE E2 SET HB=1; UPDATE E3 SET PH='abc'", "der Datensatz „Test“ enthält in " + kPhi +
+                                                           " den Text „abc“, wo eine Zahl stehen muss. " +
+                                                           kEnterAnew},
     };
     const std::string english[] = {
         "Calculation not possible: “δ1” (boundaries › 1. Rand) is empty.",
         "Calculation not possible: “Δl” (geometry › Struktur und Unterstrukturen, Lfd. Nr. 0) is 0, must be "
         "greater than 0.",
         "Calculation not possible: “h bzw. b für Beiwerte” (preset calculation) is -1, must not be negative.",
+        "Calculation not possible: the data set “Test” holds the text “abc” in “φ” (general data › "
+        "Bodenkennwerte), where a number must be. Open the data set in the input window and enter the field "
+        "anew.",
     };
     for (std::size_t i = 0; i < std::size(cases); ++i) {
         SCOPED_TRACE(cases[i].change);
