@@ -471,6 +471,9 @@ bool DatabaseCalcStore::writeResultBoolean(std::string_view column, bool value) 
     if (!isName(column)) {
         return writeFailed("A5", std::string(column), data::Value::boolean(value));
     }
+    if (column == "HBGANZ" && !addedColumn("A5", "HBGANZ", "INTEGER", m_wholeWidthA5)) {
+        return false;
+    }
     return upsert("A5", {}, {}, {std::string(column)}, {data::Value::boolean(value)}, isNew(Fresh::A5, 0, 0));
 }
 
@@ -487,36 +490,42 @@ bool DatabaseCalcStore::writeGridPoint(int I1, int I2, double PH, float V, std::
     const auto optional = [](std::optional<float> v) {
         return v ? data::Value(static_cast<double>(*v)) : data::Value();
     };
-    return upsert("A10", {"I1", "I2"}, {I1, I2}, {"PH", "V", "KGA", "KV", "KAC"},
-                  {PH, static_cast<double>(V), optional(KGA), optional(KV), optional(KAC)},
-                  isNew(Fresh::A10, I1, I2));
+    if (!addedColumn("A10", "HBGANZ", "INTEGER", m_wholeWidthA10)) {
+        return false;
+    }
+    return upsert(
+        "A10", {"I1", "I2"}, {I1, I2}, {"PH", "V", "KGA", "KV", "KAC", "HBGANZ"},
+        {PH, static_cast<double>(V), optional(KGA), optional(KV), optional(KAC), data::Value::boolean(true)},
+        isNew(Fresh::A10, I1, I2));
 }
 
 bool DatabaseCalcStore::writeSkippedGridPoint(int I1, int I2, double PH, float V, const std::string& reason) {
-    if (!reasonColumn()) {
+    if (!addedColumn("A10", "GRUND", "TEXT", m_reasonColumn) ||
+        !addedColumn("A10", "HBGANZ", "INTEGER", m_wholeWidthA10)) {
         return false;
     }
-    return upsert("A10", {"I1", "I2"}, {I1, I2}, {"PH", "V", "KGA", "KV", "KAC", "GRUND"},
-                  {PH, static_cast<double>(V), data::Value(), data::Value(), data::Value(), reason},
+    return upsert("A10", {"I1", "I2"}, {I1, I2}, {"PH", "V", "KGA", "KV", "KAC", "GRUND", "HBGANZ"},
+                  {PH, static_cast<double>(V), data::Value(), data::Value(), data::Value(), reason,
+                   data::Value::boolean(true)},
                   isNew(Fresh::A10, I1, I2));
 }
 
-// A project database of an earlier version has no column for the reason of a skipped grid point: it gets it
-// with the first one, inside the calculation's transaction.
-bool DatabaseCalcStore::reasonColumn() {
-    if (m_reasonColumn) {
+bool DatabaseCalcStore::addedColumn(const char* table, const char* column, const char* type, bool& known) {
+    if (known) {
         return true;
     }
-    const auto columns = m_db->query("SELECT name FROM pragma_table_info('A10') WHERE name = 'GRUND'");
+    const auto columns = m_db->query("SELECT name FROM pragma_table_info('" + std::string(table) +
+                                     "') WHERE name = '" + column + "'");
     if (!columns) {
-        return writeFailed("A10", "GRUND", data::Value());
+        return writeFailed(table, column, data::Value());
     }
     if ((*columns).empty()) {
-        if (const auto added = m_db->execute("ALTER TABLE A10 ADD COLUMN GRUND TEXT"); !added) {
-            return writeFailed("A10", "GRUND", data::Value());
+        const std::string add = "ALTER TABLE " + std::string(table) + " ADD COLUMN " + column + " " + type;
+        if (const auto added = m_db->execute(add); !added) {
+            return writeFailed(table, column, data::Value());
         }
     }
-    m_reasonColumn = true;
+    known = true;
     return true;
 }
 

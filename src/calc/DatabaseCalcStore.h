@@ -80,9 +80,16 @@ private:
     bool refused(const std::string& table, const std::vector<std::string>& columns,
                  const std::vector<data::Value>& values);
     bool netFailed(const BatchInsert& batch);
-    // Makes sure A10 has the column GRUND; false after the message.
-    bool reasonColumn();
+    // Makes sure `table` has `column` of SQL type `type`, which a project database of an earlier version
+    // lacks: it gets it inside the calculation's transaction. `known` remembers that it is there. False after
+    // the message.
+    bool addedColumn(const char* table, const char* column, const char* type, bool& known);
+    // A10's GRUND (the reason of a skipped grid point) and the mark HBGANZ of A5 and A10 (HB is the
+    // footing's whole width: a row of an earlier version, without it, took HB as the width of one edge's
+    // field).
     bool m_reasonColumn = false;
+    bool m_wholeWidthA5 = false;
+    bool m_wholeWidthA10 = false;
     // Writes the held A2 rows to the table; from then on A2 is written there.
     bool flushNet();
     // HeldNet: the held rows as A2 would give them back, and their line numbers.

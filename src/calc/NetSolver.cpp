@@ -13,8 +13,8 @@ namespace calc {
 
 NetSolver::NetSolver(const CalcServices& services, CalcStore& store, const NetInputs& inputs,
                      DirectionCheck& check, float progress)
-    : m_services(services), m_store(store), m_given(inputs), m_in(inputs), m_progress(progress),
-      m_check(check) {}
+    : m_services(services), m_finiteStore(store), m_store(m_finiteStore), m_given(inputs), m_in(inputs),
+      m_progress(progress), m_check(check) {}
 
 bool NetSolver::NETZBERECHNUNG() {
     try {

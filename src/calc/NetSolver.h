@@ -4,6 +4,7 @@
 #include "calc/CalcStore.h"
 #include "calc/CornerStart.h"
 #include "calc/Diskontinuitaet.h"
+#include "calc/FiniteNetStore.h"
 #include "calc/NetInputs.h"
 #include "calc/NetLimits.h"
 #include "calc/PointRoutines.h"
@@ -158,6 +159,8 @@ private:
     double DEL(int k) const;
 
     const CalcServices& m_services;
+    // The calculation's store, behind the net's check that every value it writes is a finite number.
+    FiniteNetStore m_finiteStore;
     CalcStore& m_store;
     // The inputs as handed in, for the corner nets, and the solver's working copy.
     NetInputs m_given;

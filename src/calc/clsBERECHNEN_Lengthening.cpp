@@ -24,7 +24,7 @@ void clsBERECHNEN::reportLengthenedGridPoints() {
     if (m_lengthenedPoints == 0) {
         return;
     }
-    const std::string hb = InputFieldNames::name("E2", "HB", m_services.SPRACHE);
+    const std::string hb = walkedLengthName(m_services, PTYP);
     const std::string message = m_services.text(
         m_lengthenedPoints == 1 ? CalcText::LengthenedGridPoint : CalcText::LengthenedGridPoints,
         {std::to_string(m_lengthenedPoints), hb, spacingText(m_services, m_largestDEL)});

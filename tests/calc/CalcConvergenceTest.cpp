@@ -28,7 +28,8 @@ struct ValidationCase {
     double DEL;
     int NFZ;
     // The independent solver's value, extrapolated from nets of up to 800 rays and 3 200 crossing lines
-    // (second-order convergence; the last refinement changed it by less than 3e-6 relative).
+    // (second-order convergence; the last refinement changed it by less than 3e-6 relative, 5e-6 under the
+    // footings of width HB, whose field of one edge covers only HB / 2).
     double converged;
     // An exact closed form, a published exact value (with its source), where there is one.
     double closedForm;
@@ -39,8 +40,8 @@ struct ValidationCase {
 };
 
 // Rankine (1857): K = (1 -/+ sin phi) / (1 +/- sin phi), exact for a smooth vertical wall under level ground
-// with weight and surcharge. Smooth strip footing on weightless-free soil: KGA = 2 N_gamma, N_gamma from
-// Martin (2005), "Exact bearing capacity calculations using the method of characteristics", Proc. 11th
+// with weight and surcharge. Smooth strip footing of width HB = B: KGA = N_gamma (Q = 1/2 gamma B^2 N_gamma),
+// from Martin (2005), "Exact bearing capacity calculations using the method of characteristics", Proc. 11th
 // IACMAG, Turin, vol. 4, 441-450: 7.653 (phi 30), 17.58 (phi 35), 43.19 (phi 40).
 const ValidationCase kCases[] = {
     // Active walls (delta 2 negative: the usual sense).
@@ -65,14 +66,14 @@ const ValidationCase kCases[] = {
     {"passive, fully rough, phi 40, 16 points", 2, 0, 40, 40, 0, 16, 0.1, 0, 18.127469, kNone, kNone, "",
      0.01},
     // Smooth strip footings (base level, alpha -90; vertical load, delta 2 0).
-    {"footing, window defaults", 3, -90, 0, 30, 10, 31, 0.1, 0, 21.952318, kNone, kNone, "", 0.01},
-    {"footing, weight only, phi 30", 3, -90, 0, 30, 0, 31, 0.1, 0, 15.306034, kNone, 2 * 7.653, "Martin 2005",
+    {"footing, window defaults", 3, -90, 0, 30, 10, 31, 0.1, 0, 11.962620, kNone, kNone, "", 0.01},
+    {"footing, weight only, phi 30", 3, -90, 0, 30, 0, 31, 0.1, 0, 7.653029, kNone, 7.653, "Martin 2005",
+     0.003},
+    {"footing, weight only, phi 35", 3, -90, 0, 35, 0, 31, 0.1, 0, 17.577174, kNone, 17.58, "Martin 2005",
+     0.003},
+    {"footing, weight only, phi 40", 3, -90, 0, 40, 0, 31, 0.1, 0, 43.186694, kNone, 43.19, "Martin 2005",
      0.01},
-    {"footing, weight only, phi 35", 3, -90, 0, 35, 0, 31, 0.1, 0, 35.154304, kNone, 2 * 17.58, "Martin 2005",
-     0.01},
-    {"footing, weight only, phi 40", 3, -90, 0, 40, 0, 31, 0.1, 0, 86.373305, kNone, 2 * 43.19, "Martin 2005",
-     0.01},
-    {"footing, phi 40, finest net", 3, -90, 0, 40, 10, 60, 0.1, 200, 115.03054, kNone, kNone, "", 0.003},
+    {"footing, phi 40, finest net", 3, -90, 0, 40, 10, 60, 0.1, 200, 62.407834, kNone, kNone, "", 0.003},
 };
 
 class Validation : public CalcFixture, public ::testing::WithParamInterface<ValidationCase> {

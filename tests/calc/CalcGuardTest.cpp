@@ -173,10 +173,10 @@ INSTANTIATE_TEST_SUITE_P(
         RefusedCase{"a study down to negative PH", "UPDATE E2 SET BVERF=1; UPDATE E3 SET DEPH=-20, NPH=3",
                     kPhi + " erreicht in der Parameterstudie -10, darf nicht negativ werden."},
         RefusedCase{"HB negative", "UPDATE E2 SET HB=-1",
-                    "„h bzw. b für Beiwerte“ (Auswertevorgaben) ist -1, darf nicht negativ sein."},
+                    "„h bzw. B für Beiwerte“ (Auswertevorgaben) ist -1, darf nicht negativ sein."},
         RefusedCase{
             "HB 0 with weight", "UPDATE E2 SET HB=0; UPDATE E3 SET GAZ=20",
-            "„h bzw. b für Beiwerte“ (Auswertevorgaben) ist 0: für einen Boden mit Wichte muss es größer "
+            "„h bzw. B für Beiwerte“ (Auswertevorgaben) ist 0: für einen Boden mit Wichte muss es größer "
             "als 0 sein."},
         RefusedCase{"C negative", "UPDATE E3 SET C=-5", kCohesion + " ist -5, darf nicht negativ sein."},
         RefusedCase{"no E2 row", "DELETE FROM E2",
@@ -252,13 +252,13 @@ TEST_F(CalcGuard, TheMessagesNameTheFieldsInTheRunsLanguage) {
         {"UPDATE E2 SET DE1R=NULL", "„δ1“ (Ränder › 1. Rand) ist leer."},
         {"UPDATE E5 SET DEL=0", "„Δl" + kRow0 + " ist 0, muss größer als 0 sein."},
         {"UPDATE E2 SET HB=-1",
-         "„h bzw. b für Beiwerte“ (Auswertevorgaben) ist -1, darf nicht negativ sein."},
+         "„h bzw. B für Beiwerte“ (Auswertevorgaben) ist -1, darf nicht negativ sein."},
     };
     const std::string english[] = {
         "Calculation not possible: “δ1” (boundaries › 1. Rand) is empty.",
         "Calculation not possible: “Δl” (geometry › Struktur und Unterstrukturen, Lfd. Nr. 0) is 0, must be "
         "greater than 0.",
-        "Calculation not possible: “h bzw. b für Beiwerte” (preset calculation) is -1, must not be negative.",
+        "Calculation not possible: “h bzw. B für Beiwerte” (preset calculation) is -1, must not be negative.",
     };
     for (std::size_t i = 0; i < std::size(cases); ++i) {
         SCOPED_TRACE(cases[i].change);

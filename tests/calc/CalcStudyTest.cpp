@@ -211,7 +211,7 @@ TEST_F(CalcStudy, GridPointsShortOfHBAreLengthenedAndCountedOnce) {
     set("E2", "PTYP", 2);
     set("E2", "DE2R", 10);
     set("E2", "HB", 10);
-    dialogs.expectMessage("Bei 2 Gitterpunkten reichte das Netz nicht bis „h bzw. b für Beiwerte“ "
+    dialogs.expectMessage("Bei 2 Gitterpunkten reichte das Netz nicht bis „h bzw. B für Beiwerte“ "
                           "(Auswertevorgaben); sie wurden mit größerem Δl berechnet (bis ",
                           Ok::Ok);
     ASSERT_TRUE(calculate());
@@ -223,7 +223,7 @@ TEST_F(CalcStudy, GridPointsShortOfHBAreLengthenedAndCountedOnce) {
     SPRACHE = 1;
     set("E3", "NPH", 0);
     dialogs.expectMessage(
-        "At 1 grid point the net did not reach “h bzw. b für Beiwerte” (preset calculation); it "
+        "At 1 grid point the net did not reach “h bzw. B für Beiwerte” (preset calculation); it "
         "was calculated with a larger Δl (up to ",
         Ok::Ok);
     ASSERT_TRUE(calculate());

@@ -154,7 +154,9 @@ SlipLineResult solveSlipLineNet(const SlipLineProblem& p, const SlipLineNet& net
     result.p0 = previous[0].s * stressFactor;
 
     // The zone beside boundary 2, column by column: each starts on boundary 2 one crossing line further out.
+    // A footing's field of one edge covers half its width HB.
     const auto distance = [&](double t) { return p.footing ? -t * wx : t * wz; };
+    const double length = p.footing ? p.HB / 2 : p.HB;
     double d0 = 0, p0 = result.p0, force = 0;
     for (int m = 1; m <= n && !result.reached; ++m) {
         double t = 0;
@@ -162,9 +164,9 @@ SlipLineResult solveSlipLineNet(const SlipLineProblem& p, const SlipLineNet& net
         current[um] = equations.onBoundary2(previous[um], thetaWall, wx, wz, t);
         const double d = distance(t);
         const double pw = current[um].s * stressFactor;
-        if (d >= p.HB) {
-            const double atHB = p0 + (pw - p0) * (p.HB - d0) / (d - d0);
-            force += (p0 + atHB) / 2 * (p.HB - d0);
+        if (d >= length) {
+            const double atHB = p0 + (pw - p0) * (length - d0) / (d - d0);
+            force += (p0 + atHB) / 2 * (length - d0);
             result.reached = true;
             break;
         }
@@ -177,8 +179,9 @@ SlipLineResult solveSlipLineNet(const SlipLineProblem& p, const SlipLineNet& net
         }
         std::swap(previous, current);
     }
-    result.EHB = force;
-    result.KGA = 2 * (force - result.p0 * p.HB) / (p.gamma * p.HB * p.HB);
+    // Both halves of a footing, each with the field of the net's edge.
+    result.EHB = p.footing ? 2 * force : force;
+    result.KGA = 2 * (result.EHB - result.p0 * p.HB) / (p.gamma * p.HB * p.HB);
     return result;
 }
 

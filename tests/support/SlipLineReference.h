@@ -27,7 +27,7 @@ struct SlipLineProblem {
     double deltaDeg = 0;
     double gamma = 20;
     double q = 10;
-    double HB = 1; // wall height or footing width for the weight coefficient
+    double HB = 1; // wall height or whole footing width for the weight coefficient
 };
 
 // The net: `rays` fan rays and `lines` crossing lines starting on the Rankine zone's edge between the radii
@@ -42,8 +42,9 @@ struct SlipLineNet {
 struct SlipLineResult {
     bool reached = false; // boundary 2 reached HB
     double p0 = 0;        // the stress on boundary 2 at the corner
-    double EHB = 0;       // the force on boundary 2 over HB: the integral of its stress along z or -x
-    double KGA = 0;       // 2 (EHB - p0 HB) / (gamma HB^2)
+    double EHB = 0;       // the force on boundary 2 over HB: the integral of its stress along z, or under a
+                          // footing twice the integral along -x over HB / 2 (both halves alike)
+    double KGA = 0;       // 2 (EHB - p0 HB) / (gamma HB^2): N gamma of a footing of width HB
     double fanDeg = 0;    // the fan's angle
 };
 

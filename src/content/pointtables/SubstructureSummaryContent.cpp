@@ -63,13 +63,25 @@ const std::array<std::array<const char*, 8>, 3> kResultantLabels = {{
      "bei Glob.Pkt.Nr."},
 }};
 
-// The length the force E covers: HB ("über h" on a wall, "über b" under a footing), or the length the net
-// reached along boundary 2 where that is less ("nur bis").
-const char* lengthLabel(std::int16_t PTYP, bool reached) {
+// The length the force E covers: HB ("über h" on a wall, "über B" under the whole footing, "über b" in a row
+// of an earlier version, which took HB as the width of one edge's field), or the length the net reached along
+// boundary 2 where that is less ("nur bis").
+const char* lengthLabel(std::int16_t PTYP, bool reached, bool wholeWidth) {
     if (!reached) {
         return "nur bis";
     }
-    return PTYP == 3 ? "über b" : "über h";
+    if (PTYP != 3) {
+        return "über h";
+    }
+    return wholeWidth ? "über B" : "über b";
+}
+
+// Whether HB of the data set's result row is the footing's whole width (A5.HBGANZ). A row of an earlier
+// version has no mark (nor, before its next calculation, the column): it reads as it was written.
+bool wholeWidth(data::clsDATEN& a5) {
+    const auto selection = a5.DT("HBGANZ", {});
+    return selection && !(*selection).empty() && !(*selection).rows.front().front().isNull() &&
+           (*selection).rows.front().front().number() != 0;
 }
 
 } // namespace
@@ -126,14 +138,31 @@ void SubstructureSummaryContent::draw(PageForm& page, std::size_t index, Picture
     steps([&] { return table.TABELLE(body, 1); });
     if (index == 2) {
         steps(title);
-        steps([&] { return surchargeNote(page, table); });
+        steps([&] { return notes(page, table); });
     }
 }
 
-// Below the resultant box, why the surcharge coefficient shows "–": a load on boundary 1 inclined at phi or
-// more is carried by the cohesion alone, and a discontinuity's corner stress gives it only from a surcharge
-// without cohesion.
-vb::Status SubstructureSummaryContent::surchargeNote(PageForm& page, clsTABELLE& table) const {
+// Below the resultant box, one line each: why the surcharge coefficient shows "–" (surchargeNote), and for a
+// footing how its force comes from the field of one edge (footingNote).
+vb::Status SubstructureSummaryContent::notes(PageForm& page, clsTABELLE& table) const {
+    std::string surcharge, footing;
+    if (auto s = surchargeNote(page, surcharge); !s) {
+        return s;
+    }
+    if (auto s = footingNote(page, footing); !s) {
+        return s;
+    }
+    const std::string text =
+        surcharge.empty() || footing.empty() ? surcharge + footing : surcharge + "\n" + footing;
+    if (!text.empty()) {
+        table.FUSSNOTE(CellValue(text));
+    }
+    return {};
+}
+
+// Why the surcharge coefficient shows "–": a load on boundary 1 inclined at phi or more is carried by the
+// cohesion alone, and a discontinuity's corner stress gives it only from a surcharge without cohesion.
+vb::Status SubstructureSummaryContent::surchargeNote(PageForm& page, std::string& note) const {
     bool missing = false;
     if (auto s = storedNull(*page.table("A5"), "KV", {}, missing); !s || !missing) {
         return s;
@@ -150,7 +179,37 @@ vb::Status SubstructureSummaryContent::surchargeNote(PageForm& page, clsTABELLE&
                              : "aus der Diskontinuität nur mit Auflast und ohne Kohäsion")
                   : (english ? "load on boundary 1 inclined at {g,1}f or more, carried by c"
                              : "Last am 1. Rand nicht flacher als {g,1}f geneigt, von c getragen");
-    table.FUSSNOTE(CellValue(std::string(kNotComputed) + " " + label + ": " + reason));
+    note = std::string(kNotComputed) + " " + label + ": " + reason;
+    return {};
+}
+
+// The net holds the field of one edge of the footing over half its width B. The force and N gamma are the
+// whole footing's: both halves taken with that field. Under a load leaning towards the net's side that is the
+// edge the footing fails towards, and the other half would carry more; a load leaning away from it leaves the
+// other side, which may govern, to a data set of its own. A row of an earlier version gets no line.
+vb::Status SubstructureSummaryContent::footingNote(PageForm& page, std::string& note) const {
+    std::int16_t PTYP = 0;
+    double DE2R = 0;
+    if (auto s = statusOf(page.table("E2")->DTVI("PTYP", PTYP)); !s || PTYP != 3) {
+        return s;
+    }
+    if (!wholeWidth(*page.table("A5"))) {
+        return {};
+    }
+    if (auto s = statusOf(page.table("E2")->DTVD("DE2R", DE2R)); !s) {
+        return s;
+    }
+    const bool english = platform::isEnglish(page.SPRACHE());
+    const std::string lead = english ? "Q{t,1}g, N{gt,1}g of the width B: 2 × the field of one edge over B/2"
+                                     : "Q{t,1}g, N{gt,1}g der Breite B: 2 × Feld einer Kante über B/2";
+    const std::string sense =
+        DE2R < 0 ? (english ? ", the edge the load leans towards (the other half carries more)"
+                            : ", der Kante, zu der sich die Last neigt (die andere Hälfte trägt mehr)")
+        : DE2R > 0
+            ? (english ? "; the load leans away from it: calculate the other edge as a data set of its own"
+                       : "; die Last neigt sich von ihr weg: die andere Kante als eigenen Datensatz rechnen")
+            : "";
+    note = lead + sense;
     return {};
 }
 
@@ -274,9 +333,12 @@ TableBlock SubstructureSummaryContent::resultantRows(PageForm& page, StepRunner&
             boxRow(rows, r, label, value, unit);
         }
     }
-    const bool reached = reach >= HB;
-    boxRow(rows, 1, known ? lengthLabel(PTYP, reached) : "", roundedText(reached ? HB : reach, 3, sign),
-           "[m]");
+    // The net covers half of a footing's whole width: the width it covers is twice its reach.
+    const bool whole = PTYP == 3 && wholeWidth(a5);
+    const double covered = whole ? 2 * reach : reach;
+    const bool reached = covered >= HB;
+    boxRow(rows, 1, known ? lengthLabel(PTYP, reached, whole) : "",
+           roundedText(reached ? HB : covered, 3, sign), "[m]");
     return rows;
 }
 

@@ -4,6 +4,7 @@
 #include "layout/PrintedTableFlow.h"
 
 #include <cstdint>
+#include <string>
 
 namespace layout {
 
@@ -32,7 +33,9 @@ private:
     TableBlock couplingRows(PageForm& page, StepRunner& steps) const;
     TableBlock singularPointRows(PageForm& page, StepRunner& steps) const;
     TableBlock resultantRows(PageForm& page, StepRunner& steps) const;
-    vb::Status surchargeNote(PageForm& page, clsTABELLE& table) const;
+    vb::Status notes(PageForm& page, clsTABELLE& table) const;
+    vb::Status surchargeNote(PageForm& page, std::string& note) const;
+    vb::Status footingNote(PageForm& page, std::string& note) const;
     TableBlock fanRows(PageForm& page, StepRunner& steps) const;
     double boundary2Reach(PageForm& page, std::int16_t PTYP, StepRunner& steps) const;
 };
