@@ -86,7 +86,9 @@ private:
     // study reaches it (`study`) or a single problem has it.
     std::optional<Refusal> frictionAngleRefusal(bool study = false) const;
     std::optional<Refusal> netRefusal() const;
-    static constexpr double kLargestFriction = 50;
+    static double largestFriction(std::int16_t PTYP);
+    std::string twoThirdsOfPhi(double inclination) const;
+    bool footingIsItsOwnMirror() const;
     static constexpr double kSmallestFriction = 0.01;
     bool boundary1Carried() const;
     // After a net: a net that folded over itself (a change of direction above kFoldedNetDegrees).

@@ -90,39 +90,55 @@ INSTANTIATE_TEST_SUITE_P(
         RefusedCase{
             "VAR of a study", "UPDATE E2 SET BVERF=1, VAR=5",
             "„Variable“ (Allgemeine Daten › Variable) ist keine der drei Möglichkeiten (gespeichert: 5)."},
-        RefusedCase{"wall friction beyond phi", "UPDATE E2 SET DE2R=-35",
-                    kDelta2 + " ist -35, dem Betrag nach größer als φ = 30: die Wandreibung kann den "
-                              "Reibungswinkel des Bodens nicht übersteigen."},
+        RefusedCase{
+            "wall friction beyond phi", "UPDATE E2 SET DE2R=-35",
+            kDelta2 + " ist -35, dem Betrag nach größer als φ = 30: die Wandreibung kann den "
+                      "Reibungswinkel des Bodens nicht übersteigen; dem Betrag nach höchstens 30 eingeben."},
         RefusedCase{"active wall, friction against the usual sense at phi", "UPDATE E2 SET DE2R=30",
-                    kDelta2 + " ist 30: Wandreibung gegen den üblichen Sinn in Höhe von φ = 30 kann das "
-                              "Verfahren nicht berechnen, nur dem Betrag nach kleinere Winkel."},
+                    kDelta2 +
+                        " ist 30: Wandreibung gegen den üblichen Sinn in Höhe von φ = 30 kann das "
+                        "Verfahren nicht berechnen, nur dem Betrag nach kleinere Winkel, etwa δ2 = 20."},
         RefusedCase{
             "ground steeper than phi without cohesion", "UPDATE E2 SET BE=50",
             "„β“ (Geometrie › Keilwinkel) ist 50: das Gelände ist um 40° geneigt, nicht flacher als φ = "
             "30; ohne Kohäsion " +
-                kCohesion + " hält es sich nicht."},
+                kCohesion +
+                " hält es sich nicht. Ein flacheres Gelände eingeben, β zwischen 60 und 120, oder eine "
+                "Kohäsion " +
+                kCohesion + "."},
         RefusedCase{
             "boundary-1 load inclined at phi without cohesion", "UPDATE E2 SET DE1R=30",
             "„δ1“ (Ränder › 1. Rand) ist 30: die Last am 1. Rand ist nicht flacher geneigt als φ = 30; "
             "der Boden trägt sie nur, soweit die Kohäsion " +
-                kCohesion + " sie aufnimmt."},
+                kCohesion +
+                " sie aufnimmt. Eine flacher als φ geneigte Last eingeben, etwa δ1 = 0, oder eine "
+                "größere Kohäsion " +
+                kCohesion + "."},
         RefusedCase{
             "boundary-1 load inclined beyond what the cohesion takes",
             "UPDATE E2 SET DE1R=40, A1R=100; UPDATE E3 SET C=1",
             "„δ1“ (Ränder › 1. Rand) ist 40: die Last am 1. Rand ist nicht flacher geneigt als φ = 30; "
             "der Boden trägt sie nur, soweit die Kohäsion " +
-                kCohesion + " sie aufnimmt."},
+                kCohesion +
+                " sie aufnimmt. Eine flacher als φ geneigte Last eingeben, etwa δ1 = 0, oder eine "
+                "größere Kohäsion " +
+                kCohesion + "."},
         RefusedCase{"a load the net would overflow on", "UPDATE E2 SET A1R=1e300",
                     "„a“ (Ränder › 1. Rand) ist 1E+300, dem Betrag nach höchstens 1000000000 ist möglich."},
-        RefusedCase{"PH 89", "UPDATE E3 SET PH=89",
-                    kPhi + " ist 89, höchstens 50 ist möglich: bei größeren Reibungswinkeln wachsen die "
-                           "Spannungen im Fächer über das, was die Rechnung darstellen kann."},
+        RefusedCase{"an active wall at PH 89.5", "UPDATE E3 SET PH=89.5",
+                    kPhi + " ist 89,5: bei größeren Reibungswinkeln als 89 lässt sich das Netz für diese "
+                           "Aufgabe um den singulären Punkt nicht aufbauen; höchstens 89 eingeben."},
+        RefusedCase{"a footing at PH 60", "UPDATE E2 SET PTYP=3, AL=-90; UPDATE E3 SET PH=60",
+                    kPhi + " ist 60: bei größeren Reibungswinkeln als 55 lässt sich das Netz für diese "
+                           "Aufgabe um den singulären Punkt nicht aufbauen; höchstens 55 eingeben."},
         RefusedCase{"PH all but 0", "UPDATE E3 SET PH=1e-300, C=20",
                     kPhi + " ist 1E-300: für einen Boden ohne Reibung 0 eingeben, sonst mindestens 0,01."},
-        RefusedCase{"a study up to PH 60", "UPDATE E2 SET BVERF=1; UPDATE E3 SET DEPH=10, NPH=3",
-                    kPhi + " erreicht in der Parameterstudie 60, höchstens 50 ist möglich: bei größeren "
-                           "Reibungswinkeln wachsen die Spannungen im Fächer über das, was die Rechnung "
-                           "darstellen kann."},
+        RefusedCase{"a passive wall's study up to PH 60",
+                    "UPDATE E2 SET PTYP=2, BVERF=1; UPDATE E3 SET DEPH=10, NPH=3",
+                    kPhi +
+                        " erreicht in der Parameterstudie 60: bei größeren Reibungswinkeln als 58 lässt "
+                        "sich das Netz für diese Aufgabe um den singulären Punkt nicht aufbauen; höchstens "
+                        "58 eingeben."},
         RefusedCase{"a negative unit weight", "UPDATE E3 SET GAZ=-18",
                     "„γz“ (Allgemeine Daten › Bodenkennwerte) ist -18, darf nicht negativ sein."},
         RefusedCase{"a footing's load leaning away from the net", "UPDATE E2 SET PTYP=3, AL=-90, DE2R=10",
@@ -133,7 +149,7 @@ INSTANTIATE_TEST_SUITE_P(
         RefusedCase{"a footing's load inclined at phi", "UPDATE E2 SET PTYP=3, AL=-90, DE2R=-30",
                     kDelta2 +
                         " ist -30: eine um φ = 30 geneigte Last schiebt das Fundament auf dem Boden fort; "
-                        "das Verfahren berechnet nur flacher geneigte Lasten."},
+                        "das Verfahren berechnet nur flacher geneigte Lasten, etwa δ2 = -20."},
         // Rankine's active state under cohesion alone pulls on the wall with 2 c sqrt(Ka) = 11.55.
         RefusedCase{"tension at the top of a rough wall", "UPDATE E2 SET A1R=0, DE2R=20; UPDATE E3 SET C=10",
                     kDelta2 +
@@ -306,6 +322,13 @@ INSTANTIATE_TEST_SUITE_P(
             "INTO E5 (ID, KZ, ANI, DEL, I9, I7) VALUES (1, 0, 3, 0.1, 1, 1), (1, 1, 63, 0.1, 1, 1)"},
         AllowedCase{"a soil without friction", "UPDATE E3 SET PH=0, C=10; UPDATE E2 SET PTYP=3, AL=-90"},
         AllowedCase{"NN1 and NN2 0 stand for 5", "UPDATE E4 SET NN1=0, NN2=0"},
+        AllowedCase{"a footing at PH 55", "UPDATE E2 SET PTYP=3, AL=-90; UPDATE E3 SET PH=55"},
+        AllowedCase{"a passive wall at PH 58", "UPDATE E2 SET PTYP=2; UPDATE E3 SET PH=58"},
+        AllowedCase{"an active wall at PH 89", "UPDATE E3 SET PH=89"},
+        AllowedCase{"a footing's load leaning away from the net beside a slope, whose other side is another "
+                    "problem",
+                    "UPDATE E2 SET PTYP=3, AL=-90, BE=70, DE1R=0, DE2R=5; UPDATE E3 SET GAZ=20; DELETE FROM "
+                    "E5; INSERT INTO E5 (ID, KZ, ANI, DEL, I9, I7) VALUES (1, 0, 31, 0.1, 1, 1)"},
         AllowedCase{"an empty load or volume force reads as 0",
                     "UPDATE E2 SET B1R=NULL; UPDATE E3 SET GAX=NULL"}),
     [](const auto& param) { return testName(param.param.what); });
