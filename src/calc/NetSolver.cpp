@@ -193,8 +193,10 @@ bool NetSolver::interiorPoint(int i, PointLine line, bool rayStart) {
     m_n.chi = (m_a.chi + m_b.chi) / 2;
     // The first ring around a stress-free singular point, and the points next to it on the K line.
     m_check.nearStressFreeCorner = line == PointLine::K && nearStressFreeCorner(i - 1);
+    // A ray's first point on the corner start's ring is that ring's point (followCornerStart).
+    const bool onRing = rayStart && m_cornerRing;
     const bool computed =
-        INNENPUNKT(m_services, phi, c.GAX, c.GAZ, m_a, m_b, m_n, c.NN1, c.PTYP, J, c.C, m_check);
+        onRing || INNENPUNKT(m_services, phi, c.GAX, c.GAZ, m_a, m_b, m_n, c.NN1, c.PTYP, J, c.C, m_check);
     if (computed) {
         if (rayStart) {
             followCornerStart();

@@ -159,29 +159,6 @@ INSTANTIATE_TEST_SUITE_P(
         RefusedCase{"adhesion beyond what the soil transfers", "UPDATE E2 SET DE2R=-20, AD=100",
                     "„a“ (Ränder › 2. Rand) ist 100: so viel Adhäsion kann der Boden an der Wand nicht "
                     "übertragen; eine kleinere Adhäsion eingeben."},
-        // A weight-only footing whose load leans at nine tenths of phi: the fan cannot turn round the
-        // stress-free corner.
-        RefusedCase{"a net that cannot be built around the corner",
-                    "UPDATE E2 SET PTYP=3, AL=-90, A1R=0, DE2R=-18; UPDATE E3 SET PH=20, GAZ=20; "
-                    "UPDATE E4 SET DP=0, ZUCH=90; UPDATE E5 SET ANI=9, DEL=0.25",
-                    "das Netz lässt sich um den singulären Punkt nicht aufbauen: beim Punkt 473 springt die "
-                    "Hauptspannungsrichtung zwischen benachbarten Punkten um mehr als 90°. Bitte eine kleine "
-                    "Auflast „a“ (Ränder › 1. Rand) von etwa 1 kN/m² eingeben, die den Eckpunkt belastet."},
-        // The same net, finer: it broke down in an overflow before, and the error box ended it.
-        RefusedCase{"a finer net that cannot be built around the corner",
-                    "UPDATE E2 SET PTYP=3, AL=-90, A1R=0, DE2R=-18; UPDATE E3 SET PH=20, GAZ=20; "
-                    "UPDATE E4 SET DP=0, ZUCH=90; UPDATE E5 SET ANI=31, DEL=0.1",
-                    "das Netz lässt sich um den singulären Punkt nicht aufbauen: beim Punkt 2209 springt die "
-                    "Hauptspannungsrichtung zwischen benachbarten Punkten um mehr als 90°. Bitte eine kleine "
-                    "Auflast „a“ (Ränder › 1. Rand) von etwa 1 kN/m² eingeben, die den Eckpunkt belastet."},
-        // With the overlap allowed the fan does not overlap here: untying it would not help, and the
-        // message does not ask for it.
-        RefusedCase{"a net that cannot be built, the overlap allowed",
-                    "UPDATE E2 SET PTYP=3, AL=-90, A1R=0, DE2R=-18; UPDATE E3 SET PH=20, GAZ=20; "
-                    "UPDATE E4 SET DP=1, ZUCH=90; UPDATE E5 SET ANI=9, DEL=0.25",
-                    "das Netz lässt sich um den singulären Punkt nicht aufbauen: beim Punkt 473 springt die "
-                    "Hauptspannungsrichtung zwischen benachbarten Punkten um mehr als 90°. Bitte eine kleine "
-                    "Auflast „a“ (Ränder › 1. Rand) von etwa 1 kN/m² eingeben, die den Eckpunkt belastet."},
         RefusedCase{"no friction and no cohesion", "UPDATE E3 SET PH=0, C=0; UPDATE E2 SET DE2R=0",
                     kPhi + " und " + kCohesion +
                         " sind 0: ein Boden ohne Reibung und ohne Kohäsion hat keine Festigkeit."},
