@@ -11,7 +11,7 @@ namespace {
 
 using enum CalcText;
 
-constexpr std::array<CalcTexts::Entry, 67> kTexts{{
+constexpr std::array<CalcTexts::Entry, 69> kTexts{{
     {NotPossible, "Berechnung nicht möglich: %1", "Calculation not possible: %1"},
     {QuotedField, "„%1“ (%2)", "“%1” (%2)"},
 
@@ -122,12 +122,27 @@ constexpr std::array<CalcTexts::Entry, 67> kTexts{{
     {BreakdownAt,
      ": beim Punkt %1 springt die Hauptspannungsrichtung zwischen benachbarten Punkten um mehr als %2°",
      ": at point %1 the principal stress direction jumps by more than %2° between neighbouring points"},
-    {BreakdownSurcharge, "eine kleine Auflast %1 von etwa 1 kN/m² eingeben, die den Eckpunkt belastet",
-     "enter a small surcharge %1 of about 1 kN/m² that loads the corner"},
     {BreakdownFinerNet, "das Netz feiner teilen (mehr Punkte „n“, kleinere Abstände „Δl“)",
      "divide the net more finely (more points “n”, smaller spacings “Δl”)"},
+    {BreakdownCohesion,
+     "eine Kohäsion %1 von etwa 1 kN/m² eingeben: ohne Kohäsion trägt ein Boden mit so kleinem "
+     "Reibungswinkel "
+     "kaum, und die Gleichungen des Netzes bestimmen unter seinem Gewicht die Richtung der Spannungen nicht",
+     "enter a cohesion %1 of about 1 kN/m²: without cohesion a soil with so small a friction angle carries "
+     "next "
+     "to nothing, and under its weight the net's equations do not fix the direction of the stresses"},
     {BreakdownBrief, "das Netz lässt sich um den singulären Punkt nicht aufbauen",
      "the net cannot be built around the singular point"},
+    {SteepGroundHeldByCohesion,
+     "das Gelände ist um %1° geneigt, steiler als %2; die Kohäsion %3 hält den Boden darunter nur bis etwa "
+     "%4 m unter dem Gelände, und das Netz reicht tiefer. Ein kürzeres Netz eingeben, mit weniger Punkten %5 "
+     "oder kleineren Abständen %6, eine größere Kohäsion %3 oder ein flacheres Gelände %7.",
+     "the ground is inclined at %1°, more steeply than %2; the cohesion %3 holds the soil below it only down "
+     "to about %4 m below the ground, and the net reaches deeper. Enter a shorter net, with fewer points %5 "
+     "or "
+     "smaller spacings %6, a larger cohesion %3 or a less steep ground %7."},
+    {SteepGroundHeldByCohesionBrief, "Gelände steiler als φ: die Kohäsion hält es nur bis %1 m Tiefe",
+     "ground steeper than φ: the cohesion holds it only to %1 m depth"},
     {StudyWithoutPoint, "die Parameterstudie hat keinen Punkt, den das Verfahren berechnen kann.",
      "the parameter study has no point the method can compute."},
     {StudyWithoutPointFirst,

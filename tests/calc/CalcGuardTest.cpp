@@ -149,7 +149,12 @@ INSTANTIATE_TEST_SUITE_P(
         RefusedCase{"a footing's load inclined at phi", "UPDATE E2 SET PTYP=3, AL=-90, DE2R=-30",
                     kDelta2 +
                         " ist -30: eine um φ = 30 geneigte Last schiebt das Fundament auf dem Boden fort; "
-                        "das Verfahren berechnet nur flacher geneigte Lasten, etwa δ2 = -20."},
+                        "das Verfahren berechnet nur flacher geneigte Lasten, etwa δ2 = -29,4."},
+        // At phi and leaning away from the net: the advice is the net's side, below phi.
+        RefusedCase{
+            "a footing's load inclined at phi away from the net", "UPDATE E2 SET PTYP=3, AL=-90, DE2R=30",
+            kDelta2 + " ist 30: eine um φ = 30 geneigte Last schiebt das Fundament auf dem Boden fort; "
+                      "das Verfahren berechnet nur flacher geneigte Lasten, etwa δ2 = -29,4."},
         // Rankine's active state under cohesion alone pulls on the wall with 2 c sqrt(Ka) = 11.55.
         RefusedCase{"tension at the top of a rough wall", "UPDATE E2 SET A1R=0, DE2R=20; UPDATE E3 SET C=10",
                     kDelta2 +
@@ -159,6 +164,40 @@ INSTANTIATE_TEST_SUITE_P(
         RefusedCase{"adhesion beyond what the soil transfers", "UPDATE E2 SET DE2R=-20, AD=100",
                     "„a“ (Ränder › 2. Rand) ist 100: so viel Adhäsion kann der Boden an der Wand nicht "
                     "übertragen; eine kleinere Adhäsion eingeben."},
+        // Without cohesion at a friction angle of 2 degrees the net's relations, which divide by tan phi,
+        // lose the direction of the stresses under the weight.
+        RefusedCase{
+            "a net that cannot be built around the corner",
+            "UPDATE E2 SET PTYP=3, AL=-90, A1R=0, DE2R=-1.96; UPDATE E3 SET PH=2, GAZ=20; "
+            "UPDATE E4 SET DP=0, ZUCH=90; UPDATE E5 SET ANI=31, DEL=0.1",
+            "das Netz lässt sich um den singulären Punkt nicht aufbauen: beim Punkt 1675 springt die "
+            "Hauptspannungsrichtung zwischen benachbarten Punkten um mehr als 90°. Bitte eine Kohäsion " +
+                kCohesion +
+                " von etwa 1 kN/m² eingeben: ohne Kohäsion trägt ein Boden mit so kleinem "
+                "Reibungswinkel kaum, und die Gleichungen des Netzes bestimmen unter seinem Gewicht die "
+                "Richtung der Spannungen nicht."},
+        // With the overlap allowed the fan does not overlap here: untying it would not help, and the
+        // message does not ask for it.
+        RefusedCase{
+            "a net that cannot be built, the overlap allowed",
+            "UPDATE E2 SET PTYP=3, AL=-90, A1R=0, DE2R=-1.96; UPDATE E3 SET PH=2, GAZ=20; "
+            "UPDATE E4 SET DP=1, ZUCH=90; UPDATE E5 SET ANI=31, DEL=0.1",
+            "das Netz lässt sich um den singulären Punkt nicht aufbauen: beim Punkt 1675 springt die "
+            "Hauptspannungsrichtung zwischen benachbarten Punkten um mehr als 90°. Bitte eine Kohäsion " +
+                kCohesion +
+                " von etwa 1 kN/m² eingeben: ohne Kohäsion trägt ein Boden mit so kleinem "
+                "Reibungswinkel kaum, und die Gleichungen des Netzes bestimmen unter seinem Gewicht die "
+                "Richtung der Spannungen nicht."},
+        // Ground rising at 60 degrees beside a footing stands on a cohesion of 2 kN/m² only down to
+        // c cos(phi) / (gamma cos(60) sin(60 - phi)) = 0.35 m: the net, 3 m long, reaches below.
+        RefusedCase{"a net below the depth to which the cohesion holds steep ground",
+                    "UPDATE E2 SET PTYP=3, AL=-90, A1R=0, BE=150, DE1R=60; UPDATE E3 SET C=2, GAZ=20; "
+                    "UPDATE E4 SET DP=0, ZUCH=90; UPDATE E5 SET ANI=31, DEL=0.1",
+                    "das Gelände ist um 60° geneigt, steiler als φ = 30; die Kohäsion " + kCohesion +
+                        " hält den Boden darunter nur bis etwa 0,35 m unter dem Gelände, und das Netz reicht "
+                        "tiefer. Ein kürzeres Netz eingeben, mit weniger Punkten „n" +
+                        kRow0 + " oder kleineren Abständen „Δl" + kRow0 + ", eine größere Kohäsion " +
+                        kCohesion + " oder ein flacheres Gelände „β“ (Geometrie › Keilwinkel)."},
         RefusedCase{"no friction and no cohesion", "UPDATE E3 SET PH=0, C=0; UPDATE E2 SET DE2R=0",
                     kPhi + " und " + kCohesion +
                         " sind 0: ein Boden ohne Reibung und ohne Kohäsion hat keine Festigkeit."},
@@ -576,14 +615,52 @@ TEST_F(CalcGuard, DriverExitsWithZeroOnlyForASoundResult) {
 
 namespace {
 
-// The advice of a net that cannot be built is taken: a small surcharge on the corner, and it computes.
-TEST_F(CalcGuard, TheAdviceForANetThatCannotBeBuiltComputes) {
-    change("UPDATE E2 SET PTYP=3, AL=-90, A1R=1, DE2R=-18; UPDATE E3 SET PH=20, GAZ=20; UPDATE E4 SET DP=0, "
-           "ZUCH=90; UPDATE E5 SET ANI=9, DEL=0.25");
+struct Advice {
+    const char* what;
+    const char* refused;
+    const char* advised;
+};
+
+class AdviceTaken : public CalcGuard, public ::testing::WithParamInterface<Advice> {};
+
+// A refusal's advice, taken, computes: the footing's load less steep than phi, or on the net's side; a small
+// cohesion where the friction angle is too small for the weight alone; a shorter net under steep ground held
+// by the cohesion.
+TEST_P(AdviceTaken, Computes) {
+    const auto& c = GetParam();
+    dialogs.setFailureHandler([](const std::string&) {});
+    dialogs.answerEverything(Ok::Ok);
+    change(c.refused);
+    EXPECT_FALSE(calculate());
+    change(c.advised);
+    const auto before = dialogs.shown().size();
     ASSERT_TRUE(calculate());
     EXPECT_GT(a5("KGA"), 0.0);
-    EXPECT_TRUE(dialogs.shown().empty());
+    for (auto i = before; i < dialogs.shown().size(); ++i) {
+        // At most the note that the net was lengthened to reach HB.
+        EXPECT_EQ(dialogs.shown()[i].icon, platform::MsgIcon::Information) << dialogs.shown()[i].text;
+    }
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, AdviceTaken,
+    ::testing::Values(
+        Advice{"footing load at phi", "UPDATE E2 SET PTYP=3, AL=-90, DE2R=-30; UPDATE E3 SET GAZ=20",
+               "UPDATE E2 SET DE2R=-29.4"},
+        Advice{"footing load at phi, weight only",
+               "UPDATE E2 SET PTYP=3, AL=-90, A1R=0, DE2R=-30; UPDATE E3 SET GAZ=20",
+               "UPDATE E2 SET DE2R=-29.4"},
+        Advice{"footing load leaning away", "UPDATE E2 SET PTYP=3, AL=-90, DE2R=25; UPDATE E3 SET GAZ=20",
+               "UPDATE E2 SET DE2R=-25"},
+        Advice{"friction angle too small for the weight alone",
+               "UPDATE E2 SET PTYP=3, AL=-90, A1R=0, DE2R=-1.96; UPDATE E3 SET PH=2, GAZ=20; "
+               "UPDATE E4 SET ZUCH=90; UPDATE E5 SET ANI=31, DEL=0.1",
+               "UPDATE E3 SET C=1"},
+        Advice{"steep ground held by the cohesion",
+               "UPDATE E2 SET PTYP=3, AL=-90, A1R=0, BE=150, DE1R=60; UPDATE E3 SET C=2, GAZ=20; "
+               "UPDATE E4 SET ZUCH=90; UPDATE E5 SET ANI=31, DEL=0.1",
+               "UPDATE E5 SET ANI=11"}),
+    [](const auto& p) { return testName(p.param.what); });
 
 // A load on boundary 1 inclined at phi or more, carried by the cohesion, has no surcharge coefficient of its
 // own: KV is stored as Null, and so are the cohesion coefficients that would take its share off the corner

@@ -205,8 +205,9 @@ INSTANTIATE_TEST_SUITE_P(Table, CalcSample, ::testing::ValuesIn(kSample),
 namespace {
 
 // A window-valid input whose net overflows around the singular point (a passive wall under ground rising at
-// 60 degrees, held by a cohesion of 2 kN/m², wall friction -20): it is refused with the net's reason, never
-// with the store's "Datenfehler", and no value that is no finite number reaches the tables.
+// 60 degrees, which a cohesion of 2 kN/m² holds only down to 0.35 m below it, wall friction -20): it is
+// refused with that reason, never with the store's "Datenfehler", and no value that is no finite number
+// reaches the tables.
 TEST_F(CalcFixture, ANetThatOverflowsIsRefusedWithItsReasonAndStoresNothingInfinite) {
     ASSERT_TRUE(db->exec("UPDATE E2 SET PTYP=2, AL=0, BE=150, A1R=0, DE1R=-60, DE2R=-20, HB=1; "
                          "UPDATE E3 SET PH=30, C=2, GAZ=20; UPDATE E4 SET DP=0, WUE=0.5, ZUCH=20, NFZ=0; "
@@ -217,7 +218,9 @@ TEST_F(CalcFixture, ANetThatOverflowsIsRefusedWithItsReasonAndStoresNothingInfin
     EXPECT_FALSE(calculate());
     ASSERT_FALSE(dialogs.shown().empty());
     const std::string& text = dialogs.shown().back().text;
-    EXPECT_TRUE(text.starts_with("Berechnung nicht möglich: das Netz lässt sich um den singulären Punkt"))
+    EXPECT_TRUE(
+        text.starts_with("Berechnung nicht möglich: das Gelände ist um 60° geneigt, steiler als φ = 30; "
+                         "die Kohäsion"))
         << text;
     for (const auto& box : dialogs.shown()) {
         EXPECT_EQ(box.text.find("Datenfehler"), std::string::npos) << box.text;
