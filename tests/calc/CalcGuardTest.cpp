@@ -44,6 +44,14 @@ const std::string kPhi = "„φ“ (Allgemeine Daten › Bodenkennwerte)";
 const std::string kDelta2 = "„δ2“ (Ränder › 2. Rand)";
 const std::string kCohesion = "„c“ (Allgemeine Daten › Bodenkennwerte)";
 
+// A footing on soil without cohesion at phi 2, under its weight alone: the net breaks down at this point.
+const std::string kSmallFrictionBreakdown =
+    "das Netz lässt sich um den singulären Punkt nicht aufbauen: beim Punkt 1675 springt die "
+    "Hauptspannungsrichtung zwischen benachbarten Punkten um mehr als 90°. Bitte eine Kohäsion " +
+    kCohesion +
+    " von etwa 1 kN/m² eingeben: ohne Kohäsion trägt ein Boden mit so kleinem Reibungswinkel kaum, und die "
+    "Gleichungen des Netzes bestimmen unter seinem Gewicht die Richtung der Spannungen nicht.";
+
 class RefusedInput : public CalcGuard, public ::testing::WithParamInterface<RefusedCase> {};
 
 // What the net cannot compute soundly is refused with a message naming the field as the input window labels
@@ -166,28 +174,16 @@ INSTANTIATE_TEST_SUITE_P(
                     "übertragen; eine kleinere Adhäsion eingeben."},
         // Without cohesion at a friction angle of 2 degrees the net's relations, which divide by tan phi,
         // lose the direction of the stresses under the weight.
-        RefusedCase{
-            "a net that cannot be built around the corner",
-            "UPDATE E2 SET PTYP=3, AL=-90, A1R=0, DE2R=-1.96; UPDATE E3 SET PH=2, GAZ=20; "
-            "UPDATE E4 SET DP=0, ZUCH=90; UPDATE E5 SET ANI=31, DEL=0.1",
-            "das Netz lässt sich um den singulären Punkt nicht aufbauen: beim Punkt 1675 springt die "
-            "Hauptspannungsrichtung zwischen benachbarten Punkten um mehr als 90°. Bitte eine Kohäsion " +
-                kCohesion +
-                " von etwa 1 kN/m² eingeben: ohne Kohäsion trägt ein Boden mit so kleinem "
-                "Reibungswinkel kaum, und die Gleichungen des Netzes bestimmen unter seinem Gewicht die "
-                "Richtung der Spannungen nicht."},
+        RefusedCase{"a net that cannot be built around the corner",
+                    "UPDATE E2 SET PTYP=3, AL=-90, A1R=0, DE2R=-1.96; UPDATE E3 SET PH=2, GAZ=20; "
+                    "UPDATE E4 SET DP=0, ZUCH=90; UPDATE E5 SET ANI=31, DEL=0.1",
+                    kSmallFrictionBreakdown},
         // With the overlap allowed the fan does not overlap here: untying it would not help, and the
         // message does not ask for it.
-        RefusedCase{
-            "a net that cannot be built, the overlap allowed",
-            "UPDATE E2 SET PTYP=3, AL=-90, A1R=0, DE2R=-1.96; UPDATE E3 SET PH=2, GAZ=20; "
-            "UPDATE E4 SET DP=1, ZUCH=90; UPDATE E5 SET ANI=31, DEL=0.1",
-            "das Netz lässt sich um den singulären Punkt nicht aufbauen: beim Punkt 1675 springt die "
-            "Hauptspannungsrichtung zwischen benachbarten Punkten um mehr als 90°. Bitte eine Kohäsion " +
-                kCohesion +
-                " von etwa 1 kN/m² eingeben: ohne Kohäsion trägt ein Boden mit so kleinem "
-                "Reibungswinkel kaum, und die Gleichungen des Netzes bestimmen unter seinem Gewicht die "
-                "Richtung der Spannungen nicht."},
+        RefusedCase{"a net that cannot be built, the overlap allowed",
+                    "UPDATE E2 SET PTYP=3, AL=-90, A1R=0, DE2R=-1.96; UPDATE E3 SET PH=2, GAZ=20; "
+                    "UPDATE E4 SET DP=1, ZUCH=90; UPDATE E5 SET ANI=31, DEL=0.1",
+                    kSmallFrictionBreakdown},
         // Ground rising at 60 degrees beside a footing stands on a cohesion of 2 kN/m² only down to
         // c cos(phi) / (gamma cos(60) sin(60 - phi)) = 0.35 m: the net, 3 m long, reaches below.
         RefusedCase{"a net below the depth to which the cohesion holds steep ground",
