@@ -12,10 +12,10 @@
 // same at every scale. Such a field has no fan of straight rays. A fan that a small surcharge opens at the
 // singular point bends, within a few times the distance at which the weight outweighs the surcharge, onto the
 // edge of region 1, and the whole turn of chi from region 1 to boundary 2 lies in the field beside boundary
-// 2: a crossing slip line that leaves region 1's edge turns chi evenly on its way to boundary 2. A net of
-// finite spacing cannot resolve this in its first cell: rays that run straight from the singular point to
-// their first points start region 3 on the wrong side of the fan, and the net breaks down, most where the
-// load leans strongly and the fan is narrow.
+// 2: a crossing slip line that leaves region 1's edge turns chi all the way to boundary 2's. A net of finite
+// spacing cannot resolve this in its first cell: rays that run straight from the singular point to their
+// first points leave the last ray far from boundary 2, region 3 then reaches boundary 2 on the ground's side
+// of the singular point where the load leans strongly, and the net folds.
 //
 // The rays' first points therefore lie on the ring of a finer net of the corner that runs through them: the
 // crossing slip line through the first point of region 1's edge, from the edge to boundary 2. Each ray takes
