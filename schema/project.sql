@@ -160,7 +160,8 @@ CREATE TABLE A5 (
     KC2P    REAL,    -- Double
     MAXDECH REAL,    -- Double
     Y       INTEGER, -- Integer
-    DELB    REAL     -- Double
+    DELB    REAL,    -- Double
+    HBGANZ  INTEGER  -- Boolean: HB is the footing's whole width (Null in a row of an earlier version)
 );
 CREATE INDEX A5_ID ON A5 (ID);
 
@@ -225,7 +226,8 @@ CREATE TABLE A10 (
     KV    REAL,    -- Single
     KAC   REAL,    -- Single
     GRUND TEXT,    -- Memo
-    DELB  REAL     -- Double
+    DELB  REAL,    -- Double
+    HBGANZ INTEGER -- Boolean: HB is the footing's whole width (Null in a row of an earlier version)
 );
 CREATE INDEX A10_ID_I1_I2 ON A10 (ID, I1, I2);
 

@@ -70,11 +70,10 @@ constexpr auto kTexts = std::to_array<CalcTexts::Entry>({
      "data set in the input window and enter the field anew."},
 
     {FrictionTooLarge,
-     "%1, höchstens %2 ist möglich: bei größeren Reibungswinkeln wachsen die Spannungen im Fächer über das, "
-     "was "
-     "die Rechnung darstellen kann.",
-     "%1, at most %2 is possible: at larger friction angles the stresses across the fan grow beyond what the "
-     "calculation can represent."},
+     "%1: bei größeren Reibungswinkeln als %2 lässt sich das Netz für diese Aufgabe um den singulären Punkt "
+     "nicht aufbauen; höchstens %2 eingeben.",
+     "%1: at friction angles larger than %2 the net of this problem cannot be built around the singular "
+     "point; enter at most %2."},
     {FrictionTooLargeBrief, "φ über %1°", "φ above %1°"},
     {FrictionNegativeBrief, "φ negativ", "φ negative"},
     {FrictionAlmostZero, "%1: für einen Boden ohne Reibung 0 eingeben, sonst mindestens %2.",
@@ -86,8 +85,9 @@ constexpr auto kTexts = std::to_array<CalcTexts::Entry>({
      "no strength without friction and cohesion"},
     {WallFrictionBeyondPhi,
      "%1 ist %2, dem Betrag nach größer als %3: die Wandreibung kann den Reibungswinkel des Bodens nicht "
-     "übersteigen.",
-     "%1 is %2, larger in magnitude than %3: wall friction cannot exceed the soil's friction angle."},
+     "übersteigen; dem Betrag nach höchstens %4 eingeben.",
+     "%1 is %2, larger in magnitude than %3: wall friction cannot exceed the soil's friction angle; enter at "
+     "most %4 in magnitude."},
     {WallFrictionBeyondPhiBrief, "|δ2| größer als φ", "|δ2| greater than φ"},
     {LoadLeansAway,
      "%1 ist %2: die Last neigt sich von der Seite des Netzes weg, so versagt der Boden zuerst auf der "
@@ -100,31 +100,30 @@ constexpr auto kTexts = std::to_array<CalcTexts::Entry>({
      "δ2 > 0: the other side of the footing governs (δ2 negative)"},
     {FootingSlides,
      "%1 ist %2: eine um %3 geneigte Last schiebt das Fundament auf dem Boden fort; das Verfahren berechnet "
-     "nur "
-     "flacher geneigte Lasten.",
+     "nur flacher geneigte Lasten, etwa δ2 = %4.",
      "%1 is %2: a load inclined at %3 pushes the footing along the soil; the method computes only loads "
-     "inclined "
-     "less steeply."},
+     "inclined less steeply, such as δ2 = %4."},
     {FootingSlidesBrief, "Last um φ geneigt: das Fundament gleitet",
      "load inclined at φ: the footing slides"},
     {AgainstUsualSense,
      "%1 ist %2: Wandreibung gegen den üblichen Sinn in Höhe von %3 kann das Verfahren nicht berechnen, nur "
-     "dem "
-     "Betrag nach kleinere Winkel.",
+     "dem Betrag nach kleinere Winkel, etwa δ2 = %4.",
      "%1 is %2: wall friction against the usual sense as large as %3 cannot be computed by the method, only "
-     "smaller angles."},
+     "smaller angles, such as δ2 = %4."},
     {AgainstUsualSenseBrief, "δ2 gegen den üblichen Sinn gleich φ", "δ2 against the usual sense equal to φ"},
     {GroundTooSteep,
-     "%1 ist %2: das Gelände ist um %3° geneigt, nicht flacher als %4; ohne Kohäsion %5 hält es sich nicht.",
+     "%1 ist %2: das Gelände ist um %3° geneigt, nicht flacher als %4; ohne Kohäsion %5 hält es sich nicht. "
+     "Ein flacheres Gelände eingeben, β zwischen %6 und %7, oder eine Kohäsion %5.",
      "%1 is %2: the ground is inclined at %3°, not less steeply than %4; without cohesion %5 it cannot "
-     "stand."},
+     "stand. Enter a ground less steep, β between %6 and %7, or a cohesion %5."},
     {GroundTooSteepBrief, "Gelände steiler als φ ohne Kohäsion", "ground steeper than φ without cohesion"},
     {Boundary1TooSteep,
      "%1 ist %2: die Last am 1. Rand ist nicht flacher geneigt als %3; der Boden trägt sie nur, soweit die "
-     "Kohäsion %4 sie aufnimmt.",
+     "Kohäsion %4 sie aufnimmt. Eine flacher als φ geneigte Last eingeben, etwa δ1 = %5, oder eine größere "
+     "Kohäsion %4.",
      "%1 is %2: the load on boundary 1 is inclined no less steeply than %3; the soil carries it only as far "
-     "as "
-     "the cohesion %4 takes it."},
+     "as the cohesion %4 takes it. Enter a load inclined less steeply than φ, such as δ1 = %5, or a larger "
+     "cohesion %4."},
     {Boundary1TooSteepBrief, "Last am 1. Rand steiler als φ geneigt",
      "load on boundary 1 inclined more steeply than φ"},
     {NetFolds,
@@ -139,12 +138,27 @@ constexpr auto kTexts = std::to_array<CalcTexts::Entry>({
     {BreakdownAt,
      ": beim Punkt %1 springt die Hauptspannungsrichtung zwischen benachbarten Punkten um mehr als %2°",
      ": at point %1 the principal stress direction jumps by more than %2° between neighbouring points"},
-    {BreakdownSurcharge, "eine kleine Auflast %1 von etwa 1 kN/m² eingeben, die den Eckpunkt belastet",
-     "enter a small surcharge %1 of about 1 kN/m² that loads the corner"},
     {BreakdownFinerNet, "das Netz feiner teilen (mehr Punkte „n“, kleinere Abstände „Δl“)",
      "divide the net more finely (more points “n”, smaller spacings “Δl”)"},
+    {BreakdownCohesion,
+     "eine Kohäsion %1 von etwa 1 kN/m² eingeben: ohne Kohäsion trägt ein Boden mit so kleinem "
+     "Reibungswinkel "
+     "kaum, und die Gleichungen des Netzes bestimmen unter seinem Gewicht die Richtung der Spannungen nicht",
+     "enter a cohesion %1 of about 1 kN/m²: without cohesion a soil with so small a friction angle carries "
+     "next "
+     "to nothing, and under its weight the net's equations do not fix the direction of the stresses"},
     {BreakdownBrief, "das Netz lässt sich um den singulären Punkt nicht aufbauen",
      "the net cannot be built around the singular point"},
+    {SteepGroundHeldByCohesion,
+     "das Gelände ist um %1° geneigt, steiler als %2; die Kohäsion %3 hält den Boden darunter nur bis etwa "
+     "%4 m unter dem Gelände, und das Netz reicht tiefer. Ein kürzeres Netz eingeben, mit weniger Punkten %5 "
+     "oder kleineren Abständen %6, eine größere Kohäsion %3 oder ein flacheres Gelände %7.",
+     "the ground is inclined at %1°, more steeply than %2; the cohesion %3 holds the soil below it only down "
+     "to about %4 m below the ground, and the net reaches deeper. Enter a shorter net, with fewer points %5 "
+     "or "
+     "smaller spacings %6, a larger cohesion %3 or a less steep ground %7."},
+    {SteepGroundHeldByCohesionBrief, "Gelände steiler als φ: die Kohäsion hält es nur bis %1 m Tiefe",
+     "ground steeper than φ: the cohesion holds it only to %1 m depth"},
     {StudyWithoutPoint, "die Parameterstudie hat keinen Punkt, den das Verfahren berechnen kann.",
      "the parameter study has no point the method can compute."},
     {StudyWithoutPointFirst,

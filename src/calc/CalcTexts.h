@@ -65,9 +65,11 @@ enum class CalcText {
     NetFoldsBrief,
     Breakdown,
     BreakdownAt,
-    BreakdownSurcharge,
     BreakdownFinerNet,
+    BreakdownCohesion,
     BreakdownBrief,
+    SteepGroundHeldByCohesion,
+    SteepGroundHeldByCohesionBrief,
     StudyWithoutPoint,
     StudyWithoutPointFirst,
 

@@ -489,6 +489,9 @@ bool DatabaseCalcStore::writeResultBoolean(std::string_view column, bool value) 
     if (!isName(column)) {
         return writeFailed("A5", std::string(column), data::Value::boolean(value));
     }
+    if (column == "HBGANZ" && !hasColumn("A5", "HBGANZ", "INTEGER")) {
+        return false;
+    }
     return upsert("A5", {}, {}, {std::string(column)}, {data::Value::boolean(value)}, isNew(Fresh::A5, 0, 0));
 }
 
@@ -505,17 +508,22 @@ bool DatabaseCalcStore::writeGridPoint(int I1, int I2, double PH, float V, std::
     const auto optional = [](std::optional<float> v) {
         return v ? data::Value(static_cast<double>(*v)) : data::Value();
     };
-    return upsert("A10", {"I1", "I2"}, {I1, I2}, {"PH", "V", "KGA", "KV", "KAC"},
-                  {PH, static_cast<double>(V), optional(KGA), optional(KV), optional(KAC)},
-                  isNew(Fresh::A10, I1, I2));
+    if (!hasColumn("A10", "HBGANZ", "INTEGER")) {
+        return false;
+    }
+    return upsert(
+        "A10", {"I1", "I2"}, {I1, I2}, {"PH", "V", "KGA", "KV", "KAC", "HBGANZ"},
+        {PH, static_cast<double>(V), optional(KGA), optional(KV), optional(KAC), data::Value::boolean(true)},
+        isNew(Fresh::A10, I1, I2));
 }
 
 bool DatabaseCalcStore::writeSkippedGridPoint(int I1, int I2, double PH, float V, const std::string& reason) {
-    if (!hasColumn("A10", "GRUND", "TEXT")) {
+    if (!hasColumn("A10", "GRUND", "TEXT") || !hasColumn("A10", "HBGANZ", "INTEGER")) {
         return false;
     }
-    return upsert("A10", {"I1", "I2"}, {I1, I2}, {"PH", "V", "KGA", "KV", "KAC", "GRUND"},
-                  {PH, static_cast<double>(V), data::Value(), data::Value(), data::Value(), reason},
+    return upsert("A10", {"I1", "I2"}, {I1, I2}, {"PH", "V", "KGA", "KV", "KAC", "GRUND", "HBGANZ"},
+                  {PH, static_cast<double>(V), data::Value(), data::Value(), data::Value(), reason,
+                   data::Value::boolean(true)},
                   isNew(Fresh::A10, I1, I2));
 }
 

@@ -22,14 +22,15 @@ bool NetLengthening::lengthen(double reach, NetInputs& inputs) {
         m_givenReach = reach;
     }
     // A net that reaches next to no length, or no further than the one before, does not reach HB by scaling.
-    if (!mayLengthen() || !(reach > 1e-6 * m_given.HB) || (m_attempts > 0 && !(reach > m_lastReach * 1.01))) {
+    if (!mayLengthen() || !(reach > 1e-6 * walkedLength(m_given)) ||
+        (m_attempts > 0 && !(reach > m_lastReach * 1.01))) {
         m_stopped = true;
         m_factor = 1;
         m_usedDEL = m_given.DEL.size() > 1 ? m_given.DEL[1] : 0.0;
         inputs.DEL = m_given.DEL;
         return false;
     }
-    const double used = reachingDEL(m_given.DEL[1] * m_factor, reach, m_given.HB);
+    const double used = reachingDEL(m_given.DEL[1] * m_factor, reach, walkedLength(m_given));
     m_factor = used / m_given.DEL[1];
     m_usedDEL = used;
     m_lastReach = reach;
@@ -48,6 +49,11 @@ double NetLengthening::reachingDEL(double del, double reach, double HB) {
     return std::ceil(wanted * scale - 1e-6) / scale;
 }
 
+std::string walkedLengthName(const CalcServices& services, std::int16_t PTYP) {
+    const std::string hb = InputFieldNames::name("E2", "HB", services.SPRACHE);
+    return PTYP == 3 ? hb + " / 2" : hb;
+}
+
 std::string spacingText(const CalcServices& services, double del) {
     return data::spacingText(del, services.decimalSign.empty() ? ',' : services.decimalSign.front());
 }
@@ -57,8 +63,8 @@ std::string NetLengthening::message(const CalcServices& services) const {
     return services.text(CalcText::NetLengthened,
                          {InputFieldNames::name("E5", "DEL", sprache), spacingText(services, m_given.DEL[1]),
                           services.numberText(vb::Round(m_givenReach, 2)),
-                          InputFieldNames::name("E2", "HB", sprache), services.numberText(m_given.HB),
-                          spacingText(services, usedDEL()),
+                          walkedLengthName(services, m_given.PTYP),
+                          services.numberText(walkedLength(m_given)), spacingText(services, usedDEL()),
                           m_given.ANZKZ > 1 ? services.text(CalcText::NetLengthenedChain) : ""});
 }
 

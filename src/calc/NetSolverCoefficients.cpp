@@ -14,9 +14,12 @@ void NetSolver::coefficients() {
     }
     // With weight the coefficient comes from the walk down to HB: a net that did not reach HB gives none.
     const bool weighted = c.GAZ > 0.00001;
+    // The force of the wall or the whole footing over HB (walkedLength): N gamma of a footing is the
+    // textbook one, Q = 1/2 gamma B^2 N gamma for its width B = HB.
+    const double force = walkedShares(c) * (HBERREICHT ? EHB : E);
     double KGA = 0;
     if (HBERREICHT && weighted) {
-        KGA = 2 * (EHB - P2R1 * c.HB) / (c.HB * c.HB * c.GAZ);
+        KGA = 2 * (force - P2R1 * c.HB) / (c.HB * c.HB * c.GAZ);
     }
     const bool KGAComputed = HBERREICHT || !weighted;
     double KCAC = 0, KCAF = 0, KC2P = 0, KV = 0;
@@ -122,7 +125,9 @@ void NetSolver::coefficients() {
         };
         // The force on boundary 2 per metre of wall or footing over HB, or over the length the net reached
         // where that is less: a net that runs far past HB does not add the stress of its whole length.
-        store.writeResultDouble("E", HBERREICHT ? EHB : E);
+        store.writeResultDouble("E", force);
+        // HB of this row is the footing's whole width (a row of an older version lacks the mark).
+        store.writeResultBoolean("HBGANZ", true);
         write("KGA", KGA, KGAComputed);
         write("KV", kvOut, KVComputed);
         write("KCAC", KCAC, closedForm);

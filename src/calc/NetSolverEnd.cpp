@@ -22,11 +22,12 @@ std::string NetSolver::hbHint(double reached) const {
     const bool estimate = reached > 0 && DEL(1) > 0;
     const std::string spacing =
         estimate
-            ? m_services.text(CalcText::HBHintSpacing,
-                              {spacingText(m_services, NetLengthening::reachingDEL(DEL(1), reached, m_in.HB)),
-                               spacingText(m_services, DEL(1))})
+            ? m_services.text(
+                  CalcText::HBHintSpacing,
+                  {spacingText(m_services, NetLengthening::reachingDEL(DEL(1), reached, walkedLength(m_in))),
+                   spacingText(m_services, DEL(1))})
             : "";
-    return m_services.text(CalcText::HBHint, {InputFieldNames::name("E2", "HB", sprache),
+    return m_services.text(CalcText::HBHint, {walkedLengthName(m_services, m_in.PTYP),
                                               InputFieldNames::name("E5", "DEL", sprache), spacing,
                                               m_services.numberText(vb::Round(reached, 2))});
 }
@@ -41,6 +42,7 @@ NetSolver::EndStep NetSolver::substructureEnd() {
         P2R1 = std::sqrt(TA2R(1) * TA2R(1) + SI2R(1) * SI2R(1)) * VZUEBERTRAG(1, SI2R(1));
     }
     const int ani = ANI(NST);
+    const double hb = walkedLength(c);
     for (int i = IEND; i <= ani && !HBERREICHT; ++i) {
         const double pm = p2(i - 1);
         const double pi = p2(i);
@@ -48,21 +50,21 @@ NetSolver::EndStep NetSolver::substructureEnd() {
         if (c.PTYP == 1 || c.PTYP == 2) {
             const double dz = ZK(i) - ZK(i - 1);
             dE = (pm + pi) / 2 * dz;
-            if (c.HB > ZK(i)) {
+            if (hb > ZK(i)) {
                 EHB += dE;
                 continue;
             }
-            PHB = pm + checkedDiv(pi - pm, dz) * (c.HB - ZK(i - 1));
-            dE = (pm + PHB) / 2 * (c.HB - ZK(i - 1));
+            PHB = pm + checkedDiv(pi - pm, dz) * (hb - ZK(i - 1));
+            dE = (pm + PHB) / 2 * (hb - ZK(i - 1));
         } else {
             const double dx = XK(i - 1) - XK(i);
             dE = (pm + pi) / 2 * dx;
-            if (c.HB + XK(i) > 0) {
+            if (hb + XK(i) > 0) {
                 EHB += dE;
                 continue;
             }
-            PHB = pm + checkedDiv(pi - pm, dx) * (c.HB + XK(i - 1));
-            dE = (pm + PHB) / 2 * (c.HB + XK(i - 1));
+            PHB = pm + checkedDiv(pi - pm, dx) * (hb + XK(i - 1));
+            dE = (pm + PHB) / 2 * (hb + XK(i - 1));
         }
         HBERREICHT = true;
         EHB += dE;

@@ -86,14 +86,20 @@ private:
     // study reaches it (`study`) or a single problem has it.
     std::optional<Refusal> frictionAngleRefusal(bool study = false) const;
     std::optional<Refusal> netRefusal() const;
-    static constexpr double kLargestFriction = 50;
+    static double largestFriction(std::int16_t PTYP);
+    std::string twoThirdsOfPhi(double inclination) const;
+    std::string mostFootingInclination(double inclination) const;
+    bool footingIsItsOwnMirror() const;
     static constexpr double kSmallestFriction = 0.01;
+    // The friction angle below which a net of a soil without cohesion may break down under its weight alone.
+    static constexpr double kSmallFrictionUnderWeight = 7.5;
     bool boundary1Carried() const;
     // After a net: a net that folded over itself (a change of direction above kFoldedNetDegrees).
     std::optional<Refusal> foldRefusal() const;
     // A net that could not be built around the singular point (it broke down, or its direction jumps beyond
     // kFoldedNetDegrees where no overlap folds it), with the remedy that fits the input.
     Refusal breakdownRefusal(std::int32_t point) const;
+    std::optional<Refusal> steepGroundRefusal() const;
     bool singleProblem();
     void readStudyInputs();
     // Visits every grid point of a study: friction angles (outer loop) and values of the varied angle (inner

@@ -40,7 +40,7 @@ void clsBERECHNEN::reportLengthenedGridPoints() {
     if (m_lengthened.empty()) {
         return;
     }
-    const std::string hb = InputFieldNames::name("E2", "HB", m_services.SPRACHE);
+    const std::string hb = walkedLengthName(m_services, PTYP);
     const double given = DEL.size() > 1 ? DEL[1] : 0.0;
     std::string message = m_services.text(
         m_lengthened.size() == 1 ? CalcText::LengthenedGridPoint : CalcText::LengthenedGridPoints,

@@ -241,9 +241,9 @@ std::shared_ptr<data::Database> reportProject(const TempDir& dir) {
     copyDataSet(*db, 2, 15, "KURZ");
     EXPECT_TRUE(db->execute("UPDATE E5 SET ANI = 11 WHERE ID = 15"));
     // STUDIE from delta 2 = 10 on (10 and 5 skipped: the load leans away from the net's side) and for a
-    // footing 4 m wide (nets lengthened at the larger friction angles).
+    // footing 8 m wide (the nets of its edges, 4 m, lengthened at the larger friction angles).
     copyDataSet(*db, 5, 16, "GEMISCHT");
-    EXPECT_TRUE(db->execute("UPDATE E2 SET HB = 4, DE2R = 10, NDE = 6 WHERE ID = 16"));
+    EXPECT_TRUE(db->execute("UPDATE E2 SET HB = 8, DE2R = 10, NDE = 6 WHERE ID = 16"));
     // 36 coupling points to region 2: as many as a sheet holds, the blank closing row after them does not
     // fit.
     copyDataSet(*db, 2, 14, "VOLL");

@@ -162,7 +162,7 @@ INSTANTIATE_TEST_SUITE_P(
                        {{5, 0.5, 0, 1}},
                        1,
                        "„Δn 1.u.3.B.“ (Geometrie › Struktur und Unterstrukturen, Lfd. Nr. 0) ist 0"},
-        ImpossibleCase{"HB 0", {{5, 0.5, 1, 1}}, 0, "„h bzw. b für Beiwerte“ (Auswertevorgaben) ist 0"}));
+        ImpossibleCase{"HB 0", {{5, 0.5, 1, 1}}, 0, "„h bzw. B für Beiwerte“ (Auswertevorgaben) ist 0"}));
 
 TEST_F(CalcRun, GapInKZIsFoundAlsoWhenTheRowsAreNotConsecutive) {
     exec("DELETE FROM E5");

@@ -216,7 +216,7 @@ TEST_F(CalcStudy, GridPointsShortOfHBAreLengthenedKeepTheirSpacingAndAreNamedOnc
     set("E2", "DE2R", 10);
     set("E2", "HB", 10);
     dialogs.expectMessage(
-        "Bei 2 Gitterpunkten reichte das Netz mit Δl = 0,500 m nicht bis „h bzw. b für "
+        "Bei 2 Gitterpunkten reichte das Netz mit Δl = 0,500 m nicht bis „h bzw. B für "
         "Beiwerte“ (Auswertevorgaben); sie wurden mit größerem Δl berechnet:\nφ = 30° / α = "
         "0°: Δl = ",
         Ok::Ok);
@@ -236,7 +236,7 @@ TEST_F(CalcStudy, GridPointsShortOfHBAreLengthenedKeepTheirSpacingAndAreNamedOnc
     SPRACHE = 1;
     set("E3", "NPH", 0);
     dialogs.expectMessage(
-        "At 1 grid point the net did not reach “h bzw. b für Beiwerte” (preset calculation) "
+        "At 1 grid point the net did not reach “h bzw. B für Beiwerte” (preset calculation) "
         "with Δl = 0,500 m; it was calculated with a larger Δl:\nφ = 30° / α = 0°: Δl = ",
         Ok::Ok);
     ASSERT_TRUE(calculate());

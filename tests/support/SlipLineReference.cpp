@@ -1,5 +1,6 @@
 #include "support/SlipLineReference.h"
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 #include <stdexcept>
@@ -97,11 +98,45 @@ SlipLineResult solveSlipLineNet(const SlipLineProblem& p, const SlipLineNet& net
     const double alpha = p.alphaDeg * kPi / 180;
     const double delta = p.deltaDeg * kPi / 180;
 
-    // Rankine's zone under level ground: the major principal stress vertical (active) or horizontal
-    // (passive), s = (q + gamma z) / (1 - f sin(phi)); its edge is the slip line of family f from the corner.
-    const double theta1 = p.passive ? 0.0 : kPi / 2;
+    // The conjugate zone under the ground (direction (cos g, sin g) from the corner, its normal n into the
+    // soil): on the plane parallel to the ground at the vertical depth d below it the stress is vertical,
+    // t = q + gamma d cos(g), at the obliquity g to n. A Mohr circle of centre s and radius s sin(phi)
+    // through it gives s cos^2(phi) = t (cos(g) + f sqrt(cos^2(g) - cos^2(phi))), the larger root passive,
+    // and the major principal stress at theta from x with s (1 + sin(phi) cos(2 (theta - nu))) = t cos(g),
+    // the direction of n; of the two such theta the one whose stress on the plane has no shear along it
+    // but the vertical's. Level ground gives Rankine's state: theta 0 (passive) or pi / 2 (active) and
+    // s = (q + gamma z) / (1 - f sin(phi)). The zone's edge is the slip line of family f from the corner.
+    const double g = p.groundFallDeg * kPi / 180;
+    const double cosPhi2 = 1 - k * k;
+    const double root2 = std::cos(g) * std::cos(g) - cosPhi2;
+    if (root2 < 0) {
+        throw std::invalid_argument("the ground is steeper than phi");
+    }
+    const double sOverT = (std::cos(g) + f * std::sqrt(root2)) / cosPhi2;
+    const double groundNormal = g + kPi / 2;
+    const double opening = std::acos(std::clamp((std::cos(g) / sOverT - 1) / k, -1.0, 1.0)) / 2;
+    double theta1 = 0;
+    double best = 1e300;
+    for (const double candidate : {groundNormal + opening, groundNormal - opening}) {
+        // The stress on the ground's plane: s (n + sin(phi) (cos 2 theta, sin 2 theta; sin 2 theta, -cos 2
+        // theta) n) over t must be the vertical (0, 1).
+        const double nx = std::cos(groundNormal), nz = std::sin(groundNormal);
+        const double c2 = std::cos(2 * candidate), s2 = std::sin(2 * candidate);
+        const double tx = sOverT * (nx + k * (c2 * nx + s2 * nz));
+        const double tz = sOverT * (nz + k * (s2 * nx - c2 * nz));
+        const double miss = std::abs(tx) + std::abs(tz - 1);
+        if (miss < best) {
+            best = miss;
+            theta1 = candidate;
+        }
+    }
+    // theta is a direction: of theta and theta + pi, the one near the level ground's state.
+    const double level = p.passive ? 0.0 : kPi / 2;
+    theta1 -= kPi * std::round((theta1 - level) / kPi);
     const double psi0 = theta1 + f * mu;
-    const auto rankineS = [&](double z) { return (p.q + p.gamma * z) / (1 - f * k); };
+    const auto rankineS = [&](double x, double z) {
+        return sOverT * (p.q + p.gamma * (z - x * std::tan(g)) * std::cos(g));
+    };
 
     // Boundary 2: the direction w from the corner, the soil's outward normal at nu from the x axis. The
     // stress direction there follows from tan(delta) = shear / normal stress: sin(u - delta) = sin(delta) /
@@ -130,13 +165,13 @@ SlipLineResult solveSlipLineNet(const SlipLineProblem& p, const SlipLineNet& net
     // Column 0: the Rankine zone's edge.
     const int n = net.lines;
     std::vector<Point> previous(static_cast<std::size_t>(n) + 1), current(previous.size());
-    const double s0 = rankineS(0);
+    const double s0 = rankineS(0, 0);
     previous[0] = {0, 0, theta1, s0};
     for (int j = 1; j <= n; ++j) {
         const double t = n == 1 ? 0.0 : static_cast<double>(j - 1) / (n - 1);
         const double r = p.HB * net.firstRadius * std::pow(net.lastRadius / net.firstRadius, t);
         const double x = r * std::cos(psi0), z = r * std::sin(psi0);
-        previous[static_cast<std::size_t>(j)] = {x, z, theta1, rankineS(z)};
+        previous[static_cast<std::size_t>(j)] = {x, z, theta1, rankineS(x, z)};
     }
     // The fan: at the corner the stress turns with s = s0 exp(2 f tan(phi) (theta - theta1)), the relation of
     // the crossing family over a line of no length.
@@ -154,7 +189,9 @@ SlipLineResult solveSlipLineNet(const SlipLineProblem& p, const SlipLineNet& net
     result.p0 = previous[0].s * stressFactor;
 
     // The zone beside boundary 2, column by column: each starts on boundary 2 one crossing line further out.
+    // A footing's field of one edge covers half its width HB.
     const auto distance = [&](double t) { return p.footing ? -t * wx : t * wz; };
+    const double length = p.footing ? p.HB / 2 : p.HB;
     double d0 = 0, p0 = result.p0, force = 0;
     for (int m = 1; m <= n && !result.reached; ++m) {
         double t = 0;
@@ -162,9 +199,9 @@ SlipLineResult solveSlipLineNet(const SlipLineProblem& p, const SlipLineNet& net
         current[um] = equations.onBoundary2(previous[um], thetaWall, wx, wz, t);
         const double d = distance(t);
         const double pw = current[um].s * stressFactor;
-        if (d >= p.HB) {
-            const double atHB = p0 + (pw - p0) * (p.HB - d0) / (d - d0);
-            force += (p0 + atHB) / 2 * (p.HB - d0);
+        if (d >= length) {
+            const double atHB = p0 + (pw - p0) * (length - d0) / (d - d0);
+            force += (p0 + atHB) / 2 * (length - d0);
             result.reached = true;
             break;
         }
@@ -177,8 +214,9 @@ SlipLineResult solveSlipLineNet(const SlipLineProblem& p, const SlipLineNet& net
         }
         std::swap(previous, current);
     }
-    result.EHB = force;
-    result.KGA = 2 * (force - result.p0 * p.HB) / (p.gamma * p.HB * p.HB);
+    // Both halves of a footing, each with the field of the net's edge.
+    result.EHB = p.footing ? 2 * force : force;
+    result.KGA = 2 * (result.EHB - result.p0 * p.HB) / (p.gamma * p.HB * p.HB);
     return result;
 }
 

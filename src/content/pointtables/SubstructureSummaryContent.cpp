@@ -70,13 +70,25 @@ const std::array<std::array<const char*, 8>, 3> kResultantLabels = {{
      "bei Glob.Pkt.Nr."},
 }};
 
-// The length the force E covers: HB ("über h" on a wall, "über b" under a footing), or the length the net
-// reached along boundary 2 where that is less ("nur bis").
-const char* lengthLabel(std::int16_t PTYP, bool reached) {
+// The length the force E covers: HB ("über h" on a wall, "über B" under the whole footing, "über b" in a row
+// of an earlier version, which took HB as the width of one edge's field), or the length the net reached along
+// boundary 2 where that is less ("nur bis").
+const char* lengthLabel(std::int16_t PTYP, bool reached, bool wholeWidth) {
     if (!reached) {
         return "nur bis";
     }
-    return PTYP == 3 ? "über b" : "über h";
+    if (PTYP != 3) {
+        return "über h";
+    }
+    return wholeWidth ? "über B" : "über b";
+}
+
+// Whether HB of the data set's result row is the footing's whole width (A5.HBGANZ). A row of an earlier
+// version has no mark (nor, before its next calculation, the column): it reads as it was written.
+bool wholeWidth(data::clsDATEN& a5) {
+    const auto selection = a5.DT("HBGANZ", {});
+    return selection && !(*selection).empty() && !(*selection).rows.front().front().isNull() &&
+           (*selection).rows.front().front().number() != 0;
 }
 
 } // namespace
@@ -163,13 +175,35 @@ void SubstructureSummaryContent::drawCoupling(PageForm& page, PictureObject& obj
     }
 }
 
-// Below the resultant box, why each coefficient that shows "–" cannot be given, one line per reason with
-// the coefficients it holds for: the weight coefficient of a net short of HB; the surcharge coefficient of
+// Below the resultant box: why each coefficient that shows "–" cannot be given (missingCoefficientLines), and
+// for a footing how its force comes from the field of one edge (footingNote).
+vb::Status SubstructureSummaryContent::coefficientNotes(PageForm& page, clsTABELLE& table) const {
+    std::vector<std::string> lines;
+    if (auto s = missingCoefficientLines(page, lines); !s) {
+        return s;
+    }
+    std::string footing;
+    if (auto s = footingNote(page, footing); !s) {
+        return s;
+    }
+    if (!footing.empty()) {
+        const auto wrapped = noteLines(footing, kBoxWidth - kNoteIndent);
+        lines.insert(lines.end(), wrapped.begin(), wrapped.end());
+    }
+    if (!lines.empty()) {
+        table.FUSSNOTE(lines);
+    }
+    return {};
+}
+
+// Why each coefficient that shows "–" cannot be given, one line per reason with the coefficients it holds
+// for: the weight coefficient of a net short of HB; the surcharge coefficient of
 // a load on boundary 1 inclined at phi or more (carried by the cohesion alone) or of a discontinuity's corner
 // stress (which gives it only from a surcharge without cohesion), and with it the cohesion coefficients that
 // take the load's share off the net's stresses; the closed forms of the cohesion coefficients, which hold for
 // the central fan only; the cohesion coefficients from the net's stresses, which divide by c.
-vb::Status SubstructureSummaryContent::coefficientNotes(PageForm& page, clsTABELLE& table) const {
+vb::Status SubstructureSummaryContent::missingCoefficientLines(PageForm& page,
+                                                               std::vector<std::string>& lines) const {
     static const std::array<const char*, 5> columns = {"KGA", "KV", "KCAC", "KCAF", "KC2P"};
     std::array<bool, 5> missing{};
     for (std::size_t k = 0; k < columns.size(); ++k) {
@@ -191,7 +225,7 @@ vb::Status SubstructureSummaryContent::coefficientNotes(PageForm& page, clsTABEL
         }
     }
     const bool english = platform::isEnglish(page.SPRACHE());
-    const std::string length = PTYP == 3 ? "b" : "h";
+    const std::string length = PTYP != 3 ? "h" : wholeWidth(*page.table("A5")) ? "B/2" : "b";
     const std::string surcharge =
         page.DK() ? (english ? "not given by the discontinuity with cohesion or without surcharge"
                              : "aus der Diskontinuität nur mit Auflast und ohne Kohäsion")
@@ -209,7 +243,6 @@ vb::Status SubstructureSummaryContent::coefficientNotes(PageForm& page, clsTABEL
                                          : cohesive ? 1
                                                     : 3,
                                          cohesive ? 1 : 3};
-    std::vector<std::string> lines;
     for (int reason = 0; reason < 4; ++reason) {
         std::string labels;
         for (std::size_t k = 0; k < columns.size(); ++k) {
@@ -224,7 +257,36 @@ vb::Status SubstructureSummaryContent::coefficientNotes(PageForm& page, clsTABEL
             lines.insert(lines.end(), wrapped.begin(), wrapped.end());
         }
     }
-    table.FUSSNOTE(lines);
+    return {};
+}
+
+// The net holds the field of one edge of the footing over half its width B. The force and N gamma are the
+// whole footing's: both halves taken with that field. Under a load leaning towards the net's side that is the
+// edge the footing fails towards, and the other half would carry more; a load leaning away from it leaves the
+// other side, which may govern, to a data set of its own. A row of an earlier version gets no line.
+vb::Status SubstructureSummaryContent::footingNote(PageForm& page, std::string& note) const {
+    std::int16_t PTYP = 0;
+    double DE2R = 0;
+    if (auto s = statusOf(page.table("E2")->DTVI("PTYP", PTYP)); !s || PTYP != 3) {
+        return s;
+    }
+    if (!wholeWidth(*page.table("A5"))) {
+        return {};
+    }
+    if (auto s = statusOf(page.table("E2")->DTVD("DE2R", DE2R)); !s) {
+        return s;
+    }
+    const bool english = platform::isEnglish(page.SPRACHE());
+    const std::string lead = english ? "Q{t,1}g, N{gt,1}g of the width B: 2 × the field of one edge over B/2"
+                                     : "Q{t,1}g, N{gt,1}g der Breite B: 2 × Feld einer Kante über B/2";
+    const std::string sense =
+        DE2R < 0 ? (english ? ", the edge the load leans towards (the other half carries more)"
+                            : ", der Kante, zu der sich die Last neigt (die andere Hälfte trägt mehr)")
+        : DE2R > 0
+            ? (english ? "; the load leans away from it: calculate the other edge as a data set of its own"
+                       : "; die Last neigt sich von ihr weg: die andere Kante als eigenen Datensatz rechnen")
+            : "";
+    note = lead + sense;
     return {};
 }
 
@@ -350,9 +412,12 @@ TableBlock SubstructureSummaryContent::resultantRows(PageForm& page, StepRunner&
             boxRow(rows, r, label, value, unit);
         }
     }
-    const bool reached = reach >= HB;
-    boxRow(rows, 1, known ? lengthLabel(PTYP, reached) : "", roundedText(reached ? HB : reach, 3, sign),
-           "[m]");
+    // The net covers half of a footing's whole width: the width it covers is twice its reach.
+    const bool whole = PTYP == 3 && wholeWidth(a5);
+    const double covered = whole ? 2 * reach : reach;
+    const bool reached = covered >= HB;
+    boxRow(rows, 1, known ? lengthLabel(PTYP, reached, whole) : "",
+           roundedText(reached ? HB : covered, 3, sign), "[m]");
     return rows;
 }
 

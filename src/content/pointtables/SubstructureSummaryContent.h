@@ -4,6 +4,8 @@
 #include "layout/PrintedTableFlow.h"
 
 #include <cstdint>
+#include <string>
+#include <vector>
 
 namespace layout {
 
@@ -35,6 +37,8 @@ private:
     TableBlock singularPointRows(PageForm& page, StepRunner& steps) const;
     TableBlock resultantRows(PageForm& page, StepRunner& steps) const;
     vb::Status coefficientNotes(PageForm& page, clsTABELLE& table) const;
+    vb::Status missingCoefficientLines(PageForm& page, std::vector<std::string>& lines) const;
+    vb::Status footingNote(PageForm& page, std::string& note) const;
     TableBlock fanRows(PageForm& page, StepRunner& steps) const;
     double boundary2Reach(PageForm& page, std::int16_t PTYP, StepRunner& steps) const;
 };

@@ -99,7 +99,9 @@ TEST(SubstructureSummaryPage, ResultantLabelsByProblemType) {
 
 // E is the force per metre of wall or footing over HB; the row below it gives that length, or the length the
 // net reached along boundary 2 where that is less: the depth of the last boundary-2 point (the A3 row of the
-// largest J) on a wall, its distance from the edge under a footing.
+// largest J) on a wall, its distance from the edge under a footing. HB of a footing is its whole width B,
+// whose half the net of one edge covers; a row of an earlier version (without the mark HBGANZ) took HB as
+// the width b of that one field and reads as it did.
 TEST(SubstructureSummaryPage, TheForceShowsTheLengthItCovers) {
     const struct {
         int PTYP;
@@ -107,14 +109,19 @@ TEST(SubstructureSummaryPage, TheForceShowsTheLengthItCovers) {
         double x, z; // the last boundary-2 point
         const char* label;
         const char* length;
+        bool whole; // HBGANZ set
     } cases[] = {
-        {1, 5, 0, 7.25, "über h", "5"},       {2, 5, 0, 3.5, "nur bis", "3,5"},
-        {3, 2, -2.125, 0, "über b", "2"},     {3, 2, -1.5, 0, "nur bis", "1,5"},
-        {1, 3.25, 0, 3.25, "über h", "3,25"},
+        {1, 5, 0, 7.25, "über h", "5", true},        {2, 5, 0, 3.5, "nur bis", "3,5", true},
+        {3, 2, -1.125, 0, "über B", "2", true},      {3, 2, -0.75, 0, "nur bis", "1,5", true},
+        {3, 2, -2.125, 0, "über b", "2", false},     {3, 2, -1.5, 0, "nur bis", "1,5", false},
+        {1, 3.25, 0, 3.25, "über h", "3,25", false},
     };
     for (const auto& c : cases) {
         SummaryFixture f(0, false, c.PTYP);
         f.run.exec("UPDATE E2 SET HB = ?", {data::Value(c.HB)});
+        if (c.whole) {
+            f.run.exec("UPDATE A5 SET HBGANZ = -1");
+        }
         for (int J = 200; J <= 202; ++J) {
             const double share = (J - 199) / 3.0;
             f.run.exec(
@@ -130,6 +137,41 @@ TEST(SubstructureSummaryPage, TheForceShowsTheLengthItCovers) {
         EXPECT_EQ(rows(2, 1), CellValue(c.length)) << c.PTYP << " " << c.HB;
         EXPECT_EQ(rows(3, 1), CellValue("[m]"));
         EXPECT_EQ(rows(3, 0), CellValue("[kN/m]"));
+    }
+}
+
+// Below the resultant box a footing's force says how it comes from the field of one edge, and with which
+// sense of the load's inclination; a wall, and a footing's row of an earlier version, get no such line.
+TEST(SubstructureSummaryPage, AFootingSaysHowItsForceComesFromTheFieldOfOneEdge) {
+    const struct {
+        int PTYP;
+        double DE2R;
+        bool whole;
+        const char* line; // nothing: no line
+    } cases[] = {
+        {3, 0, true, "der Breite B: 2 × Feld einer Kante über B/2"},
+        {3, -10, true, "2 × Feld einer Kante über B/2, der Kante, zu der sich die Last neigt"},
+        {3, 10, true, "die Last neigt sich von ihr weg: die andere Kante als eigenen Datensatz rechnen"},
+        {3, 0, false, nullptr},
+        {1, -10, true, nullptr},
+    };
+    for (const auto& c : cases) {
+        SummaryFixture f(0, false, c.PTYP);
+        f.run.exec("UPDATE E2 SET DE2R = ?", {data::Value(c.DE2R)});
+        if (c.whole) {
+            f.run.exec("UPDATE A5 SET HBGANZ = -1");
+        }
+        f.load();
+        // The note is wrapped to the box: its lines read as one text.
+        std::string text = f.pictureText(2);
+        for (std::size_t at = text.find("|   "); at != std::string::npos; at = text.find("|   ", at)) {
+            text.replace(at, 4, " ");
+        }
+        if (c.line != nullptr) {
+            EXPECT_NE(text.find(c.line), std::string::npos) << text;
+        } else {
+            EXPECT_EQ(text.find("Feld einer Kante"), std::string::npos) << text;
+        }
     }
 }
 
