@@ -82,11 +82,9 @@ TEST(ForcePolygonPage, ForcesInEquilibriumCloseEveryZoneAndZoneTwosWeightShiftsZ
 
 // The worked zone 3 at the first fit: x from -10 (zone 2's edge back along line 5) to 10, z from -15 to 0,
 // with 0.2 (a hundredth of the larger extent) to spare on every side. The scale fits that range into the
-// screen's picture (224 × 109 mm inside its margins): its height decides, 15.4 / 109 kN/m per mm. On the
-// sheet the range fits the drawing area (84 × 214 mm inside the margins): its width decides, 20.4 / 84.
+// screen's picture (224 × 109 mm inside its margins): its height decides, 15.4 / 109 kN/m per mm.
 // World (x, z) to the picture's mm at a scale.
 constexpr double kScale = 15.4 / 109.0;
-constexpr double kSheetScale = 20.4 / 84.0;
 double mmX(double x, double scale = kScale) {
     return 11 + (x + 10.2) / static_cast<float>(scale);
 }
