@@ -98,7 +98,7 @@ void BM_ImportTenThousandCycles(benchmark::State& state, Layout layout) {
         QWidget form;
         auto* grid = new input::FlexGridWidget(&form);
         grid->setGeometry(0, 0, 580, 280);
-        input::clsFLX flx(input::GridServices{&dialogs, '.', "dd.MM.yy", "HH:mm:ss", nullptr});
+        inputcore::clsFLX flx(inputcore::GridServices{&dialogs, '.', "dd.MM.yy", "HH:mm:ss", nullptr});
         flx.importServices(&context);
         flx.EFLX(grid);
         flx.ELSB({15, 20, 20, 20, 20, 20});

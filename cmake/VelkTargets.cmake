@@ -36,13 +36,16 @@ function(velk_library name kind)
         set_target_properties(${name} PROPERTIES AUTOMOC ON)
         target_compile_definitions(${name} PUBLIC QT_NO_KEYWORDS)
     endif()
-    # Every layer's includes follow the layer rules (cmake/CheckLayers.cmake): the check runs before the first
-    # library compiles and fails the build on a broken rule.
+    # Every layer's includes follow the layer rules (cmake/CheckLayers.cmake) and every file's namespace is its
+    # folder's (cmake/CheckNamespaces.cmake): the checks run before the first library compiles and fail the
+    # build on a broken rule.
     if(NOT TARGET velk_layer_check)
         add_custom_target(velk_layer_check ALL
             COMMAND ${CMAKE_COMMAND} -DSOURCE_DIR=${PROJECT_SOURCE_DIR}/src
                     -P ${PROJECT_SOURCE_DIR}/cmake/CheckLayers.cmake
-            COMMENT "Checking the layer rules of src/" VERBATIM)
+            COMMAND ${CMAKE_COMMAND} -DSOURCE_DIR=${PROJECT_SOURCE_DIR}/src
+                    -P ${PROJECT_SOURCE_DIR}/cmake/CheckNamespaces.cmake
+            COMMENT "Checking the layer rules and namespaces of src/" VERBATIM)
     endif()
     if(sources)
         add_dependencies(${name} velk_layer_check)

@@ -9,7 +9,7 @@ namespace input {
 
 // An editable combo box as the grid's floating list editor: its choices drop down, and any text may be
 // typed into its text part; hidden until an edit opens it. The widget must outlive the adapter.
-class ComboBoxCellEditor : public ListCellEditor {
+class ComboBoxCellEditor : public inputcore::ListCellEditor {
 public:
     explicit ComboBoxCellEditor(QComboBox& box);
 

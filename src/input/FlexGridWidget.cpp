@@ -19,9 +19,9 @@ constexpr std::int32_t kDefaultColumnTwips = 960;
 
 Qt::Alignment qtAlignment(int alignment) {
     switch (alignment) {
-    case FlexGrid::kAlignLeftCenter:
+    case inputcore::FlexGrid::kAlignLeftCenter:
         return Qt::AlignLeft | Qt::AlignVCenter;
-    case FlexGrid::kAlignCenterCenter:
+    case inputcore::FlexGrid::kAlignCenterCenter:
         return Qt::AlignCenter;
     default:
         return Qt::AlignRight | Qt::AlignVCenter;

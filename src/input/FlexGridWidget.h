@@ -14,7 +14,7 @@ namespace input {
 // ordinary columns in the fixed-cell colour that scroll with the rest. Sizes convert between twips and
 // pixels at the screen's dpi (1440 twips to the inch). Cells are not edited in place: the input grid class
 // lays its own editor over them.
-class FlexGridWidget : public QTableWidget, public FlexGrid {
+class FlexGridWidget : public QTableWidget, public inputcore::FlexGrid {
     Q_OBJECT
 public:
     explicit FlexGridWidget(QWidget* parent = nullptr);

@@ -27,7 +27,7 @@ QColor gridColor(std::uint32_t colour) {
     switch (colour) {
     case data::GridControl::kWindowBackground:
         return palette.color(QPalette::Base);
-    case FlexGrid::kButtonFace:
+    case inputcore::FlexGrid::kButtonFace:
         return palette.color(QPalette::Button);
     case 0x80000008u: // window text
         return palette.color(QPalette::Text);

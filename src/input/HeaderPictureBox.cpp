@@ -20,7 +20,7 @@ int pixels(double twips) {
 
 HeaderPictureBox::HeaderPictureBox(qtplatform::PictureBox& box, drawing::Font font)
     : m_box(box), m_font(std::move(font)) {
-    m_box.setBackColor(gridColor(FlexGrid::kButtonFace));
+    m_box.setBackColor(gridColor(inputcore::FlexGrid::kButtonFace));
     m_box.raise();
 }
 

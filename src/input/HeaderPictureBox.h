@@ -10,7 +10,7 @@ namespace input {
 
 // A picture box as the input grid's header picture: in the fixed-cell colour, borderless, above the grid it
 // is laid over, 15 twips to the pixel as every picture box. The box must outlive the adapter.
-class HeaderPictureBox : public HeaderPicture {
+class HeaderPictureBox : public inputcore::HeaderPicture {
 public:
     explicit HeaderPictureBox(qtplatform::PictureBox& box, drawing::Font font = {"Arial", 11});
 

@@ -8,7 +8,7 @@ namespace input {
 
 // A line edit as the grid's floating text-box editor: single-bordered (unless it is the text part of a
 // combo box) and hidden until an edit opens it. The widget must outlive the adapter.
-class LineEditCellEditor : public CellEditor {
+class LineEditCellEditor : public inputcore::CellEditor {
 public:
     explicit LineEditCellEditor(QLineEdit& edit, bool framed = true);
 

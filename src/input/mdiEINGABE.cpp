@@ -98,16 +98,16 @@ void mdiEINGABE::setEnglishCaptions() {
 }
 
 void mdiEINGABE::setUpGrids(platform::Clipboard* clipboard) {
-    GridServices services{m_context.dialogs, vb::decimalSignOf(m_context.DEZIMALPUNKT)};
+    inputcore::GridServices services{m_context.dialogs, vb::decimalSignOf(m_context.DEZIMALPUNKT)};
     services.clipboard = clipboard;
     for (std::size_t i = 0; i < msgFLX.size(); ++i) {
-        m_flx.push_back(std::make_unique<clsFLX>(services));
+        m_flx.push_back(std::make_unique<inputcore::clsFLX>(services));
     }
     // Only the first grid object is bound and set up.
     m_headers.push_back(std::make_unique<HeaderPictureBox>(*m_picFLX[0]));
     m_editors.push_back(std::make_unique<LineEditCellEditor>(*m_txtFLX[0]));
     // The header picture reports its own failures; the load goes on without headings.
-    (void)setUpSubstructureGrid(*m_flx[0], msgFLX[0], m_editors[0].get(), m_headers[0].get());
+    (void)inputcore::setUpSubstructureGrid(*m_flx[0], msgFLX[0], m_editors[0].get(), m_headers[0].get());
 }
 
 void mdiEINGABE::connectHandlers() {
@@ -135,8 +135,8 @@ void mdiEINGABE::connectHandlers() {
     }
 }
 
-InputViewState mdiEINGABE::viewState() const {
-    InputViewState state;
+inputcore::InputViewState mdiEINGABE::viewState() const {
+    inputcore::InputViewState state;
     state.tab = SSTab->currentIndex();
     for (int i = 0; i < 3; ++i) {
         if (optBVERF[i]->isChecked()) {
@@ -181,18 +181,18 @@ void mdiEINGABE::optBVERF_Click(int /*index*/) {
 void mdiEINGABE::optPTYP_Click(int index) {
     apply(
         [this, index] {
-            return input::ALProposal(index, control<QLineEdit>("txtAL")->text().toStdString(),
-                                     vb::decimalSignOf(m_context.DEZIMALPUNKT));
+            return inputcore::ALProposal(index, control<QLineEdit>("txtAL")->text().toStdString(),
+                                         vb::decimalSignOf(m_context.DEZIMALPUNKT));
         },
         "Aktualisieren");
     defaultsThenFormat();
     apply(
         [this] {
             const char sign = vb::decimalSignOf(m_context.DEZIMALPUNKT);
-            const InputViewState state = viewState();
-            auto changes = DE2RDefault(state, m_proposedDE2R, sign);
-            if (!changes.empty() || state.txtDE2R == DE2RProposal(state, sign)) {
-                m_proposedDE2R = DE2RProposal(state, sign);
+            const inputcore::InputViewState state = viewState();
+            auto changes = inputcore::DE2RDefault(state, m_proposedDE2R, sign);
+            if (!changes.empty() || state.txtDE2R == inputcore::DE2RProposal(state, sign)) {
+                m_proposedDE2R = inputcore::DE2RProposal(state, sign);
             }
             return changes;
         },
@@ -216,9 +216,9 @@ void mdiEINGABE::defaultsThenFormat() {
 void mdiEINGABE::VORBELEGEN(int tab) {
     apply(
         [this, tab] {
-            InputViewState state = viewState();
+            inputcore::InputViewState state = viewState();
             state.tab = tab;
-            return input::VORBELEGEN(state, vb::decimalSignOf(m_context.DEZIMALPUNKT));
+            return inputcore::VORBELEGEN(state, vb::decimalSignOf(m_context.DEZIMALPUNKT));
         },
         "Aktualisieren");
 }
@@ -226,19 +226,20 @@ void mdiEINGABE::VORBELEGEN(int tab) {
 void mdiEINGABE::FORMATIEREN(int tab) {
     apply(
         [this, tab] {
-            InputViewState state = viewState();
+            inputcore::InputViewState state = viewState();
             state.tab = tab;
-            return input::FORMATIEREN(state);
+            return inputcore::FORMATIEREN(state);
         },
         "Formatieren");
 }
 
-void mdiEINGABE::apply(const std::function<std::vector<ControlChange>()>& changes, const std::string& title) {
+void mdiEINGABE::apply(const std::function<std::vector<inputcore::ControlChange>()>& changes,
+                       const std::string& title) {
     // True when the user chose OK (go on).
     const auto fail = [&](const vb::Error& error) {
         return m_context.dialogs != nullptr && platform::errorBox(*m_context.dialogs, error, title);
     };
-    std::vector<ControlChange> list;
+    std::vector<inputcore::ControlChange> list;
     try {
         list = changes();
     } catch (const std::exception& e) {
@@ -260,7 +261,7 @@ void mdiEINGABE::apply(const std::function<std::vector<ControlChange>()>& change
     }
 }
 
-void mdiEINGABE::applyOne(const ControlChange& change) {
+void mdiEINGABE::applyOne(const inputcore::ControlChange& change) {
     const auto widget = [this](const std::string& name) {
         QWidget* found = control(name);
         if (found == nullptr) {
@@ -276,28 +277,28 @@ void mdiEINGABE::applyOne(const ControlChange& change) {
         return box;
     };
     switch (change.kind) {
-    case ControlChange::Kind::Text:
+    case inputcore::ControlChange::Kind::Text:
         textBox(change.control)->setText(QString::fromStdString(change.text));
         break;
-    case ControlChange::Kind::Cell:
+    case inputcore::ControlChange::Kind::Cell:
         msgFLX[0]->TextMatrix(change.row, change.column, change.text);
         break;
-    case ControlChange::Kind::Visible:
+    case inputcore::ControlChange::Kind::Visible:
         widget(change.control)->setVisible(change.on);
         break;
-    case ControlChange::Kind::Locked: {
+    case inputcore::ControlChange::Kind::Locked: {
         QLineEdit* box = textBox(change.control);
         box->setReadOnly(change.on);
         QPalette palette = box->palette();
-        palette.setColor(QPalette::Base,
-                         gridColor(change.on ? FlexGrid::kButtonFace : FlexGrid::kWindowBackground));
+        palette.setColor(QPalette::Base, gridColor(change.on ? inputcore::FlexGrid::kButtonFace
+                                                             : inputcore::FlexGrid::kWindowBackground));
         box->setPalette(palette);
         break;
     }
-    case ControlChange::Kind::Rows:
+    case inputcore::ControlChange::Kind::Rows:
         msgFLX[0]->Rows(change.row);
         break;
-    case ControlChange::Kind::Append:
+    case inputcore::ControlChange::Kind::Append:
         m_flx[0]->EBOH(change.on);
         break;
     }

@@ -36,9 +36,12 @@ namespace qtplatform {
 class PictureBox;
 }
 
+namespace inputcore {
+class clsFLX;
+}
+
 namespace input {
 
-class clsFLX;
 class FieldLeavingGate;
 class FlexGridWidget;
 class HeaderPictureBox;
@@ -89,13 +92,13 @@ public:
     std::vector<FlexGridWidget*> msgFLX;
 
     // The grid objects, one per grid, and the table objects on E1 to E5 (index 0 to 4).
-    clsFLX& flx(std::size_t index) { return *m_flx.at(index); }
+    inputcore::clsFLX& flx(std::size_t index) { return *m_flx.at(index); }
     data::clsDATEN& table(std::size_t index) { return *m_tables.at(index); }
     // The IDs of the reference data sets listed in cboBID, entry i belonging to list entry i.
     std::vector<std::int32_t>& BIDLISTE() { return m_BIDLISTE; }
 
     // What the defaults and the formatting read of the window.
-    InputViewState viewState() const;
+    inputcore::InputViewState viewState() const;
 
     // Handlers of the tab control, the overlap switch and the option groups.
     void SSTab_Click();
@@ -182,8 +185,9 @@ private:
     void FORMATIEREN(int tab);
     // Applies changes one by one; a failure (a control that is missing or of another kind) shows the
     // standard error box under `title`: OK goes on with the next change, Cancel leaves.
-    void apply(const std::function<std::vector<ControlChange>()>& changes, const std::string& title);
-    void applyOne(const ControlChange& change);
+    void apply(const std::function<std::vector<inputcore::ControlChange>()>& changes,
+               const std::string& title);
+    void applyOne(const inputcore::ControlChange& change);
     void defaultsThenFormat();
     // The reference search: the data sets that can serve as reference for the chosen problem type into
     // cboBID and BIDLISTE, or the warning and the method "Beiwerte" when there is none.
@@ -196,7 +200,7 @@ private:
     // The grid as one empty data row, enabled in the window colour.
     void resetGrid();
     // The checks' services: the run's dialogs and decimal sign, the window's language.
-    CheckServices checkServices() const;
+    inputcore::CheckServices checkServices() const;
     // Runs the check of the field losing the focus (a checked text box or the cell editor); on a refusal
     // puts the focus back. A field left because code changes its tab is checked once the tab has changed
     // (tabChanged); keys and presses that change it are checked before (FieldLeavingGate).
@@ -239,7 +243,7 @@ private:
     std::vector<QLineEdit*> m_txtFLX;
     std::vector<std::unique_ptr<HeaderPictureBox>> m_headers;
     std::vector<std::unique_ptr<LineEditCellEditor>> m_editors;
-    std::vector<std::unique_ptr<clsFLX>> m_flx;
+    std::vector<std::unique_ptr<inputcore::clsFLX>> m_flx;
     std::array<std::unique_ptr<data::clsDATEN>, 5> m_tables;
     std::vector<std::int32_t> m_BIDLISTE;
     std::function<bool()> m_closeAllowed;

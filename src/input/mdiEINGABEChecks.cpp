@@ -18,7 +18,7 @@ namespace input {
 namespace {
 
 // The window's text boxes and its first grid as the checks see them.
-class WindowFields : public CheckedWindow {
+class WindowFields : public inputcore::CheckedWindow {
 public:
     explicit WindowFields(mdiEINGABE& window) : m_window(window) {}
 
@@ -42,8 +42,8 @@ private:
 
 } // namespace
 
-CheckServices mdiEINGABE::checkServices() const {
-    CheckServices services;
+inputcore::CheckServices mdiEINGABE::checkServices() const {
+    inputcore::CheckServices services;
     services.dialogs = m_context.dialogs;
     services.SPRACHE = m_SPRACHE;
     services.decimalSign = vb::decimalSignOf(m_context.DEZIMALPUNKT);
@@ -52,7 +52,7 @@ CheckServices mdiEINGABE::checkServices() const {
 
 bool mdiEINGABE::Validate(const std::string& control) {
     WindowFields fields(*this);
-    return validateField(control, fields, checkServices());
+    return inputcore::validateField(control, fields, checkServices());
 }
 
 bool mdiEINGABE::txtFLX_Validate(int Index) {
@@ -60,8 +60,9 @@ bool mdiEINGABE::txtFLX_Validate(int Index) {
         return false;
     }
     WindowFields fields(*this);
-    const clsFLX& grid = *m_flx[0];
-    return validateCell(m_txtFLX[0]->text().toStdString(), grid.EZNR(), grid.ESNR(), fields, checkServices());
+    const inputcore::clsFLX& grid = *m_flx[0];
+    return inputcore::validateCell(m_txtFLX[0]->text().toStdString(), grid.EZNR(), grid.ESNR(), fields,
+                                   checkServices());
 }
 
 void mdiEINGABE::focusLeaving(QWidget& field) {
@@ -148,7 +149,7 @@ bool mdiEINGABE::PreStore() {
     // The field that has the focus as if the focus left it (its derived fields written).
     QWidget* focused = focusWidget();
     if (focused != nullptr && focused->objectName() != QStringLiteral("txtKEN") &&
-        isCheckedField(focused->objectName().toStdString()) &&
+        inputcore::isCheckedField(focused->objectName().toStdString()) &&
         Validate(focused->objectName().toStdString())) {
         keepFocusIn(focused);
         return false;
@@ -156,19 +157,19 @@ bool mdiEINGABE::PreStore() {
     // Then every field and grid cell the store writes, once more: values pasted, loaded or left in a field
     // that never had the focus are refused here.
     WindowFields fields(*this);
-    const CheckServices services = checkServices();
+    const inputcore::CheckServices services = checkServices();
     const auto selected = std::find_if(optVAR.begin(), optVAR.end(), [](auto* b) { return b->isChecked(); });
     const int varied = selected == optVAR.end() ? -1 : static_cast<int>(selected - optVAR.begin());
     const bool coefficients = optBVERF[1]->isChecked() || optBVERF[2]->isChecked();
-    for (const std::string& name : storedCheckedFields(coefficients, varied)) {
-        if (validateField(name, fields, services, CheckMoment::Storing)) {
+    for (const std::string& name : inputcore::storedCheckedFields(coefficients, varied)) {
+        if (inputcore::validateField(name, fields, services, inputcore::CheckMoment::Storing)) {
             keepFocusIn(control(name));
             return false;
         }
     }
     FlexGridWidget& grid = *msgFLX[0];
     if (grid.Enabled()) {
-        if (const auto cell = refusedCell(fields, services)) {
+        if (const auto cell = inputcore::refusedCell(fields, services)) {
             grid.Row(cell->row);
             grid.Col(cell->column);
             keepFocusIn(&grid);
@@ -206,7 +207,7 @@ QWidget* mdiEINGABE::fieldBeingEdited() const {
     if (!m_txtFLX.empty() && focus == m_txtFLX[0]) {
         return m_editors[0]->Visible() ? focus : nullptr;
     }
-    return isCheckedField(focus->objectName().toStdString()) ? focus : nullptr;
+    return inputcore::isCheckedField(focus->objectName().toStdString()) ? focus : nullptr;
 }
 
 } // namespace input

@@ -198,7 +198,7 @@ void mdiEINGABE::buildTab1(QWidget& page) {
     const char* names[5] = {"KZ", "ANI", "DEL", "I9", "I7"};
     for (int c = 0; c < 5; ++c) {
         grid->TextMatrix(0, c, names[c]);
-        grid->FixedAlignment(c, FlexGrid::kAlignCenterCenter);
+        grid->FixedAlignment(c, inputcore::FlexGrid::kAlignCenterCenter);
     }
     msgFLX.push_back(grid);
     auto* header = new qtplatform::PictureBox(structure);

@@ -123,8 +123,8 @@ void mdiEINGABE::Form_Resize() {
     const double dpi = std::max(1, logicalDpiX());
     const auto toTwips = [dpi](int size) { return size * 1440.0 / dpi; };
     const auto toPixels = [dpi](double size) { return static_cast<int>(std::lround(size * dpi / 1440.0)); };
-    const BlockPlacement place =
-        placeBlocks(toTwips(width()), toTwips(SSTab->width()), toTwips(fraKEN->height()));
+    const inputcore::BlockPlacement place =
+        inputcore::placeBlocks(toTwips(width()), toTwips(SSTab->width()), toTwips(fraKEN->height()));
     SSTab->move(toPixels(place.ssTabLeft), toPixels(place.ssTabTop));
     fraKEN->move(toPixels(place.fraKENLeft), toPixels(place.fraKENTop));
 }
@@ -154,7 +154,7 @@ void mdiEINGABE::installEventHooks() {
 void mdiEINGABE::connectGridEvents(int index) {
     const auto i = static_cast<std::size_t>(index);
     FlexGridWidget* grid = msgFLX[i];
-    clsFLX& flx = *m_flx[i];
+    inputcore::clsFLX& flx = *m_flx[i];
     grid->viewport()->installEventFilter(this);
     grid->viewport()->setMouseTracking(true);
     if (i < m_picFLX.size()) {
@@ -237,7 +237,7 @@ bool mdiEINGABE::gridMouseEvent(QObject* watched, QEvent* event) {
         const int left = onGrid ? grid->viewport()->x() : 0;
         const auto x = static_cast<float>(grid->toTwips(left + at.x()));
         const auto y = static_cast<float>(grid->toTwips(at.y()));
-        clsFLX& flx = *m_flx[i];
+        inputcore::clsFLX& flx = *m_flx[i];
         switch (event->type()) {
         case QEvent::MouseMove:
             flx.TOOLTIP(x, y);
@@ -285,8 +285,9 @@ bool mdiEINGABE::eventFilter(QObject* watched, QEvent* event) {
     case QEvent::FocusOut: {
         const auto reason = static_cast<QFocusEvent*>(event)->reason();
         auto* field = qobject_cast<QWidget*>(watched);
-        const bool checked = field != nullptr && (isCheckedField(field->objectName().toStdString()) ||
-                                                  (!m_txtFLX.empty() && field == m_txtFLX[0]));
+        const bool checked =
+            field != nullptr && (inputcore::isCheckedField(field->objectName().toStdString()) ||
+                                 (!m_txtFLX.empty() && field == m_txtFLX[0]));
         // Any move to another control leaves the field, inside the window or out of it (Tab past the last
         // field, a click on the main window or a panel); a message box, a menu, another window or the
         // close taking the focus do not.

@@ -59,9 +59,10 @@ QLineEdit& mdiEINGABE::textBox(const std::string& name) const {
 
 bool mdiEINGABE::OK(std::int32_t AKTID) {
     // A δ1 left empty takes its value from β, as the defaults give it.
-    apply([this] { return DE1RDefault(viewState(), vb::decimalSignOf(m_context.DEZIMALPUNKT)); }, "OK");
+    apply([this] { return inputcore::DE1RDefault(viewState(), vb::decimalSignOf(m_context.DEZIMALPUNKT)); },
+          "OK");
     // All or nothing: a failure ends the store whichever button closes its box, and the caller undoes it.
-    GuardedSteps steps(m_context.dialogs, "OK", GuardedSteps::OnOk::Leave);
+    inputcore::GuardedSteps steps(m_context.dialogs, "OK", inputcore::GuardedSteps::OnOk::Leave);
     const auto bind = [this, AKTID](Table t) {
         return [this, AKTID, t] {
             table(t).ESPIDW(AKTID);
@@ -121,11 +122,11 @@ bool mdiEINGABE::OK(std::int32_t AKTID) {
 }
 
 void mdiEINGABE::OEFFNEN(std::int32_t AKTID) {
-    GuardedSteps steps(m_context.dialogs, "Datei/Öffnen");
+    inputcore::GuardedSteps steps(m_context.dialogs, "Datei/Öffnen");
     const auto text = [this](Table t, std::string column) {
         return [this, t, column] {
             qtplatform::QtTextControl control(textBox("txt" + column));
-            return GuardedSteps::passOn(table(t).DTFT(column, control));
+            return inputcore::GuardedSteps::passOn(table(t).DTFT(column, control));
         };
     };
     // Reads a code and selects its button (Null reads as 0).
@@ -133,7 +134,7 @@ void mdiEINGABE::OEFFNEN(std::int32_t AKTID) {
                              int offset) {
         return [this, t, column, &group, offset] {
             std::int16_t value = 0;
-            if (!GuardedSteps::passOn(table(t).DTVI(column, value))) {
+            if (!inputcore::GuardedSteps::passOn(table(t).DTVI(column, value))) {
                 return false;
             }
             select(group, value - offset);
@@ -172,10 +173,10 @@ void mdiEINGABE::OEFFNEN(std::int32_t AKTID) {
     steps({text(kE4, "NN1"), text(kE4, "NN2"), text(kE4, "NFZ"),
            [this] {
                qtplatform::QtCheckControl control(*chkDP);
-               return GuardedSteps::passOn(table(kE4).DTFC("DP", control));
+               return inputcore::GuardedSteps::passOn(table(kE4).DTFC("DP", control));
            },
            text(kE4, "WUE"), text(kE4, "ZUCH"),
-           [this, &BID] { return GuardedSteps::passOn(table(kE4).DTVL("BID", BID)); },
+           [this, &BID] { return inputcore::GuardedSteps::passOn(table(kE4).DTVL("BID", BID)); },
            [this, &BID, AKTID] {
                if (optBVERF[2]->isChecked() && BID != AKTID) {
                    for (std::size_t i = 0; i < m_BIDLISTE.size(); ++i) {

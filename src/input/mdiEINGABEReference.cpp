@@ -25,7 +25,7 @@ void mdiEINGABE::optVAR_Click(int /*index*/) {
     if (optBVERF[0]->isChecked()) {
         return;
     }
-    GuardedSteps steps(m_context.dialogs, "Variable");
+    inputcore::GuardedSteps steps(m_context.dialogs, "Variable");
     steps({[this] {
                if (cboBID->count() == 0) {
                    searchReferences();
@@ -47,7 +47,7 @@ void mdiEINGABE::renewReferences() {
     const bool coefficients = optBVERF[1]->isChecked() || optBVERF[2]->isChecked();
     const bool varied = optVAR[0]->isChecked() || optVAR[1]->isChecked() || optVAR[2]->isChecked();
     if (coefficients && varied) {
-        GuardedSteps steps(m_context.dialogs, "Variable");
+        inputcore::GuardedSteps steps(m_context.dialogs, "Variable");
         steps({[this] {
             searchReferences();
             return true;
@@ -78,7 +78,7 @@ void mdiEINGABE::searchReferences() {
         // Only data sets with a name row can be listed; the list and BIDLISTE must stay in step. Every
         // row found ties in the criteria, so they come in ID order.
         std::vector<std::int32_t> named;
-        (void)GuardedSteps::passOn(table(0).LID(named));
+        (void)inputcore::GuardedSteps::passOn(table(0).LID(named));
         const std::set<std::int32_t> withName(named.begin(), named.end());
         std::copy_if(found.begin(), found.end(), std::back_inserter(references),
                      [&withName](std::int32_t id) { return withName.count(id) > 0; });
@@ -91,7 +91,7 @@ void mdiEINGABE::searchReferences() {
         qtplatform::QtComboControl list(*cboBID);
         for (std::int32_t id : m_BIDLISTE) {
             table(0).ESPIDW(id);
-            (void)GuardedSteps::passOn(table(0).DTFMS("KEN", list));
+            (void)inputcore::GuardedSteps::passOn(table(0).DTFMS("KEN", list));
         }
         // A filled list shows no chosen entry until one is picked.
         cboBID->setCurrentIndex(-1);
@@ -111,11 +111,11 @@ void mdiEINGABE::cboBID_Click() {
         return;
     }
     const char sign = vb::decimalSignOf(m_context.DEZIMALPUNKT);
-    FrictionSeries reference;
+    inputcore::FrictionSeries reference;
     std::optional<float> PH;
     std::optional<float> DEPH;
     std::optional<std::int16_t> NPH;
-    ReferenceFit fit;
+    inputcore::ReferenceFit fit;
     // Reads a box as a single-precision number when it holds one.
     const auto number = [this, sign](const std::string& box) -> std::optional<float> {
         const std::string text = textBox(box).text().toStdString();
@@ -128,24 +128,24 @@ void mdiEINGABE::cboBID_Click() {
         }
         return *value;
     };
-    GuardedSteps steps(m_context.dialogs, "Bezugsdatensatz");
+    inputcore::GuardedSteps steps(m_context.dialogs, "Bezugsdatensatz");
     steps({[this] {
                table(2).ESPIDW(m_BIDLISTE.at(static_cast<std::size_t>(cboBID->currentIndex())));
                return true;
            },
            [this, &reference] {
                // A read that failed has shown its message; the reference's value stays 0.
-               (void)GuardedSteps::passOn(table(2).DTVS("PH", reference.PH));
+               (void)inputcore::GuardedSteps::passOn(table(2).DTVS("PH", reference.PH));
                return true;
            },
            [this, &reference] {
                // A read that failed has shown its message; the reference's value stays 0.
-               (void)GuardedSteps::passOn(table(2).DTVS("DEPH", reference.DEPH));
+               (void)inputcore::GuardedSteps::passOn(table(2).DTVS("DEPH", reference.DEPH));
                return true;
            },
            [this, &reference] {
                // A read that failed has shown its message; the reference's value stays 0.
-               (void)GuardedSteps::passOn(table(2).DTVI("NPH", reference.NPH));
+               (void)inputcore::GuardedSteps::passOn(table(2).DTVI("NPH", reference.NPH));
                return true;
            },
            [&] {
@@ -167,7 +167,7 @@ void mdiEINGABE::cboBID_Click() {
                return true;
            },
            [&] {
-               fit = fitToReference(reference, PH, DEPH, NPH);
+               fit = inputcore::fitToReference(reference, PH, DEPH, NPH);
                for (const std::string& message : fit.messages) {
                    if (m_context.dialogs != nullptr) {
                        m_context.dialogs->messageBox(message, platform::MsgButtons::Ok,

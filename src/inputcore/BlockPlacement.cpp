@@ -1,6 +1,6 @@
 #include "inputcore/BlockPlacement.h"
 
-namespace input {
+namespace inputcore {
 
 BlockPlacement placeBlocks(double innerWidth, double ssTabWidth, double fraKENHeight) {
     BlockPlacement place;
@@ -11,4 +11,4 @@ BlockPlacement placeBlocks(double innerWidth, double ssTabWidth, double fraKENHe
     return place;
 }
 
-} // namespace input
+} // namespace inputcore

@@ -1,6 +1,6 @@
 #pragma once
 
-namespace input {
+namespace inputcore {
 
 // Where the input window's two blocks go (twips): the tab control centred in the window's inner width at
 // one and a half heights of the name frame, the name frame above it at the same left edge. A window
@@ -14,4 +14,4 @@ struct BlockPlacement {
 
 BlockPlacement placeBlocks(double innerWidth, double ssTabWidth, double fraKENHeight);
 
-} // namespace input
+} // namespace inputcore

@@ -6,7 +6,7 @@
 #include <optional>
 #include <string>
 
-namespace input {
+namespace inputcore {
 
 // The floating text box or combo box the grid edits a cell in. Positions and sizes are in twips in the
 // container that holds the grid and the editor; text positions count characters.
@@ -42,4 +42,4 @@ public:
     virtual void AddItem(const std::string& item) = 0;
 };
 
-} // namespace input
+} // namespace inputcore

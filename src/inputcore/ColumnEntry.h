@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <vector>
 
-namespace input {
+namespace inputcore {
 
 // The failure of a per-column list too short for a column: the runtime's subscript out of range.
 inline vb::Error missingColumnEntry() {
@@ -21,4 +21,4 @@ template <class T> vb::Expected<T> columnEntry(const std::vector<T>& list, std::
     return list[static_cast<std::size_t>(column)];
 }
 
-} // namespace input
+} // namespace inputcore

@@ -2,7 +2,7 @@
 
 #include <string>
 
-namespace input {
+namespace inputcore {
 
 // One change the input window makes to one of its controls, named as the window names them: a text box's
 // text, a grid cell's text, a container's or button's visibility, a text box's lock (read-only with the
@@ -36,4 +36,4 @@ struct ControlChange {
     bool operator==(const ControlChange&) const = default;
 };
 
-} // namespace input
+} // namespace inputcore

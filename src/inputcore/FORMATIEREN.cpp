@@ -2,7 +2,7 @@
 
 #include <array>
 
-namespace input {
+namespace inputcore {
 
 namespace {
 
@@ -50,4 +50,4 @@ std::vector<ControlChange> FORMATIEREN(const InputViewState& state) {
     return changes;
 }
 
-} // namespace input
+} // namespace inputcore

@@ -5,7 +5,7 @@
 
 #include <vector>
 
-namespace input {
+namespace inputcore {
 
 // The visibility and locks of the shown tab by method, varied angle and overlap switch: tab 0 shows or
 // hides the "Variable" frame, the body-force and friction-step containers and the step rows of tabs 1 and
@@ -13,4 +13,4 @@ namespace input {
 // txtDE1R; tab 3 locks txtWUE while overlap is not allowed. Returns the changes in order.
 std::vector<ControlChange> FORMATIEREN(const InputViewState& state);
 
-} // namespace input
+} // namespace inputcore

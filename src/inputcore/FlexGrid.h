@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <string>
 
-namespace input {
+namespace inputcore {
 
 // The flex grid as the input grid class clsFLX drives it, Qt-free so that the class is tested on a fake.
 // It is also the table access class's grid (data::GridControl), so DTFF and DFTF move its columns directly.
@@ -85,4 +85,4 @@ public:
     virtual void SetFocus() = 0;
 };
 
-} // namespace input
+} // namespace inputcore

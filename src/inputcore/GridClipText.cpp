@@ -1,6 +1,6 @@
 #include "inputcore/GridClipText.h"
 
-namespace input {
+namespace inputcore {
 
 namespace {
 
@@ -50,4 +50,4 @@ GridClipRows splitGridClipText(const std::string& text) {
     }
 }
 
-} // namespace input
+} // namespace inputcore

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-namespace input {
+namespace inputcore {
 
 // A block of grid cells as plain text: a tab between the cells of a row.
 using GridClipRows = std::vector<std::vector<std::string>>;
@@ -14,4 +14,4 @@ std::string joinGridClipText(const GridClipRows& rows);
 // rather than starting an empty one. An empty text is one empty cell.
 GridClipRows splitGridClipText(const std::string& text);
 
-} // namespace input
+} // namespace inputcore

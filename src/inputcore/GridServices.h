@@ -5,7 +5,7 @@
 
 #include <string>
 
-namespace input {
+namespace inputcore {
 
 // What the input grid needs of the run: its message boxes, the user's notation of numbers, dates and times
 // (the run's decimal sign and the platform's short date and time patterns, see vb::IsDate) and the
@@ -18,4 +18,4 @@ struct GridServices {
     platform::Clipboard* clipboard = nullptr;
 };
 
-} // namespace input
+} // namespace inputcore

@@ -5,7 +5,7 @@
 
 #include <exception>
 
-namespace input {
+namespace inputcore {
 
 bool GuardedSteps::operator()(std::initializer_list<Step> steps) {
     for (const Step& step : steps) {
@@ -37,4 +37,4 @@ bool GuardedSteps::passOn(const data::Outcome& outcome) {
     return outcome.value();
 }
 
-} // namespace input
+} // namespace inputcore

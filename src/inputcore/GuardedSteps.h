@@ -14,7 +14,7 @@ namespace platform {
 class Dialogs;
 }
 
-namespace input {
+namespace inputcore {
 
 // The statements of a procedure that traps its run-time failures with the standard error box under its
 // title: a failure (a vb::Error or another exception thrown by a statement) shows the box; OK goes on with
@@ -49,4 +49,4 @@ private:
     bool m_left = false;
 };
 
-} // namespace input
+} // namespace inputcore

@@ -7,7 +7,7 @@
 #include <functional>
 #include <string>
 
-namespace input {
+namespace inputcore {
 
 // The picture box the input grid lays over its header row and draws the two-line column headings on. It
 // measures in twips; its canvas measures in millimetres (twips / 56.7) and keeps what is drawn.
@@ -30,4 +30,4 @@ public:
     virtual void draw(const std::function<void(drawing::Canvas&)>& drawing) = 0;
 };
 
-} // namespace input
+} // namespace inputcore

@@ -6,7 +6,7 @@
 
 #include <cmath>
 
-namespace input {
+namespace inputcore {
 
 namespace {
 
@@ -202,4 +202,4 @@ std::optional<GridCell> refusedCell(CheckedWindow& window, const CheckServices& 
     return std::nullopt;
 }
 
-} // namespace input
+} // namespace inputcore

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-namespace input {
+namespace inputcore {
 
 // What the input window's checks read and write of the window: text boxes by control name and the cells of
 // the substructure grid (row 0 the header, columns 0 KZ, 1 ANI, 2 DEL, 3 I9, 4 I7).
@@ -68,4 +68,4 @@ std::optional<GridCell> refusedCell(CheckedWindow& window, const CheckServices& 
 // A text read as a whole number other than zero; nothing for an empty text, another text or zero.
 std::optional<long long> wholePartner(const std::string& text, char decimalSign);
 
-} // namespace input
+} // namespace inputcore

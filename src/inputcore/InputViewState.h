@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-namespace input {
+namespace inputcore {
 
 // What the defaults and the visibility rules of the input window read of it: the shown tab, the selected
 // calculation method (optBVERF index) and varied angle (optVAR index), none while no button is selected,
@@ -25,4 +25,4 @@ struct InputViewState {
     std::vector<std::vector<std::string>> rows;
 };
 
-} // namespace input
+} // namespace inputcore

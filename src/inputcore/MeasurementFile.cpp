@@ -5,7 +5,7 @@
 #include <fstream>
 #include <iterator>
 
-namespace input {
+namespace inputcore {
 
 std::optional<MeasurementFile> MeasurementFile::open(const std::string& path) {
     std::ifstream in(path, std::ios::binary);
@@ -36,4 +36,4 @@ std::optional<std::string> MeasurementFile::readLine() {
     return line;
 }
 
-} // namespace input
+} // namespace inputcore

@@ -4,7 +4,7 @@
 #include <optional>
 #include <string>
 
-namespace input {
+namespace inputcore {
 
 // A measurement text file read line by line, as the electronics writes it: text in the ANSI code page 1252
 // (handed out as UTF-8), lines ended by a carriage return or a carriage return and a line feed; a line feed
@@ -24,4 +24,4 @@ private:
     std::size_t m_pos = 0;
 };
 
-} // namespace input
+} // namespace inputcore

@@ -6,7 +6,7 @@
 
 #include <cmath>
 
-namespace input {
+namespace inputcore {
 
 namespace {
 
@@ -61,4 +61,4 @@ bool PRUEFEN(std::string& text, float minimum, float maximum, bool whole, bool d
                   platform::MsgIcon::None, title);
 }
 
-} // namespace input
+} // namespace inputcore

@@ -5,7 +5,7 @@
 
 #include <string>
 
-namespace input {
+namespace inputcore {
 
 // What the input window's checks need of the run: the message boxes, the window's language (1 English,
 // any other value German) and the user's notation of numbers, dates and times.
@@ -25,4 +25,4 @@ struct CheckServices {
 bool PRUEFEN(std::string& text, float minimum, float maximum, bool whole, bool date, const std::string& title,
              const CheckServices& services);
 
-} // namespace input
+} // namespace inputcore

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-namespace input {
+namespace inputcore {
 
 namespace {
 
@@ -53,4 +53,4 @@ ReferenceFit fitToReference(const FrictionSeries& reference, std::optional<float
     return fit;
 }
 
-} // namespace input
+} // namespace inputcore

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-namespace input {
+namespace inputcore {
 
 // The friction-angle series of a coefficient run: PH + i * DEPH for i = 0 to NPH.
 struct FrictionSeries {
@@ -28,4 +28,4 @@ struct ReferenceFit {
 ReferenceFit fitToReference(const FrictionSeries& reference, std::optional<float> PH,
                             std::optional<float> DEPH, std::optional<std::int16_t> NPH);
 
-} // namespace input
+} // namespace inputcore

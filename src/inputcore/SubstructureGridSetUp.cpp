@@ -2,7 +2,7 @@
 
 #include "inputcore/clsFLX.h"
 
-namespace input {
+namespace inputcore {
 
 vb::Status setUpSubstructureGrid(clsFLX& flx, FlexGrid* grid, CellEditor* editor, HeaderPicture* picture) {
     flx.EFLX(grid);
@@ -23,4 +23,4 @@ vb::Status setUpSubstructureGrid(clsFLX& flx, FlexGrid* grid, CellEditor* editor
     return flx.BESCHRIFTEN();
 }
 
-} // namespace input
+} // namespace inputcore

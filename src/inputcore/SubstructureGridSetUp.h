@@ -2,7 +2,7 @@
 
 #include "vb/Status.h"
 
-namespace input {
+namespace inputcore {
 
 class CellEditor;
 class clsFLX;
@@ -15,4 +15,4 @@ class HeaderPicture;
 // two-line headings drawn. Returns the status of the drawing of the headings.
 vb::Status setUpSubstructureGrid(clsFLX& flx, FlexGrid* grid, CellEditor* editor, HeaderPicture* picture);
 
-} // namespace input
+} // namespace inputcore

@@ -6,7 +6,7 @@
 #include <cstddef>
 #include <string>
 
-namespace input {
+namespace inputcore {
 
 namespace {
 
@@ -101,4 +101,4 @@ std::vector<ControlChange> VORBELEGEN(const InputViewState& state, char decimalS
     return changes;
 }
 
-} // namespace input
+} // namespace inputcore

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-namespace input {
+namespace inputcore {
 
 // The defaults of the shown tab, for fields that hold no number in the run's decimal sign: on every tab δ1
 // (DE1RDefault); on tab 0 the
@@ -38,4 +38,4 @@ std::string DE2RProposal(const InputViewState& state, char decimalSign);
 std::vector<ControlChange> DE2RDefault(const InputViewState& state, const std::string& proposed,
                                        char decimalSign);
 
-} // namespace input
+} // namespace inputcore

@@ -10,7 +10,7 @@
 
 #include <cmath>
 
-namespace input {
+namespace inputcore {
 
 namespace {
 
@@ -614,4 +614,4 @@ vb::Expected<bool> clsFLX::ZELLPRUEFEN(std::string& TEXT, float MIN, float MAX, 
     return true;
 }
 
-} // namespace input
+} // namespace inputcore

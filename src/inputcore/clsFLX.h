@@ -20,7 +20,7 @@
 #include <variant>
 #include <vector>
 
-namespace input {
+namespace inputcore {
 
 // An index range as ELINDEXMIN and ELINDEXMAX take it: a single value of any Variant type (Empty at first)
 // or a list of Integers.
@@ -277,4 +277,4 @@ private:
     drawing::MarkupFontSet m_fonts;
 };
 
-} // namespace input
+} // namespace inputcore

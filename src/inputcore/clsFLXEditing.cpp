@@ -12,7 +12,7 @@
 
 #include <algorithm>
 
-namespace input {
+namespace inputcore {
 
 namespace {
 
@@ -305,4 +305,4 @@ void clsFLX::fill() {
     grid.MousePointer(FlexGrid::kPointerDefault);
 }
 
-} // namespace input
+} // namespace inputcore

@@ -5,7 +5,7 @@
 
 #include <cmath>
 
-namespace input {
+namespace inputcore {
 
 namespace {
 
@@ -330,4 +330,4 @@ vb::Expected<bool> clsFLX::IMPORTIEREN(const std::string& AKVK, const std::strin
     return !job.stoppedAtLimit();
 }
 
-} // namespace input
+} // namespace inputcore

@@ -14,7 +14,7 @@
 #include <string>
 #include <vector>
 
-namespace input {
+namespace inputcore {
 
 // The working state of one import: the configuration, the measured-value definitions and the row being
 // written. Every layout returns true when reading came to its end (the completion steps follow) and false
@@ -118,4 +118,4 @@ private:
     bool m_stoppedAtLimit = false;
 };
 
-} // namespace input
+} // namespace inputcore

@@ -5,7 +5,7 @@
 
 #include <cmath>
 
-namespace input {
+namespace inputcore {
 
 namespace {
 
@@ -318,4 +318,4 @@ bool clsFLX::ImportJob::singleLineLayout(MeasurementFile& file) {
     }
 }
 
-} // namespace input
+} // namespace inputcore

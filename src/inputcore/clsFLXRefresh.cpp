@@ -6,7 +6,7 @@
 #include "vb/VbFormat.h"
 #include "vb/VbString.h"
 
-namespace input {
+namespace inputcore {
 
 void clsFLX::AKTUALISIEREN() {
     const std::string title = "MSFlexGrid / Aktulisieren";
@@ -113,4 +113,4 @@ float clsFLX::ZEITDIFFERENZ(const std::string& DATUM1, const std::string& ZEIT1,
     return static_cast<float>(difference);
 }
 
-} // namespace input
+} // namespace inputcore

@@ -6,7 +6,7 @@
 
 #include <functional>
 
-namespace input {
+namespace inputcore {
 
 void clsFLX::ZEILENFILTER() {
     const std::string title = "MSFlexGrid / Zeilenfilter";
@@ -69,4 +69,4 @@ void clsFLX::ZEILENFILTER() {
     }
 }
 
-} // namespace input
+} // namespace inputcore

@@ -16,14 +16,14 @@ namespace pages {
 
 void addPageContents(layout::PageRegistry& registry) {
     // Each page's content registers here as it is built.
-    registry.setContent("mdiESEITE1", std::make_shared<layout::InputDrawingPage>());
-    registry.setContent("mdiSEITE1", std::make_shared<layout::ResultPage1Content>());
-    registry.setContent("mdiSEITE2", std::make_shared<layout::ResultPage2Content>());
-    layout::registerPointTablePages(registry);
-    registry.setContent("mdiSEITE5d", std::make_shared<layout::DiscontinuityPageContent>());
-    registry.setContent("mdiSEITE7", std::make_shared<layout::SubstructureSummaryContent>());
-    registry.setContent("mdiSEITE8", std::make_shared<layout::CoefficientGridPage>());
-    registry.setContent("mdiSEITE9", std::make_shared<layout::InfluenceCoefficientPage>());
+    registry.setContent("mdiESEITE1", std::make_shared<content::inputdrawing::InputDrawingPage>());
+    registry.setContent("mdiSEITE1", std::make_shared<content::slipfield::ResultPage1Content>());
+    registry.setContent("mdiSEITE2", std::make_shared<content::forcepolygon::ResultPage2Content>());
+    content::pointtables::registerPointTablePages(registry);
+    registry.setContent("mdiSEITE5d", std::make_shared<content::pointtables::DiscontinuityPageContent>());
+    registry.setContent("mdiSEITE7", std::make_shared<content::pointtables::SubstructureSummaryContent>());
+    registry.setContent("mdiSEITE8", std::make_shared<content::studies::CoefficientGridPage>());
+    registry.setContent("mdiSEITE9", std::make_shared<content::studies::InfluenceCoefficientPage>());
 }
 
 } // namespace pages

@@ -32,7 +32,7 @@ constexpr MarginLayout kMargins[] = {
 } // namespace
 
 QtForcePolygonSettings::QtForcePolygonSettings(runctx::WindowHost& host)
-    : PictureSettingsForm(host.dialogOwner(), QString::fromUtf8(layout::frmKONTEXT21::kTitle),
+    : PictureSettingsForm(host.dialogOwner(), QString::fromUtf8(content::forcepolygon::frmKONTEXT21::kTitle),
                           {QStringLiteral("Maßstäbe"), QStringLiteral("Bild"), QStringLiteral("Elemente")},
                           109.0, 98.9) {
     setObjectName(QStringLiteral("frmKONTEXT21"));
@@ -59,9 +59,9 @@ QtForcePolygonSettings::QtForcePolygonSettings(runctx::WindowHost& host)
 
     run::ProgramRun& run = host.run();
     if (layout::PageRegistry* registry = host.pages()) {
-        m_core =
-            std::make_unique<layout::frmKONTEXT21>(run.context(), run.dialogs(), run.DEZIMALPUNKT(),
-                                                   *registry, layout::frmKONTEXT21::Controls{*m_km, boxes});
+        m_core = std::make_unique<content::forcepolygon::frmKONTEXT21>(
+            run.context(), run.dialogs(), run.DEZIMALPUNKT(), *registry,
+            content::forcepolygon::frmKONTEXT21::Controls{*m_km, boxes});
         setCore(m_core.get());
     }
 }

@@ -5,7 +5,7 @@
 #include <array>
 #include <memory>
 
-namespace layout {
+namespace content::forcepolygon {
 class frmKONTEXT21;
 }
 namespace qtplatform {
@@ -19,7 +19,8 @@ namespace pages {
 
 // The force polygon settings dialog "Kontextmenü Krafteck" (frmKONTEXT21) on the settings-dialog frame: the
 // force on 10 mm on "Maßstäbe", the four margins on "Bild", an empty "Elemente"; its load and OK are
-// layout::frmKONTEXT21's. Activated on "Maßstäbe" it selects the whole force entry and gives it the focus.
+// content::forcepolygon::frmKONTEXT21's. Activated on "Maßstäbe" it selects the whole force entry and gives
+// it the focus.
 class QtForcePolygonSettings : public PictureSettingsForm {
     Q_OBJECT
 public:
@@ -40,7 +41,7 @@ private:
     std::array<MarginRow, 4> m_rows{};
     std::unique_ptr<qtplatform::QtTextControl> m_km;
     std::array<std::unique_ptr<qtplatform::QtTextControl>, 4> m_margins;
-    std::unique_ptr<layout::frmKONTEXT21> m_core;
+    std::unique_ptr<content::forcepolygon::frmKONTEXT21> m_core;
 };
 
 } // namespace pages

@@ -33,7 +33,7 @@ void redrawChart(runctx::WindowHost& host) {
 } // namespace
 
 QtInfluenceChartSettings::QtInfluenceChartSettings(runctx::WindowHost& host)
-    : PictureSettingsForm(host.dialogOwner(), QString::fromUtf8(layout::frmKONTEXT93::kCaption),
+    : PictureSettingsForm(host.dialogOwner(), QString::fromUtf8(content::studies::frmKONTEXT93::kCaption),
                           {QStringLiteral("Bild"), QStringLiteral("Elemente")}, 107.7, 98.4) {
     setObjectName(QStringLiteral("frmKONTEXT93"));
     m_tab = addRangesTab(fraREITER(0));
@@ -53,9 +53,9 @@ QtInfluenceChartSettings::QtInfluenceChartSettings(runctx::WindowHost& host)
         options[i] = m_optionControls.back().get();
     }
     run::ProgramRun& run = host.run();
-    m_core = std::make_unique<layout::frmKONTEXT93>(
+    m_core = std::make_unique<content::studies::frmKONTEXT93>(
         run.context(), run.dialogs(), run.DEZIMALPUNKT(),
-        layout::frmKONTEXT93::Controls{
+        content::studies::frmKONTEXT93::Controls{
             margins, {*m_combos[0], *m_combos[1], *m_combos[2], *m_combos[3]}, options},
         [&host] { redrawChart(host); });
     setCore(m_core.get());

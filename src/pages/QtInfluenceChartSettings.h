@@ -15,7 +15,7 @@ class ComboControl;
 class OptionControl;
 class TextControl;
 } // namespace data
-namespace layout {
+namespace content::studies {
 class frmKONTEXT93;
 }
 namespace runctx {
@@ -25,7 +25,8 @@ class WindowHost;
 namespace pages {
 
 // "Kontextmenü Grafik" (frmKONTEXT93): the settings of page 9's influence chart on the tabs "Bild" (margins
-// and axis ranges) and "Elemente" (the influence factor), over layout::frmKONTEXT93. OK redraws the chart.
+// and axis ranges) and "Elemente" (the influence factor), over content::studies::frmKONTEXT93. OK redraws the
+// chart.
 class QtInfluenceChartSettings : public PictureSettingsForm {
     Q_OBJECT
 public:
@@ -48,7 +49,7 @@ private:
     std::vector<std::unique_ptr<data::TextControl>> m_texts;
     std::vector<std::unique_ptr<data::ComboControl>> m_combos;
     std::vector<std::unique_ptr<data::OptionControl>> m_optionControls;
-    std::unique_ptr<layout::frmKONTEXT93> m_core;
+    std::unique_ptr<content::studies::frmKONTEXT93> m_core;
 };
 
 } // namespace pages

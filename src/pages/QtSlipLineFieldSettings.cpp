@@ -40,7 +40,7 @@ void redrawPage1(runctx::WindowHost& host) {
 } // namespace
 
 QtSlipLineFieldSettings::QtSlipLineFieldSettings(runctx::WindowHost& host)
-    : PictureSettingsForm(host.dialogOwner(), QString::fromUtf8(layout::frmKONTEXT11::kCaption),
+    : PictureSettingsForm(host.dialogOwner(), QString::fromUtf8(content::slipfield::frmKONTEXT11::kCaption),
                           {QStringLiteral("Maßstäbe"), QStringLiteral("Bild"), QStringLiteral("Elemente")},
                           109.0, 98.9) {
     setObjectName(QStringLiteral("frmKONTEXT11"));
@@ -56,17 +56,17 @@ QtSlipLineFieldSettings::QtSlipLineFieldSettings(runctx::WindowHost& host)
         m_combos.push_back(std::make_unique<qtplatform::QtComboControl>(*list));
         return *m_combos.back();
     };
-    layout::frmKONTEXT11::Controls controls{text(m_txtMX),      text(m_txtMSP),     text(m_txtMK),
-                                            text(m_margins[0]), text(m_margins[1]), text(m_margins[2]),
-                                            text(m_margins[3]), combo(m_lists[0]),  combo(m_lists[1]),
-                                            combo(m_lists[2]),  combo(m_lists[3]),  {}};
+    content::slipfield::frmKONTEXT11::Controls controls{
+        text(m_txtMX),      text(m_txtMSP),     text(m_txtMK),      text(m_margins[0]),
+        text(m_margins[1]), text(m_margins[2]), text(m_margins[3]), combo(m_lists[0]),
+        combo(m_lists[1]),  combo(m_lists[2]),  combo(m_lists[3]),  {}};
     for (std::size_t i = 0; i < m_checks.size(); ++i) {
         m_checkControls.push_back(std::make_unique<qtplatform::QtCheckControl>(*m_checks[i]));
         controls.chkBOA[i] = m_checkControls.back().get();
     }
     run::ProgramRun& run = host.run();
-    m_core = std::make_unique<layout::frmKONTEXT11>(run.context(), run.dialogs(), run.DEZIMALPUNKT(),
-                                                    controls, [&host] { redrawPage1(host); });
+    m_core = std::make_unique<content::slipfield::frmKONTEXT11>(
+        run.context(), run.dialogs(), run.DEZIMALPUNKT(), controls, [&host] { redrawPage1(host); });
     setCore(m_core.get());
 }
 
@@ -139,7 +139,7 @@ void QtSlipLineFieldSettings::buildElements(QWidget* page) {
 void QtSlipLineFieldSettings::showEvent(QShowEvent* event) {
     PictureSettingsForm::showEvent(event);
     for (int n = 1; n <= 11; ++n) {
-        chkBOA(n)->setVisible(!(m_core->DK() && layout::frmKONTEXT11::hiddenWithDK(n)));
+        chkBOA(n)->setVisible(!(m_core->DK() && content::slipfield::frmKONTEXT11::hiddenWithDK(n)));
     }
 }
 

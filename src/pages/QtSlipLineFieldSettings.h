@@ -15,7 +15,7 @@ class CheckControl;
 class ComboControl;
 class TextControl;
 } // namespace data
-namespace layout {
+namespace content::slipfield {
 class frmKONTEXT11;
 }
 namespace runctx {
@@ -25,7 +25,8 @@ class WindowHost;
 namespace pages {
 
 // "Kontextmenü Grafik" (frmKONTEXT11): the settings of page 1's slip-line field picture on the tabs
-// "Maßstäbe", "Bild" and "Elemente", over layout::frmKONTEXT11. OK redraws the picture and its legend.
+// "Maßstäbe", "Bild" and "Elemente", over content::slipfield::frmKONTEXT11. OK redraws the picture and its
+// legend.
 class QtSlipLineFieldSettings : public PictureSettingsForm {
     Q_OBJECT
 public:
@@ -39,7 +40,7 @@ public:
         return m_lists.at(static_cast<std::size_t>(index));
     } // XMIN, XDIFF, ...
     QCheckBox* chkBOA(int n) const { return m_checks.at(static_cast<std::size_t>(n - 1)); }
-    layout::frmKONTEXT11& core() const { return *m_core; }
+    content::slipfield::frmKONTEXT11& core() const { return *m_core; }
 
     // The right press on page 1's picture: opens the dialog modally and waits.
     static void open(runctx::WindowHost& host);
@@ -61,7 +62,7 @@ private:
     std::vector<std::unique_ptr<data::TextControl>> m_texts;
     std::vector<std::unique_ptr<data::ComboControl>> m_combos;
     std::vector<std::unique_ptr<data::CheckControl>> m_checkControls;
-    std::unique_ptr<layout::frmKONTEXT11> m_core;
+    std::unique_ptr<content::slipfield::frmKONTEXT11> m_core;
 };
 
 } // namespace pages

@@ -157,7 +157,7 @@ TEST_P(HelpTopicsTest, EveryTabAndFieldOfTheInputWindowIsNamedInItsTopics) {
     }
 
     // The grid's headers are drawn from its column set-up, in brace markup.
-    input::clsFLX& grid = window.flx(0);
+    inputcore::clsFLX& grid = window.flx(0);
     const auto& firstLines = grid.ELST1();
     ASSERT_TRUE(grid.ELST2().has_value());
     const int gridContext = contextOf(*window.msgFLX[0]);

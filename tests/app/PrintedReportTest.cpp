@@ -116,7 +116,8 @@ std::multiset<std::string> frictionAngles(const layout::TableBlock& rows) {
 // Page 9 printed: every friction angle of both tables in their first columns (the influence table's: the
 // paired ones), every angle column's head over the influence table, and nothing of the influence table beyond
 // its picture, where the chart stands.
-void expectInfluenceTablesWhole(const layout::InfluenceCoefficientPage& content, const layout::PageForm& page,
+void expectInfluenceTablesWhole(const content::studies::InfluenceCoefficientPage& content,
+                                const layout::PageForm& page,
                                 const std::vector<const drawing::RecordingCanvas*>& sheets) {
     const auto& d = page.definition();
     const double referenceLeft = d.pictures[0].left + d.printed[0].XDL;
@@ -286,19 +287,19 @@ TEST_P(PrintedDataSet, PrintsEveryRowOnSheetsThatNameThemselvesWithoutEmptySheet
     pages::HeadlessPageHost& host = *loaded.host;
     platform::Dialogs& dialogs = loaded.dialogs;
     // The tables' contents, kept to read their rows.
-    auto page3 = std::make_shared<layout::NetPointTableContent>(1);
-    auto page4 = std::make_shared<layout::CouplingPointTableContent>();
-    auto page5 = std::make_shared<layout::NetPointTableContent>(2);
-    auto page6 = std::make_shared<layout::NetPointTableContent>(3);
-    auto page5d = std::make_shared<layout::DiscontinuityPageContent>();
-    auto page7 = std::make_shared<layout::SubstructureSummaryContent>();
+    auto page3 = std::make_shared<content::pointtables::NetPointTableContent>(1);
+    auto page4 = std::make_shared<content::pointtables::CouplingPointTableContent>();
+    auto page5 = std::make_shared<content::pointtables::NetPointTableContent>(2);
+    auto page6 = std::make_shared<content::pointtables::NetPointTableContent>(3);
+    auto page5d = std::make_shared<content::pointtables::DiscontinuityPageContent>();
+    auto page7 = std::make_shared<content::pointtables::SubstructureSummaryContent>();
     registry.setContent("mdiSEITE3", page3);
     registry.setContent("mdiSEITE4", page4);
     registry.setContent("mdiSEITE5", page5);
     registry.setContent("mdiSEITE6", page6);
     registry.setContent("mdiSEITE5d", page5d);
     registry.setContent("mdiSEITE7", page7);
-    auto page9 = std::make_shared<layout::InfluenceCoefficientPage>();
+    auto page9 = std::make_shared<content::studies::InfluenceCoefficientPage>();
     registry.setContent("mdiSEITE9", page9);
     ASSERT_TRUE(registry.loadInputDrawingPage());
     ASSERT_TRUE(registry.loadResultChain());

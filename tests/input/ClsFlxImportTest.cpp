@@ -69,8 +69,8 @@ protected:
 
     // Binds a new grid object with the decimal sign of the run.
     void bind(char decimalSign) {
-        flx = std::make_unique<input::clsFLX>(
-            input::GridServices{&run.dialogs, decimalSign, "dd.MM.yy", "HH:mm", nullptr});
+        flx = std::make_unique<inputcore::clsFLX>(
+            inputcore::GridServices{&run.dialogs, decimalSign, "dd.MM.yy", "HH:mm", nullptr});
         flx->importServices(&run.context, [this](bool busy) { pointer.push_back(busy); });
         flx->EFLX(&grid);
         flx->ELSB({15, 15, 15, 15, 15, 15});
@@ -141,7 +141,7 @@ protected:
     std::shared_ptr<data::Database> presets;
     QWidget form;
     input::FlexGridWidget grid{&form};
-    std::unique_ptr<input::clsFLX> flx;
+    std::unique_ptr<inputcore::clsFLX> flx;
     std::vector<bool> pointer;
 };
 
@@ -481,14 +481,14 @@ TEST(MeasurementFile, LinesEndAtACarriageReturnAndTheTextIsReadAsWindowsLatin) {
     const std::string path = dir.file("m.txt");
     std::ofstream(path, std::ios::binary) << "a\r\nb\nc\r\rT=20\xB0"
                                              "C";
-    auto file = input::MeasurementFile::open(path);
+    auto file = inputcore::MeasurementFile::open(path);
     ASSERT_TRUE(file.has_value());
     EXPECT_EQ(file->readLine(), "a");
     EXPECT_EQ(file->readLine(), "b\nc") << "a line feed alone does not end a line";
     EXPECT_EQ(file->readLine(), "");
     EXPECT_EQ(file->readLine(), "T=20°C");
     EXPECT_EQ(file->readLine(), std::nullopt);
-    EXPECT_FALSE(input::MeasurementFile::open(dir.file("none.txt")).has_value());
+    EXPECT_FALSE(inputcore::MeasurementFile::open(dir.file("none.txt")).has_value());
 }
 
 } // namespace

@@ -40,8 +40,8 @@ protected:
         dialogs = std::make_unique<platform::ScriptedDialogs>();
         dialogs->setFailureHandler([](const std::string& what) { ADD_FAILURE() << what; });
         grid = std::make_unique<input::FlexGridWidget>(&form);
-        flx = std::make_unique<input::clsFLX>(
-            input::GridServices{dialogs.get(), decimalSign, "dd.MM.yy", "HH:mm", nullptr});
+        flx = std::make_unique<inputcore::clsFLX>(
+            inputcore::GridServices{dialogs.get(), decimalSign, "dd.MM.yy", "HH:mm", nullptr});
         flx->EFLX(grid.get());
         flx->ELSB({15, 15});
         grid->Rows(dataRows + 1);
@@ -63,7 +63,7 @@ protected:
     QWidget form;
     std::unique_ptr<platform::ScriptedDialogs> dialogs;
     std::unique_ptr<input::FlexGridWidget> grid;
-    std::unique_ptr<input::clsFLX> flx;
+    std::unique_ptr<inputcore::clsFLX> flx;
 };
 
 std::string sequence(int from, int to, int step) {

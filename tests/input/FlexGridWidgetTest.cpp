@@ -18,7 +18,7 @@
 
 namespace {
 
-using input::FlexGrid;
+using inputcore::FlexGrid;
 using platform::MsgResult;
 
 // The input window's grid as it lays it out: the grid, its header picture and its text editor in one
@@ -42,7 +42,7 @@ protected:
     QLineEdit edit{&container};
     input::HeaderPictureBox header{picture};
     input::LineEditCellEditor editor{edit};
-    input::clsFLX flx{input::GridServices{&run.dialogs}};
+    inputcore::clsFLX flx{inputcore::GridServices{&run.dialogs}};
 };
 
 TEST_F(FlexGridWidgetTest, TheBoundGridShowsItsColumnsHeadingsAndNumbers) {

@@ -23,7 +23,7 @@
 class GridEditingForm : public QObject {
 public:
     GridEditingForm(platform::Dialogs& dialogs, char decimalSign)
-        : flx(input::GridServices{&dialogs, decimalSign, "dd.MM.yy", "HH:mm", &clipboard}) {
+        : flx(inputcore::GridServices{&dialogs, decimalSign, "dd.MM.yy", "HH:mm", &clipboard}) {
         container.resize(520, 250);
         grid.setGeometry(12, 12, 480, 200);
         setUpInputGrid(flx, &grid, &txt, &header);
@@ -88,5 +88,5 @@ public:
     input::HeaderPictureBox header{picture};
     input::LineEditCellEditor txt{edit};
     input::ComboBoxCellEditor cbo{combo};
-    input::clsFLX flx;
+    inputcore::clsFLX flx;
 };

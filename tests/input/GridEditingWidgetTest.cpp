@@ -15,7 +15,7 @@
 
 namespace {
 
-using input::FlexGrid;
+using inputcore::FlexGrid;
 
 // The input window's grid on the screen, in a German run, with three data rows.
 class GridEditingWidgetTest : public ::testing::Test {

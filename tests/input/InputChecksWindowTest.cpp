@@ -182,7 +182,7 @@ TEST(BlockPlacementTest, CentresTheTabControlUnderTheNameFrame) {
         double left;
     };
     for (const Case c : {Case{11880, 172.5}, Case{10000, -767.5}, Case{11535, 0}}) {
-        const input::BlockPlacement place = input::placeBlocks(c.innerWidth, 11535, 615);
+        const inputcore::BlockPlacement place = inputcore::placeBlocks(c.innerWidth, 11535, 615);
         EXPECT_DOUBLE_EQ(place.ssTabLeft, c.left) << c.innerWidth;
         EXPECT_DOUBLE_EQ(place.fraKENLeft, c.left) << c.innerWidth;
         EXPECT_DOUBLE_EQ(place.ssTabTop, 922.5);

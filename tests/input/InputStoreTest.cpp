@@ -222,7 +222,7 @@ TEST_P(FocusLeaveTest, EveryCheckedFieldIsCheckedHoweverTheFocusLeavesIt) {
         }
         return -1;
     };
-    for (const input::FieldCheck& check : input::checkedFields()) {
+    for (const inputcore::FieldCheck& check : inputcore::checkedFields()) {
         const std::string field = check.control;
         SCOPED_TRACE(field);
         if (const int angle = variedBy(field); angle >= 0) {

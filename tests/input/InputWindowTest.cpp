@@ -51,8 +51,8 @@ protected:
     bool locked(const std::string& name) const {
         const QLineEdit& b = box(name);
         const QColor colour = b.palette().color(QPalette::Base);
-        EXPECT_EQ(colour, input::gridColor(b.isReadOnly() ? input::FlexGrid::kButtonFace
-                                                          : input::FlexGrid::kWindowBackground))
+        EXPECT_EQ(colour, input::gridColor(b.isReadOnly() ? inputcore::FlexGrid::kButtonFace
+                                                          : inputcore::FlexGrid::kWindowBackground))
             << name;
         return b.isReadOnly();
     }

@@ -8,8 +8,8 @@
 
 namespace {
 
-using input::clsFLX;
-using input::FlexGrid;
+using inputcore::clsFLX;
+using inputcore::FlexGrid;
 using platform::MsgResult;
 
 class ClsFlxTest : public ::testing::Test {
@@ -20,7 +20,7 @@ protected:
 
     platform::ScriptedDialogs dialogs;
     FakeFlexGrid grid;
-    clsFLX flx{input::GridServices{&dialogs, ',', "dd.MM.yy", "HH:mm"}};
+    clsFLX flx{inputcore::GridServices{&dialogs, ',', "dd.MM.yy", "HH:mm"}};
 };
 
 TEST_F(ClsFlxTest, BindingAGridGivesEveryColumnItsDefaults) {
@@ -86,7 +86,7 @@ TEST_F(ClsFlxTest, TypesSetTheFixedColumnsAndNumberTheIndexColumn) {
     };
     for (const auto& c : cases) {
         FakeFlexGrid g;
-        clsFLX f{input::GridServices{&dialogs}};
+        clsFLX f{inputcore::GridServices{&dialogs}};
         f.EFLX(&g);
         f.ELSTYP(c.types);
         EXPECT_EQ(g.fixedCols, c.fixedCols) << ::testing::PrintToString(c.types);
@@ -106,7 +106,7 @@ TEST_F(ClsFlxTest, AnUnknownAlignmentCodeLeavesTheCellsButCentresTheFixedCells) 
 }
 
 TEST_F(ClsFlxTest, IndexRangesSizeTheGridAndNumberTheLevels) {
-    using input::IndexSetting;
+    using inputcore::IndexSetting;
     using V = std::vector<std::int16_t>;
     struct Case {
         const char* name;
@@ -134,7 +134,7 @@ TEST_F(ClsFlxTest, IndexRangesSizeTheGridAndNumberTheLevels) {
     for (const auto& c : cases) {
         FakeFlexGrid g;
         g.cols = 3;
-        clsFLX f{input::GridServices{&dialogs}};
+        clsFLX f{inputcore::GridServices{&dialogs}};
         f.EFLX(&g);
         f.ELSTYP(c.types);
         g.rows = g.fixedRows + 5;

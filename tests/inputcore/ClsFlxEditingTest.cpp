@@ -11,9 +11,9 @@
 
 namespace {
 
-using input::CellEditor;
-using input::clsFLX;
-using input::FlexGrid;
+using inputcore::CellEditor;
+using inputcore::clsFLX;
+using inputcore::FlexGrid;
 using platform::MsgResult;
 
 // The input window's grid on a fake: column 0 the index column ("Lfd.", 0..100, "#0"), 1 "n" (2..60,
@@ -29,7 +29,8 @@ protected:
         grid = FakeFlexGrid{};
         txt = FakeCellEditor{};
         cbo = FakeListCellEditor{};
-        flx = std::make_unique<clsFLX>(input::GridServices{&dialogs, sign, "dd.MM.yy", "HH:mm", &clipboard});
+        flx = std::make_unique<clsFLX>(
+            inputcore::GridServices{&dialogs, sign, "dd.MM.yy", "HH:mm", &clipboard});
         setUpInputGrid(*flx, &grid, &txt, nullptr);
         flx->ECBO(&cbo);
         grid.rows = 4;
@@ -164,7 +165,7 @@ TEST_F(ClsFlxEditingTest, EnterOnTheLastCellAppendsARowWhenAllowed) {
 
 TEST_F(ClsFlxEditingTest, EnterOnTheLastCellAppendsARowToTheLinkedGridToo) {
     FakeFlexGrid otherGrid;
-    auto linked = std::make_shared<clsFLX>(input::GridServices{&dialogs});
+    auto linked = std::make_shared<clsFLX>(inputcore::GridServices{&dialogs});
     linked->EFLX(&otherGrid);
     linked->ELSTYP({1, 0, 0, 0, 0});
     otherGrid.rows = 3;
@@ -463,7 +464,7 @@ TEST_F(ClsFlxEditingTest, FailuresShowTheMembersErrorBoxes) {
     EXPECT_FALSE(txt.visible);
 
     FakeFlexGrid otherGrid;
-    clsFLX noClipboard{input::GridServices{&dialogs}};
+    clsFLX noClipboard{inputcore::GridServices{&dialogs}};
     noClipboard.EFLX(&otherGrid);
     dialogs.expectMessage("91\n", MsgResult::Ok);
     noClipboard.BEARBEITEN(-1, 0);

@@ -10,7 +10,7 @@
 
 namespace {
 
-using input::clsFLX;
+using inputcore::clsFLX;
 using platform::MsgResult;
 
 constexpr double kTwipsPerMm = 56.7;
@@ -59,7 +59,7 @@ protected:
     platform::ScriptedDialogs dialogs;
     FakeFlexGrid grid;
     FakeHeaderPicture picture;
-    clsFLX flx{input::GridServices{&dialogs}};
+    clsFLX flx{inputcore::GridServices{&dialogs}};
 };
 
 TEST_F(ClsFlxHeaderTest, HeaderTextDrawsTheGridsMarkupFromTheTopEdge) {
@@ -149,7 +149,8 @@ TEST_F(ClsFlxHeaderTest, TheInputWindowsSetUpGivesTwoLineHeadingsAndNumbersItsFi
     EXPECT_NEAR(ops[0].values[0], (56.7 + 425) / kTwipsPerMm - widthOf(plain, "Lfd.") / 2, 0.006);
     EXPECT_NEAR(ops[0].values[1], 0, 0.006);
     EXPECT_NEAR(ops[1].values[1], 240 / kTwipsPerMm, 0.006) << "line 2 at half the header row's height";
-    EXPECT_EQ(grid.ColAlignment(0), input::FlexGrid::kAlignCenterCenter) << "the alignments applied again";
+    EXPECT_EQ(grid.ColAlignment(0), inputcore::FlexGrid::kAlignCenterCenter)
+        << "the alignments applied again";
 }
 
 class ClsFlxRowsTest : public ClsFlxHeaderTest {
@@ -195,7 +196,7 @@ TEST_F(ClsFlxRowsTest, RowsAreInsertedAndRemovedAtTheCurrentRowAndRenumbered) {
     EXPECT_EQ(grid.column(1), "a c");
 
     FakeFlexGrid other;
-    clsFLX second{input::GridServices{&dialogs}};
+    clsFLX second{inputcore::GridServices{&dialogs}};
     setUpInputGrid(second, &other, nullptr, nullptr);
     threeRows(second, other);
     second.ZEILEEINFUEGEN();
@@ -242,7 +243,7 @@ TEST_F(ClsFlxRowsTest, NeitherInsertNorEnterAddsARowBeyondTheLastRowTheGridHolds
 
 TEST_F(ClsFlxRowsTest, ALinkedGridFollowsInsertsAndRemovals) {
     FakeFlexGrid linkedGrid;
-    auto linked = std::make_shared<clsFLX>(input::GridServices{&dialogs});
+    auto linked = std::make_shared<clsFLX>(inputcore::GridServices{&dialogs});
     setUpInputGrid(*linked, &linkedGrid, nullptr, nullptr);
     threeRows(*linked, linkedGrid);
     flx.EFLXK(linked);

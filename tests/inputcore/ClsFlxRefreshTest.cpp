@@ -27,7 +27,7 @@ protected:
 
     platform::ScriptedDialogs dialogs;
     FakeFlexGrid grid;
-    input::clsFLX flx{input::GridServices{&dialogs, '.', "dd.MM.yy", "HH:mm", nullptr}};
+    inputcore::clsFLX flx{inputcore::GridServices{&dialogs, '.', "dd.MM.yy", "HH:mm", nullptr}};
 };
 
 TEST_F(ClsFlxRefreshTest, TheElapsedTimeCountsFromTheReferenceRowThatEdetChooses) {

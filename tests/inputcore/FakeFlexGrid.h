@@ -12,7 +12,7 @@
 // A flex grid in memory: cells in a map, every column 960 twips wide until set, data rows 240 twips high.
 // Columns from fixedCols + scrolledCols on are in view, and rows below fixedRows + shownRows are not. The
 // grid lies at (300, 600) in its container; every row is drawn, none scrolled away.
-struct FakeFlexGrid : input::FlexGrid {
+struct FakeFlexGrid : inputcore::FlexGrid {
     bool enabled = true;
     std::int32_t rows = 2;
     std::int32_t fixedRows = 1;
@@ -145,7 +145,7 @@ struct FakeFlexGrid : input::FlexGrid {
 };
 
 // A header picture that records what is drawn on it (mm = twips / 56.7).
-struct FakeHeaderPicture : input::HeaderPicture {
+struct FakeHeaderPicture : inputcore::HeaderPicture {
     double left = 0;
     double top = 0;
     double width = 1000;
@@ -173,7 +173,7 @@ struct FakeHeaderPicture : input::HeaderPicture {
     }
 };
 
-// A cell editor, or with Base = input::ListCellEditor a list editor, that records what it is told.
+// A cell editor, or with Base = inputcore::ListCellEditor a list editor, that records what it is told.
 template <class Base> struct BasicFakeCellEditor : Base {
     std::string text = "old";
     bool visible = true;
@@ -184,7 +184,7 @@ template <class Base> struct BasicFakeCellEditor : Base {
     double width = 0;
     double height = 315; // its own height, kept by a move without one
     int focused = 0;
-    int alignment = input::CellEditor::kAlignLeft;
+    int alignment = inputcore::CellEditor::kAlignLeft;
     std::int32_t selStart = 0;
     std::int32_t selLength = 0;
 
@@ -216,9 +216,9 @@ template <class Base> struct BasicFakeCellEditor : Base {
     void SelLength(std::int32_t l) override { selLength = l; }
 };
 
-using FakeCellEditor = BasicFakeCellEditor<input::CellEditor>;
+using FakeCellEditor = BasicFakeCellEditor<inputcore::CellEditor>;
 
-struct FakeListCellEditor : BasicFakeCellEditor<input::ListCellEditor> {
+struct FakeListCellEditor : BasicFakeCellEditor<inputcore::ListCellEditor> {
     std::vector<std::string> items = {"stale"};
 
     void Clear() override { items.clear(); }

@@ -14,7 +14,7 @@ using platform::MsgIcon;
 using platform::ScriptedDialogs;
 
 // The window's text boxes and grid as plain texts.
-class FakeWindow : public input::CheckedWindow {
+class FakeWindow : public inputcore::CheckedWindow {
 public:
     std::string text(const std::string& control) const override {
         const auto found = texts.find(control);
@@ -42,7 +42,7 @@ protected:
     // Whether the field's validate handler cancels with `text` in it.
     bool validate(const std::string& control, const std::string& text) {
         window.texts[control] = text;
-        return input::validateField(control, window, services);
+        return inputcore::validateField(control, window, services);
     }
     // The one message shown so far (the test fails when there is not exactly one).
     ScriptedDialogs::Shown onlyMessage() const {
@@ -51,7 +51,7 @@ protected:
     }
 
     ScriptedDialogs dialogs;
-    input::CheckServices services;
+    inputcore::CheckServices services;
     FakeWindow window;
 };
 
@@ -134,7 +134,7 @@ TEST_F(InputChecksTest, EveryFieldOfTheTableHasItsBounds) {
         {"txtNFZ", 0, 200, true}};
     for (const Bounds& b : expected) {
         bool found = false;
-        for (const auto& field : input::checkedFields()) {
+        for (const auto& field : inputcore::checkedFields()) {
             if (std::string(field.control) == b.control) {
                 found = true;
                 EXPECT_EQ(field.minimum, b.minimum) << b.control;
@@ -144,21 +144,21 @@ TEST_F(InputChecksTest, EveryFieldOfTheTableHasItsBounds) {
         }
         EXPECT_TRUE(found) << b.control;
     }
-    EXPECT_FALSE(input::isCheckedField("txtDE1R"));
-    EXPECT_FALSE(input::isCheckedField("txtKOM"));
+    EXPECT_FALSE(inputcore::isCheckedField("txtDE1R"));
+    EXPECT_FALSE(inputcore::isCheckedField("txtKOM"));
 }
 
 TEST_F(InputChecksTest, PruefenTrimsAndChecksDatesWithTheWarningIcon) {
     std::string text = "  12  ";
-    EXPECT_TRUE(input::PRUEFEN(text, 0, 20, true, false, "T", services));
+    EXPECT_TRUE(inputcore::PRUEFEN(text, 0, 20, true, false, "T", services));
     EXPECT_EQ(text, "12");
     dialogs.expectMessage("Eingegeber Wert ist kein gültiges Datums- oder Zeitformat!",
                           platform::MsgResult::Ok, true);
     text = "kein Datum";
-    EXPECT_FALSE(input::PRUEFEN(text, 0, 0, false, true, "T", services));
+    EXPECT_FALSE(inputcore::PRUEFEN(text, 0, 0, false, true, "T", services));
     EXPECT_EQ(onlyMessage().icon, MsgIcon::Exclamation);
     text = "01.02.03";
-    EXPECT_TRUE(input::PRUEFEN(text, 0, 0, false, true, "T", services));
+    EXPECT_TRUE(inputcore::PRUEFEN(text, 0, 0, false, true, "T", services));
 }
 
 struct DerivedCase {
@@ -253,7 +253,7 @@ TEST_F(InputChecksTest, CellRulesCheckTheRelationFromEitherSide) {
         if (refused) {
             dialogs.expectMessage(c.message, platform::MsgResult::Ok);
         }
-        EXPECT_EQ(input::validateCell(c.editor, 1, c.column, window, services), refused)
+        EXPECT_EQ(inputcore::validateCell(c.editor, 1, c.column, window, services), refused)
             << c.column << " " << c.editor;
         ASSERT_EQ(dialogs.shown().size(), before + (refused ? 1 : 0)) << c.column << " " << c.editor;
         if (refused) {
@@ -267,14 +267,15 @@ TEST_F(InputChecksTest, TheCheckBeforeAStoreRefusesAsLeavingDoesButWritesNoDeriv
     for (const auto& [control, text] :
          {std::pair{"txtBE", "60"}, std::pair{"txtPH", "0"}, std::pair{"txtDE2R", "0"}}) {
         window.texts[control] = text;
-        EXPECT_FALSE(input::validateField(control, window, services, input::CheckMoment::Storing)) << control;
+        EXPECT_FALSE(inputcore::validateField(control, window, services, inputcore::CheckMoment::Storing))
+            << control;
     }
     EXPECT_EQ(window.texts["txtDE1R"], "typed");
     EXPECT_EQ(window.texts["txtAD"], "typed");
 
     window.texts["txtPH"] = "95";
     dialogs.expectMessage("Zahlenwert außerhalb", platform::MsgResult::Ok);
-    EXPECT_TRUE(input::validateField("txtPH", window, services, input::CheckMoment::Storing));
+    EXPECT_TRUE(inputcore::validateField("txtPH", window, services, inputcore::CheckMoment::Storing));
     EXPECT_EQ(onlyMessage().title, "Phi");
 
     window.rows = {row("", "", "5")};
@@ -306,7 +307,7 @@ TEST_F(InputChecksTest, TheStoreChecksTheCellsRowByRowAndNamesTheFirstRefused) {
         if (refused) {
             dialogs.expectMessage(c.message, platform::MsgResult::Ok);
         }
-        const auto cell = input::refusedCell(window, services);
+        const auto cell = inputcore::refusedCell(window, services);
         ASSERT_EQ(cell.has_value(), refused) << c.message;
         EXPECT_EQ(dialogs.shown().size(), refused ? 1u : 0u) << "one message, for the first cell refused";
         if (refused) {

@@ -6,7 +6,7 @@
 #include <ostream>
 #include <vector>
 
-namespace input {
+namespace inputcore {
 
 void PrintTo(const ControlChange& c, std::ostream* os) {
     static const char* kinds[] = {"text", "cell", "visible", "locked", "rows", "append"};
@@ -14,12 +14,12 @@ void PrintTo(const ControlChange& c, std::ostream* os) {
         << c.text << "' " << (c.on ? "on" : "off") << ")";
 }
 
-} // namespace input
+} // namespace inputcore
 
 namespace {
 
-using input::ControlChange;
-using input::InputViewState;
+using inputcore::ControlChange;
+using inputcore::InputViewState;
 using Changes = std::vector<ControlChange>;
 using Rows = std::vector<std::vector<std::string>>;
 
@@ -117,7 +117,7 @@ TEST(VorbelegenTest, FillsTheShownTabsFieldsThatHoldNoNumber) {
         {"without a beta delta 1 stays empty", angles(2, "", ""), ',', {}},
     };
     for (const auto& c : cases) {
-        EXPECT_EQ(input::VORBELEGEN(c.state, c.decimalSign), c.expected) << c.what;
+        EXPECT_EQ(inputcore::VORBELEGEN(c.state, c.decimalSign), c.expected) << c.what;
     }
 }
 
@@ -147,7 +147,7 @@ TEST(VorbelegenTest, ProposesTheUsualWallFrictionOfTheProblemType) {
         InputViewState s = state(2, 0);
         s.PTYP = c.PTYP;
         s.txtDE2R = c.txtDE2R;
-        EXPECT_EQ(input::DE2RDefault(s, c.proposedBefore, c.decimalSign), c.expected) << c.what;
+        EXPECT_EQ(inputcore::DE2RDefault(s, c.proposedBefore, c.decimalSign), c.expected) << c.what;
     }
 }
 
@@ -172,7 +172,8 @@ TEST(VorbelegenTest, TheProblemTypeProposesAlpha) {
         {0, "", ',', {}},
     };
     for (const auto& c : cases) {
-        EXPECT_EQ(input::ALProposal(c.PTYP, c.txtAL, c.sign), c.expected) << c.PTYP << " '" << c.txtAL << "'";
+        EXPECT_EQ(inputcore::ALProposal(c.PTYP, c.txtAL, c.sign), c.expected)
+            << c.PTYP << " '" << c.txtAL << "'";
     }
 }
 
@@ -225,7 +226,7 @@ TEST(FormatierenTest, ShowsHidesAndLocksTheShownTabsControls) {
         {"tab 3, greyed switch", state(3, 0, {}, 2), {ControlChange::locked("txtWUE", false)}},
     };
     for (const auto& c : cases) {
-        EXPECT_EQ(input::FORMATIEREN(c.state), c.expected) << c.what;
+        EXPECT_EQ(inputcore::FORMATIEREN(c.state), c.expected) << c.what;
     }
 }
 

@@ -6,7 +6,7 @@
 #include <gtest/gtest.h>
 
 // The set-up the input window gives its substructure grid when it loads.
-inline void setUpInputGrid(input::clsFLX& flx, input::FlexGrid* grid, input::CellEditor* editor,
-                           input::HeaderPicture* picture) {
-    EXPECT_TRUE(input::setUpSubstructureGrid(flx, grid, editor, picture).ok());
+inline void setUpInputGrid(inputcore::clsFLX& flx, inputcore::FlexGrid* grid, inputcore::CellEditor* editor,
+                           inputcore::HeaderPicture* picture) {
+    EXPECT_TRUE(inputcore::setUpSubstructureGrid(flx, grid, editor, picture).ok());
 }

@@ -5,6 +5,7 @@
 #   cmake -DCHECK=<CheckLayers.cmake> -DSCRATCH=<empty folder> -DSOURCE_DIR=<src> -P CheckLayersTest.cmake
 
 cmake_minimum_required(VERSION 3.25)
+include(${CMAKE_CURRENT_LIST_DIR}/ExpectCheck.cmake)
 
 # case name | file below src | included header | expected: PASS or a text the failure message holds
 #   [| files beside it, comma-separated, below src: "path" an empty file, "path->folder" a link to a folder]
@@ -109,27 +110,10 @@ foreach(case IN LISTS cases)
             file(WRITE ${tree}/${other} "")
         endif()
     endforeach()
-    execute_process(COMMAND ${CMAKE_COMMAND} -DSOURCE_DIR=${tree} -P ${CHECK}
-                    RESULT_VARIABLE result OUTPUT_VARIABLE out ERROR_VARIABLE out)
-    if(expected STREQUAL "PASS")
-        if(NOT result EQUAL 0)
-            string(APPEND failed "${name}: expected to pass, failed with\n${out}\n")
-        endif()
-    elseif(result EQUAL 0)
-        string(APPEND failed "${name}: expected to fail, passed\n")
-    else()
-        string(FIND "${out}" "${expected}" at)
-        if(at EQUAL -1)
-            string(APPEND failed "${name}: the message does not name the rule \"${expected}\":\n${out}\n")
-        endif()
-    endif()
+    expect_check(${name} ${tree} "${expected}")
 endforeach()
 
-execute_process(COMMAND ${CMAKE_COMMAND} -DSOURCE_DIR=${SOURCE_DIR} -P ${CHECK}
-                RESULT_VARIABLE result OUTPUT_VARIABLE out ERROR_VARIABLE out)
-if(NOT result EQUAL 0)
-    string(APPEND failed "the program's own tree breaks the rules:\n${out}\n")
-endif()
+expect_check("the program's own tree" ${SOURCE_DIR} PASS)
 
 if(failed)
     message(FATAL_ERROR "${failed}")

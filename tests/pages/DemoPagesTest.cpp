@@ -47,8 +47,8 @@ std::vector<double> forcePolygonArea(const RecordingCanvas& sheet) {
 }
 
 // The forces of the data set's three zones, as page 2 composes them.
-layout::ZoneForces zoneForces(data::Database& db, int id) {
-    layout::ZoneForces f;
+content::forcepolygon::ZoneForces zoneForces(data::Database& db, int id) {
+    content::forcepolygon::ZoneForces f;
     const auto lines = db.query("SELECT LINIE, PXRES, PZRES FROM A7 WHERE ID = ?", {data::Value(id)});
     for (const auto& row : lines.value()) {
         f.line.at(static_cast<std::size_t>(row[0].asInteger())) = {static_cast<float>(row[1].asReal()),
@@ -129,7 +129,7 @@ protected:
         EXPECT_TRUE(extent[2] - extent[0] > 0.95 * width || extent[3] - extent[1] > 0.95 * height)
             << "the polygon takes " << extent[2] - extent[0] << " × " << extent[3] - extent[1] << " mm";
         // The scale: the longest edge's force over the longest line drawn.
-        const auto zones = layout::composeForcePolygons(zoneForces(*db, id));
+        const auto zones = content::forcepolygon::composeForcePolygons(zoneForces(*db, id));
         double longest = 0;
         for (const auto& zone : zones) {
             for (std::size_t k = 0; k < 4; ++k) {

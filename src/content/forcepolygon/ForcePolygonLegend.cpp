@@ -11,7 +11,7 @@
 #include <array>
 #include <utility>
 
-namespace layout {
+namespace content::forcepolygon {
 
 namespace {
 
@@ -34,7 +34,8 @@ constexpr std::array<std::pair<double, int>, 5> kLines = {{{8, 0}, {18, 5}, {22,
 
 } // namespace
 
-ForcePolygonLegend::ForcePolygonLegend(PageForm& page, PictureObject& object, StepRunner& steps)
+ForcePolygonLegend::ForcePolygonLegend(layout::PageForm& page, layout::PictureObject& object,
+                                       layout::StepRunner& steps)
     : m_page(page), m_object(object), m_steps(steps) {}
 
 std::string ForcePolygonLegend::scaleText(float scale, char decimalSign) {
@@ -62,19 +63,19 @@ vb::Status ForcePolygonLegend::writeMapping() {
     if (g0 == nullptr) {
         return vb::runtimeError(vb::kObjectNotSet);
     }
-    const PictureGeometry& legend = m_page.definition().pictures.at(1);
-    writeDrawingObjectRow(*g0, kObject,
-                          {{"OX", 1},
-                           {"OY", -1},
-                           {"RL", 0},
-                           {"RR", 0},
-                           {"RO", 0},
-                           {"RU", 0},
-                           {"XMAX", legend.width},
-                           {"YMAX", legend.height},
-                           {"MYMX", 1},
-                           {"MX", 1},
-                           {"MY", 1}});
+    const layout::PictureGeometry& legend = m_page.definition().pictures.at(1);
+    layout::writeDrawingObjectRow(*g0, kObject,
+                                  {{"OX", 1},
+                                   {"OY", -1},
+                                   {"RL", 0},
+                                   {"RR", 0},
+                                   {"RO", 0},
+                                   {"RU", 0},
+                                   {"XMAX", legend.width},
+                                   {"YMAX", legend.height},
+                                   {"MYMX", 1},
+                                   {"MX", 1},
+                                   {"MY", 1}});
     return {};
 }
 
@@ -123,4 +124,4 @@ void ForcePolygonLegend::keyLines() {
     }
 }
 
-} // namespace layout
+} // namespace content::forcepolygon

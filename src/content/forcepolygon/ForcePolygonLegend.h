@@ -7,15 +7,17 @@
 #include <string>
 
 namespace layout {
-
 class PageForm;
+}
+
+namespace content::forcepolygon {
 
 // The legend of the force polygon picture (BILD22): row 22 of G0 as a millimetre mapping of the legend
 // (rewritten at every call), the force scale for 10 mm read from row 21 (or given), and the colour key of the
 // four kinds of force. A parameter study has no force polygon: the legend stays empty.
 class ForcePolygonLegend {
 public:
-    ForcePolygonLegend(PageForm& page, PictureObject& object, StepRunner& steps);
+    ForcePolygonLegend(layout::PageForm& page, layout::PictureObject& object, layout::StepRunner& steps);
 
     // `scale`, where given, is shown in place of row 21's (the scale the polygon was printed at).
     void draw(std::optional<float> scale = std::nullopt);
@@ -33,10 +35,10 @@ private:
     void texts();
     void keyLines();
 
-    PageForm& m_page;
-    PictureObject& m_object;
-    StepRunner& m_steps;
+    layout::PageForm& m_page;
+    layout::PictureObject& m_object;
+    layout::StepRunner& m_steps;
     float m_scale = 0;
 };
 
-} // namespace layout
+} // namespace content::forcepolygon

@@ -14,7 +14,7 @@
 #include <string>
 #include <vector>
 
-namespace layout {
+namespace content::forcepolygon {
 
 namespace {
 
@@ -34,7 +34,8 @@ vb::Status noTable() {
 
 } // namespace
 
-ForcePolygonPicture::ForcePolygonPicture(PageForm& page, PictureObject& object, StepRunner& steps)
+ForcePolygonPicture::ForcePolygonPicture(layout::PageForm& page, layout::PictureObject& object,
+                                         layout::StepRunner& steps)
     : m_page(page), m_object(object), m_steps(steps) {}
 
 void ForcePolygonPicture::draw() {
@@ -42,16 +43,16 @@ void ForcePolygonPicture::draw() {
     if (m_page.BVERF() != 0 || !m_object.GRAFIK) {
         return;
     }
-    m_first = setUpDrawingObjectRow(m_page, m_steps, kObject,
-                                    {{"OX", 1},
-                                     {"OY", -1},
-                                     {"RL", 11},
-                                     {"RR", 5},
-                                     {"RO", 11},
-                                     {"RU", 5},
-                                     {"MYMX", 1},
-                                     {"MX", 0},
-                                     {"MY", 0}});
+    m_first = layout::setUpDrawingObjectRow(m_page, m_steps, kObject,
+                                            {{"OX", 1},
+                                             {"OY", -1},
+                                             {"RL", 11},
+                                             {"RR", 5},
+                                             {"RO", 11},
+                                             {"RU", 5},
+                                             {"MYMX", 1},
+                                             {"MX", 0},
+                                             {"MY", 0}});
     m_steps([&] { return readForces(); });
     m_steps.always([&] { prepareObject(); });
     // Without any force (a data set not calculated) there is no extent to fit a scale to: only the title.
@@ -76,10 +77,10 @@ vb::Status ForcePolygonPicture::readForces() {
     const auto read = [](data::clsDATEN& t, const char* key, int n, const char* cx, const char* cz,
                          Force& f) -> vb::Status {
         const data::Keys keys{key, static_cast<std::int16_t>(n)};
-        if (auto s = statusOf(t.DTVS(cx, f.x, keys)); !s) {
+        if (auto s = layout::statusOf(t.DTVS(cx, f.x, keys)); !s) {
             return s;
         }
-        return statusOf(t.DTVS(cz, f.z, keys));
+        return layout::statusOf(t.DTVS(cz, f.z, keys));
     };
     for (int n = 1; n <= 7; ++n) {
         if (auto s = read(*a7, "LINIE", n, "PXRES", "PZRES", m_forces.line.at(static_cast<std::size_t>(n)));
@@ -157,7 +158,7 @@ vb::Status ForcePolygonPicture::rowMargins(std::array<float, 4>& margins) const 
     const data::Keys row21{"IDOBJEKT", std::int16_t{kObject}};
     const char* const columns[] = {"RL", "RR", "RO", "RU"};
     for (std::size_t i = 0; i < margins.size(); ++i) {
-        if (auto s = statusOf(g0->DTVS(columns[i], margins[i], row21)); !s) {
+        if (auto s = layout::statusOf(g0->DTVS(columns[i], margins[i], row21)); !s) {
             return s;
         }
     }
@@ -166,7 +167,7 @@ vb::Status ForcePolygonPicture::rowMargins(std::array<float, 4>& margins) const 
 
 ForcePolygonPicture::SheetArea ForcePolygonPicture::sheetArea() const {
     const SheetArea tall{0, kPrintWidth, kPrintHeight};
-    const PageDefinition& d = m_page.definition();
+    const layout::PageDefinition& d = m_page.definition();
     std::array<float, 4> margins{};
     if (d.pictures.size() < 2 || d.printed.size() < 2 || !rowMargins(margins)) {
         return tall;
@@ -197,7 +198,7 @@ vb::Status ForcePolygonPicture::fitScale() {
         return {};
     }
     for (const char* column : {"MX", "MY"}) {
-        if (auto s = statusOf(g0->DVTS(column, static_cast<float>(scale), row21)); !s) {
+        if (auto s = layout::statusOf(g0->DVTS(column, static_cast<float>(scale), row21)); !s) {
             return s;
         }
     }
@@ -262,13 +263,13 @@ void ForcePolygonPicture::edges() {
     m_placed.clear();
     const double clearance = labelClearance();
     // Every edge in device mm, for the labels to keep clear of.
-    std::vector<std::array<DevicePoint, 2>> segments;
+    std::vector<std::array<layout::DevicePoint, 2>> segments;
     for (const auto& zone : m_zones) {
         for (std::size_t k = 0; k < 4; ++k) {
             double xa = 0, ya = 0, xb = 0, yb = 0;
             if (g.KOORDTRANS(zone.x[k], zone.z[k], xa, ya) &&
                 g.KOORDTRANS(zone.x[k + 1], zone.z[k + 1], xb, yb)) {
-                segments.push_back({DevicePoint{xa, ya}, DevicePoint{xb, yb}});
+                segments.push_back({layout::DevicePoint{xa, ya}, layout::DevicePoint{xb, yb}});
             }
         }
     }
@@ -299,7 +300,7 @@ void ForcePolygonPicture::edges() {
 
 namespace {
 
-double distanceToSegment(DevicePoint p, DevicePoint a, DevicePoint b) {
+double distanceToSegment(layout::DevicePoint p, layout::DevicePoint a, layout::DevicePoint b) {
     const double dx = b.x - a.x;
     const double dy = b.y - a.y;
     const double length = dx * dx + dy * dy;
@@ -307,16 +308,18 @@ double distanceToSegment(DevicePoint p, DevicePoint a, DevicePoint b) {
     return std::hypot(p.x - (a.x + t * dx), p.y - (a.y + t * dy));
 }
 
-bool sameSegment(const std::array<DevicePoint, 2>& s, DevicePoint a, DevicePoint b) {
-    const auto near = [](DevicePoint p, DevicePoint q) { return std::hypot(p.x - q.x, p.y - q.y) < 0.01; };
+bool sameSegment(const std::array<layout::DevicePoint, 2>& s, layout::DevicePoint a, layout::DevicePoint b) {
+    const auto near = [](layout::DevicePoint p, layout::DevicePoint q) {
+        return std::hypot(p.x - q.x, p.y - q.y) < 0.01;
+    };
     return (near(s[0], a) && near(s[1], b)) || (near(s[0], b) && near(s[1], a));
 }
 
 } // namespace
 
-ForcePolygonPicture::LabelPlace
-ForcePolygonPicture::labelPlace(const std::string& label, int angle, DevicePoint a, DevicePoint b,
-                                const std::vector<std::array<DevicePoint, 2>>& segments, double clearance) {
+ForcePolygonPicture::LabelPlace ForcePolygonPicture::labelPlace(
+    const std::string& label, int angle, layout::DevicePoint a, layout::DevicePoint b,
+    const std::vector<std::array<layout::DevicePoint, 2>>& segments, double clearance) {
     const drawing::Canvas* surface = m_object.GRAFIK->EOBJEKT();
     const double height = surface != nullptr ? surface->textHeight(label) : 3.0;
     const double width = surface != nullptr ? surface->textWidth(label) : 2.0;
@@ -324,14 +327,15 @@ ForcePolygonPicture::labelPlace(const std::string& label, int angle, DevicePoint
     // with the edge (y downward).
     const double up[2] = {-std::sin(angle * kDegree), -std::cos(angle * kDegree)};
     const double radius = std::max(width, height) / 2;
-    const auto clearOfLines = [&](DevicePoint anchor, bool above) {
+    const auto clearOfLines = [&](layout::DevicePoint anchor, bool above) {
         const double side = above ? 1 : -1;
-        const DevicePoint middle{anchor.x + side * up[0] * height / 2, anchor.y + side * up[1] * height / 2};
+        const layout::DevicePoint middle{anchor.x + side * up[0] * height / 2,
+                                         anchor.y + side * up[1] * height / 2};
         return std::none_of(segments.begin(), segments.end(), [&](const auto& s) {
             return !sameSegment(s, a, b) && distanceToSegment(middle, s[0], s[1]) < radius;
         });
     };
-    const auto clearOfTexts = [&](DevicePoint p) {
+    const auto clearOfTexts = [&](layout::DevicePoint p) {
         return std::none_of(m_placed.begin(), m_placed.end(), [&](const std::pair<double, double>& q) {
             return std::hypot(p.x - q.first, p.y - q.second) < clearance;
         });
@@ -339,7 +343,7 @@ ForcePolygonPicture::labelPlace(const std::string& label, int angle, DevicePoint
     std::optional<LabelPlace> place;
     std::optional<LabelPlace> clearOfText;
     for (const double t : {0.5, 0.35, 0.65, 0.2, 0.8}) {
-        const DevicePoint anchor{a.x + t * (b.x - a.x), a.y + t * (b.y - a.y)};
+        const layout::DevicePoint anchor{a.x + t * (b.x - a.x), a.y + t * (b.y - a.y)};
         if (!clearOfTexts(anchor)) {
             continue;
         }
@@ -414,7 +418,7 @@ void ForcePolygonPicture::zoneNumbers() {
             continue;
         }
         // Inside the zone, clear of its edges and the labels.
-        std::vector<DevicePoint> corners;
+        std::vector<layout::DevicePoint> corners;
         for (std::size_t k = 0; k < 4; ++k) {
             double xv = 0;
             double yv = 0;
@@ -422,7 +426,7 @@ void ForcePolygonPicture::zoneNumbers() {
                 corners.push_back({xv, yv});
             }
         }
-        std::vector<DevicePoint> texts;
+        std::vector<layout::DevicePoint> texts;
         for (const auto& [xt, yt] : m_placed) {
             texts.push_back({xt, yt});
         }
@@ -458,4 +462,4 @@ void ForcePolygonPicture::title() {
     g.TEXT(11, 3, "Krafteck (Resultierende der drei Teilbereiche)", 2, 0, 0, 0);
 }
 
-} // namespace layout
+} // namespace content::forcepolygon

@@ -11,8 +11,10 @@
 #include <vector>
 
 namespace layout {
-
 class PageForm;
+}
+
+namespace content::forcepolygon {
 
 // The force polygon picture of result page 2 (BILD21), drawn through the picture's drawing object after
 // the page framework has bound it to the screen or the printer: row 21 of G0 (defaults and a fit on the
@@ -27,7 +29,7 @@ class PageForm;
 // set applies on both. drawnScale() tells the legend the scale of the last draw.
 class ForcePolygonPicture {
 public:
-    ForcePolygonPicture(PageForm& page, PictureObject& object, StepRunner& steps);
+    ForcePolygonPicture(layout::PageForm& page, layout::PictureObject& object, layout::StepRunner& steps);
 
     void draw();
     // The force per mm of the draw: the stored one, or on the sheet the one fitted to it; 0 before a draw
@@ -74,14 +76,14 @@ private:
         double y = 0;
         bool above = true;
     };
-    LabelPlace labelPlace(const std::string& label, int angle, DevicePoint a, DevicePoint b,
-                          const std::vector<std::array<DevicePoint, 2>>& segments, double clearance);
+    LabelPlace labelPlace(const std::string& label, int angle, layout::DevicePoint a, layout::DevicePoint b,
+                          const std::vector<std::array<layout::DevicePoint, 2>>& segments, double clearance);
     double labelClearance() const;
     void title();
 
-    PageForm& m_page;
-    PictureObject& m_object;
-    StepRunner& m_steps;
+    layout::PageForm& m_page;
+    layout::PictureObject& m_object;
+    layout::StepRunner& m_steps;
     bool m_first = false;
     ZoneForces m_forces;
     std::array<ForcePolygon, 3> m_zones{};
@@ -93,4 +95,4 @@ private:
     std::vector<std::pair<double, double>> m_placed;
 };
 
-} // namespace layout
+} // namespace content::forcepolygon

@@ -4,7 +4,7 @@
 
 #include <cstddef>
 
-namespace layout {
+namespace content::forcepolygon {
 
 namespace {
 
@@ -65,4 +65,4 @@ std::int32_t forceColour(int index) {
     return c ? (*c).toLong() : 0;
 }
 
-} // namespace layout
+} // namespace content::forcepolygon

@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <string>
 
-namespace layout {
+namespace content::forcepolygon {
 
 // One force as stored, kN/m: x and z components.
 struct Force {
@@ -37,4 +37,4 @@ std::array<ForcePolygon, 3> composeForcePolygons(const ZoneForces& forces);
 // The pen colour (RGB value) of a colour index of the force key.
 std::int32_t forceColour(int index);
 
-} // namespace layout
+} // namespace content::forcepolygon

@@ -3,7 +3,7 @@
 #include <cmath>
 #include <cstddef>
 
-namespace layout {
+namespace content::forcepolygon {
 
 bool SCHWERPUNKT(const std::vector<float>& x, const std::vector<float>& z, float& area, std::int16_t N,
                  float& xs, float& zs) {
@@ -29,4 +29,4 @@ bool SCHWERPUNKT(const std::vector<float>& x, const std::vector<float>& z, float
     return true;
 }
 
-} // namespace layout
+} // namespace content::forcepolygon

@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <vector>
 
-namespace layout {
+namespace content::forcepolygon {
 
 // SCHWERPUNKT: area (absolute) and centroid of the closed polygon of points 0 .. N (point N repeats point
 // 0; the routine never wraps), by the shoelace sums in 32-bit floats. A polygon without area has no
@@ -11,4 +11,4 @@ namespace layout {
 bool SCHWERPUNKT(const std::vector<float>& x, const std::vector<float>& z, float& area, std::int16_t N,
                  float& xs, float& zs);
 
-} // namespace layout
+} // namespace content::forcepolygon

@@ -5,24 +5,25 @@
 
 #include "drawing/Canvas.h"
 
-namespace layout {
+namespace content::forcepolygon {
 
 namespace {
 constexpr std::size_t kForcePolygon = 0;
 constexpr std::size_t kLegend = 1;
 } // namespace
 
-std::string ResultPage2Content::title(const PageForm& page, std::size_t index) const {
+std::string ResultPage2Content::title(const layout::PageForm& page, std::size_t index) const {
     if (index == kForcePolygon) {
         return "Seite 2 - Krafteck";
     }
     if (index == kLegend) {
         return "Seite 2 - Legende zum Krafteck";
     }
-    return PageContent::title(page, index);
+    return layout::PageContent::title(page, index);
 }
 
-void ResultPage2Content::draw(PageForm& page, std::size_t index, PictureObject& object, StepRunner& steps) {
+void ResultPage2Content::draw(layout::PageForm& page, std::size_t index, layout::PictureObject& object,
+                              layout::StepRunner& steps) {
     const bool paper = object.onPaper();
     if (index == kForcePolygon) {
         ForcePolygonPicture picture(page, object, steps);
@@ -36,4 +37,4 @@ void ResultPage2Content::draw(PageForm& page, std::size_t index, PictureObject& 
     }
 }
 
-} // namespace layout
+} // namespace content::forcepolygon

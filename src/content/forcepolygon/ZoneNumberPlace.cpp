@@ -4,14 +4,14 @@
 #include <cmath>
 #include <limits>
 
-namespace layout {
+namespace content::forcepolygon {
 
 namespace {
 
 // Grid points across the polygon's larger extent.
 constexpr int kGrid = 120;
 
-double distanceToSegment(DevicePoint p, DevicePoint a, DevicePoint b) {
+double distanceToSegment(layout::DevicePoint p, layout::DevicePoint a, layout::DevicePoint b) {
     const double dx = b.x - a.x;
     const double dy = b.y - a.y;
     const double length2 = dx * dx + dy * dy;
@@ -21,13 +21,13 @@ double distanceToSegment(DevicePoint p, DevicePoint a, DevicePoint b) {
 }
 
 // How far the point keeps from the edges and from the texts' discs.
-double clearance(const std::vector<DevicePoint>& corners, const std::vector<DevicePoint>& texts,
-                 double textRadius, DevicePoint p) {
+double clearance(const std::vector<layout::DevicePoint>& corners,
+                 const std::vector<layout::DevicePoint>& texts, double textRadius, layout::DevicePoint p) {
     double c = std::numeric_limits<double>::infinity();
     for (std::size_t k = 0; k < corners.size(); ++k) {
         c = std::min(c, distanceToSegment(p, corners[k], corners[(k + 1) % corners.size()]));
     }
-    for (const DevicePoint& t : texts) {
+    for (const layout::DevicePoint& t : texts) {
         c = std::min(c, std::hypot(p.x - t.x, p.y - t.y) - textRadius);
     }
     return c;
@@ -35,11 +35,11 @@ double clearance(const std::vector<DevicePoint>& corners, const std::vector<Devi
 
 } // namespace
 
-bool ZoneNumberPlace::contains(const std::vector<DevicePoint>& corners, DevicePoint p) {
+bool ZoneNumberPlace::contains(const std::vector<layout::DevicePoint>& corners, layout::DevicePoint p) {
     bool in = false;
     for (std::size_t i = 0, j = corners.size() - 1; i < corners.size(); j = i++) {
-        const DevicePoint& a = corners[i];
-        const DevicePoint& b = corners[j];
+        const layout::DevicePoint& a = corners[i];
+        const layout::DevicePoint& b = corners[j];
         if ((a.y > p.y) != (b.y > p.y) && p.x < (b.x - a.x) * (p.y - a.y) / (b.y - a.y) + a.x) {
             in = !in;
         }
@@ -47,9 +47,10 @@ bool ZoneNumberPlace::contains(const std::vector<DevicePoint>& corners, DevicePo
     return in;
 }
 
-std::optional<DevicePoint> ZoneNumberPlace::inside(const std::vector<DevicePoint>& corners,
-                                                   const std::vector<DevicePoint>& texts, double textRadius,
-                                                   double least, DevicePoint centroid) {
+std::optional<layout::DevicePoint> ZoneNumberPlace::inside(const std::vector<layout::DevicePoint>& corners,
+                                                           const std::vector<layout::DevicePoint>& texts,
+                                                           double textRadius, double least,
+                                                           layout::DevicePoint centroid) {
     if (corners.size() < 3) {
         return std::nullopt;
     }
@@ -57,7 +58,7 @@ std::optional<DevicePoint> ZoneNumberPlace::inside(const std::vector<DevicePoint
         return centroid;
     }
     double left = corners[0].x, right = left, top = corners[0].y, bottom = top;
-    for (const DevicePoint& c : corners) {
+    for (const layout::DevicePoint& c : corners) {
         left = std::min(left, c.x);
         right = std::max(right, c.x);
         top = std::min(top, c.y);
@@ -67,12 +68,12 @@ std::optional<DevicePoint> ZoneNumberPlace::inside(const std::vector<DevicePoint
     if (!(step > 0)) {
         return std::nullopt;
     }
-    std::optional<DevicePoint> best;
+    std::optional<layout::DevicePoint> best;
     double bestClearance = 0;
     double bestDistance = 0;
     for (double y = top + step / 2; y < bottom; y += step) {
         for (double x = left + step / 2; x < right; x += step) {
-            const DevicePoint p{x, y};
+            const layout::DevicePoint p{x, y};
             if (!contains(corners, p)) {
                 continue;
             }
@@ -91,4 +92,4 @@ std::optional<DevicePoint> ZoneNumberPlace::inside(const std::vector<DevicePoint
     return best;
 }
 
-} // namespace layout
+} // namespace content::forcepolygon

@@ -5,7 +5,7 @@
 #include <optional>
 #include <vector>
 
-namespace layout {
+namespace content::forcepolygon {
 
 // Where the number of a zone stands inside the zone's polygon (device mm), clear of its edges and of the
 // texts placed before it.
@@ -15,12 +15,13 @@ public:
     // beyond every text (each taken as a disc of `textRadius` mm about its place); else the point of a fine
     // grid over the polygon that lies furthest from edges and texts, as long as that is `least` mm; else
     // none (a zone too thin to hold its number).
-    static std::optional<DevicePoint> inside(const std::vector<DevicePoint>& corners,
-                                             const std::vector<DevicePoint>& texts, double textRadius,
-                                             double least, DevicePoint centroid);
+    static std::optional<layout::DevicePoint> inside(const std::vector<layout::DevicePoint>& corners,
+                                                     const std::vector<layout::DevicePoint>& texts,
+                                                     double textRadius, double least,
+                                                     layout::DevicePoint centroid);
 
     // Whether the point lies inside the polygon of the corners (closed from the last to the first).
-    static bool contains(const std::vector<DevicePoint>& corners, DevicePoint p);
+    static bool contains(const std::vector<layout::DevicePoint>& corners, layout::DevicePoint p);
 };
 
-} // namespace layout
+} // namespace content::forcepolygon

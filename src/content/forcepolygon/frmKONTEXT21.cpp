@@ -6,7 +6,7 @@
 #include "layout/PageRegistry.h"
 #include "vb/VbMath.h"
 
-namespace layout {
+namespace content::forcepolygon {
 
 namespace {
 
@@ -28,9 +28,9 @@ vb::Status failureOf(const data::Outcome& outcome) {
 } // namespace
 
 frmKONTEXT21::frmKONTEXT21(data::DataContext& context, platform::Dialogs& dialogs, std::string DEZIMALPUNKT,
-                           PageRegistry& pages, Controls controls)
-    : PictureSettingsDialog(dialogs, kTitle, std::move(DEZIMALPUNKT)), m_pages(pages), m_controls(controls),
-      m_G0(std::make_unique<data::clsDATEN>(context)) {
+                           layout::PageRegistry& pages, Controls controls)
+    : layout::PictureSettingsDialog(dialogs, kTitle, std::move(DEZIMALPUNKT)), m_pages(pages),
+      m_controls(controls), m_G0(std::make_unique<data::clsDATEN>(context)) {
     m_G0->ETABELLE("G0");
 }
 
@@ -41,7 +41,7 @@ std::string frmKONTEXT21::forceText(float scale) const {
     return numberText(vb::Round(static_cast<double>(shown), 2));
 }
 
-void frmKONTEXT21::load(StepRunner& steps) {
+void frmKONTEXT21::load(layout::StepRunner& steps) {
     for (std::size_t i = 0; i < m_controls.margins.size(); ++i) {
         steps([&] { return failureOf(m_G0->DTFT(kMarginColumns[i], *m_controls.margins[i], row21())); });
     }
@@ -59,7 +59,7 @@ void frmKONTEXT21::load(StepRunner& steps) {
     });
 }
 
-void frmKONTEXT21::store(StepRunner& steps) {
+void frmKONTEXT21::store(layout::StepRunner& steps) {
     steps([&]() -> vb::Status {
         const auto entry = number(m_controls.txtKM);
         if (!entry) {
@@ -81,11 +81,11 @@ void frmKONTEXT21::store(StepRunner& steps) {
         });
     }
     // BILD21 and BILD22 on the screen; they draw under their own boxes.
-    if (PageForm* page = m_pages.find("mdiSEITE2"); page != nullptr) {
+    if (layout::PageForm* page = m_pages.find("mdiSEITE2"); page != nullptr) {
         for (std::size_t picture : {std::size_t{0}, std::size_t{1}}) {
             steps.always([&] { page->BILD(picture, 0, 0, 0); });
         }
     }
 }
 
-} // namespace layout
+} // namespace content::forcepolygon

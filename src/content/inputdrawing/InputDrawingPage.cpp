@@ -5,13 +5,14 @@
 #include "data/clsDATEN.h"
 #include "layout/PageForm.h"
 
-namespace layout {
+namespace content::inputdrawing {
 
-std::string InputDrawingPage::title(const PageForm&, std::size_t index) const {
+std::string InputDrawingPage::title(const layout::PageForm&, std::size_t index) const {
     return index == 0 ? "Bemessungssituation" : "Seite 1 - Maßstabsverhältnisse";
 }
 
-void InputDrawingPage::draw(PageForm& page, std::size_t index, PictureObject& object, StepRunner& steps) {
+void InputDrawingPage::draw(layout::PageForm& page, std::size_t index, layout::PictureObject& object,
+                            layout::StepRunner& steps) {
     if (!object.GRAFIK) {
         return;
     }
@@ -22,7 +23,7 @@ void InputDrawingPage::draw(PageForm& page, std::size_t index, PictureObject& ob
     }
 }
 
-vb::Status InputDrawingPage::readRows(PageForm& page) {
+vb::Status InputDrawingPage::readRows(layout::PageForm& page) {
     data::clsDATEN* E2 = page.table("E2");
     if (E2 == nullptr) {
         return {};
@@ -36,4 +37,4 @@ vb::Status InputDrawingPage::readRows(PageForm& page) {
     return {};
 }
 
-} // namespace layout
+} // namespace content::inputdrawing

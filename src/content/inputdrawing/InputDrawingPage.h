@@ -5,17 +5,18 @@
 
 #include <cstdint>
 
-namespace layout {
+namespace content::inputdrawing {
 
 // The content of the input drawing page (mdiESEITE1): picture 0 the input geometry (BILD110), picture 1 the
 // scale and data box (BILD120), and the page values the two share. The box reads what the geometry picture
 // has just computed, so the page always draws them in this order.
-class InputDrawingPage : public PageContent {
+class InputDrawingPage : public layout::PageContent {
 public:
-    std::string title(const PageForm& page, std::size_t index) const override;
-    void draw(PageForm& page, std::size_t index, PictureObject& object, StepRunner& steps) override;
+    std::string title(const layout::PageForm& page, std::size_t index) const override;
+    void draw(layout::PageForm& page, std::size_t index, layout::PictureObject& object,
+              layout::StepRunner& steps) override;
     // PTYP and VAR of E2, read at load.
-    vb::Status readRows(PageForm& page) override;
+    vb::Status readRows(layout::PageForm& page) override;
 
     std::int16_t PTYP() const { return m_PTYP; }
     std::int16_t VAR() const { return m_VAR; }
@@ -27,4 +28,4 @@ private:
     InputGeometry m_geometry;
 };
 
-} // namespace layout
+} // namespace content::inputdrawing

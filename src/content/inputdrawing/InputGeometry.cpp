@@ -4,7 +4,7 @@
 
 #include <cmath>
 
-namespace layout {
+namespace content::inputdrawing {
 
 namespace {
 
@@ -96,4 +96,4 @@ InputGeometry InputGeometry::compute(const Input& in) {
     return g;
 }
 
-} // namespace layout
+} // namespace content::inputdrawing

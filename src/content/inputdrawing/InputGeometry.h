@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <vector>
 
-namespace layout {
+namespace content::inputdrawing {
 
 // The input geometry of a data set as the input drawing page draws it, in 32-bit floats: world coordinates
 // in metres, x to the right and z downward, the singular point at the origin; a direction angle θ is the
@@ -46,4 +46,4 @@ struct InputGeometry {
     static float loadScale(float L, float p, float DE1R);
 };
 
-} // namespace layout
+} // namespace content::inputdrawing

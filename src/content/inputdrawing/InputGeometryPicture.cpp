@@ -18,7 +18,7 @@
 #include <utility>
 #include <vector>
 
-namespace layout {
+namespace content::inputdrawing {
 
 namespace {
 
@@ -48,7 +48,8 @@ std::vector<double> wide(const InputGeometry::Line& v) {
 
 } // namespace
 
-InputGeometryPicture::InputGeometryPicture(PageForm& page, drawing::clsGRAFIK& grafik, StepRunner& steps)
+InputGeometryPicture::InputGeometryPicture(layout::PageForm& page, drawing::clsGRAFIK& grafik,
+                                           layout::StepRunner& steps)
     : m_page(page), m_grafik(grafik), m_steps(steps) {}
 
 void InputGeometryPicture::draw(InputGeometry& geometry) {
@@ -58,16 +59,16 @@ void InputGeometryPicture::draw(InputGeometry& geometry) {
     }
     // The row is derived anew at every draw: margins, orientation and scales to be fitted.
     m_steps([&]() -> vb::Status {
-        writeDrawingObjectRow(*G0, kRow,
-                              {{"OX", 1},
-                               {"OY", -1},
-                               {"RL", kMarginLeft},
-                               {"RR", kMarginRight},
-                               {"RO", kMarginTop},
-                               {"RU", kMarginBottom},
-                               {"MYMX", 1},
-                               {"MX", 0},
-                               {"MY", 0}});
+        layout::writeDrawingObjectRow(*G0, kRow,
+                                      {{"OX", 1},
+                                       {"OY", -1},
+                                       {"RL", kMarginLeft},
+                                       {"RR", kMarginRight},
+                                       {"RO", kMarginTop},
+                                       {"RU", kMarginBottom},
+                                       {"MYMX", 1},
+                                       {"MX", 0},
+                                       {"MY", 0}});
         return {};
     });
     setUp();
@@ -75,7 +76,7 @@ void InputGeometryPicture::draw(InputGeometry& geometry) {
     readInput(input);
     m_steps([&]() -> vb::Status {
         InputGeometry g = InputGeometry::compute(input);
-        if (auto s = StepRunner::finite({g.L, g.k, g.D}); !s) {
+        if (auto s = layout::StepRunner::finite({g.L, g.k, g.D}); !s) {
             return s;
         }
         geometry = std::move(g);
@@ -91,7 +92,7 @@ void InputGeometryPicture::setUp() {
         g.EID(m_page.ID());
         g.EIDOBJEKT(kRow);
         // The ranges and scale are the fit's (see fit), written to the row; the engine fits nothing.
-        MetreAxes::apply(g, false, "x [m]", "z [m]");
+        layout::MetreAxes::apply(g, false, "x [m]", "z [m]");
         g.ELXMIN({});
         g.ELYMIN({});
         return {};
@@ -128,7 +129,7 @@ void InputGeometryPicture::readInput(InputGeometry::Input& input) {
         for (auto [column, target] :
              {std::pair{"AL", &input.AL}, std::pair{"BE", &input.BE}, std::pair{"A1R", &input.A1R},
               std::pair{"B1R", &input.B1R}, std::pair{"DE1R", &input.DE1R}, std::pair{"DE2R", &input.DE2R}}) {
-            if (auto s = statusOf(E2->DTVS(column, *target)); !s) {
+            if (auto s = layout::statusOf(E2->DTVS(column, *target)); !s) {
                 return s;
             }
         }
@@ -137,12 +138,12 @@ void InputGeometryPicture::readInput(InputGeometry::Input& input) {
     for (std::int16_t i = 0; i < count; ++i) {
         InputGeometry::Substructure s;
         const data::Keys key("KZ", data::Variant(i));
-        if (!m_steps([&] { return statusOf(E5->DTVI("ANI", s.ANI, key)); }) ||
-            !m_steps([&] { return statusOf(E5->DTVS("DEL", s.DEL, key)); })) {
+        if (!m_steps([&] { return layout::statusOf(E5->DTVI("ANI", s.ANI, key)); }) ||
+            !m_steps([&] { return layout::statusOf(E5->DTVS("DEL", s.DEL, key)); })) {
             return;
         }
         // Boundary 1 as the net was computed: with the Δl the calculation lengthened it to.
-        if (const auto spacing = LengthenedSpacing::of(m_page, i + 1)) {
+        if (const auto spacing = layout::LengthenedSpacing::of(m_page, i + 1)) {
             s.DEL = static_cast<float>(spacing->used);
         }
         input.substructures.push_back(s);
@@ -193,8 +194,8 @@ void InputGeometryPicture::fit(const InputGeometry& g) {
         const auto& pictures = m_page.definition().pictures;
         InputSketchFit::Rect keepOut{};
         if (pictures.size() > 1) {
-            const PictureGeometry& outer = pictures[0];
-            const PictureGeometry& inner = pictures[1];
+            const layout::PictureGeometry& outer = pictures[0];
+            const layout::PictureGeometry& inner = pictures[1];
             keepOut = {inner.left - outer.left - kMarginLeft, inner.top - outer.top - kMarginTop,
                        inner.left - outer.left - kMarginLeft + inner.width,
                        inner.top - outer.top - kMarginTop + inner.height};
@@ -211,13 +212,13 @@ void InputGeometryPicture::fit(const InputGeometry& g) {
         const double s = fitted->scale;
         const double xmin = fitted->xmin - kRim * s;
         const double zmin = fitted->zmin - kRim * s;
-        writeDrawingObjectRow(*G0, kRow,
-                              {{"XMIN", xmin},
-                               {"XMAX", xmin + width * s},
-                               {"YMIN", zmin},
-                               {"YMAX", zmin + height * s},
-                               {"MX", s},
-                               {"MY", s}});
+        layout::writeDrawingObjectRow(*G0, kRow,
+                                      {{"XMIN", xmin},
+                                       {"XMAX", xmin + width * s},
+                                       {"YMIN", zmin},
+                                       {"YMAX", zmin + height * s},
+                                       {"MX", s},
+                                       {"MY", s}});
         m_grafik.SKALEN(0);
         return {};
     });
@@ -275,4 +276,4 @@ void InputGeometryPicture::drawItems(const InputGeometry& g) {
     step([&] { line({0, 0}, {0, 1.1 * L}, 7, "z [m]", 13, 1); });
 }
 
-} // namespace layout
+} // namespace content::inputdrawing

@@ -7,9 +7,11 @@ class clsGRAFIK;
 }
 
 namespace layout {
-
 class PageForm;
 class StepRunner;
+} // namespace layout
+
+namespace content::inputdrawing {
 
 // BILD110 of the input drawing page: the input geometry of the current data set to scale, as large as the
 // picture lets it stand at a round scale clear of the scale and data box (InputSketchFit; G0 row 110,
@@ -18,7 +20,7 @@ class StepRunner;
 // the substructure labels. A load-free boundary 1 is drawn without load arrows and diagram.
 class InputGeometryPicture {
 public:
-    InputGeometryPicture(PageForm& page, drawing::clsGRAFIK& grafik, StepRunner& steps);
+    InputGeometryPicture(layout::PageForm& page, drawing::clsGRAFIK& grafik, layout::StepRunner& steps);
     // Draws and leaves the geometry in `geometry` for the scale and data box.
     void draw(InputGeometry& geometry);
 
@@ -28,9 +30,9 @@ private:
     void fit(const InputGeometry& g);
     void drawItems(const InputGeometry& g);
 
-    PageForm& m_page;
+    layout::PageForm& m_page;
     drawing::clsGRAFIK& m_grafik;
-    StepRunner& m_steps;
+    layout::StepRunner& m_steps;
 };
 
-} // namespace layout
+} // namespace content::inputdrawing

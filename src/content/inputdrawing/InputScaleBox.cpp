@@ -12,7 +12,7 @@
 
 #include <cmath>
 
-namespace layout {
+namespace content::inputdrawing {
 
 namespace {
 
@@ -63,7 +63,7 @@ std::optional<double> InputScaleBox::stressFor10mm(float MX, float k) {
     return static_cast<double>(static_cast<float>(10 * MX / k));
 }
 
-InputScaleBox::InputScaleBox(PageForm& page, drawing::clsGRAFIK& grafik, StepRunner& steps)
+InputScaleBox::InputScaleBox(layout::PageForm& page, drawing::clsGRAFIK& grafik, layout::StepRunner& steps)
     : m_page(page), m_grafik(grafik), m_steps(steps), m_decimalSign(page.factory().decimalSign()) {}
 
 void InputScaleBox::text(double x, double y, const std::string& text, bool bold, int ARY) {
@@ -79,10 +79,10 @@ void InputScaleBox::draw(const InputGeometry& geometry, std::int16_t PTYP, std::
     if (G0 == nullptr) {
         return;
     }
-    const PictureGeometry& box = m_page.definition().pictures.at(1);
+    const layout::PictureGeometry& box = m_page.definition().pictures.at(1);
     // Millimetres from the box's top left corner, y downward.
     m_steps([&]() -> vb::Status {
-        writeMillimetreBoxRow(*G0, kRow, box.width, box.height);
+        layout::writeMillimetreBoxRow(*G0, kRow, box.width, box.height);
         return {};
     });
     m_steps([&]() -> vb::Status {
@@ -94,7 +94,7 @@ void InputScaleBox::draw(const InputGeometry& geometry, std::int16_t PTYP, std::
         return {};
     });
     // A lengthened net's Δl takes a line below the values, which move up to make room for it.
-    const auto spacing = LengthenedSpacing::of(m_page, 1);
+    const auto spacing = layout::LengthenedSpacing::of(m_page, 1);
     m_up = spacing ? kNoteShift : 0.0;
     scalePart(geometry);
     valueList(PTYP, VAR);
@@ -116,7 +116,7 @@ void InputScaleBox::draw(const InputGeometry& geometry, std::int16_t PTYP, std::
 void InputScaleBox::scalePart(const InputGeometry& geometry) {
     float MX = 0;
     m_steps([&] {
-        return statusOf(
+        return layout::statusOf(
             m_page.table("G0")->DTVS("MX", MX, data::Keys("IDOBJEKT", data::Variant(std::int16_t{110}))));
     });
     // The load scale as the geometry picture forms it, from the end of boundary 1.
@@ -152,7 +152,7 @@ void InputScaleBox::valueList(std::int16_t PTYP, std::int16_t VAR) {
     text(R, 45 - m_up, PTYP == 1 || PTYP == 2 ? "h" : PTYP == 3 ? "B" : "");
 
     const auto readSingle = [this](const char* table, const char* column, float& value) {
-        m_steps([&] { return statusOf(m_page.table(table)->DTVS(column, value)); });
+        m_steps([&] { return layout::statusOf(m_page.table(table)->DTVS(column, value)); });
     };
     const auto value = [&](const ValueRow& row, double x) {
         float v = 0;
@@ -164,7 +164,7 @@ void InputScaleBox::valueList(std::int16_t PTYP, std::int16_t VAR) {
     const auto range = [&](float start, double y, const Range& r, double endX, double stepX) {
         std::int16_t N = 0;
         float step = 0;
-        m_steps([&] { return statusOf(m_page.table(r.table)->DTVI(r.count, N)); });
+        m_steps([&] { return layout::statusOf(m_page.table(r.table)->DTVI(r.count, N)); });
         readSingle(r.table, r.step, step);
         text(endX, y,
              "bis " +
@@ -195,4 +195,4 @@ void InputScaleBox::valueList(std::int16_t PTYP, std::int16_t VAR) {
     }
 }
 
-} // namespace layout
+} // namespace content::inputdrawing

@@ -11,9 +11,11 @@ class clsGRAFIK;
 }
 
 namespace layout {
-
 class PageForm;
 class StepRunner;
+} // namespace layout
+
+namespace content::inputdrawing {
 
 // BILD120 of the input drawing page: the scales of the input drawing for 10 mm of drawing length and the
 // list of the data set's input values, with the ranges of a parameter study, and below them the Δl of a
@@ -22,7 +24,7 @@ class StepRunner;
 // length scale (MX of row 110) and boundary-1 geometry it uses.
 class InputScaleBox {
 public:
-    InputScaleBox(PageForm& page, drawing::clsGRAFIK& grafik, StepRunner& steps);
+    InputScaleBox(layout::PageForm& page, drawing::clsGRAFIK& grafik, layout::StepRunner& steps);
     void draw(const InputGeometry& geometry, std::int16_t PTYP, std::int16_t VAR);
 
     // The stress that 10 mm of load ordinate stands for, kN/m²: an ordinate of s × k m is drawn
@@ -34,12 +36,12 @@ private:
     void scalePart(const InputGeometry& geometry);
     void valueList(std::int16_t PTYP, std::int16_t VAR);
 
-    PageForm& m_page;
+    layout::PageForm& m_page;
     drawing::clsGRAFIK& m_grafik;
-    StepRunner& m_steps;
+    layout::StepRunner& m_steps;
     char m_decimalSign;
     // How far the value list stands above its usual place (to make room for a line below it).
     double m_up = 0;
 };
 
-} // namespace layout
+} // namespace content::inputdrawing

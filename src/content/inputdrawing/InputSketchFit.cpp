@@ -4,7 +4,7 @@
 #include <cmath>
 #include <limits>
 
-namespace layout {
+namespace content::inputdrawing {
 
 namespace {
 
@@ -140,4 +140,4 @@ std::optional<InputSketchFit::Result> InputSketchFit::fit(const std::vector<std:
     return Result{s, e.left * s, e.top * s};
 }
 
-} // namespace layout
+} // namespace content::inputdrawing

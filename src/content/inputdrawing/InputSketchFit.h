@@ -3,7 +3,7 @@
 #include <optional>
 #include <vector>
 
-namespace layout {
+namespace content::inputdrawing {
 
 // The scale and origin at which the input sketch fills its plot area: as large as the area lets the lines
 // and labels stand, at a round scale (10 mm a round number of metres), and clear of a box that stands in
@@ -48,4 +48,4 @@ public:
     static double roundScaleAtLeast(double scale);
 };
 
-} // namespace layout
+} // namespace content::inputdrawing

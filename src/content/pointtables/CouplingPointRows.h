@@ -9,7 +9,7 @@ namespace data {
 class clsDATEN;
 }
 
-namespace layout {
+namespace content::pointtables {
 
 // The body of the coupling-point table of a substructure: one row per local number I of its A4 rows with
 // region 1, from the smallest to the largest (column 0 the point's J from A4, 0 when the row is missing;
@@ -18,7 +18,8 @@ namespace layout {
 class CouplingPointRows {
 public:
     static constexpr std::size_t kColumns = 6;
-    static vb::Expected<TableBlock> build(data::clsDATEN& A4, data::clsDATEN& A2, std::int32_t substructure);
+    static vb::Expected<layout::TableBlock> build(data::clsDATEN& A4, data::clsDATEN& A2,
+                                                  std::int32_t substructure);
 };
 
-} // namespace layout
+} // namespace content::pointtables

@@ -3,13 +3,13 @@
 #include "content/pointtables/CouplingPointRows.h"
 #include "layout/PageForm.h"
 
-namespace layout {
+namespace content::pointtables {
 
 CouplingPointTableContent::CouplingPointTableContent()
     : TablePageContent(
-          {TableColumns::couplingPoints(), "Koppelpunkte zum 2.Bereich (", ")", "Bild 13", false}) {}
+          {layout::TableColumns::couplingPoints(), "Koppelpunkte zum 2.Bereich (", ")", "Bild 13", false}) {}
 
-vb::Expected<TableBlock> CouplingPointTableContent::buildRows(PageForm& page) {
+vb::Expected<layout::TableBlock> CouplingPointTableContent::buildRows(layout::PageForm& page) {
     data::clsDATEN* A4 = page.table("A4");
     data::clsDATEN* A2 = page.table("A2");
     if (A4 == nullptr || A2 == nullptr) {
@@ -18,4 +18,4 @@ vb::Expected<TableBlock> CouplingPointTableContent::buildRows(PageForm& page) {
     return CouplingPointRows::build(*A4, *A2, page.NST());
 }
 
-} // namespace layout
+} // namespace content::pointtables

@@ -2,7 +2,7 @@
 
 #include "content/pointtables/TablePageContent.h"
 
-namespace layout {
+namespace content::pointtables {
 
 // Result page 4: the coupling points of region 1 to the central fan.
 class CouplingPointTableContent : public TablePageContent {
@@ -10,7 +10,7 @@ public:
     CouplingPointTableContent();
 
 protected:
-    vb::Expected<TableBlock> buildRows(PageForm& page) override;
+    vb::Expected<layout::TableBlock> buildRows(layout::PageForm& page) override;
 };
 
-} // namespace layout
+} // namespace content::pointtables

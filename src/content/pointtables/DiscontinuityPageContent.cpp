@@ -9,7 +9,7 @@
 
 #include <array>
 
-namespace layout {
+namespace content::pointtables {
 
 namespace {
 
@@ -22,14 +22,14 @@ const std::array<const char*, 3> kFirstRowA3 = {"P2R", "SI2R", "TA2R"};
 
 // Region 1: the first six columns of the region-3 point tables (x and z with three decimals, a double line
 // after z), below a two-line title.
-ResultTableStyle region1Style() {
-    return {9, 2, 3.5, TableColumns::netPoints(true).leading(6)};
+layout::ResultTableStyle region1Style() {
+    return {9, 2, 3.5, layout::TableColumns::netPoints(true).leading(6)};
 }
 
 // Region 3: the thirteen columns of the region-3 point table, but x and z with two decimals, a single line
 // after every column from x on and the angle column headed chi alone.
-ResultTableStyle region3Style() {
-    TableColumns c = TableColumns::netPoints(true);
+layout::ResultTableStyle region3Style() {
+    layout::TableColumns c = layout::TableColumns::netPoints(true);
     c.formats[2] = "0.00";
     c.formats[3] = "0.00";
     c.lines.assign(c.count(), 1);
@@ -44,11 +44,11 @@ std::string substructureText(std::int32_t number, std::int32_t count) {
 
 } // namespace
 
-std::string DiscontinuityPageContent::title(const PageForm&, std::size_t) const {
+std::string DiscontinuityPageContent::title(const layout::PageForm&, std::size_t) const {
     return "Bild 13";
 }
 
-vb::Status DiscontinuityPageContent::readRows(PageForm& page) {
+vb::Status DiscontinuityPageContent::readRows(layout::PageForm& page) {
     std::int32_t first = 0;
     std::int32_t last = 0;
     std::int32_t count = 0;
@@ -57,52 +57,54 @@ vb::Status DiscontinuityPageContent::readRows(PageForm& page) {
     return {};
 }
 
-std::size_t DiscontinuityPageContent::points(PageForm& page, std::size_t index) {
+std::size_t DiscontinuityPageContent::points(layout::PageForm& page, std::size_t index) {
     const std::int16_t region = index == 0 ? kRegion1 : kRegion3;
     const std::int32_t nst = page.NST();
-    const KeyRange range = KeyRange::of(
+    const layout::KeyRange range = layout::KeyRange::of(
         *page.table("A2"), {"BEREICH", data::Variant(region), "NST", data::Variant(nst), "J"}, nst);
     return range.span();
 }
 
-PrintedTableFlow DiscontinuityPageContent::printedFlow(PageForm& page) {
-    const PageDefinition& d = page.definition();
-    std::vector<PrintedTableFlow::Table> tables;
+layout::PrintedTableFlow DiscontinuityPageContent::printedFlow(layout::PageForm& page) {
+    const layout::PageDefinition& d = page.definition();
+    std::vector<layout::PrintedTableFlow::Table> tables;
     for (std::size_t index = 0; index < 2; ++index) {
         // Every point row holds its number; the blank closing row follows them.
         const std::size_t count = points(page, index);
         tables.push_back(
             {index == 0 ? region1Style() : region3Style(), d.printedTop(index), count + 1, count});
     }
-    return PrintedTableFlow(tables, d.printedBottom());
+    return layout::PrintedTableFlow(tables, d.printedBottom());
 }
 
-std::size_t DiscontinuityPageContent::printedSheets(PageForm& page, std::size_t index) {
+std::size_t DiscontinuityPageContent::printedSheets(layout::PageForm& page, std::size_t index) {
     if (page.BVERF() != 0 || index > 1 || page.table("A2") == nullptr) {
         return 1;
     }
     return printedFlow(page).sheets();
 }
 
-TableBlock DiscontinuityPageContent::pointRows(PageForm& page, std::size_t index, StepRunner& steps) const {
+layout::TableBlock DiscontinuityPageContent::pointRows(layout::PageForm& page, std::size_t index,
+                                                       layout::StepRunner& steps) const {
     const bool region1 = index == 0;
     const std::int16_t region = region1 ? kRegion1 : kRegion3;
     const std::int32_t nst = page.NST();
     const std::size_t columns = region1 ? 6 : 13;
     data::clsDATEN& a2 = *page.table("A2");
     data::clsDATEN& a3 = *page.table("A3");
-    const KeyRange range =
-        KeyRange::of(a2, {"BEREICH", data::Variant(region), "NST", data::Variant(nst), "J"}, nst);
+    const layout::KeyRange range =
+        layout::KeyRange::of(a2, {"BEREICH", data::Variant(region), "NST", data::Variant(nst), "J"}, nst);
     // A region without points shows no point row: only the blank closing row.
     const std::size_t points = range.span();
-    TableBlock rows(columns, points + 1);
-    auto read = [&](data::clsDATEN& from, const char* column, const data::Keys& keys, CellValue& cell) {
+    layout::TableBlock rows(columns, points + 1);
+    auto read = [&](data::clsDATEN& from, const char* column, const data::Keys& keys,
+                    layout::CellValue& cell) {
         steps([&]() -> vb::Status {
             data::Variant value;
-            if (auto s = statusOf(from.DTVV(column, value, keys)); !s) {
+            if (auto s = layout::statusOf(from.DTVV(column, value, keys)); !s) {
                 return s;
             }
-            cell = cellOf(value);
+            cell = layout::cellOf(value);
             return {};
         });
     };
@@ -110,7 +112,7 @@ TableBlock DiscontinuityPageContent::pointRows(PageForm& page, std::size_t index
         const std::int32_t J = range.first + static_cast<std::int32_t>(r);
         const data::Keys keys{"BEREICH", data::Variant(region), "NST", data::Variant(nst),
                               "J",       data::Variant(J)};
-        rows(0, r) = CellValue(J);
+        rows(0, r) = layout::CellValue(J);
         for (std::size_t c = 0; c < kPointColumns.size(); ++c) {
             read(a2, kPointColumns[c], keys, rows(c + 1, r));
         }
@@ -126,16 +128,16 @@ TableBlock DiscontinuityPageContent::pointRows(PageForm& page, std::size_t index
     return rows;
 }
 
-void DiscontinuityPageContent::draw(PageForm& page, std::size_t index, PictureObject& object,
-                                    StepRunner& steps) {
+void DiscontinuityPageContent::draw(layout::PageForm& page, std::size_t index, layout::PictureObject& object,
+                                    layout::StepRunner& steps) {
     // Without a substructure (a parameter study) there is nothing of this page to show.
     if (page.BVERF() != 0 || !object.TABELLE || index > 1 || page.table("A2") == nullptr) {
         return;
     }
-    clsTABELLE& table = *object.TABELLE;
+    layout::clsTABELLE& table = *object.TABELLE;
     const bool region1 = index == 0;
     const std::int32_t nst = page.NST();
-    const ResultTableStyle style = region1 ? region1Style() : region3Style();
+    const layout::ResultTableStyle style = region1 ? region1Style() : region3Style();
     style.applyTo(table);
     if (object.onPaper()) {
         // Region 3 follows region 1 down the sheets: each prints only its own share.
@@ -143,16 +145,16 @@ void DiscontinuityPageContent::draw(PageForm& page, std::size_t index, PictureOb
         if (!share) {
             return;
         }
-        PrintedTableFlow::apply(table, *share);
+        layout::PrintedTableFlow::apply(table, *share);
     }
-    TableBlock header = style.columns.header();
+    layout::TableBlock header = style.columns.header();
 
-    TableBlock rows = pointRows(page, index, steps);
+    layout::TableBlock rows = pointRows(page, index, steps);
     steps([&] { return table.TABELLE(header, 0); });
     steps([&] { return table.TABELLE(rows, 1); });
     if (!region1) {
         steps([&]() -> vb::Status {
-            table.TITEL(CellValue("Diskontinuität 3.Bereich (" + substructureText(nst, m_count)));
+            table.TITEL(layout::CellValue("Diskontinuität 3.Bereich (" + substructureText(nst, m_count)));
             return {};
         });
         return;
@@ -160,19 +162,20 @@ void DiscontinuityPageContent::draw(PageForm& page, std::size_t index, PictureOb
     std::array<double, 4> angles{};
     data::clsDATEN& a5 = *page.table("A5");
     for (std::size_t k = 0; k < angles.size(); ++k) {
-        steps([&]() -> vb::Status { return statusOf(a5.DTVD("ALP" + std::to_string(k), angles[k])); });
+        steps(
+            [&]() -> vb::Status { return layout::statusOf(a5.DTVD("ALP" + std::to_string(k), angles[k])); });
     }
     steps([&]() -> vb::Status {
         const char sign = page.factory().decimalSign();
         std::string text = "Diskontinuität:";
         for (std::size_t k = 0; k < angles.size(); ++k) {
             text += (k == 0 ? "  " : ";  ");
-            text += "{g,1}a{t,1}" + std::to_string(k) + "=" + roundedText(angles[k], 2, sign);
+            text += "{g,1}a{t,1}" + std::to_string(k) + "=" + layout::roundedText(angles[k], 2, sign);
         }
         text += "\n   Diskontinuität 1.Bereich (" + substructureText(nst, m_count);
-        table.TITEL(CellValue(text));
+        table.TITEL(layout::CellValue(text));
         return {};
     });
 }
 
-} // namespace layout
+} // namespace content::pointtables

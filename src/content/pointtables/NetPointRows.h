@@ -9,7 +9,7 @@ namespace data {
 class clsDATEN;
 }
 
-namespace layout {
+namespace content::pointtables {
 
 // The body of a net point table: for region `region` and substructure `substructure` one row per point
 // number J from the smallest to the largest of the region's A2 rows (column 0 J, columns 1 to 9 I, X, Z,
@@ -20,8 +20,8 @@ namespace layout {
 // rows.
 class NetPointRows {
 public:
-    static vb::Expected<TableBlock> build(data::clsDATEN& A2, data::clsDATEN* A3, std::int32_t region,
-                                          std::int32_t substructure, std::size_t columns);
+    static vb::Expected<layout::TableBlock> build(data::clsDATEN& A2, data::clsDATEN* A3, std::int32_t region,
+                                                  std::int32_t substructure, std::size_t columns);
 };
 
-} // namespace layout
+} // namespace content::pointtables

@@ -2,7 +2,7 @@
 
 #include "content/pointtables/TablePageContent.h"
 
-namespace layout {
+namespace content::pointtables {
 
 // Result pages 3, 5 and 6: the net points of region 1, of the central fan (region 2) and of region 3, the
 // latter two with the boundary stresses of A3.
@@ -12,7 +12,7 @@ public:
     explicit NetPointTableContent(std::int32_t region);
 
 protected:
-    vb::Expected<TableBlock> buildRows(PageForm& page) override;
+    vb::Expected<layout::TableBlock> buildRows(layout::PageForm& page) override;
 
 private:
     static Settings settingsOf(std::int32_t region);
@@ -20,4 +20,4 @@ private:
     std::int32_t m_region;
 };
 
-} // namespace layout
+} // namespace content::pointtables

@@ -14,7 +14,7 @@
 #include <array>
 #include <cstdint>
 
-namespace layout {
+namespace content::pointtables {
 
 namespace {
 
@@ -26,8 +26,8 @@ constexpr double kNoteIndent = 3;
 // hold the longest label ("bei Glob.Pkt.Nr.") and a value of seven digits before the decimal sign with its
 // sign and three decimals, each clear of the "=" between them. Rows high enough that a label's raised or
 // lowered characters keep clear of the neighbouring rows.
-ResultTableStyle boxStyle(std::size_t columns) {
-    TableColumns c;
+layout::ResultTableStyle boxStyle(std::size_t columns) {
+    layout::TableColumns c;
     if (columns == 3) {
         c.widths = {15, 4, 10};
         c.alignments = {0, 0, 2};
@@ -37,25 +37,26 @@ ResultTableStyle boxStyle(std::size_t columns) {
     }
     c.lines.assign(columns, 0);
     c.formats.assign(columns, "");
-    return {7, 7, 1.5, c, TableGeometry::kBoxRowHeight};
+    return {7, 7, 1.5, c, layout::TableGeometry::kBoxRowHeight};
 }
 
 // The coupling table: the coupling-point columns with x and z to two decimals, in rows high enough that the
 // header's lowered characters keep clear of its unit row; with room below for a line on the net's spacing.
-ResultTableStyle couplingStyle(bool spacingNote) {
-    TableColumns c = TableColumns::couplingPoints();
+layout::ResultTableStyle couplingStyle(bool spacingNote) {
+    layout::TableColumns c = layout::TableColumns::couplingPoints();
     c.formats[2] = "0.00";
     c.formats[3] = "0.00";
-    return {7, spacingNote ? 2 + 1.5 + kNoteLineHeight : 2, 1.5, c, TableGeometry::kTallRowHeight};
+    return {7, spacingNote ? 2 + 1.5 + layout::kNoteLineHeight : 2, 1.5, c,
+            layout::TableGeometry::kTallRowHeight};
 }
 
 // One row of a box: label, "=", value text, unit.
-void boxRow(TableBlock& rows, std::size_t r, std::string label, std::string value, std::string unit) {
-    rows(0, r) = CellValue(std::move(label));
-    rows(1, r) = CellValue("=");
-    rows(2, r) = CellValue(std::move(value));
+void boxRow(layout::TableBlock& rows, std::size_t r, std::string label, std::string value, std::string unit) {
+    rows(0, r) = layout::CellValue(std::move(label));
+    rows(1, r) = layout::CellValue("=");
+    rows(2, r) = layout::CellValue(std::move(value));
     if (rows.columns() > 3) {
-        rows(3, r) = CellValue(std::move(unit));
+        rows(3, r) = layout::CellValue(std::move(unit));
     }
 }
 
@@ -93,12 +94,12 @@ bool wholeWidth(data::clsDATEN& a5) {
 
 } // namespace
 
-std::string SubstructureSummaryContent::title(const PageForm&, std::size_t) const {
+std::string SubstructureSummaryContent::title(const layout::PageForm&, std::size_t) const {
     return "Bild 13";
 }
 
-void SubstructureSummaryContent::draw(PageForm& page, std::size_t index, PictureObject& object,
-                                      StepRunner& steps) {
+void SubstructureSummaryContent::draw(layout::PageForm& page, std::size_t index,
+                                      layout::PictureObject& object, layout::StepRunner& steps) {
     // Without a substructure (a parameter study) there is nothing of this page to show; the singular point
     // and the fan's geometry mean nothing for a net with a discontinuity.
     if (page.BVERF() != 0 || !object.TABELLE || index > 3 || page.table("A5") == nullptr) {
@@ -107,19 +108,19 @@ void SubstructureSummaryContent::draw(PageForm& page, std::size_t index, Picture
     if (page.DK() && (index == 1 || index == 3)) {
         return;
     }
-    clsTABELLE& table = *object.TABELLE;
+    layout::clsTABELLE& table = *object.TABELLE;
     if (index == 0) {
         drawCoupling(page, object, steps);
         return;
     }
     boxStyle(index == 3 ? 3 : 4).applyTo(table);
-    TableBlock body = rows(page, index, steps);
+    layout::TableBlock body = rows(page, index, steps);
     // The resultant box draws its title after its rows, the other two before them.
     const char* caption = index == 1   ? "Für den singulären Punkt:"
                           : index == 2 ? "Resultierende und Beiwerte"
                                        : "Geometrie zentraler Fächer:";
     auto title = [&]() -> vb::Status {
-        table.TITEL(CellValue(caption));
+        table.TITEL(layout::CellValue(caption));
         return {};
     };
     if (index != 2) {
@@ -135,41 +136,41 @@ void SubstructureSummaryContent::draw(PageForm& page, std::size_t index, Picture
 // The coupling points from the substructure shown to the next one; a line in their place where it has none
 // (the last substructure), and below them the Δl its net was computed with where the calculation lengthened
 // it. On paper the points continue on as many sheets as they need; the line below prints with the last.
-void SubstructureSummaryContent::drawCoupling(PageForm& page, PictureObject& object,
-                                              StepRunner& steps) const {
-    clsTABELLE& table = *object.TABELLE;
-    const std::optional<LengthenedSpacing> spacing = LengthenedSpacing::of(page, page.NST());
-    const ResultTableStyle style = couplingStyle(spacing.has_value());
+void SubstructureSummaryContent::drawCoupling(layout::PageForm& page, layout::PictureObject& object,
+                                              layout::StepRunner& steps) const {
+    layout::clsTABELLE& table = *object.TABELLE;
+    const std::optional<layout::LengthenedSpacing> spacing = layout::LengthenedSpacing::of(page, page.NST());
+    const layout::ResultTableStyle style = couplingStyle(spacing.has_value());
     style.applyTo(table);
     bool last = true;
     if (object.onPaper()) {
-        const PrintedTableFlow flow = printedFlow(page);
+        const layout::PrintedTableFlow flow = printedFlow(page);
         const auto share = flow.on(0, object.sheet);
         if (!share) {
             return;
         }
-        PrintedTableFlow::apply(table, *share);
+        layout::PrintedTableFlow::apply(table, *share);
         last = !flow.on(0, object.sheet + 1);
     }
     const std::string substructure = vb::CStr(page.NST()) + ". zur nächsten Unterstruktur";
     if (couplingPoints(page) == 0) {
         steps([&]() -> vb::Status {
-            table.TITEL(CellValue("Koppelpunkte von der " + substructure + ": keine Kopplung"));
+            table.TITEL(layout::CellValue("Koppelpunkte von der " + substructure + ": keine Kopplung"));
             return {};
         });
     } else {
-        TableBlock header = style.columns.header();
-        TableBlock body = couplingRows(page, steps);
+        layout::TableBlock header = style.columns.header();
+        layout::TableBlock body = couplingRows(page, steps);
         steps([&] { return table.TABELLE(header, 0); });
         steps([&] { return table.TABELLE(body, 1); });
         steps([&]() -> vb::Status {
-            table.TITEL(CellValue("Koppelpunkte von der " + substructure));
+            table.TITEL(layout::CellValue("Koppelpunkte von der " + substructure));
             return {};
         });
     }
     if (spacing && last) {
         steps([&]() -> vb::Status {
-            table.FUSSNOTE(CellValue(spacing->note(page.SPRACHE(), page.factory().decimalSign())));
+            table.FUSSNOTE(layout::CellValue(spacing->note(page.SPRACHE(), page.factory().decimalSign())));
             return {};
         });
     }
@@ -177,7 +178,8 @@ void SubstructureSummaryContent::drawCoupling(PageForm& page, PictureObject& obj
 
 // Below the resultant box: why each coefficient that shows "–" cannot be given (missingCoefficientLines), and
 // for a footing how its force comes from the field of one edge (footingNote).
-vb::Status SubstructureSummaryContent::coefficientNotes(PageForm& page, clsTABELLE& table) const {
+vb::Status SubstructureSummaryContent::coefficientNotes(layout::PageForm& page,
+                                                        layout::clsTABELLE& table) const {
     std::vector<std::string> lines;
     if (auto s = missingCoefficientLines(page, lines); !s) {
         return s;
@@ -187,7 +189,7 @@ vb::Status SubstructureSummaryContent::coefficientNotes(PageForm& page, clsTABEL
         return s;
     }
     if (!footing.empty()) {
-        const auto wrapped = noteLines(footing, kBoxWidth - kNoteIndent);
+        const auto wrapped = layout::noteLines(footing, kBoxWidth - kNoteIndent);
         lines.insert(lines.end(), wrapped.begin(), wrapped.end());
     }
     if (!lines.empty()) {
@@ -202,12 +204,12 @@ vb::Status SubstructureSummaryContent::coefficientNotes(PageForm& page, clsTABEL
 // stress (which gives it only from a surcharge without cohesion), and with it the cohesion coefficients that
 // take the load's share off the net's stresses; the closed forms of the cohesion coefficients, which hold for
 // the central fan only; the cohesion coefficients from the net's stresses, which divide by c.
-vb::Status SubstructureSummaryContent::missingCoefficientLines(PageForm& page,
+vb::Status SubstructureSummaryContent::missingCoefficientLines(layout::PageForm& page,
                                                                std::vector<std::string>& lines) const {
     static const std::array<const char*, 5> columns = {"KGA", "KV", "KCAC", "KCAF", "KC2P"};
     std::array<bool, 5> missing{};
     for (std::size_t k = 0; k < columns.size(); ++k) {
-        if (auto s = storedNull(*page.table("A5"), columns[k], {}, missing[k]); !s) {
+        if (auto s = layout::storedNull(*page.table("A5"), columns[k], {}, missing[k]); !s) {
             return s;
         }
     }
@@ -215,12 +217,12 @@ vb::Status SubstructureSummaryContent::missingCoefficientLines(PageForm& page,
         return {};
     }
     std::int16_t PTYP = 0;
-    if (auto s = statusOf(page.table("E2")->DTVI("PTYP", PTYP)); !s) {
+    if (auto s = layout::statusOf(page.table("E2")->DTVI("PTYP", PTYP)); !s) {
         return s;
     }
     double C = 0;
     if (data::clsDATEN* E3 = page.table("E3")) {
-        if (auto s = statusOf(E3->DTVD("C", C)); !s) {
+        if (auto s = layout::statusOf(E3->DTVD("C", C)); !s) {
             return s;
         }
     }
@@ -252,8 +254,9 @@ vb::Status SubstructureSummaryContent::missingCoefficientLines(PageForm& page,
             }
         }
         if (!labels.empty()) {
-            const auto wrapped = noteLines(std::string(kNotComputed) + " " + labels + ": " + reasons[reason],
-                                           kBoxWidth - kNoteIndent);
+            const auto wrapped =
+                layout::noteLines(std::string(layout::kNotComputed) + " " + labels + ": " + reasons[reason],
+                                  kBoxWidth - kNoteIndent);
             lines.insert(lines.end(), wrapped.begin(), wrapped.end());
         }
     }
@@ -264,16 +267,16 @@ vb::Status SubstructureSummaryContent::missingCoefficientLines(PageForm& page,
 // whole footing's: both halves taken with that field. Under a load leaning towards the net's side that is the
 // edge the footing fails towards, and the other half would carry more; a load leaning away from it leaves the
 // other side, which may govern, to a data set of its own. A row of an earlier version gets no line.
-vb::Status SubstructureSummaryContent::footingNote(PageForm& page, std::string& note) const {
+vb::Status SubstructureSummaryContent::footingNote(layout::PageForm& page, std::string& note) const {
     std::int16_t PTYP = 0;
     double DE2R = 0;
-    if (auto s = statusOf(page.table("E2")->DTVI("PTYP", PTYP)); !s || PTYP != 3) {
+    if (auto s = layout::statusOf(page.table("E2")->DTVI("PTYP", PTYP)); !s || PTYP != 3) {
         return s;
     }
     if (!wholeWidth(*page.table("A5"))) {
         return {};
     }
-    if (auto s = statusOf(page.table("E2")->DTVD("DE2R", DE2R)); !s) {
+    if (auto s = layout::statusOf(page.table("E2")->DTVD("DE2R", DE2R)); !s) {
         return s;
     }
     const bool english = platform::isEnglish(page.SPRACHE());
@@ -290,30 +293,31 @@ vb::Status SubstructureSummaryContent::footingNote(PageForm& page, std::string& 
     return {};
 }
 
-std::size_t SubstructureSummaryContent::couplingPoints(PageForm& page) {
+std::size_t SubstructureSummaryContent::couplingPoints(layout::PageForm& page) {
     const std::int32_t nst = page.NST();
-    const KeyRange range = KeyRange::of(
+    const layout::KeyRange range = layout::KeyRange::of(
         *page.table("A4"), {"BEREICH", data::Variant(std::int16_t{2}), "NST", data::Variant(nst), "I"}, nst);
     return range.span();
 }
 
-PrintedTableFlow SubstructureSummaryContent::printedFlow(PageForm& page) {
+layout::PrintedTableFlow SubstructureSummaryContent::printedFlow(layout::PageForm& page) {
     // The boxes stand right of the coupling table: it has the column to itself.
-    const PageDefinition& d = page.definition();
+    const layout::PageDefinition& d = page.definition();
     const std::size_t points = couplingPoints(page);
-    const bool spacingNote = LengthenedSpacing::of(page, page.NST()).has_value();
-    return PrintedTableFlow({{couplingStyle(spacingNote), d.printedTop(0), points + 1, points}},
-                            d.printedBottom());
+    const bool spacingNote = layout::LengthenedSpacing::of(page, page.NST()).has_value();
+    return layout::PrintedTableFlow({{couplingStyle(spacingNote), d.printedTop(0), points + 1, points}},
+                                    d.printedBottom());
 }
 
-std::size_t SubstructureSummaryContent::printedSheets(PageForm& page, std::size_t index) {
+std::size_t SubstructureSummaryContent::printedSheets(layout::PageForm& page, std::size_t index) {
     if (page.BVERF() != 0 || index != 0 || page.table("A4") == nullptr) {
         return 1;
     }
     return printedFlow(page).sheets();
 }
 
-TableBlock SubstructureSummaryContent::rows(PageForm& page, std::size_t index, StepRunner& steps) const {
+layout::TableBlock SubstructureSummaryContent::rows(layout::PageForm& page, std::size_t index,
+                                                    layout::StepRunner& steps) const {
     switch (index) {
     case 0:
         return couplingRows(page, steps);
@@ -328,35 +332,36 @@ TableBlock SubstructureSummaryContent::rows(PageForm& page, std::size_t index, S
     }
 }
 
-TableBlock SubstructureSummaryContent::couplingRows(PageForm& page, StepRunner& steps) const {
+layout::TableBlock SubstructureSummaryContent::couplingRows(layout::PageForm& page,
+                                                            layout::StepRunner& steps) const {
     const std::int32_t nst = page.NST();
     data::clsDATEN& a4 = *page.table("A4");
     data::clsDATEN& a2 = *page.table("A2");
-    const KeyRange range =
-        KeyRange::of(a4, {"BEREICH", data::Variant(std::int16_t{2}), "NST", data::Variant(nst), "I"}, nst);
+    const layout::KeyRange range = layout::KeyRange::of(
+        a4, {"BEREICH", data::Variant(std::int16_t{2}), "NST", data::Variant(nst), "I"}, nst);
     // A substructure without a next one (the last) has no coupling points: only the blank closing row.
     const std::size_t points = range.span();
-    TableBlock rows(6, points + 1);
+    layout::TableBlock rows(6, points + 1);
     static const std::array<const char*, 4> pointColumns = {"X", "Z", "CHI", "SIM"};
     for (std::size_t r = 0; r < points && !steps.left(); ++r) {
         const std::int32_t I = range.first + static_cast<std::int32_t>(r);
         std::int32_t J = 0;
         steps([&]() -> vb::Status {
-            return statusOf(a4.DTVL("J", J,
-                                    {"BEREICH", data::Variant(std::int16_t{2}), "NST", data::Variant(nst),
-                                     "I", data::Variant(I)}));
+            return layout::statusOf(a4.DTVL("J", J,
+                                            {"BEREICH", data::Variant(std::int16_t{2}), "NST",
+                                             data::Variant(nst), "I", data::Variant(I)}));
         });
-        rows(0, r) = CellValue(J);
-        rows(1, r) = CellValue(static_cast<int>(r) + 1);
+        rows(0, r) = layout::CellValue(J);
+        rows(1, r) = layout::CellValue(static_cast<int>(r) + 1);
         for (std::size_t c = 0; c < pointColumns.size(); ++c) {
             steps([&]() -> vb::Status {
                 data::Variant value;
-                if (auto s = statusOf(
+                if (auto s = layout::statusOf(
                         a2.DTVV(pointColumns[c], value, {"NST", data::Variant(nst), "J", data::Variant(J)}));
                     !s) {
                     return s;
                 }
-                rows(c + 2, r) = cellOf(value);
+                rows(c + 2, r) = layout::cellOf(value);
                 return {};
             });
         }
@@ -364,42 +369,44 @@ TableBlock SubstructureSummaryContent::couplingRows(PageForm& page, StepRunner& 
     return rows;
 }
 
-TableBlock SubstructureSummaryContent::singularPointRows(PageForm& page, StepRunner& steps) const {
+layout::TableBlock SubstructureSummaryContent::singularPointRows(layout::PageForm& page,
+                                                                 layout::StepRunner& steps) const {
     data::clsDATEN& a5 = *page.table("A5");
     std::array<double, 4> v{};
     static const std::array<const char*, 4> columns = {"CH2R", "SIM2R", "DCH", "DDCH"};
     for (std::size_t k = 0; k < columns.size(); ++k) {
-        steps([&]() -> vb::Status { return statusOf(a5.DTVD(columns[k], v[k])); });
+        steps([&]() -> vb::Status { return layout::statusOf(a5.DTVD(columns[k], v[k])); });
     }
     const char sign = page.factory().decimalSign();
-    TableBlock rows(4, 4);
-    boxRow(rows, 0, "{h,1}1{g,1}c{t,2}2R", roundedText(v[0], 2, sign), "[°]");
-    boxRow(rows, 1, "{g,1}s{t,2}2R", roundedText(v[1], 3, sign), "[kN/m²]");
-    boxRow(rows, 2, "{g,2}Dc", roundedText(v[2], 2, sign), "[°]");
-    boxRow(rows, 3, "{g,3}DDc", roundedText(v[3], 2, sign), "[°]");
+    layout::TableBlock rows(4, 4);
+    boxRow(rows, 0, "{h,1}1{g,1}c{t,2}2R", layout::roundedText(v[0], 2, sign), "[°]");
+    boxRow(rows, 1, "{g,1}s{t,2}2R", layout::roundedText(v[1], 3, sign), "[kN/m²]");
+    boxRow(rows, 2, "{g,2}Dc", layout::roundedText(v[2], 2, sign), "[°]");
+    boxRow(rows, 3, "{g,3}DDc", layout::roundedText(v[3], 2, sign), "[°]");
     return rows;
 }
 
-TableBlock SubstructureSummaryContent::resultantRows(PageForm& page, StepRunner& steps) const {
+layout::TableBlock SubstructureSummaryContent::resultantRows(layout::PageForm& page,
+                                                             layout::StepRunner& steps) const {
     data::clsDATEN& a5 = *page.table("A5");
     static const std::array<const char*, 7> columns = {"E", "KGA", "KV", "KCAC", "KCAF", "KC2P", "MAXDECH"};
     // A value the calculation could not compute is Null (a KGA where the net did not reach HB).
     std::array<double, 7> v{};
     std::array<bool, 7> missing{};
     for (std::size_t k = 0; k < columns.size(); ++k) {
-        steps([&]() -> vb::Status { return statusOf(a5.DTVD(columns[k], v[k])); });
-        steps([&]() -> vb::Status { return storedNull(a5, columns[k], {}, missing[k]); });
+        steps([&]() -> vb::Status { return layout::statusOf(a5.DTVD(columns[k], v[k])); });
+        steps([&]() -> vb::Status { return layout::storedNull(a5, columns[k], {}, missing[k]); });
     }
     std::int32_t Y = 0;
     std::int16_t PTYP = 0;
     double HB = 0;
-    steps([&]() -> vb::Status { return statusOf(a5.DTVL("Y", Y)); });
-    steps([&]() -> vb::Status { return statusOf(page.table("E2")->DTVI("PTYP", PTYP)); });
-    steps([&]() -> vb::Status { return statusOf(page.table("E2")->DTVD("HB", HB)); });
+    steps([&]() -> vb::Status { return layout::statusOf(a5.DTVL("Y", Y)); });
+    steps([&]() -> vb::Status { return layout::statusOf(page.table("E2")->DTVI("PTYP", PTYP)); });
+    steps([&]() -> vb::Status { return layout::statusOf(page.table("E2")->DTVD("HB", HB)); });
     const double reach = boundary2Reach(page, PTYP, steps);
     const char sign = page.factory().decimalSign();
     const bool known = PTYP >= 1 && PTYP <= 3;
-    TableBlock rows(4, 9);
+    layout::TableBlock rows(4, 9);
     for (std::size_t k = 0; k < 8; ++k) {
         // The length row follows E.
         const std::size_t r = k == 0 ? 0 : k + 1;
@@ -408,7 +415,8 @@ TableBlock SubstructureSummaryContent::resultantRows(PageForm& page, StepRunner&
             boxRow(rows, r, label, vb::CStr(Y), "");
         } else {
             const char* unit = k == 0 ? "[kN/m]" : (k == 6 ? "[°]" : "[1]");
-            const std::string value = missing[k] ? kNotComputed : roundedText(v[k], k == 6 ? 2 : 3, sign);
+            const std::string value =
+                missing[k] ? layout::kNotComputed : layout::roundedText(v[k], k == 6 ? 2 : 3, sign);
             boxRow(rows, r, label, value, unit);
         }
     }
@@ -417,40 +425,41 @@ TableBlock SubstructureSummaryContent::resultantRows(PageForm& page, StepRunner&
     const double covered = whole ? 2 * reach : reach;
     const bool reached = covered >= HB;
     boxRow(rows, 1, known ? lengthLabel(PTYP, reached, whole) : "",
-           roundedText(reached ? HB : covered, 3, sign), "[m]");
+           layout::roundedText(reached ? HB : covered, 3, sign), "[m]");
     return rows;
 }
 
 // How far the net reached along boundary 2: the depth of its last boundary-2 point on a wall, its distance
 // from the edge under a footing. The boundary-2 points are the rows of A3, written from the corner outwards.
-double SubstructureSummaryContent::boundary2Reach(PageForm& page, std::int16_t PTYP,
-                                                  StepRunner& steps) const {
+double SubstructureSummaryContent::boundary2Reach(layout::PageForm& page, std::int16_t PTYP,
+                                                  layout::StepRunner& steps) const {
     data::clsDATEN* a3 = page.table("A3");
     if (a3 == nullptr) {
         return 0;
     }
-    const KeyRange range = KeyRange::of(*a3, {"J"}, 0);
+    const layout::KeyRange range = layout::KeyRange::of(*a3, {"J"}, 0);
     if (range.count == 0) {
         return 0;
     }
     double value = 0;
     steps([&]() -> vb::Status {
-        return statusOf(
+        return layout::statusOf(
             page.table("A2")->DTVD(PTYP == 3 ? "X" : "Z", value, {"J", data::Variant(range.last)}));
     });
     return PTYP == 3 ? -value : value;
 }
 
-TableBlock SubstructureSummaryContent::fanRows(PageForm& page, StepRunner& steps) const {
+layout::TableBlock SubstructureSummaryContent::fanRows(layout::PageForm& page,
+                                                       layout::StepRunner& steps) const {
     data::clsDATEN& a5 = *page.table("A5");
     std::int16_t NFZ = 0;
     std::int16_t I7 = 0;
-    steps([&]() -> vb::Status { return statusOf(a5.DTVI("NFZ", NFZ)); });
-    steps([&]() -> vb::Status { return statusOf(a5.DTVI("I7", I7)); });
-    TableBlock rows(3, 2);
+    steps([&]() -> vb::Status { return layout::statusOf(a5.DTVI("NFZ", NFZ)); });
+    steps([&]() -> vb::Status { return layout::statusOf(a5.DTVI("I7", I7)); });
+    layout::TableBlock rows(3, 2);
     boxRow(rows, 0, "NFZ", vb::CStr(NFZ), "");
     boxRow(rows, 1, "{g,1}Dn z.F.", vb::CStr(I7), "");
     return rows;
 }
 
-} // namespace layout
+} // namespace content::pointtables

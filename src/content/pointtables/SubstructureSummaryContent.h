@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-namespace layout {
+namespace content::pointtables {
 
 // Result page 7: picture 0 the coupling points from the substructure shown to the next one (read at every
 // draw, so a new substructure from NST7 shows at the next draw; a line "keine Kopplung" in place of an empty
@@ -18,29 +18,30 @@ namespace layout {
 // parameter study (BVERF 1 or 2) the load sets no substructure, and every picture stays blank. On paper the
 // coupling table prints every row, on as many sheets as they need (PrintedTableFlow); the three boxes print
 // on the first sheet.
-class SubstructureSummaryContent : public PageContent {
+class SubstructureSummaryContent : public layout::PageContent {
 public:
-    std::string title(const PageForm& page, std::size_t index) const override;
-    void draw(PageForm& page, std::size_t index, PictureObject& object, StepRunner& steps) override;
-    std::size_t printedSheets(PageForm& page, std::size_t index) override;
+    std::string title(const layout::PageForm& page, std::size_t index) const override;
+    void draw(layout::PageForm& page, std::size_t index, layout::PictureObject& object,
+              layout::StepRunner& steps) override;
+    std::size_t printedSheets(layout::PageForm& page, std::size_t index) override;
 
     // The body of picture `index` as read now: the coupling rows (one per coupling point, then a blank
     // closing row), or a box's label, "=", value and unit rows.
-    TableBlock rows(PageForm& page, std::size_t index, StepRunner& steps) const;
+    layout::TableBlock rows(layout::PageForm& page, std::size_t index, layout::StepRunner& steps) const;
 
 private:
     // The coupling points from the substructure shown to the next one.
-    static std::size_t couplingPoints(PageForm& page);
-    static PrintedTableFlow printedFlow(PageForm& page);
-    void drawCoupling(PageForm& page, PictureObject& object, StepRunner& steps) const;
-    TableBlock couplingRows(PageForm& page, StepRunner& steps) const;
-    TableBlock singularPointRows(PageForm& page, StepRunner& steps) const;
-    TableBlock resultantRows(PageForm& page, StepRunner& steps) const;
-    vb::Status coefficientNotes(PageForm& page, clsTABELLE& table) const;
-    vb::Status missingCoefficientLines(PageForm& page, std::vector<std::string>& lines) const;
-    vb::Status footingNote(PageForm& page, std::string& note) const;
-    TableBlock fanRows(PageForm& page, StepRunner& steps) const;
-    double boundary2Reach(PageForm& page, std::int16_t PTYP, StepRunner& steps) const;
+    static std::size_t couplingPoints(layout::PageForm& page);
+    static layout::PrintedTableFlow printedFlow(layout::PageForm& page);
+    void drawCoupling(layout::PageForm& page, layout::PictureObject& object, layout::StepRunner& steps) const;
+    layout::TableBlock couplingRows(layout::PageForm& page, layout::StepRunner& steps) const;
+    layout::TableBlock singularPointRows(layout::PageForm& page, layout::StepRunner& steps) const;
+    layout::TableBlock resultantRows(layout::PageForm& page, layout::StepRunner& steps) const;
+    vb::Status coefficientNotes(layout::PageForm& page, layout::clsTABELLE& table) const;
+    vb::Status missingCoefficientLines(layout::PageForm& page, std::vector<std::string>& lines) const;
+    vb::Status footingNote(layout::PageForm& page, std::string& note) const;
+    layout::TableBlock fanRows(layout::PageForm& page, layout::StepRunner& steps) const;
+    double boundary2Reach(layout::PageForm& page, std::int16_t PTYP, layout::StepRunner& steps) const;
 };
 
-} // namespace layout
+} // namespace content::pointtables

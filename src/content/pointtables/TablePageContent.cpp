@@ -3,37 +3,38 @@
 #include "data/clsDATEN.h"
 #include "layout/PageForm.h"
 
-namespace layout {
+namespace content::pointtables {
 
 TablePageContent::TablePageContent(Settings settings) : m_settings(std::move(settings)) {}
 
-std::string TablePageContent::title(const PageForm&, std::size_t) const {
+std::string TablePageContent::title(const layout::PageForm&, std::size_t) const {
     return m_settings.boxTitle;
 }
 
-std::string TablePageContent::tableTitle(const PageForm& page) const {
+std::string TablePageContent::tableTitle(const layout::PageForm& page) const {
     return m_settings.titlePrefix + std::to_string(page.NST()) + ".Unterstruktur von " +
            std::to_string(m_count) + m_settings.titleSuffix;
 }
 
-ResultTableStyle TablePageContent::style() const {
+layout::ResultTableStyle TablePageContent::style() const {
     return {7.0, 2.0, 1.5, m_settings.columns};
 }
 
-PrintedTableFlow TablePageContent::printedFlow(const PageForm& page) const {
-    const PageDefinition& d = page.definition();
-    return PrintedTableFlow({{style(), d.printedTop(0), m_rows.rows(), PrintedTableFlow::dataRows(m_rows)}},
-                            d.printedBottom());
+layout::PrintedTableFlow TablePageContent::printedFlow(const layout::PageForm& page) const {
+    const layout::PageDefinition& d = page.definition();
+    return layout::PrintedTableFlow(
+        {{style(), d.printedTop(0), m_rows.rows(), layout::PrintedTableFlow::dataRows(m_rows)}},
+        d.printedBottom());
 }
 
-std::size_t TablePageContent::printedSheets(PageForm& page, std::size_t index) {
+std::size_t TablePageContent::printedSheets(layout::PageForm& page, std::size_t index) {
     if (page.BVERF() != 0 || index >= page.definition().pictures.size()) {
         return 1;
     }
     return printedFlow(page).sheets();
 }
 
-vb::Status TablePageContent::readRows(PageForm& page) {
+vb::Status TablePageContent::readRows(layout::PageForm& page) {
     m_count = 0;
     if (data::clsDATEN* E5 = page.table("E5")) {
         std::int32_t smallest = 0;
@@ -46,11 +47,11 @@ vb::Status TablePageContent::readRows(PageForm& page) {
     return rebuild(page);
 }
 
-vb::Status TablePageContent::substructureChanged(PageForm& page) {
+vb::Status TablePageContent::substructureChanged(layout::PageForm& page) {
     return rebuild(page);
 }
 
-vb::Status TablePageContent::rebuild(PageForm& page) {
+vb::Status TablePageContent::rebuild(layout::PageForm& page) {
     auto rows = buildRows(page);
     if (!rows) {
         return rows.error();
@@ -59,19 +60,20 @@ vb::Status TablePageContent::rebuild(PageForm& page) {
     return {};
 }
 
-void TablePageContent::draw(PageForm& page, std::size_t, PictureObject& object, StepRunner& steps) {
+void TablePageContent::draw(layout::PageForm& page, std::size_t, layout::PictureObject& object,
+                            layout::StepRunner& steps) {
     // A parameter study built no arrays: the picture stays as the frame cleared it.
     if (page.BVERF() != 0 || !object.TABELLE) {
         return;
     }
-    clsTABELLE& t = *object.TABELLE;
+    layout::clsTABELLE& t = *object.TABELLE;
     style().applyTo(t);
     if (object.onPaper()) {
         const auto share = printedFlow(page).on(0, object.sheet);
         if (!share) {
             return;
         }
-        PrintedTableFlow::apply(t, *share);
+        layout::PrintedTableFlow::apply(t, *share);
     }
     if (m_settings.headerAtDraw) {
         m_header = m_settings.columns.header();
@@ -79,9 +81,9 @@ void TablePageContent::draw(PageForm& page, std::size_t, PictureObject& object, 
     steps([&] { return t.TABELLE(m_header, 0); });
     steps([&] { return t.TABELLE(m_rows, 1); });
     steps([&]() -> vb::Status {
-        t.TITEL(CellValue(tableTitle(page)));
+        t.TITEL(layout::CellValue(tableTitle(page)));
         return {};
     });
 }
 
-} // namespace layout
+} // namespace content::pointtables

@@ -10,7 +10,7 @@
 #include <cstdint>
 #include <string>
 
-namespace layout {
+namespace content::pointtables {
 
 // The content of a page that lists one substructure's points in a drawn table: it keeps the header array
 // and the row array between draws, builds the rows in the load's reading step (with the substructure count
@@ -18,10 +18,10 @@ namespace layout {
 // title "<prefix><NST>.Unterstruktur von <count><suffix>". A parameter study has no arrays: its draw leaves
 // the cleared picture blank. On paper the table continues over as many sheets as its rows need, each sheet
 // holding the rows that fit down to its footer, below the title and the column heads (PrintedTableFlow).
-class TablePageContent : public PageContent {
+class TablePageContent : public layout::PageContent {
 public:
     struct Settings {
-        TableColumns columns;
+        layout::TableColumns columns;
         std::string titlePrefix;
         std::string titleSuffix;
         std::string boxTitle;
@@ -31,33 +31,34 @@ public:
 
     explicit TablePageContent(Settings settings);
 
-    std::string title(const PageForm& page, std::size_t index) const override;
-    void draw(PageForm& page, std::size_t index, PictureObject& object, StepRunner& steps) override;
+    std::string title(const layout::PageForm& page, std::size_t index) const override;
+    void draw(layout::PageForm& page, std::size_t index, layout::PictureObject& object,
+              layout::StepRunner& steps) override;
     // Every row prints: as many sheets as the rows need.
-    std::size_t printedSheets(PageForm& page, std::size_t index) override;
-    vb::Status readRows(PageForm& page) override;
-    vb::Status substructureChanged(PageForm& page) override;
+    std::size_t printedSheets(layout::PageForm& page, std::size_t index) override;
+    vb::Status readRows(layout::PageForm& page) override;
+    vb::Status substructureChanged(layout::PageForm& page) override;
 
     // The arrays and the substructure count as kept (for the tests).
-    const TableBlock& header() const { return m_header; }
-    const TableBlock& rows() const { return m_rows; }
+    const layout::TableBlock& header() const { return m_header; }
+    const layout::TableBlock& rows() const { return m_rows; }
     std::int32_t substructureCount() const { return m_count; }
     // The table's title for the substructure shown.
-    std::string tableTitle(const PageForm& page) const;
+    std::string tableTitle(const layout::PageForm& page) const;
 
 protected:
     // The row array of the substructure `page.NST()`.
-    virtual vb::Expected<TableBlock> buildRows(PageForm& page) = 0;
+    virtual vb::Expected<layout::TableBlock> buildRows(layout::PageForm& page) = 0;
 
 private:
-    vb::Status rebuild(PageForm& page);
-    PrintedTableFlow printedFlow(const PageForm& page) const;
-    ResultTableStyle style() const;
+    vb::Status rebuild(layout::PageForm& page);
+    layout::PrintedTableFlow printedFlow(const layout::PageForm& page) const;
+    layout::ResultTableStyle style() const;
 
     Settings m_settings;
-    TableBlock m_header;
-    TableBlock m_rows;
+    layout::TableBlock m_header;
+    layout::TableBlock m_rows;
     std::int32_t m_count = 0;
 };
 
-} // namespace layout
+} // namespace content::pointtables

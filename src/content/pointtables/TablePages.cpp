@@ -6,13 +6,13 @@
 
 #include <memory>
 
-namespace layout {
+namespace content::pointtables {
 
-void registerPointTablePages(PageRegistry& pages) {
+void registerPointTablePages(layout::PageRegistry& pages) {
     pages.setContent("mdiSEITE3", std::make_shared<NetPointTableContent>(1));
     pages.setContent("mdiSEITE4", std::make_shared<CouplingPointTableContent>());
     pages.setContent("mdiSEITE5", std::make_shared<NetPointTableContent>(2));
     pages.setContent("mdiSEITE6", std::make_shared<NetPointTableContent>(3));
 }
 
-} // namespace layout
+} // namespace content::pointtables

@@ -3,21 +3,22 @@
 #include "content/slipfield/SlipLineFieldLegend.h"
 #include "content/slipfield/SlipLineFieldPicture.h"
 
-namespace layout {
+namespace content::slipfield {
 
 namespace {
 constexpr std::size_t kSlipLineField = 0;
 constexpr std::size_t kLegend = 1;
 } // namespace
 
-std::string ResultPage1Content::title(const PageForm& page, std::size_t index) const {
+std::string ResultPage1Content::title(const layout::PageForm& page, std::size_t index) const {
     if (index == kSlipLineField) {
         return "Gleitflächenbild";
     }
-    return index == kLegend ? "Seite 1 - Legende" : PageContent::title(page, index);
+    return index == kLegend ? "Seite 1 - Legende" : layout::PageContent::title(page, index);
 }
 
-void ResultPage1Content::draw(PageForm& page, std::size_t index, PictureObject& object, StepRunner& steps) {
+void ResultPage1Content::draw(layout::PageForm& page, std::size_t index, layout::PictureObject& object,
+                              layout::StepRunner& steps) {
     if (!object.GRAFIK) {
         return;
     }
@@ -28,4 +29,4 @@ void ResultPage1Content::draw(PageForm& page, std::size_t index, PictureObject& 
     }
 }
 
-} // namespace layout
+} // namespace content::slipfield

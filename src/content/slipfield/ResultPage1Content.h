@@ -3,18 +3,19 @@
 #include "content/slipfield/SlipLineFieldPicture.h"
 #include "layout/PageContent.h"
 
-namespace layout {
+namespace content::slipfield {
 
 // What result page 1 draws: the slip-line field picture (BILD11) under the box title "Gleitflächenbild" and
 // its legend (BILD12) under "Seite 1 - Legende", whose colour key names the force arrows the picture drew
 // last (the page draws the picture first).
-class ResultPage1Content : public PageContent {
+class ResultPage1Content : public layout::PageContent {
 public:
-    std::string title(const PageForm& page, std::size_t index) const override;
-    void draw(PageForm& page, std::size_t index, PictureObject& object, StepRunner& steps) override;
+    std::string title(const layout::PageForm& page, std::size_t index) const override;
+    void draw(layout::PageForm& page, std::size_t index, layout::PictureObject& object,
+              layout::StepRunner& steps) override;
 
 private:
     DrawnForces m_drawn;
 };
 
-} // namespace layout
+} // namespace content::slipfield

@@ -12,7 +12,7 @@
 #include <initializer_list>
 #include <utility>
 
-namespace layout {
+namespace content::slipfield {
 
 namespace {
 
@@ -62,7 +62,7 @@ vb::Status SlipLineFieldPicture::setPen(double width, int colourIndex) {
 }
 
 vb::Status SlipLineFieldPicture::arrow(double xTail, double zTail, double xHead, double zHead) {
-    if (auto s = StepRunner::finite({xTail, zTail, xHead, zHead}); !s) {
+    if (auto s = layout::StepRunner::finite({xTail, zTail, xHead, zHead}); !s) {
         return s;
     }
     m_GRAFIK.POLYGON({xTail, xHead}, {zTail, zHead}, 4, 7, 0, "", 10, 1, false);
@@ -107,7 +107,7 @@ vb::Status SlipLineFieldPicture::stressDiagram(int L) {
         x.push_back(p.X);
         z.push_back(p.Z);
     }
-    const std::vector<std::size_t> arrows = SpacedPoints::spaced(devicePoints(x, z), kLeastSpacing);
+    const std::vector<std::size_t> arrows = layout::SpacedPoints::spaced(devicePoints(x, z), kLeastSpacing);
     for (int j = 0; j <= 1; ++j) {
         const int f = SEITENFAKTOR(j, L);
         if (f == 0) {
@@ -118,7 +118,7 @@ vb::Status SlipLineFieldPicture::stressDiagram(int L) {
         for (const auto& p : points) {
             xTails.push_back(vb::toSingle(p.X + f * static_cast<double>(p.PX) / m_MSP));
             zTails.push_back(vb::toSingle(p.Z + f * static_cast<double>(p.PZ) / m_MSP));
-            if (auto s = StepRunner::finite({xTails.back(), zTails.back()}); !s) {
+            if (auto s = layout::StepRunner::finite({xTails.back(), zTails.back()}); !s) {
                 return s;
             }
         }
@@ -219,4 +219,4 @@ vb::Status SlipLineFieldPicture::readRow(const char* table, const char* keyColum
     return {};
 }
 
-} // namespace layout
+} // namespace content::slipfield

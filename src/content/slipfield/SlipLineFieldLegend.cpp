@@ -12,7 +12,7 @@
 #include <utility>
 #include <vector>
 
-namespace layout {
+namespace content::slipfield {
 
 namespace {
 
@@ -59,7 +59,8 @@ vb::Status unloaded() {
 
 } // namespace
 
-SlipLineFieldLegend::SlipLineFieldLegend(PageForm& page, drawing::clsGRAFIK& grafik, StepRunner& steps)
+SlipLineFieldLegend::SlipLineFieldLegend(layout::PageForm& page, drawing::clsGRAFIK& grafik,
+                                         layout::StepRunner& steps)
     : m_page(page), m_grafik(grafik), m_steps(steps), m_decimalSign(page.factory().decimalSign()) {}
 
 void SlipLineFieldLegend::draw(const DrawnForces& drawn) {
@@ -140,8 +141,8 @@ void SlipLineFieldLegend::writeDefaults() {
         if (G0 == nullptr) {
             return unloaded();
         }
-        const PictureGeometry& box = m_page.definition().pictures.at(1);
-        writeMillimetreBoxRow(*G0, kLegend, box.width, box.height);
+        const layout::PictureGeometry& box = m_page.definition().pictures.at(1);
+        layout::writeMillimetreBoxRow(*G0, kLegend, box.width, box.height);
         return {};
     });
 }
@@ -154,7 +155,7 @@ void SlipLineFieldLegend::readScales() {
         }
         for (auto [column, target] :
              {std::pair{"MSP", &m_MSP}, std::pair{"MK", &m_MK}, std::pair{"MX", &m_MX}}) {
-            if (auto s = statusOf(G0->DTVS(column, *target, rowKeys(kPicture))); !s) {
+            if (auto s = layout::statusOf(G0->DTVS(column, *target, rowKeys(kPicture))); !s) {
                 return s;
             }
         }
@@ -176,4 +177,4 @@ void SlipLineFieldLegend::text(double x, double y, const std::string& text, int 
     });
 }
 
-} // namespace layout
+} // namespace content::slipfield

@@ -10,9 +10,11 @@ class clsGRAFIK;
 }
 
 namespace layout {
-
 class PageForm;
 class StepRunner;
+} // namespace layout
+
+namespace content::slipfield {
 
 // BILD12 of result page 1: the legend in the lower right corner of the slip-line field picture. It shows
 // the picture's scales for 10 mm of drawing (MX, MSP and MK of G0 row 11, read at every draw) and the
@@ -21,7 +23,7 @@ class StepRunner;
 // A parameter study draws nothing. Each drawing step runs through the picture's error convention.
 class SlipLineFieldLegend {
 public:
-    SlipLineFieldLegend(PageForm& page, drawing::clsGRAFIK& grafik, StepRunner& steps);
+    SlipLineFieldLegend(layout::PageForm& page, drawing::clsGRAFIK& grafik, layout::StepRunner& steps);
     void draw(const DrawnForces& drawn);
 
 private:
@@ -31,13 +33,13 @@ private:
     void text(double x, double y, const std::string& text, int ARY = 1);
     void font(bool bold);
 
-    PageForm& m_page;
+    layout::PageForm& m_page;
     drawing::clsGRAFIK& m_grafik;
-    StepRunner& m_steps;
+    layout::StepRunner& m_steps;
     char m_decimalSign;
     float m_MSP = 0;
     float m_MK = 0;
     float m_MX = 0;
 };
 
-} // namespace layout
+} // namespace content::slipfield

@@ -14,7 +14,7 @@
 #include <cmath>
 #include <limits>
 
-namespace layout {
+namespace content::slipfield {
 
 namespace {
 
@@ -29,7 +29,8 @@ data::Keys row11() {
 
 } // namespace
 
-SlipLineFieldPicture::SlipLineFieldPicture(PageForm& page, drawing::clsGRAFIK& GRAFIK, StepRunner& steps)
+SlipLineFieldPicture::SlipLineFieldPicture(layout::PageForm& page, drawing::clsGRAFIK& GRAFIK,
+                                           layout::StepRunner& steps)
     : m_page(page), m_GRAFIK(GRAFIK), m_steps(steps) {}
 
 DrawnForces SlipLineFieldPicture::draw() {
@@ -76,7 +77,8 @@ vb::Status SlipLineFieldPicture::readSwitches() {
         return a1.error();
     }
     for (int n = 1; n <= 11; ++n) {
-        if (auto s = statusOf((*a1)->DTVI("BOA" + std::to_string(n), m_BOA.at(static_cast<std::size_t>(n))));
+        if (auto s = layout::statusOf(
+                (*a1)->DTVI("BOA" + std::to_string(n), m_BOA.at(static_cast<std::size_t>(n))));
             !s) {
             return s;
         }
@@ -89,8 +91,8 @@ vb::Status SlipLineFieldPicture::writeDefaults() {
     if (!g0) {
         return g0.error();
     }
-    writeDrawingObjectRow(**g0, kObject,
-                          {{"OX", 1}, {"OY", -1}, {"RL", 5}, {"RR", 5}, {"RO", 5}, {"RU", 5}, {"MYMX", 1}});
+    layout::writeDrawingObjectRow(
+        **g0, kObject, {{"OX", 1}, {"OY", -1}, {"RL", 5}, {"RR", 5}, {"RO", 5}, {"RU", 5}, {"MYMX", 1}});
     return {};
 }
 
@@ -98,7 +100,7 @@ void SlipLineFieldPicture::prepareObject() {
     drawing::clsGRAFIK& g = m_GRAFIK;
     g.EIDOBJEKT(kObject);
     // The ranges follow the data only on the first draw.
-    MetreAxes::apply(g, m_first, "X [m]", "Z [m]");
+    layout::MetreAxes::apply(g, m_first, "X [m]", "Z [m]");
     g.LINIENEINSTELLUNGEN(0, 0, 0);
     g.SCHRIFTEINSTELLUNGEN("", 0, false, false, false, 0);
     g.SCHRIFTEINSTELLUNGEN("Arial", 8, true, false, false, 0);
@@ -216,11 +218,11 @@ vb::Status SlipLineFieldPicture::netLines() {
     }
     // A fan's rays, hundreds over a quarter circle, would cover its net in black: the picture draws those
     // that keep apart (the point tables keep every ray).
-    std::vector<std::vector<DevicePoint>> device(xs.size());
+    std::vector<std::vector<layout::DevicePoint>> device(xs.size());
     for (std::size_t k = 0; k < xs.size(); ++k) {
         device[k] = devicePoints(xs[k], zs[k]);
     }
-    const std::vector<bool> shown = SpacedPoints::fanRaysShown(device, kLeastSpacing);
+    const std::vector<bool> shown = layout::SpacedPoints::fanRaysShown(device, kLeastSpacing);
     for (std::size_t k = 0; k < xs.size(); ++k) {
         if (shown[k]) {
             m_GRAFIK.POLYGON(xs[k], zs[k], 0, 0, 0, "", 0, 0, false);
@@ -229,14 +231,14 @@ vb::Status SlipLineFieldPicture::netLines() {
     return {};
 }
 
-std::vector<DevicePoint> SlipLineFieldPicture::devicePoints(const std::vector<double>& x,
-                                                            const std::vector<double>& z) const {
+std::vector<layout::DevicePoint> SlipLineFieldPicture::devicePoints(const std::vector<double>& x,
+                                                                    const std::vector<double>& z) const {
     // Distances only: the frame's scales, whatever its origin and directions. Without a scale every point
     // is the same one, and nothing is left out.
     const drawing::clsGRAFIK::Frame& f = m_GRAFIK.frame();
     const double mx = f.MX > 0 ? f.MX : std::numeric_limits<double>::infinity();
     const double my = f.MY > 0 ? f.MY : std::numeric_limits<double>::infinity();
-    std::vector<DevicePoint> points;
+    std::vector<layout::DevicePoint> points;
     for (std::size_t i = 0; i < x.size() && i < z.size(); ++i) {
         points.push_back({x[i] / mx, z[i] / my});
     }
@@ -336,7 +338,7 @@ vb::Status SlipLineFieldPicture::read(const char* name, const char* column, floa
     if (!t) {
         return t.error();
     }
-    return statusOf((*t)->DTVS(column, value, keys));
+    return layout::statusOf((*t)->DTVS(column, value, keys));
 }
 
 vb::Status SlipLineFieldPicture::largest(const char* name, const char* column, float& value) {
@@ -363,4 +365,4 @@ vb::Status SlipLineFieldPicture::rowCount(const char* name, const data::Keys& ke
     return {};
 }
 
-} // namespace layout
+} // namespace content::slipfield

@@ -24,8 +24,10 @@ class clsDATEN;
 }
 
 namespace layout {
-
 class PageForm;
+}
+
+namespace content::slipfield {
 
 // The kinds of force arrows a slip-line field picture drew, for its legend's colour key: weights G, boundary
 // forces A, forces in tangential (T) and in radial slip surfaces (R).
@@ -53,7 +55,7 @@ public:
     // closer ones merge into a solid area that hides the net.
     static constexpr double kLeastSpacing = 3.0;
 
-    SlipLineFieldPicture(PageForm& page, drawing::clsGRAFIK& GRAFIK, StepRunner& steps);
+    SlipLineFieldPicture(layout::PageForm& page, drawing::clsGRAFIK& GRAFIK, layout::StepRunner& steps);
 
     // Draws the picture; the force arrows it drew.
     DrawnForces draw();
@@ -100,7 +102,8 @@ private:
     // has no rows. The columns of A6 are read once per draw, every line's points from them.
     vb::Status linePoints(int L, std::vector<LinePoint>& points);
     // The points in device mm for distances between them (the frame's scales, not its origin).
-    std::vector<DevicePoint> devicePoints(const std::vector<double>& x, const std::vector<double>& z) const;
+    std::vector<layout::DevicePoint> devicePoints(const std::vector<double>& x,
+                                                  const std::vector<double>& z) const;
     // An arrow from the tail to the head, head at the second point.
     vb::Status arrow(double xTail, double zTail, double xHead, double zHead);
     bool switchOn(int n) const { return m_BOA.at(static_cast<std::size_t>(n)) == 1; }
@@ -115,9 +118,9 @@ private:
     vb::Status readRow(const char* table, const char* keyColumn, int key,
                        std::initializer_list<std::pair<const char*, float*>> columns, bool& present);
 
-    PageForm& m_page;
+    layout::PageForm& m_page;
     drawing::clsGRAFIK& m_GRAFIK;
-    StepRunner& m_steps;
+    layout::StepRunner& m_steps;
     bool m_first = false;
     std::array<std::int16_t, 12> m_BOA{}; // BOA1 .. BOA11 at 1 .. 11
     std::array<float, 2> m_x{};           // smallest and largest A2.X
@@ -125,8 +128,8 @@ private:
     float m_MSP = 0;
     float m_MK = 0;
     float m_MX = 0;
-    std::optional<KeyedRows> m_A6; // X, Z, PX, PZ by I2, once read
+    std::optional<layout::KeyedRows> m_A6; // X, Z, PX, PZ by I2, once read
     DrawnForces m_drawn{false, false, false, false};
 };
 
-} // namespace layout
+} // namespace content::slipfield

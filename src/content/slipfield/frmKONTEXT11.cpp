@@ -11,7 +11,7 @@
 
 #include <cmath>
 
-namespace layout {
+namespace content::slipfield {
 
 namespace {
 
@@ -68,7 +68,7 @@ bool frmKONTEXT11::leftOutWithDK(int n) {
 
 frmKONTEXT11::frmKONTEXT11(data::DataContext& run, platform::Dialogs& dialogs, std::string DEZIMALPUNKT,
                            Controls controls, std::function<void()> redraw)
-    : PictureSettingsDialog(dialogs, kTitle, DEZIMALPUNKT), m_run(run), m_c(controls),
+    : layout::PictureSettingsDialog(dialogs, kTitle, DEZIMALPUNKT), m_run(run), m_c(controls),
       m_redraw(std::move(redraw)), m_decimalSign(vb::decimalSignOf(DEZIMALPUNKT)) {}
 
 frmKONTEXT11::~frmKONTEXT11() = default;
@@ -85,7 +85,7 @@ vb::Status frmKONTEXT11::divide(float numerator, float& target) const {
     return {};
 }
 
-void frmKONTEXT11::load(StepRunner& steps) {
+void frmKONTEXT11::load(layout::StepRunner& steps) {
     steps.always([&] {
         m_G0 = std::make_unique<data::clsDATEN>(m_run);
         m_A1 = std::make_unique<data::clsDATEN>(m_run);
@@ -138,7 +138,7 @@ void frmKONTEXT11::load(StepRunner& steps) {
     });
 }
 
-void frmKONTEXT11::store(StepRunner& steps) {
+void frmKONTEXT11::store(layout::StepRunner& steps) {
     readRanges(steps, lists(), m_ranges);
     steps([&]() -> vb::Status {
         const auto v = single(m_c.txtMX.Text());
@@ -188,4 +188,4 @@ void frmKONTEXT11::store(StepRunner& steps) {
     });
 }
 
-} // namespace layout
+} // namespace content::slipfield

@@ -14,14 +14,14 @@ struct DataContext;
 class clsDATEN;
 } // namespace data
 
-namespace layout {
+namespace content::slipfield {
 
 // The settings dialog of the slip-line field picture (page 1): scales per 10 mm, margins, axis ranges from
 // the four drop-down lists, and the eleven element switches. Each showing loads row 11 of G0, the A1 row and
 // DK of A5 afresh; OK stores them back and redraws the picture and its legend on the screen. With DK the
 // switches BOA3, BOA4, BOA7, BOA8 and BOA11 are neither loaded nor stored (their boxes are hidden); BOA10 is
 // hidden but loaded and stored.
-class frmKONTEXT11 : public PictureSettingsDialog {
+class frmKONTEXT11 : public layout::PictureSettingsDialog {
 public:
     // The controls the form shows, by their names.
     struct Controls {
@@ -57,8 +57,8 @@ public:
     bool DK() const { return m_DK; }
 
 protected:
-    void load(StepRunner& steps) override;
-    void store(StepRunner& steps) override;
+    void load(layout::StepRunner& steps) override;
+    void store(layout::StepRunner& steps) override;
 
 private:
     RangeLists lists() const { return {m_c.cboXMIN, m_c.cboXDIFF, m_c.cboYMIN, m_c.cboYDIFF}; }
@@ -74,4 +74,4 @@ private:
     float m_MX = 0, m_MSP = 0, m_MK = 0;
 };
 
-} // namespace layout
+} // namespace content::slipfield

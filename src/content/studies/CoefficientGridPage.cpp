@@ -13,13 +13,13 @@
 #include <algorithm>
 #include <cmath>
 
-namespace layout {
+namespace content::studies {
 
-std::string CoefficientGridPage::title(const PageForm&, std::size_t) const {
+std::string CoefficientGridPage::title(const layout::PageForm&, std::size_t) const {
     return "Seite 8 - Beiwerte";
 }
 
-vb::Status CoefficientGridPage::readRows(PageForm& page) {
+vb::Status CoefficientGridPage::readRows(layout::PageForm& page) {
     data::clsDATEN* E2 = page.table("E2");
     data::clsDATEN* E3 = page.table("E3");
     data::clsDATEN* A10 = page.table("A10");
@@ -31,7 +31,7 @@ vb::Status CoefficientGridPage::readRows(PageForm& page) {
         return s;
     A10->ESPIDW(page.ID());
     if (data::clsDATEN* E5 = page.table("E5")) {
-        m_enteredDEL = storedNumber(*E5, "DEL", data::Keys("KZ", data::Variant(std::int16_t{0})));
+        m_enteredDEL = layout::storedNumber(*E5, "DEL", data::Keys("KZ", data::Variant(std::int16_t{0})));
     }
     platform::ProgressSink* progress = page.FORTSCHRITT();
     return readCoefficientGrid(*A10, m_input.phi, &m_input.angle, m_grid, [&](std::int16_t i) {
@@ -64,13 +64,13 @@ CoefficientTablePieces CoefficientGridPage::pieces() const {
     return CoefficientTablePieces({2, kPhiWidth + kLabelWidth, kAngleWidth, angleColumns(), blocks(), 2});
 }
 
-TableBlock CoefficientGridPage::header() const {
+layout::TableBlock CoefficientGridPage::header() const {
     return studyHeader(m_input, angleColumns(), "#0.0", m_decimalSign);
 }
 
-TableBlock CoefficientGridPage::body() const {
+layout::TableBlock CoefficientGridPage::body() const {
     const std::size_t rows = blocks() == 0 ? 0 : Pieces::kRowsPerBlock * blocks() - 1;
-    TableBlock b(angleColumns() + 2, rows);
+    layout::TableBlock b(angleColumns() + 2, rows);
     const std::string stem = coefficientStem(m_input.PTYP);
     const std::string labels[3] = {stem + "{gt,1}g", stem + "{t,1}q", stem + "{t,1}c"};
     const std::vector<std::vector<float>>* values[3] = {&m_grid.KGA, &m_grid.KV, &m_grid.KAC};
@@ -81,7 +81,8 @@ TableBlock CoefficientGridPage::body() const {
         const std::size_t r = Pieces::kRowsPerBlock * i;
         const auto stored = static_cast<std::size_t>(std::max<int>(m_grid.I2MAXPH[i], -1) + 1);
         for (std::size_t line = 0; line < 3; ++line) {
-            b(0, r + line) = line == 0 ? CellValue(m_input.phi.value(static_cast<int>(i))) : CellValue("");
+            b(0, r + line) =
+                line == 0 ? layout::CellValue(m_input.phi.value(static_cast<int>(i))) : layout::CellValue("");
             b(1, r + line) = labels[line];
             const auto& row = (*values[line])[i];
             for (std::size_t j = 0; j < angleColumns(); ++j) {
@@ -94,18 +95,18 @@ TableBlock CoefficientGridPage::body() const {
     return b;
 }
 
-TableBlock CoefficientGridPage::header(const Piece& piece) const {
+layout::TableBlock CoefficientGridPage::header(const Piece& piece) const {
     return pieces().header(header(), piece);
 }
 
-TableBlock CoefficientGridPage::body(const Piece& piece) const {
+layout::TableBlock CoefficientGridPage::body(const Piece& piece) const {
     return pieces().body(body(), piece);
 }
 
-std::vector<std::string> CoefficientGridPage::gridNotes(const PageForm& page, double width) const {
+std::vector<std::string> CoefficientGridPage::gridNotes(const layout::PageForm& page, double width) const {
     static const char* const kSymbols[3] = {"{g,1}a", "{g,1}b", "{g,1}d"};
     const std::string symbol = m_input.VAR >= 0 && m_input.VAR <= 2 ? kSymbols[m_input.VAR] : "";
-    const std::size_t characters = noteCharacters(width);
+    const std::size_t characters = layout::noteCharacters(width);
     std::vector<std::string> lines =
         skippedPointLines(m_grid, m_input, symbol, page.SPRACHE(), m_decimalSign, characters);
     const std::vector<std::string> lengthened = lengthenedPointLines(m_grid, m_input, symbol, page.SPRACHE(),
@@ -114,20 +115,21 @@ std::vector<std::string> CoefficientGridPage::gridNotes(const PageForm& page, do
     return lines;
 }
 
-double CoefficientGridPage::printedWidth(const PageForm& page) const {
+double CoefficientGridPage::printedWidth(const layout::PageForm& page) const {
     // On paper the grid reaches right to the header's margin.
     const auto& d = page.definition();
     const double left = d.pictures.front().left + (d.printed.empty() ? 0.0 : d.printed.front().XDL);
     return d.sheet().marginRight() - left;
 }
 
-PrintedTableFlow CoefficientGridPage::printedFlow(const PageForm& page) const {
-    const PageDefinition& d = page.definition();
+layout::PrintedTableFlow CoefficientGridPage::printedFlow(const layout::PageForm& page) const {
+    const layout::PageDefinition& d = page.definition();
     return pieces().printedFlow(d.printedTop(0), d.printedBottom(), kERU, printedColumnsPerSheet(page));
 }
 
-std::optional<PrintedTableFlow> CoefficientGridPage::printedNotesFlow(const PageForm& page,
-                                                                      const PrintedTableFlow& grid) const {
+std::optional<layout::PrintedTableFlow>
+CoefficientGridPage::printedNotesFlow(const layout::PageForm& page,
+                                      const layout::PrintedTableFlow& grid) const {
     // The lists of the skipped and the lengthened grid points follow the grid's last piece, continued on
     // further sheets as a table's rows.
     const std::size_t lines = gridNotes(page, printedWidth(page)).size();
@@ -135,43 +137,47 @@ std::optional<PrintedTableFlow> CoefficientGridPage::printedNotesFlow(const Page
     if (lines == 0 || !last) {
         return std::nullopt;
     }
-    const PageDefinition& d = page.definition();
-    PrintedTableFlow::Table notes(TableGeometry{.EZH = kNoteLineHeight}, 0, d.printedTop(0), lines, lines);
-    notes.fit = PrintedTableFlow::Fit::Lines;
-    return PrintedTableFlow({notes}, d.printedBottom(), last->bottom);
+    const layout::PageDefinition& d = page.definition();
+    layout::PrintedTableFlow::Table notes(layout::TableGeometry{.EZH = layout::kNoteLineHeight}, 0,
+                                          d.printedTop(0), lines, lines);
+    notes.fit = layout::PrintedTableFlow::Fit::Lines;
+    return layout::PrintedTableFlow({notes}, d.printedBottom(), last->bottom);
 }
 
-std::size_t CoefficientGridPage::printedColumnsPerSheet(const PageForm& page) const {
+std::size_t CoefficientGridPage::printedColumnsPerSheet(const layout::PageForm& page) const {
     return pieces().columnsIn(printedWidth(page));
 }
 
-std::size_t CoefficientGridPage::printedSheetCount(const PageForm& page) const {
-    const PrintedTableFlow grid = printedFlow(page);
+std::size_t CoefficientGridPage::printedSheetCount(const layout::PageForm& page) const {
+    const layout::PrintedTableFlow grid = printedFlow(page);
     const auto notes = printedNotesFlow(page, grid);
     // The notes begin on the grid's last sheet.
     return notes ? grid.sheets() - 1 + notes->sheets() : grid.sheets();
 }
 
-CoefficientGridPage::Piece CoefficientGridPage::printedPiece(const PageForm& page, std::size_t sheet) const {
+CoefficientGridPage::Piece CoefficientGridPage::printedPiece(const layout::PageForm& page,
+                                                             std::size_t sheet) const {
     return pieces().printed(printedFlow(page), sheet, printedColumnsPerSheet(page));
 }
 
-std::size_t CoefficientGridPage::printedSheets(PageForm& page, std::size_t index) {
+std::size_t CoefficientGridPage::printedSheets(layout::PageForm& page, std::size_t index) {
     return index == 0 && !page.definition().pictures.empty() ? printedSheetCount(page) : 1;
 }
 
-CoefficientGridPage::Piece CoefficientGridPage::screenPiece(PageForm& page, std::size_t index,
-                                                            PictureObject& object) const {
+CoefficientGridPage::Piece CoefficientGridPage::screenPiece(layout::PageForm& page, std::size_t index,
+                                                            layout::PictureObject& object) const {
     const auto& bars = page.definition().pictures[index].bars;
     drawing::ScrollBar* across =
         bars.empty() || !bars.front().starts_with("hsc") ? nullptr : page.window().bar(index, bars.front());
     // The angle columns leave room for the vertical bar beside them.
-    return pieces().onScreen(across, object.width - TableGeometry::kBarGap - TableGeometry::kBarWidth,
+    return pieces().onScreen(across,
+                             object.width - layout::TableGeometry::kBarGap - layout::TableGeometry::kBarWidth,
                              object.height);
 }
 
-void CoefficientGridPage::draw(PageForm& page, std::size_t index, PictureObject& object, StepRunner& steps) {
-    clsTABELLE* t = object.TABELLE.get();
+void CoefficientGridPage::draw(layout::PageForm& page, std::size_t index, layout::PictureObject& object,
+                               layout::StepRunner& steps) {
+    layout::clsTABELLE* t = object.TABELLE.get();
     if (t == nullptr) {
         return;
     }
@@ -186,7 +192,7 @@ void CoefficientGridPage::draw(PageForm& page, std::size_t index, PictureObject&
     // The skipped and the lengthened grid points are listed below the grid, in the room the rows leave free:
     // at most half the picture, the rest said to be on the printed sheets.
     std::vector<std::string> notes = gridNotes(page, object.width);
-    const auto room = static_cast<std::size_t>(std::max(2.0, object.height / 2 / kNoteLineHeight));
+    const auto room = static_cast<std::size_t>(std::max(2.0, object.height / 2 / layout::kNoteLineHeight));
     if (notes.size() > room) {
         const std::size_t more = notes.size() - room + 1;
         notes.resize(room - 1);
@@ -194,7 +200,7 @@ void CoefficientGridPage::draw(PageForm& page, std::size_t index, PictureObject&
                             ? "  … " + std::to_string(more) + " more lines on the printed sheets"
                             : "  … " + std::to_string(more) + " weitere Zeilen im Ausdruck");
     }
-    ERU += static_cast<double>(notes.size()) * kNoteLineHeight;
+    ERU += static_cast<double>(notes.size()) * layout::kNoteLineHeight;
     drawPiece(page, *t, steps, piece, ERU);
     steps([&]() -> vb::Status {
         t->FUSSNOTE(notes);
@@ -202,25 +208,26 @@ void CoefficientGridPage::draw(PageForm& page, std::size_t index, PictureObject&
     });
 }
 
-void CoefficientGridPage::drawPiece(PageForm& page, clsTABELLE& t, StepRunner& steps, const Piece& piece,
-                                    double ERU) const {
+void CoefficientGridPage::drawPiece(layout::PageForm& page, layout::clsTABELLE& t, layout::StepRunner& steps,
+                                    const Piece& piece, double ERU) const {
     ColumnLists lists;
     lists.add(kPhiWidth, 1, 0, 1, "#0.0");
     lists.add(kLabelWidth, 2, 0, 1, "");
     for (std::size_t k = 0; k < piece.columns; ++k) {
         lists.add(kAngleWidth, 1, 1, 3, "0.000");
     }
-    TableBlock h = header(piece);
-    TableBlock b = body(piece);
+    layout::TableBlock h = header(piece);
+    layout::TableBlock b = body(piece);
     drawCoefficientTable(t, steps, coefficientTableGeometry(ERU), lists, h, b, gridTitle(page));
 }
 
 // On paper the sheet's piece of the grid prints whole (no bar), and the sheet's share of the notes below it
 // or, on a sheet after the grid, from the top.
-void CoefficientGridPage::drawPrinted(PageForm& page, PictureObject& object, StepRunner& steps) const {
-    clsTABELLE& t = *object.TABELLE;
+void CoefficientGridPage::drawPrinted(layout::PageForm& page, layout::PictureObject& object,
+                                      layout::StepRunner& steps) const {
+    layout::clsTABELLE& t = *object.TABELLE;
     t.EYBALKEN(nullptr);
-    const PrintedTableFlow grid = printedFlow(page);
+    const layout::PrintedTableFlow grid = printedFlow(page);
     if (grid.on(0, object.sheet)) {
         drawPiece(page, t, steps, printedPiece(page, object.sheet), kERU);
     }
@@ -239,7 +246,7 @@ void CoefficientGridPage::drawPrinted(PageForm& page, PictureObject& object, Ste
     }
 }
 
-std::string CoefficientGridPage::gridTitle(PageForm& page) const {
+std::string CoefficientGridPage::gridTitle(layout::PageForm& page) const {
     // The two fixed angles are read again at every draw.
     data::clsDATEN* E2 = page.table("E2");
     if (E2 == nullptr || m_input.VAR < 0 || m_input.VAR > 2) {
@@ -257,4 +264,4 @@ std::string CoefficientGridPage::gridTitle(PageForm& page) const {
            kPieces[m_input.VAR][1] + vb::Format(second, "#0", m_decimalSign) + "°";
 }
 
-} // namespace layout
+} // namespace content::studies

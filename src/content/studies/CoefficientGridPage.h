@@ -10,8 +10,10 @@
 #include <vector>
 
 namespace layout {
-
 class TableBlock;
+}
+
+namespace content::studies {
 
 // The content of result page 8 (mdiSEITE8): the coefficient grid of a parameter study (BILD81), friction
 // angles down, values of the varied angle across, three coefficients per friction angle (a block of three
@@ -23,16 +25,17 @@ class TableBlock;
 // and of the angle columns that fit the sheet's printed area, printed down, then across, one piece a sheet,
 // each with the title and both header rows. The lists of skipped and lengthened grid points follow the grid's
 // last piece, continued on further sheets as a table's rows, each line printed once.
-class CoefficientGridPage : public PageContent {
+class CoefficientGridPage : public layout::PageContent {
 public:
     // A piece of the grid: its friction-angle blocks and its angle columns.
     using Piece = CoefficientTablePieces::Piece;
 
-    std::string title(const PageForm& page, std::size_t index) const override;
-    void draw(PageForm& page, std::size_t index, PictureObject& object, StepRunner& steps) override;
-    std::size_t printedSheets(PageForm& page, std::size_t index) override;
+    std::string title(const layout::PageForm& page, std::size_t index) const override;
+    void draw(layout::PageForm& page, std::size_t index, layout::PictureObject& object,
+              layout::StepRunner& steps) override;
+    std::size_t printedSheets(layout::PageForm& page, std::size_t index) override;
     // PTYP, VAR, the varied angle and the friction angles, then the stored grid with its progress.
-    vb::Status readRows(PageForm& page) override;
+    vb::Status readRows(layout::PageForm& page) override;
 
     std::int16_t PTYP() const { return m_input.PTYP; }
     std::int16_t VAR() const { return m_input.VAR; }
@@ -43,37 +46,38 @@ public:
     // The grid's header and body as drawn: blocks and angle columns cover the input's counts and every
     // stored step. A piece gives the header over its angle columns and the body of its blocks and columns
     // (the last block of a piece without its separator).
-    TableBlock header() const;
-    TableBlock body() const;
-    TableBlock header(const Piece& piece) const;
-    TableBlock body(const Piece& piece) const;
+    layout::TableBlock header() const;
+    layout::TableBlock body() const;
+    layout::TableBlock header(const Piece& piece) const;
+    layout::TableBlock body(const Piece& piece) const;
     // The piece printed on sheet `sheet` (from 0) of the page, and the number of printed sheets, for a page
     // printed in `orientation` with the picture's printer offsets.
-    Piece printedPiece(const PageForm& page, std::size_t sheet) const;
-    std::size_t printedSheetCount(const PageForm& page) const;
+    Piece printedPiece(const layout::PageForm& page, std::size_t sheet) const;
+    std::size_t printedSheetCount(const layout::PageForm& page) const;
     // The title, by VAR, with the two fixed angles read from E2 (empty for another VAR).
-    std::string gridTitle(PageForm& page) const;
+    std::string gridTitle(layout::PageForm& page) const;
 
 private:
     // The lines listing the skipped and the lengthened grid points (skippedPointLines, lengthenedPointLines)
     // for a width in mm, and the printed area's width.
-    std::vector<std::string> gridNotes(const PageForm& page, double width) const;
-    double printedWidth(const PageForm& page) const;
+    std::vector<std::string> gridNotes(const layout::PageForm& page, double width) const;
+    double printedWidth(const layout::PageForm& page) const;
     std::size_t blocks() const;
     std::size_t angleColumns() const;
     CoefficientTablePieces pieces() const;
     // The grid on paper, the lists below it (from its last sheet on; none without a line), and the angle
     // columns one printed sheet holds.
-    PrintedTableFlow printedFlow(const PageForm& page) const;
-    std::optional<PrintedTableFlow> printedNotesFlow(const PageForm& page,
-                                                     const PrintedTableFlow& grid) const;
-    std::size_t printedColumnsPerSheet(const PageForm& page) const;
+    layout::PrintedTableFlow printedFlow(const layout::PageForm& page) const;
+    std::optional<layout::PrintedTableFlow> printedNotesFlow(const layout::PageForm& page,
+                                                             const layout::PrintedTableFlow& grid) const;
+    std::size_t printedColumnsPerSheet(const layout::PageForm& page) const;
     // Draws a piece of the grid with its title, its rows leaving ERU free below them; the printed sheet's
     // share of the grid and of the notes.
-    void drawPiece(PageForm& page, clsTABELLE& t, StepRunner& steps, const Piece& piece, double ERU) const;
-    void drawPrinted(PageForm& page, PictureObject& object, StepRunner& steps) const;
+    void drawPiece(layout::PageForm& page, layout::clsTABELLE& t, layout::StepRunner& steps,
+                   const Piece& piece, double ERU) const;
+    void drawPrinted(layout::PageForm& page, layout::PictureObject& object, layout::StepRunner& steps) const;
     // The piece the screen shows: every block, the angle columns from the horizontal bar's position.
-    Piece screenPiece(PageForm& page, std::size_t index, PictureObject& object) const;
+    Piece screenPiece(layout::PageForm& page, std::size_t index, layout::PictureObject& object) const;
 
     StudyInput m_input;
     CoefficientGrid m_grid;
@@ -82,4 +86,4 @@ private:
     std::optional<double> m_enteredDEL;
 };
 
-} // namespace layout
+} // namespace content::studies

@@ -14,7 +14,7 @@
 #include <map>
 #include <optional>
 
-namespace layout {
+namespace content::studies {
 
 float StudyRange::value(int k) const {
     return static_cast<float>(static_cast<double>(static_cast<float>(k)) * static_cast<double>(step) +
@@ -28,25 +28,25 @@ vb::Status readVariedAngle(data::clsDATEN& E2, std::int16_t VAR, StudyRange& ran
         return {};
     }
     const auto& c = kColumns[VAR];
-    if (auto s = statusOf(E2.DTVS(c[0], range.start)); !s)
+    if (auto s = layout::statusOf(E2.DTVS(c[0], range.start)); !s)
         return s;
-    if (auto s = statusOf(E2.DTVS(c[1], range.step)); !s)
+    if (auto s = layout::statusOf(E2.DTVS(c[1], range.step)); !s)
         return s;
-    return statusOf(E2.DTVI(c[2], range.count));
+    return layout::statusOf(E2.DTVI(c[2], range.count));
 }
 
 vb::Status readFrictionAngles(data::clsDATEN& E3, StudyRange& range) {
-    if (auto s = statusOf(E3.DTVS("PH", range.start)); !s)
+    if (auto s = layout::statusOf(E3.DTVS("PH", range.start)); !s)
         return s;
-    if (auto s = statusOf(E3.DTVS("DEPH", range.step)); !s)
+    if (auto s = layout::statusOf(E3.DTVS("DEPH", range.step)); !s)
         return s;
-    return statusOf(E3.DTVI("NPH", range.count));
+    return layout::statusOf(E3.DTVI("NPH", range.count));
 }
 
 vb::Status readStudyInput(data::clsDATEN& E2, data::clsDATEN& E3, StudyInput& input) {
-    if (auto s = statusOf(E2.DTVI("PTYP", input.PTYP)); !s)
+    if (auto s = layout::statusOf(E2.DTVI("PTYP", input.PTYP)); !s)
         return s;
-    if (auto s = statusOf(E2.DTVI("VAR", input.VAR)); !s)
+    if (auto s = layout::statusOf(E2.DTVI("VAR", input.VAR)); !s)
         return s;
     if (auto s = readVariedAngle(E2, input.VAR, input.angle); !s)
         return s;
@@ -182,7 +182,7 @@ std::vector<std::string> groupLines(const std::string& heading, const PointGroup
         std::string line = what.empty() ? " " : "  " + what + ":";
         for (std::size_t k = 0; k < points.size(); ++k) {
             const std::string piece = " " + points[k] + (k + 1 < points.size() ? ";" : "");
-            if (drawnCharacters(line) + drawnCharacters(piece) > characters) {
+            if (layout::drawnCharacters(line) + layout::drawnCharacters(piece) > characters) {
                 lines.push_back(line);
                 line = "    ";
             }
@@ -245,8 +245,8 @@ std::vector<std::string> lengthenedPointLines(const CoefficientGrid& grid, const
     return groupLines(heading + ":", groups, characters);
 }
 
-CellValue coefficientCell(float value) {
-    return std::isnan(value) ? CellValue(kNotComputed) : CellValue(value);
+layout::CellValue coefficientCell(float value) {
+    return std::isnan(value) ? layout::CellValue(layout::kNotComputed) : layout::CellValue(value);
 }
 
 std::size_t stepsCovering(int inputLast, int storedLast) {
@@ -258,4 +258,4 @@ float stepProgress(float offset, float span, int index, int last) {
                               static_cast<double>(span) * index / (static_cast<double>(last) + 1.0));
 }
 
-} // namespace layout
+} // namespace content::studies

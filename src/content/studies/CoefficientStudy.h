@@ -14,7 +14,7 @@ namespace data {
 class clsDATEN;
 } // namespace data
 
-namespace layout {
+namespace content::studies {
 
 // A range of a parameter study: the values start + k × step for k = 0 … count. Each value is formed alike on
 // every page: the index as a Single, times the step, plus the start, converted once to a Single.
@@ -96,7 +96,7 @@ std::vector<std::string> lengthenedPointLines(const CoefficientGrid& grid, const
                                               std::size_t characters, std::optional<double> entered);
 
 // The table cell of a coefficient: the number, or "–" for one that could not be computed (NaN).
-CellValue coefficientCell(float value);
+layout::CellValue coefficientCell(float value);
 
 // The number of steps a table shows of a range: the input's count and every stored step, at least one.
 std::size_t stepsCovering(int inputLast, int storedLast);
@@ -105,4 +105,4 @@ std::size_t stepsCovering(int inputLast, int storedLast);
 // point so that no count of steps overflows.
 float stepProgress(float offset, float span, int index, int last);
 
-} // namespace layout
+} // namespace content::studies

@@ -2,7 +2,7 @@
 
 #include "vb/VbFormat.h"
 
-namespace layout {
+namespace content::studies {
 
 std::string variedAngleCaption(std::int16_t VAR) {
     switch (VAR) {
@@ -38,7 +38,7 @@ void ColumnLists::add(double width, int line, int mergedRows, int alignment, std
     formats.push_back(std::move(format));
 }
 
-void ColumnLists::apply(clsTABELLE& t) const {
+void ColumnLists::apply(layout::clsTABELLE& t) const {
     t.ELSB(widths);
     t.ELGIT(lines);
     t.ELGITLEER(merged);
@@ -46,9 +46,9 @@ void ColumnLists::apply(clsTABELLE& t) const {
     t.ELFORMAT(formats);
 }
 
-TableBlock studyHeader(const StudyInput& input, std::size_t angleColumns, std::string_view picture,
-                       char decimalSign) {
-    TableBlock h(angleColumns + 2, 2);
+layout::TableBlock studyHeader(const StudyInput& input, std::size_t angleColumns, std::string_view picture,
+                               char decimalSign) {
+    layout::TableBlock h(angleColumns + 2, 2);
     h(0, 0) = "{g,1}f";
     h(1, 0) = "";
     h(2, 0) = variedAngleCaption(input.VAR);
@@ -61,13 +61,13 @@ TableBlock studyHeader(const StudyInput& input, std::size_t angleColumns, std::s
     return h;
 }
 
-TableGeometry coefficientTableGeometry(double ERU) {
-    return {.ERO = 10, .ERU = ERU, .ERZ = 1.5, .EZH = TableGeometry::kTallRowHeight};
+layout::TableGeometry coefficientTableGeometry(double ERU) {
+    return {.ERO = 10, .ERU = ERU, .ERZ = 1.5, .EZH = layout::TableGeometry::kTallRowHeight};
 }
 
-void drawCoefficientTable(clsTABELLE& t, StepRunner& steps, const TableGeometry& geometry,
-                          const ColumnLists& lists, TableBlock& header, TableBlock& body,
-                          const std::string& title) {
+void drawCoefficientTable(layout::clsTABELLE& t, layout::StepRunner& steps,
+                          const layout::TableGeometry& geometry, const ColumnLists& lists,
+                          layout::TableBlock& header, layout::TableBlock& body, const std::string& title) {
     t.geometry(geometry);
     steps([&]() -> vb::Status {
         lists.apply(t);
@@ -89,4 +89,4 @@ void drawCoefficientTable(clsTABELLE& t, StepRunner& steps, const TableGeometry&
     });
 }
 
-} // namespace layout
+} // namespace content::studies

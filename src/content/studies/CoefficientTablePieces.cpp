@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <cmath>
 
-namespace layout {
+namespace content::studies {
 
 namespace {
 
@@ -23,7 +23,7 @@ std::size_t rowsOf(std::size_t blocks) {
 std::size_t CoefficientTablePieces::columnsIn(double room) const {
     // The room less the table's left margin and outer frame.
     const double columns =
-        room - coefficientTableGeometry(0).ERL - TableGeometry::kFrameGap - m_shape.fixedWidth;
+        room - coefficientTableGeometry(0).ERL - layout::TableGeometry::kFrameGap - m_shape.fixedWidth;
     const double fit = std::floor(columns / m_shape.angleWidth + 1e-9);
     return fit < 1 ? 1 : static_cast<std::size_t>(fit);
 }
@@ -33,22 +33,23 @@ double CoefficientTablePieces::width(std::size_t angleColumns) const {
 }
 
 bool CoefficientTablePieces::rowsFit(double height, double ERU) const {
-    const TableGeometry g = coefficientTableGeometry(ERU);
+    const layout::TableGeometry g = coefficientTableGeometry(ERU);
     return g.showsWhole(height, g.headerHeight(m_shape.headerRows),
                         std::max<std::size_t>(rowsOf(m_shape.blocks), 1));
 }
 
-PrintedTableFlow CoefficientTablePieces::printedFlow(double top, double bottom, double ERU,
-                                                     std::size_t perColumns) const {
+layout::PrintedTableFlow CoefficientTablePieces::printedFlow(double top, double bottom, double ERU,
+                                                             std::size_t perColumns) const {
     const std::size_t rows = rowsOf(m_shape.blocks);
-    PrintedTableFlow::Table table(coefficientTableGeometry(ERU), m_shape.headerRows, top, rows, rows);
+    layout::PrintedTableFlow::Table table(coefficientTableGeometry(ERU), m_shape.headerRows, top, rows, rows);
     table.blocks = {kRowsPerBlock - 1, 1};
-    table.fit = PrintedTableFlow::Fit::AsShown;
+    table.fit = layout::PrintedTableFlow::Fit::AsShown;
     table.across = piecesOf(m_shape.angleColumns, perColumns);
-    return PrintedTableFlow({table}, bottom);
+    return layout::PrintedTableFlow({table}, bottom);
 }
 
-CoefficientTablePieces::Piece CoefficientTablePieces::printed(const PrintedTableFlow& flow, std::size_t sheet,
+CoefficientTablePieces::Piece CoefficientTablePieces::printed(const layout::PrintedTableFlow& flow,
+                                                              std::size_t sheet,
                                                               std::size_t perColumns) const {
     Piece piece;
     if (const auto share = flow.on(0, sheet)) {
@@ -79,17 +80,17 @@ CoefficientTablePieces::Piece CoefficientTablePieces::onScreen(drawing::ScrollBa
     }
     across->setSmallChange(1);
     across->setLargeChange(static_cast<int>(shown));
-    across->setGeometry(coefficientTableGeometry(0).ERL, pictureHeight - TableGeometry::kBarWidth - 1,
-                        width(shown), TableGeometry::kBarWidth);
+    across->setGeometry(coefficientTableGeometry(0).ERL, pictureHeight - layout::TableGeometry::kBarWidth - 1,
+                        width(shown), layout::TableGeometry::kBarWidth);
     across->setVisible(true);
     piece.firstColumn = static_cast<std::size_t>(std::clamp(across->value(), 0, last));
     piece.columns = shown;
     return piece;
 }
 
-TableBlock CoefficientTablePieces::header(const TableBlock& whole, const Piece& piece) const {
+layout::TableBlock CoefficientTablePieces::header(const layout::TableBlock& whole, const Piece& piece) const {
     const std::size_t fixed = m_shape.fixedColumns;
-    TableBlock h(piece.columns + fixed, whole.rows());
+    layout::TableBlock h(piece.columns + fixed, whole.rows());
     for (std::size_t r = 0; r < whole.rows(); ++r) {
         for (std::size_t c = 0; c < fixed && c < whole.columns(); ++c) {
             h(c, r) = whole(c, r);
@@ -105,12 +106,12 @@ TableBlock CoefficientTablePieces::header(const TableBlock& whole, const Piece& 
     return h;
 }
 
-TableBlock CoefficientTablePieces::body(const TableBlock& whole, const Piece& piece) const {
+layout::TableBlock CoefficientTablePieces::body(const layout::TableBlock& whole, const Piece& piece) const {
     const std::size_t fixed = m_shape.fixedColumns;
     const std::size_t first = kRowsPerBlock * piece.firstBlock;
     const std::size_t wanted = rowsOf(piece.blocks);
     const std::size_t rows = first < whole.rows() ? std::min(wanted, whole.rows() - first) : 0;
-    TableBlock b(piece.columns + fixed, rows);
+    layout::TableBlock b(piece.columns + fixed, rows);
     for (std::size_t r = 0; r < rows; ++r) {
         for (std::size_t c = 0; c < fixed && c < whole.columns(); ++c) {
             b(c, r) = whole(c, first + r);
@@ -122,4 +123,4 @@ TableBlock CoefficientTablePieces::body(const TableBlock& whole, const Piece& pi
     return b;
 }
 
-} // namespace layout
+} // namespace content::studies

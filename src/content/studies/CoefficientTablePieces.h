@@ -6,7 +6,7 @@
 
 #include <cstddef>
 
-namespace layout {
+namespace content::studies {
 
 // How a coefficient table (pages 8 and 9) is cut into pieces for the screen and for paper. The table has
 // `fixedColumns` columns on the left that every piece repeats (friction angle, label) and `angleColumns`
@@ -48,9 +48,9 @@ public:
     // On paper: the table at `top` down to `bottom`, each sheet holding the whole blocks whose rows stand ERU
     // or more above `bottom` (as a picture reaching down there shows them), its angle columns in pieces of
     // `perColumns`, printed down, then across.
-    PrintedTableFlow printedFlow(double top, double bottom, double ERU, std::size_t perColumns) const;
+    layout::PrintedTableFlow printedFlow(double top, double bottom, double ERU, std::size_t perColumns) const;
     // The piece sheet `sheet` of that flow prints.
-    Piece printed(const PrintedTableFlow& flow, std::size_t sheet, std::size_t perColumns) const;
+    Piece printed(const layout::PrintedTableFlow& flow, std::size_t sheet, std::size_t perColumns) const;
 
     // The screen's piece for a picture whose angle columns fit `room` mm: every block, and every angle column
     // when they fit (the bar hidden), else the columns that fit from the horizontal bar's position (the bar
@@ -59,15 +59,15 @@ public:
 
     // The piece's header (the fixed columns, its angle columns; the varied angle's caption over the first of
     // them) and body (its blocks, the last without its separator) cut from the whole table's.
-    TableBlock header(const TableBlock& whole, const Piece& piece) const;
-    TableBlock body(const TableBlock& whole, const Piece& piece) const;
+    layout::TableBlock header(const layout::TableBlock& whole, const Piece& piece) const;
+    layout::TableBlock body(const layout::TableBlock& whole, const Piece& piece) const;
 
     // The room a horizontal bar below the table takes, with its gap; the rows of a block with its separator.
-    static constexpr double kAcrossBarRoom = TableGeometry::kBarWidth + 1;
+    static constexpr double kAcrossBarRoom = layout::TableGeometry::kBarWidth + 1;
     static constexpr std::size_t kRowsPerBlock = 4;
 
 private:
     Shape m_shape;
 };
 
-} // namespace layout
+} // namespace content::studies

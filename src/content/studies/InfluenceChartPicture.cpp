@@ -15,7 +15,7 @@
 #include <cmath>
 #include <initializer_list>
 
-namespace layout {
+namespace content::studies {
 
 namespace {
 
@@ -57,8 +57,8 @@ bool inRange(std::int16_t v) {
 
 } // namespace
 
-InfluenceChartPicture::InfluenceChartPicture(PageForm& page, const InfluenceCoefficientPage& content,
-                                             PictureObject& object, StepRunner& steps)
+InfluenceChartPicture::InfluenceChartPicture(layout::PageForm& page, const InfluenceCoefficientPage& content,
+                                             layout::PictureObject& object, layout::StepRunner& steps)
     : m_page(page), m_content(content), m_object(object), m_steps(steps) {}
 
 const std::vector<double>& InfluenceChartPicture::xStarts() {
@@ -105,16 +105,16 @@ void InfluenceChartPicture::draw() {
         return;
     }
     m_steps([&] { return readFactor(); });
-    m_first = setUpDrawingObjectRow(m_page, m_steps, kObject,
-                                    {{"OX", 1},
-                                     {"OY", 1},
-                                     {"RL", 11},
-                                     {"RR", 5},
-                                     {"RO", 10},
-                                     {"RU", 11},
-                                     {"MX", 0},
-                                     {"MY", 0},
-                                     {"MYMX", 0}});
+    m_first = layout::setUpDrawingObjectRow(m_page, m_steps, kObject,
+                                            {{"OX", 1},
+                                             {"OY", 1},
+                                             {"RL", 11},
+                                             {"RR", 5},
+                                             {"RO", 10},
+                                             {"RU", 11},
+                                             {"MX", 0},
+                                             {"MY", 0},
+                                             {"MYMX", 0}});
     m_steps.always([&] { prepareObject(); });
     m_steps.always([&] { frame(); });
     m_steps.always([&] { title(); });
@@ -131,7 +131,7 @@ vb::Status InfluenceChartPicture::readFactor() {
         return noTable();
     }
     m_BOA12 = 0;
-    return statusOf(a1->DTVI("BOA12", m_BOA12));
+    return layout::statusOf(a1->DTVI("BOA12", m_BOA12));
 }
 
 void InfluenceChartPicture::prepareObject() {
@@ -424,4 +424,4 @@ InfluenceChartPicture::curveBand(const std::vector<std::vector<double>>& paths, 
     return band;
 }
 
-} // namespace layout
+} // namespace content::studies

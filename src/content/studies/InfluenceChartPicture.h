@@ -10,9 +10,12 @@
 #include <vector>
 
 namespace layout {
+class PageForm;
+}
+
+namespace content::studies {
 
 class InfluenceCoefficientPage;
-class PageForm;
 
 // The influence coefficient chart of result page 9 (BILD93), drawn through the picture's drawing object
 // after the page framework has bound it to the screen or the printer. The factor A1.BOA12 is read at every
@@ -23,8 +26,8 @@ class PageForm;
 // is not above 0 has no influence coefficients and so no curve and no part in the fit.
 class InfluenceChartPicture {
 public:
-    InfluenceChartPicture(PageForm& page, const InfluenceCoefficientPage& content, PictureObject& object,
-                          StepRunner& steps);
+    InfluenceChartPicture(layout::PageForm& page, const InfluenceCoefficientPage& content,
+                          layout::PictureObject& object, layout::StepRunner& steps);
 
     void draw();
 
@@ -75,12 +78,12 @@ private:
     };
     std::optional<Curve> ratios(const PhiPair& pair) const;
 
-    PageForm& m_page;
+    layout::PageForm& m_page;
     const InfluenceCoefficientPage& m_content;
-    PictureObject& m_object;
-    StepRunner& m_steps;
+    layout::PictureObject& m_object;
+    layout::StepRunner& m_steps;
     std::int16_t m_BOA12 = 0;
     bool m_first = false;
 };
 
-} // namespace layout
+} // namespace content::studies

@@ -15,7 +15,7 @@
 #include <cmath>
 #include <limits>
 
-namespace layout {
+namespace content::studies {
 
 namespace {
 
@@ -34,7 +34,7 @@ using Pieces = CoefficientTablePieces;
 
 } // namespace
 
-std::string InfluenceCoefficientPage::title(const PageForm& page, std::size_t index) const {
+std::string InfluenceCoefficientPage::title(const layout::PageForm& page, std::size_t index) const {
     if (index == 0) {
         return "Seite 9 - Bezugsdatensatz";
     }
@@ -44,10 +44,10 @@ std::string InfluenceCoefficientPage::title(const PageForm& page, std::size_t in
     if (index == 2) {
         return "Seite 9 - Grafik der Einflußbeiwerte";
     }
-    return PageContent::title(page, index);
+    return layout::PageContent::title(page, index);
 }
 
-vb::Status InfluenceCoefficientPage::readRows(PageForm& page) {
+vb::Status InfluenceCoefficientPage::readRows(layout::PageForm& page) {
     data::clsDATEN* E2 = page.table("E2");
     data::clsDATEN* E3 = page.table("E3");
     data::clsDATEN* E4 = page.table("E4");
@@ -58,7 +58,7 @@ vb::Status InfluenceCoefficientPage::readRows(PageForm& page) {
     m_decimalSign = page.factory().decimalSign();
     if (auto s = readStudyInput(*E2, *E3, m_input); !s)
         return s;
-    if (auto s = statusOf(E4->DTVL("BID", m_BID)); !s)
+    if (auto s = layout::statusOf(E4->DTVL("BID", m_BID)); !s)
         return s;
     platform::ProgressSink* progress = page.FORTSCHRITT();
     auto report = [progress](float value) {
@@ -85,7 +85,7 @@ vb::Status InfluenceCoefficientPage::readRows(PageForm& page) {
                                [&](std::int16_t i) { report(stepProgress(65, 30, i, m_grid.I1MAX)); });
 }
 
-bool InfluenceCoefficientPage::referenceExists(PageForm& page) const {
+bool InfluenceCoefficientPage::referenceExists(layout::PageForm& page) const {
     data::clsDATEN* E1 = page.table("E1");
     if (E1 == nullptr) {
         return true;
@@ -97,7 +97,7 @@ bool InfluenceCoefficientPage::referenceExists(PageForm& page) const {
     return !rows || !(*rows).empty();
 }
 
-std::string InfluenceCoefficientPage::referenceNotCalculated(PageForm& page) const {
+std::string InfluenceCoefficientPage::referenceNotCalculated(layout::PageForm& page) const {
     if (m_referenceMissing) {
         const std::string number = std::to_string(m_BID);
         return platform::isEnglish(page.SPRACHE())
@@ -134,18 +134,18 @@ float InfluenceCoefficientPage::referenceCoefficient(std::size_t coefficient, in
     return (*values[coefficient])[static_cast<std::size_t>(k)][0];
 }
 
-std::string InfluenceCoefficientPage::dashNote(const PageForm& page, std::size_t index) const {
-    const TableBlock body = index == 0 ? referenceBody() : influenceBody();
+std::string InfluenceCoefficientPage::dashNote(const layout::PageForm& page, std::size_t index) const {
+    const layout::TableBlock body = index == 0 ? referenceBody() : influenceBody();
     bool dash = false;
     for (std::size_t r = 0; r < body.rows() && !dash; ++r) {
         for (std::size_t c = 0; c < body.columns() && !dash; ++c) {
-            dash = body(c, r).isText() && body(c, r).text(',') == kNotComputed;
+            dash = body(c, r).isText() && body(c, r).text(',') == layout::kNotComputed;
         }
     }
     if (!dash) {
         return {};
     }
-    const std::string dashText = std::string(kNotComputed) + " ";
+    const std::string dashText = std::string(layout::kNotComputed) + " ";
     if (!m_referenceNote.empty()) {
         return dashText + m_referenceNote;
     }
@@ -161,12 +161,12 @@ std::size_t InfluenceCoefficientPage::angleColumns() const {
     return stepsCovering(m_input.angle.count, m_grid.I2MAX);
 }
 
-TableBlock InfluenceCoefficientPage::referenceHeader(float AL, float BE, float DE2R) const {
+layout::TableBlock InfluenceCoefficientPage::referenceHeader(float AL, float BE, float DE2R) const {
     const char s = m_decimalSign;
     const auto angle = [s](float value) {
-        return std::isnan(value) ? std::string(kNotComputed) : vb::Format(value, "#0", s) + "°";
+        return std::isnan(value) ? std::string(layout::kNotComputed) : vb::Format(value, "#0", s) + "°";
     };
-    TableBlock h(3, 2);
+    layout::TableBlock h(3, 2);
     h(0, 0) = "{g,1}f";
     h(1, 0) = "{g,1}a = " + angle(AL) + ", {g,1}b = " + angle(BE) + ", {g,1}d = " + angle(DE2R);
     h(2, 0) = "";
@@ -176,16 +176,17 @@ TableBlock InfluenceCoefficientPage::referenceHeader(float AL, float BE, float D
     return h;
 }
 
-TableBlock InfluenceCoefficientPage::referenceBody() const {
+layout::TableBlock InfluenceCoefficientPage::referenceBody() const {
     static const char* const kNames[3][3] = {{"K{t,1}a{gt,1}g", " K{t,2}av", " K{t,2}ac"},
                                              {"K{t,1}p{gt,1}g", " K{t,2}qv", " K{t,2}qc"},
                                              {"N{gt,1}g", " N{t,2}p", " N{t,2}c"}};
     const std::size_t blocks = referenceBlocks();
-    TableBlock b(3, 4 * blocks - 1);
+    layout::TableBlock b(3, 4 * blocks - 1);
     for (int k = 0; k < static_cast<int>(blocks); ++k) {
         const auto r = 4 * static_cast<std::size_t>(k);
         // A reference that is not there has no friction angles either.
-        b(0, r) = m_referenceMissing ? CellValue(kNotComputed) : CellValue(m_phiB.value(k));
+        b(0, r) =
+            m_referenceMissing ? layout::CellValue(layout::kNotComputed) : layout::CellValue(m_phiB.value(k));
         if (m_input.PTYP >= 1 && m_input.PTYP <= 3) {
             for (std::size_t line = 0; line < 3; ++line) {
                 b(1, r + line) = kNames[m_input.PTYP - 1][line];
@@ -199,17 +200,17 @@ TableBlock InfluenceCoefficientPage::referenceBody() const {
     return b;
 }
 
-TableBlock InfluenceCoefficientPage::influenceHeader() const {
+layout::TableBlock InfluenceCoefficientPage::influenceHeader() const {
     return studyHeader(m_input, angleColumns(), "#0.0", m_decimalSign);
 }
 
-TableBlock InfluenceCoefficientPage::influenceBody() const {
+layout::TableBlock InfluenceCoefficientPage::influenceBody() const {
     static const char* const kLetters[3] = {"t", "g", "i"};
     const std::string letter = m_input.VAR >= 0 && m_input.VAR <= 2 ? kLetters[m_input.VAR] : "";
     const std::string names[3] = {letter + "{gt,1}g", letter + "{t,1}q", letter + "{t,1}c"};
     const std::size_t n = angleColumns();
     const std::size_t blocks = stepsCovering(m_input.phi.count, m_grid.I1MAX);
-    TableBlock b(n + 2, 4 * blocks - 1);
+    layout::TableBlock b(n + 2, 4 * blocks - 1);
     const std::vector<std::vector<float>>* own[3] = {&m_grid.KGA, &m_grid.KV, &m_grid.KAC};
     std::size_t r = 0;
     for (const PhiPair& pair : pairs()) {
@@ -222,7 +223,7 @@ TableBlock InfluenceCoefficientPage::influenceBody() const {
             const float reference = referenceCoefficient(line, pair.reference);
             for (std::size_t j = 0; j <= static_cast<std::size_t>(m_grid.I2MAXPH[i]); ++j) {
                 const auto q = influenceCoefficient((*own[line])[i][j], reference);
-                b(j + 2, r + line) = q ? CellValue(*q) : CellValue(kNotComputed);
+                b(j + 2, r + line) = q ? layout::CellValue(*q) : layout::CellValue(layout::kNotComputed);
             }
         }
         r += 4;
@@ -248,21 +249,22 @@ CoefficientTablePieces InfluenceCoefficientPage::printedInfluencePieces() const 
     return Pieces(shape);
 }
 
-std::vector<std::string> InfluenceCoefficientPage::noteLinesOf(const PageForm& page, std::size_t index,
-                                                               double width) const {
-    return noteLines(dashNote(page, index), width - kNoteIndent);
+std::vector<std::string> InfluenceCoefficientPage::noteLinesOf(const layout::PageForm& page,
+                                                               std::size_t index, double width) const {
+    return layout::noteLines(dashNote(page, index), width - kNoteIndent);
 }
 
-double InfluenceCoefficientPage::tableWidth(const PageForm& page, std::size_t index) {
+double InfluenceCoefficientPage::tableWidth(const layout::PageForm& page, std::size_t index) {
     return index == 0 ? kReferenceWidths[0] + kReferenceWidths[1] + kReferenceWidths[2]
                       : page.definition().pictures[1].width;
 }
 
-PrintedTableFlow InfluenceCoefficientPage::printedFlow(const PageForm& page, std::size_t index) const {
-    const PageDefinition& d = page.definition();
+layout::PrintedTableFlow InfluenceCoefficientPage::printedFlow(const layout::PageForm& page,
+                                                               std::size_t index) const {
+    const layout::PageDefinition& d = page.definition();
     // Each sheet of a table has the line on its dashes below it.
     const double ERU = kERU + static_cast<double>(noteLinesOf(page, index, tableWidth(page, index)).size()) *
-                                  kNoteLineHeight;
+                                  layout::kNoteLineHeight;
     if (index == 0) {
         return referencePieces().printedFlow(d.printedTop(0), d.printedBottom(), ERU, 1);
     }
@@ -270,24 +272,24 @@ PrintedTableFlow InfluenceCoefficientPage::printedFlow(const PageForm& page, std
                                                 printedColumnsPerSheet(page));
 }
 
-std::size_t InfluenceCoefficientPage::printedColumnsPerSheet(const PageForm& page) const {
+std::size_t InfluenceCoefficientPage::printedColumnsPerSheet(const layout::PageForm& page) const {
     // The influence table keeps inside its picture: the chart stands right beside it.
     return influencePieces().columnsIn(page.definition().pictures[1].width);
 }
 
-InfluenceCoefficientPage::Piece InfluenceCoefficientPage::printedReferencePiece(const PageForm& page,
+InfluenceCoefficientPage::Piece InfluenceCoefficientPage::printedReferencePiece(const layout::PageForm& page,
                                                                                 std::size_t sheet) const {
     // The reference's pieces repeat beside the influence table's pieces across.
-    const PrintedTableFlow flow = printedFlow(page, 0);
+    const layout::PrintedTableFlow flow = printedFlow(page, 0);
     return referencePieces().printed(flow, sheet % flow.sheets(), 1);
 }
 
-InfluenceCoefficientPage::Piece InfluenceCoefficientPage::printedInfluencePiece(const PageForm& page,
+InfluenceCoefficientPage::Piece InfluenceCoefficientPage::printedInfluencePiece(const layout::PageForm& page,
                                                                                 std::size_t sheet) const {
     return printedInfluencePieces().printed(printedFlow(page, 1), sheet, printedColumnsPerSheet(page));
 }
 
-std::size_t InfluenceCoefficientPage::printedSheets(PageForm& page, std::size_t index) {
+std::size_t InfluenceCoefficientPage::printedSheets(layout::PageForm& page, std::size_t index) {
     if (page.definition().pictures.size() < 3 || index > 1) {
         return 1;
     }
@@ -297,7 +299,8 @@ std::size_t InfluenceCoefficientPage::printedSheets(PageForm& page, std::size_t 
     return index == 0 ? std::max(reference, influence) : influence;
 }
 
-InfluenceCoefficientPage::Piece InfluenceCoefficientPage::screenPiece(PageForm& page, PictureObject& object,
+InfluenceCoefficientPage::Piece InfluenceCoefficientPage::screenPiece(layout::PageForm& page,
+                                                                      layout::PictureObject& object,
                                                                       double& ERU) const {
     const Pieces pieces = influencePieces();
     const auto& bars = page.definition().pictures[1].bars;
@@ -305,8 +308,9 @@ InfluenceCoefficientPage::Piece InfluenceCoefficientPage::screenPiece(PageForm& 
         bars.empty() || !bars.front().starts_with("hsc") ? nullptr : page.window().bar(1, bars.front());
     // The angle columns leave room for the vertical bar where the rows need it.
     const auto room = [&](double eru) {
-        return object.width -
-               (pieces.rowsFit(object.height, eru) ? 0.0 : TableGeometry::kBarGap + TableGeometry::kBarWidth);
+        return object.width - (pieces.rowsFit(object.height, eru)
+                                   ? 0.0
+                                   : layout::TableGeometry::kBarGap + layout::TableGeometry::kBarWidth);
     };
     Piece piece = pieces.onScreen(across, room(ERU), object.height);
     if (piece.columns < angleColumns()) {
@@ -317,8 +321,8 @@ InfluenceCoefficientPage::Piece InfluenceCoefficientPage::screenPiece(PageForm& 
     return piece;
 }
 
-void InfluenceCoefficientPage::draw(PageForm& page, std::size_t index, PictureObject& object,
-                                    StepRunner& steps) {
+void InfluenceCoefficientPage::draw(layout::PageForm& page, std::size_t index, layout::PictureObject& object,
+                                    layout::StepRunner& steps) {
     if (index == 2) {
         InfluenceChartPicture(page, *this, object, steps).draw();
         return;
@@ -333,7 +337,8 @@ void InfluenceCoefficientPage::draw(PageForm& page, std::size_t index, PictureOb
     }
 }
 
-void InfluenceCoefficientPage::drawReference(PageForm& page, PictureObject& object, StepRunner& steps) {
+void InfluenceCoefficientPage::drawReference(layout::PageForm& page, layout::PictureObject& object,
+                                             layout::StepRunner& steps) {
     // The reference's fixed angles are read again at every draw; a reference that is not there has none.
     const float none = std::numeric_limits<float>::quiet_NaN();
     float AL = m_referenceMissing ? none : 0;
@@ -349,12 +354,12 @@ void InfluenceCoefficientPage::drawReference(PageForm& page, PictureObject& obje
     }
     // The second and third column are wide enough for the reference's three angles in their shared header
     // cell, each of three digits with a sign.
-    clsTABELLE& t = *object.TABELLE;
+    layout::clsTABELLE& t = *object.TABELLE;
     const bool screen = !object.onPaper();
     const double* widths = kReferenceWidths;
     const auto notes = noteLinesOf(page, 0, tableWidth(page, 0));
-    TableGeometry geometry =
-        coefficientTableGeometry(kERU + static_cast<double>(notes.size()) * kNoteLineHeight);
+    layout::TableGeometry geometry =
+        coefficientTableGeometry(kERU + static_cast<double>(notes.size()) * layout::kNoteLineHeight);
     if (screen && !referencePieces().rowsFit(object.height, geometry.ERU)) {
         widths = kScrolledReferenceWidths;
         geometry.ERL = kScrolledReferenceERL;
@@ -363,8 +368,8 @@ void InfluenceCoefficientPage::drawReference(PageForm& page, PictureObject& obje
     lists.add(widths[0], 2, 0, 1, "#0.0");
     lists.add(widths[1], 1, 1, 1, "");
     lists.add(widths[2], 0, 0, 3, "#0.000");
-    TableBlock header = referenceHeader(AL, BE, DE2R);
-    TableBlock body = referenceBody();
+    layout::TableBlock header = referenceHeader(AL, BE, DE2R);
+    layout::TableBlock body = referenceBody();
     if (!screen) {
         // The printed table has no bar: the sheet's piece prints whole.
         t.EYBALKEN(nullptr);
@@ -377,12 +382,13 @@ void InfluenceCoefficientPage::drawReference(PageForm& page, PictureObject& obje
     });
 }
 
-void InfluenceCoefficientPage::drawInfluence(PageForm& page, PictureObject& object, StepRunner& steps) {
+void InfluenceCoefficientPage::drawInfluence(layout::PageForm& page, layout::PictureObject& object,
+                                             layout::StepRunner& steps) {
     static const char* const kTitles[3] = {"Sohlneigungsbeiwert t", "Geländeneigungsbeiwert g",
                                            "Lastneigungsbeiwert i"};
-    clsTABELLE& t = *object.TABELLE;
+    layout::clsTABELLE& t = *object.TABELLE;
     const auto notes = noteLinesOf(page, 1, tableWidth(page, 1));
-    double ERU = kERU + static_cast<double>(notes.size()) * kNoteLineHeight;
+    double ERU = kERU + static_cast<double>(notes.size()) * layout::kNoteLineHeight;
     Piece piece;
     if (object.onPaper()) {
         // The printed table has no bar: the sheet's piece prints whole.
@@ -398,8 +404,8 @@ void InfluenceCoefficientPage::drawInfluence(PageForm& page, PictureObject& obje
         lists.add(kInfluenceWidth, 1, 1, 3, "0.000");
     }
     const Pieces pieces = influencePieces();
-    TableBlock header = pieces.header(influenceHeader(), piece);
-    TableBlock body = pieces.body(influenceBody(), piece);
+    layout::TableBlock header = pieces.header(influenceHeader(), piece);
+    layout::TableBlock body = pieces.body(influenceBody(), piece);
     drawCoefficientTable(t, steps, coefficientTableGeometry(ERU), lists, header, body,
                          m_input.VAR >= 0 && m_input.VAR <= 2 ? kTitles[m_input.VAR] : "");
     steps([&]() -> vb::Status {
@@ -408,4 +414,4 @@ void InfluenceCoefficientPage::drawInfluence(PageForm& page, PictureObject& obje
     });
 }
 
-} // namespace layout
+} // namespace content::studies

@@ -10,8 +10,10 @@
 #include <vector>
 
 namespace layout {
-
 class TableBlock;
+}
+
+namespace content::studies {
 
 // The content of result page 9 (mdiSEITE9): the own study set against its reference data set (E4.BID).
 // Picture 0 the reference table (BILD91), picture 1 the influence coefficient table (BILD92), picture 2 the
@@ -24,15 +26,16 @@ class TableBlock;
 // down, then across, one piece a sheet in the table's own place; the reference table's piece beside it is the
 // one of the same blocks. The influence table prints the blocks of the paired friction angles only (the
 // others have no coefficients), so no sheet carries it empty. The chart prints on the first sheet.
-class InfluenceCoefficientPage : public PageContent {
+class InfluenceCoefficientPage : public layout::PageContent {
 public:
     using Piece = CoefficientTablePieces::Piece;
 
-    std::string title(const PageForm& page, std::size_t index) const override;
-    void draw(PageForm& page, std::size_t index, PictureObject& object, StepRunner& steps) override;
+    std::string title(const layout::PageForm& page, std::size_t index) const override;
+    void draw(layout::PageForm& page, std::size_t index, layout::PictureObject& object,
+              layout::StepRunner& steps) override;
     // The own study's fields, the reference's friction angles and first-angle coefficients, then the own
     // grid, each with its progress.
-    vb::Status readRows(PageForm& page) override;
+    vb::Status readRows(layout::PageForm& page) override;
 
     std::int16_t PTYP() const { return m_input.PTYP; }
     std::int16_t VAR() const { return m_input.VAR; }
@@ -56,23 +59,23 @@ public:
     float referenceCoefficient(std::size_t coefficient, int k) const;
     // The line below a table that has a "–" (why), empty for a table without one; the influence table's
     // also where a paired row has a value but none for some angle.
-    std::string dashNote(const PageForm& page, std::size_t index) const;
+    std::string dashNote(const layout::PageForm& page, std::size_t index) const;
 
     // The two tables' blocks; the reference header takes the reference's AL, BE and DE2R (NaN: shown as
     // "–"). Blocks and angle columns cover the input's counts and every stored step.
-    TableBlock referenceHeader(float AL, float BE, float DE2R) const;
-    TableBlock referenceBody() const;
-    TableBlock influenceHeader() const;
-    TableBlock influenceBody() const;
+    layout::TableBlock referenceHeader(float AL, float BE, float DE2R) const;
+    layout::TableBlock referenceBody() const;
+    layout::TableBlock influenceHeader() const;
+    layout::TableBlock influenceBody() const;
 
     // Printing: the sheets picture `index` needs, and the pieces of the two tables on sheet `sheet` (from 0).
-    std::size_t printedSheets(PageForm& page, std::size_t index) override;
-    Piece printedReferencePiece(const PageForm& page, std::size_t sheet) const;
-    Piece printedInfluencePiece(const PageForm& page, std::size_t sheet) const;
+    std::size_t printedSheets(layout::PageForm& page, std::size_t index) override;
+    Piece printedReferencePiece(const layout::PageForm& page, std::size_t sheet) const;
+    Piece printedInfluencePiece(const layout::PageForm& page, std::size_t sheet) const;
 
 private:
-    void drawReference(PageForm& page, PictureObject& object, StepRunner& steps);
-    void drawInfluence(PageForm& page, PictureObject& object, StepRunner& steps);
+    void drawReference(layout::PageForm& page, layout::PictureObject& object, layout::StepRunner& steps);
+    void drawInfluence(layout::PageForm& page, layout::PictureObject& object, layout::StepRunner& steps);
     std::size_t angleColumns() const;
     // The reference's friction angles shown: its input's and every stored one.
     std::size_t referenceBlocks() const;
@@ -81,16 +84,16 @@ private:
     CoefficientTablePieces printedInfluencePieces() const;
     // Table `index` (0 the reference, 1 the influence table) on paper, and the angle columns one printed
     // sheet holds.
-    PrintedTableFlow printedFlow(const PageForm& page, std::size_t index) const;
-    std::size_t printedColumnsPerSheet(const PageForm& page) const;
+    layout::PrintedTableFlow printedFlow(const layout::PageForm& page, std::size_t index) const;
+    std::size_t printedColumnsPerSheet(const layout::PageForm& page) const;
     // The influence table's piece on the screen, its horizontal bar laid out; ERU grows by the bar's room.
-    Piece screenPiece(PageForm& page, PictureObject& object, double& ERU) const;
-    std::string referenceNotCalculated(PageForm& page) const;
+    Piece screenPiece(layout::PageForm& page, layout::PictureObject& object, double& ERU) const;
+    std::string referenceNotCalculated(layout::PageForm& page) const;
     // The lines of table `index`'s dashNote for a table `width` mm wide, and that width.
-    std::vector<std::string> noteLinesOf(const PageForm& page, std::size_t index, double width) const;
-    static double tableWidth(const PageForm& page, std::size_t index);
+    std::vector<std::string> noteLinesOf(const layout::PageForm& page, std::size_t index, double width) const;
+    static double tableWidth(const layout::PageForm& page, std::size_t index);
     // Whether the project holds the data set E4.BID names.
-    bool referenceExists(PageForm& page) const;
+    bool referenceExists(layout::PageForm& page) const;
 
     StudyInput m_input;
     std::int32_t m_BID = 0;
@@ -102,4 +105,4 @@ private:
     bool m_referenceMissing = false;
 };
 
-} // namespace layout
+} // namespace content::studies

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <numeric>
 
-namespace layout {
+namespace content::studies {
 
 namespace {
 
@@ -57,4 +57,4 @@ std::vector<double> spreadLabels(const std::vector<double>& wanted, double heigh
     return centres;
 }
 
-} // namespace layout
+} // namespace content::studies

@@ -2,7 +2,7 @@
 
 #include <vector>
 
-namespace layout {
+namespace content::studies {
 
 // Places labels of one height in a column without overlap: `wanted` are the labels' wanted centres (device
 // mm, growing downward), in any order; the result holds each label's centre at the same index. Labels keep
@@ -10,4 +10,4 @@ namespace layout {
 // and kept between `top` and `bottom` as far as the room allows.
 std::vector<double> spreadLabels(const std::vector<double>& wanted, double height, double top, double bottom);
 
-} // namespace layout
+} // namespace content::studies

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-namespace layout {
+namespace content::studies {
 
 std::vector<PhiPair> pairFrictionAngles(const StudyRange& own, int I1MAX, const StudyRange& reference,
                                         int I1MAXB) {
@@ -27,4 +27,4 @@ std::optional<float> influenceCoefficient(float own, float reference) {
     return static_cast<float>(static_cast<double>(own) / static_cast<double>(reference));
 }
 
-} // namespace layout
+} // namespace content::studies

@@ -6,7 +6,7 @@
 #include <optional>
 #include <vector>
 
-namespace layout {
+namespace content::studies {
 
 // One own friction-angle step paired with the reference step of the same friction angle.
 struct PhiPair {
@@ -25,4 +25,4 @@ std::vector<PhiPair> pairFrictionAngles(const StudyRange& own, int I1MAX, const 
 // own one was computed (not NaN); none otherwise.
 std::optional<float> influenceCoefficient(float own, float reference);
 
-} // namespace layout
+} // namespace content::studies

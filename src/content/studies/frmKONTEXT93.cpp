@@ -6,7 +6,7 @@
 #include "data/TextControl.h"
 #include "data/clsDATEN.h"
 
-namespace layout {
+namespace content::studies {
 
 namespace {
 
@@ -20,12 +20,12 @@ data::Keys row93() {
 
 frmKONTEXT93::frmKONTEXT93(data::DataContext& context, platform::Dialogs& dialogs, std::string DEZIMALPUNKT,
                            Controls controls, std::function<void()> redraw)
-    : PictureSettingsDialog(dialogs, kTitle, std::move(DEZIMALPUNKT)), m_context(context), m_c(controls),
-      m_redraw(std::move(redraw)) {}
+    : layout::PictureSettingsDialog(dialogs, kTitle, std::move(DEZIMALPUNKT)), m_context(context),
+      m_c(controls), m_redraw(std::move(redraw)) {}
 
 frmKONTEXT93::~frmKONTEXT93() = default;
 
-void frmKONTEXT93::load(StepRunner& steps) {
+void frmKONTEXT93::load(layout::StepRunner& steps) {
     // Loading has no box of its own: a read the table object cannot make shows that object's message.
     steps.always([&] {
         m_G0 = std::make_unique<data::clsDATEN>(m_context);
@@ -64,7 +64,7 @@ void frmKONTEXT93::load(StepRunner& steps) {
     });
 }
 
-void frmKONTEXT93::store(StepRunner& steps) {
+void frmKONTEXT93::store(layout::StepRunner& steps) {
     readRanges(steps, m_c.lists, m_ranges);
     for (std::size_t i = 0; i < m_c.margins.size(); ++i) {
         steps.always([&, i] { (void)m_G0->DFTT(kMarginColumns[i], *m_c.margins[i], row93()); });
@@ -93,4 +93,4 @@ void frmKONTEXT93::store(StepRunner& steps) {
     });
 }
 
-} // namespace layout
+} // namespace content::studies

@@ -15,7 +15,7 @@ class clsDATEN;
 struct DataContext;
 } // namespace data
 
-namespace layout {
+namespace content::studies {
 
 // The Qt-free core of the influence chart's settings dialog "Kontextmenü Grafik" (page 9): while it lives
 // it owns its table objects on G0 (row IDOBJEKT 93) and A1 of the current data set. Load fills the four axis
@@ -23,7 +23,7 @@ namespace layout {
 // and switches on the option of the stored factor A1.BOA12 (none for a factor outside 0 to 2). OK stores the
 // margins as typed, zero scales, the ranges from the lists and the factor of the option that is on (nothing
 // when none is), then redraws the chart.
-class frmKONTEXT93 : public PictureSettingsDialog {
+class frmKONTEXT93 : public layout::PictureSettingsDialog {
 public:
     static constexpr const char* kTitle = "Einflußbeiwerte";
     static constexpr const char* kCaption = "Kontextmenü Grafik";
@@ -43,8 +43,8 @@ public:
     ~frmKONTEXT93() override;
 
 protected:
-    void load(StepRunner& steps) override;
-    void store(StepRunner& steps) override;
+    void load(layout::StepRunner& steps) override;
+    void store(layout::StepRunner& steps) override;
 
 private:
     data::DataContext& m_context;
@@ -55,4 +55,4 @@ private:
     AxisRanges m_ranges;
 };
 
-} // namespace layout
+} // namespace content::studies

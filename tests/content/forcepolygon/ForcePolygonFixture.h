@@ -15,7 +15,7 @@ namespace forcepolygon {
 // A data set with forces only where a test stores them: result page 2 on the recording host.
 struct ForcePolygonFixture : PageFixture {
     explicit ForcePolygonFixture(int BVERF = 0, bool BONEU = true) : PageFixture(BVERF, false, BONEU) {
-        pages.setContent("mdiSEITE2", std::make_shared<layout::ResultPage2Content>());
+        pages.setContent("mdiSEITE2", std::make_shared<content::forcepolygon::ResultPage2Content>());
     }
     void line(int L, double x, double z) {
         run.exec("INSERT INTO A7 (ID, LINIE, PXRES, PZRES) VALUES (7, ?, ?, ?)",

@@ -41,7 +41,7 @@ TEST(ForcePolygonPage, SchwerpunktGivesAreaAndCentroidOrNothingWithoutArea) {
         float area = -1;
         float xs = 7;
         float zs = 7;
-        EXPECT_EQ(layout::SCHWERPUNKT(c.x, c.z, area, c.N, xs, zs), c.ok);
+        EXPECT_EQ(content::forcepolygon::SCHWERPUNKT(c.x, c.z, area, c.N, xs, zs), c.ok);
         EXPECT_FLOAT_EQ(area, c.area);
         EXPECT_FLOAT_EQ(xs, c.xs);
         EXPECT_FLOAT_EQ(zs, c.zs);
@@ -50,7 +50,7 @@ TEST(ForcePolygonPage, SchwerpunktGivesAreaAndCentroidOrNothingWithoutArea) {
 
 TEST(ForcePolygonPage, ForcesInEquilibriumCloseEveryZoneAndZoneTwosWeightShiftsZoneOne) {
     // Zone 3 as in the worked example; zones 1 and 2 closed by their weights.
-    layout::ZoneForces f;
+    content::forcepolygon::ZoneForces f;
     f.line[5] = {10, 0};
     f.line[6] = {0, -5};
     f.line[7] = {10, 10};
@@ -61,7 +61,7 @@ TEST(ForcePolygonPage, ForcesInEquilibriumCloseEveryZoneAndZoneTwosWeightShiftsZ
     f.line[3] = {-3, 1};
     f.line[2] = {1, -6};
     f.weight[1] = {-(-3 + 1 - 4), -(1 - 6 + 2)};
-    const auto zones = layout::composeForcePolygons(f);
+    const auto zones = content::forcepolygon::composeForcePolygons(f);
     for (const auto& zone : zones) {
         EXPECT_FLOAT_EQ(zone.x[4], zone.x[0]);
         EXPECT_FLOAT_EQ(zone.z[4], zone.z[0]);
@@ -314,7 +314,8 @@ TEST(ForcePolygonPage, TheLegendShowsTenMillimetresOfForceInTheUsersNumberForm) 
     const LegendCase cases[] = {
         {2.5, "25 kN/m"}, {0.12345, "1,23 kN/m"}, {1.5, "15 kN/m"}, {0.15, "1,5 kN/m"}, {0, "0 kN/m"}};
     for (const auto& c : cases) {
-        EXPECT_EQ(layout::ForcePolygonLegend::scaleText(static_cast<float>(c.scale), ','), c.text);
+        EXPECT_EQ(content::forcepolygon::ForcePolygonLegend::scaleText(static_cast<float>(c.scale), ','),
+                  c.text);
     }
 }
 

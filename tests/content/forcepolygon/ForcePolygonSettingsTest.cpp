@@ -19,7 +19,7 @@ struct SettingsDialog {
     explicit SettingsDialog(ForcePolygonFixture& f)
         : core(f.run.context, f.run.dialogs, ",", f.pages, {txtKM, {&txtRL, &txtRR, &txtRO, &txtRU}}) {}
     FakeText txtKM, txtRL, txtRR, txtRO, txtRU;
-    layout::frmKONTEXT21 core;
+    content::forcepolygon::frmKONTEXT21 core;
 };
 
 TEST(ForcePolygonSettings, WithoutRow21TheBoxesAreEmptyAndOkStoresEmptyMarginsAndAZeroScale) {

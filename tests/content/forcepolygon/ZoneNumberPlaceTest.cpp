@@ -9,8 +9,8 @@
 
 namespace {
 
+using content::forcepolygon::ZoneNumberPlace;
 using layout::DevicePoint;
-using layout::ZoneNumberPlace;
 
 // A triangle 40 mm wide and 30 mm high; its centroid at (20, 20) (x right, y down).
 const std::vector<DevicePoint> kTriangle = {{0, 30}, {40, 30}, {20, 0}};

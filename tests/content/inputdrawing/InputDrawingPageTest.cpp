@@ -17,14 +17,14 @@
 #include <utility>
 #include <vector>
 
-using layout::InputGeometry;
+using content::inputdrawing::InputGeometry;
 
 namespace {
 
 // The project of PageFixture with the input drawing page's content and the input of data set 7.
 struct InputPageFixture : PageFixture {
     explicit InputPageFixture(int BVERF = 0) : PageFixture(BVERF) {
-        pages.setContent("mdiESEITE1", std::make_shared<layout::InputDrawingPage>());
+        pages.setContent("mdiESEITE1", std::make_shared<content::inputdrawing::InputDrawingPage>());
     }
     // The worked example: horizontal ground, vertical wall, one substructure of 10 points 1 m apart, 10
     // kN/m².
@@ -426,7 +426,7 @@ TEST(InputScaleBox, RowOneTwentyIsAMillimetreMapping) {
 // which move up clear of the line.
 TEST(InputScaleBox, ALengthenedNetDrawsBoundaryOneAsComputedAndSaysSo) {
     InputPageFixture f;
-    auto content = std::make_shared<layout::InputDrawingPage>();
+    auto content = std::make_shared<content::inputdrawing::InputDrawingPage>();
     f.pages.setContent("mdiESEITE1", content);
     f.workedExample();
     f.run.exec("UPDATE A5 SET DELB = 1.5");

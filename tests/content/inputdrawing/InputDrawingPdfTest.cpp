@@ -17,7 +17,7 @@ namespace {
 // The input drawing page of the worked example printed on `sheet`: header and footer, then the two pictures
 // with the print offsets (3 mm left, 5 mm down).
 void printInputDrawingPage(PageFixture& f, drawing::Canvas& sheet) {
-    f.pages.setContent("mdiESEITE1", std::make_shared<layout::InputDrawingPage>());
+    f.pages.setContent("mdiESEITE1", std::make_shared<content::inputdrawing::InputDrawingPage>());
     f.run.exec("UPDATE E2 SET BE = 90, AL = 0, DE1R = 0, DE2R = 0, A1R = 10, B1R = 0 WHERE ID = 7");
     f.run.exec("INSERT INTO E5 (ID, KZ, ANI, DEL) VALUES (7, 0, 10, 1)");
     auto page = f.pages.load("mdiESEITE1");

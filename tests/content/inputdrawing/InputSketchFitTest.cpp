@@ -7,7 +7,7 @@
 
 namespace {
 
-using layout::InputSketchFit;
+using content::inputdrawing::InputSketchFit;
 using Point = InputSketchFit::Point;
 
 TEST(InputSketchFit, RoundScalesReadWithTwoDecimalsPerTenMillimetres) {

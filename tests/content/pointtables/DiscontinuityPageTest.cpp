@@ -45,8 +45,8 @@ struct DiscontinuityFixture : PageFixture {
     }
     std::string pictureText(std::size_t index) { return PageFixture::pictureText("mdiSEITE5d", index); }
 
-    std::shared_ptr<layout::DiscontinuityPageContent> content =
-        std::make_shared<layout::DiscontinuityPageContent>();
+    std::shared_ptr<content::pointtables::DiscontinuityPageContent> content =
+        std::make_shared<content::pointtables::DiscontinuityPageContent>();
 };
 
 bool blank(const layout::TableBlock& rows, std::size_t row, std::size_t from, std::size_t to) {

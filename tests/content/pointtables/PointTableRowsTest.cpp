@@ -71,7 +71,7 @@ TEST(NetPointRows, OneRowPerPointNumberAndAnEmptyRowAfterEachNetRow) {
         f.point(3, 2, 11, true);
         f.point(1, 1, 99, true);
         Tables t(f.run);
-        auto rows = layout::NetPointRows::build(t.A2, nullptr, 1, 2, 10);
+        auto rows = content::pointtables::NetPointRows::build(t.A2, nullptr, 1, 2, 10);
         ASSERT_TRUE(rows) << c.what;
         EXPECT_EQ(column(*rows, 0), c.numbers) << c.what;
         EXPECT_EQ((*rows).columns(), 10u);
@@ -88,7 +88,7 @@ TEST(NetPointRows, PointRowsHoldTheValuesOfTheirA2Row) {
     f.point(1, 2, 10);
     f.point(1, 2, 12, true);
     Tables t(f.run);
-    auto rows = layout::NetPointRows::build(t.A2, nullptr, 1, 2, 10);
+    auto rows = content::pointtables::NetPointRows::build(t.A2, nullptr, 1, 2, 10);
     ASSERT_TRUE(rows);
     const TableBlock& X = *rows;
     const std::vector<CellValue> expected = {10.0,  110.0, 10.25, -10.0, 40.0,
@@ -107,7 +107,7 @@ TEST(NetPointRows, BoundaryStressesComeByPointNumberAlone) {
     f.boundary(1);
     f.boundary(3);
     Tables t(f.run);
-    auto rows = layout::NetPointRows::build(t.A2, &t.A3, 2, 2, 13);
+    auto rows = content::pointtables::NetPointRows::build(t.A2, &t.A3, 2, 2, 13);
     ASSERT_TRUE(rows);
     const TableBlock& X = *rows;
     ASSERT_EQ(X.rows(), 4u);
@@ -146,7 +146,7 @@ TEST(CouplingPointRows, RunningNumbersFromTheFirstCouplingPointAndABlankClosingR
         f.point(2, 2, 22);
         f.point(2, 1, 23);
         Tables t(f.run);
-        auto rows = layout::CouplingPointRows::build(t.A4, t.A2, 2);
+        auto rows = content::pointtables::CouplingPointRows::build(t.A4, t.A2, 2);
         ASSERT_TRUE(rows) << c.what;
         EXPECT_EQ(column(*rows, 0), c.global) << c.what;
         EXPECT_EQ(column(*rows, 1), c.local) << c.what;

@@ -42,8 +42,8 @@ struct SummaryFixture : PageFixture {
     std::string pictureText(std::size_t index) { return PageFixture::pictureText("mdiSEITE7", index); }
     bool blank(std::size_t index) { return host.window("mdiSEITE7").picture(index).ops("text").empty(); }
 
-    std::shared_ptr<layout::SubstructureSummaryContent> content =
-        std::make_shared<layout::SubstructureSummaryContent>();
+    std::shared_ptr<content::pointtables::SubstructureSummaryContent> content =
+        std::make_shared<content::pointtables::SubstructureSummaryContent>();
 };
 
 } // namespace

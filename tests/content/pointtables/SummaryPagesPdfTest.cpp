@@ -20,8 +20,8 @@ TEST(PagePdf, DiscontinuityAndSummaryPagesOnOneSheetEachInkedInTheirPictures) {
         bool DK;
     };
     const Case cases[] = {
-        {"mdiSEITE5d", std::make_shared<layout::DiscontinuityPageContent>(), true},
-        {"mdiSEITE7", std::make_shared<layout::SubstructureSummaryContent>(), false},
+        {"mdiSEITE5d", std::make_shared<content::pointtables::DiscontinuityPageContent>(), true},
+        {"mdiSEITE7", std::make_shared<content::pointtables::SubstructureSummaryContent>(), false},
     };
     for (const auto& c : cases) {
         auto print = [&](drawing::Canvas& sheet) {

@@ -11,7 +11,7 @@
 // A1.KZA 1 (substructure 2 shown). The helpers add result rows of data set 7.
 struct TablePageFixture : PageFixture {
     explicit TablePageFixture(int BVERF = 0, bool DK = false) : PageFixture(BVERF, DK) {
-        layout::registerPointTablePages(pages);
+        content::pointtables::registerPointTablePages(pages);
         for (int kz = 1; kz <= 3; ++kz) {
             run.exec("INSERT INTO E5 (ID, KZ) VALUES (7, ?)", {data::Value(kz)});
         }

@@ -211,8 +211,8 @@ TEST(SlipLineFieldPicture, SideFactorsPlaceTheTailsOfStressesAndResultants) {
     for (int L = 1; L <= 7; ++L) {
         const auto& resultantPen = L == 3 || L == 7 ? red : (L % 2 == 0 ? green : black);
         for (int f0 : {-1, 1}) {
-            const bool drawn = layout::SlipLineFieldPicture::SEITENFAKTOR(0, L) == f0 ||
-                               layout::SlipLineFieldPicture::SEITENFAKTOR(1, L) == f0;
+            const bool drawn = content::slipfield::SlipLineFieldPicture::SEITENFAKTOR(0, L) == f0 ||
+                               content::slipfield::SlipLineFieldPicture::SEITENFAKTOR(1, L) == f0;
             const double x = 2.0 * L;
             EXPECT_EQ(joins(red, x + f0 * 0.6, 2 + f0 * 0.8, x, 2), drawn)
                 << "stress, line " << L << ", " << f0;
@@ -224,7 +224,8 @@ TEST(SlipLineFieldPicture, SideFactorsPlaceTheTailsOfStressesAndResultants) {
     const int expected[2][8] = {{0, -1, -1, -1, -1, -1, -1, 1}, {0, 1, 0, 0, 0, 1, 0, 0}};
     for (int j = 0; j <= 1; ++j) {
         for (int L = 1; L <= 7; ++L) {
-            EXPECT_EQ(layout::SlipLineFieldPicture::SEITENFAKTOR(j, L), expected[j][L]) << j << " " << L;
+            EXPECT_EQ(content::slipfield::SlipLineFieldPicture::SEITENFAKTOR(j, L), expected[j][L])
+                << j << " " << L;
         }
     }
 }
@@ -400,12 +401,14 @@ TEST(SlipLineFieldPicture, AFansRaysAreDrawnWhereTheyKeepApart) {
     EXPECT_TRUE(near(ends.back().first, mmX(0)) && near(ends.back().second, mmZ(radius)));
     for (std::size_t k = 1; k < ends.size(); ++k) {
         EXPECT_GE(std::hypot(ends[k].first - ends[k - 1].first, ends[k].second - ends[k - 1].second),
-                  layout::SlipLineFieldPicture::kLeastSpacing - 0.01);
+                  content::slipfield::SlipLineFieldPicture::kLeastSpacing - 0.01);
     }
     // 72 mm of arc at about 3 mm apart: not one ray in four is left.
     const double arc = M_PI / 2 * radius / static_cast<float>(SlipLineFixture::kMX);
-    EXPECT_LE(ends.size(), static_cast<std::size_t>(arc / layout::SlipLineFieldPicture::kLeastSpacing) + 1);
-    EXPECT_GE(ends.size(), static_cast<std::size_t>(arc / (2 * layout::SlipLineFieldPicture::kLeastSpacing)));
+    EXPECT_LE(ends.size(),
+              static_cast<std::size_t>(arc / content::slipfield::SlipLineFieldPicture::kLeastSpacing) + 1);
+    EXPECT_GE(ends.size(),
+              static_cast<std::size_t>(arc / (2 * content::slipfield::SlipLineFieldPicture::kLeastSpacing)));
     // The net's other lines stay: line 1 (two segments) and line 3 (one).
     EXPECT_TRUE(joins(linesIn(f.picture(), kBlack), 0, 0, 5, 0));
     EXPECT_TRUE(joins(linesIn(f.picture(), kBlack), 0, 5, 10, 5));
@@ -447,6 +450,7 @@ TEST(SlipLineFieldPicture, AFinelyDividedLinesStressArrowsKeepApartAndItsOutline
     EXPECT_TRUE(near(arrowHeads.front(), mmX(0)));
     EXPECT_TRUE(near(arrowHeads.back(), mmX(2.9)));
     for (std::size_t k = 1; k < arrowHeads.size(); ++k) {
-        EXPECT_GE(arrowHeads[k] - arrowHeads[k - 1], layout::SlipLineFieldPicture::kLeastSpacing - 0.01);
+        EXPECT_GE(arrowHeads[k] - arrowHeads[k - 1],
+                  content::slipfield::SlipLineFieldPicture::kLeastSpacing - 0.01);
     }
 }

@@ -27,7 +27,7 @@ inline data::Value whole(std::int64_t v) {
 struct SlipLineFixture : PageFixture {
     explicit SlipLineFixture(int BVERF = 0, bool DK = false, bool BONEU = true)
         : PageFixture(BVERF, DK, BONEU) {
-        pages.setContent("mdiSEITE1", std::make_shared<layout::ResultPage1Content>());
+        pages.setContent("mdiSEITE1", std::make_shared<content::slipfield::ResultPage1Content>());
         run.exec("BEGIN");
         int j = 1;
         for (auto [x, z] : {std::pair{0.0, 0.0}, {10.0, 0.0}, {0.0, 5.0}, {10.0, 5.0}}) {

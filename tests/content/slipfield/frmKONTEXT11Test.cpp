@@ -43,9 +43,9 @@ struct DialogFixture : PageFixture {
         }
         return rows[0][0].asReal();
     }
-    layout::frmKONTEXT11& open() {
-        layout::frmKONTEXT11::Controls c{txtMX, txtMSP,  txtMK,    txtRL,   txtRR,    txtRO,
-                                         txtRU, cboXMIN, cboXDIFF, cboYMIN, cboYDIFF, {}};
+    content::slipfield::frmKONTEXT11& open() {
+        content::slipfield::frmKONTEXT11::Controls c{txtMX, txtMSP,  txtMK,    txtRL,   txtRR,    txtRO,
+                                                     txtRU, cboXMIN, cboXDIFF, cboYMIN, cboYDIFF, {}};
         for (std::size_t i = 0; i < 11; ++i) {
             c.chkBOA[i] = &chkBOA[i];
         }
@@ -59,7 +59,7 @@ struct DialogFixture : PageFixture {
     FakeCombo cboXMIN, cboXDIFF, cboYMIN, cboYDIFF;
     FakeCheck chkBOA[11];
     int redraws = 0;
-    std::optional<layout::frmKONTEXT11> dialog;
+    std::optional<content::slipfield::frmKONTEXT11> dialog;
 };
 
 } // namespace
@@ -184,16 +184,17 @@ TEST(frmKONTEXT11, WithDKOnlySixSwitchesAreLoadedAndStored) {
         auto& dialog = f.open();
         EXPECT_EQ(dialog.DK(), DK);
         for (int n = 1; n <= 11; ++n) {
-            EXPECT_EQ(f.chkBOA[n - 1].value, DK && layout::frmKONTEXT11::leftOutWithDK(n) ? 0 : 1) << n;
+            EXPECT_EQ(f.chkBOA[n - 1].value, DK && content::slipfield::frmKONTEXT11::leftOutWithDK(n) ? 0 : 1)
+                << n;
             f.chkBOA[n - 1].value = 0;
         }
         EXPECT_TRUE(dialog.cmdOK_Click());
         for (int n = 1; n <= 11; ++n) {
-            EXPECT_EQ(f.boa(n), DK && layout::frmKONTEXT11::leftOutWithDK(n) ? 1.0 : 0.0) << n;
+            EXPECT_EQ(f.boa(n), DK && content::slipfield::frmKONTEXT11::leftOutWithDK(n) ? 1.0 : 0.0) << n;
         }
     }
-    EXPECT_TRUE(layout::frmKONTEXT11::hiddenWithDK(10));
-    EXPECT_FALSE(layout::frmKONTEXT11::hiddenWithDK(9));
+    EXPECT_TRUE(content::slipfield::frmKONTEXT11::hiddenWithDK(10));
+    EXPECT_FALSE(content::slipfield::frmKONTEXT11::hiddenWithDK(9));
 }
 
 TEST(frmKONTEXT11, ASwitchWithoutAValueOpensClearedAndIsStoredAsZero) {

@@ -28,8 +28,8 @@ struct Rect {
 // printed on `sheet` as its print handler does: header and footer, then every table with (−3, 5).
 void printStudyPage(const std::string& name, drawing::Canvas& sheet, bool skipped = false) {
     PageFixture f(2);
-    f.pages.setContent("mdiSEITE8", std::make_shared<layout::CoefficientGridPage>());
-    f.pages.setContent("mdiSEITE9", std::make_shared<layout::InfluenceCoefficientPage>());
+    f.pages.setContent("mdiSEITE8", std::make_shared<content::studies::CoefficientGridPage>());
+    f.pages.setContent("mdiSEITE9", std::make_shared<content::studies::InfluenceCoefficientPage>());
     f.run.exec("UPDATE E2 SET PTYP = 3, VAR = 0, AL = 0, DEAL = 5, NAL = 2, BE = 90 WHERE ID = 7");
     f.run.exec("INSERT INTO E3 (ID, PH, DEPH, NPH) VALUES (7, 20, 5, 2)");
     f.run.exec("INSERT INTO E4 (ID, BID) VALUES (7, 7)");

@@ -19,9 +19,9 @@
 #include <string>
 #include <vector>
 
+using content::studies::PhiPair;
+using content::studies::StudyRange;
 using layout::CellValue;
-using layout::PhiPair;
-using layout::StudyRange;
 using layout::TableBlock;
 using study::num;
 using study::StudyFixture;
@@ -53,15 +53,15 @@ TEST(PhiPairing, OneUpwardWalkStoppedByTheFirstUnpairedAngle) {
         {{0, 0.9f, 3}, 3, {0, 0.3f, 9}, 9, {{0, 0}}},
     };
     for (const auto& c : cases) {
-        EXPECT_EQ(layout::pairFrictionAngles(c.own, c.I1MAX, c.reference, c.I1MAXB), c.pairs)
+        EXPECT_EQ(content::studies::pairFrictionAngles(c.own, c.I1MAX, c.reference, c.I1MAXB), c.pairs)
             << c.own.start << "/" << c.own.step;
     }
 }
 
 TEST(PhiPairing, InfluenceCoefficientOnlyAboveAZeroReference) {
-    EXPECT_EQ(layout::influenceCoefficient(3, 2), 1.5f);
-    EXPECT_EQ(layout::influenceCoefficient(3, 0), std::nullopt);
-    EXPECT_EQ(layout::influenceCoefficient(3, -1), std::nullopt);
+    EXPECT_EQ(content::studies::influenceCoefficient(3, 2), 1.5f);
+    EXPECT_EQ(content::studies::influenceCoefficient(3, 0), std::nullopt);
+    EXPECT_EQ(content::studies::influenceCoefficient(3, -1), std::nullopt);
 }
 
 TEST(CoefficientGridPage, ProgressAndTheChainStepByBVERF) {
@@ -499,11 +499,11 @@ TEST(InfluenceCoefficientPage, ScrollsAcrossWhenTheAngleColumnsDoNotFit) {
 }
 
 TEST(CoefficientStudy, ProgressOfManyStepsDoesNotOverflow) {
-    EXPECT_FLOAT_EQ(layout::stepProgress(10, 30, 1, 2), 20);
-    EXPECT_FLOAT_EQ(layout::stepProgress(55, 10, 3, 4), 61);
+    EXPECT_FLOAT_EQ(content::studies::stepProgress(10, 30, 1, 2), 20);
+    EXPECT_FLOAT_EQ(content::studies::stepProgress(55, 10, 3, 4), 61);
     // 2000 × 30 is beyond a 16-bit product.
-    EXPECT_FLOAT_EQ(layout::stepProgress(10, 30, 2000, 2999), 30);
-    EXPECT_FLOAT_EQ(layout::stepProgress(65, 30, 5000, 9999), 80);
+    EXPECT_FLOAT_EQ(content::studies::stepProgress(10, 30, 2000, 2999), 30);
+    EXPECT_FLOAT_EQ(content::studies::stepProgress(65, 30, 5000, 9999), 80);
 }
 
 TEST(CoefficientPages, AWeightCoefficientThatCouldNotBeComputedShowsADash) {
@@ -695,17 +695,19 @@ TEST(CoefficientGridPage, TheListOfSkippedPointsContinuesAcrossSheetsPrintedOnce
 
 // The list wraps at the width it is given and groups the points of one reason.
 TEST(CoefficientGridPage, TheListOfSkippedPointsWrapsItsPoints) {
-    layout::CoefficientGrid grid;
+    content::studies::CoefficientGrid grid;
     for (std::int16_t j = 0; j < 6; ++j) {
         grid.skipped.push_back({1, j, "|δ2| größer als φ"});
     }
-    layout::StudyInput input;
+    content::studies::StudyInput input;
     input.phi = {20, 5, 2};
     input.angle = {-30, 10, 5};
-    const auto lines = layout::skippedPointLines(grid, input, "{g,1}d", 1, '.', 60);
+    const auto lines = content::studies::skippedPointLines(grid, input, "{g,1}d", 1, '.', 60);
     ASSERT_EQ(lines.size(), 4U);
     EXPECT_EQ(lines[0], "Grid points not computed (–):");
     EXPECT_EQ(lines[1], "  |δ2| größer als φ: {g,1}f 25.0 / {g,1}d -30.0; {g,1}f 25.0 / {g,1}d -20.0;");
     EXPECT_EQ(lines[3], "     {g,1}f 25.0 / {g,1}d 10.0; {g,1}f 25.0 / {g,1}d 20.0");
-    EXPECT_TRUE(layout::skippedPointLines(layout::CoefficientGrid{}, input, "", 3, ',', 60).empty());
+    EXPECT_TRUE(
+        content::studies::skippedPointLines(content::studies::CoefficientGrid{}, input, "", 3, ',', 60)
+            .empty());
 }

@@ -242,9 +242,10 @@ TEST(InfluenceChart, TitlesByFactorAndVariedAngle) {
         {0, 5, "Einflußfaktor: |", "{g,1}a [°]", "t [-]", 0},
     };
     for (const auto& c : cases) {
-        EXPECT_EQ(layout::InfluenceChartPicture::xTitle(static_cast<std::int16_t>(c.VAR)), c.xTitle);
-        EXPECT_EQ(layout::InfluenceChartPicture::yTitle(static_cast<std::int16_t>(c.VAR),
-                                                        static_cast<std::int16_t>(c.BOA12)),
+        EXPECT_EQ(content::studies::InfluenceChartPicture::xTitle(static_cast<std::int16_t>(c.VAR)),
+                  c.xTitle);
+        EXPECT_EQ(content::studies::InfluenceChartPicture::yTitle(static_cast<std::int16_t>(c.VAR),
+                                                                  static_cast<std::int16_t>(c.BOA12)),
                   c.yTitle);
 
         ChartFixture f(0, 15, 2);
@@ -404,7 +405,7 @@ TEST(InfluenceChart, SpreadLabelsKeepTheirOrderAndTheirPlacesWhereTheyDoNotMeet)
         {"a pair then one alone", {20, 21, 40}, {18.5, 22.5, 40}},
     };
     for (const auto& c : cases) {
-        const auto placed = layout::spreadLabels(c.wanted, 4, 10, 50);
+        const auto placed = content::studies::spreadLabels(c.wanted, 4, 10, 50);
         ASSERT_EQ(placed.size(), c.placed.size()) << c.name;
         for (std::size_t k = 0; k < placed.size(); ++k) {
             EXPECT_NEAR(placed[k], c.placed[k], 1e-9) << c.name << " " << k;

@@ -70,9 +70,10 @@ struct StudyFixture : PageFixture {
         return page ? *page : nullptr;
     }
 
-    std::shared_ptr<layout::CoefficientGridPage> grid = std::make_shared<layout::CoefficientGridPage>();
-    std::shared_ptr<layout::InfluenceCoefficientPage> influence =
-        std::make_shared<layout::InfluenceCoefficientPage>();
+    std::shared_ptr<content::studies::CoefficientGridPage> grid =
+        std::make_shared<content::studies::CoefficientGridPage>();
+    std::shared_ptr<content::studies::InfluenceCoefficientPage> influence =
+        std::make_shared<content::studies::InfluenceCoefficientPage>();
 };
 
 inline std::function<int(int)> upTo(int last) {

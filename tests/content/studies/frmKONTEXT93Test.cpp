@@ -41,7 +41,7 @@ struct DialogFixture : study::StudyFixture {
         }
         return rows[0][0].asReal();
     }
-    layout::frmKONTEXT93& open() {
+    content::studies::frmKONTEXT93& open() {
         for (auto& o : optBOA12) {
             o.value = false;
         }
@@ -49,9 +49,9 @@ struct DialogFixture : study::StudyFixture {
             *list = FakeCombo{};
         }
         dialog.emplace(run.context, run.dialogs, ",",
-                       layout::frmKONTEXT93::Controls{{&txtRL, &txtRR, &txtRO, &txtRU},
-                                                      {cboXMIN, cboXDIFF, cboYMIN, cboYDIFF},
-                                                      {&optBOA12[0], &optBOA12[1], &optBOA12[2]}},
+                       content::studies::frmKONTEXT93::Controls{{&txtRL, &txtRR, &txtRO, &txtRU},
+                                                                {cboXMIN, cboXDIFF, cboYMIN, cboYDIFF},
+                                                                {&optBOA12[0], &optBOA12[1], &optBOA12[2]}},
                        [this] {
                            ++redraws;
                            page->BILD(kChart, 0, 0, 0);
@@ -83,7 +83,7 @@ struct DialogFixture : study::StudyFixture {
     FakeCombo cboXMIN, cboXDIFF, cboYMIN, cboYDIFF;
     FakeOption optBOA12[3];
     int redraws = 0;
-    std::optional<layout::frmKONTEXT93> dialog;
+    std::optional<content::studies::frmKONTEXT93> dialog;
 };
 
 } // namespace
