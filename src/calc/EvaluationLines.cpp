@@ -13,7 +13,7 @@ namespace {
 
 class EvaluationLinesStep {
 public:
-    EvaluationLinesStep(EvaluationTables& tables, int n, bool DK) : m_tables(tables), m_n(n), m_dk(DK) {}
+    EvaluationLinesStep(CalcStore& tables, int n, bool DK) : m_tables(tables), m_n(n), m_dk(DK) {}
 
     bool run() {
         if (!m_tables.readNet(m_rows) || !m_tables.readBoundary2(m_boundary2) ||
@@ -182,7 +182,7 @@ private:
         return true;
     }
 
-    EvaluationTables& m_tables;
+    CalcStore& m_tables;
     int m_n;
     bool m_dk;
     std::vector<NetRow> m_rows;
@@ -197,7 +197,7 @@ private:
 
 } // namespace
 
-bool AUSWERTELINIEN(const CalcServices& services, EvaluationTables& tables, int n, bool DK) {
+bool AUSWERTELINIEN(const CalcServices& services, CalcStore& tables, int n, bool DK) {
     return runEvaluationStep(services, tables, [&] {
         EvaluationLinesStep step(tables, n, DK);
         return step.run();

@@ -31,7 +31,7 @@ struct Range {
 
 class NetLinesStep {
 public:
-    NetLinesStep(EvaluationTables& tables, int n, bool DK) : m_tables(tables), m_n(n), m_dk(DK) {}
+    NetLinesStep(CalcStore& tables, int n, bool DK) : m_tables(tables), m_n(n), m_dk(DK) {}
 
     bool run() {
         if (!m_tables.readNet(m_rows) || !m_tables.readBoundary2(m_boundary2)) {
@@ -98,7 +98,7 @@ private:
     bool number(int bereich, int k) {
         int count = bereich == 2 ? 1 : 0;
         const auto rows = select(region(bereich, k));
-        std::vector<EvaluationTables::LineNumbers> numbers;
+        std::vector<NetLineNumbers> numbers;
         numbers.reserve(rows.size());
         for (std::size_t first = 0; first < rows.size();) {
             const NetRow& row = *rows[first];
@@ -293,7 +293,7 @@ private:
         return writeLine(points);
     }
 
-    EvaluationTables& m_tables;
+    CalcStore& m_tables;
     int m_n;
     bool m_dk;
     std::vector<NetRow> m_rows;
@@ -305,12 +305,12 @@ private:
     std::map<Key, std::vector<const NetRow*>> m_betaAll;
     std::vector<Boundary2Row> m_boundary2;
     int m_line = 0;
-    std::vector<EvaluationTables::NetLine> m_lines;
+    std::vector<NetPolyline> m_lines;
 };
 
 } // namespace
 
-bool NETZLINIEN(const CalcServices& services, EvaluationTables& tables, int n, bool DK) {
+bool NETZLINIEN(const CalcServices& services, CalcStore& tables, int n, bool DK) {
     return runEvaluationStep(services, tables, [&] {
         NetLinesStep step(tables, n, DK);
         return step.run();

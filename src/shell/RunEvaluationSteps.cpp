@@ -1,7 +1,7 @@
 #include "shell/RunEvaluationSteps.h"
 
-#include "calc/DatabaseCalcStore.h"
 #include "calc/clsBERECHNEN.h"
+#include "calcstore/DatabaseCalcStore.h"
 #include "layout/PageRegistry.h"
 #include "run/ProgramRun.h"
 #include "runctx/WindowHost.h"
@@ -20,7 +20,7 @@ vb::Error noPages() {
 bool RunEvaluationSteps::calculate() {
     run::ProgramRun& run = m_host.run();
     const calc::CalcServices services = run.calcServices();
-    calc::DatabaseCalcStore store(run.cnnX(), services);
+    calcstore::DatabaseCalcStore store(run.cnnX(), services);
     calc::clsBERECHNEN calculation(services, store);
     return calculation.BERECHNUNG();
 }

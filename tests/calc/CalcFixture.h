@@ -1,8 +1,8 @@
 #pragma once
 
 #include "calc/CalcServices.h"
-#include "calc/DatabaseCalcStore.h"
 #include "calc/clsBERECHNEN.h"
+#include "calcstore/DatabaseCalcStore.h"
 #include "platform/ProgressSink.h"
 #include "platform/ScriptedDialogs.h"
 #include "support/TestDatabase.h"
@@ -66,7 +66,7 @@ protected:
     // Calculates with `progressSink` in place of the recording one.
     bool calculate(platform::ProgressSink& progressSink) {
         calc::CalcServices services{dialogs, progressSink, ",", SPRACHE};
-        calc::DatabaseCalcStore store(db, services);
+        calcstore::DatabaseCalcStore store(db, services);
         calc::clsBERECHNEN calculation(services, store);
         return calculation.BERECHNUNG();
     }

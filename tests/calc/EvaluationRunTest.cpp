@@ -1,9 +1,9 @@
 // Whole single problems through the net solver and the evaluation steps after it.
 #include "calc/BoundaryForce.h"
 #include "calc/CalcServices.h"
-#include "calc/DatabaseCalcStore.h"
 #include "calc/ZoneForcePolygons.h"
 #include "calc/clsBERECHNEN.h"
+#include "calcstore/DatabaseCalcStore.h"
 #include "platform/ProgressSink.h"
 #include "platform/ScriptedDialogs.h"
 #include "support/TestDatabase.h"
@@ -52,7 +52,7 @@ protected:
 
     bool calculate(const DataSet& d) {
         store(d);
-        calc::DatabaseCalcStore calcStore(db, services);
+        calcstore::DatabaseCalcStore calcStore(db, services);
         calc::clsBERECHNEN calculation(services, calcStore);
         const bool ok = calculation.BERECHNUNG();
         dk = calculation.DK;

@@ -1,8 +1,8 @@
 // Result page 1 of a calculated demo data set in the running main window, every element of its slip-line
 // field picture switched on.
 #include "calc/CalcServices.h"
-#include "calc/DatabaseCalcStore.h"
 #include "calc/clsBERECHNEN.h"
+#include "calcstore/DatabaseCalcStore.h"
 #include "frame/DemoProject.h"
 #include "layout/PageRegistry.h"
 #include "pages/QtPageWindow.h"
@@ -33,7 +33,7 @@ TEST_F(SlipLineFieldPageTest, TheDemoWallShowsNetBoundariesStressesResultantsAnd
     ASSERT_TRUE(db->execute("UPDATE E1 SET AKT = CASE WHEN KEN = 'AKTIV' THEN -1 ELSE 0 END"));
     platform::NullProgressSink progress;
     calc::CalcServices services{dialogs, progress, "."};
-    calc::DatabaseCalcStore store(db, services);
+    calcstore::DatabaseCalcStore store(db, services);
     calc::clsBERECHNEN calculation(services, store);
     ASSERT_TRUE(calculation.BERECHNUNG());
     // As after the calculation command, with every element switched on.

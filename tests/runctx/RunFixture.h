@@ -1,8 +1,8 @@
 #pragma once
 
 #include "calc/CalcServices.h"
-#include "calc/DatabaseCalcStore.h"
 #include "calc/clsBERECHNEN.h"
+#include "calcstore/DatabaseCalcStore.h"
 #include "frame/DemoProject.h"
 #include "input/InputWindowRegistration.h"
 #include "pages/PageRegistration.h"
@@ -59,7 +59,7 @@ protected:
         }
         platform::NullProgressSink progress;
         calc::CalcServices services{dialogs, progress, ","};
-        calc::DatabaseCalcStore store(db, services);
+        calcstore::DatabaseCalcStore store(db, services);
         calc::clsBERECHNEN calculation(services, store);
         return calculation.BERECHNUNG();
     }

@@ -1,12 +1,12 @@
-#include "calc/EvaluationTables.h"
+#include "calcstore/EvaluationTables.h"
 
-#include "calc/BatchInsert.h"
-#include "calc/KeyedRow.h"
+#include "calcstore/BatchInsert.h"
+#include "calcstore/KeyedRow.h"
 #include "data/DataErrors.h"
 
 #include <algorithm>
 
-namespace calc {
+namespace calcstore {
 
 namespace {
 
@@ -27,7 +27,7 @@ data::Value single(float v) {
 
 } // namespace
 
-EvaluationTables::EvaluationTables(data::Database& db, std::int32_t ID, const CalcServices& services,
+EvaluationTables::EvaluationTables(data::Database& db, std::int32_t ID, const calc::CalcServices& services,
                                    HeldNet* heldNet)
     : m_db(db), m_id(ID), m_services(services), m_heldNet(heldNet) {}
 
@@ -54,7 +54,7 @@ bool EvaluationTables::readNet(std::vector<NetRow>& rows) {
         return true;
     }
     if (m_heldNet) {
-        m_heldNet->readNet(rows);
+        m_heldNet->heldRows(rows);
         m_net = rows;
         m_netRead = true;
         return true;
@@ -282,13 +282,9 @@ void EvaluationTables::updateNet(std::vector<LineNumbers>::const_iterator first,
     }
 }
 
-bool EvaluationTables::writeNetLine(int I1, const std::vector<std::pair<double, double>>& points) {
-    return writeNetLines({NetLine{I1, points}});
-}
-
 // New rows go in as one statement of many rows, also across lines, which costs much less than a statement
 // per row.
-bool EvaluationTables::writeNetLines(const std::vector<NetLine>& lines) {
+bool EvaluationTables::writeNetLines(const std::vector<NetPolyline>& lines) {
     static const std::vector<std::string> kKeys{"I1", "I2"};
     if (!m_db.isOpen()) {
         for (const auto& line : lines) {
@@ -441,4 +437,4 @@ bool EvaluationTables::flushEvaluationPoints() {
     return batch.flush() || failed();
 }
 
-} // namespace calc
+} // namespace calcstore
