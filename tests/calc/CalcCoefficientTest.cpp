@@ -2,6 +2,7 @@
 #include "calc/ZoneForcePolygons.h"
 
 #include "calc/NetSolver.h"
+#include "calcstore/DatabaseCalcStore.h"
 #include "vb/VbConvert.h"
 #include "vb/VbFormat.h"
 #include "vb/VbMath.h"

@@ -1,4 +1,5 @@
 #include "calc/CalcFixture.h"
+#include "calcstore/DatabaseCalcStore.h"
 #include "vb/VbConvert.h"
 
 #include <cctype>

@@ -1,5 +1,7 @@
 #include "calc/CalcFixture.h"
 #include "calc/ForwardingCalcStore.h"
+#include "calc/clsBERECHNEN.h"
+#include "calcstore/DatabaseCalcStore.h"
 
 #include <cmath>
 #include <cstdio>
