@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <functional>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -77,7 +78,8 @@ public:
 
     // The evaluation steps after the net (NETZLINIEN to TEILKOERPER) read the net back (A2, A3, A4), write
     // the line numbers into A2 and the rows of A6 to A9. Reads return the data set's rows in the order they
-    // were stored; the net as read shows the line numbers written since.
+    // were stored. The net is read without a copy: its rows are the store's own, they show the line numbers
+    // written since, and they stay valid until the next other write to A2, deleteResults, commit or rollback.
     //
     // startEvaluation begins the steps of a single problem: from then on the store may hold the rows of A6
     // in memory (reads and writes behave as the table's would) until finishEvaluation writes them to the
@@ -87,7 +89,7 @@ public:
     // Runs one evaluation step with its writes grouped in a (nested) transaction of their own, which keeps
     // them whatever the step returns. The step's result; False also when its writes could not be kept.
     virtual bool inStep(const std::function<bool()>& step) = 0;
-    virtual bool readNet(std::vector<NetRow>& rows) = 0;
+    virtual bool readNet(std::span<const NetRow>& rows) = 0;
     virtual bool readBoundary2(std::vector<Boundary2Row>& rows) = 0;
     virtual bool readCouplings(std::vector<CouplingRow>& rows) = 0;
     virtual bool readEvaluationPoints(std::vector<EvaluationPoint>& rows) = 0;

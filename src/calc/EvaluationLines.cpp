@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <map>
+#include <span>
 #include <vector>
 
 namespace calc {
@@ -185,7 +186,8 @@ private:
     CalcStore& m_tables;
     int m_n;
     bool m_dk;
-    std::vector<NetRow> m_rows;
+    // The net as the store holds it.
+    std::span<const NetRow> m_rows;
     std::vector<Boundary2Row> m_boundary2;
     std::vector<CouplingRow> m_couplings;
     std::map<int, const NetRow*> m_byNumber;

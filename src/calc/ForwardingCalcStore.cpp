@@ -109,7 +109,7 @@ bool ForwardingCalcStore::inStep(const std::function<bool()>& step) {
     return m_store.inStep(step);
 }
 
-bool ForwardingCalcStore::readNet(std::vector<NetRow>& rows) {
+bool ForwardingCalcStore::readNet(std::span<const NetRow>& rows) {
     return m_store.readNet(rows);
 }
 

@@ -41,7 +41,7 @@ public:
     void startEvaluation() override;
     bool finishEvaluation() override;
     bool inStep(const std::function<bool()>& step) override;
-    bool readNet(std::vector<NetRow>& rows) override;
+    bool readNet(std::span<const NetRow>& rows) override;
     bool readBoundary2(std::vector<Boundary2Row>& rows) override;
     bool readCouplings(std::vector<CouplingRow>& rows) override;
     bool readEvaluationPoints(std::vector<EvaluationPoint>& rows) override;

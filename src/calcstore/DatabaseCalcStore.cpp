@@ -287,17 +287,16 @@ bool DatabaseCalcStore::upsert(const std::string& table, const std::vector<std::
     return true;
 }
 
-DatabaseCalcStore::HeldRow* DatabaseCalcStore::heldRow(int J, int I) {
-    const auto it = m_netIndex.find(netKey(J, I));
-    return it == m_netIndex.end() ? nullptr : &m_net[it->second];
-}
-
-DatabaseCalcStore::HeldRow& DatabaseCalcStore::addHeldRow(int J, int I) {
-    m_netIndex.emplace(netKey(J, I), m_net.size());
-    HeldRow& held = m_net.emplace_back();
-    held.row.J = J;
-    held.row.I = I;
-    return held;
+std::size_t DatabaseCalcStore::heldRow(int J, int I) {
+    const auto [it, added] = m_netIndex.try_emplace(netKey(J, I), m_net.size());
+    if (added) {
+        NetRow& row = m_net.emplace_back();
+        row.J = J;
+        row.I = I;
+        row.rowid = static_cast<std::int64_t>(m_net.size());
+        m_netPoint.push_back(false);
+    }
+    return it->second;
 }
 
 bool DatabaseCalcStore::writeNetPoint(const NetRow& row) {
@@ -308,23 +307,21 @@ bool DatabaseCalcStore::writeNetPoint(const NetRow& row) {
                      row.hasStresses ? row.TAU : 0.0})) {
             return false;
         }
-        // The columns named are written, the others keep their value.
-        HeldRow* held = heldRow(row.J, row.I);
-        if (!held) {
-            held = &addHeldRow(row.J, row.I);
-        }
-        NetRow& r = held->row;
-        held->point = true;
+        // The columns named are written, the others keep their value. The columns read back are held as the
+        // table gives them back (a REAL column stores a negative zero as zero all the same).
+        const std::size_t at = heldRow(row.J, row.I);
+        NetRow& r = m_net[at];
+        m_netPoint[at] = true;
         r.NST = row.NST;
         r.BEREICH = row.BEREICH;
-        r.X = row.X;
-        r.Z = row.Z;
-        r.CHI = row.CHI;
+        r.X = storedDouble(row.X);
+        r.Z = storedDouble(row.Z);
+        r.CHI = storedDouble(row.CHI);
         r.SIM = row.SIM;
         if (row.hasStresses) {
             r.hasStresses = true;
-            r.SI1 = row.SI1;
-            r.SI3 = row.SI3;
+            r.SI1 = storedDouble(row.SI1);
+            r.SI3 = storedDouble(row.SI3);
             r.SI = row.SI;
             r.TAU = row.TAU;
         }
@@ -352,8 +349,7 @@ bool DatabaseCalcStore::writeBlockEnd(int J, int I) {
         if (m_failed) {
             return false;
         }
-        HeldRow* held = heldRow(J, I);
-        (held ? *held : addHeldRow(J, I)).row.BLOCKENDE = true;
+        m_net[heldRow(J, I)].BLOCKENDE = true;
         return true;
     }
     return upsert("A2", {"J", "I"}, {J, I}, {"BLOCKENDE"}, {data::Value::boolean(true)}, false);
@@ -363,40 +359,18 @@ void DatabaseCalcStore::dropNet() {
     m_tables.reset();
     m_holding = false;
     m_net.clear();
+    m_netPoint.clear();
     m_netIndex.clear();
 }
 
-void DatabaseCalcStore::heldRows(std::vector<NetRow>& rows) const {
-    rows.clear();
-    rows.reserve(m_net.size());
-    std::int64_t position = 0;
-    for (const HeldRow& held : m_net) {
-        const NetRow& r = held.row;
-        NetRow& row = rows.emplace_back();
-        row.rowid = ++position;
-        row.J = r.J;
-        row.I = r.I;
-        if (held.point) {
-            row.NST = r.NST;
-            row.BEREICH = r.BEREICH;
-            row.X = storedDouble(r.X);
-            row.Z = storedDouble(r.Z);
-            row.CHI = storedDouble(r.CHI);
-        }
-        if (r.hasStresses) {
-            row.SI1 = storedDouble(r.SI1);
-            row.SI3 = storedDouble(r.SI3);
-        }
-        row.BLOCKENDE = r.BLOCKENDE;
-        row.ALIN = r.ALIN;
-        row.BLIN = r.BLIN;
-    }
+std::span<const NetRow> DatabaseCalcStore::heldRows() const {
+    return m_net;
 }
 
 void DatabaseCalcStore::setLineNumbers(const std::vector<NetLineNumbers>& rows) {
     for (const auto& numbers : rows) {
         if (numbers.rowid >= 1 && static_cast<std::size_t>(numbers.rowid) <= m_net.size()) {
-            NetRow& row = m_net[static_cast<std::size_t>(numbers.rowid - 1)].row;
+            NetRow& row = m_net[static_cast<std::size_t>(numbers.rowid - 1)];
             row.ALIN = numbers.ALIN;
             row.BLIN = numbers.BLIN;
         }
@@ -414,8 +388,10 @@ bool DatabaseCalcStore::flushNet() {
     }
     m_holding = false;
     m_tables.reset();
-    std::vector<HeldRow> rows;
+    std::vector<NetRow> rows;
     rows.swap(m_net);
+    std::vector<bool> points;
+    points.swap(m_netPoint);
     m_netIndex.clear();
     if (rows.empty()) {
         return true;
@@ -426,9 +402,9 @@ bool DatabaseCalcStore::flushNet() {
                        "IDBLOCK", "BLOCKENDE", "ALIN", "BLIN"});
     auto value = [](bool set, auto v) { return set ? data::Value(v) : data::Value::null(); };
     auto optional = [](const std::optional<int>& v) { return v ? data::Value(*v) : data::Value::null(); };
-    for (const HeldRow& held : rows) {
-        const NetRow& r = held.row;
-        const bool p = held.point;
+    for (std::size_t at = 0; at < rows.size(); ++at) {
+        const NetRow& r = rows[at];
+        const bool p = points[at];
         const bool s = r.hasStresses;
         const bool stored =
             batch.add({m_id, r.J, r.I, value(p, r.NST), value(p, r.BEREICH), value(p, r.X), value(p, r.Z),
@@ -546,7 +522,7 @@ bool DatabaseCalcStore::inStep(const std::function<bool()>& step) {
     return result && committed;
 }
 
-bool DatabaseCalcStore::readNet(std::vector<NetRow>& rows) {
+bool DatabaseCalcStore::readNet(std::span<const NetRow>& rows) {
     return tables().readNet(rows);
 }
 

@@ -12,6 +12,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -73,7 +74,7 @@ public:
     void startEvaluation() override;
     bool finishEvaluation() override;
     bool inStep(const std::function<bool()>& step) override;
-    bool readNet(std::vector<NetRow>& rows) override;
+    bool readNet(std::span<const NetRow>& rows) override;
     bool readBoundary2(std::vector<Boundary2Row>& rows) override;
     bool readCouplings(std::vector<CouplingRow>& rows) override;
     bool readEvaluationPoints(std::vector<EvaluationPoint>& rows) override;
@@ -111,8 +112,8 @@ private:
     bool flushNet();
     // Forgets the held A2 rows (they never reach the table) and the evaluation steps' view of them.
     void dropNet();
-    // HeldNet: the held rows as A2 would give them back, and their line numbers.
-    void heldRows(std::vector<NetRow>& rows) const override;
+    // HeldNet: the held rows, and their line numbers.
+    std::span<const NetRow> heldRows() const override;
     void setLineNumbers(const std::vector<NetLineNumbers>& rows) override;
     // The evaluation steps' view of the result tables, made when first needed: it reads A2 from the held
     // rows while the store holds them. Dropped with the held net, since it keeps the net as read.
@@ -129,19 +130,17 @@ private:
     // A write has failed since begin: later writes are refused.
     bool m_failed = false;
 
-    // A held A2 row: the keys J and I always; NST to SIM when `point`, SI1 to TAU when `row.hasStresses`,
-    // IDBLOCK when `row.hasBlock`, BLOCKENDE when set, ALIN and BLIN when not Null; the other columns Null.
-    struct HeldRow {
-        NetRow row;
-        bool point = false;
-    };
     // Whether A2 of the data set is held (its rows are all in m_net).
     bool m_holding = false;
-    std::vector<HeldRow> m_net;
+    // The held A2 rows as the table would give them back, `rowid` their place from 1: the keys J and I
+    // always; NST to SIM when m_netPoint says so, SI1 to TAU when `hasStresses`, IDBLOCK when `hasBlock`,
+    // BLOCKENDE when set, ALIN and BLIN when not Null; the other columns Null (0 here).
+    std::vector<NetRow> m_net;
+    std::vector<bool> m_netPoint;
     // Index into m_net by the keys (J, I).
     std::unordered_map<std::int64_t, std::size_t> m_netIndex;
-    HeldRow* heldRow(int J, int I);
-    HeldRow& addHeldRow(int J, int I);
+    // The place of the held row (J, I) in m_net, appended when there is none.
+    std::size_t heldRow(int J, int I);
 
     // The keys written to A3, A4, A5 and A10 since deleteResults left no row of the data set there: a key
     // not among them addresses no row, so its row is appended without the update that would find nothing.

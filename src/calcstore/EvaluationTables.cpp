@@ -47,16 +47,14 @@ vb::Expected<std::vector<std::vector<data::Value>>> EvaluationTables::select(con
     return m_db.query(sql, {m_id});
 }
 
-bool EvaluationTables::readNet(std::vector<NetRow>& rows) {
-    rows.clear();
-    if (m_netRead) {
-        rows = m_net;
+bool EvaluationTables::readNet(std::span<const NetRow>& rows) {
+    rows = {};
+    if (m_heldNet) {
+        rows = m_heldNet->heldRows();
         return true;
     }
-    if (m_heldNet) {
-        m_heldNet->heldRows(rows);
-        m_net = rows;
-        m_netRead = true;
+    if (m_netRead) {
+        rows = m_net;
         return true;
     }
     // The net is the largest table read back: its rows are read column by column, without collecting them,
@@ -70,14 +68,14 @@ bool EvaluationTables::readNet(std::vector<NetRow>& rows) {
     for (;;) {
         const auto step = (*stmt)->step();
         if (!step) {
-            rows.clear();
+            m_net.clear();
             return readFailed("A2", "J");
         }
         if (!*step) {
             break;
         }
         const data::Statement& r = **stmt;
-        NetRow row;
+        NetRow& row = m_net.emplace_back();
         row.J = integer(r.column(0));
         row.I = integer(r.column(1));
         row.NST = integer(r.column(2));
@@ -91,11 +89,10 @@ bool EvaluationTables::readNet(std::vector<NetRow>& rows) {
         row.ALIN = optionalInteger(r.column(10));
         row.BLIN = optionalInteger(r.column(11));
         row.rowid = r.column(12).asInteger();
-        rows.push_back(row);
     }
-    std::sort(rows.begin(), rows.end(), [](const NetRow& a, const NetRow& b) { return a.rowid < b.rowid; });
-    m_net = rows;
+    std::sort(m_net.begin(), m_net.end(), [](const NetRow& a, const NetRow& b) { return a.rowid < b.rowid; });
     m_netRead = true;
+    rows = m_net;
     return true;
 }
 
@@ -237,9 +234,6 @@ bool EvaluationTables::upsert(const std::string& table, const std::vector<std::s
 bool EvaluationTables::writeLineNumbers(const std::vector<LineNumbers>& rows) {
     if (m_heldNet) {
         m_heldNet->setLineNumbers(rows);
-        if (m_netRead) {
-            updateNet(rows.begin(), rows.end());
-        }
         return true;
     }
     constexpr std::size_t kBatch = 256;

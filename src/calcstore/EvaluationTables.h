@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <map>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -35,8 +36,9 @@ using calc::SubBody;
 class HeldNet {
 public:
     virtual ~HeldNet() = default;
-    // The data set's A2 rows in the order stored; `rowid` identifies a row for setLineNumbers.
-    virtual void heldRows(std::vector<NetRow>& rows) const = 0;
+    // The data set's A2 rows in the order stored; `rowid` identifies a row for setLineNumbers, which writes
+    // into these rows.
+    virtual std::span<const NetRow> heldRows() const = 0;
     virtual void setLineNumbers(const std::vector<NetLineNumbers>& rows) = 0;
 };
 
@@ -64,7 +66,8 @@ public:
     data::Database& database() { return m_db; }
     std::int32_t dataSet() const { return m_id; }
 
-    bool readNet(std::vector<NetRow>& rows);
+    // The net as read, without a copy (see CalcStore::readNet).
+    bool readNet(std::span<const NetRow>& rows);
     bool readBoundary2(std::vector<Boundary2Row>& rows);
     bool readCouplings(std::vector<CouplingRow>& rows);
     bool readEvaluationPoints(std::vector<EvaluationPoint>& rows);
@@ -124,8 +127,8 @@ private:
     const calc::CalcServices& m_services;
     std::map<std::string, FreshTable> m_fresh;
     HeldNet* m_heldNet = nullptr;
-    // The net as read, in the order stored, kept up to date by writeLineNumbers: later steps read it from
-    // here.
+    // The net as read from A2, in the order stored, kept up to date by writeLineNumbers: later steps read
+    // it from here.
     std::vector<NetRow> m_net;
     bool m_netRead = false;
 
