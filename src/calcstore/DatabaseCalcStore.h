@@ -115,10 +115,8 @@ private:
     // HeldNet: the held rows, and their line numbers.
     std::span<const NetRow> heldRows() const override;
     void setLineNumbers(const std::vector<NetLineNumbers>& rows) override;
-    // The evaluation steps' view of the result tables, made when first needed: it reads A2 from the held
-    // rows while the store holds them. Dropped with the held net, since it keeps the net as read.
+    // The evaluation steps' view of the result tables, made when first needed.
     EvaluationTables& tables();
-    std::optional<EvaluationTables> m_tables;
     // The message of a transaction that cannot begin or commit.
     void transactionFailed(const std::string& what, const vb::Error& error);
     data::DataErrors dataErrors() const;
@@ -141,6 +139,9 @@ private:
     std::unordered_map<std::int64_t, std::size_t> m_netIndex;
     // The place of the held row (J, I) in m_net, appended when there is none.
     std::size_t heldRow(int J, int I);
+    // The evaluation steps' view of the result tables: it reads A2 from the held rows while the store holds
+    // them, and goes with the held net, since it keeps what it has read.
+    std::optional<EvaluationTables> m_tables;
 
     // The keys written to A3, A4, A5 and A10 since deleteResults left no row of the data set there: a key
     // not among them addresses no row, so its row is appended without the update that would find nothing.

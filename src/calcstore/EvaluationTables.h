@@ -63,9 +63,6 @@ public:
     EvaluationTables(data::Database& db, std::int32_t ID, const calc::CalcServices& services,
                      HeldNet* heldNet = nullptr);
 
-    data::Database& database() { return m_db; }
-    std::int32_t dataSet() const { return m_id; }
-
     // The net as read, without a copy (see CalcStore::readNet).
     bool readNet(std::span<const NetRow>& rows);
     bool readBoundary2(std::vector<Boundary2Row>& rows);
