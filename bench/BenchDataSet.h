@@ -5,8 +5,7 @@
 // angles), in a fresh project database below the temporary folder, and its calculation.
 
 #include "calc/CalcServices.h"
-#include "calc/DatabaseCalcStore.h"
-#include "calc/clsBERECHNEN.h"
+#include "calcstore/CalculateDataSet.h"
 #include "data/Database.h"
 #include "data/Schema.h"
 #include "platform/Dialogs.h"
@@ -80,9 +79,7 @@ inline std::shared_ptr<data::Database> freshDatabase(const std::string& name, in
     SilentDialogs dialogs;
     platform::NullProgressSink progress;
     calc::CalcServices services{dialogs, progress, ","};
-    calc::DatabaseCalcStore store(db, services);
-    calc::clsBERECHNEN calculation(services, store);
-    return calculation.BERECHNUNG() && dialogs.shown == 0;
+    return calcstore::calculateDataSet(db, services).calculated && dialogs.shown == 0;
 }
 
 } // namespace bench

@@ -97,7 +97,7 @@ void BM_BulkInsertFloor(benchmark::State& state) {
 
 // The tables a single problem writes.
 constexpr std::array<const char*, 8> kResultTables{"A2", "A3", "A4", "A5", "A6", "A7", "A8", "A9"};
-// Rows per statement, as the calculation's batches write them (calc::BatchInsert).
+// Rows per statement, as the calculation's batches write them (calcstore::BatchInsert).
 constexpr std::size_t kRowsPerStatement = 64;
 
 // One table's rows as calculated: its columns and every row, in the order they were written.

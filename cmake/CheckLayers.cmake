@@ -1,12 +1,15 @@
 # Checks the layer rules of src/: every folder may include only its own headers and those of the folders below
 # it, and the Qt-free folders no Qt header. Dependencies point downwards only:
 #
-#   vb, platform  <-  data  <-  calc, drawing  <-  layout, run, inputcore  <-  qtplatform  <-  runctx  <-  shell,
-#   input, pages  <-  app
+#   vb, platform  <-  data, calc;   data <- drawing;   data, calc <- calcstore, run;   drawing <- layout;
+#   calc, drawing <- inputcore;   all of these but content  <-  qtplatform  <-  runctx  <-  shell, input,
+#   pages  <-  app
 #
-# and the page contents sit beside that order: layout <- content <- pages, app (no other folder includes
-# them). Folders on one rank do not include each other, except that platform may use vb. A folder without a
-# rule here fails too, so a new folder gets its place in the order before its first build.
+# The numerics (calc) know no database: the calculation's store over the project database (calcstore) joins
+# the two, and only the Qt layers reach it. The page contents sit beside that order: layout <- content <-
+# pages, app (no other folder includes them). Folders on one rank do not include each other, except that
+# platform may use vb. A folder without a rule here fails too, so a new folder gets its place in the order
+# before its first build.
 #
 # content holds one subfolder per page family (content/<family>/...), and a family includes no other: what
 # two families share belongs in layout. A file of content outside a family folder fails as well.
@@ -28,23 +31,26 @@ if(NOT SOURCE_DIR)
 endif()
 get_filename_component(SOURCE_DIR ${SOURCE_DIR} ABSOLUTE)
 
-set(layers vb platform data calc drawing layout content run inputcore qtplatform runctx shell input pages app)
+set(layers vb platform data calc calcstore drawing layout content run inputcore qtplatform runctx shell input
+    pages app)
 set(below_vb "")
 set(below_platform vb)
 set(below_data vb platform)
-set(below_calc vb platform data)
+set(below_calc vb platform)
+set(below_calcstore vb platform data calc)
 set(below_drawing vb platform data)
 set(below_layout vb platform data drawing)
 set(below_content vb platform data drawing layout)
 set(below_run vb platform data calc)
 set(below_inputcore vb platform data calc drawing)
-set(below_qtplatform vb platform data calc drawing layout run inputcore)
-set(below_runctx vb platform data calc drawing layout run inputcore qtplatform)
-set(below_shell vb platform data calc drawing layout run inputcore qtplatform runctx)
+set(below_qtplatform vb platform data calc calcstore drawing layout run inputcore)
+set(below_runctx vb platform data calc calcstore drawing layout run inputcore qtplatform)
+set(below_shell vb platform data calc calcstore drawing layout run inputcore qtplatform runctx)
 set(below_input ${below_shell})
 set(below_pages ${below_shell} content)
-set(below_app vb platform data calc drawing layout content run inputcore qtplatform runctx shell input pages)
-set(qt_free vb platform data calc drawing layout content run inputcore)
+set(below_app vb platform data calc calcstore drawing layout content run inputcore qtplatform runctx shell
+    input pages)
+set(qt_free vb platform data calc calcstore drawing layout content run inputcore)
 # The folders whose first subfolders are families that do not include each other.
 set(family_layers content)
 

@@ -1,22 +1,20 @@
 #pragma once
 
+#include "calc/EvaluationRows.h"
 #include "calc/NetRow.h"
 
 #include <cstdint>
+#include <functional>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
-
-namespace data {
-class Database;
-}
+#include <vector>
 
 namespace calc {
 
-class HeldNet;
-
 // The project database as the calculation sees it: the inputs of the current data set (E2 to E5) and its
-// result tables (A2 to A5, A10). Reads behave as the table access class reads: a missing row or an empty
+// result tables (A2 to A10). Reads behave as the table access class reads: a missing row or an empty
 // value reads as 0, an Integer read rounds half to even into 16 bits. Every write addresses its row by the
 // keys named and leaves exactly one row there (updated, or appended with the data set and the keys); columns
 // not named keep their value. A failed read or write has been reported by the store when it returns False.
@@ -78,15 +76,35 @@ public:
     virtual bool writeLengthenedSpacing(double DEL) = 0;
     virtual bool writeLengthenedSpacing(int I1, int I2, double DEL) = 0;
 
-    // The project database and the data set the store works on: the evaluation steps after the net read the
-    // net back from there and write the line numbers and A6 to A9 themselves. Everything written through the
-    // store is in the tables then, except A2 after heldNet has handed it out.
-    virtual data::Database& database() = 0;
-    virtual std::int32_t dataSet() const = 0;
-    // A2 of the data set when the store holds it in memory, for the evaluation steps to read it and write the
-    // line numbers there instead of in the table; the store then writes A2 only at commit. Nothing (the
-    // default) when A2 is in the table.
-    virtual HeldNet* heldNet() { return nullptr; }
+    // The evaluation steps after the net (NETZLINIEN to TEILKOERPER) read the net back (A2, A3, A4), write
+    // the line numbers into A2 and the rows of A6 to A9. Reads return the data set's rows in the order they
+    // were stored. The net is read without a copy: its rows are the store's own, they show the line numbers
+    // written since, and they stay valid until the next other write to A2, deleteResults, commit or rollback.
+    //
+    // startEvaluation begins the steps of a single problem: from then on the store may hold the rows of A6
+    // in memory (reads and writes behave as the table's would) until finishEvaluation writes them to the
+    // table; False from finishEvaluation when they could not be written.
+    virtual void startEvaluation() = 0;
+    virtual bool finishEvaluation() = 0;
+    // Runs one evaluation step with its writes grouped in a (nested) transaction of their own, which keeps
+    // them whatever the step returns. The step's result; False also when its writes could not be kept.
+    virtual bool inStep(const std::function<bool()>& step) = 0;
+    virtual bool readNet(std::span<const NetRow>& rows) = 0;
+    virtual bool readBoundary2(std::vector<Boundary2Row>& rows) = 0;
+    virtual bool readCouplings(std::vector<CouplingRow>& rows) = 0;
+    virtual bool readEvaluationPoints(std::vector<EvaluationPoint>& rows) = 0;
+    // ALIN and BLIN of A2 rows as readNet returned them.
+    virtual bool writeLineNumbers(const std::vector<NetLineNumbers>& rows) = 0;
+    // A9: net lines one after the other; stops at the first failure.
+    virtual bool writeNetLines(const std::vector<NetPolyline>& lines) = 0;
+    // A6 row (PUNKTNR, I1, I2): X, Z, SI1, SI3, CHI.
+    virtual bool writeEvaluationPoint(const EvaluationPoint& point) = 0;
+    // A6 rows (I1, I2): PX, PZ (single precision) and P.
+    virtual bool writeTraction(int I1, int I2, float PX, float PZ, double P) = 0;
+    // A7 row LINIE.
+    virtual bool writeLineResultant(int LINIE, const LineResultant& resultant) = 0;
+    // A8 row I1.
+    virtual bool writeSubBody(int I1, const SubBody& body) = 0;
 };
 
 } // namespace calc

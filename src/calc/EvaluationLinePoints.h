@@ -1,6 +1,6 @@
 #pragma once
 
-#include "calc/EvaluationTables.h"
+#include "calc/EvaluationRows.h"
 
 #include <vector>
 

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <map>
+#include <span>
 #include <vector>
 
 namespace calc {
@@ -13,7 +14,7 @@ namespace {
 
 class EvaluationLinesStep {
 public:
-    EvaluationLinesStep(EvaluationTables& tables, int n, bool DK) : m_tables(tables), m_n(n), m_dk(DK) {}
+    EvaluationLinesStep(CalcStore& tables, int n, bool DK) : m_tables(tables), m_n(n), m_dk(DK) {}
 
     bool run() {
         if (!m_tables.readNet(m_rows) || !m_tables.readBoundary2(m_boundary2) ||
@@ -182,10 +183,11 @@ private:
         return true;
     }
 
-    EvaluationTables& m_tables;
+    CalcStore& m_tables;
     int m_n;
     bool m_dk;
-    std::vector<NetRow> m_rows;
+    // The net as the store holds it.
+    std::span<const NetRow> m_rows;
     std::vector<Boundary2Row> m_boundary2;
     std::vector<CouplingRow> m_couplings;
     std::map<int, const NetRow*> m_byNumber;
@@ -197,7 +199,7 @@ private:
 
 } // namespace
 
-bool AUSWERTELINIEN(const CalcServices& services, EvaluationTables& tables, int n, bool DK) {
+bool AUSWERTELINIEN(const CalcServices& services, CalcStore& tables, int n, bool DK) {
     return runEvaluationStep(services, tables, [&] {
         EvaluationLinesStep step(tables, n, DK);
         return step.run();

@@ -192,7 +192,7 @@ LineForceResult evaluateLine(const std::vector<LinePoint>& points) {
 
 namespace {
 
-bool lineForces(EvaluationTables& tables, bool DK) {
+bool lineForces(CalcStore& tables, bool DK) {
     std::vector<EvaluationPoint> all;
     if (!tables.readEvaluationPoints(all)) {
         return false;
@@ -221,7 +221,7 @@ bool lineForces(EvaluationTables& tables, bool DK) {
 
 } // namespace
 
-bool LINIENKRAEFTE(const CalcServices& services, EvaluationTables& tables, bool DK) {
+bool LINIENKRAEFTE(const CalcServices& services, CalcStore& tables, bool DK) {
     return runEvaluationStep(services, tables, [&] { return lineForces(tables, DK); });
 }
 

@@ -1,7 +1,7 @@
 #include "calc/NetLengthening.h"
 
 #include "calc/InputFieldNames.h"
-#include "data/SpacingText.h"
+#include "platform/SpacingText.h"
 #include "vb/VbFormat.h"
 #include "vb/VbMath.h"
 
@@ -45,7 +45,7 @@ bool NetLengthening::lengthen(double reach, NetInputs& inputs) {
 double NetLengthening::reachingDEL(double del, double reach, double HB) {
     const double wanted = del * HB / reach * 1.1;
     // Divided by the power of ten, the value is the double a user's entry of its digits reads as.
-    const double scale = std::pow(10.0, data::spacingDecimals(wanted));
+    const double scale = std::pow(10.0, platform::spacingDecimals(wanted));
     return std::ceil(wanted * scale - 1e-6) / scale;
 }
 
@@ -55,7 +55,7 @@ std::string walkedLengthName(const CalcServices& services, std::int16_t PTYP) {
 }
 
 std::string spacingText(const CalcServices& services, double del) {
-    return data::spacingText(del, services.decimalSign.empty() ? ',' : services.decimalSign.front());
+    return platform::spacingText(del, services.decimalSign.empty() ? ',' : services.decimalSign.front());
 }
 
 std::string NetLengthening::message(const CalcServices& services) const {

@@ -8,6 +8,7 @@
 #include <array>
 #include <functional>
 #include <map>
+#include <span>
 #include <utility>
 #include <vector>
 
@@ -31,13 +32,14 @@ struct Range {
 
 class NetLinesStep {
 public:
-    NetLinesStep(EvaluationTables& tables, int n, bool DK) : m_tables(tables), m_n(n), m_dk(DK) {}
+    NetLinesStep(CalcStore& tables, int n, bool DK) : m_tables(tables), m_n(n), m_dk(DK) {}
 
     bool run() {
         if (!m_tables.readNet(m_rows) || !m_tables.readBoundary2(m_boundary2)) {
             return false;
         }
-        for (auto& row : m_rows) {
+        m_byJ.reserve(m_rows.size());
+        for (const NetRow& row : m_rows) {
             m_byJ.push_back(&row);
         }
         std::stable_sort(m_byJ.begin(), m_byJ.end(),
@@ -55,9 +57,9 @@ private:
     using Filter = std::function<bool(const NetRow&)>;
 
     // The rows that pass the filter in ascending J (rows of the same J in the order stored).
-    std::vector<NetRow*> select(const Filter& filter) {
-        std::vector<NetRow*> rows;
-        for (NetRow* row : m_byJ) {
+    std::vector<const NetRow*> select(const Filter& filter) {
+        std::vector<const NetRow*> rows;
+        for (const NetRow* row : m_byJ) {
             if (filter(*row)) {
                 rows.push_back(row);
             }
@@ -66,7 +68,7 @@ private:
     }
 
     // The first row of every J of the selection: the row a key (BEREICH, NST, J) addresses.
-    std::vector<NetRow*> byJ(const Filter& filter) {
+    std::vector<const NetRow*> byJ(const Filter& filter) {
         auto rows = select(filter);
         rows.erase(std::unique(rows.begin(), rows.end(),
                                [](const NetRow* a, const NetRow* b) { return a->J == b->J; }),
@@ -94,11 +96,11 @@ private:
     }
 
     // Numbering pass of one region of one substructure. The row (BEREICH, NST, J) that comes first supplies
-    // I and BLOCKENDE; the numbers go to every row of that key.
+    // I and BLOCKENDE; the numbers go to every row of that key, and the net as read shows them once written.
     bool number(int bereich, int k) {
         int count = bereich == 2 ? 1 : 0;
         const auto rows = select(region(bereich, k));
-        std::vector<EvaluationTables::LineNumbers> numbers;
+        std::vector<NetLineNumbers> numbers;
         numbers.reserve(rows.size());
         for (std::size_t first = 0; first < rows.size();) {
             const NetRow& row = *rows[first];
@@ -108,8 +110,6 @@ private:
             std::size_t next = first;
             for (; next < rows.size() && rows[next]->J == row.J; ++next) {
                 numbers.push_back({rows[next]->rowid, alin, blin});
-                rows[next]->ALIN = alin;
-                rows[next]->BLIN = blin;
             }
             if (row.BLOCKENDE) {
                 count = int16(count + 1);
@@ -293,24 +293,25 @@ private:
         return writeLine(points);
     }
 
-    EvaluationTables& m_tables;
+    CalcStore& m_tables;
     int m_n;
     bool m_dk;
-    std::vector<NetRow> m_rows;
+    // The net as the store holds it.
+    std::span<const NetRow> m_rows;
     // The rows in ascending J, rows of the same J in the order stored.
-    std::vector<NetRow*> m_byJ;
+    std::vector<const NetRow*> m_byJ;
     std::map<Key, std::vector<const NetRow*>> m_alpha;
     std::map<Key, std::vector<const NetRow*>> m_beta;
     // The beta lines across all regions (BEREICH 0 in the key).
     std::map<Key, std::vector<const NetRow*>> m_betaAll;
     std::vector<Boundary2Row> m_boundary2;
     int m_line = 0;
-    std::vector<EvaluationTables::NetLine> m_lines;
+    std::vector<NetPolyline> m_lines;
 };
 
 } // namespace
 
-bool NETZLINIEN(const CalcServices& services, EvaluationTables& tables, int n, bool DK) {
+bool NETZLINIEN(const CalcServices& services, CalcStore& tables, int n, bool DK) {
     return runEvaluationStep(services, tables, [&] {
         NetLinesStep step(tables, n, DK);
         return step.run();

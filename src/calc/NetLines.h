@@ -1,7 +1,7 @@
 #pragma once
 
 #include "calc/CalcServices.h"
-#include "calc/EvaluationTables.h"
+#include "calc/CalcStore.h"
 
 namespace calc {
 
@@ -23,6 +23,6 @@ namespace calc {
 // discontinuity points, do not count). Returns false, after the table's message, when a read or write
 // fails, and after the error box "Auswerten" when a run-time failure (a 16-bit counter overflow) occurs,
 // whichever button is pressed.
-bool NETZLINIEN(const CalcServices& services, EvaluationTables& tables, int n, bool DK);
+bool NETZLINIEN(const CalcServices& services, CalcStore& tables, int n, bool DK);
 
 } // namespace calc

@@ -89,7 +89,7 @@ bool FLAECHE(const std::vector<float>& X, const std::vector<float>& Y, float& F,
 
 namespace {
 
-bool subBodies(const CalcServices& services, EvaluationTables& tables, double GAX, double GAZ) {
+bool subBodies(const CalcServices& services, CalcStore& tables, double GAX, double GAZ) {
     static constexpr std::array<std::array<int, 3>, 3> kZones{{{1, 2, 3}, {1, 4, 5}, {5, 6, 7}}};
     std::vector<EvaluationPoint> all;
     if (!tables.readEvaluationPoints(all)) {
@@ -127,7 +127,7 @@ bool subBodies(const CalcServices& services, EvaluationTables& tables, double GA
 
 } // namespace
 
-bool TEILKOERPER(const CalcServices& services, EvaluationTables& tables, double GAX, double GAZ) {
+bool TEILKOERPER(const CalcServices& services, CalcStore& tables, double GAX, double GAZ) {
     return runEvaluationStep(services, tables, [&] { return subBodies(services, tables, GAX, GAZ); });
 }
 

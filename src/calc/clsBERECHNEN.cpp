@@ -2,7 +2,6 @@
 
 #include "calc/CalculationStopped.h"
 #include "calc/EvaluationLines.h"
-#include "calc/EvaluationTables.h"
 #include "calc/LineForces.h"
 #include "calc/NetLengthening.h"
 #include "calc/NetLines.h"
@@ -118,31 +117,28 @@ bool clsBERECHNEN::singleProblem() {
         result = impossible(*refused);
     }
     setProgress(70.0F);
-    // The steps after the net read the net from the store while it still holds it, and number its lines
-    // there.
-    HeldNet* net = m_store.heldNet();
-    EvaluationTables tables(m_store.database(), m_store.dataSet(), m_services, net);
-    // The evaluation points are written and read by three steps: they are held until the last has run.
-    tables.holdEvaluationPoints();
+    // The evaluation points are written and read by three steps: the store may hold them until the last has
+    // run.
+    m_store.startEvaluation();
     if (result) {
-        result = NETZLINIEN(tables);
+        result = NETZLINIEN();
     }
     setProgress(75.0F);
     if (result) {
-        result = AUSWERTELINIEN(tables);
+        result = AUSWERTELINIEN();
     }
     setProgress(85.0F);
     if (result) {
-        result = LINIENKRAEFTE(tables);
+        result = LINIENKRAEFTE();
     }
     if (!DK) {
         setProgress(95.0F);
         if (result) {
-            result = TEILKOERPER(tables);
+            result = TEILKOERPER();
         }
     }
     // The evaluation points go to their table; a failed step rolls them back with the rest.
-    const bool stored = tables.flushEvaluationPoints();
+    const bool stored = m_store.finishEvaluation();
     return result && stored;
 }
 
@@ -182,21 +178,21 @@ bool clsBERECHNEN::NETZBERECHNUNG() {
     }
 }
 
-// The evaluation steps after the net; they read the net back from the result tables.
-bool clsBERECHNEN::NETZLINIEN(EvaluationTables& tables) {
-    return calc::NETZLINIEN(m_services, tables, KZMAX, DK);
+// The evaluation steps after the net; they read the net back from the store.
+bool clsBERECHNEN::NETZLINIEN() {
+    return calc::NETZLINIEN(m_services, m_store, KZMAX, DK);
 }
 
-bool clsBERECHNEN::AUSWERTELINIEN(EvaluationTables& tables) {
-    return calc::AUSWERTELINIEN(m_services, tables, KZMAX, DK);
+bool clsBERECHNEN::AUSWERTELINIEN() {
+    return calc::AUSWERTELINIEN(m_services, m_store, KZMAX, DK);
 }
 
-bool clsBERECHNEN::LINIENKRAEFTE(EvaluationTables& tables) {
-    return calc::LINIENKRAEFTE(m_services, tables, DK);
+bool clsBERECHNEN::LINIENKRAEFTE() {
+    return calc::LINIENKRAEFTE(m_services, m_store, DK);
 }
 
-bool clsBERECHNEN::TEILKOERPER(EvaluationTables& tables) {
-    return calc::TEILKOERPER(m_services, tables, GAX, GAZ);
+bool clsBERECHNEN::TEILKOERPER() {
+    return calc::TEILKOERPER(m_services, m_store, GAX, GAZ);
 }
 
 bool clsBERECHNEN::FLAECHE(const std::vector<float>& X, const std::vector<float>& Y, float& F, std::int32_t N,

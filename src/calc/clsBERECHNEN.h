@@ -15,7 +15,6 @@
 
 namespace calc {
 
-class EvaluationTables;
 class NetLengthening;
 struct SubstructureSpan;
 
@@ -108,8 +107,8 @@ private:
     bool walkGrid(const std::function<bool(int i, int j)>& point);
     bool parameterStudy();
 
-    // The steps of a single problem, each True on success. The steps after the net share one view of the
-    // result tables, which reads the net back once.
+    // The steps of a single problem, each True on success. The steps after the net read the net back from
+    // the store.
     bool NETZBERECHNUNG();
     // A net lengthened to reach HB (NetLengthening.h): the single problem says so at once and stores the Δl
     // used; a study stores it with the grid point (storeLengthenedGridPoint, after the point's row) and
@@ -117,10 +116,10 @@ private:
     void noteLengthening(const NetLengthening& lengthening);
     bool storeLengthenedGridPoint(int i, int j);
     void reportLengthenedGridPoints();
-    bool NETZLINIEN(EvaluationTables& tables);
-    bool AUSWERTELINIEN(EvaluationTables& tables);
-    bool LINIENKRAEFTE(EvaluationTables& tables);
-    bool TEILKOERPER(EvaluationTables& tables);
+    bool NETZLINIEN();
+    bool AUSWERTELINIEN();
+    bool LINIENKRAEFTE();
+    bool TEILKOERPER();
 
     // The message "Berechnung nicht möglich: " with the reason, in the run's language; False.
     bool impossible(const std::string& reason);

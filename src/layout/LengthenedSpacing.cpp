@@ -1,10 +1,10 @@
 #include "layout/LengthenedSpacing.h"
 
-#include "data/SpacingText.h"
 #include "data/clsDATEN.h"
 #include "layout/PageForm.h"
 #include "layout/StoredValue.h"
 #include "platform/Language.h"
+#include "platform/SpacingText.h"
 namespace layout {
 
 std::optional<LengthenedSpacing> LengthenedSpacing::of(PageForm& page, std::int32_t NST) {
@@ -26,8 +26,8 @@ std::optional<LengthenedSpacing> LengthenedSpacing::of(PageForm& page, std::int3
 }
 
 std::string LengthenedSpacing::note(int SPRACHE, char decimalSign) const {
-    const std::string usedText = data::spacingText(used, decimalSign);
-    const std::string enteredText = data::spacingText(entered, decimalSign);
+    const std::string usedText = platform::spacingText(used, decimalSign);
+    const std::string enteredText = platform::spacingText(entered, decimalSign);
     return platform::isEnglish(SPRACHE)
                ? "Net lengthened: {g,1}Dl = " + usedText + " m (entered " + enteredText + " m)"
                : "Netz verlängert: {g,1}Dl = " + usedText + " m (eingegeben " + enteredText + " m)";

@@ -1,7 +1,6 @@
 #include "shell/RunEvaluationSteps.h"
 
-#include "calc/DatabaseCalcStore.h"
-#include "calc/clsBERECHNEN.h"
+#include "calcstore/CalculateDataSet.h"
 #include "layout/PageRegistry.h"
 #include "run/ProgramRun.h"
 #include "runctx/WindowHost.h"
@@ -20,9 +19,7 @@ vb::Error noPages() {
 bool RunEvaluationSteps::calculate() {
     run::ProgramRun& run = m_host.run();
     const calc::CalcServices services = run.calcServices();
-    calc::DatabaseCalcStore store(run.cnnX(), services);
-    calc::clsBERECHNEN calculation(services, store);
-    return calculation.BERECHNUNG();
+    return calcstore::calculateDataSet(run.cnnX(), services).calculated;
 }
 
 vb::Status RunEvaluationSteps::loadInputDrawingPage() {

@@ -8,7 +8,7 @@ class WindowHost;
 
 namespace shell {
 
-// The Evaluate commands' work in the running program: a new clsBERECHNEN per calculation on the run's
+// The Evaluate commands' work in the running program: the calculation of the current data set on the run's
 // connection and services, and the page registry of the main window.
 class RunEvaluationSteps : public EvaluationSteps {
 public:

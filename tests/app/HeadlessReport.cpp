@@ -1,8 +1,7 @@
 #include "app/HeadlessReport.h"
 
 #include "calc/CalcServices.h"
-#include "calc/DatabaseCalcStore.h"
-#include "calc/clsBERECHNEN.h"
+#include "calcstore/CalculateDataSet.h"
 #include "pages/PageContents.h"
 #include "platform/ProgressSink.h"
 #include "run/ResultsFlag.h"
@@ -22,9 +21,7 @@ void calculateHeadless(const std::shared_ptr<data::Database>& db, int id, platfo
     ASSERT_TRUE(run::ResultsFlag::reset(*db, id).ok()) << "data set " << id;
     platform::NullProgressSink progress;
     calc::CalcServices services{dialogs, progress, decimalSign};
-    calc::DatabaseCalcStore store(db, services);
-    calc::clsBERECHNEN calculation(services, store);
-    ASSERT_TRUE(calculation.BERECHNUNG()) << "data set " << id;
+    ASSERT_TRUE(calcstore::calculateDataSet(db, services)) << "data set " << id;
 }
 
 void calculateHeadless(const std::shared_ptr<data::Database>& db, int id, const char* decimalSign) {

@@ -2,6 +2,7 @@
 #include "calc/ZoneForcePolygons.h"
 
 #include "calc/NetSolver.h"
+#include "calcstore/DatabaseCalcStore.h"
 #include "vb/VbConvert.h"
 #include "vb/VbFormat.h"
 #include "vb/VbMath.h"
@@ -286,7 +287,7 @@ TEST_F(CalcCoefficients, TheQuestionOnAnUnreachedHBGivesTheSpacingThatReachesIt)
         dialogs = platform::ScriptedDialogs();
         dialogs.expectMessage(c.start, Ok::Ok);
         calc::CalcServices services{dialogs, progress, ",", c.SPRACHE};
-        calc::DatabaseCalcStore store(db, services);
+        calcstore::DatabaseCalcStore store(db, services);
         calc::DirectionCheck check;
         calc::NetSolver solver(services, store, in, check, 5.0F);
         ASSERT_TRUE(solver.NETZBERECHNUNG());
@@ -419,7 +420,7 @@ TEST_F(CalcCoefficients, SmoothFootingWeightCoefficientConvergesUnderRefinement)
 TEST_F(CalcCoefficients, NetSolverRunsOnPlainInputs) {
     const calc::NetInputs in = plainInputs(1, 2);
     calc::CalcServices services{dialogs, progress, ","};
-    calc::DatabaseCalcStore store(db, services);
+    calcstore::DatabaseCalcStore store(db, services);
     calc::DirectionCheck check;
     std::vector<calc::NetResults> results;
     for (int pass = 0; pass < 2; ++pass) {

@@ -1,8 +1,7 @@
 #pragma once
 
 #include "calc/CalcServices.h"
-#include "calc/DatabaseCalcStore.h"
-#include "calc/clsBERECHNEN.h"
+#include "calcstore/CalculateDataSet.h"
 #include "platform/ProgressSink.h"
 #include "platform/ScriptedDialogs.h"
 #include "support/TestDatabase.h"
@@ -29,7 +28,7 @@ struct CalcSubstructure {
 
 // A project database with one current data set (ID 1): a smooth vertical wall under horizontal ground,
 // phi 30, surcharge 10, weightless, one substructure of 5 points 0.5 m apart. Tests change single inputs
-// and calculate it through clsBERECHNEN; unexpected messages fail the test.
+// and calculate it as Evaluate does (calculateDataSet); unexpected messages fail the test.
 class CalcFixture : public ::testing::Test {
 protected:
     using Substructure = CalcSubstructure;
@@ -66,9 +65,7 @@ protected:
     // Calculates with `progressSink` in place of the recording one.
     bool calculate(platform::ProgressSink& progressSink) {
         calc::CalcServices services{dialogs, progressSink, ",", SPRACHE};
-        calc::DatabaseCalcStore store(db, services);
-        calc::clsBERECHNEN calculation(services, store);
-        return calculation.BERECHNUNG();
+        return calcstore::calculateDataSet(db, services).calculated;
     }
 
     using Rows = std::vector<std::vector<data::Value>>;

@@ -1,4 +1,5 @@
 #include "calc/CalcFixture.h"
+#include "calcstore/DatabaseCalcStore.h"
 #include "vb/VbConvert.h"
 
 #include <cctype>
@@ -582,7 +583,7 @@ TEST_F(CalcGuard, AnUnwritableResultColumnFailsTheCalculation) {
 // column, and the writes after it are refused without a further message.
 TEST_F(CalcGuard, ANonFiniteValueIsNotWritten) {
     calc::CalcServices services{dialogs, progress, ","};
-    calc::DatabaseCalcStore store(db, services);
+    calcstore::DatabaseCalcStore store(db, services);
     ASSERT_TRUE(store.begin());
     ASSERT_TRUE(store.deleteResults());
     dialogs.expectMessage("Wert ", Ok::Ok);

@@ -1,4 +1,7 @@
 #include "calc/CalcFixture.h"
+#include "calc/ForwardingCalcStore.h"
+#include "calc/clsBERECHNEN.h"
+#include "calcstore/DatabaseCalcStore.h"
 
 #include <cmath>
 #include <cstdio>
@@ -233,71 +236,24 @@ TEST_F(CalcRun, RecalculationLeavesNoRowOfTheEarlierLargerNet) {
 TEST_F(CalcRun, CalculatesTheFirstCurrentDataSet) {
     exec("UPDATE E1 SET AKT = 1");
     calc::CalcServices services{dialogs, progress, ","};
-    EXPECT_EQ(calc::DatabaseCalcStore(db, services).dataSet(), 1);
+    EXPECT_EQ(calcstore::DatabaseCalcStore(db, services).dataSet(), 1);
     exec("INSERT INTO E1 (ID, KEN, AKT) VALUES (0, 'Null', 0), (7, 'Sieben', -1)");
-    EXPECT_EQ(calc::DatabaseCalcStore(db, services).dataSet(), 1);
+    EXPECT_EQ(calcstore::DatabaseCalcStore(db, services).dataSet(), 1);
 }
 
 // A store whose transaction cannot commit: everything written is rolled back, so the calculation must not
 // report success.
-class UncommittableStore : public calc::CalcStore {
+class UncommittableStore : public calc::ForwardingCalcStore {
 public:
-    explicit UncommittableStore(calc::CalcStore& inner) : m_inner(inner) {}
-    bool indexKZ(int& kzMin, int& kzMax, int& count) override { return m_inner.indexKZ(kzMin, kzMax, count); }
-    bool readInteger(std::string_view t, std::string_view c, std::int16_t& v,
-                     std::optional<int> kz) override {
-        return m_inner.readInteger(t, c, v, kz);
-    }
-    bool readDouble(std::string_view t, std::string_view c, double& v, std::optional<int> kz) override {
-        return m_inner.readDouble(t, c, v, kz);
-    }
-    bool readSingle(std::string_view t, std::string_view c, float& v, std::optional<int> kz) override {
-        return m_inner.readSingle(t, c, v, kz);
-    }
-    bool readIsNull(std::string_view t, std::string_view c, bool& null, std::optional<int> kz) override {
-        return m_inner.readIsNull(t, c, null, kz);
-    }
-    bool begin() override { return m_inner.begin(); }
+    using ForwardingCalcStore::ForwardingCalcStore;
     bool commit() override { return false; }
-    void rollback() override { m_inner.rollback(); }
-    bool deleteResults() override { return m_inner.deleteResults(); }
-    bool failed() const override { return m_inner.failed(); }
-    bool writeNetPoint(const calc::NetRow& row) override { return m_inner.writeNetPoint(row); }
-    bool writeBlockEnd(int J, int I) override { return m_inner.writeBlockEnd(J, I); }
-    bool writeBoundary2(int J, int I, double P2R, double SI2R, double TA2R) override {
-        return m_inner.writeBoundary2(J, I, P2R, SI2R, TA2R);
-    }
-    bool writeCoupling(int J, int I, int NST, int BEREICH, double X, double Z, double CHI,
-                       double SIM) override {
-        return m_inner.writeCoupling(J, I, NST, BEREICH, X, Z, CHI, SIM);
-    }
-    bool writeResultDouble(std::string_view c, double v) override { return m_inner.writeResultDouble(c, v); }
-    bool writeResultInteger(std::string_view c, int v) override { return m_inner.writeResultInteger(c, v); }
-    bool writeResultBoolean(std::string_view c, bool v) override { return m_inner.writeResultBoolean(c, v); }
-    bool writeResultNull(std::string_view c) override { return m_inner.writeResultNull(c); }
-    bool writeGridPoint(int I1, int I2, double PH, float V, std::optional<float> KGA, std::optional<float> KV,
-                        std::optional<float> KAC) override {
-        return m_inner.writeGridPoint(I1, I2, PH, V, KGA, KV, KAC);
-    }
-    bool writeSkippedGridPoint(int I1, int I2, double PH, float V, const std::string& reason) override {
-        return m_inner.writeSkippedGridPoint(I1, I2, PH, V, reason);
-    }
-    bool writeLengthenedSpacing(double DEL) override { return m_inner.writeLengthenedSpacing(DEL); }
-    bool writeLengthenedSpacing(int I1, int I2, double DEL) override {
-        return m_inner.writeLengthenedSpacing(I1, I2, DEL);
-    }
-    data::Database& database() override { return m_inner.database(); }
-    std::int32_t dataSet() const override { return m_inner.dataSet(); }
-
-private:
-    calc::CalcStore& m_inner;
 };
 
 TEST_F(CalcRun, AFailedCommitIsNoSuccess) {
     for (int bverf : {0, 1}) {
         set("E2", "BVERF", bverf);
         calc::CalcServices services{dialogs, progress, ","};
-        calc::DatabaseCalcStore inner(db, services);
+        calcstore::DatabaseCalcStore inner(db, services);
         UncommittableStore store(inner);
         calc::clsBERECHNEN calculation(services, store);
         EXPECT_FALSE(calculation.BERECHNUNG()) << bverf;

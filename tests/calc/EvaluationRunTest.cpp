@@ -1,9 +1,8 @@
 // Whole single problems through the net solver and the evaluation steps after it.
 #include "calc/BoundaryForce.h"
 #include "calc/CalcServices.h"
-#include "calc/DatabaseCalcStore.h"
 #include "calc/ZoneForcePolygons.h"
-#include "calc/clsBERECHNEN.h"
+#include "calcstore/CalculateDataSet.h"
 #include "platform/ProgressSink.h"
 #include "platform/ScriptedDialogs.h"
 #include "support/TestDatabase.h"
@@ -52,11 +51,9 @@ protected:
 
     bool calculate(const DataSet& d) {
         store(d);
-        calc::DatabaseCalcStore calcStore(db, services);
-        calc::clsBERECHNEN calculation(services, calcStore);
-        const bool ok = calculation.BERECHNUNG();
+        const calcstore::DataSetCalculation calculation = calcstore::calculateDataSet(db, services);
         dk = calculation.DK;
-        return ok;
+        return calculation.calculated;
     }
 
     double value(const std::string& sql) {

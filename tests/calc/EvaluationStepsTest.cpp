@@ -1,10 +1,11 @@
 // The evaluation steps after the net (net lines, evaluation lines, line forces, sub-bodies) on hand-made nets
-// in a fresh project database.
+// in a fresh project database, read and written through the calculation's store outside a calculation (the
+// net in the table, not held).
 #include "calc/EvaluationLines.h"
-#include "calc/EvaluationTables.h"
 #include "calc/LineForces.h"
 #include "calc/NetLines.h"
 #include "calc/SubBodies.h"
+#include "calcstore/DatabaseCalcStore.h"
 #include "platform/ProgressSink.h"
 #include "platform/ScriptedDialogs.h"
 #include "support/TestDatabase.h"
@@ -22,6 +23,13 @@ namespace {
 using Points = std::vector<std::pair<double, double>>;
 
 constexpr std::int32_t kId = 7;
+
+// A fresh project database whose current data set is kId.
+std::shared_ptr<data::Database> projectDatabase(const TempDir& dir) {
+    auto db = createTestDatabase(dir);
+    EXPECT_TRUE(db->execute("INSERT INTO E1 (ID, KEN, AKT) VALUES (?, 'Sieben', -1)", {kId}));
+    return db;
+}
 
 struct Row {
     int J, I, NST, BEREICH;
@@ -134,11 +142,11 @@ protected:
     }
 
     TempDir dir;
-    std::shared_ptr<data::Database> db = createTestDatabase(dir);
+    std::shared_ptr<data::Database> db = projectDatabase(dir);
     platform::ScriptedDialogs dialogs;
     platform::NullProgressSink progress;
     calc::CalcServices services{dialogs, progress, ","};
-    calc::EvaluationTables tables{*db, kId, services};
+    calcstore::DatabaseCalcStore tables{db, services};
 };
 
 TEST_F(EvaluationStepsTest, NetLinesOfASmallNet) {

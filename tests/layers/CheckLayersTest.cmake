@@ -12,7 +12,7 @@ include(${CMAKE_CURRENT_LIST_DIR}/ExpectCheck.cmake)
 # A header with a slash is included in quotes, one without in angle brackets, one starting with < as written;
 # a text starting with # or %: is the file's whole text. @TREE@ stands for the scratch tree's own src folder.
 set(cases
-    "calc_includes_runctx|calc/Bad.cpp|runctx/frmMAIN.h|layer calc may include only vb, platform, data"
+    "calc_includes_runctx|calc/Bad.cpp|runctx/frmMAIN.h|layer calc may include only vb, platform\n"
     "data_includes_calc|data/Bad.h|calc/NetSolver.h|layer data may include only vb, platform"
     "vb_includes_platform|vb/Bad.cpp|platform/Dialogs.h|layer vb may include only nothing but itself"
     "calc_includes_drawing|calc/Bad.cpp|drawing/Canvas.h|layer calc may include only"
@@ -26,7 +26,18 @@ set(cases
     "run_includes_inputcore|run/Bad.cpp|inputcore/clsFLX.h|layer run may include only"
     "nested_layout_file|layout/sub/Bad.cpp|qtplatform/QtCanvas.h|src/layout/sub/Bad.cpp includes"
     "unknown_folder|extra/File.cpp|vb/VbMath.h|src/extra has no place in the layer order"
-    "calc_includes_data|calc/Good.cpp|data/Database.h|PASS"
+    # The numerics know no database; their store over it (calcstore) only the Qt layers reach.
+    "calc_includes_data|calc/Bad.cpp|data/Database.h|layer calc may include only vb, platform\n"
+    "calc_includes_data_relative|calc/Bad.cpp|../data/Database.h|layer calc may include only|data/Database.h"
+    "calc_includes_calcstore|calc/Bad.h|calcstore/DatabaseCalcStore.h|layer calc may include only"
+    "data_includes_calcstore|data/Bad.cpp|calcstore/EvaluationTables.h|layer data may include only"
+    "calcstore_includes_drawing|calcstore/Bad.cpp|drawing/Canvas.h|layer calcstore may include only"
+    "run_includes_calcstore|run/Bad.cpp|calcstore/DatabaseCalcStore.h|layer run may include only"
+    "inputcore_includes_calcstore|inputcore/Bad.cpp|calcstore/DatabaseCalcStore.h|layer inputcore may include"
+    "calcstore_includes_qt|calcstore/Bad.cpp|QString|layer calcstore is Qt-free"
+    "calcstore_includes_calc|calcstore/Good.cpp|calc/CalcStore.h|PASS"
+    "calcstore_includes_data|calcstore/Good.cpp|data/Database.h|PASS"
+    "shell_includes_calcstore|shell/Good.cpp|calcstore/CalculateDataSet.h|PASS"
     "qtplatform_includes_qt|qtplatform/Good.cpp|QWidget|PASS"
     "inputcore_includes_drawing|inputcore/Good.cpp|drawing/Canvas.h|PASS"
     "input_includes_inputcore|input/Good.cpp|inputcore/clsFLX.h|PASS"

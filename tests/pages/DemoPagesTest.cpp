@@ -3,8 +3,7 @@
 // inside its area with every labelled edge, and no two texts of the force polygon, the summary page or
 // pages 8 and 9 overprint.
 #include "calc/CalcServices.h"
-#include "calc/DatabaseCalcStore.h"
-#include "calc/clsBERECHNEN.h"
+#include "calcstore/CalculateDataSet.h"
 #include "content/forcepolygon/ForcePolygons.h"
 #include "data/DataContext.h"
 #include "drawing/RecordingPrintTarget.h"
@@ -79,9 +78,7 @@ protected:
         ASSERT_TRUE(run::ResultsFlag::reset(*db, id));
         platform::NullProgressSink progress;
         calc::CalcServices services{dialogs, progress, ","};
-        calc::DatabaseCalcStore store(db, services);
-        calc::clsBERECHNEN calculation(services, store);
-        ASSERT_TRUE(calculation.BERECHNUNG()) << id;
+        ASSERT_TRUE(calcstore::calculateDataSet(db, services)) << id;
     }
     // The current data set's result pages `names` printed: the sheet of each printed page by its name.
     std::map<std::string, const RecordingCanvas*> printPages(layout::PageRegistry& registry,

@@ -3,8 +3,7 @@
 #include "runctx/RunFixture.h"
 
 #include "calc/CalcServices.h"
-#include "calc/DatabaseCalcStore.h"
-#include "calc/clsBERECHNEN.h"
+#include "calcstore/CalculateDataSet.h"
 #include "frame/DemoProject.h"
 #include "layout/PageRegistry.h"
 #include "pages/QtPageWindow.h"
@@ -45,9 +44,7 @@ TEST_F(PointTablePagesTest, TheDemoDataSetShowsItsPointTables) {
     ASSERT_TRUE(DemoProject::fill(*w.cnnX()).ok());
     NoProgress progress;
     calc::CalcServices services{dialogs, progress, ","};
-    calc::DatabaseCalcStore store(w.cnnX(), services);
-    calc::clsBERECHNEN calculation(services, store);
-    ASSERT_TRUE(calculation.BERECHNUNG());
+    ASSERT_TRUE(calcstore::calculateDataSet(w.cnnX(), services));
     ASSERT_NE(w.pages(), nullptr);
     ASSERT_TRUE(w.pages()->loadResultChain());
     struct Case {

@@ -1,8 +1,7 @@
 // Result page 1 of a calculated demo data set in the running main window, every element of its slip-line
 // field picture switched on.
 #include "calc/CalcServices.h"
-#include "calc/DatabaseCalcStore.h"
-#include "calc/clsBERECHNEN.h"
+#include "calcstore/CalculateDataSet.h"
 #include "frame/DemoProject.h"
 #include "layout/PageRegistry.h"
 #include "pages/QtPageWindow.h"
@@ -33,9 +32,7 @@ TEST_F(SlipLineFieldPageTest, TheDemoWallShowsNetBoundariesStressesResultantsAnd
     ASSERT_TRUE(db->execute("UPDATE E1 SET AKT = CASE WHEN KEN = 'AKTIV' THEN -1 ELSE 0 END"));
     platform::NullProgressSink progress;
     calc::CalcServices services{dialogs, progress, "."};
-    calc::DatabaseCalcStore store(db, services);
-    calc::clsBERECHNEN calculation(services, store);
-    ASSERT_TRUE(calculation.BERECHNUNG());
+    ASSERT_TRUE(calcstore::calculateDataSet(db, services));
     // As after the calculation command, with every element switched on.
     ASSERT_TRUE(db->execute("DELETE FROM A1 WHERE ID IN (SELECT ID FROM E1 WHERE AKT = -1)"));
     ASSERT_TRUE(

@@ -1,8 +1,7 @@
 // The settings dialog of page 1's slip-line field picture as a form (offscreen): opened by the right press on
 // the picture, OK stores row 11 and redraws picture and legend, Abbrechen stores nothing.
 #include "calc/CalcServices.h"
-#include "calc/DatabaseCalcStore.h"
-#include "calc/clsBERECHNEN.h"
+#include "calcstore/CalculateDataSet.h"
 #include "data/clsDATEN.h"
 #include "frame/DemoProject.h"
 #include "layout/PageRegistry.h"
@@ -36,9 +35,7 @@ protected:
         EXPECT_TRUE(db->execute("UPDATE E1 SET AKT = CASE WHEN KEN = 'AKTIV' THEN -1 ELSE 0 END"));
         platform::NullProgressSink progress;
         calc::CalcServices services{dialogs, progress, "."};
-        calc::DatabaseCalcStore store(db, services);
-        calc::clsBERECHNEN calculation(services, store);
-        EXPECT_TRUE(calculation.BERECHNUNG());
+        EXPECT_TRUE(calcstore::calculateDataSet(db, services));
         EXPECT_TRUE(db->execute("DELETE FROM A1 WHERE ID IN (SELECT ID FROM E1 WHERE AKT = -1)"));
         EXPECT_TRUE(db->execute("INSERT INTO A1 (ID, BONEU, BOA1, BOA5, BOA9) SELECT ID, -1, 1, 1, 1 FROM E1 "
                                 "WHERE AKT = -1"));

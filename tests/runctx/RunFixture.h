@@ -1,8 +1,7 @@
 #pragma once
 
 #include "calc/CalcServices.h"
-#include "calc/DatabaseCalcStore.h"
-#include "calc/clsBERECHNEN.h"
+#include "calcstore/CalculateDataSet.h"
 #include "frame/DemoProject.h"
 #include "input/InputWindowRegistration.h"
 #include "pages/PageRegistration.h"
@@ -59,9 +58,7 @@ protected:
         }
         platform::NullProgressSink progress;
         calc::CalcServices services{dialogs, progress, ","};
-        calc::DatabaseCalcStore store(db, services);
-        calc::clsBERECHNEN calculation(services, store);
-        return calculation.BERECHNUNG();
+        return calcstore::calculateDataSet(db, services).calculated;
     }
 
     // A stand-in output page: a shown child window named like a page.

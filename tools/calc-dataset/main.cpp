@@ -6,8 +6,7 @@
 // cannot be used), 2 for wrong arguments.
 
 #include "calc/CalcServices.h"
-#include "calc/DatabaseCalcStore.h"
-#include "calc/clsBERECHNEN.h"
+#include "calcstore/CalculateDataSet.h"
 #include "data/DataSetRows.h"
 #include "data/Database.h"
 #include "platform/ProgressSink.h"
@@ -80,9 +79,7 @@ int main(int argc, char** argv) {
     platform::StderrDialogs dialogs;
     platform::NullProgressSink progress;
     calc::CalcServices services{dialogs, progress, "."};
-    calc::DatabaseCalcStore store(database, services);
-    calc::clsBERECHNEN calculation(services, store);
-    if (!calculation.BERECHNUNG()) {
+    if (!calcstore::calculateDataSet(database, services)) {
         return 1;
     }
     if (const std::string fault = nonFiniteResult(*database, id); !fault.empty()) {

@@ -1,11 +1,11 @@
 #include "content/studies/CoefficientStudy.h"
 
 #include "data/RecordSet.h"
-#include "data/SpacingText.h"
 #include "data/clsDATEN.h"
 #include "layout/NoteLines.h"
 #include "layout/StoredValue.h"
 #include "platform/Language.h"
+#include "platform/SpacingText.h"
 #include "vb/VbFormat.h"
 
 #include <algorithm>
@@ -233,14 +233,15 @@ std::vector<std::string> lengthenedPointLines(const CoefficientGrid& grid, const
     PointGroups groups{{"", {}}};
     for (const LengthenedGridPoint& point : grid.lengthened) {
         groups.front().second.push_back(gridPointText(input, angleSymbol, decimalSign, point.I1, point.I2) +
-                                        ": {g,1}Dl = " + data::spacingText(point.DEL, decimalSign) + " m");
+                                        ": {g,1}Dl = " + platform::spacingText(point.DEL, decimalSign) +
+                                        " m");
     }
     std::string heading = english ? "Grid points computed with a lengthened net"
                                   : "Mit verlängertem Netz "
                                     "berechnete Punkte";
     if (entered) {
         heading += (english ? " (entered {g,1}Dl = " : " (eingegeben {g,1}Dl = ") +
-                   data::spacingText(*entered, decimalSign) + " m)";
+                   platform::spacingText(*entered, decimalSign) + " m)";
     }
     return groupLines(heading + ":", groups, characters);
 }

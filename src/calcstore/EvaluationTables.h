@@ -1,6 +1,7 @@
 #pragma once
 
 #include "calc/CalcServices.h"
+#include "calc/EvaluationRows.h"
 #include "calc/NetRow.h"
 #include "data/Database.h"
 #include "data/Value.h"
@@ -9,6 +10,7 @@
 #include <cstdint>
 #include <map>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -16,65 +18,28 @@
 #include <utility>
 #include <vector>
 
-namespace calc {
+namespace calcstore {
 
-// A Double as a table gives it back: a value that is not a number is stored as Null and reads as 0, and a
-// negative zero reads as zero.
-inline double storedDouble(double value) {
-    return value == value && value != 0.0 ? value : 0.0;
-}
+using calc::Boundary2Row;
+using calc::CouplingRow;
+using calc::EvaluationPoint;
+using calc::LineResultant;
+using calc::NetLineNumbers;
+using calc::NetPolyline;
+using calc::NetRow;
+using calc::storedDouble;
+using calc::SubBody;
 
-// Line numbers for one A2 row as readNet returned it.
-struct NetLineNumbers {
-    std::int64_t rowid;
-    int ALIN;
-    int BLIN;
-};
-
-// A2 of the data set while the calculation's store still holds it in memory (see CalcStore::heldNet): the
+// A2 of the data set while the calculation's store still holds it in memory (see DatabaseCalcStore): the
 // rows as the table would give them back, and line numbers written into them. The store writes the rows,
 // with their line numbers, to A2 at the end of the calculation.
 class HeldNet {
 public:
     virtual ~HeldNet() = default;
-    // The data set's A2 rows in the order stored; `rowid` identifies a row for setLineNumbers.
-    virtual void readNet(std::vector<NetRow>& rows) const = 0;
+    // The data set's A2 rows in the order stored; `rowid` identifies a row for setLineNumbers, which writes
+    // into these rows.
+    virtual std::span<const NetRow> heldRows() const = 0;
     virtual void setLineNumbers(const std::vector<NetLineNumbers>& rows) = 0;
-};
-
-// One A3 row (a point on boundary 2): its running number I and the A2 point number J.
-struct Boundary2Row {
-    int I = 0;
-    int J = 0;
-};
-
-// One A4 row (a coupling point).
-struct CouplingRow {
-    int J = 0;
-    int I = 0;
-    int NST = 0;
-    int BEREICH = 0;
-};
-
-// One A6 row (a point of an evaluation line).
-struct EvaluationPoint {
-    int PUNKTNR = 0;
-    int I1 = 0;
-    int I2 = 0;
-    double X = 0, Z = 0, SI1 = 0, SI3 = 0, CHI = 0;
-};
-
-// The resultant of one evaluation line (an A7 row).
-struct LineResultant {
-    float PXRES = 0, PZRES = 0, XPRES = 0, ZPRES = 0, XSRES = 0, ZSRES = 0;
-    double PRES = 0;
-};
-
-// One sub-body (an A8 row).
-struct SubBody {
-    float FLAECHE = 0;
-    double GEWICHTX = 0, GEWICHTZ = 0, GEWICHT = 0;
-    float XS = 0, ZS = 0;
 };
 
 // The result tables of one data set as the evaluation steps after the net use them: the net (A2, A3, A4)
@@ -95,13 +60,11 @@ class EvaluationTables {
 public:
     // With `heldNet`, A2 is read from there and the line numbers are written there; the other tables are
     // always those of `db`.
-    EvaluationTables(data::Database& db, std::int32_t ID, const CalcServices& services,
+    EvaluationTables(data::Database& db, std::int32_t ID, const calc::CalcServices& services,
                      HeldNet* heldNet = nullptr);
 
-    data::Database& database() { return m_db; }
-    std::int32_t dataSet() const { return m_id; }
-
-    bool readNet(std::vector<NetRow>& rows);
+    // The net as read, without a copy (see CalcStore::readNet).
+    bool readNet(std::span<const NetRow>& rows);
     bool readBoundary2(std::vector<Boundary2Row>& rows);
     bool readCouplings(std::vector<CouplingRow>& rows);
     bool readEvaluationPoints(std::vector<EvaluationPoint>& rows);
@@ -109,11 +72,8 @@ public:
     // ALIN and BLIN of A2 rows as readNet returned them.
     using LineNumbers = NetLineNumbers;
     bool writeLineNumbers(const std::vector<LineNumbers>& rows);
-    // The A9 rows (I1, 0), (I1, 1), ... of one net line, in this order.
-    bool writeNetLine(int I1, const std::vector<std::pair<double, double>>& points);
-    // Net lines (I1 and points), one after the other as writeNetLine writes them; stops at the first failure.
-    using NetLine = std::pair<int, std::vector<std::pair<double, double>>>;
-    bool writeNetLines(const std::vector<NetLine>& lines);
+    // Net lines, one after the other, each as the A9 rows (I1, 0), (I1, 1), ...; stops at the first failure.
+    bool writeNetLines(const std::vector<NetPolyline>& lines);
     // A6 row (PUNKTNR, I1, I2): X, Z, SI1, SI3, CHI.
     bool writeEvaluationPoint(const EvaluationPoint& point);
     // A6 row (I1, I2): PX, PZ (single precision) and P.
@@ -161,11 +121,11 @@ private:
 
     data::Database& m_db;
     std::int32_t m_id;
-    const CalcServices& m_services;
+    const calc::CalcServices& m_services;
     std::map<std::string, FreshTable> m_fresh;
     HeldNet* m_heldNet = nullptr;
-    // The net as read, in the order stored, kept up to date by writeLineNumbers: later steps read it from
-    // here.
+    // The net as read from A2, in the order stored, kept up to date by writeLineNumbers: later steps read
+    // it from here.
     std::vector<NetRow> m_net;
     bool m_netRead = false;
 
@@ -188,4 +148,4 @@ private:
     HeldPoint& addHeldPoint(std::optional<int> PUNKTNR, int I1, int I2);
 };
 
-} // namespace calc
+} // namespace calcstore

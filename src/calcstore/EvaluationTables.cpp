@@ -1,12 +1,12 @@
-#include "calc/EvaluationTables.h"
+#include "calcstore/EvaluationTables.h"
 
-#include "calc/BatchInsert.h"
-#include "calc/KeyedRow.h"
+#include "calcstore/BatchInsert.h"
+#include "calcstore/KeyedRow.h"
 #include "data/DataErrors.h"
 
 #include <algorithm>
 
-namespace calc {
+namespace calcstore {
 
 namespace {
 
@@ -27,7 +27,7 @@ data::Value single(float v) {
 
 } // namespace
 
-EvaluationTables::EvaluationTables(data::Database& db, std::int32_t ID, const CalcServices& services,
+EvaluationTables::EvaluationTables(data::Database& db, std::int32_t ID, const calc::CalcServices& services,
                                    HeldNet* heldNet)
     : m_db(db), m_id(ID), m_services(services), m_heldNet(heldNet) {}
 
@@ -47,16 +47,14 @@ vb::Expected<std::vector<std::vector<data::Value>>> EvaluationTables::select(con
     return m_db.query(sql, {m_id});
 }
 
-bool EvaluationTables::readNet(std::vector<NetRow>& rows) {
-    rows.clear();
-    if (m_netRead) {
-        rows = m_net;
+bool EvaluationTables::readNet(std::span<const NetRow>& rows) {
+    rows = {};
+    if (m_heldNet) {
+        rows = m_heldNet->heldRows();
         return true;
     }
-    if (m_heldNet) {
-        m_heldNet->readNet(rows);
-        m_net = rows;
-        m_netRead = true;
+    if (m_netRead) {
+        rows = m_net;
         return true;
     }
     // The net is the largest table read back: its rows are read column by column, without collecting them,
@@ -70,14 +68,14 @@ bool EvaluationTables::readNet(std::vector<NetRow>& rows) {
     for (;;) {
         const auto step = (*stmt)->step();
         if (!step) {
-            rows.clear();
+            m_net.clear();
             return readFailed("A2", "J");
         }
         if (!*step) {
             break;
         }
         const data::Statement& r = **stmt;
-        NetRow row;
+        NetRow& row = m_net.emplace_back();
         row.J = integer(r.column(0));
         row.I = integer(r.column(1));
         row.NST = integer(r.column(2));
@@ -91,11 +89,10 @@ bool EvaluationTables::readNet(std::vector<NetRow>& rows) {
         row.ALIN = optionalInteger(r.column(10));
         row.BLIN = optionalInteger(r.column(11));
         row.rowid = r.column(12).asInteger();
-        rows.push_back(row);
     }
-    std::sort(rows.begin(), rows.end(), [](const NetRow& a, const NetRow& b) { return a.rowid < b.rowid; });
-    m_net = rows;
+    std::sort(m_net.begin(), m_net.end(), [](const NetRow& a, const NetRow& b) { return a.rowid < b.rowid; });
     m_netRead = true;
+    rows = m_net;
     return true;
 }
 
@@ -237,9 +234,6 @@ bool EvaluationTables::upsert(const std::string& table, const std::vector<std::s
 bool EvaluationTables::writeLineNumbers(const std::vector<LineNumbers>& rows) {
     if (m_heldNet) {
         m_heldNet->setLineNumbers(rows);
-        if (m_netRead) {
-            updateNet(rows.begin(), rows.end());
-        }
         return true;
     }
     constexpr std::size_t kBatch = 256;
@@ -282,13 +276,9 @@ void EvaluationTables::updateNet(std::vector<LineNumbers>::const_iterator first,
     }
 }
 
-bool EvaluationTables::writeNetLine(int I1, const std::vector<std::pair<double, double>>& points) {
-    return writeNetLines({NetLine{I1, points}});
-}
-
 // New rows go in as one statement of many rows, also across lines, which costs much less than a statement
 // per row.
-bool EvaluationTables::writeNetLines(const std::vector<NetLine>& lines) {
+bool EvaluationTables::writeNetLines(const std::vector<NetPolyline>& lines) {
     static const std::vector<std::string> kKeys{"I1", "I2"};
     if (!m_db.isOpen()) {
         for (const auto& line : lines) {
@@ -441,4 +431,4 @@ bool EvaluationTables::flushEvaluationPoints() {
     return batch.flush() || failed();
 }
 
-} // namespace calc
+} // namespace calcstore

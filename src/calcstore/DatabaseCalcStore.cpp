@@ -1,9 +1,8 @@
-#include "calc/DatabaseCalcStore.h"
+#include "calcstore/DatabaseCalcStore.h"
 
-#include "calc/BatchInsert.h"
 #include "calc/InputFieldNames.h"
-#include "calc/KeyedRow.h"
-#include "calc/RuntimeFault.h"
+#include "calcstore/BatchInsert.h"
+#include "calcstore/KeyedRow.h"
 #include "vb/VbMath.h"
 
 #include <algorithm>
@@ -11,7 +10,7 @@
 #include <cmath>
 #include <cstdint>
 
-namespace calc {
+namespace calcstore {
 
 namespace {
 
@@ -36,7 +35,7 @@ bool isName(std::string_view name) {
 
 } // namespace
 
-DatabaseCalcStore::DatabaseCalcStore(std::shared_ptr<data::Database> db, const CalcServices& services)
+DatabaseCalcStore::DatabaseCalcStore(std::shared_ptr<data::Database> db, const calc::CalcServices& services)
     : m_db(std::move(db)), m_services(services) {
     // The first current data set in stored order: the one the table access class and so the pages take.
     const auto rows = m_db->query("SELECT [ID] FROM [E1] WHERE [AKT] <> 0 ORDER BY rowid LIMIT 1");
@@ -98,11 +97,11 @@ bool DatabaseCalcStore::readInteger(std::string_view table, std::string_view col
         return true;
     }
     if (stored->type() == data::Value::Type::Text) {
-        return unreadable(CalcText::StoredTextNotANumber, table, column, kz, stored->asText());
+        return unreadable(calc::CalcText::StoredTextNotANumber, table, column, kz, stored->asText());
     }
     const auto converted = vb::CInt(stored->asReal());
     if (!converted) {
-        return unreadable(CalcText::StoredValueOutOfRange, table, column, kz,
+        return unreadable(calc::CalcText::StoredValueOutOfRange, table, column, kz,
                           m_services.numberText(stored->asReal()));
     }
     value = *converted;
@@ -116,24 +115,25 @@ bool DatabaseCalcStore::readDouble(std::string_view table, std::string_view colu
         return false;
     }
     if (stored && stored->type() == data::Value::Type::Text) {
-        return unreadable(CalcText::StoredTextNotANumber, table, column, kz, stored->asText());
+        return unreadable(calc::CalcText::StoredTextNotANumber, table, column, kz, stored->asText());
     }
     value = stored ? stored->asReal() : 0.0;
     if (!std::isfinite(value)) {
-        return unreadable(CalcText::StoredValueNotANumber, table, column, kz, m_services.numberText(value));
+        return unreadable(calc::CalcText::StoredValueNotANumber, table, column, kz,
+                          m_services.numberText(value));
     }
     return true;
 }
 
-bool DatabaseCalcStore::unreadable(CalcText text, std::string_view table, std::string_view column,
+bool DatabaseCalcStore::unreadable(calc::CalcText text, std::string_view table, std::string_view column,
                                    std::optional<int> kz, const std::string& value) {
     const auto rows = m_db->query("SELECT [KEN] FROM [E1] WHERE [ID]=?", {m_id});
     const std::string dataSet =
         rows && !(*rows).empty() ? (*rows).front().front().asText() : std::to_string(m_id);
-    const std::string field = InputFieldNames::name(table, column, m_services.SPRACHE, kz.value_or(-1));
+    const std::string field = calc::InputFieldNames::name(table, column, m_services.SPRACHE, kz.value_or(-1));
     const std::string reason = m_services.text(text, {dataSet, field, value});
-    m_services.dialogs.messageBox(m_services.text(CalcText::NotPossible, {reason}), platform::MsgButtons::Ok,
-                                  platform::MsgIcon::Exclamation, kCalcTitle);
+    m_services.dialogs.messageBox(m_services.text(calc::CalcText::NotPossible, {reason}),
+                                  platform::MsgButtons::Ok, platform::MsgIcon::Exclamation, calc::kCalcTitle);
     return false;
 }
 
@@ -161,10 +161,7 @@ bool DatabaseCalcStore::begin() {
     m_transaction.emplace(*m_db);
     m_failed = false;
     forgetWritten();
-    m_holding = false;
-    m_handedOut = false;
-    m_net.clear();
-    m_netIndex.clear();
+    dropNet();
     if (!m_transaction->status().ok()) {
         transactionFailed("Die Berechnung kann nicht beginnen!", m_transaction->status().error());
         m_transaction.reset();
@@ -179,21 +176,6 @@ data::DataErrors DatabaseCalcStore::dataErrors() const {
 
 void DatabaseCalcStore::transactionFailed(const std::string& what, const vb::Error& error) {
     dataErrors().message(what + "\n" + error.description);
-}
-
-data::Database& DatabaseCalcStore::database() {
-    if (!m_handedOut) {
-        flushNet();
-    }
-    return *m_db;
-}
-
-HeldNet* DatabaseCalcStore::heldNet() {
-    if (!m_holding) {
-        return nullptr;
-    }
-    m_handedOut = true;
-    return this;
 }
 
 bool DatabaseCalcStore::commit() {
@@ -214,10 +196,7 @@ bool DatabaseCalcStore::commit() {
 
 void DatabaseCalcStore::rollback() {
     // The held net never reached the table: it goes with the transaction.
-    m_holding = false;
-    m_handedOut = false;
-    m_net.clear();
-    m_netIndex.clear();
+    dropNet();
     forgetWritten();
     if (m_transaction) {
         m_transaction->rollback();
@@ -238,10 +217,7 @@ bool DatabaseCalcStore::isNew(Fresh table, int a, int b) {
 
 bool DatabaseCalcStore::deleteResults() {
     forgetWritten();
-    m_holding = false;
-    m_handedOut = false;
-    m_net.clear();
-    m_netIndex.clear();
+    dropNet();
     static constexpr std::array<const char*, 9> kTables{"A2", "A3", "A4", "A5", "A6",
                                                         "A7", "A8", "A9", "A10"};
     for (const char* table : kTables) {
@@ -311,17 +287,16 @@ bool DatabaseCalcStore::upsert(const std::string& table, const std::vector<std::
     return true;
 }
 
-DatabaseCalcStore::HeldRow* DatabaseCalcStore::heldRow(int J, int I) {
-    const auto it = m_netIndex.find(netKey(J, I));
-    return it == m_netIndex.end() ? nullptr : &m_net[it->second];
-}
-
-DatabaseCalcStore::HeldRow& DatabaseCalcStore::addHeldRow(int J, int I) {
-    m_netIndex.emplace(netKey(J, I), m_net.size());
-    HeldRow& held = m_net.emplace_back();
-    held.row.J = J;
-    held.row.I = I;
-    return held;
+std::size_t DatabaseCalcStore::heldRow(int J, int I) {
+    const auto [it, added] = m_netIndex.try_emplace(netKey(J, I), m_net.size());
+    if (added) {
+        NetRow& row = m_net.emplace_back();
+        row.J = J;
+        row.I = I;
+        row.rowid = static_cast<std::int64_t>(m_net.size());
+        m_netPoint.push_back(false);
+    }
+    return it->second;
 }
 
 bool DatabaseCalcStore::writeNetPoint(const NetRow& row) {
@@ -332,23 +307,21 @@ bool DatabaseCalcStore::writeNetPoint(const NetRow& row) {
                      row.hasStresses ? row.TAU : 0.0})) {
             return false;
         }
-        // The columns named are written, the others keep their value.
-        HeldRow* held = heldRow(row.J, row.I);
-        if (!held) {
-            held = &addHeldRow(row.J, row.I);
-        }
-        NetRow& r = held->row;
-        held->point = true;
+        // The columns named are written, the others keep their value. The columns read back are held as the
+        // table gives them back (a REAL column stores a negative zero as zero all the same).
+        const std::size_t at = heldRow(row.J, row.I);
+        NetRow& r = m_net[at];
+        m_netPoint[at] = true;
         r.NST = row.NST;
         r.BEREICH = row.BEREICH;
-        r.X = row.X;
-        r.Z = row.Z;
-        r.CHI = row.CHI;
+        r.X = storedDouble(row.X);
+        r.Z = storedDouble(row.Z);
+        r.CHI = storedDouble(row.CHI);
         r.SIM = row.SIM;
         if (row.hasStresses) {
             r.hasStresses = true;
-            r.SI1 = row.SI1;
-            r.SI3 = row.SI3;
+            r.SI1 = storedDouble(row.SI1);
+            r.SI3 = storedDouble(row.SI3);
             r.SI = row.SI;
             r.TAU = row.TAU;
         }
@@ -376,44 +349,28 @@ bool DatabaseCalcStore::writeBlockEnd(int J, int I) {
         if (m_failed) {
             return false;
         }
-        HeldRow* held = heldRow(J, I);
-        (held ? *held : addHeldRow(J, I)).row.BLOCKENDE = true;
+        m_net[heldRow(J, I)].BLOCKENDE = true;
         return true;
     }
     return upsert("A2", {"J", "I"}, {J, I}, {"BLOCKENDE"}, {data::Value::boolean(true)}, false);
 }
 
-void DatabaseCalcStore::readNet(std::vector<NetRow>& rows) const {
-    rows.clear();
-    rows.reserve(m_net.size());
-    std::int64_t position = 0;
-    for (const HeldRow& held : m_net) {
-        const NetRow& r = held.row;
-        NetRow& row = rows.emplace_back();
-        row.rowid = ++position;
-        row.J = r.J;
-        row.I = r.I;
-        if (held.point) {
-            row.NST = r.NST;
-            row.BEREICH = r.BEREICH;
-            row.X = storedDouble(r.X);
-            row.Z = storedDouble(r.Z);
-            row.CHI = storedDouble(r.CHI);
-        }
-        if (r.hasStresses) {
-            row.SI1 = storedDouble(r.SI1);
-            row.SI3 = storedDouble(r.SI3);
-        }
-        row.BLOCKENDE = r.BLOCKENDE;
-        row.ALIN = r.ALIN;
-        row.BLIN = r.BLIN;
-    }
+void DatabaseCalcStore::dropNet() {
+    m_tables.reset();
+    m_holding = false;
+    m_net.clear();
+    m_netPoint.clear();
+    m_netIndex.clear();
+}
+
+std::span<const NetRow> DatabaseCalcStore::heldRows() const {
+    return m_net;
 }
 
 void DatabaseCalcStore::setLineNumbers(const std::vector<NetLineNumbers>& rows) {
     for (const auto& numbers : rows) {
         if (numbers.rowid >= 1 && static_cast<std::size_t>(numbers.rowid) <= m_net.size()) {
-            NetRow& row = m_net[static_cast<std::size_t>(numbers.rowid - 1)].row;
+            NetRow& row = m_net[static_cast<std::size_t>(numbers.rowid - 1)];
             row.ALIN = numbers.ALIN;
             row.BLIN = numbers.BLIN;
         }
@@ -430,9 +387,11 @@ bool DatabaseCalcStore::flushNet() {
         return true;
     }
     m_holding = false;
-    m_handedOut = false;
-    std::vector<HeldRow> rows;
+    m_tables.reset();
+    std::vector<NetRow> rows;
     rows.swap(m_net);
+    std::vector<bool> points;
+    points.swap(m_netPoint);
     m_netIndex.clear();
     if (rows.empty()) {
         return true;
@@ -443,9 +402,9 @@ bool DatabaseCalcStore::flushNet() {
                        "IDBLOCK", "BLOCKENDE", "ALIN", "BLIN"});
     auto value = [](bool set, auto v) { return set ? data::Value(v) : data::Value::null(); };
     auto optional = [](const std::optional<int>& v) { return v ? data::Value(*v) : data::Value::null(); };
-    for (const HeldRow& held : rows) {
-        const NetRow& r = held.row;
-        const bool p = held.point;
+    for (std::size_t at = 0; at < rows.size(); ++at) {
+        const NetRow& r = rows[at];
+        const bool p = points[at];
         const bool s = r.hasStresses;
         const bool stored =
             batch.add({m_id, r.J, r.I, value(p, r.NST), value(p, r.BEREICH), value(p, r.X), value(p, r.Z),
@@ -541,6 +500,68 @@ bool DatabaseCalcStore::writeLengthenedSpacing(int I1, int I2, double DEL) {
     return upsert("A10", {"I1", "I2"}, {I1, I2}, {"DELB"}, {DEL}, isNew(Fresh::A10, I1, I2));
 }
 
+EvaluationTables& DatabaseCalcStore::tables() {
+    if (!m_tables) {
+        m_tables.emplace(*m_db, m_id, m_services, m_holding ? static_cast<HeldNet*>(this) : nullptr);
+    }
+    return *m_tables;
+}
+
+void DatabaseCalcStore::startEvaluation() {
+    tables().holdEvaluationPoints();
+}
+
+bool DatabaseCalcStore::finishEvaluation() {
+    return tables().flushEvaluationPoints();
+}
+
+bool DatabaseCalcStore::inStep(const std::function<bool()>& step) {
+    data::Transaction transaction(*m_db);
+    const bool result = step();
+    const bool committed = transaction.commit().ok();
+    return result && committed;
+}
+
+bool DatabaseCalcStore::readNet(std::span<const NetRow>& rows) {
+    return tables().readNet(rows);
+}
+
+bool DatabaseCalcStore::readBoundary2(std::vector<Boundary2Row>& rows) {
+    return tables().readBoundary2(rows);
+}
+
+bool DatabaseCalcStore::readCouplings(std::vector<CouplingRow>& rows) {
+    return tables().readCouplings(rows);
+}
+
+bool DatabaseCalcStore::readEvaluationPoints(std::vector<EvaluationPoint>& rows) {
+    return tables().readEvaluationPoints(rows);
+}
+
+bool DatabaseCalcStore::writeLineNumbers(const std::vector<NetLineNumbers>& rows) {
+    return tables().writeLineNumbers(rows);
+}
+
+bool DatabaseCalcStore::writeNetLines(const std::vector<NetPolyline>& lines) {
+    return tables().writeNetLines(lines);
+}
+
+bool DatabaseCalcStore::writeEvaluationPoint(const EvaluationPoint& point) {
+    return tables().writeEvaluationPoint(point);
+}
+
+bool DatabaseCalcStore::writeTraction(int I1, int I2, float PX, float PZ, double P) {
+    return tables().writeTraction(I1, I2, PX, PZ, P);
+}
+
+bool DatabaseCalcStore::writeLineResultant(int LINIE, const LineResultant& resultant) {
+    return tables().writeLineResultant(LINIE, resultant);
+}
+
+bool DatabaseCalcStore::writeSubBody(int I1, const SubBody& body) {
+    return tables().writeSubBody(I1, body);
+}
+
 // A project database of an earlier version lacks the columns added since: each gets its column with the
 // first value, inside the calculation's transaction.
 bool DatabaseCalcStore::hasColumn(const std::string& table, const std::string& column,
@@ -564,4 +585,4 @@ bool DatabaseCalcStore::hasColumn(const std::string& table, const std::string& c
     return true;
 }
 
-} // namespace calc
+} // namespace calcstore

@@ -1,8 +1,8 @@
-#include "calc/KeyedRow.h"
+#include "calcstore/KeyedRow.h"
 
 #include <cmath>
 
-namespace calc {
+namespace calcstore {
 
 std::string KeyedRow::updateSql() const {
     std::string where = "[ID]=?";
@@ -58,4 +58,4 @@ std::optional<std::size_t> firstUnstorable(const std::vector<data::Value>& value
     return std::nullopt;
 }
 
-} // namespace calc
+} // namespace calcstore

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-namespace calc {
+namespace calcstore {
 
 // One row of a result table addressed by the data set (ID) and key columns, and the statements that write
 // it: the UPDATE of the columns named, and the INSERT of the data set, the keys and the columns when there is
@@ -31,4 +31,4 @@ bool isStorable(const data::Value& value);
 // The place of the first value among `values` that cannot be stored, if any.
 std::optional<std::size_t> firstUnstorable(const std::vector<data::Value>& values);
 
-} // namespace calc
+} // namespace calcstore

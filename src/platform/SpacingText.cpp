@@ -1,4 +1,4 @@
-#include "data/SpacingText.h"
+#include "platform/SpacingText.h"
 
 #include "vb/VbConvert.h"
 #include "vb/VbFormat.h"
@@ -6,7 +6,7 @@
 
 #include <cmath>
 
-namespace data {
+namespace platform {
 
 int spacingDecimals(double del) {
     return del >= 0.1 || !(del > 0) ? 3 : static_cast<int>(2 - std::floor(std::log10(del)));
@@ -19,4 +19,4 @@ std::string spacingText(double del, char decimalSign) {
     return vb::CStr(vb::Round(del, spacingDecimals(del)), decimalSign);
 }
 
-} // namespace data
+} // namespace platform

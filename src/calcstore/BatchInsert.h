@@ -10,7 +10,7 @@
 #include <utility>
 #include <vector>
 
-namespace calc {
+namespace calcstore {
 
 // Appends rows to one table with multi-row INSERT statements: many rows per statement cost much less than a
 // statement per row. The statement of a full batch is prepared once and kept; columns are named once. Rows
@@ -45,4 +45,4 @@ private:
     std::optional<std::pair<std::size_t, data::Value>> m_unstorable;
 };
 
-} // namespace calc
+} // namespace calcstore

@@ -1,8 +1,8 @@
-#include "calc/BatchInsert.h"
+#include "calcstore/BatchInsert.h"
 
-#include "calc/KeyedRow.h"
+#include "calcstore/KeyedRow.h"
 
-namespace calc {
+namespace calcstore {
 
 BatchInsert::BatchInsert(data::Database& db, const std::string& table,
                          std::initializer_list<const char*> columns, std::size_t rowsPerStatement)
@@ -70,4 +70,4 @@ std::pair<std::string, data::Value> BatchInsert::failure(std::size_t column) con
     return {name, column < m_values.size() ? m_values[column] : data::Value()};
 }
 
-} // namespace calc
+} // namespace calcstore

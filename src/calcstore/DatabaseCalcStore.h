@@ -2,22 +2,24 @@
 
 #include "calc/CalcServices.h"
 #include "calc/CalcStore.h"
-#include "calc/EvaluationTables.h"
+#include "calcstore/EvaluationTables.h"
 #include "data/DataErrors.h"
 #include "data/Database.h"
 #include "data/Transaction.h"
 #include "vb/VbError.h"
 
 #include <array>
+#include <functional>
 #include <memory>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <unordered_map>
 #include <unordered_set>
 #include <vector>
 
-namespace calc {
+namespace calcstore {
 
 class BatchInsert;
 
@@ -25,19 +27,18 @@ class BatchInsert;
 // store is created (0 when there is none). Reads and writes follow the table access class (see CalcStore);
 // a row's columns are written with one statement. After deleteResults the store holds the data set's A2 in
 // memory, since no row of it is left in the table: writes address the held rows by their keys exactly as
-// they would address the table's, and the rows go to the table in the order first written, with one
-// prepared statement, when database() is handed out (unless heldNet() has handed A2 out before, so that the
-// evaluation steps number the net lines in the held rows) and at commit.
+// they would address the table's, the evaluation steps read the held rows and number the net lines in
+// them, and the rows go to the table in the order first written, with one prepared statement, at commit.
+// The evaluation steps' other tables (A3, A4, A6 to A9) are those of EvaluationTables.
 // Failures show the table access class's "Datenfehler" messages through the services' dialogs; a stored input
 // the calculation cannot read (text in a number field, an Integer beyond 16 bits, an infinite number) is
 // refused naming the data set, the field and the value.
-class DatabaseCalcStore : public CalcStore, private HeldNet {
+class DatabaseCalcStore : public calc::CalcStore, private HeldNet {
 public:
-    DatabaseCalcStore(std::shared_ptr<data::Database> db, const CalcServices& services);
+    DatabaseCalcStore(std::shared_ptr<data::Database> db, const calc::CalcServices& services);
 
-    std::int32_t dataSet() const override { return m_id; }
-    data::Database& database() override;
-    HeldNet* heldNet() override;
+    // The data set calculated.
+    std::int32_t dataSet() const { return m_id; }
 
     bool indexKZ(int& kzMin, int& kzMax, int& count) override;
     bool readInteger(std::string_view table, std::string_view column, std::int16_t& value,
@@ -70,14 +71,28 @@ public:
     bool writeLengthenedSpacing(double DEL) override;
     bool writeLengthenedSpacing(int I1, int I2, double DEL) override;
 
+    void startEvaluation() override;
+    bool finishEvaluation() override;
+    bool inStep(const std::function<bool()>& step) override;
+    bool readNet(std::span<const NetRow>& rows) override;
+    bool readBoundary2(std::vector<Boundary2Row>& rows) override;
+    bool readCouplings(std::vector<CouplingRow>& rows) override;
+    bool readEvaluationPoints(std::vector<EvaluationPoint>& rows) override;
+    bool writeLineNumbers(const std::vector<NetLineNumbers>& rows) override;
+    bool writeNetLines(const std::vector<NetPolyline>& lines) override;
+    bool writeEvaluationPoint(const EvaluationPoint& point) override;
+    bool writeTraction(int I1, int I2, float PX, float PZ, double P) override;
+    bool writeLineResultant(int LINIE, const LineResultant& resultant) override;
+    bool writeSubBody(int I1, const SubBody& body) override;
+
 private:
     // The first value of the selection; nothing for a missing row or Null. False after the message.
     bool read(std::string_view table, std::string_view column, std::optional<int> kz,
               std::optional<data::Value>& value);
     // The refusal of the stored `value` the calculation cannot read (`text`: one of the Stored… texts), named
     // with the data set and the field, shown like the calculation's other refusals; False.
-    bool unreadable(CalcText text, std::string_view table, std::string_view column, std::optional<int> kz,
-                    const std::string& value);
+    bool unreadable(calc::CalcText text, std::string_view table, std::string_view column,
+                    std::optional<int> kz, const std::string& value);
     // Updates the row selected by ID and the keys, or appends it when there is none.
     bool upsert(const std::string& table, const std::vector<std::string>& keys,
                 const std::vector<data::Value>& keyValues, const std::vector<std::string>& columns,
@@ -95,34 +110,38 @@ private:
     std::unordered_set<std::string> m_columnsMade;
     // Writes the held A2 rows to the table; from then on A2 is written there.
     bool flushNet();
-    // HeldNet: the held rows as A2 would give them back, and their line numbers.
-    void readNet(std::vector<NetRow>& rows) const override;
+    // Forgets the held A2 rows (they never reach the table) and the evaluation steps' view of them.
+    void dropNet();
+    // HeldNet: the held rows, and their line numbers.
+    std::span<const NetRow> heldRows() const override;
     void setLineNumbers(const std::vector<NetLineNumbers>& rows) override;
+    // The evaluation steps' view of the result tables, made when first needed.
+    EvaluationTables& tables();
     // The message of a transaction that cannot begin or commit.
     void transactionFailed(const std::string& what, const vb::Error& error);
     data::DataErrors dataErrors() const;
 
     std::shared_ptr<data::Database> m_db;
-    const CalcServices& m_services;
+    const calc::CalcServices& m_services;
     std::int32_t m_id = 0;
     std::optional<data::Transaction> m_transaction;
     // A write has failed since begin: later writes are refused.
     bool m_failed = false;
 
-    // A held A2 row: the keys J and I always; NST to SIM when `point`, SI1 to TAU when `row.hasStresses`,
-    // IDBLOCK when `row.hasBlock`, BLOCKENDE when set, ALIN and BLIN when not Null; the other columns Null.
-    struct HeldRow {
-        NetRow row;
-        bool point = false;
-    };
-    // Whether A2 of the data set is held (its rows are all in m_net), and whether heldNet() handed it out.
+    // Whether A2 of the data set is held (its rows are all in m_net).
     bool m_holding = false;
-    bool m_handedOut = false;
-    std::vector<HeldRow> m_net;
+    // The held A2 rows as the table would give them back, `rowid` their place from 1: the keys J and I
+    // always; NST to SIM when m_netPoint says so, SI1 to TAU when `hasStresses`, IDBLOCK when `hasBlock`,
+    // BLOCKENDE when set, ALIN and BLIN when not Null; the other columns Null (0 here).
+    std::vector<NetRow> m_net;
+    std::vector<bool> m_netPoint;
     // Index into m_net by the keys (J, I).
     std::unordered_map<std::int64_t, std::size_t> m_netIndex;
-    HeldRow* heldRow(int J, int I);
-    HeldRow& addHeldRow(int J, int I);
+    // The place of the held row (J, I) in m_net, appended when there is none.
+    std::size_t heldRow(int J, int I);
+    // The evaluation steps' view of the result tables: it reads A2 from the held rows while the store holds
+    // them, and goes with the held net, since it keeps what it has read.
+    std::optional<EvaluationTables> m_tables;
 
     // The keys written to A3, A4, A5 and A10 since deleteResults left no row of the data set there: a key
     // not among them addresses no row, so its row is appended without the update that would find nothing.
@@ -133,4 +152,4 @@ private:
     void forgetWritten();
 };
 
-} // namespace calc
+} // namespace calcstore

@@ -1,0 +1,249 @@
+#pragma once
+
+#include "calc/CalcStore.h"
+#include "vb/VbMath.h"
+
+#include <algorithm>
+#include <map>
+#include <optional>
+#include <span>
+#include <string>
+#include <tuple>
+#include <utility>
+#include <vector>
+
+// The calculation's store in memory, for the numerics without a database. The inputs are set by table,
+// column and (E5) KZ; the results are kept table by table as the calculation wrote them, each write
+// addressing its row by its keys (the row updated, or appended), and read back as a table gives them back.
+// Nothing is ever refused; rollback restores the results as they were at begin.
+class InMemoryCalcStore : public calc::CalcStore {
+public:
+    void set(const std::string& table, const std::string& column, double value, int kz = -1) {
+        m_inputs[{table, column, kz}] = value;
+    }
+
+    struct A6Row {
+        calc::EvaluationPoint point;
+        float PX = 0, PZ = 0;
+        double P = 0;
+    };
+    struct GridRow {
+        int I1, I2;
+        double PH;
+        float V;
+        std::optional<float> KGA, KV, KAC;
+        std::string reason;
+    };
+    struct Results {
+        std::vector<calc::NetRow> A2;
+        std::vector<calc::Boundary2Row> A3;
+        std::vector<calc::CouplingRow> A4;
+        std::map<std::string, std::optional<double>> A5;
+        std::vector<A6Row> A6;
+        std::map<int, calc::LineResultant> A7;
+        std::map<int, calc::SubBody> A8;
+        std::vector<calc::NetPolyline> A9;
+        std::vector<GridRow> A10;
+    };
+    Results results;
+
+    bool indexKZ(int& kzMin, int& kzMax, int& count) override {
+        std::vector<int> kz;
+        for (const auto& [key, value] : m_inputs) {
+            if (std::get<0>(key) == "E5" && std::find(kz.begin(), kz.end(), std::get<2>(key)) == kz.end()) {
+                kz.push_back(std::get<2>(key));
+            }
+        }
+        kzMin = kz.empty() ? 0 : *std::min_element(kz.begin(), kz.end());
+        kzMax = kz.empty() ? 0 : *std::max_element(kz.begin(), kz.end());
+        count = static_cast<int>(kz.size());
+        return true;
+    }
+    bool readInteger(std::string_view table, std::string_view column, std::int16_t& value,
+                     std::optional<int> kz) override {
+        const auto rounded = vb::CInt(input(table, column, kz).value_or(0));
+        value = rounded ? *rounded : std::int16_t{0};
+        return rounded.ok();
+    }
+    bool readDouble(std::string_view table, std::string_view column, double& value,
+                    std::optional<int> kz) override {
+        value = input(table, column, kz).value_or(0);
+        return true;
+    }
+    bool readSingle(std::string_view table, std::string_view column, float& value,
+                    std::optional<int> kz) override {
+        value = static_cast<float>(input(table, column, kz).value_or(0));
+        return true;
+    }
+    bool readIsNull(std::string_view table, std::string_view column, bool& null,
+                    std::optional<int> kz) override {
+        null = column == "ID" ? !hasRow(table, kz) : !input(table, column, kz);
+        return true;
+    }
+
+    bool begin() override {
+        m_before = results;
+        return true;
+    }
+    bool commit() override { return true; }
+    void rollback() override { results = m_before; }
+    bool deleteResults() override {
+        results = Results{};
+        return true;
+    }
+    bool failed() const override { return false; }
+
+    bool writeNetPoint(const calc::NetRow& row) override {
+        calc::NetRow& r = netRow(row.J, row.I);
+        r.NST = row.NST;
+        r.BEREICH = row.BEREICH;
+        r.X = calc::storedDouble(row.X);
+        r.Z = calc::storedDouble(row.Z);
+        r.CHI = calc::storedDouble(row.CHI);
+        if (row.hasStresses) {
+            r.SI1 = calc::storedDouble(row.SI1);
+            r.SI3 = calc::storedDouble(row.SI3);
+        }
+        return true;
+    }
+    bool writeBlockEnd(int J, int I) override {
+        netRow(J, I).BLOCKENDE = true;
+        return true;
+    }
+    bool writeBoundary2(int J, int I, double, double, double) override {
+        keyed(results.A3, [&](const calc::Boundary2Row& r) { return r.J == J && r.I == I; }) = {I, J};
+        return true;
+    }
+    bool writeCoupling(int J, int I, int NST, int BEREICH, double, double, double, double) override {
+        keyed(results.A4, [&](const calc::CouplingRow& r) { return r.J == J && r.I == I; }) = {J, I, NST,
+                                                                                               BEREICH};
+        return true;
+    }
+    bool writeResultDouble(std::string_view column, double value) override { return a5(column, value); }
+    bool writeResultInteger(std::string_view column, int value) override { return a5(column, value); }
+    bool writeResultBoolean(std::string_view column, bool value) override {
+        return a5(column, value ? -1 : 0);
+    }
+    bool writeResultNull(std::string_view column) override { return a5(column, std::nullopt); }
+    bool writeGridPoint(int I1, int I2, double PH, float V, std::optional<float> KGA, std::optional<float> KV,
+                        std::optional<float> KAC) override {
+        gridRow(I1, I2) = {I1, I2, PH, V, KGA, KV, KAC, ""};
+        return true;
+    }
+    bool writeSkippedGridPoint(int I1, int I2, double PH, float V, const std::string& reason) override {
+        gridRow(I1, I2) = {I1, I2, PH, V, std::nullopt, std::nullopt, std::nullopt, reason};
+        return true;
+    }
+    bool writeLengthenedSpacing(double DEL) override { return a5("DELB", DEL); }
+    bool writeLengthenedSpacing(int, int, double) override { return true; }
+
+    void startEvaluation() override {}
+    bool finishEvaluation() override { return true; }
+    bool inStep(const std::function<bool()>& step) override { return step(); }
+    bool readNet(std::span<const calc::NetRow>& rows) override {
+        rows = results.A2;
+        return true;
+    }
+    bool readBoundary2(std::vector<calc::Boundary2Row>& rows) override {
+        rows = results.A3;
+        return true;
+    }
+    bool readCouplings(std::vector<calc::CouplingRow>& rows) override {
+        rows = results.A4;
+        return true;
+    }
+    bool readEvaluationPoints(std::vector<calc::EvaluationPoint>& rows) override {
+        rows.clear();
+        for (const A6Row& r : results.A6) {
+            rows.push_back(r.point);
+        }
+        return true;
+    }
+    bool writeLineNumbers(const std::vector<calc::NetLineNumbers>& rows) override {
+        for (const auto& numbers : rows) {
+            calc::NetRow& row = results.A2.at(static_cast<std::size_t>(numbers.rowid - 1));
+            row.ALIN = numbers.ALIN;
+            row.BLIN = numbers.BLIN;
+        }
+        return true;
+    }
+    bool writeNetLines(const std::vector<calc::NetPolyline>& lines) override {
+        results.A9.insert(results.A9.end(), lines.begin(), lines.end());
+        return true;
+    }
+    bool writeEvaluationPoint(const calc::EvaluationPoint& p) override {
+        calc::EvaluationPoint& r =
+            keyed(results.A6, [&](const A6Row& row) {
+                return row.point.PUNKTNR == p.PUNKTNR && row.point.I1 == p.I1 && row.point.I2 == p.I2;
+            }).point;
+        r = p;
+        for (double* v : {&r.X, &r.Z, &r.SI1, &r.SI3, &r.CHI}) {
+            *v = calc::storedDouble(*v);
+        }
+        return true;
+    }
+    bool writeTraction(int I1, int I2, float PX, float PZ, double P) override {
+        bool found = false;
+        for (A6Row& r : results.A6) {
+            if (r.point.I1 == I1 && r.point.I2 == I2) {
+                r.PX = PX;
+                r.PZ = PZ;
+                r.P = P;
+                found = true;
+            }
+        }
+        if (!found) {
+            A6Row& r = results.A6.emplace_back();
+            r.point.I1 = I1;
+            r.point.I2 = I2;
+            r.PX = PX;
+            r.PZ = PZ;
+            r.P = P;
+        }
+        return true;
+    }
+    bool writeLineResultant(int LINIE, const calc::LineResultant& resultant) override {
+        results.A7[LINIE] = resultant;
+        return true;
+    }
+    bool writeSubBody(int I1, const calc::SubBody& body) override {
+        results.A8[I1] = body;
+        return true;
+    }
+
+private:
+    std::optional<double> input(std::string_view table, std::string_view column,
+                                std::optional<int> kz) const {
+        const auto found = m_inputs.find({std::string(table), std::string(column), kz.value_or(-1)});
+        return found == m_inputs.end() ? std::nullopt : std::optional<double>(found->second);
+    }
+    bool hasRow(std::string_view table, std::optional<int> kz) const {
+        return std::any_of(m_inputs.begin(), m_inputs.end(), [&](const auto& entry) {
+            return std::get<0>(entry.first) == table && (!kz || std::get<2>(entry.first) == *kz);
+        });
+    }
+    bool a5(std::string_view column, std::optional<double> value) {
+        results.A5[std::string(column)] = value;
+        return true;
+    }
+    // The row the predicate finds, or a new one at the end.
+    template <typename Row, typename Predicate> static Row& keyed(std::vector<Row>& rows, Predicate is) {
+        const auto found = std::find_if(rows.begin(), rows.end(), is);
+        return found != rows.end() ? *found : rows.emplace_back();
+    }
+    calc::NetRow& netRow(int J, int I) {
+        calc::NetRow& row = keyed(results.A2, [&](const calc::NetRow& r) { return r.J == J && r.I == I; });
+        if (row.rowid == 0) {
+            row.J = J;
+            row.I = I;
+            row.rowid = static_cast<std::int64_t>(results.A2.size());
+        }
+        return row;
+    }
+    GridRow& gridRow(int I1, int I2) {
+        return keyed(results.A10, [&](const GridRow& r) { return r.I1 == I1 && r.I2 == I2; });
+    }
+
+    std::map<std::tuple<std::string, std::string, int>, double> m_inputs;
+    Results m_before;
+};
