@@ -65,7 +65,7 @@ protected:
     bool calculate() { return calculate(progress); }
     // Calculates with `progressSink` in place of the recording one.
     bool calculate(platform::ProgressSink& progressSink) {
-        calc::CalcServices services{dialogs, progressSink, ",", SPRACHE};
+        calc::CalcServices services{dialogs, progressSink, ",", SPRACHE, studyThreads};
         calc::DatabaseCalcStore store(db, services);
         calc::clsBERECHNEN calculation(services, store);
         return calculation.BERECHNUNG();
@@ -97,6 +97,8 @@ protected:
 
     // The run's language of the calculation's messages (1 English).
     int SPRACHE = 3;
+    // The threads a parameter study computes on (0: one per core).
+    unsigned studyThreads = 0;
     TempDir dir;
     std::shared_ptr<data::Database> db;
     platform::ScriptedDialogs dialogs;
