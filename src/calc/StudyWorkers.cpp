@@ -20,6 +20,7 @@ StudyWorkers::StudyWorkers(const StudyGrid& grid, unsigned threads, const Solver
     for (unsigned n = 0; n < threads; ++n) {
         m_solvers.push_back(makeSolver(m_stop));
     }
+    m_threads.reserve(m_solvers.size());
     try {
         for (const auto& solver : m_solvers) {
             m_threads.emplace_back([this, worker = solver.get()] { work(*worker); });
