@@ -31,8 +31,9 @@ public:
 // thread, which takes the results in grid order (take) to store them. Nothing a worker does reaches the
 // database, the dialogs or the progress bar: a point that needs them is left for the calculation's thread.
 //
-// The workers stop at once when the object goes (also when a stop or a failed grid point ends the study
-// early): a worker polls `stop()` at every row of a net, and the object waits for all of them.
+// The workers stop soon after the object goes (also when a stop or a failed grid point ends the study
+// early): each worker's solver polls the stop flag it was made with at every row of a net, and the object
+// waits for all of them.
 class StudyWorkers {
 public:
     // Every worker's solver, made on the calculation's thread before the workers start; it polls `stop`.
