@@ -73,12 +73,14 @@ inline std::shared_ptr<data::Database> freshDatabase(const std::string& name, in
     return database;
 }
 
-// True when the calculation succeeded without a single message. Out of line, so that callgrind can count one
-// calculation (--dump-before='bench::calculate*').
-[[gnu::noinline]] inline bool calculate(const std::shared_ptr<data::Database>& db) {
+// True when the calculation succeeded without a single message; a study runs on `studyThreads` threads (0:
+// one per core). Out of line, so that callgrind can count one calculation
+// (--dump-before='bench::calculate*').
+[[gnu::noinline]] inline bool calculate(const std::shared_ptr<data::Database>& db,
+                                        unsigned studyThreads = 0) {
     SilentDialogs dialogs;
     platform::NullProgressSink progress;
-    calc::CalcServices services{dialogs, progress, ","};
+    calc::CalcServices services{dialogs, progress, ",", platform::kGerman, studyThreads};
     return calcstore::calculateDataSet(db, services).calculated && dialogs.shown == 0;
 }
 

@@ -1,7 +1,8 @@
 // The calculation against its floors: a single problem (passive earth pressure, phi 30, three substructures
 // of 20 boundary points that continue one another, the fan's ray count chosen by the solver) through
 // BERECHNUNG on a database file, and the rows it writes written again without calculating them. Then a
-// parameter study of 21 friction angles x 11 wall-friction angles.
+// parameter study of 21 friction angles x 11 wall-friction angles, on one thread and on one per core of the
+// machine.
 //
 // BM_EveryRowFloor is the floor: every row the single problem writes (A2 to A9), in 64-row statements as the
 // calculation writes them, in one transaction. BM_BulkInsertFloor is the former floor, kept beside it for
@@ -27,6 +28,7 @@
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace {
@@ -214,16 +216,21 @@ void BM_EveryRowFloor(benchmark::State& state) {
     std::filesystem::remove(db->path());
 }
 
+// The study on as many threads as the argument says (one, and one per core of the machine): the ratio of the
+// two is the study's speed-up. The times are wall-clock times, since the work is done on other threads than
+// the benchmark's.
 void BM_ParameterStudy(benchmark::State& state) {
+    const auto threads = static_cast<unsigned>(state.range(0));
     auto db = freshDatabase("calc_bench_study_", 1);
     for (auto _ : state) {
-        if (!calculate(db)) {
+        if (!calculate(db, threads)) {
             state.SkipWithError("study failed or raised a question");
             break;
         }
     }
     const auto rows = db->query("SELECT COUNT(*) FROM A10");
     state.counters["grid points"] = static_cast<double>((*rows).front().front().asInteger());
+    state.counters["threads"] = threads;
     std::filesystem::remove(db->path());
 }
 
@@ -232,5 +239,9 @@ void BM_ParameterStudy(benchmark::State& state) {
 BENCHMARK(BM_SingleProblem)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_EveryRowFloor)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_BulkInsertFloor)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_ParameterStudy)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ParameterStudy)
+    ->Arg(1)
+    ->Arg(std::max(1U, std::thread::hardware_concurrency()))
+    ->UseRealTime()
+    ->Unit(benchmark::kMillisecond);
 BENCHMARK_MAIN();

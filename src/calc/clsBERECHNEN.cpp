@@ -24,6 +24,12 @@ constexpr const char* kRunTitle = "Auswerten/Neuberchnen";
 clsBERECHNEN::clsBERECHNEN(const CalcServices& services, CalcStore& store)
     : m_services(services), m_store(store) {}
 
+clsBERECHNEN::clsBERECHNEN(const clsBERECHNEN& inputs, const CalcServices& services, CalcStore& store)
+    : NetInputs(inputs), VAR(inputs.VAR), KZMIN(inputs.KZMIN), DEV(inputs.DEV), V(inputs.V),
+      DEPH(inputs.DEPH), NV(inputs.NV), NPH(inputs.NPH), directionCheck(inputs.directionCheck),
+      m_services(services), m_store(store), m_progress(inputs.m_progress), m_PH0(inputs.m_PH0),
+      m_V0(inputs.m_V0) {}
+
 void clsBERECHNEN::setProgress(float value) {
     m_progress = value;
     m_services.progress.setValue(value);
@@ -161,6 +167,7 @@ bool clsBERECHNEN::NETZBERECHNUNG() {
         const NetResults& results = solver.results();
         // A discontinuity stays recorded for the rest of the calculation.
         DK = DK || results.DK;
+        netDK = results.DK;
         KGA = results.KGA;
         KV = results.KV;
         KAC = results.KAC;

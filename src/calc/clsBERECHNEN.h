@@ -3,12 +3,13 @@
 #include "calc/CalcServices.h"
 #include "calc/CalcStore.h"
 #include "calc/CalcTexts.h"
+#include "calc/GridPoint.h"
 #include "calc/NetInputs.h"
 #include "calc/PointRoutines.h"
 #include "calc/Refusal.h"
+#include "calc/StudyGrid.h"
 
 #include <cstdint>
-#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -30,12 +31,23 @@ struct SubstructureSpan;
 // the services' dialogs; the progress bar receives 0, 5, then the net's steps up to 70, then 75, 85, 95. At
 // each of those values and before each grid point of a study it polls the run's stop request: a stopped
 // calculation fails without a message and rolls back.
+//
+// A study solves its grid points on CalcServices::studyThreads threads, each worker with a calculation of its
+// own (solveGridPoint); this object's thread alone uses the store, the dialogs and the progress bar: it
+// stores the results in grid order and solves again every point that would show a box.
 class clsBERECHNEN : public NetInputs {
 public:
     clsBERECHNEN(const CalcServices& services, CalcStore& store);
+    // A calculation of the inputs `inputs` has read, on other services and another store: a worker of a
+    // parameter study. Its results start afresh.
+    clsBERECHNEN(const clsBERECHNEN& inputs, const CalcServices& services, CalcStore& store);
 
     // Calculates the current data set; True when the last step it ran succeeded.
     bool BERECHNUNG();
+
+    // One grid point of a parameter study, from its inputs and the inputs as read: its net and the rule it is
+    // held to, as a single problem is. It writes no row; the study stores the result (storeGridPoint).
+    GridPointResult solveGridPoint(const GridPoint& point);
 
     // Area F and centroid (XS, YS) of the closed polygon of the first N points of X and Y.
     bool FLAECHE(const std::vector<float>& X, const std::vector<float>& Y, float& F, std::int32_t N,
@@ -54,9 +66,10 @@ public:
     bool DK = false;
     std::optional<float> KGA = 0.0F, KV = 0.0F, KAC = 0.0F;
     // Why the last net could not be computed, where the net itself found the method cannot carry the input
-    // or broke down, and whether its fan overlapped region 1.
+    // or broke down, whether its fan overlapped region 1 and whether a discontinuity replaced its fan.
     std::optional<Refusal> netRefused;
     bool netOverlapped = false;
+    bool netDK = false;
     // The change-of-direction check of the nets; a question answered OK is not asked again in this
     // calculation.
     DirectionCheck directionCheck;
@@ -101,11 +114,14 @@ private:
     std::optional<Refusal> steepGroundRefusal() const;
     bool singleProblem();
     void readStudyInputs();
-    // Visits every grid point of a study: friction angles (outer loop) and values of the varied angle (inner
-    // loop), setting PH, V and the varied angle; `j` counts the varied angle's values. Stops when `point`
-    // returns false.
-    bool walkGrid(const std::function<bool(int i, int j)>& point);
+    StudyGrid studyGrid() const;
+    // The fields of a grid point: PH, V and the varied angle.
+    void setGridPoint(const GridPoint& point);
+    // A parameter study: its grid points solved on the study's threads (CalcServices::studyThreads), each
+    // stored in grid order on this thread.
     bool parameterStudy();
+    // The grid point's A10 row, and what the study's closing boxes need of it. False where the study ends.
+    bool storeGridPoint(const GridPoint& point, const GridPointResult& result);
 
     // The steps of a single problem, each True on success. The steps after the net read the net back from
     // the store.
@@ -114,7 +130,7 @@ private:
     // used; a study stores it with the grid point (storeLengthenedGridPoint, after the point's row) and
     // names its lengthened points once at its end.
     void noteLengthening(const NetLengthening& lengthening);
-    bool storeLengthenedGridPoint(int i, int j);
+    bool storeLengthenedGridPoint(const GridPoint& point, double usedDEL);
     void reportLengthenedGridPoints();
     bool NETZLINIEN();
     bool AUSWERTELINIEN();
@@ -136,6 +152,9 @@ private:
     float m_progress = 0;
     // The start values of a study's friction angle and varied angle.
     float m_PH0 = 0, m_V0 = 0;
+    // The study's grid points computed so far, and the reason of the first it skipped.
+    int m_computedGridPoints = 0;
+    std::optional<Refusal> m_firstSkipped;
     // The Δl of the grid point being computed when its net was lengthened; the study's lengthened grid
     // points with their friction angle, varied angle and Δl.
     std::optional<double> m_gridDEL;

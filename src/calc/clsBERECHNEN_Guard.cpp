@@ -262,10 +262,12 @@ bool clsBERECHNEN::checkStudyFrictionAngles() {
     const double al = AL, be = BE, de1r = DE1R, de2r = DE2R, ph = PH;
     const float v = V;
     std::optional<Refusal> refused;
-    walkGrid([&](int, int) {
+    const StudyGrid grid = studyGrid();
+    for (std::size_t k = 0; k < grid.size() && !refused; ++k) {
+        setGridPoint(grid.point(k));
+        stopIfRequested();
         refused = frictionAngleRefusal(true);
-        return !refused;
-    });
+    }
     AL = al;
     BE = be;
     DE1R = de1r;

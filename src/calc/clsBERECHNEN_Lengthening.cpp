@@ -28,12 +28,9 @@ void clsBERECHNEN::noteLengthening(const NetLengthening& lengthening) {
     m_gridDEL = lengthening.usedDEL();
 }
 
-bool clsBERECHNEN::storeLengthenedGridPoint(int i, int j) {
-    if (!m_gridDEL) {
-        return true;
-    }
-    m_lengthened.push_back({PH, V, *m_gridDEL});
-    return m_store.writeLengthenedSpacing(i, j, *m_gridDEL);
+bool clsBERECHNEN::storeLengthenedGridPoint(const GridPoint& point, double usedDEL) {
+    m_lengthened.push_back({point.PH, point.V, usedDEL});
+    return m_store.writeLengthenedSpacing(point.i, point.j, usedDEL);
 }
 
 void clsBERECHNEN::reportLengthenedGridPoints() {

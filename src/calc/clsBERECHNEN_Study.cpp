@@ -1,7 +1,9 @@
+#include "calc/GridPointWorker.h"
 #include "calc/LoadAngles.h"
+#include "calc/StudyWorkers.h"
 #include "calc/clsBERECHNEN.h"
 
-#include <cstdlib>
+#include <memory>
 
 namespace calc {
 
@@ -33,76 +35,115 @@ void clsBERECHNEN::readStudyInputs() {
     m_V0 = V;
 }
 
-// The grid of a study: friction angles (outer loop) and values of the varied angle (inner loop). A study over
-// beta loads the ground with a vertical surcharge at every grid point.
-bool clsBERECHNEN::walkGrid(const std::function<bool(int i, int j)>& point) {
-    // Counted loops: a floating-point counter may miss its last value. A step of 0 makes one pass.
-    const int phiPasses = DEPH == 0.0F ? 1 : NPH + 1;
-    const int varPasses = DEV == 0.0F ? 1 : NV + 1;
-    for (int i = 0; i < phiPasses; ++i) {
-        PH = static_cast<double>(m_PH0) + static_cast<double>(i) * static_cast<double>(DEPH);
-        for (int j = 0; j < varPasses; ++j) {
-            V = m_V0 + static_cast<float>(j) * DEV;
-            switch (VAR) {
-            case 0:
-                AL = V;
-                break;
-            case 1:
-                BE = V;
-                DE1R = verticalSurchargeDE1R(BE);
-                break;
-            case 2:
-                DE2R = V;
-                break;
-            default:
-                break;
-            }
-            stopIfRequested();
-            if (!point(i, j)) {
-                return false;
-            }
-        }
+StudyGrid clsBERECHNEN::studyGrid() const {
+    return StudyGrid(m_PH0, DEPH, NPH, m_V0, DEV, NV);
+}
+
+// A study over beta loads the ground with a vertical surcharge at every grid point.
+void clsBERECHNEN::setGridPoint(const GridPoint& point) {
+    PH = point.PH;
+    V = point.V;
+    switch (VAR) {
+    case 0:
+        AL = V;
+        break;
+    case 1:
+        BE = V;
+        DE1R = verticalSurchargeDE1R(BE);
+        break;
+    case 2:
+        DE2R = V;
+        break;
+    default:
+        break;
     }
-    return true;
+}
+
+// A grid point the method cannot compute is held to the same rule as a single problem: it keeps its row,
+// without coefficients and with the reason, and the study goes on. Every grid point starts from the inputs
+// as read: the net solver changes only its own copy of them.
+GridPointResult clsBERECHNEN::solveGridPoint(const GridPoint& point) {
+    setGridPoint(point);
+    m_gridDEL.reset();
+    GridPointResult result;
+    result.refusal = netRefusal();
+    if (result.refusal) {
+        return result;
+    }
+    if (NETZBERECHNUNG()) {
+        result.refusal = foldRefusal();
+    } else if (netRefused) {
+        result.refusal = netRefused;
+    } else {
+        result.failed = true;
+    }
+    result.KGA = KGA;
+    result.KV = KV;
+    result.KAC = KAC;
+    result.DK = netDK;
+    result.overlapped = netOverlapped;
+    result.lengthenedDEL = m_gridDEL;
+    return result;
 }
 
 // A parameter study: the coefficients over the grid, one A10 row per grid point, keyed by the indices of its
-// friction angle and of its varied angle. Every grid point starts from the inputs as read: the net solver
-// changes only its own copy of them. A grid point the method cannot compute is held to the same rule as a
-// single problem; it keeps its row, without coefficients and with the reason, and the study goes on. A study
-// without any point computed is refused with the first point's reason.
+// friction angle and of its varied angle, written in grid order. The grid points are independent: each is
+// solved from its own inputs (solveGridPoint), on as many threads as the study has (one: this thread alone).
+// A point that would show a box (a question, a message) is solved again on this thread with the real dialogs
+// when its turn comes in grid order, so that every question is asked in the same order, with the answers
+// before it, as on one thread. A study without any point computed is refused with the first point's reason.
 bool clsBERECHNEN::parameterStudy() {
-    int computed = 0;
-    std::optional<Refusal> first;
-    const bool walked = walkGrid([&](int i, int j) {
-        m_gridDEL.reset();
-        std::optional<Refusal> refused = netRefusal();
-        if (!refused) {
-            if (NETZBERECHNUNG()) {
-                refused = foldRefusal();
-            } else if (netRefused) {
-                refused = netRefused;
-            } else {
-                return false;
+    const StudyGrid grid = studyGrid();
+    std::unique_ptr<StudyWorkers> workers;
+    if (const unsigned threads = StudyWorkers::workerCount(m_services.studyThreads, grid.size());
+        threads > 1) {
+        workers = std::make_unique<StudyWorkers>(grid, threads, [this](const std::atomic<bool>& stop) {
+            return std::make_unique<GridPointWorker>(*this, m_services, stop);
+        });
+    }
+    m_computedGridPoints = 0;
+    m_firstSkipped.reset();
+    for (std::size_t k = 0; k < grid.size(); ++k) {
+        const GridPoint point = grid.point(k);
+        setGridPoint(point);
+        stopIfRequested();
+        std::optional<GridPointResult> result;
+        if (workers) {
+            result = workers->take(k, [this] { stopIfRequested(); });
+        }
+        if (!result) {
+            result = solveGridPoint(point);
+            if (workers && directionCheck.IENDE == 1) {
+                workers->acceptDirectionChanges();
             }
         }
-        if (refused) {
-            if (!first) {
-                first = refused;
-            }
-            return m_store.writeSkippedGridPoint(i, j, PH, V, refused->brief);
+        if (!storeGridPoint(point, *result)) {
+            return false;
         }
-        ++computed;
-        return m_store.writeGridPoint(i, j, PH, V, KGA, KV, KAC) && storeLengthenedGridPoint(i, j);
-    });
-    if (walked && computed == 0) {
-        return impossible(first ? text(CalcText::StudyWithoutPointFirst, {first->text})
-                                : text(CalcText::StudyWithoutPoint));
     }
-    if (walked) {
-        reportLengthenedGridPoints();
+    workers.reset();
+    if (m_computedGridPoints == 0) {
+        return impossible(m_firstSkipped ? text(CalcText::StudyWithoutPointFirst, {m_firstSkipped->text})
+                                         : text(CalcText::StudyWithoutPoint));
     }
-    return walked;
+    reportLengthenedGridPoints();
+    return true;
+}
+
+bool clsBERECHNEN::storeGridPoint(const GridPoint& point, const GridPointResult& result) {
+    if (result.failed) {
+        return false;
+    }
+    DK = DK || result.DK;
+    if (result.refusal) {
+        if (!m_firstSkipped) {
+            m_firstSkipped = result.refusal;
+        }
+        return m_store.writeSkippedGridPoint(point.i, point.j, point.PH, point.V, result.refusal->brief);
+    }
+    ++m_computedGridPoints;
+    return m_store.writeGridPoint(point.i, point.j, point.PH, point.V, result.KGA, result.KV, result.KAC) &&
+           (!result.lengthenedDEL || storeLengthenedGridPoint(point, *result.lengthenedDEL));
 }
 
 } // namespace calc

@@ -64,7 +64,7 @@ protected:
     bool calculate() { return calculate(progress); }
     // Calculates with `progressSink` in place of the recording one.
     bool calculate(platform::ProgressSink& progressSink) {
-        calc::CalcServices services{dialogs, progressSink, ",", SPRACHE};
+        calc::CalcServices services{dialogs, progressSink, ",", SPRACHE, studyThreads};
         return calcstore::calculateDataSet(db, services).calculated;
     }
 
@@ -94,6 +94,8 @@ protected:
 
     // The run's language of the calculation's messages (1 English).
     int SPRACHE = 3;
+    // The threads a parameter study computes on (0: one per core).
+    unsigned studyThreads = 0;
     TempDir dir;
     std::shared_ptr<data::Database> db;
     platform::ScriptedDialogs dialogs;

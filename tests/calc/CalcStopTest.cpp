@@ -49,11 +49,37 @@ TEST_F(CalcStop, ASingleProblemStopsAtEachStepWithoutATrace) {
     expectEveryStopLeavesTheEarlierResults();
 }
 
+// On one thread a study polls before each grid point and at every row of its nets.
 TEST_F(CalcStop, AStudyStopsBeforeEachGridPointWithoutATrace) {
+    studyThreads = 1;
     set("E2", "BVERF", 1);
     set("E3", "DEPH", 2.5);
     set("E3", "NPH", 3);
     expectEveryStopLeavesTheEarlierResults();
+}
+
+// On several threads the study polls before each grid point too, and besides while it waits for a worker's
+// net, so the number of polls varies from run to run: a stop at any of the polls every run makes (the two of
+// the inputs, one per grid point in the input check and one per grid point in the study) ends it without a
+// trace, and its workers with it.
+TEST_F(CalcStop, AStudyOnSeveralThreadsStopsWithoutATrace) {
+    set("E2", "BVERF", 1);
+    set("E3", "GAZ", 20);
+    set("E3", "DEPH", 2.5);
+    set("E3", "NPH", 5);
+    studyThreads = 1;
+    ASSERT_TRUE(calculate());
+    const auto earlier = results();
+    ASSERT_EQ(earlier.back().size(), 6U);
+    studyThreads = 4;
+    const int points = 6;
+    for (int stopAt = 1; stopAt <= 2 + 2 * points; ++stopAt) {
+        StoppingProgress stopping(stopAt);
+        EXPECT_FALSE(calculate(stopping)) << "stopped at poll " << stopAt;
+        EXPECT_EQ(stopping.polls, stopAt) << "the first poll that asks ends the calculation";
+        EXPECT_TRUE(dialogs.shown().empty());
+        EXPECT_EQ(results(), earlier) << "stopped at poll " << stopAt;
+    }
 }
 
 } // namespace

@@ -1,0 +1,80 @@
+#include "calc/StudyWorkers.h"
+
+#include <algorithm>
+#include <system_error>
+
+namespace calc {
+
+unsigned StudyWorkers::workerCount(unsigned threads, std::size_t points) {
+    if (threads == 0) {
+        threads = std::thread::hardware_concurrency();
+    }
+    if (points > kMostPoints) {
+        return 0;
+    }
+    return static_cast<unsigned>(std::min<std::size_t>(threads, points));
+}
+
+StudyWorkers::StudyWorkers(const StudyGrid& grid, unsigned threads, const SolverFactory& makeSolver)
+    : m_grid(grid), m_slots(grid.size()) {
+    for (unsigned n = 0; n < threads; ++n) {
+        m_solvers.push_back(makeSolver(m_stop));
+    }
+    m_threads.reserve(m_solvers.size());
+    try {
+        for (const auto& solver : m_solvers) {
+            m_threads.emplace_back([this, worker = solver.get()] { work(*worker); });
+        }
+    } catch (const std::system_error&) {
+        // Fewer threads than asked for: the ones started do the work, and without any the calculation's
+        // thread solves every point itself (take).
+    }
+}
+
+StudyWorkers::~StudyWorkers() {
+    m_stop = true;
+    for (auto& thread : m_threads) {
+        thread.join();
+    }
+}
+
+void StudyWorkers::work(GridPointSolver& solver) {
+    for (;;) {
+        const std::size_t n = m_next++;
+        if (m_stop || n >= m_slots.size()) {
+            return;
+        }
+        const std::size_t k = m_grid.costlyFirst(n);
+        std::optional<GridPointResult> result;
+        try {
+            result = solver.solve(m_grid.point(k), m_accepted);
+        } catch (...) {
+            // Stopped, or anything else: the calculation's thread solves the point itself and meets what
+            // this one met there.
+            result.reset();
+        }
+        {
+            const std::lock_guard lock(m_mutex);
+            m_slots[k].done = true;
+            m_slots[k].result = std::move(result);
+        }
+        m_solved.notify_all();
+    }
+}
+
+std::optional<GridPointResult> StudyWorkers::take(std::size_t k, const std::function<void()>& poll) {
+    if (m_threads.empty()) {
+        return std::nullopt;
+    }
+    std::unique_lock lock(m_mutex);
+    while (!m_slots[k].done) {
+        if (!m_solved.wait_for(lock, kPollInterval, [&] { return m_slots[k].done; })) {
+            lock.unlock();
+            poll();
+            lock.lock();
+        }
+    }
+    return std::move(m_slots[k].result);
+}
+
+} // namespace calc
