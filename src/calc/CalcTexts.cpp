@@ -11,7 +11,7 @@ namespace {
 
 using enum CalcText;
 
-constexpr std::array<CalcTexts::Entry, 67> kTexts{{
+constexpr std::array<CalcTexts::Entry, 68> kTexts{{
     {NotPossible, "Berechnung nicht möglich: %1", "Calculation not possible: %1"},
     {QuotedField, "„%1“ (%2)", "“%1” (%2)"},
 
@@ -135,13 +135,6 @@ constexpr std::array<CalcTexts::Entry, 67> kTexts{{
      "die Parameterstudie hat keinen Punkt, den das Verfahren berechnen kann; am ersten: %1",
      "the parameter study has no point the method can compute; at the first: %1"},
 
-    {WallTension,
-     "%1 ist %2: am Kopf der Wand zieht der Boden mit %3 kN/m² an ihr, und auf Zug kann keine Wandreibung "
-     "wirken. Eine Auflast %4 eingeben, die den Zug überdrückt, oder δ2 = 0 (glatte Wand).",
-     "%1 is %2: at the top of the wall the soil pulls on it with %3 kN/m², and no wall friction can act on "
-     "tension. Enter a surcharge %4 that overcomes the tension, or δ2 = 0 (a smooth wall)."},
-    {WallTensionBrief, "Zug am Kopf der Wand: keine Wandreibung möglich",
-     "tension at the top of the wall: no wall friction possible"},
     {AdhesionTooLarge,
      "%1 ist %2: so viel Adhäsion kann der Boden an der Wand nicht übertragen; eine kleinere Adhäsion "
      "eingeben.",
@@ -203,6 +196,25 @@ constexpr std::array<CalcTexts::Entry, 67> kTexts{{
     {LengthenedGridPoints,
      "Bei %1 Gitterpunkten reichte das Netz nicht bis %2; sie wurden mit größerem Δl berechnet (bis %3 m).",
      "At %1 grid points the net did not reach %2; they were calculated with a larger Δl (up to %3 m)."},
+
+    {NotSettled,
+     "Der Spannungszustand am 2. Rand hatte sich nach %1 = %2 Iterationsschritten noch nicht eingestellt: er "
+     "änderte sich zuletzt noch um %3°. Die Ergebnisse sind entsprechend unsicher; für ein eingestelltes "
+     "Netz "
+     "%1 größer wählen.",
+     "The stress state on boundary 2 had not settled after %1 = %2 iteration steps: it still changed by %3° "
+     "in the last one. The results are uncertain accordingly; choose a larger %1 for a settled net."},
+    {NotSettledGridPoint,
+     "Bei %1 Gitterpunkt hatte sich der Spannungszustand am 2. Rand nach %2 = %3 Iterationsschritten noch "
+     "nicht eingestellt (zuletzt noch um %4° geändert); für eingestellte Netze %2 größer wählen.",
+     "At %1 grid point the stress state on boundary 2 had not settled after %2 = %3 iteration steps (it "
+     "still "
+     "changed by %4°); choose a larger %2 for settled nets."},
+    {NotSettledGridPoints,
+     "Bei %1 Gitterpunkten hatte sich der Spannungszustand am 2. Rand nach %2 = %3 Iterationsschritten noch "
+     "nicht eingestellt (zuletzt noch um bis zu %4° geändert); für eingestellte Netze %2 größer wählen.",
+     "At %1 grid points the stress state on boundary 2 had not settled after %2 = %3 iteration steps (it "
+     "still changed by up to %4°); choose a larger %2 for settled nets."},
 }};
 
 // The table is looked up by position: each entry must stand at its name's place.
@@ -212,7 +224,7 @@ constexpr bool inOrder() {
             return false;
         }
     }
-    return static_cast<std::size_t>(LengthenedGridPoints) + 1 == kTexts.size();
+    return static_cast<std::size_t>(NotSettledGridPoints) + 1 == kTexts.size();
 }
 static_assert(inOrder(), "every CalcText has its entry, in the order of the enumeration");
 

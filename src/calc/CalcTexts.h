@@ -68,8 +68,6 @@ enum class CalcText {
     StudyWithoutPointFirst,
 
     // What the net itself finds.
-    WallTension,
-    WallTensionBrief,
     AdhesionTooLarge,
     AdhesionTooLargeBrief,
     NoLimitState,
@@ -90,6 +88,11 @@ enum class CalcText {
     NetLengthenedChain,
     LengthenedGridPoint,
     LengthenedGridPoints,
+
+    // The wall state that had not settled within NN2 iterations.
+    NotSettled,
+    NotSettledGridPoint,
+    NotSettledGridPoints,
 };
 
 // The calculation's messages in German and English, one table: each entry holds both texts with the

@@ -9,6 +9,7 @@
 #include "calc/PointRoutines.h"
 #include "calc/Refusal.h"
 #include "calc/RuntimeFault.h"
+#include "calc/WallForce.h"
 
 #include <array>
 #include <cstddef>
@@ -78,7 +79,7 @@ public:
     static double rayStepDegrees(double PH);
     static int rayCount(double quotient, int I7, int ANI);
     static double directionFromSingularPoint(double x, double z);
-    static double resultantShare(int PTYP, double p0, double x0, double z0, double p, double x, double z);
+    static double resultantShare(const WallStress& previous, const WallStress& point, double x, double z);
 
 private:
     // How the fan set-up hands over to region 2.
@@ -98,14 +99,17 @@ private:
     bool region1();
     void couplingRegion1();
     FanEntry fanSetUp();
-    double smoothWallPressure();
+    double sAfterFan(double chi);
+    bool wallStateAtSingularPoint();
+    // An iteration of the wall's law that ended at NN2 still changing chi by `change` (radians) beyond
+    // kSettledRadians: recorded for the calculation to say so.
+    void noteSettling(double change);
     bool wallContactRefusal();
     // The largest overlap of the fan with region 1 (degrees) whose net still gives the coefficients: beyond
     // it the overlapping net's coefficients leave those of the discontinuity net that replaces the fan by
     // more than a few per cent, and an active wall's weight coefficient turns negative.
     static constexpr double kLargestOverlapDegrees = 20;
     bool overlapRefusal(double overlap);
-    void fanAngles(double eps);
     int furthestBoundaryIndex();
     bool rayCount();
     FanEntry discontinuity();
@@ -205,9 +209,8 @@ private:
     double m_epsStar1 = 0, m_cosDeStar1 = 1, m_deStar1 = 0;
     double m_de2 = 0, m_sinDe2 = 0, m_cosDe2 = 1;
     double EPS2 = 0, EPS2A = 0, SIPHA = 0, ASTERN = 0;
-    // The stress normal to a smooth wall at the singular point (smoothWallPressure), for the reason a wall's
-    // condition cannot be met.
-    double m_smoothWallPressure = 0;
+    // The wall's law left the contact at the singular point without shear (tension, WallContact).
+    bool m_cornerSmooth = false;
     // The singular point of the first substructure carries no stress (no load, no cohesion) under weight.
     bool m_stressFreeCorner = false;
     // The fan.
@@ -218,6 +221,13 @@ private:
     // Boundary 2 and the substructure end.
     double P2RV = 0, X2RV = 0, Z2RV = 0;
     double E = 0, EHB = 0, PHB = 0, P2R1 = 0;
+    // The last point of boundary 2 the resultant E has reached, and the stress at the singular point of the
+    // first substructure with the integral of the weight's part of the stress over HB (weightPart) that gives
+    // the weight coefficient.
+    WallStress m_lastWall;
+    WallTraction m_corner;
+    double WHB = 0;
+    double wallDistance(double x, double z) const;
     bool HBERREICHT = false;
     bool m_reportShortNet = false;
     std::optional<double> m_shortOfHB;

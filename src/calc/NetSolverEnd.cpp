@@ -9,12 +9,6 @@
 
 namespace calc {
 
-// The signed stress of boundary-2 point i: the magnitude of (SI2R, TA2R), negative with a negative normal
-// stress.
-double NetSolver::p2(int i) {
-    return std::sqrt(SI2R(i) * SI2R(i) + TA2R(i) * TA2R(i)) * VORZEICHEN(SI2R(i));
-}
-
 // The fields to change, as the input window labels them, and the spacing of the first substructure that
 // would reach HB (NetLengthening::reachingDEL).
 std::string NetSolver::hbHint(double reached) const {
@@ -39,33 +33,23 @@ NetSolver::EndStep NetSolver::substructureEnd() {
     if (NST == 1) {
         // The stress at the singular point, needed by the coefficients also when the loop ends below.
         P2R1 = std::sqrt(TA2R(1) * TA2R(1) + SI2R(1) * SI2R(1)) * VZUEBERTRAG(1, SI2R(1));
+        m_corner = {SI2R(1), -TA2R(1)};
     }
+    // The walk down boundary 2 to HB: the force on it there (its compressive part) and the integral of the
+    // weight's part of its stress.
     const int ani = ANI(NST);
+    const auto pointAt = [&](int i) { return WallStress{wallDistance(XK(i), ZK(i)), {SI2R(i), -TA2R(i)}}; };
     for (int i = IEND; i <= ani && !HBERREICHT; ++i) {
-        const double pm = p2(i - 1);
-        const double pi = p2(i);
-        double dE = 0;
-        if (c.PTYP == 1 || c.PTYP == 2) {
-            const double dz = ZK(i) - ZK(i - 1);
-            dE = (pm + pi) / 2 * dz;
-            if (c.HB > ZK(i)) {
-                EHB += dE;
-                continue;
-            }
-            PHB = pm + checkedDiv(pi - pm, dz) * (c.HB - ZK(i - 1));
-            dE = (pm + PHB) / 2 * (c.HB - ZK(i - 1));
-        } else {
-            const double dx = XK(i - 1) - XK(i);
-            dE = (pm + pi) / 2 * dx;
-            if (c.HB + XK(i) > 0) {
-                EHB += dE;
-                continue;
-            }
-            PHB = pm + checkedDiv(pi - pm, dx) * (c.HB + XK(i - 1));
-            dE = (pm + PHB) / 2 * (c.HB + XK(i - 1));
+        const WallStress a = pointAt(i - 1);
+        WallStress b = pointAt(i);
+        if (c.HB <= b.distance) {
+            b = wallStressAt(a, b, c.HB);
+            PHB = b.traction.signedMagnitude();
+            HBERREICHT = true;
         }
-        HBERREICHT = true;
-        EHB += dE;
+        EHB += compressiveForce(a, b);
+        WHB += (weightPart(m_corner, a.traction) + weightPart(m_corner, b.traction)) / 2 *
+               (b.distance - a.distance);
     }
     if (c.GAZ < 0.00001) {
         // Without weight one substructure gives every coefficient; the walk gave the force over HB.

@@ -178,6 +178,9 @@ bool clsBERECHNEN::NETZBERECHNUNG() {
         if (solved && lengthening.lengthened()) {
             noteLengthening(lengthening);
         }
+        if (solved) {
+            noteUnsettled();
+        }
         return solved;
     }
 }

@@ -109,6 +109,10 @@ private:
     // its end for all its grid points.
     void noteLengthening(const NetLengthening& lengthening);
     void reportLengthenedGridPoints();
+    // A net whose wall state had not settled when its iterations reached NN2 (DirectionCheck::unsettled):
+    // the single problem says so at once, a study once at its end.
+    void noteUnsettled();
+    void reportUnsettledGridPoints();
     bool NETZLINIEN(EvaluationTables& tables);
     bool AUSWERTELINIEN(EvaluationTables& tables);
     bool LINIENKRAEFTE(EvaluationTables& tables);
@@ -132,6 +136,9 @@ private:
     // The study's grid points whose net was lengthened, and the largest Δl they took.
     int m_lengthenedPoints = 0;
     double m_largestDEL = 0;
+    // The study's grid points whose wall state had not settled, and the largest change left (radians).
+    int m_unsettledPoints = 0;
+    double m_largestUnsettled = 0;
 };
 
 } // namespace calc

@@ -100,6 +100,7 @@ bool clsBERECHNEN::parameterStudy() {
     }
     if (walked) {
         reportLengthenedGridPoints();
+        reportUnsettledGridPoints();
     }
     return walked;
 }

@@ -42,6 +42,7 @@ mdiEINGABE::mdiEINGABE(int SPRACHE, data::DataContext& context, platform::Clipbo
     : QWidget(parent), m_context(context) {
     buildDesign();
     m_proposedDE2R = control<QLineEdit>("txtDE2R")->text().toStdString();
+    m_proposedAD = control<QLineEdit>("txtAD")->text().toStdString();
     // The load, in its order: the language and its captions, the grid objects with their set-up, the table
     // objects. Nothing of a data set is read and no default is filled in.
     m_SPRACHE = SPRACHE;
@@ -149,6 +150,8 @@ InputViewState mdiEINGABE::viewState() const {
     }
     state.DP = chkDP->Value();
     state.txtC = control<QLineEdit>("txtC")->text().toStdString();
+    state.txtPH = control<QLineEdit>("txtPH")->text().toStdString();
+    state.txtAD = control<QLineEdit>("txtAD")->text().toStdString();
     state.txtNFZ = control<QLineEdit>("txtNFZ")->text().toStdString();
     state.txtBE = control<QLineEdit>("txtBE")->text().toStdString();
     state.txtDE1R = control<QLineEdit>("txtDE1R")->text().toStdString();
@@ -195,7 +198,27 @@ void mdiEINGABE::optPTYP_Click(int index) {
             return changes;
         },
         "Aktualisieren");
+    proposeAD();
     renewReferences();
+}
+
+void mdiEINGABE::proposeAD() {
+    apply(
+        [this] {
+            const char sign = vb::decimalSignOf(m_context.DEZIMALPUNKT);
+            const InputViewState state = viewState();
+            auto changes = ADDefault(state, m_proposedAD, sign);
+            const auto proposal = ADProposal(state, sign);
+            if (proposal && (!changes.empty() || state.txtAD == *proposal)) {
+                m_proposedAD = *proposal;
+            }
+            return changes;
+        },
+        "Aktualisieren");
+}
+
+void mdiEINGABE::takeLoadedAD() {
+    m_proposedAD = ADProposal(viewState(), vb::decimalSignOf(m_context.DEZIMALPUNKT)).value_or("");
 }
 
 void mdiEINGABE::setUpDefaults() {

@@ -94,6 +94,10 @@ bool mdiEINGABE::checkLeaving(QWidget& field) {
         m_keptIn = nullptr;
     }
     m_validating = false;
+    if (!cancel &&
+        (field.objectName() == QStringLiteral("txtDE2R") || field.objectName() == QStringLiteral("txtPH"))) {
+        proposeAD();
+    }
     return cancel;
 }
 

@@ -2,6 +2,7 @@
 
 #include "data/clsDATEN.h"
 #include "layout/KeyedColumn.h"
+#include "layout/KeyedRows.h"
 #include "layout/PageForm.h"
 #include "layout/ResultTableStyle.h"
 #include "layout/StoredValue.h"
@@ -10,6 +11,7 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 
 namespace layout {
 
@@ -126,14 +128,80 @@ void SubstructureSummaryContent::draw(PageForm& page, std::size_t index, Picture
     steps([&] { return table.TABELLE(body, 1); });
     if (index == 2) {
         steps(title);
-        steps([&] { return surchargeNote(page, table); });
+        steps([&] { return footnotes(page, table); });
     }
+}
+
+// Below the resultant box, a line for each note that applies.
+vb::Status SubstructureSummaryContent::footnotes(PageForm& page, clsTABELLE& table) const {
+    std::string lines;
+    const auto add = [&lines](const std::string& line) { lines += (lines.empty() ? "" : "\n") + line; };
+    if (auto s = surchargeNote(page, add); !s) {
+        return s;
+    }
+    if (auto s = tensionNote(page, add); !s) {
+        return s;
+    }
+    if (!lines.empty()) {
+        table.FUSSNOTE(CellValue(lines));
+    }
+    return {};
+}
+
+// Where the soil pulls on the wall at its top, the depth z_c down to which it does, and that the force leaves
+// that tension out. Read from the stresses on the wall as the net stored them: the A3 rows in their order
+// along the wall, at the depths of their net points.
+vb::Status SubstructureSummaryContent::tensionNote(PageForm& page, const NoteLine& add) const {
+    std::int16_t PTYP = 0;
+    if (auto s = statusOf(page.table("E2")->DTVI("PTYP", PTYP)); !s) {
+        return s;
+    }
+    data::clsDATEN* a3 = page.table("A3");
+    if ((PTYP != 1 && PTYP != 2) || a3 == nullptr) {
+        return {};
+    }
+    const KeyRange range = KeyRange::of(*a3, {"I"}, 0);
+    if (range.count == 0) {
+        return {};
+    }
+    const KeyedRows wall(*a3, {"J", "SI2R"}, {"I"}, "I");
+    const KeyedRows depths(*page.table("A2"), {"Z"}, {"J"}, "J");
+    double z0 = 0, n0 = 0;
+    bool pulled = false;
+    std::optional<double> zc;
+    for (std::int32_t I = range.first; I <= range.last && !zc; ++I) {
+        if (wall.find(I, 0) == nullptr) {
+            continue;
+        }
+        const double n = wall.value(I, 1).number();
+        const double z = depths.value(static_cast<std::int64_t>(wall.value(I, 0).number()), 0).number();
+        if (I == range.first) {
+            pulled = n < 0;
+        } else if (pulled && n >= 0) {
+            zc = z0 + (z - z0) * n0 / (n0 - n);
+        }
+        z0 = z;
+        n0 = n;
+    }
+    if (!pulled) {
+        return {};
+    }
+    const bool english = platform::isEnglish(page.SPRACHE());
+    const std::string depth = roundedText(zc.value_or(z0), 2, page.factory().decimalSign());
+    if (zc) {
+        add(english ? "tension down to z{t,1}c = " + depth + " m not counted in E"
+                    : "Zug bis z{t,1}c = " + depth + " m in E nicht angesetzt");
+    } else {
+        add(english ? "tension down to the net's end (" + depth + " m) not counted in E"
+                    : "Zug bis zum Ende des Netzes (" + depth + " m) in E nicht angesetzt");
+    }
+    return {};
 }
 
 // Below the resultant box, why the surcharge coefficient shows "–": a load on boundary 1 inclined at phi or
 // more is carried by the cohesion alone, and a discontinuity's corner stress gives it only from a surcharge
 // without cohesion.
-vb::Status SubstructureSummaryContent::surchargeNote(PageForm& page, clsTABELLE& table) const {
+vb::Status SubstructureSummaryContent::surchargeNote(PageForm& page, const NoteLine& add) const {
     bool missing = false;
     if (auto s = storedNull(*page.table("A5"), "KV", {}, missing); !s || !missing) {
         return s;
@@ -150,7 +218,7 @@ vb::Status SubstructureSummaryContent::surchargeNote(PageForm& page, clsTABELLE&
                              : "aus der Diskontinuität nur mit Auflast und ohne Kohäsion")
                   : (english ? "load on boundary 1 inclined at {g,1}f or more, carried by c"
                              : "Last am 1. Rand nicht flacher als {g,1}f geneigt, von c getragen");
-    table.FUSSNOTE(CellValue(std::string(kNotComputed) + " " + label + ": " + reason));
+    add(std::string(kNotComputed) + " " + label + ": " + reason);
     return {};
 }
 
