@@ -41,7 +41,16 @@ bool NetSolver::solve() {
         }
         couplingRegion1();
         const FanEntry entry = fanSetUp();
-        if (entry == FanEntry::End || !fan(entry) || !region3()) {
+        if (entry == FanEntry::End) {
+            return false;
+        }
+        if (entry == FanEntry::DiscontinuityNet) {
+            if (!writeDiscontinuityNet()) {
+                return false;
+            }
+        } else if (entry == FanEntry::Region1Only) {
+            appendKLineEnd();
+        } else if (!fan(entry) || !region3()) {
             return false;
         }
         const EndStep step = substructureEnd();

@@ -3,6 +3,7 @@
 #include "calc/CalcServices.h"
 #include "calc/CalcStore.h"
 #include "calc/CornerStart.h"
+#include "calc/DiscontinuityNet.h"
 #include "calc/Diskontinuitaet.h"
 #include "calc/NetInputs.h"
 #include "calc/NetLimits.h"
@@ -14,6 +15,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <span>
 #include <string>
@@ -83,7 +85,10 @@ public:
 
 private:
     // How the fan set-up hands over to region 2.
-    enum class FanEntry { End, Rays, MidRay, Discontinuity };
+    // How the fan set-up hands over to region 2. DiscontinuityNet: a soil with friction whose fan a
+    // discontinuity replaced; its net holds region 3 of the whole chain (DiscontinuityNet.h), and later
+    // substructures build region 1 alone (Region1Only).
+    enum class FanEntry { End, Rays, MidRay, Discontinuity, DiscontinuityNet, Region1Only };
     // How a substructure end goes on.
     enum class EndStep { End, Next, Leave };
 
@@ -114,6 +119,20 @@ private:
     bool rayCount();
     FanEntry discontinuity();
     bool discontinuityRefusal(double overlap);
+    // The discontinuity of a soil with friction and its region 3 (NetSolverDiscontinuityNet.cpp): built,
+    // then written with its walk down boundary 2.
+    FanEntry discontinuityNet(double overlap);
+    bool writeDiscontinuityNet();
+    void writeLine(int bereich);
+    bool writeRows();
+    // The next piece of the walk down boundary 2, from the point before to `point` (the force over HB, the
+    // integral of the weight's part of the stress and the force over the whole net).
+    void walkSegment(const WallStress& before, WallStress point);
+    // The K line's last point as the next coupling point: where the next substructure's region 1 starts
+    // when this one has no fan.
+    void appendKLineEnd();
+    // The change of direction between a written point and a neighbour: recorded, and asked about above ZUCH.
+    bool directionChange(const NetPoint& neighbour, const NetPoint& point);
     bool fan(FanEntry entry);
     bool furtherRayPoints();
     void boundaryStressAtSingularPoint(double s, double& p, double& si2r, double& ta2r);
@@ -237,6 +256,10 @@ private:
     int NDISK = 0;
     // The discontinuity's state between substructures (its direction and end-point index).
     DiskontinuitaetState m_disk;
+    // The discontinuity net of a soil with friction, and how far along boundary 2 it reached (its walk
+    // replaces the substructure end's).
+    std::unique_ptr<DiscontinuityNet> m_discontinuityNet;
+    std::optional<double> m_netReach;
     // The corner start: the ring the rays' first points follow (none: the finest net's own rays), the share
     // in which they follow it, and whether this net starts finer corner nets or is one, recording its ring.
     const RingProfile* m_cornerStart = nullptr;

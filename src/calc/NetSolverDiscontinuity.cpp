@@ -32,9 +32,14 @@ private:
 
 } // namespace
 
-// A stress discontinuity through the singular point in place of the central fan.
+// A stress discontinuity through the singular point in place of the central fan: for a soil with friction
+// the discontinuity net, found with region 3 (DiscontinuityNet.h); without friction, where weight leaves the
+// slip lines straight, the straight discontinuity of DISKONTINUITAET.
 NetSolver::FanEntry NetSolver::discontinuity() {
     auto& c = m_in;
+    if (c.PH > 0) {
+        return NST == 1 ? discontinuityNet((CH2 - CHIK(1)) / kDegreeFactor) : FanEntry::Region1Only;
+    }
     DiskontinuitaetInput input;
     input.phi = phi;
     input.IANF = static_cast<std::int16_t>(IANF);

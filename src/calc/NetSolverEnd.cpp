@@ -9,6 +9,20 @@
 
 namespace calc {
 
+void NetSolver::walkSegment(const WallStress& before, WallStress point) {
+    if (HBERREICHT) {
+        return;
+    }
+    if (m_in.HB <= point.distance) {
+        point = wallStressAt(before, point, m_in.HB);
+        PHB = point.traction.signedMagnitude();
+        HBERREICHT = true;
+    }
+    EHB += compressiveForce(before, point);
+    WHB += (weightPart(m_corner, before.traction) + weightPart(m_corner, point.traction)) / 2 *
+           (point.distance - before.distance);
+}
+
 // The fields to change, as the input window labels them, and the spacing of the first substructure that
 // would reach HB (NetLengthening::reachingDEL).
 std::string NetSolver::hbHint(double reached) const {
@@ -38,18 +52,14 @@ NetSolver::EndStep NetSolver::substructureEnd() {
     // The walk down boundary 2 to HB: the force on it there (its compressive part) and the integral of the
     // weight's part of its stress.
     const int ani = ANI(NST);
-    const auto pointAt = [&](int i) { return WallStress{wallDistance(XK(i), ZK(i)), {SI2R(i), -TA2R(i)}}; };
-    for (int i = IEND; i <= ani && !HBERREICHT; ++i) {
-        const WallStress a = pointAt(i - 1);
-        WallStress b = pointAt(i);
-        if (c.HB <= b.distance) {
-            b = wallStressAt(a, b, c.HB);
-            PHB = b.traction.signedMagnitude();
-            HBERREICHT = true;
+    // A discontinuity net has walked down boundary 2 already, for the whole chain.
+    if (!m_netReach) {
+        const auto pointAt = [&](int i) {
+            return WallStress{wallDistance(XK(i), ZK(i)), {SI2R(i), -TA2R(i)}};
+        };
+        for (int i = IEND; i <= ani && !HBERREICHT; ++i) {
+            walkSegment(pointAt(i - 1), pointAt(i));
         }
-        EHB += compressiveForce(a, b);
-        WHB += (weightPart(m_corner, a.traction) + weightPart(m_corner, b.traction)) / 2 *
-               (b.distance - a.distance);
     }
     if (c.GAZ < 0.00001) {
         // Without weight one substructure gives every coefficient; the walk gave the force over HB.
@@ -58,7 +68,7 @@ NetSolver::EndStep NetSolver::substructureEnd() {
     if (!HBERREICHT && NST == c.ANZKZ) {
         // How far boundary 2 reached: the depth of its last point for a wall, its distance from the
         // footing's edge for a footing.
-        const double reached = c.PTYP == 1 || c.PTYP == 2 ? ZK(ani) : -XK(ani);
+        const double reached = m_netReach ? *m_netReach : c.PTYP == 1 || c.PTYP == 2 ? ZK(ani) : -XK(ani);
         if (m_reportShortNet) {
             m_shortOfHB = reached;
             return EndStep::End;
