@@ -74,8 +74,9 @@ inline std::shared_ptr<data::Database> freshDatabase(const std::string& name, in
     return database;
 }
 
-// True when the calculation succeeded without a single message.
-inline bool calculate(const std::shared_ptr<data::Database>& db) {
+// True when the calculation succeeded without a single message. Out of line, so that callgrind can count one
+// calculation (--dump-before='bench::calculate*').
+[[gnu::noinline]] inline bool calculate(const std::shared_ptr<data::Database>& db) {
     SilentDialogs dialogs;
     platform::NullProgressSink progress;
     calc::CalcServices services{dialogs, progress, ","};

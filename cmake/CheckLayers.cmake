@@ -13,6 +13,14 @@
 #
 #   cmake -DSOURCE_DIR=<src folder> -P CheckLayers.cmake
 #
+# The check reads each include as the compiler finds it: a quoted header first beside the including file, then
+# below src/ (the one include folder of the layers); it judges the file found, so "../calc/X.h" or
+# "layout/../calc/X.h" counts as calc. A header found nowhere below src/ is a system or third-party one, and a
+# Qt-free layer may name no Qt header in any spelling (<QString>, <QtCore/qstring.h>, <qstring.h>,
+# <qt6/...>). Every file of a layer's folder is read, whatever its extension (an included ".inc" file is as
+# much the layer's as a header), continued lines are joined, and an include the check cannot read (a macro
+# for a header) fails.
+#
 # Fails with a message naming the file, the include and the rule it breaks.
 cmake_minimum_required(VERSION 3.25)
 if(NOT SOURCE_DIR)
@@ -40,6 +48,15 @@ set(qt_free vb platform data calc drawing layout content run inputcore)
 # The folders whose first subfolders are families that do not include each other.
 set(family_layers content)
 
+# A header a Qt-free layer may not name: Qt's class headers and module folders, its lowercase headers, and
+# Qt's include folders reached from a system folder.
+set(qt_header "^(Q|qt|q[a-z0-9_-]*\\.h$)|/(qt[56]?|Qt[A-Z][A-Za-z]*)/")
+string(ASCII 11 12 vertical_space)
+set(space "[ \t${vertical_space}]*")
+# An include directive: # or its digraph %:, include, include_next or the deprecated import.
+set(directive "^${space}(#|%:)${space}(include_next|include|import)([^A-Za-z0-9_].*)?$")
+
+file(REAL_PATH ${SOURCE_DIR} source_real)
 file(GLOB folders LIST_DIRECTORIES true RELATIVE ${SOURCE_DIR} ${SOURCE_DIR}/*)
 set(broken "")
 foreach(folder IN LISTS folders)
@@ -55,9 +72,10 @@ foreach(folder IN LISTS folders)
     if(allowed_text STREQUAL "")
         set(allowed_text "nothing but itself")
     endif()
-    file(GLOB_RECURSE files ${SOURCE_DIR}/${folder}/*.h ${SOURCE_DIR}/${folder}/*.cpp)
+    file(GLOB_RECURSE files ${SOURCE_DIR}/${folder}/*)
     foreach(file IN LISTS files)
         file(RELATIVE_PATH shown ${SOURCE_DIR} ${file})
+        get_filename_component(file_dir ${file} DIRECTORY)
         set(family "")
         if(folder IN_LIST family_layers)
             if(shown MATCHES "^${folder}/([^/]+)/")
@@ -67,21 +85,75 @@ foreach(folder IN LISTS folders)
                                      "family\n")
             endif()
         endif()
-        file(STRINGS ${file} includes REGEX "^[ \t]*#[ \t]*include[ \t]*[<\"]")
-        foreach(line IN LISTS includes)
-            string(REGEX REPLACE "^[ \t]*#[ \t]*include[ \t]*[<\"]([^>\"]*)[>\"].*$" "\\1" header "${line}")
-            if(folder IN_LIST qt_free AND header MATCHES "^Q")
-                string(APPEND broken "src/${shown} includes <${header}>: layer ${folder} is Qt-free\n")
+        # One list element a line: continued lines joined as the preprocessor joins them, and the characters a
+        # CMake list gives a meaning (; [ ] \) replaced, since no header name the layers use holds them.
+        file(READ ${file} text)
+        string(REGEX REPLACE "\\\\\r?\n" "" text "${text}")
+        string(REGEX REPLACE "[][;\\\\]" "_" text "${text}")
+        string(REPLACE "\n" ";" lines "${text}")
+        list(FILTER lines INCLUDE REGEX "^${space}(#|%:)")
+        foreach(line IN LISTS lines)
+            # A comment inside a directive reads as a space.
+            string(REGEX REPLACE "/\\*([^*]|\\*+[^*/])*\\*+/" " " line "${line}")
+            if(NOT line MATCHES "${directive}")
+                continue()
             endif()
-            if(header MATCHES "^([A-Za-z_]+)/")
-                set(target ${CMAKE_MATCH_1})
-                if(target IN_LIST layers AND NOT target IN_LIST allowed)
-                    string(APPEND broken "src/${shown} includes ${header}: layer ${folder} may include only "
-                                         "${allowed_text}\n")
-                elseif(family AND target STREQUAL folder AND NOT header MATCHES "^${folder}/${family}/")
-                    string(APPEND broken "src/${shown} includes ${header}: page family ${family} includes no "
-                                         "other family (what two share belongs in layout)\n")
+            string(REGEX REPLACE "${directive}" "\\3" rest "${line}")
+            if(rest MATCHES "^${space}\"([^\"]*)\"")
+                set(header ${CMAKE_MATCH_1})
+                set(candidates ${file_dir}/${header} ${SOURCE_DIR}/${header})
+            elseif(rest MATCHES "^${space}<([^>]*)>")
+                set(header ${CMAKE_MATCH_1})
+                set(candidates ${SOURCE_DIR}/${header})
+            else()
+                string(STRIP "${line}" line)
+                string(APPEND broken "src/${shown} has an include the layer check cannot read (${line}): "
+                                     "name the header in quotes or angle brackets\n")
+                continue()
+            endif()
+            if(IS_ABSOLUTE "${header}")
+                set(candidates ${header})
+            endif()
+            # The file the compiler would take, if it is one of ours.
+            set(found "")
+            foreach(candidate IN LISTS candidates)
+                if(EXISTS "${candidate}" AND NOT IS_DIRECTORY "${candidate}")
+                    file(REAL_PATH "${candidate}" found)
+                    break()
                 endif()
+            endforeach()
+            if(found)
+                file(RELATIVE_PATH target_path ${source_real} "${found}")
+                if(target_path MATCHES "^\\.\\./")
+                    string(APPEND broken "src/${shown} includes ${header}: it lies outside src/, and the "
+                                         "layers include only what src/ holds\n")
+                    continue()
+                endif()
+                if(NOT target_path MATCHES "/")
+                    string(APPEND broken "src/${shown} includes ${header}: src/${target_path} is in no layer\n")
+                    continue()
+                endif()
+            elseif(folder IN_LIST qt_free AND header MATCHES "${qt_header}")
+                string(APPEND broken "src/${shown} includes <${header}>: layer ${folder} is Qt-free\n")
+                continue()
+            else()
+                # A header of ours not found here (one the build generates) counts by its folder.
+                set(target_path ${header})
+            endif()
+            if(NOT target_path MATCHES "^([A-Za-z_]+)/")
+                continue()
+            endif()
+            set(target ${CMAKE_MATCH_1})
+            set(named "${header}")
+            if(found AND NOT target_path STREQUAL header)
+                set(named "${header} (src/${target_path})")
+            endif()
+            if((found OR target IN_LIST layers) AND NOT target IN_LIST allowed)
+                string(APPEND broken "src/${shown} includes ${named}: layer ${folder} may include only "
+                                     "${allowed_text}\n")
+            elseif(family AND target STREQUAL folder AND NOT target_path MATCHES "^${folder}/${family}/")
+                string(APPEND broken "src/${shown} includes ${named}: page family ${family} includes no other "
+                                     "family (what two share belongs in layout)\n")
             endif()
         endforeach()
     endforeach()

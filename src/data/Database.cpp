@@ -61,6 +61,12 @@ vb::Expected<std::shared_ptr<Database>> Database::open(const std::string& path, 
     if (!NameCollation::registerWith(result->handle())) {
         return databaseError(sqlite3_errmsg(result->handle()));
     }
+    // Temporary storage stays in memory: the statement journal of every savepoint inside a transaction (the
+    // calculation opens one per evaluation step) would otherwise go to a temporary file once it outgrows a
+    // few pages. Set before any transaction, since a transaction takes the setting at its start.
+    if (auto st = result->exec("PRAGMA temp_store = MEMORY"); !st) {
+        return st.error();
+    }
     // SQLite opens lazily: a file that is no database (or is locked) shows up only on the first read.
     if (auto st = result->exec("SELECT count(*) FROM sqlite_master"); !st) {
         return st.error();

@@ -1,5 +1,6 @@
 #include "data/clsDATEN.h"
 
+#include "data/DataSetRows.h"
 #include "data/Database.h"
 #include "data/DatabaseError.h"
 #include "data/JetConvert.h"
@@ -23,14 +24,13 @@ clsDATEN::clsDATEN(DataContext& run) : m_run(run) {
         platform::errorBox(*m_run.dialogs, notOpen(), DataErrors::kTitle);
         return;
     }
-    // The first current data set in stored order.
-    auto rows = db->query("SELECT [ID] FROM [E1] WHERE [AKT] <> 0 ORDER BY rowid LIMIT 1");
-    if (!rows) {
-        platform::errorBox(*m_run.dialogs, rows.error(), DataErrors::kTitle);
+    auto first = DataSetRows::firstCurrentId(*db);
+    if (!first) {
+        platform::errorBox(*m_run.dialogs, first.error(), DataErrors::kTitle);
         return;
     }
-    if (!(*rows).empty()) {
-        auto id = storedLong((*rows)[0][0], m_run.DEZIMALPUNKT);
+    if (first.value()) {
+        auto id = storedLong(*first.value(), m_run.DEZIMALPUNKT);
         if (!id) {
             platform::errorBox(*m_run.dialogs, id.error(), DataErrors::kTitle);
             return;

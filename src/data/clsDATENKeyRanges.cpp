@@ -1,5 +1,6 @@
 #include "data/clsDATEN.h"
 
+#include "data/DataSetRows.h"
 #include "data/Database.h"
 #include "data/DatabaseError.h"
 #include "data/JetConvert.h"
@@ -165,14 +166,12 @@ namespace {
 // One column of the data sets in E1 (all, or only the current ones), in name order; without rows the array
 // keeps its contents.
 template <class T, class Convert>
-Outcome e1Column(Database* db, const std::string& column, JetType type, bool AKT, std::vector<T>& out,
+Outcome e1Column(Database* db, std::size_t column, JetType type, bool AKT, std::vector<T>& out,
                  Convert convert, const std::string& dec) {
     if (!db) {
         return notOpen();
     }
-    const std::string select = "SELECT " + bracket(column) + " FROM [E1]";
-    auto rows = db->query(AKT ? select + " WHERE [AKT] <> 0 ORDER BY [KEN] COLLATE NAMEN,rowid"
-                              : select + " ORDER BY [KEN] COLLATE NAMEN,rowid");
+    auto rows = DataSetRows::storedByName(*db, AKT ? DataSetChoice::Current : DataSetChoice::All);
     if (!rows) {
         return rows.error();
     }
@@ -181,7 +180,7 @@ Outcome e1Column(Database* db, const std::string& column, JetType type, bool AKT
     }
     out.assign((*rows).size(), T());
     for (std::size_t k = 0; k < (*rows).size(); ++k) {
-        auto value = convert(JetConvert::fromStored((*rows)[k][0], type), dec);
+        auto value = convert(JetConvert::fromStored((*rows)[k][column], type), dec);
         if (!value) {
             return value.error();
         }
@@ -193,11 +192,13 @@ Outcome e1Column(Database* db, const std::string& column, JetType type, bool AKT
 } // namespace
 
 Outcome clsDATEN::LID(std::vector<std::int32_t>& ID, bool AKT) {
-    return e1Column(connection(), "ID", JetType::Long, AKT, ID, JetConvert::toLong, m_run.DEZIMALPUNKT);
+    return e1Column(connection(), DataSetRows::kID, JetType::Long, AKT, ID, JetConvert::toLong,
+                    m_run.DEZIMALPUNKT);
 }
 
 Outcome clsDATEN::LKEN(std::vector<std::string>& KEN, bool AKT) {
-    return e1Column(connection(), "KEN", JetType::Text, AKT, KEN, JetConvert::toText, m_run.DEZIMALPUNKT);
+    return e1Column(connection(), DataSetRows::kKEN, JetType::Text, AKT, KEN, JetConvert::toText,
+                    m_run.DEZIMALPUNKT);
 }
 
 bool clsDATEN::LOESCHEN(const Keys& keys) {

@@ -1,5 +1,6 @@
 #include "input/InputWindowRegistration.h"
 
+#include "data/DataSetRows.h"
 #include "data/Database.h"
 #include "input/InputToolbar.h"
 #include "input/mdiEINGABE.h"
@@ -47,15 +48,14 @@ mdiEINGABE& showInputWindow(runctx::WindowHost& host) {
 }
 
 void openInputWindow(runctx::WindowHost& host) {
-    auto current = host.run().context().cnnX->query(
-        "SELECT [ID] FROM [E1] WHERE [AKT]<>0 AND [ID]>0 ORDER BY [KEN] COLLATE NAMEN");
+    auto current = data::DataSetRows::byName(*host.run().context().cnnX, data::DataSetChoice::Openable);
     if (!current) {
         throw std::runtime_error(current.error().description);
     }
     mdiEINGABE& window = showInputWindow(host);
     QApplication::processEvents();
     if (!current.value().empty()) {
-        window.OEFFNEN(static_cast<std::int32_t>(current.value().front()[0].asInteger()));
+        window.OEFFNEN(static_cast<std::int32_t>(current.value().front().ID));
     }
     QApplication::processEvents();
 }

@@ -2,6 +2,7 @@
 
 #include "data/DataContext.h"
 #include "data/clsDATEN.h"
+#include "input/FieldLeavingGate.h"
 #include "input/FlexGridWidget.h"
 #include "input/GridLook.h"
 #include "input/HeaderPictureBox.h"
@@ -64,6 +65,7 @@ mdiEINGABE::mdiEINGABE(int SPRACHE, data::DataContext& context, platform::Clipbo
 mdiEINGABE::~mdiEINGABE() {
     // No check runs while the controls go.
     m_unloading = true;
+    m_leavingGate.reset();
     // The unload: the grid objects first, then the table objects E1 to E5.
     for (auto& grid : m_flx) {
         grid.reset();

@@ -39,6 +39,7 @@ class PictureBox;
 namespace input {
 
 class clsFLX;
+class FieldLeavingGate;
 class FlexGridWidget;
 class HeaderPictureBox;
 class LineEditCellEditor;
@@ -134,8 +135,9 @@ public:
 
     // --- Checks (mdiEINGABEChecks.cpp) ---------------------------------------------------------------------
     // The validate handler of a checked text box by name: true (Cancel) when its value is refused, after the
-    // message. A checked field runs it when the focus is about to leave it; on a refusal the focus stays in
-    // the field with the rejected text.
+    // message. A checked field runs it before a key or a press takes the focus from it or shows another tab
+    // (FieldLeavingGate), and when code moves the focus; on a refusal the key or press is used up and the
+    // field keeps its tab and the focus, its rejected text selected.
     bool Validate(const std::string& control);
     // The validate handler of the grid's cell editor `Index` (only 0 is checked): the rules of the column
     // being edited.
@@ -196,23 +198,27 @@ private:
     // The checks' services: the run's dialogs and decimal sign, the window's language.
     CheckServices checkServices() const;
     // Runs the check of the field losing the focus (a checked text box or the cell editor); on a refusal
-    // puts the focus back. A field left because its tab is being left is checked once the tab has changed
-    // (tabChanged).
+    // puts the focus back. A field left because code changes its tab is checked once the tab has changed
+    // (tabChanged); keys and presses that change it are checked before (FieldLeavingGate).
     void focusLeaving(QWidget& field);
-    // The check of a field being left: true when it is refused (after its message, the focus put back).
+    // The check of a field being left: true when it is refused (after its message, the field's tab shown
+    // and the focus put back with its text selected).
     bool checkLeaving(QWidget& field);
-    // A tab change however it came (a header click, Page Up or Down, a shortcut, code): a checked field
-    // left with it is checked on its own tab, which stays shown when the field is refused; otherwise the
-    // change goes through and runs SSTab_Click.
+    // A tab change: a checked field that code moved the focus from with it is checked on its own tab, which
+    // stays shown when the field is refused; otherwise the change goes through and runs SSTab_Click.
     void tabChanged(int index);
     // Shows tab `index` without any check or defaults.
     void showTabQuietly(int index);
     // Whether the focus was kept in a refused field that the user has not yet changed: a click elsewhere
     // then runs nothing.
     bool focusKept() const;
-    // Puts the focus into a field or onto the grid refused before a store, showing its tab.
+    // Puts the focus into a refused field (its text selected, so that what is typed next replaces it, and
+    // kept there: focusKept) or onto the grid, showing its tab.
     void keepFocusIn(QWidget* field);
-    // The key preview on every control, the checked fields' focus hook and the grid's event wiring.
+    // The checked field that has the focus: a checked text box, or the cell editor while it is open.
+    QWidget* fieldBeingEdited() const;
+    // The key preview on every control, the checked fields' focus hook, the check before a field is left
+    // and the grid's event wiring.
     void installEventHooks();
     void connectGridEvents(int index);
     // The grid event wiring for key presses; true when the key is used up.
@@ -253,6 +259,7 @@ private:
     bool m_showingTabQuietly = false;
     std::function<void()> m_quit;
     std::function<void(int)> m_panelClick;
+    std::unique_ptr<FieldLeavingGate> m_leavingGate;
 };
 
 } // namespace input

@@ -87,13 +87,13 @@ bool mdiEINGABE::checkLeaving(QWidget& field) {
     // A hidden cell editor holds no edit: the commit has emptied it.
     const bool cancel =
         editor ? m_editors[0]->Visible() && txtFLX_Validate(0) : Validate(field.objectName().toStdString());
+    m_validating = false;
     if (cancel) {
-        m_keptIn = &field;
-        field.setFocus(Qt::OtherFocusReason);
+        // The message may have waited while the focus moved: the field's tab and focus come back.
+        keepFocusIn(&field);
     } else if (m_keptIn == &field) {
         m_keptIn = nullptr;
     }
-    m_validating = false;
     if (!cancel &&
         (field.objectName() == QStringLiteral("txtDE2R") || field.objectName() == QStringLiteral("txtPH"))) {
         proposeAD();
@@ -140,6 +140,7 @@ bool mdiEINGABE::PreStore() {
     for (std::size_t i = 0; i < m_editors.size() && i < m_flx.size(); ++i) {
         if (m_editors[i]->Visible()) {
             if (txtFLX_Validate(static_cast<int>(i))) {
+                keepFocusIn(m_txtFLX[i]);
                 return false;
             }
             m_flx[i]->EINFUEGEN(0);
@@ -153,6 +154,7 @@ bool mdiEINGABE::PreStore() {
     if (focused != nullptr && focused->objectName() != QStringLiteral("txtKEN") &&
         isCheckedField(focused->objectName().toStdString()) &&
         Validate(focused->objectName().toStdString())) {
+        keepFocusIn(focused);
         return false;
     }
     // Then every field and grid cell the store writes, once more: values pasted, loaded or left in a field
@@ -165,8 +167,6 @@ bool mdiEINGABE::PreStore() {
     for (const std::string& name : storedCheckedFields(coefficients, varied)) {
         if (validateField(name, fields, services, CheckMoment::Storing)) {
             keepFocusIn(control(name));
-            // As after a refusal on leaving: a click elsewhere runs nothing until the field is left again.
-            m_keptIn = control(name);
             return false;
         }
     }
@@ -194,7 +194,23 @@ void mdiEINGABE::keepFocusIn(QWidget* field) {
         }
     }
     field->setFocus(Qt::OtherFocusReason);
+    if (auto* box = qobject_cast<QLineEdit*>(field)) {
+        box->selectAll();
+        // A click elsewhere runs nothing until the field is left again.
+        m_keptIn = field;
+    }
     m_validating = false;
+}
+
+QWidget* mdiEINGABE::fieldBeingEdited() const {
+    QWidget* focus = QApplication::focusWidget();
+    if (focus == nullptr || !isAncestorOf(focus)) {
+        return nullptr;
+    }
+    if (!m_txtFLX.empty() && focus == m_txtFLX[0]) {
+        return m_editors[0]->Visible() ? focus : nullptr;
+    }
+    return isCheckedField(focus->objectName().toStdString()) ? focus : nullptr;
 }
 
 } // namespace input

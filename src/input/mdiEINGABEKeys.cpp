@@ -1,4 +1,5 @@
 #include "data/DataContext.h"
+#include "input/FieldLeavingGate.h"
 #include "input/FlexGridWidget.h"
 #include "input/mdiEINGABE.h"
 #include "inputcore/BlockPlacement.h"
@@ -141,6 +142,13 @@ void mdiEINGABE::installEventHooks() {
     for (std::size_t i = 0; i < msgFLX.size(); ++i) {
         connectGridEvents(static_cast<int>(i));
     }
+    // The check before a key or a press moves anything; the focus hook below stays for the focus moved by
+    // code (and by events handed to a control straight away).
+    m_leavingGate = std::make_unique<FieldLeavingGate>(
+        *this, *SSTab,
+        FieldLeavingGate::Calls{
+            [this] { return fieldBeingEdited(); },
+            [this](QWidget& field) { return !m_validating && !m_unloading && checkLeaving(field); }});
 }
 
 void mdiEINGABE::connectGridEvents(int index) {

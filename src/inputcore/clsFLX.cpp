@@ -510,6 +510,9 @@ void clsFLX::ZEILEEINFUEGEN() {
         // The empty grid's blank row becomes the first row.
         m_grid->BackColor(data::GridControl::kWindowBackground);
         m_grid->Enabled(true);
+    } else if (m_grid->Rows() > kLastRow) {
+        errorBox(title, vb::runtimeError(vb::kOverflow));
+        return;
     } else {
         m_grid->AddItem(m_grid->Row());
     }

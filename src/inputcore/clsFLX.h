@@ -42,6 +42,10 @@ using IndexSetting = std::variant<data::Variant, std::vector<std::int16_t>>;
 // dropping it releases them.
 class clsFLX {
 public:
+    // The last row the grid holds: its row numbers and the row being edited are 16-bit. An insert or an
+    // appended row beyond it is refused with the overflow before anything is added.
+    static constexpr std::int32_t kLastRow = 32767;
+
     explicit clsFLX(GridServices services);
 
     // --- Bindings -------------------------------------------------------------------------------------
@@ -137,7 +141,8 @@ public:
     // and header line 1; traps nothing.
     vb::Status BESCHRIFTEN();
     // Inserts an empty row at the current row (an empty grid gets its blank row back instead) and
-    // renumbers; the linked grid does the same.
+    // renumbers; the linked grid does the same. A full grid (a row at kLastRow) shows the overflow and
+    // changes nothing.
     void ZEILEEINFUEGEN();
     // Removes the current row and renumbers; the last data row is emptied instead and the grid becomes the
     // empty grid (disabled, in the fixed-cell colour). The linked grid does the same.

@@ -130,6 +130,10 @@ void clsFLX::appendRowOnEnter() {
     if (!m_append || grid.Col() != grid.Cols() - 1 || grid.Row() != grid.Rows() - 1) {
         return;
     }
+    if (grid.Rows() > kLastRow) {
+        goOn(kEditTitle, vb::runtimeError(vb::kOverflow));
+        return;
+    }
     grid.Rows(grid.Rows() + 1);
     grid.Row(grid.Rows() - 1);
     grid.Col(grid.FixedCols());

@@ -24,7 +24,6 @@ public:
     explicit ImportJob(clsFLX& flx) : m_flx(flx), m_grid(*flx.m_grid), m_sign(flx.m_services.decimalSign) {}
 
     // The grid's limits: row and cycle numbers are 16-bit.
-    static constexpr std::int32_t kLastRow = 32767;
     static constexpr std::int64_t kLastCycle = 32767;
 
     bool readConfiguration(const std::string& name);

@@ -1,6 +1,7 @@
 #include "pages/QtPageWindow.h"
 
 #include "layout/PageForm.h"
+#include "run/HelpContexts.h"
 
 #include <QApplication>
 #include <QEvent>
@@ -43,6 +44,8 @@ QtPageWindow::QtPageWindow(const layout::PageDefinition& definition, QMdiArea* a
     const QString name = QString::fromStdString(definition.name);
     m_page = new qtplatform::PictureBox;
     m_page->setObjectName(name);
+    // Help on the page opens the page's topic.
+    m_page->setProperty(run::HelpContexts::kPropertyName, run::HelpContexts::pageContext(definition.name));
     m_page->setBackColor(buttonFace());
     m_page->setFocusPolicy(Qt::StrongFocus);
     // Header and footer follow the main window: the page's image covers the whole screen.

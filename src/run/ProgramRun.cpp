@@ -1,5 +1,6 @@
 #include "run/ProgramRun.h"
 
+#include "data/DataSetRows.h"
 #include "data/Database.h"
 #include "data/InPlaceBackup.h"
 #include "data/LeftoverJournal.h"
@@ -335,8 +336,7 @@ vb::Status ProgramRun::DATENSATZPANEL() {
     if (!m_context.cnnX) {
         return vb::runtimeError(vb::kObjectNotSet);
     }
-    auto result =
-        m_context.cnnX->query("SELECT [KEN],[KOM] FROM [E1] WHERE [AKT]<>0 ORDER BY [KEN] COLLATE NAMEN");
+    auto result = data::DataSetRows::byName(*m_context.cnnX, data::DataSetChoice::Current);
     if (!result) {
         return result.error();
     }
@@ -346,12 +346,12 @@ vb::Status ProgramRun::DATENSATZPANEL() {
     if (rows.empty()) {
         text = "-";
     } else if (rows.size() == 1) {
-        text = rows.front()[0].asText();
-        tip = rows.front()[1].asText();
+        text = rows.front().KEN;
+        tip = rows.front().KOM.value_or("");
     } else {
-        text = rows.front()[0].asText() + ",...";
+        text = rows.front().KEN + ",...";
         for (const auto& row : rows) {
-            tip += (tip.empty() ? "" : ", ") + row[0].asText();
+            tip += (tip.empty() ? "" : ", ") + row.KEN;
         }
     }
     if (m_view != nullptr) {

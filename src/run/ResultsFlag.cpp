@@ -1,5 +1,6 @@
 #include "run/ResultsFlag.h"
 
+#include "data/DataSetRows.h"
 #include "data/Database.h"
 #include "data/Transaction.h"
 #include "data/Value.h"
@@ -54,13 +55,13 @@ vb::Expected<std::vector<Value>> chosenSwitches(data::Database& db, std::int32_t
 } // namespace
 
 vb::Expected<std::vector<std::int32_t>> ResultsFlag::currentDataSets(data::Database& db) {
-    auto rows = db.query("SELECT [ID],[KEN] FROM [E1] WHERE [AKT]<>0 ORDER BY [KEN] COLLATE NAMEN");
+    auto rows = data::DataSetRows::byName(db, data::DataSetChoice::Current);
     if (!rows) {
         return rows.error();
     }
     std::vector<std::int32_t> ids;
     for (const auto& row : rows.value()) {
-        ids.push_back(static_cast<std::int32_t>(row[0].asInteger()));
+        ids.push_back(static_cast<std::int32_t>(row.ID));
     }
     return ids;
 }

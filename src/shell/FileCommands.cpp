@@ -1,8 +1,7 @@
 #include "shell/FileCommands.h"
 
-#include "data/DataSetTables.h"
+#include "data/DataSetRows.h"
 #include "data/Database.h"
-#include "data/Transaction.h"
 #include "platform/Dialogs.h"
 #include "platform/Language.h"
 #include "run/ProgramRun.h"
@@ -16,9 +15,7 @@
 #include <QAction>
 #include <QApplication>
 
-#include <cstdint>
 #include <functional>
-#include <vector>
 
 namespace shell {
 
@@ -53,36 +50,6 @@ void guarded(runctx::WindowHost& host, const std::string& title, const std::func
     }
 }
 
-// The current data sets Open can take: ID > 0, ordered by name.
-vb::Expected<std::vector<std::int64_t>> openableCurrent(data::Database& db) {
-    auto rows =
-        db.query("SELECT [ID],[KEN] FROM [E1] WHERE [AKT]<>0 AND [ID]>0 ORDER BY [KEN] COLLATE NAMEN");
-    if (!rows) {
-        return rows.error();
-    }
-    std::vector<std::int64_t> ids;
-    for (const auto& row : rows.value()) {
-        ids.push_back(row[0].asInteger());
-    }
-    return ids;
-}
-
-// Removes the data set `id`: its rows in every table of the project database, in one transaction.
-vb::Status deleteDataSet(data::Database& db, std::int64_t id) {
-    data::Transaction transaction(db);
-    if (!transaction.status().ok()) {
-        return transaction.status();
-    }
-    for (const char* table : data::TABELLEN) {
-        const vb::Status deleted =
-            db.execute("DELETE FROM [" + std::string(table) + "] WHERE [ID]=?", {data::Value(id)});
-        if (!deleted.ok()) {
-            return deleted;
-        }
-    }
-    return transaction.commit();
-}
-
 } // namespace
 
 void FileCommands::bind(runctx::WindowHost& host) {
@@ -112,7 +79,8 @@ void FileCommands::mnuOEFFNEN_Click(runctx::WindowHost& host) {
             if (!showSelection(host, "O")) {
                 return {};
             }
-            auto current = openableCurrent(*host.run().context().cnnX);
+            auto current =
+                data::DataSetRows::byName(*host.run().context().cnnX, data::DataSetChoice::Openable);
             if (!current) {
                 return current.error();
             }
@@ -170,26 +138,19 @@ void FileCommands::mnuLOESCHEN_Click(runctx::WindowHost& host) {
             return {};
         }
         data::Database& db = *host.run().context().cnnX;
-        auto rows = db.query("SELECT [ID],[KEN] FROM [E1] WHERE [AKT]<>0");
+        auto rows = data::DataSetRows::currentInStoredOrder(db);
         if (!rows) {
             return rows.error();
         }
-        for (const auto& row : rows.value()) {
-            const std::int64_t id = row[0].asInteger();
-            const std::string name =
-                row[1].type() == data::Value::Type::Text ? row[1].asText() : std::string();
-            const std::string text = english(host) ? "File " + name + " will be deleted!"
-                                                   : "Datensatz " + name + " wird gelöscht!";
+        for (const data::DataSetRow& row : rows.value()) {
+            const std::string text = english(host) ? "File " + row.KEN + " will be deleted!"
+                                                   : "Datensatz " + row.KEN + " wird gelöscht!";
             if (host.run().dialogs().messageBox(text, platform::MsgButtons::OkCancel,
                                                 platform::MsgIcon::Exclamation,
                                                 title) != platform::MsgResult::Ok) {
                 continue;
             }
-            // A row the dialog never lists (ID <= 0) is no stored data set: only its E1 row goes.
-            const vb::Status deleted =
-                id > 0 ? deleteDataSet(db, id)
-                       : db.execute("DELETE FROM [E1] WHERE [ID]=? AND [AKT]<>0", {data::Value(id)});
-            if (!deleted.ok()) {
+            if (const vb::Status deleted = data::DataSetRows::remove(db, row.ID); !deleted.ok()) {
                 return deleted;
             }
         }

@@ -1,6 +1,7 @@
 #include "shell/HelpCommands.h"
 
 #include "platform/FileSystem.h"
+#include "platform/Language.h"
 #include "run/HelpContexts.h"
 #include "run/ProgramRun.h"
 #include "run/RunTexts.h"
@@ -28,6 +29,14 @@ std::string helpFolder(const run::ProgramRun& run) {
     return run.programFolder() + run.DATEISYSTEM().separator() + HelpContexts::kFolder;
 }
 
+// The folder of the topics in the run's language: the English interface has the English pages.
+std::string topicFolder(const run::ProgramRun& run) {
+    const std::string folder = helpFolder(run);
+    return platform::isEnglish(run.SPRACHE())
+               ? folder + run.DATEISYSTEM().separator() + HelpContexts::kEnglishFolder
+               : folder;
+}
+
 int contextOf(const QWidget* widget) {
     return widget != nullptr ? widget->property(HelpContexts::kPropertyName).toInt() : 0;
 }
@@ -52,7 +61,7 @@ void HelpCommands::bind(runctx::WindowHost& host) {
 void HelpCommands::mnuFRAGEZEICHEN_Click(runctx::WindowHost& host) {
     const run::ProgramRun& run = host.run();
     const platform::FileSystem& fs = run.DATEISYSTEM();
-    enable(host, "mnuHILFE", !fs.findFileNoCase(helpFolder(run), HelpContexts::kIndexPage).empty());
+    enable(host, "mnuHILFE", !fs.findFileNoCase(topicFolder(run), HelpContexts::kIndexPage).empty());
     enable(host, "mnuREADME", !fs.findFileNoCase(helpFolder(run), kReadme).empty());
     enable(host, "mnuHINWEISE", !fs.findFileNoCase(helpFolder(run), kNotes).empty());
 }
@@ -76,7 +85,7 @@ void HelpCommands::mnuHILFE_Click(runctx::WindowHost& host) {
 void HelpCommands::openTopic(runctx::WindowHost& host, int context) {
     const run::ProgramRun& run = host.run();
     const platform::FileSystem& fs = run.DATEISYSTEM();
-    const std::string folder = helpFolder(run);
+    const std::string folder = topicFolder(run);
     std::string page = fs.findFileNoCase(folder, HelpContexts::pageName(context));
     if (page.empty()) {
         page = folder + fs.separator() + HelpContexts::kIndexPage;

@@ -12,7 +12,8 @@ namespace shell {
 
 // The ? menu: help, readme, notes and the about box. Help, readme and notes are enabled each time the menu
 // opens by the presence of their files in the help folder beside the program (names compared without regard
-// to case): the index page, VELK-ReadMe.html and VELK-Hinweise.html. They open with the desktop's default
+// to case): the index page in the run's language (the English pages lie in the folder's subfolder "en"), and
+// VELK-ReadMe.html and VELK-Hinweise.html, which hold both languages. They open with the desktop's default
 // application or, where the desktop has none for them, in the program's help viewer.
 class HelpCommands {
 public:
@@ -27,7 +28,7 @@ public:
     static void mnuHINWEISE_Click(runctx::WindowHost& host);
     static void mnuINFO_Click(runctx::WindowHost& host);
 
-    // Opens the help page of topic `context` (the index when it has no page).
+    // Opens the help page of topic `context` in the run's language (the index when it has no page).
     static void openTopic(runctx::WindowHost& host, int context);
 
     // The help context of the main window's current state, as help takes it.

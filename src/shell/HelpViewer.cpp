@@ -1,6 +1,8 @@
 #include "shell/HelpViewer.h"
 
 #include <QFileInfo>
+#include <QKeySequence>
+#include <QShortcut>
 #include <QTextBrowser>
 #include <QUrl>
 #include <QVBoxLayout>
@@ -27,6 +29,8 @@ HelpViewer::HelpViewer(QWidget* owner) : QWidget(owner, Qt::Window), m_browser(n
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(m_browser);
     resize(kWidth, kHeight);
+    // Esc closes the window, wherever its focus is.
+    connect(new QShortcut(QKeySequence(Qt::Key_Escape), this), &QShortcut::activated, this, &QWidget::close);
     connect(m_browser, &QTextBrowser::sourceChanged, this, [this] {
         const QString title = m_browser->documentTitle();
         setWindowTitle(title.isEmpty() ? m_browser->source().fileName() : title);

@@ -10,8 +10,8 @@ namespace shell {
 
 // The program's own window for its help pages and documents, for a desktop that has no application to open
 // them with: one window beside the main window (owned by it, closed with it), showing an HTML page with its
-// links followed inside the window (Alt+Left and Alt+Right go back and forward). Its caption is the page's
-// title.
+// links followed inside the window (Alt+Left and Alt+Right go back and forward, Esc closes it). Its caption
+// is the page's title.
 class HelpViewer : public QWidget {
     Q_OBJECT
 public:

@@ -82,6 +82,14 @@ frmANZEIGEN::frmANZEIGEN(const std::vector<Page>& pages, int count, int activePa
     for (const Page& page : pages) {
         m_pages.emplace_back(page.window);
         m_numbers.push_back(page.number);
+        if (page.window != nullptr) {
+            ++m_pagesLoaded;
+            connect(page.window, &QObject::destroyed, this, [this] {
+                if (--m_pagesLoaded == 0) {
+                    cmdABBRECHEN_Click();
+                }
+            });
+        }
     }
     if (activePage > 0) {
         txtSEITE->setText(QString::number(activePage));

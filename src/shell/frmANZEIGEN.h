@@ -18,7 +18,9 @@ namespace shell {
 // pages by its number (the sheet number its header prints). It builds its list once, when it is made, and
 // keeps it while open (a page unloaded meanwhile is skipped). The count it shows, and the highest number
 // the box takes, is the highest page number. OK shows the page of the chosen number maximised and hides
-// every other listed page; OK and Cancel unload the chooser.
+// every other listed page; OK and Cancel unload the chooser. It goes with its pages: when the last page it
+// lists is unloaded (Esc on a page, the close panel, the pages of a new calculation), it unloads as Cancel
+// does.
 class frmANZEIGEN : public QDialog {
     Q_OBJECT
 public:
@@ -56,6 +58,8 @@ private:
     std::vector<QPointer<QMdiSubWindow>> m_pages;
     std::vector<int> m_numbers;
     int m_count = 0;
+    // The listed pages still loaded.
+    int m_pagesLoaded = 0;
 };
 
 } // namespace shell

@@ -1,7 +1,8 @@
 // Keys, panels and dialogs that close or unload the pages while the handlers that started it still run:
-// Page Up and Down through every page, Esc and the close panel, the page chooser, the context dialog and a
-// settings dialog left open while the pages go, and the run's end from a page and from outside. Nothing may
-// touch a page after it is gone; the sanitizer build (asan preset) runs these steps to prove it.
+// Page Up and Down through every page, Esc and the close panel, the page chooser going with the pages, the
+// context dialog and a settings dialog left open while the pages go, and the run's end from a page and from
+// outside. Nothing may touch a page after it is gone; the sanitizer build (asan preset) runs these steps to
+// prove it.
 #include "app/HeadlessReport.h"
 #include "app/UserRunFixture.h"
 
@@ -21,6 +22,7 @@
 #include <QTimer>
 
 #include <chrono>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -109,17 +111,21 @@ TEST_F(PageLifetimeTest, KeysPanelsAndDialogsCloseThePagesCleanly) {
     settle();
     EXPECT_TRUE(pagesGone());
 
-    // The page chooser (Ctrl+S) stays open while Esc closes the pages beneath it; its OK then finds none.
-    loadPages();
-    pressOnPage(Qt::Key_S, Qt::ControlModifier);
-    QPointer<QDialog> chooser = openTopLevel<QDialog>("frmANZEIGEN");
-    ASSERT_NE(chooser, nullptr);
-    pressOnPage(Qt::Key_Escape);
-    EXPECT_TRUE(pagesGone());
-    chooser->findChild<QPushButton*>("cmdOK")->click();
-    settle();
-    EXPECT_EQ(chooser, nullptr) << "OK unloads the chooser";
-    EXPECT_TRUE(pagesGone());
+    // The page chooser (Ctrl+S) goes with the pages beneath it, closed by Esc or by the close panel.
+    const std::pair<const char*, std::function<void()>> closings[] = {
+        {"Esc", [&] { pressOnPage(Qt::Key_Escape); }},
+        {"close panel", [&] { w.stbMAIN_PanelClick(15); }},
+    };
+    for (const auto& [closing, close] : closings) {
+        loadPages();
+        pressOnPage(Qt::Key_S, Qt::ControlModifier);
+        QPointer<QDialog> chooser = openTopLevel<QDialog>("frmANZEIGEN");
+        ASSERT_NE(chooser, nullptr) << closing;
+        close();
+        settle();
+        EXPECT_TRUE(pagesGone()) << closing;
+        EXPECT_EQ(chooser, nullptr) << closing;
+    }
 
     // The context dialog (a click on the page's free area) stays open while the close panel closes the
     // pages; its OK then has no page to act on. Esc closes another one.

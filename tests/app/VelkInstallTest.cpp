@@ -162,7 +162,8 @@ protected:
 TEST_F(VelkInstallTest, InstalledProgramStartsFromAReadOnlyPrefix) {
     for (const char* file : {"/bin/VELK", "/bin/VELK.mdb", "/TELMARO", "/share/velk/schema/project.sql",
                              "/bin/VELK-Hilfe/VELK-ReadMe.html", "/bin/VELK-Hilfe/VELK-Hinweise.html",
-                             "/bin/VELK-Hilfe/VELK-Validierung.html"}) {
+                             "/bin/VELK-Hilfe/VELK-Validierung.html", "/bin/VELK-Hilfe/56.html",
+                             "/bin/VELK-Hilfe/en/index.html", "/bin/VELK-Hilfe/en/56.html"}) {
         EXPECT_TRUE(fs::exists(prefix + file)) << file;
     }
     makePrefixReadOnly();

@@ -4,9 +4,11 @@
 #include "support/TestDatabase.h"
 
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 
 #include <filesystem>
 #include <fstream>
+#include <string>
 
 namespace {
 
@@ -22,6 +24,42 @@ int entriesIn(const std::filesystem::path& folder) {
     }
     return n;
 }
+
+// While it lives, connections opened through SQLite's default file system count the files SQLite opens for
+// temporary storage: statement journals, temporary databases and sorts.
+class TemporaryFileCounter {
+public:
+    TemporaryFileCounter() : m_base(sqlite3_vfs_find(nullptr)), m_counting(*m_base) {
+        s_counter = this;
+        m_counting.zName = "velk-temporary-file-counter";
+        m_counting.xOpen = &open;
+        sqlite3_vfs_register(&m_counting, 1);
+    }
+    ~TemporaryFileCounter() {
+        sqlite3_vfs_register(m_base, 1);
+        sqlite3_vfs_unregister(&m_counting);
+        s_counter = nullptr;
+    }
+    TemporaryFileCounter(const TemporaryFileCounter&) = delete;
+    TemporaryFileCounter& operator=(const TemporaryFileCounter&) = delete;
+
+    int opened() const { return m_opened; }
+
+private:
+    static int open(sqlite3_vfs*, sqlite3_filename name, sqlite3_file* file, int flags, int* outFlags) {
+        constexpr int kTemporary = SQLITE_OPEN_SUBJOURNAL | SQLITE_OPEN_TEMP_JOURNAL | SQLITE_OPEN_TEMP_DB |
+                                   SQLITE_OPEN_TRANSIENT_DB;
+        if ((flags & kTemporary) != 0) {
+            ++s_counter->m_opened;
+        }
+        return s_counter->m_base->xOpen(s_counter->m_base, name, file, flags, outFlags);
+    }
+
+    static inline TemporaryFileCounter* s_counter = nullptr;
+    sqlite3_vfs* m_base;
+    sqlite3_vfs m_counting;
+    int m_opened = 0;
+};
 
 std::int64_t countRows(Database& db, const std::string& table) {
     auto rows = db.query("SELECT count(*) FROM " + table);
@@ -120,6 +158,31 @@ TEST(Transaction, CommitsKeepAndRollbacksUndoAtEveryLevel) {
     ASSERT_TRUE(ids.ok());
     EXPECT_EQ((*ids)[0][0], Value(1));
     EXPECT_EQ((*ids)[1][0], Value(3));
+}
+
+// An inner transaction is a savepoint: rolling back to it needs the pages it changes as they were, its
+// statement journal. That journal stays in memory, however many pages it holds, and still undoes the changes.
+TEST(Transaction, AnInnerTransactionJournalsInMemoryAndStillRollsBack) {
+    TempDir dir;
+    TemporaryFileCounter temporaryFiles;
+    auto db = createTestDatabase(dir);
+    const std::string text(200, 'k');
+    Transaction outer(*db);
+    for (int id = 1; id <= 2000; ++id) {
+        ASSERT_TRUE(db->execute("INSERT INTO E1 (ID, KEN) VALUES (?, ?)", {Value(id), Value(text)}));
+    }
+    {
+        Transaction inner(*db);
+        ASSERT_TRUE(db->execute("UPDATE E1 SET KEN = 'changed'"));
+        ASSERT_TRUE(db->execute("DELETE FROM E1 WHERE ID > 1000"));
+        inner.rollback();
+    }
+    ASSERT_TRUE(outer.commit());
+    EXPECT_EQ(countRows(*db, "E1"), 2000);
+    auto kept = db->query("SELECT count(*) FROM E1 WHERE KEN = ?", {Value(text)});
+    ASSERT_TRUE(kept.ok());
+    EXPECT_EQ((*kept)[0][0], Value(2000));
+    EXPECT_EQ(temporaryFiles.opened(), 0) << "a journal or temporary table went to a file";
 }
 
 TEST(Database, BackupWritesAWholeCopyAndReplacesTheTarget) {

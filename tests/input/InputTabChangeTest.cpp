@@ -11,6 +11,7 @@
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTest>
+#include <QWheelEvent>
 
 #include <gtest/gtest.h>
 
@@ -44,6 +45,15 @@ void clickHeader(mdiEINGABE& window, QWidget&, int target) {
     QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(target).center());
 }
 
+// One notch of the wheel towards the user over the header row.
+void wheelDownOnTheHeaders(mdiEINGABE& window, QWidget&, int) {
+    QTabBar* bar = window.SSTab->tabBar();
+    const QPointF at = bar->tabRect(bar->currentIndex()).center();
+    QWheelEvent wheel(at, bar->mapToGlobal(at), QPoint(), QPoint(0, -120), Qt::NoButton, Qt::NoModifier,
+                      Qt::NoScrollPhase, false);
+    QApplication::sendEvent(bar, &wheel);
+}
+
 const TabWay kWays[] = {
     {"HeaderClickForward", [](int from) { return (from + 2) % 4; }, clickHeader},
     {"HeaderClickBack", [](int from) { return (from + 3) % 4; }, clickHeader},
@@ -53,6 +63,7 @@ const TabWay kWays[] = {
      [](mdiEINGABE&, QWidget& focused, int) { QTest::keyClick(&focused, Qt::Key_PageDown); }},
     {"CtrlTab", [](int from) { return (from + 1) % 4; },
      [](mdiEINGABE&, QWidget& focused, int) { QTest::keyClick(&focused, Qt::Key_Tab, Qt::ControlModifier); }},
+    {"WheelOnTheHeaders", [](int from) { return (from + 1) % 4; }, wheelDownOnTheHeaders},
 };
 
 const RefusedField kFields[] = {

@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 namespace {
 
 using input::clsFLX;
@@ -199,6 +201,43 @@ TEST_F(ClsFlxRowsTest, RowsAreInsertedAndRemovedAtTheCurrentRowAndRenumbered) {
     second.ZEILEEINFUEGEN();
     EXPECT_EQ(other.column(0), "0 1 2 3");
     EXPECT_EQ(other.column(1), "a  b c");
+}
+
+// The grid holds rows 1 to 32767 (its row numbers and the edited row are 16-bit): a full grid refuses
+// another row with the overflow before it adds anything; one row below the limit the row is added.
+TEST_F(ClsFlxRowsTest, NeitherInsertNorEnterAddsARowBeyondTheLastRowTheGridHolds) {
+    struct Case {
+        const char* way;
+        const char* title;
+        std::function<void()> add;
+    };
+    const Case cases[] = {
+        {"insert", "MSFlexGrid / Zeile einfügen", [&] { flx.ZEILEEINFUEGEN(); }},
+        {"Enter on the last cell", "MSFlexGrid / Bearbeiten",
+         [&] {
+             grid.row = grid.rows - 1;
+             grid.col = grid.cols - 1;
+             flx.BEARBEITEN(13, 0);
+         }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.way);
+        const std::size_t before = dialogs.shown().size();
+        grid.rows = 32767; // data rows 1 to 32766
+        grid.row = 5;
+        c.add();
+        EXPECT_EQ(grid.rows, 32768);
+        EXPECT_EQ(dialogs.shown().size(), before);
+        EXPECT_EQ(grid.TextMatrix(32767, 0), "32766") << "numbered";
+
+        grid.row = 5;
+        dialogs.expectMessage("6\n", MsgResult::Ok);
+        c.add();
+        EXPECT_EQ(grid.rows, 32768) << "nothing added";
+        ASSERT_EQ(dialogs.shown().size(), before + 1);
+        EXPECT_EQ(dialogs.shown().back().title, c.title);
+        EXPECT_EQ(grid.TextMatrix(32767, 0), "32766");
+    }
 }
 
 TEST_F(ClsFlxRowsTest, ALinkedGridFollowsInsertsAndRemovals) {

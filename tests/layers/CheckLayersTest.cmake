@@ -1,11 +1,15 @@
-# The layer check on scratch source trees: each case writes one file into an otherwise empty tree and expects
-# the check to pass, or to fail with a message naming the broken rule. The program's own tree must pass.
+# The layer check on scratch source trees: each case writes one file into an otherwise empty tree (and the
+# files it names beside it) and expects the check to pass, or to fail with a message naming the broken rule.
+# The program's own tree must pass.
 #
 #   cmake -DCHECK=<CheckLayers.cmake> -DSCRATCH=<empty folder> -DSOURCE_DIR=<src> -P CheckLayersTest.cmake
 
 cmake_minimum_required(VERSION 3.25)
 
 # case name | file below src | included header | expected: PASS or a text the failure message holds
+#   [| files beside it, comma-separated, below src: "path" an empty file, "path->folder" a link to a folder]
+# A header with a slash is included in quotes, one without in angle brackets, one starting with < as written;
+# a text starting with # or %: is the file's whole text. @TREE@ stands for the scratch tree's own src folder.
 set(cases
     "calc_includes_runctx|calc/Bad.cpp|runctx/frmMAIN.h|layer calc may include only vb, platform, data"
     "data_includes_calc|data/Bad.h|calc/NetSolver.h|layer data may include only vb, platform"
@@ -41,7 +45,34 @@ set(cases
     "family_includes_itself|content/studies/Good.cpp|content/studies/CoefficientStudy.h|PASS"
     "family_includes_layout|content/forcepolygon/Good.cpp|layout/PageForm.h|PASS"
     "pages_includes_content|pages/Good.cpp|content/slipfield/frmKONTEXT11.h|PASS"
-    "app_includes_content|app/Good.cpp|content/pointtables/TablePages.h|PASS")
+    "app_includes_content|app/Good.cpp|content/pointtables/TablePages.h|PASS"
+    # Includes by a path relative to the including file count by the file they reach.
+    "family_includes_family_relative|content/pointtables/Bad.cpp|../studies/PhiPairing.h|page family pointtables|content/studies/PhiPairing.h"
+    "layout_includes_calc_relative|layout/Bad.cpp|../calc/NetSolver.h|layer layout may include only|calc/NetSolver.h"
+    "content_includes_calc_relative|content/studies/Bad.cpp|../../calc/NetSolver.h|layer content may include only|calc/NetSolver.h"
+    "layout_includes_calc_through_itself|layout/Bad.cpp|layout/../calc/NetSolver.h|layer layout may include only|calc/NetSolver.h"
+    "layout_includes_calc_absolute|layout/Bad.cpp|@TREE@/calc/NetSolver.h|layer layout may include only|calc/NetSolver.h"
+    "layout_includes_calc_through_link|layout/Bad.cpp|layout/linked/NetSolver.h|layer layout may include only|calc/NetSolver.h,layout/linked->calc"
+    "layout_includes_file_outside_src|layout/Bad.cpp|../../tests/Helper.h|it lies outside src/|../tests/Helper.h"
+    "layout_includes_file_of_no_layer|layout/Bad.cpp|\"Loose.h\"|src/Loose.h is in no layer|Loose.h"
+    "family_includes_itself_relative|content/studies/Good.cpp|\"Sibling.h\"|PASS|content/studies/Sibling.h"
+    "family_includes_layout_relative|content/studies/Good.cpp|../../layout/PageForm.h|PASS|layout/PageForm.h"
+    # Every file of a layer counts, and every spelling of an include.
+    "included_file_of_any_name|layout/Part.inc|../calc/NetSolver.h|layer layout may include only|calc/NetSolver.h"
+    "continued_include|layout/Bad.cpp|#include \\\n\"../calc/NetSolver.h\"\n|layer layout may include only|calc/NetSolver.h"
+    "include_with_comments|layout/Bad.cpp|# /* net */ include /* of calc */ \"../calc/NetSolver.h\"\n|layer layout may include only|calc/NetSolver.h"
+    "include_digraph|layout/Bad.cpp|%:include \"../calc/NetSolver.h\"\n|layer layout may include only|calc/NetSolver.h"
+    "include_next|layout/Bad.cpp|#include_next \"../calc/NetSolver.h\"\n|layer layout may include only|calc/NetSolver.h"
+    "import|layout/Bad.cpp|#import \"../calc/NetSolver.h\"\n|layer layout may include only|calc/NetSolver.h"
+    "include_by_macro|layout/Bad.cpp|#define NET \"../calc/NetSolver.h\"\n#include NET\n|cannot read|calc/NetSolver.h"
+    # Qt headers in every spelling.
+    "lowercase_qt_header|calc/Bad.cpp|<qstring.h>|layer calc is Qt-free"
+    "lowercase_qt_global|data/Bad.h|\"qglobal.h\"|layer data is Qt-free"
+    "qt_module_lowercase_header|drawing/Bad.cpp|QtCore/qstring.h|layer drawing is Qt-free"
+    "qt_include_folder|vb/Bad.cpp|qt6/QtCore/QString|layer vb is Qt-free"
+    "qt_through_system_folder|layout/Bad.cpp|x86_64-linux-gnu/qt6/QtCore/qstring.h|layer layout is Qt-free"
+    "qt_config_header|content/studies/Bad.cpp|qtcore-config.h|layer content is Qt-free"
+    "standard_header_starting_with_q|vb/Good.cpp|queue|PASS")
 
 set(failed "")
 foreach(case IN LISTS cases)
@@ -50,13 +81,34 @@ foreach(case IN LISTS cases)
     list(GET fields 1 file)
     list(GET fields 2 header)
     list(GET fields 3 expected)
-    set(tree ${SCRATCH}/${name})
-    file(REMOVE_RECURSE ${tree})
-    if(header MATCHES "/")
+    set(beside "")
+    list(LENGTH fields count)
+    if(count GREATER 4)
+        list(GET fields 4 beside)
+        string(REPLACE "," ";" beside "${beside}")
+    endif()
+    set(root ${SCRATCH}/${name})
+    set(tree ${root}/src)
+    file(REMOVE_RECURSE ${root})
+    string(REPLACE "@TREE@" "${tree}" header "${header}")
+    if(header MATCHES "^(#|%:)")
+        file(WRITE ${tree}/${file} "${header}")
+    elseif(header MATCHES "^[<\"]")
+        file(WRITE ${tree}/${file} "#include ${header}\n")
+    elseif(header MATCHES "/")
         file(WRITE ${tree}/${file} "#include \"${header}\"\n")
     else()
         file(WRITE ${tree}/${file} "#include <${header}>\n")
     endif()
+    foreach(other IN LISTS beside)
+        if(other MATCHES "^(.*)->(.*)$")
+            get_filename_component(link ${tree}/${CMAKE_MATCH_1} DIRECTORY)
+            file(MAKE_DIRECTORY ${link} ${tree}/${CMAKE_MATCH_2})
+            file(CREATE_LINK ${tree}/${CMAKE_MATCH_2} ${tree}/${CMAKE_MATCH_1} SYMBOLIC)
+        else()
+            file(WRITE ${tree}/${other} "")
+        endif()
+    endforeach()
     execute_process(COMMAND ${CMAKE_COMMAND} -DSOURCE_DIR=${tree} -P ${CHECK}
                     RESULT_VARIABLE result OUTPUT_VARIABLE out ERROR_VARIABLE out)
     if(expected STREQUAL "PASS")

@@ -1,4 +1,5 @@
 // The ? menu: items enabled by the files beside the program, help by context, documents and their failure.
+#include "shell/HelpCommands.h"
 #include "run/HelpContexts.h"
 #include "run/RunTexts.h"
 #include "runctx/RunFixture.h"
@@ -13,6 +14,7 @@
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPointer>
 #include <QRegularExpression>
 #include <QTest>
 #include <QTextBrowser>
@@ -21,6 +23,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <set>
 #include <sstream>
 #include <vector>
 
@@ -131,14 +134,73 @@ TEST_F(HelpTest, F1OnAHighlightedMenuItemOpensThatItemsPage) {
     EXPECT_EQ(dialogs.shown().size(), 0u);
 }
 
-TEST_F(HelpTest, EveryContextOfTheMenusStartScreenAndInputTabsHasAPage) {
-    const int contexts[] = {1,  11, 12, 13, 14, 16, 17, 18, 19, 20, 21, 22, 23,
-                            24, 25, 30, 32, 33, 34, 42, 43, 44, 51, 52, 53, 54};
-    const std::string source = std::string(VELK_SOURCE_DIR) + "/help/";
-    EXPECT_TRUE(exists(source + run::HelpContexts::kIndexPage));
-    for (const int context : contexts) {
-        EXPECT_TRUE(exists(source + run::HelpContexts::pageName(context))) << context;
+// Every context the program carries (the menu items', the start screen's, the input tabs', the output pages')
+// and every topic the pages link to has its page in German and in English.
+TEST_F(HelpTest, EveryContextHasAPageInBothLanguages) {
+    using run::HelpContexts;
+    std::set<int> contexts = {HelpContexts::kStartScreen,     HelpContexts::kInputGeneral,
+                              HelpContexts::kInputGeometry,   HelpContexts::kInputBoundaries,
+                              HelpContexts::kInputEvaluation, HelpContexts::kNetInputs,
+                              HelpContexts::kRefusals,        HelpContexts::kOutputPages};
+    for (const auto& caption : run::RunTexts::menus()) {
+        if (caption.helpContext != 0) {
+            contexts.insert(caption.helpContext);
+        }
     }
+    for (const auto& page : HelpContexts::kPages) {
+        contexts.insert(page.context);
+    }
+    for (const std::string folder : {"/help/", "/help/en/"}) {
+        const std::string source = std::string(VELK_SOURCE_DIR) + folder;
+        EXPECT_TRUE(exists(source + HelpContexts::kIndexPage)) << folder;
+        for (const int context : contexts) {
+            EXPECT_TRUE(exists(source + HelpContexts::pageName(context))) << folder << context;
+        }
+    }
+}
+
+// The English interface has the English pages: help is enabled by them and opens them, by the same contexts;
+// the readme and the notes hold both languages and stay where they are.
+TEST_F(HelpTest, TheEnglishInterfaceOpensTheEnglishPages) {
+    systemInfo.language = "en";
+    installHelp();
+    auto& w = start();
+    openMenu(w);
+    EXPECT_TRUE(w.mnuHILFE->isEnabled());
+    w.mnuHILFE->trigger();
+    EXPECT_EQ(desktop.opened.back(), page("en/1.html"));
+    shell::HelpCommands::openTopic(w, run::HelpContexts::kRefusals);
+    EXPECT_EQ(desktop.opened.back(), page("en/56.html"));
+    shell::HelpCommands::openTopic(w, 99);
+    EXPECT_EQ(desktop.opened.back(), page("en/index.html"));
+    w.mnuREADME->trigger();
+    EXPECT_EQ(desktop.opened.back(), page("VELK-ReadMe.html"));
+
+    // Without the English pages there is no help to open in English.
+    std::filesystem::remove_all(page("en"));
+    openMenu(w);
+    EXPECT_FALSE(w.mnuHILFE->isEnabled());
+    EXPECT_TRUE(w.mnuREADME->isEnabled());
+    EXPECT_EQ(dialogs.shown().size(), 0u);
+}
+
+// Esc closes the program's help window: a key event as the keyboard sends it, to the page view that has the
+// focus.
+TEST_F(HelpTest, EscClosesTheHelpViewer) {
+    installHelp();
+    auto& w = start();
+    w.show();
+    desktop.fail = true;
+    w.mnuHILFE->trigger();
+    QPointer<shell::HelpViewer> viewer = w.findChild<shell::HelpViewer*>();
+    ASSERT_TRUE(viewer);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(viewer));
+    viewer->activateWindow();
+    viewer->browser()->setFocus();
+    QTest::keyClick(viewer->browser(), Qt::Key_Escape);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_FALSE(viewer) << "closed and gone";
+    EXPECT_TRUE(w.isVisible());
 }
 
 TEST_F(HelpTest, DocumentsOpenAsTheyAreAndAFailureShowsTheItemsErrorBox) {
@@ -206,6 +268,35 @@ TEST_F(HelpTest, WithoutAnApplicationOnTheDesktopThePagesOpenInTheProgramsViewer
     EXPECT_EQ(viewer->windowTitle().toStdString(), "VELK – Startbild");
 }
 
+// The topics as the program's own window shows them, German and English: the page's title is the window's
+// caption; a picture of each.
+TEST_F(HelpTest, TheTopicsShowInTheProgramsViewer) {
+    installHelp();
+    auto& w = start();
+    w.show();
+    struct Case {
+        const char* file;
+        const char* title;
+        const char* shows;
+    };
+    for (const Case& c :
+         {Case{"51.html", "VELK – Eingabe – Allgemeine Daten", "Berechnungsverfahren"},
+          Case{"en/51.html", "VELK – Input – general data", "calculation method"},
+          Case{"56.html", "VELK – Abgelehnte Eingaben und Abhilfe", "Gelände steiler als φ"},
+          Case{"en/56.html", "VELK – Refused inputs and remedies", "ground steeper than φ"},
+          Case{"59.html", "VELK – Ausgabeseiten", "Resultierende und Beiwerte"},
+          Case{"en/67.html", "VELK – Resultant and coefficients", "theorem of corresponding"}}) {
+        SCOPED_TRACE(c.file);
+        shell::HelpViewer* viewer = shell::HelpViewer::showPage(&w, page(c.file));
+        QApplication::processEvents();
+        EXPECT_EQ(viewer->windowTitle().toStdString(), c.title);
+        EXPECT_NE(viewer->browser()->toPlainText().toStdString().find(c.shows), std::string::npos);
+        saveScreenshot(*viewer, std::string("help-topic-") +
+                                    QString::fromUtf8(c.file).replace('/', '-').toStdString());
+    }
+    EXPECT_EQ(w.findChildren<shell::HelpViewer*>().size(), 1) << "one viewer, reused";
+}
+
 // The shipped documents say what a user needs before the first run, in German and in English.
 TEST_F(HelpTest, TheReadmeAndTheNotesAreRealDocumentsInBothLanguages) {
     const std::string source = std::string(VELK_SOURCE_DIR) + "/help/";
@@ -267,7 +358,7 @@ TEST_F(HelpTest, TheDocumentsNameTheMenusAsTheyAre) {
     }
     ASSERT_FALSE(paths.empty());
     const std::string source = std::string(VELK_SOURCE_DIR) + "/help/";
-    for (const auto& entry : std::filesystem::directory_iterator(source)) {
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(source)) {
         if (entry.path().extension() != ".html") {
             continue;
         }

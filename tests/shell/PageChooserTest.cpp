@@ -125,6 +125,25 @@ TEST_F(PageChooserTest, OkShowsTheChosenPageMaximisedAndHidesTheOthers) {
     (void)w;
 }
 
+// The chooser goes with its pages: while one of the pages it lists is loaded (hidden ones too) it stays
+// open, and when the last one is unloaded it unloads as Cancel does.
+TEST_F(PageChooserTest, TheChooserUnloadsWhenTheLastOfItsPagesIsUnloaded) {
+    start();
+    const auto pages = loadPages(3);
+    auto& c = openChooser();
+    QPointer<QMdiSubWindow> later = standInPage("mdiSEITE4"); // loaded after the chooser: not listed
+    pages[2]->hide();
+    delete pages[0];
+    delete pages[1];
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    ASSERT_TRUE(chooser) << "a hidden page is still loaded";
+    EXPECT_TRUE(c.isVisible());
+    delete pages[2];
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_FALSE(chooser);
+    EXPECT_TRUE(later) << "nothing else changes";
+}
+
 TEST_F(PageChooserTest, EnterWithANumberThatMatchesNoPageHidesEveryPage) {
     start();
     const auto pages = loadPages(6);

@@ -8,6 +8,7 @@
 #include "calc/CalcServices.h"
 #include "calc/DatabaseCalcStore.h"
 #include "calc/clsBERECHNEN.h"
+#include "data/DataSetRows.h"
 #include "data/Database.h"
 #include "platform/ProgressSink.h"
 #include "platform/StderrDialogs.h"
@@ -66,14 +67,13 @@ int main(int argc, char** argv) {
         return 1;
     }
     auto database = *db;
-    const auto found = database->query("SELECT COUNT(*) FROM [E1] WHERE [ID]=?", {id});
-    if (!found || (*found).front().front().asInteger() == 0) {
-        std::cerr << "calc-dataset: no data set " << id << '\n';
-        return 1;
-    }
-    const auto made = database->execute("UPDATE [E1] SET [AKT] = CASE WHEN [ID]=? THEN -1 ELSE 0 END", {id});
+    const auto made = data::DataSetRows::makeOnlyCurrent(*database, id);
     if (!made) {
         std::cerr << "calc-dataset: " << made.error().description << '\n';
+        return 1;
+    }
+    if (!made.value()) {
+        std::cerr << "calc-dataset: no data set " << id << '\n';
         return 1;
     }
 

@@ -16,6 +16,7 @@
 // wrong arguments.
 
 #include "data/DataContext.h"
+#include "data/DataSetRows.h"
 #include "data/Database.h"
 #include "drawing/RecordingPrintTarget.h"
 #include "layout/PageRegistry.h"
@@ -114,12 +115,13 @@ int main(int argc, char** argv) {
         return 1;
     }
     auto database = *db;
-    const auto found = database->query("SELECT COUNT(*) FROM [E1] WHERE [ID]=?", {options->id});
-    if (!found || (*found).front().front().asInteger() == 0) {
-        std::cerr << "render-pages: no data set " << options->id << '\n';
+    const auto made = data::DataSetRows::makeOnlyCurrent(*database, options->id);
+    if (!made) {
+        std::cerr << "render-pages: " << made.error().description << '\n';
         return 1;
     }
-    if (!execute(*database, "UPDATE [E1] SET [AKT] = CASE WHEN [ID]=? THEN -1 ELSE 0 END", options->id)) {
+    if (!made.value()) {
+        std::cerr << "render-pages: no data set " << options->id << '\n';
         return 1;
     }
     if (options->fresh) {
