@@ -11,7 +11,7 @@ namespace {
 
 using enum CalcText;
 
-constexpr std::array<CalcTexts::Entry, 68> kTexts{{
+constexpr std::array<CalcTexts::Entry, 72> kTexts{{
     {NotPossible, "Berechnung nicht möglich: %1", "Calculation not possible: %1"},
     {QuotedField, "„%1“ (%2)", "“%1” (%2)"},
 
@@ -156,16 +156,28 @@ constexpr std::array<CalcTexts::Entry, 68> kTexts{{
     {OverlapTooLargeBrief, "Fächer überlappt den 1. Bereich um mehr als %1°",
      "fan overlaps region 1 by more than %1°"},
     {NoDiscontinuity,
-     "der Fächer überlappt den 1. Bereich um %1°, und keine gerade Diskontinuitätsfläche durch den "
-     "singulären "
-     "Punkt verbindet zwischen Gelände und Netz die Spannungszustände zu beiden Seiten. %2 anhaken oder die "
-     "Wandreibung %3, die Auflast %4 oder die Neigung %5 ändern.",
-     "the fan overlaps region 1 by %1°, and no straight stress discontinuity through the singular point "
-     "joins "
-     "the states on either side between the ground and the net. Tick %2 or change the wall friction %3, the "
-     "surcharge %4 or the inclination %5."},
+     "der Fächer überlappt den 1. Bereich um %1°, und keine Diskontinuitätsfläche durch den singulären Punkt "
+     "verbindet zwischen Gelände und Netz die Spannungszustände zu beiden Seiten. %2",
+     "the fan overlaps region 1 by %1°, and no stress discontinuity through the singular point joins the "
+     "states on either side between the ground and the net. %2"},
     {NoDiscontinuityBrief, "keine Diskontinuitätsfläche anstelle des Fächers",
      "no stress discontinuity in place of the fan"},
+    {DiscontinuityIntoWall,
+     "die Diskontinuitätsfläche, die den um %1° überlappenden Fächer ersetzt, biegt unter der Wichte in die "
+     "Wand ein: dafür hat das Verfahren kein Spannungsfeld. %2",
+     "the stress discontinuity that replaces the fan overlapping by %1° bends into the wall under the "
+     "weight: "
+     "the method has no stress field for that. %2"},
+    {DiscontinuityIntoWallBrief, "Diskontinuitätsfläche biegt in die Wand ein",
+     "stress discontinuity bends into the wall"},
+    {RemedyOverlapOrAngles,
+     "%1 anhaken (so weit darf der Fächer überlappen), %2 dem Betrag nach kleiner wählen oder das Gelände "
+     "flacher neigen (%3 näher an 90°).",
+     "Tick %1 (the fan may overlap that far), choose a smaller %2 in magnitude or a flatter ground (%3 "
+     "nearer "
+     "90°)."},
+    {RemedyAngles, "%1 dem Betrag nach kleiner wählen oder das Gelände flacher neigen (%2 näher an 90°).",
+     "Choose a smaller %1 in magnitude or a flatter ground (%2 nearer 90°)."},
     {Boundary1BelowA1R, "K AM 1.RAND KLEINER ALS A1R, A1R VERGROESSERN ODER, ANI bzw. DEL VERKLEINERN",
      "K AM 1.RAND KLEINER ALS A1R, A1R VERGROESSERN ODER, ANI bzw. DEL VERKLEINERN"},
     {Boundary1ShearAboveC, "TAU AM 1.RAND GROESSER ALS C, A1R VERKLEINERN ODER C VERGROESSERN",

@@ -76,6 +76,12 @@ enum class CalcText {
     OverlapTooLargeBrief,
     NoDiscontinuity,
     NoDiscontinuityBrief,
+    DiscontinuityIntoWall,
+    DiscontinuityIntoWallBrief,
+    // What to do about a discontinuity that cannot be built: tick the overlap where the fan may overlap that
+    // far, or change the angles.
+    RemedyOverlapOrAngles,
+    RemedyAngles,
     Boundary1BelowA1R,
     Boundary1ShearAboveC,
     Boundary1NegativeRoot,

@@ -101,6 +101,11 @@ NetPoint DiscontinuityNet::region1(double x, double z) const {
     return p;
 }
 
+// The line has turned to within a degree of the wall's direction, or past it: region 3 between them closes.
+bool DiscontinuityNet::intoWall() const {
+    return std::sin(m_psi - m_in.alpha) < std::sin(kDegreeFactor);
+}
+
 bool DiscontinuityNet::inside(const NetPoint& p) const {
     return p.x * std::cos(m_in.alpha) - p.z * std::sin(m_in.alpha) > 0;
 }
@@ -172,13 +177,14 @@ std::optional<NetPoint> DiscontinuityNet::interior(const NetPoint& a, const NetP
     return n;
 }
 
-std::optional<NetPoint> DiscontinuityNet::wallPoint(const NetPoint& x) const {
+std::optional<NetPoint> DiscontinuityNet::wallPoint(const NetPoint& x,
+                                                    const std::vector<Node>& previous) const {
     const auto side = [&](const NetPoint& p) {
         return p.x * std::cos(m_in.alpha) - p.z * std::sin(m_in.alpha);
     };
-    // From the wall end of the previous row outwards: the piece its other-family line crosses. A trial
-    // direction of the line may bring the wall point above the previous one: the last piece reaches on.
-    const auto& previous = m_previous;
+    // From the wall end of the previous row outwards, and on along the line: the piece its other-family
+    // line crosses. A trial direction of the line may bring the wall point above the previous one: the last
+    // piece reaches on.
     for (std::size_t j = previous.size() - 1; j-- > 0;) {
         const NetPoint& a = previous[j + 1].p;
         const NetPoint& b = previous[j].p;
@@ -242,7 +248,11 @@ std::optional<double> DiscontinuityNet::row(double psi, std::vector<Node>& nodes
         }
         nodes.push_back(Node{*n, m_previous[k - 1].I});
     }
-    const auto w = wallPoint(nodes.back().p);
+    // The other family's line through the wall point comes from the previous row or, where the rows lie far
+    // apart, straight from the line between its last two points.
+    std::vector<Node> crossed{nodes.front()};
+    crossed.insert(crossed.end(), m_previous.begin(), m_previous.end());
+    const auto w = wallPoint(nodes.back().p, crossed);
     if (!w) {
         return std::nullopt;
     }
@@ -255,8 +265,21 @@ std::optional<double> DiscontinuityNet::row(double psi, std::vector<Node>& nodes
 }
 
 bool DiscontinuityNet::nextPoint() {
+    // A step whose row cannot meet the wall's law (the row's last point just beside the wall makes the miss
+    // jump where the root lies) is taken in shorter steps.
     const LinePoint& last = m_line.back();
-    m_step = (m_in.growth - 1) * std::hypot(last.region1.x, last.region1.z);
+    const double full = (m_in.growth - 1) * std::hypot(last.region1.x, last.region1.z);
+    for (double step = full; step > full / 20; step /= 2) {
+        if (pointAt(step)) {
+            return true;
+        }
+    }
+    return false;
+}
+
+bool DiscontinuityNet::pointAt(double step) {
+    const LinePoint& last = m_line.back();
+    m_step = step;
     std::vector<Node> nodes;
     NetPoint l3;
     const auto at = [&](double psi) { return row(psi, nodes, l3); };
@@ -321,7 +344,8 @@ void DiscontinuityNet::keepRow(const std::vector<Node>& fromLine) {
     kept.points.assign(fromLine.rbegin() + 1, fromLine.rend() - 1);
     kept.written = wallDistanceOf(kept.wall.p) >= m_in.firstRow;
     const NetPoint& l = m_line.back().region1;
-    m_line.back().written = kept.written && std::hypot(l.x, l.z) <= m_in.window;
+    const double r = std::hypot(l.x, l.z);
+    m_line.back().written = r >= m_in.firstPoint && r <= m_in.window;
     keep(std::move(kept));
 }
 
@@ -335,6 +359,16 @@ void DiscontinuityNet::keep(Row row) {
 }
 
 DiscontinuityNet::Outcome DiscontinuityNet::build() {
+    // Region 1 has no state below the depth to which cohesion holds a ground steeper than phi: the line
+    // cannot reach on there.
+    try {
+        return march();
+    } catch (const RuntimeFault&) {
+        return Outcome::BrokeDown;
+    }
+}
+
+DiscontinuityNet::Outcome DiscontinuityNet::march() {
     const auto start = weightlessDirection();
     if (!start) {
         return Outcome::NoStart;
@@ -371,8 +405,14 @@ DiscontinuityNet::Outcome DiscontinuityNet::build() {
     keepRow(m_previous);
 
     while (wallDistanceOf(m_rows.back().wall.p) < m_in.reach) {
-        if (static_cast<int>(m_line.size()) > kMostPoints || !nextPoint()) {
+        if (static_cast<int>(m_line.size()) > kMostPoints) {
             return Outcome::BrokeDown;
+        }
+        if (!nextPoint()) {
+            return intoWall() ? Outcome::IntoWall : Outcome::BrokeDown;
+        }
+        if (intoWall()) {
+            return Outcome::IntoWall;
         }
         const LinePoint& last = m_line.back();
         if (std::abs(axisDifference(last.region3.chi - last.region1.chi)) < kWeakJump) {

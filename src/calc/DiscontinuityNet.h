@@ -56,8 +56,9 @@ private:
 // branches off region 1's slip line without a jump): the line goes on as that slip line and region 3 is built
 // from it as from a fan's last ray, rows from the wall outwards.
 //
-// The net is built until its wall reaches `reach`. Rows (and the line's points) from where the wall passes
-// `firstRow` on are handed out to be written, as far as `window` from the singular point.
+// The net is built until its wall reaches `reach`. Rows from where the wall passes `firstRow` on are handed
+// out to be written, as far as `window` from the singular point, and the line's points between `firstPoint`
+// and `window`.
 class DiscontinuityNet {
 public:
     struct Inputs {
@@ -73,8 +74,10 @@ public:
         double growth = 1.1;
         double reach = 1;
         double firstRow = 0;
-        // How far from the singular point the rows written reach.
+        // How far from the singular point the rows written reach, and the line's points written lie (from
+        // firstPoint on).
         double window = 2;
+        double firstPoint = 0;
     };
 
     // A point of the net with the line of the other family it lies on (the beta line's number, I).
@@ -102,7 +105,9 @@ public:
         bool written = false;
     };
 
-    enum class Outcome { Built, NoStart, BrokeDown };
+    // NoStart: no discontinuity of the weightless wedge joins the states at the singular point; IntoWall: the
+    // line bends into the wall, where region 3 has no room.
+    enum class Outcome { Built, NoStart, IntoWall, BrokeDown };
 
     DiscontinuityNet(const CalcServices& services, const Inputs& inputs, const Region1Profile& region1);
 
@@ -114,6 +119,7 @@ public:
     const std::vector<Row>& rows() const { return m_rows; }
     // The direction of the line at the singular point and at its end, radians from the z axis.
     double startDirection() const { return m_startDirection; }
+    double kLineDirection() const { return m_in.alpha0; }
     double endDirection() const { return m_psi; }
     // The largest change of chi a wall state still made when its iteration reached NN2.
     double unsettled() const { return m_check.unsettled; }
@@ -122,6 +128,8 @@ private:
     // Region 1's state at a point, with the stress of a singular point that carries none (m_shift).
     NetPoint region1(double x, double z) const;
     bool inside(const NetPoint& p) const;
+    bool intoWall() const;
+    Outcome march();
     double wallDistanceOf(const NetPoint& p) const;
     // The other side of the discontinuity through region-1 state p1 whose direction is psi; chi next to
     // `near` (mod pi).
@@ -129,11 +137,13 @@ private:
     std::optional<double> weightlessDirection() const;
     std::optional<NetPoint> interior(const NetPoint& a, const NetPoint& b) const;
     // The wall point on the slip line of the rows through x, its state from the relations along that line
-    // and along the other family's line through it back to the previous row.
-    std::optional<NetPoint> wallPoint(const NetPoint& x) const;
+    // and along the other family's line through it back to the polyline `previous` (its wall end last).
+    std::optional<NetPoint> wallPoint(const NetPoint& x, const std::vector<Node>& previous) const;
     // The row from the line's point for direction psi down to the wall; the wall law's miss there.
     std::optional<double> row(double psi, std::vector<Node>& nodes, NetPoint& l3) const;
     bool nextPoint();
+    // The line's next point `step` further on and its row; false where no direction meets the wall's law.
+    bool pointAt(double step);
     bool fromSlipLine();
     void keepRow(const std::vector<Node>& fromLine);
     void keep(Row row);

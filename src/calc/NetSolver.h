@@ -118,7 +118,7 @@ private:
     int furthestBoundaryIndex();
     bool rayCount();
     FanEntry discontinuity();
-    bool discontinuityRefusal(double overlap);
+    bool discontinuityRefusal(double overlap, bool intoWall = false);
     // The discontinuity of a soil with friction and its region 3 (NetSolverDiscontinuityNet.cpp): built,
     // then written with its walk down boundary 2.
     FanEntry discontinuityNet(double overlap);

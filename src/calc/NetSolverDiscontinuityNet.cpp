@@ -28,9 +28,10 @@ NetSolver::FanEntry NetSolver::discontinuityNet(double overlap) {
     in.chi1 = CHIK(1);
     in.chi2 = CH2;
     in.s1 = SIMK(1);
-    in.alpha0 = std::atan2(XK(2) - XK(1), ZK(2) - ZK(1));
+    // The K line leaves the singular point in the direction of its family there.
+    in.alpha0 = CHIK(1) + (c.PTYP == 1 ? 1.0 : -1.0) * (kQuarterAngle - phi / 2);
     const int points = ANI(1);
-    in.growth = std::min(1.5, 1 + 3.0 / std::max(points - 1, 1));
+    in.growth = std::min(1.2, 1 + 3.0 / std::max(points - 1, 1));
     double reach = 0;
     for (int k = 1; k <= c.ANZKZ; ++k) {
         reach = std::max(reach, (ANI(k) - 1) * DEL(k));
@@ -38,6 +39,7 @@ NetSolver::FanEntry NetSolver::discontinuityNet(double overlap) {
     in.reach = reach;
     in.firstRow = reach / std::pow(in.growth, std::max(points - 2, 0));
     in.window = 2 * reach;
+    in.firstPoint = in.window / std::pow(in.growth, std::max(points - 1, 1));
 
     // Region 1 under a uniform load is the slab's state at every depth; a load that grows along the ground
     // is taken from the K line.
@@ -51,12 +53,8 @@ NetSolver::FanEntry NetSolver::discontinuityNet(double overlap) {
     }
     m_discontinuityNet = std::make_unique<DiscontinuityNet>(m_services, in, region1);
     const auto outcome = m_discontinuityNet->build();
-    if (outcome == DiscontinuityNet::Outcome::NoStart) {
-        discontinuityRefusal(overlap);
-        return FanEntry::End;
-    }
-    if (outcome == DiscontinuityNet::Outcome::BrokeDown) {
-        m_check.brokeDown = true;
+    if (outcome != DiscontinuityNet::Outcome::Built) {
+        discontinuityRefusal(overlap, outcome == DiscontinuityNet::Outcome::IntoWall);
         return FanEntry::End;
     }
     noteSettling(m_discontinuityNet->unsettled());
@@ -72,7 +70,7 @@ bool NetSolver::writeDiscontinuityNet() {
     m_results.DK = true;
     if (c.BVERF == 0) {
         const double start = net.startDirection() / kDegreeFactor;
-        m_store.writeResultDouble("ALP0", std::atan2(XK(2) - XK(1), ZK(2) - ZK(1)) / kDegreeFactor);
+        m_store.writeResultDouble("ALP0", net.kLineDirection() / kDegreeFactor);
         m_store.writeResultDouble("ALP1", start);
         m_store.writeResultDouble("ALP2", net.endDirection() / kDegreeFactor);
         m_store.writeResultDouble("ALP3", start);

@@ -77,9 +77,10 @@ bool NetSolver::wallStateAtSingularPoint() {
     double x = first.chi;
     auto gx = miss(x);
     double xPrev = x, gPrev = 0;
-    int steps = 1;
+    // NN2 steps after the law at region 1's stress: a fixed-point step, then secant steps.
+    int steps = 0;
     while (gx && std::abs(*gx) > kSettledRadians && steps < m_in.NN2) {
-        const double next = steps == 1 || *gx == gPrev ? x + *gx : x - *gx * (x - xPrev) / (*gx - gPrev);
+        const double next = steps == 0 || *gx == gPrev ? x + *gx : x - *gx * (x - xPrev) / (*gx - gPrev);
         xPrev = x;
         gPrev = *gx;
         x = next;

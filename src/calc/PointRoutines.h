@@ -61,7 +61,7 @@ struct DirectionCheck {
 };
 
 // A change of chi (radians) below which an iteration of the wall's law has settled.
-inline constexpr double kSettledRadians = 1e-8;
+inline constexpr double kSettledRadians = 1e-6;
 
 // The change of chi between neighbouring points beyond which a net of a soil with weight has folded over
 // itself or could not be built: no stress field turns its principal direction so far from point to point.

@@ -175,23 +175,21 @@ TEST_F(CalcDiscontinuity, ResultantOfAChainFollowsTheWall) {
 
 namespace {
 
-// Under heavy weight and a light surcharge region 1's bounding slip line bends above every direction the
-// jump allows: the calculation is refused with the overlap and what to change, and nothing is written.
-TEST_F(CalcDiscontinuity, NoAdmissibleDirectionEndsTheCalculation) {
+// Under heavy weight and a light surcharge the line bends strongly from its start, and the chain computes:
+// the force on the wall is that of its stresses, which grow down the wall.
+TEST_F(CalcDiscontinuity, HeavyWeightUnderALightSurchargeComputes) {
     set("E2", "A1R", 5);
     set("E3", "GAZ", 20);
     set("E2", "HB", 3);
     substructures({{9, 0.5, 2, 1}, {9, 1.0, 2, 1}});
-    dialogs.expectMessage("Berechnung nicht möglich: der Fächer überlappt den 1. Bereich um ",
-                          platform::MsgResult::Ok);
-    EXPECT_FALSE(calculate());
-    ASSERT_EQ(dialogs.shown().size(), 1u);
-    EXPECT_EQ(dialogs.shown()[0].icon, platform::MsgIcon::Exclamation);
-    EXPECT_NE(
-        dialogs.shown()[0].text.find("„Überlappung zugelassen ?“ (Auswertevorgaben › Überlappung) anhaken"),
-        std::string::npos);
-    EXPECT_EQ(count("A2 WHERE ID=1 AND BEREICH IN (10, 30)"), 0);
-    EXPECT_EQ(count("A3 WHERE ID=1 AND I=0"), 0);
+    ASSERT_TRUE(calculate());
+    EXPECT_TRUE(dialogs.shown().empty());
+    EXPECT_EQ(a5("DK"), -1);
+    EXPECT_GT(a5("KGA"), 0.0);
+    const auto wall = rows("SELECT A3.P2R FROM A3 WHERE ID=1 ORDER BY I");
+    for (std::size_t i = 1; i < wall.size(); ++i) {
+        EXPECT_GT(wall[i][0].asReal(), wall[i - 1][0].asReal()) << i;
+    }
 }
 
 } // namespace
