@@ -11,7 +11,7 @@ namespace {
 
 using enum CalcText;
 
-constexpr std::array<CalcTexts::Entry, 72> kTexts{{
+constexpr std::array<CalcTexts::Entry, 74> kTexts{{
     {NotPossible, "Berechnung nicht möglich: %1", "Calculation not possible: %1"},
     {QuotedField, "„%1“ (%2)", "“%1” (%2)"},
 
@@ -170,6 +170,12 @@ constexpr std::array<CalcTexts::Entry, 72> kTexts{{
      "the method has no stress field for that. %2"},
     {DiscontinuityIntoWallBrief, "Diskontinuitätsfläche biegt in die Wand ein",
      "stress discontinuity bends into the wall"},
+    {OverlapTooLargeNoDiscontinuity,
+     "der Fächer überlappt den 1. Bereich um %1°; bei mehr als %2° Überlappung ergibt das Netz kein "
+     "Spannungsfeld, aus dem sich Beiwerte bestimmen lassen, und keine Diskontinuitätsfläche kann hier den "
+     "Fächer ersetzen. %3",
+     "the fan overlaps region 1 by %1°; with an overlap of more than %2° the net is no stress field that "
+     "coefficients can be taken from, and no stress discontinuity can replace the fan here. %3"},
     {RemedyOverlapOrAngles,
      "%1 anhaken (so weit darf der Fächer überlappen), %2 dem Betrag nach kleiner wählen oder das Gelände "
      "flacher neigen (%3 näher an 90°).",
@@ -178,6 +184,10 @@ constexpr std::array<CalcTexts::Entry, 72> kTexts{{
      "90°)."},
     {RemedyAngles, "%1 dem Betrag nach kleiner wählen oder das Gelände flacher neigen (%2 näher an 90°).",
      "Choose a smaller %1 in magnitude or a flatter ground (%2 nearer 90°)."},
+    {RemedyUntickAndAngles,
+     "%1 nicht anhaken und %2 dem Betrag nach kleiner wählen oder das Gelände flacher neigen (%3 näher an "
+     "90°).",
+     "Untick %1 and choose a smaller %2 in magnitude, or a flatter ground (%3 nearer 90°)."},
     {Boundary1BelowA1R, "K AM 1.RAND KLEINER ALS A1R, A1R VERGROESSERN ODER, ANI bzw. DEL VERKLEINERN",
      "K AM 1.RAND KLEINER ALS A1R, A1R VERGROESSERN ODER, ANI bzw. DEL VERKLEINERN"},
     {Boundary1ShearAboveC, "TAU AM 1.RAND GROESSER ALS C, A1R VERKLEINERN ODER C VERGROESSERN",

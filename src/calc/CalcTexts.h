@@ -78,10 +78,14 @@ enum class CalcText {
     NoDiscontinuityBrief,
     DiscontinuityIntoWall,
     DiscontinuityIntoWallBrief,
+    OverlapTooLargeNoDiscontinuity,
     // What to do about a discontinuity that cannot be built: tick the overlap where the fan may overlap that
     // far, or change the angles.
     RemedyOverlapOrAngles,
     RemedyAngles,
+    // Where the fan may not overlap that far: the discontinuity with a smaller wall friction, or a flatter
+    // ground.
+    RemedyUntickAndAngles,
     Boundary1BelowA1R,
     Boundary1ShearAboveC,
     Boundary1NegativeRoot,

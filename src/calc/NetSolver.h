@@ -114,6 +114,8 @@ private:
     // it the overlapping net's coefficients leave those of the discontinuity net that replaces the fan by
     // more than a few per cent, and an active wall's weight coefficient turns negative.
     static constexpr double kLargestOverlapDegrees = 20;
+    // Where the discontinuity that would replace the fan cannot be built either, the advice is to untick the
+    // overlap together with a smaller wall friction, or a flatter ground.
     bool overlapRefusal(double overlap);
     int furthestBoundaryIndex();
     bool rayCount();
@@ -122,6 +124,7 @@ private:
     // The discontinuity of a soil with friction and its region 3 (NetSolverDiscontinuityNet.cpp): built,
     // then written with its walk down boundary 2.
     FanEntry discontinuityNet(double overlap);
+    DiscontinuityNet::Outcome buildDiscontinuityNet();
     bool writeDiscontinuityNet();
     void writeLine(int bereich);
     bool writeRows();

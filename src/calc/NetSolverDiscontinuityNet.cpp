@@ -11,6 +11,18 @@ namespace calc {
 // follows the first substructure's: the line's points lie a factor 1 + 3 / (n - 1) apart from the singular
 // point, and the rows written are those of the last n - 1 such factors of the wall.
 NetSolver::FanEntry NetSolver::discontinuityNet(double overlap) {
+    const auto outcome = buildDiscontinuityNet();
+    if (outcome != DiscontinuityNet::Outcome::Built) {
+        discontinuityRefusal(overlap, outcome == DiscontinuityNet::Outcome::IntoWall);
+        return FanEntry::End;
+    }
+    noteSettling(m_discontinuityNet->unsettled());
+    DKL = 1;
+    return FanEntry::DiscontinuityNet;
+}
+
+// The discontinuity net of the first substructure from its singular point's states.
+DiscontinuityNet::Outcome NetSolver::buildDiscontinuityNet() {
     const auto& c = m_in;
     DiscontinuityNet::Inputs in;
     in.phi = phi;
@@ -52,14 +64,7 @@ NetSolver::FanEntry NetSolver::discontinuityNet(double overlap) {
         }
     }
     m_discontinuityNet = std::make_unique<DiscontinuityNet>(m_services, in, region1);
-    const auto outcome = m_discontinuityNet->build();
-    if (outcome != DiscontinuityNet::Outcome::Built) {
-        discontinuityRefusal(overlap, outcome == DiscontinuityNet::Outcome::IntoWall);
-        return FanEntry::End;
-    }
-    noteSettling(m_discontinuityNet->unsettled());
-    DKL = 1;
-    return FanEntry::DiscontinuityNet;
+    return m_discontinuityNet->build();
 }
 
 // The discontinuity net's rows (A2 with BEREICH 10 and 30 for the line's two sides, 3 for region 3, A3 for

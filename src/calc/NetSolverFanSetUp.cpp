@@ -60,6 +60,10 @@ double NetSolver::sAfterFan(double chi) {
 // method from the law at region 1's stress, at most NN2 steps; a state that has not settled by then is
 // recorded for the calculation to say so. False where no state of the soil meets the law.
 bool NetSolver::wallStateAtSingularPoint() {
+    // A soil without cohesion carries no shear where it is free of stress: no adhesion at an unloaded corner.
+    if (m_in.AD != 0 && m_in.C < kZeroTolerance && SIMK(1) <= 0) {
+        return false;
+    }
     const WallContact contact(phi, DE, m_in.AD, H, alpha, m_in.PTYP);
     std::optional<WallContact::State> state;
     // The direction the law demands after the fan to chi, less chi.
@@ -117,8 +121,14 @@ bool NetSolver::wallContactRefusal() {
 // negative), while the stress discontinuity that replaces the fan gives the sound value.
 bool NetSolver::overlapRefusal(double overlap) {
     const std::string most = m_services.numberText(kLargestOverlapDegrees);
-    return refuse({m_services.text(CalcText::OverlapTooLarge,
-                                   {m_services.numberText(vb::Round(overlap, 2)), most, field("E4", "DP")}),
+    const std::string degrees = m_services.numberText(vb::Round(overlap, 2));
+    if (m_in.PH > 0 && buildDiscontinuityNet() != DiscontinuityNet::Outcome::Built) {
+        const std::string remedy = m_services.text(
+            CalcText::RemedyUntickAndAngles, {field("E4", "DP"), field("E2", "DE2R"), field("E2", "BE")});
+        return refuse({m_services.text(CalcText::OverlapTooLargeNoDiscontinuity, {degrees, most, remedy}),
+                       m_services.text(CalcText::OverlapTooLargeBrief, {most})});
+    }
+    return refuse({m_services.text(CalcText::OverlapTooLarge, {degrees, most, field("E4", "DP")}),
                    m_services.text(CalcText::OverlapTooLargeBrief, {most})});
 }
 

@@ -346,11 +346,13 @@ bool RANDPUNKT2(const CalcServices& services, double phi, double GAX, double GAZ
                 if (settled) {
                     break;
                 }
+                const WallContact::State state = contact.at(S);
                 if (NN2 <= n) {
-                    unsettled = change;
+                    // What the law still demands of chi is the change left, also where NN2 allowed no
+                    // correction at all.
+                    unsettled = state.exists ? std::abs(state.chi - CHI) : change;
                     break;
                 }
-                const WallContact::State state = contact.at(S);
                 if (!state.exists) {
                     // No stress state of the soil meets the wall's condition here: the caller refuses the
                     // net.
