@@ -193,6 +193,7 @@ TEST_F(CohesiveWalls, MatchTheSoilWithoutCohesionUnderTheFurtherSurcharge) {
     set("E4", "WUE", 0.5);
     set("E4", "ZUCH", 20);
     substructures({{31, 0.1, 1, 1}});
+    double worstKGA = 0, worstE = 0, worstZc = 0;
     for (const auto& w : cohesiveWalls()) {
         SCOPED_TRACE(describe(w));
         set("E2", "PTYP", w.PTYP);
@@ -207,15 +208,25 @@ TEST_F(CohesiveWalls, MatchTheSoilWithoutCohesionUnderTheFurtherSurcharge) {
         EXPECT_NEAR(a5("KGA"), e.KGA, 0.01 * e.KGA);
         EXPECT_GE(a5("E"), 0);
         EXPECT_NEAR(a5("E"), e.E, std::max(0.01 * e.E, 0.01));
+        worstKGA = std::max(worstKGA, std::abs(a5("KGA") / e.KGA - 1));
+        if (e.E > 1) {
+            worstE = std::max(worstE, std::abs(a5("E") / e.E - 1));
+        }
         double netEnd = 0;
         const double zc = programZc(netEnd);
         if (zc < netEnd) {
             EXPECT_NEAR(zc, e.zc, 0.01 * e.zc);
+            if (e.zc > 0) {
+                worstZc = std::max(worstZc, std::abs(zc / e.zc - 1));
+            }
         } else {
             // In tension down to the net's end, as page 7 then says.
             EXPECT_GT(e.zc, netEnd);
         }
     }
+    RecordProperty("worstKGAPerCent", std::to_string(worstKGA * 100));
+    RecordProperty("worstEPerCent", std::to_string(worstE * 100));
+    RecordProperty("worstZcPerCent", std::to_string(worstZc * 100));
 }
 
 } // namespace
