@@ -159,7 +159,9 @@ CREATE TABLE A5 (
     KCAF    REAL,    -- Double
     KC2P    REAL,    -- Double
     MAXDECH REAL,    -- Double
-    Y       INTEGER  -- Integer
+    Y       INTEGER, -- Integer
+    DELB    REAL,    -- Double
+    HBGANZ  INTEGER  -- Boolean: HB is the footing's whole width (Null in a row of an earlier version)
 );
 CREATE INDEX A5_ID ON A5 (ID);
 
@@ -223,7 +225,9 @@ CREATE TABLE A10 (
     KGA   REAL,    -- Single
     KV    REAL,    -- Single
     KAC   REAL,    -- Single
-    GRUND TEXT     -- Memo
+    GRUND TEXT,    -- Memo
+    DELB  REAL,    -- Double
+    HBGANZ INTEGER -- Boolean: HB is the footing's whole width (Null in a row of an earlier version)
 );
 CREATE INDEX A10_ID_I1_I2 ON A10 (ID, I1, I2);
 

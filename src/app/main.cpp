@@ -4,6 +4,7 @@
 #include "pages/PageSnapshots.h"
 #include "platform/Clock.h"
 #include "platform/FileSystem.h"
+#include "platform/StderrDialogs.h"
 #include "qtplatform/QtClipboard.h"
 #include "qtplatform/QtDesktop.h"
 #include "qtplatform/QtDialogs.h"
@@ -51,7 +52,15 @@ int main(int argc, char** argv) {
     auto settings = settingsFolder != nullptr && *settingsFolder != '\0'
                         ? std::make_unique<qtplatform::QtSettings>(std::string(settingsFolder))
                         : std::make_unique<qtplatform::QtSettings>();
-    qtplatform::QtDialogs dialogs;
+    qtplatform::QtDialogs windowDialogs;
+    // Test seam, like those below: VELK_MESSAGES_TO_STDERR writes every message to standard error and answers
+    // it as the tools without windows do (OK), so that a test of two real programs can read what the second
+    // one says and see it end by itself.
+    platform::StderrDialogs stderrDialogs;
+    const char* messagesToStderr = std::getenv("VELK_MESSAGES_TO_STDERR");
+    platform::Dialogs& dialogs = messagesToStderr != nullptr && *messagesToStderr != '\0'
+                                     ? static_cast<platform::Dialogs&>(stderrDialogs)
+                                     : windowDialogs;
     qtplatform::QtSystemInfo systemInfo;
     platform::StdFileSystem fileSystem;
     runctx::DetachedFrameLauncher frameLauncher;
@@ -65,7 +74,7 @@ int main(int argc, char** argv) {
     runctx::frmMAIN window({dialogs, *settings, systemInfo, fileSystem, frameLauncher,
                             QApplication::applicationDirPath().toStdString(), userData, &clock, &desktop,
                             &clipboard});
-    dialogs.setParentWidget(&window);
+    windowDialogs.setParentWidget(&window);
     shell::registerShell(window);
     pages::registerPages(window);
     input::registerInput(window);

@@ -71,6 +71,12 @@ public:
                                 std::optional<float> KV, std::optional<float> KAC) = 0;
     // A10: a grid point the study could not compute: its coefficients Null and the reason in GRUND.
     virtual bool writeSkippedGridPoint(int I1, int I2, double PH, float V, const std::string& reason) = 0;
+    // A net lengthened to reach HB: the Δl its first substructure was computed with (every further
+    // substructure's in the same ratio to its own input), in A5.DELB of a single problem or, after the grid
+    // point's row is written, in A10.DELB of that grid point. A column a project database of an earlier
+    // version lacks is added first.
+    virtual bool writeLengthenedSpacing(double DEL) = 0;
+    virtual bool writeLengthenedSpacing(int I1, int I2, double DEL) = 0;
 
     // The project database and the data set the store works on: the evaluation steps after the net read the
     // net back from there and write the line numbers and A6 to A9 themselves. Everything written through the

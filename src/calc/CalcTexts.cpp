@@ -11,7 +11,7 @@ namespace {
 
 using enum CalcText;
 
-constexpr std::array<CalcTexts::Entry, 74> kTexts{{
+constexpr auto kTexts = std::to_array<CalcTexts::Entry>({
     {NotPossible, "Berechnung nicht möglich: %1", "Calculation not possible: %1"},
     {QuotedField, "„%1“ (%2)", "“%1” (%2)"},
 
@@ -52,13 +52,28 @@ constexpr std::array<CalcTexts::Entry, 74> kTexts{{
      "subdivisions, fewer points on boundary 1 or wider spacings of the coupling points (Δn)."},
     {HBZeroUnderWeight, "%1 ist 0: für einen Boden mit Wichte muss es größer als 0 sein.",
      "%1 is 0: for a soil with weight it must be greater than 0."},
+    {StoredTextNotANumber,
+     "der Datensatz „%1“ enthält in %2 den Text „%3“, wo eine Zahl stehen muss. Den Datensatz in der Eingabe "
+     "öffnen und das Feld neu eingeben.",
+     "the data set “%1” holds the text “%3” in %2, where a number must be. Open the data set in the input "
+     "window and enter the field anew."},
+    {StoredValueNotANumber,
+     "der Datensatz „%1“ enthält in %2 den Wert %3, der keine endliche Zahl ist. Den Datensatz in der "
+     "Eingabe "
+     "öffnen und das Feld neu eingeben.",
+     "the data set “%1” holds the value %3 in %2, which is no finite number. Open the data set in the input "
+     "window and enter the field anew."},
+    {StoredValueOutOfRange,
+     "der Datensatz „%1“ enthält in %2 den Wert %3, möglich sind ganze Zahlen von -32768 bis 32767. Den "
+     "Datensatz in der Eingabe öffnen und das Feld neu eingeben.",
+     "the data set “%1” holds the value %3 in %2, whole numbers from -32768 to 32767 are possible. Open the "
+     "data set in the input window and enter the field anew."},
 
     {FrictionTooLarge,
-     "%1, höchstens %2 ist möglich: bei größeren Reibungswinkeln wachsen die Spannungen im Fächer über das, "
-     "was "
-     "die Rechnung darstellen kann.",
-     "%1, at most %2 is possible: at larger friction angles the stresses across the fan grow beyond what the "
-     "calculation can represent."},
+     "%1: bei größeren Reibungswinkeln als %2 lässt sich das Netz für diese Aufgabe um den singulären Punkt "
+     "nicht aufbauen; höchstens %2 eingeben.",
+     "%1: at friction angles larger than %2 the net of this problem cannot be built around the singular "
+     "point; enter at most %2."},
     {FrictionTooLargeBrief, "φ über %1°", "φ above %1°"},
     {FrictionNegativeBrief, "φ negativ", "φ negative"},
     {FrictionAlmostZero, "%1: für einen Boden ohne Reibung 0 eingeben, sonst mindestens %2.",
@@ -70,8 +85,9 @@ constexpr std::array<CalcTexts::Entry, 74> kTexts{{
      "no strength without friction and cohesion"},
     {WallFrictionBeyondPhi,
      "%1 ist %2, dem Betrag nach größer als %3: die Wandreibung kann den Reibungswinkel des Bodens nicht "
-     "übersteigen.",
-     "%1 is %2, larger in magnitude than %3: wall friction cannot exceed the soil's friction angle."},
+     "übersteigen; dem Betrag nach höchstens %4 eingeben.",
+     "%1 is %2, larger in magnitude than %3: wall friction cannot exceed the soil's friction angle; enter at "
+     "most %4 in magnitude."},
     {WallFrictionBeyondPhiBrief, "|δ2| größer als φ", "|δ2| greater than φ"},
     {LoadLeansAway,
      "%1 ist %2: die Last neigt sich von der Seite des Netzes weg, so versagt der Boden zuerst auf der "
@@ -84,31 +100,30 @@ constexpr std::array<CalcTexts::Entry, 74> kTexts{{
      "δ2 > 0: the other side of the footing governs (δ2 negative)"},
     {FootingSlides,
      "%1 ist %2: eine um %3 geneigte Last schiebt das Fundament auf dem Boden fort; das Verfahren berechnet "
-     "nur "
-     "flacher geneigte Lasten.",
+     "nur flacher geneigte Lasten, etwa δ2 = %4.",
      "%1 is %2: a load inclined at %3 pushes the footing along the soil; the method computes only loads "
-     "inclined "
-     "less steeply."},
+     "inclined less steeply, such as δ2 = %4."},
     {FootingSlidesBrief, "Last um φ geneigt: das Fundament gleitet",
      "load inclined at φ: the footing slides"},
     {AgainstUsualSense,
      "%1 ist %2: Wandreibung gegen den üblichen Sinn in Höhe von %3 kann das Verfahren nicht berechnen, nur "
-     "dem "
-     "Betrag nach kleinere Winkel.",
+     "dem Betrag nach kleinere Winkel, etwa δ2 = %4.",
      "%1 is %2: wall friction against the usual sense as large as %3 cannot be computed by the method, only "
-     "smaller angles."},
+     "smaller angles, such as δ2 = %4."},
     {AgainstUsualSenseBrief, "δ2 gegen den üblichen Sinn gleich φ", "δ2 against the usual sense equal to φ"},
     {GroundTooSteep,
-     "%1 ist %2: das Gelände ist um %3° geneigt, nicht flacher als %4; ohne Kohäsion %5 hält es sich nicht.",
+     "%1 ist %2: das Gelände ist um %3° geneigt, nicht flacher als %4; ohne Kohäsion %5 hält es sich nicht. "
+     "Ein flacheres Gelände eingeben, β zwischen %6 und %7, oder eine Kohäsion %5.",
      "%1 is %2: the ground is inclined at %3°, not less steeply than %4; without cohesion %5 it cannot "
-     "stand."},
+     "stand. Enter a ground less steep, β between %6 and %7, or a cohesion %5."},
     {GroundTooSteepBrief, "Gelände steiler als φ ohne Kohäsion", "ground steeper than φ without cohesion"},
     {Boundary1TooSteep,
      "%1 ist %2: die Last am 1. Rand ist nicht flacher geneigt als %3; der Boden trägt sie nur, soweit die "
-     "Kohäsion %4 sie aufnimmt.",
+     "Kohäsion %4 sie aufnimmt. Eine flacher als φ geneigte Last eingeben, etwa δ1 = %5, oder eine größere "
+     "Kohäsion %4.",
      "%1 is %2: the load on boundary 1 is inclined no less steeply than %3; the soil carries it only as far "
-     "as "
-     "the cohesion %4 takes it."},
+     "as the cohesion %4 takes it. Enter a load inclined less steeply than φ, such as δ1 = %5, or a larger "
+     "cohesion %4."},
     {Boundary1TooSteepBrief, "Last am 1. Rand steiler als φ geneigt",
      "load on boundary 1 inclined more steeply than φ"},
     {NetFolds,
@@ -123,12 +138,27 @@ constexpr std::array<CalcTexts::Entry, 74> kTexts{{
     {BreakdownAt,
      ": beim Punkt %1 springt die Hauptspannungsrichtung zwischen benachbarten Punkten um mehr als %2°",
      ": at point %1 the principal stress direction jumps by more than %2° between neighbouring points"},
-    {BreakdownSurcharge, "eine kleine Auflast %1 von etwa 1 kN/m² eingeben, die den Eckpunkt belastet",
-     "enter a small surcharge %1 of about 1 kN/m² that loads the corner"},
     {BreakdownFinerNet, "das Netz feiner teilen (mehr Punkte „n“, kleinere Abstände „Δl“)",
      "divide the net more finely (more points “n”, smaller spacings “Δl”)"},
+    {BreakdownCohesion,
+     "eine Kohäsion %1 von etwa 1 kN/m² eingeben: ohne Kohäsion trägt ein Boden mit so kleinem "
+     "Reibungswinkel "
+     "kaum, und die Gleichungen des Netzes bestimmen unter seinem Gewicht die Richtung der Spannungen nicht",
+     "enter a cohesion %1 of about 1 kN/m²: without cohesion a soil with so small a friction angle carries "
+     "next "
+     "to nothing, and under its weight the net's equations do not fix the direction of the stresses"},
     {BreakdownBrief, "das Netz lässt sich um den singulären Punkt nicht aufbauen",
      "the net cannot be built around the singular point"},
+    {SteepGroundHeldByCohesion,
+     "das Gelände ist um %1° geneigt, steiler als %2; die Kohäsion %3 hält den Boden darunter nur bis etwa "
+     "%4 m unter dem Gelände, und das Netz reicht tiefer. Ein kürzeres Netz eingeben, mit weniger Punkten %5 "
+     "oder kleineren Abständen %6, eine größere Kohäsion %3 oder ein flacheres Gelände %7.",
+     "the ground is inclined at %1°, more steeply than %2; the cohesion %3 holds the soil below it only down "
+     "to about %4 m below the ground, and the net reaches deeper. Enter a shorter net, with fewer points %5 "
+     "or "
+     "smaller spacings %6, a larger cohesion %3 or a less steep ground %7."},
+    {SteepGroundHeldByCohesionBrief, "Gelände steiler als φ: die Kohäsion hält es nur bis %1 m Tiefe",
+     "ground steeper than φ: the cohesion holds it only to %1 m depth"},
     {StudyWithoutPoint, "die Parameterstudie hat keinen Punkt, den das Verfahren berechnen kann.",
      "the parameter study has no point the method can compute."},
     {StudyWithoutPointFirst,
@@ -213,11 +243,15 @@ constexpr std::array<CalcTexts::Entry, 74> kTexts{{
     {NetLengthenedChain, " (die Δl aller Unterstrukturen im selben Verhältnis)",
      " (every substructure's Δl in the same ratio)"},
     {LengthenedGridPoint,
-     "Bei %1 Gitterpunkt reichte das Netz nicht bis %2; er wurde mit größerem Δl berechnet (bis %3 m).",
-     "At %1 grid point the net did not reach %2; it was calculated with a larger Δl (up to %3 m)."},
+     "Bei %1 Gitterpunkt reichte das Netz mit Δl = %3 m nicht bis %2; er wurde mit größerem Δl berechnet:",
+     "At %1 grid point the net did not reach %2 with Δl = %3 m; it was calculated with a larger Δl:"},
     {LengthenedGridPoints,
-     "Bei %1 Gitterpunkten reichte das Netz nicht bis %2; sie wurden mit größerem Δl berechnet (bis %3 m).",
-     "At %1 grid points the net did not reach %2; they were calculated with a larger Δl (up to %3 m)."},
+     "Bei %1 Gitterpunkten reichte das Netz mit Δl = %3 m nicht bis %2; sie wurden mit größerem Δl "
+     "berechnet:",
+     "At %1 grid points the net did not reach %2 with Δl = %3 m; they were calculated with a larger Δl:"},
+    {LengthenedGridPointLine, "%1: Δl = %2 m", "%1: Δl = %2 m"},
+    {LengthenedGridPointsMore, "und %1 weitere; alle stehen bei den Beiwerten (Seite 8).",
+     "and %1 more; the coefficients' page (page 8) lists them all."},
 
     {NotSettled,
      "Der Spannungszustand am 2. Rand hatte sich nach %1 = %2 Iterationsschritten noch nicht eingestellt: er "
@@ -237,7 +271,7 @@ constexpr std::array<CalcTexts::Entry, 74> kTexts{{
      "nicht eingestellt (zuletzt noch um bis zu %4° geändert); für eingestellte Netze %2 größer wählen.",
      "At %1 grid points the stress state on boundary 2 had not settled after %2 = %3 iteration steps (it "
      "still changed by up to %4°); choose a larger %2 for settled nets."},
-}};
+});
 
 // The table is looked up by position: each entry must stand at its name's place.
 constexpr bool inOrder() {

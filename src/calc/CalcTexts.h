@@ -36,6 +36,10 @@ enum class CalcText {
     ChainDoesNotContinue,
     TooManyCouplingPoints,
     HBZeroUnderWeight,
+    // A stored value the calculation cannot read: the data set, the field, the value.
+    StoredTextNotANumber,
+    StoredValueNotANumber,
+    StoredValueOutOfRange,
 
     // The rule of one net.
     FrictionTooLarge,
@@ -61,9 +65,11 @@ enum class CalcText {
     NetFoldsBrief,
     Breakdown,
     BreakdownAt,
-    BreakdownSurcharge,
     BreakdownFinerNet,
+    BreakdownCohesion,
     BreakdownBrief,
+    SteepGroundHeldByCohesion,
+    SteepGroundHeldByCohesionBrief,
     StudyWithoutPoint,
     StudyWithoutPointFirst,
 
@@ -98,6 +104,8 @@ enum class CalcText {
     NetLengthenedChain,
     LengthenedGridPoint,
     LengthenedGridPoints,
+    LengthenedGridPointLine,
+    LengthenedGridPointsMore,
 
     // The wall state that had not settled within NN2 iterations.
     NotSettled,

@@ -6,41 +6,47 @@
 
 namespace calc {
 
-void RingProfile::add(double x, double z, double chi) {
-    const double theta = std::atan2(x, z);
-    if (m_theta.size() >= 2) {
-        const bool rising = m_theta[1] > m_theta[0];
-        if ((theta > m_theta.back()) != rising || theta == m_theta.back()) {
-            m_folded = true;
-        }
-    } else if (m_theta.size() == 1 && theta == m_theta.back()) {
-        m_folded = true;
-    }
-    m_theta.push_back(theta);
-    m_chi.push_back(chi);
+namespace {
+
+// A turn of chi back within what the iteration of a net's points settles to (where a ray runs onto the next
+// one) is none.
+constexpr double kRingRounding = 1e-6;
+
+} // namespace
+
+void CornerRing::add(const NetPoint& p) {
+    m_points.push_back(p);
 }
 
-bool RingProfile::usable() const {
-    return m_theta.size() >= 2 && !m_folded;
-}
-
-double RingProfile::chiAt(double theta) const {
-    // Walk the ring in the order of rising direction.
-    const bool rising = m_theta.back() > m_theta.front();
-    const std::size_t n = m_theta.size();
-    const auto at = [&](std::size_t k) { return rising ? k : n - 1 - k; };
-    if (theta <= m_theta[at(0)]) {
-        return m_chi[at(0)];
+bool CornerRing::usable() const {
+    if (m_points.size() < 2) {
+        return false;
     }
-    for (std::size_t k = 1; k < n; ++k) {
-        const double t0 = m_theta[at(k - 1)];
-        const double t1 = m_theta[at(k)];
-        if (theta <= t1) {
-            const double w = (theta - t0) / (t1 - t0);
-            return m_chi[at(k - 1)] + w * (m_chi[at(k)] - m_chi[at(k - 1)]);
+    const bool rising = m_points.back().chi > m_points.front().chi;
+    for (std::size_t k = 1; k < m_points.size(); ++k) {
+        const double step = m_points[k].chi - m_points[k - 1].chi;
+        if (std::abs(step) > kRingRounding && (step > 0) != rising) {
+            return false;
         }
     }
-    return m_chi[at(n - 1)];
+    return true;
+}
+
+NetPoint CornerRing::at(double chi) const {
+    const bool rising = m_points.back().chi > m_points.front().chi;
+    const auto before = [&](double a, double b) { return rising ? a <= b : a >= b; };
+    if (before(chi, m_points.front().chi)) {
+        return m_points.front();
+    }
+    for (std::size_t k = 1; k < m_points.size(); ++k) {
+        const NetPoint& a = m_points[k - 1];
+        const NetPoint& b = m_points[k];
+        if (before(chi, b.chi) && b.chi != a.chi) {
+            const double w = (chi - a.chi) / (b.chi - a.chi);
+            return {a.x + w * (b.x - a.x), a.z + w * (b.z - a.z), chi, a.s + w * (b.s - a.s)};
+        }
+    }
+    return m_points.back();
 }
 
 NetPoint ringPointWithChi(double phi, double GAX, double GAZ, const NetPoint& p1, const NetPoint& p2,
@@ -69,36 +75,6 @@ NetPoint ringPointWithChi(double phi, double GAX, double GAZ, const NetPoint& p1
     }
     checkedValue(p.s);
     return p;
-}
-
-std::optional<double> chiOnProfile(double phi, double GAX, double GAZ, const NetPoint& p1, const NetPoint& p2,
-                                   std::int16_t PTYP, const RingProfile& profile, double estimate) {
-    try {
-        const auto gap = [&](double chi) {
-            const NetPoint p = ringPointWithChi(phi, GAX, GAZ, p1, p2, PTYP, chi);
-            return chi - profile.chiAt(std::atan2(p.x - p2.x, p.z - p2.z));
-        };
-        double a = estimate;
-        double b = estimate + 0.01;
-        double ga = gap(a);
-        double gb = gap(b);
-        for (int step = 0; step < 50; ++step) {
-            if (std::abs(gb) < 1e-12) {
-                return b;
-            }
-            if (gb == ga) {
-                return std::nullopt;
-            }
-            const double c = b - gb * (b - a) / (gb - ga);
-            a = b;
-            ga = gb;
-            b = checkedValue(c);
-            gb = gap(b);
-        }
-        return std::abs(gb) < 1e-9 ? std::optional<double>(b) : std::nullopt;
-    } catch (const RuntimeFault&) {
-        return std::nullopt;
-    }
 }
 
 } // namespace calc

@@ -3,46 +3,56 @@
 #include "calc/PointRoutines.h"
 
 #include <cstdint>
-#include <optional>
 #include <vector>
 
 // The start of the fan next to a singular point whose stress is small against the soil's weight.
 //
 // Without surcharge and cohesion the stresses near the singular point grow in proportion to the distance from
 // it, and the direction chi depends only on the direction in which a point is seen from it: the field is the
-// same at every scale. A net of finite spacing cannot resolve the first cell around such a corner. The rays'
-// first points then lose the corner's turn of chi, whatever the net's spacing, and the rows near the corner
-// inherit that loss (the boundary-2 stress of a smooth footing lies a third low at its first points).
+// same at every scale. Such a field has no fan of straight rays. A fan that a small surcharge opens at the
+// singular point bends, within a few times the distance at which the weight outweighs the surcharge, onto the
+// edge of region 1, and the whole turn of chi from region 1 to boundary 2 lies in the field beside boundary
+// 2: a crossing slip line that leaves region 1's edge turns chi all the way to boundary 2's. A net of finite
+// spacing cannot resolve this in its first cell: rays that run straight from the singular point to their
+// first points leave the last ray far from boundary 2, region 3 then reaches boundary 2 on the ground's side
+// of the singular point where the load leans strongly, and the net folds.
 //
-// The rays' first points therefore take chi from the ring of a finer net of the corner that lies where they
-// lie: a net of the same problem whose spacing is that of the net over kCornerRing - 1, so that its ring
-// kCornerRing runs through the first points. That finer net starts in turn from a finer one, down to a depth
-// where the singular point's stress outweighs the weight across the first cell. Without any stress at the
-// singular point every level is the same net scaled, and the levels converge on the field that is the same at
-// every scale.
+// The rays' first points therefore lie on the ring of a finer net of the corner that runs through them: the
+// crossing slip line through the first point of region 1's edge, from the edge to boundary 2. Each ray takes
+// the point of that ring that has its own chi, the last ray the ring's end on boundary 2. The finer net
+// covers the first cell with sections that grow geometrically from far inside it, so every cell has the same
+// shape against its distance from the singular point and the net resolves the corner as finely as its far
+// field. Where the singular point carries no stress, a first corner net starts from a small load on the
+// corner, and a second one, the first scaled up, starts from the first one's ring with the load as entered:
+// the small load's trace fades across the second net's range.
 namespace calc {
 
-// The ring of a corner net that hands its directions to the first points of a coarser net's rays.
+// The rings of a net next to a singular point without any stress that the direction check leaves out: chi
+// turns fastest there, by what the net's cells cannot resolve.
 inline constexpr int kCornerRing = 6;
-// How many finer nets at most stand behind a net's first ring.
-inline constexpr int kCornerLevels = 6;
 
-// chi along one ring of a net (the points of one index, from the fan's first ray to boundary 2), as a
-// function of the direction in which a point is seen from the singular point. The directions must run one way
-// along the ring; a ring that folds back on itself is no function of the direction and is not used.
-class RingProfile {
+// The ratio of the outermost boundary-1 point's distance from the singular point to the first point's, in
+// a corner net (whose boundary-1 sections grow geometrically over the whole range), and the small load of a
+// first corner net of a stress-free singular point, as a share of the weight across its outermost distance.
+inline constexpr double kCornerRange = 1e4;
+inline constexpr double kCornerLoad = 1e-4;
+// How many widths of a footing's first cell across which the weight must outweigh the singular point's
+// stress for its corner nets to start.
+inline constexpr double kFootingCornerReach = 100;
+
+// One ring of a corner net: its points in order from region 1's edge across the fan and region 3 to boundary
+// 2, each with its place, chi and stress value.
+class CornerRing {
 public:
-    // Adds the next point of the ring, seen from the singular point (x, z relative to it).
-    void add(double x, double z, double chi);
-    // Whether the ring holds at least two points and its directions run one way.
+    void add(const NetPoint& p);
+    // Whether the ring holds at least two points and chi runs one way along it.
     bool usable() const;
-    // chi at direction theta (radians from the z axis towards x), linear between the ring's points and
-    // constant beyond its ends.
-    double chiAt(double theta) const;
+    // The point of the ring with the given chi, linear between the ring's points, and the ring's end beyond
+    // its ends.
+    NetPoint at(double chi) const;
 
 private:
-    std::vector<double> m_theta, m_chi;
-    bool m_folded = false;
+    std::vector<NetPoint> m_points;
 };
 
 // The first point of a ray next to the singular point: where the slip line through the previous ray's first
@@ -51,11 +61,5 @@ private:
 // given. Throws RuntimeFault as slipLinesMeet does.
 NetPoint ringPointWithChi(double phi, double GAX, double GAZ, const NetPoint& p1, const NetPoint& p2,
                           std::int16_t PTYP, double chi);
-
-// chi of the first point of a ray that lies on `profile`: the chi for which ringPointWithChi places the point
-// at a direction where the profile holds that chi. Solved by the secant method from `estimate`; nothing when
-// it does not converge or a step fails.
-std::optional<double> chiOnProfile(double phi, double GAX, double GAZ, const NetPoint& p1, const NetPoint& p2,
-                                   std::int16_t PTYP, const RingProfile& profile, double estimate);
 
 } // namespace calc

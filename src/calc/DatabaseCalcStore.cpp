@@ -1,12 +1,14 @@
 #include "calc/DatabaseCalcStore.h"
 
 #include "calc/BatchInsert.h"
+#include "calc/InputFieldNames.h"
 #include "calc/KeyedRow.h"
 #include "calc/RuntimeFault.h"
 #include "vb/VbMath.h"
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <cstdint>
 
 namespace calc {
@@ -96,11 +98,12 @@ bool DatabaseCalcStore::readInteger(std::string_view table, std::string_view col
         return true;
     }
     if (stored->type() == data::Value::Type::Text) {
-        raiseRuntimeError(vb::kTypeMismatch);
+        return unreadable(CalcText::StoredTextNotANumber, table, column, kz, stored->asText());
     }
     const auto converted = vb::CInt(stored->asReal());
     if (!converted) {
-        throw RuntimeFault{converted.error()};
+        return unreadable(CalcText::StoredValueOutOfRange, table, column, kz,
+                          m_services.numberText(stored->asReal()));
     }
     value = *converted;
     return true;
@@ -113,10 +116,25 @@ bool DatabaseCalcStore::readDouble(std::string_view table, std::string_view colu
         return false;
     }
     if (stored && stored->type() == data::Value::Type::Text) {
-        raiseRuntimeError(vb::kTypeMismatch);
+        return unreadable(CalcText::StoredTextNotANumber, table, column, kz, stored->asText());
     }
     value = stored ? stored->asReal() : 0.0;
+    if (!std::isfinite(value)) {
+        return unreadable(CalcText::StoredValueNotANumber, table, column, kz, m_services.numberText(value));
+    }
     return true;
+}
+
+bool DatabaseCalcStore::unreadable(CalcText text, std::string_view table, std::string_view column,
+                                   std::optional<int> kz, const std::string& value) {
+    const auto rows = m_db->query("SELECT [KEN] FROM [E1] WHERE [ID]=?", {m_id});
+    const std::string dataSet =
+        rows && !(*rows).empty() ? (*rows).front().front().asText() : std::to_string(m_id);
+    const std::string field = InputFieldNames::name(table, column, m_services.SPRACHE, kz.value_or(-1));
+    const std::string reason = m_services.text(text, {dataSet, field, value});
+    m_services.dialogs.messageBox(m_services.text(CalcText::NotPossible, {reason}), platform::MsgButtons::Ok,
+                                  platform::MsgIcon::Exclamation, kCalcTitle);
+    return false;
 }
 
 bool DatabaseCalcStore::readIsNull(std::string_view table, std::string_view column, bool& null,
@@ -471,6 +489,9 @@ bool DatabaseCalcStore::writeResultBoolean(std::string_view column, bool value) 
     if (!isName(column)) {
         return writeFailed("A5", std::string(column), data::Value::boolean(value));
     }
+    if (column == "HBGANZ" && !hasColumn("A5", "HBGANZ", "INTEGER")) {
+        return false;
+    }
     return upsert("A5", {}, {}, {std::string(column)}, {data::Value::boolean(value)}, isNew(Fresh::A5, 0, 0));
 }
 
@@ -487,36 +508,59 @@ bool DatabaseCalcStore::writeGridPoint(int I1, int I2, double PH, float V, std::
     const auto optional = [](std::optional<float> v) {
         return v ? data::Value(static_cast<double>(*v)) : data::Value();
     };
-    return upsert("A10", {"I1", "I2"}, {I1, I2}, {"PH", "V", "KGA", "KV", "KAC"},
-                  {PH, static_cast<double>(V), optional(KGA), optional(KV), optional(KAC)},
-                  isNew(Fresh::A10, I1, I2));
+    if (!hasColumn("A10", "HBGANZ", "INTEGER")) {
+        return false;
+    }
+    return upsert(
+        "A10", {"I1", "I2"}, {I1, I2}, {"PH", "V", "KGA", "KV", "KAC", "HBGANZ"},
+        {PH, static_cast<double>(V), optional(KGA), optional(KV), optional(KAC), data::Value::boolean(true)},
+        isNew(Fresh::A10, I1, I2));
 }
 
 bool DatabaseCalcStore::writeSkippedGridPoint(int I1, int I2, double PH, float V, const std::string& reason) {
-    if (!reasonColumn()) {
+    if (!hasColumn("A10", "GRUND", "TEXT") || !hasColumn("A10", "HBGANZ", "INTEGER")) {
         return false;
     }
-    return upsert("A10", {"I1", "I2"}, {I1, I2}, {"PH", "V", "KGA", "KV", "KAC", "GRUND"},
-                  {PH, static_cast<double>(V), data::Value(), data::Value(), data::Value(), reason},
+    return upsert("A10", {"I1", "I2"}, {I1, I2}, {"PH", "V", "KGA", "KV", "KAC", "GRUND", "HBGANZ"},
+                  {PH, static_cast<double>(V), data::Value(), data::Value(), data::Value(), reason,
+                   data::Value::boolean(true)},
                   isNew(Fresh::A10, I1, I2));
 }
 
-// A project database of an earlier version has no column for the reason of a skipped grid point: it gets it
-// with the first one, inside the calculation's transaction.
-bool DatabaseCalcStore::reasonColumn() {
-    if (m_reasonColumn) {
+bool DatabaseCalcStore::writeLengthenedSpacing(double DEL) {
+    if (!hasColumn("A5", "DELB", "REAL")) {
+        return false;
+    }
+    return upsert("A5", {}, {}, {"DELB"}, {DEL}, isNew(Fresh::A5, 0, 0));
+}
+
+bool DatabaseCalcStore::writeLengthenedSpacing(int I1, int I2, double DEL) {
+    if (!hasColumn("A10", "DELB", "REAL")) {
+        return false;
+    }
+    return upsert("A10", {"I1", "I2"}, {I1, I2}, {"DELB"}, {DEL}, isNew(Fresh::A10, I1, I2));
+}
+
+// A project database of an earlier version lacks the columns added since: each gets its column with the
+// first value, inside the calculation's transaction.
+bool DatabaseCalcStore::hasColumn(const std::string& table, const std::string& column,
+                                  const std::string& type) {
+    const std::string key = table + "." + column;
+    if (m_columnsMade.contains(key)) {
         return true;
     }
-    const auto columns = m_db->query("SELECT name FROM pragma_table_info('A10') WHERE name = 'GRUND'");
+    const auto columns =
+        m_db->query("SELECT name FROM pragma_table_info('" + table + "') WHERE name = '" + column + "'");
     if (!columns) {
-        return writeFailed("A10", "GRUND", data::Value());
+        return writeFailed(table, column, data::Value());
     }
     if ((*columns).empty()) {
-        if (const auto added = m_db->execute("ALTER TABLE A10 ADD COLUMN GRUND TEXT"); !added) {
-            return writeFailed("A10", "GRUND", data::Value());
+        if (const auto added = m_db->execute("ALTER TABLE " + table + " ADD COLUMN " + column + " " + type);
+            !added) {
+            return writeFailed(table, column, data::Value());
         }
     }
-    m_reasonColumn = true;
+    m_columnsMade.insert(key);
     return true;
 }
 

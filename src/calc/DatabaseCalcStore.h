@@ -28,7 +28,9 @@ class BatchInsert;
 // they would address the table's, and the rows go to the table in the order first written, with one
 // prepared statement, when database() is handed out (unless heldNet() has handed A2 out before, so that the
 // evaluation steps number the net lines in the held rows) and at commit.
-// Failures show the table access class's "Datenfehler" messages through the services' dialogs.
+// Failures show the table access class's "Datenfehler" messages through the services' dialogs; a stored input
+// the calculation cannot read (text in a number field, an Integer beyond 16 bits, an infinite number) is
+// refused naming the data set, the field and the value.
 class DatabaseCalcStore : public CalcStore, private HeldNet {
 public:
     DatabaseCalcStore(std::shared_ptr<data::Database> db, const CalcServices& services);
@@ -65,11 +67,17 @@ public:
     bool writeGridPoint(int I1, int I2, double PH, float V, std::optional<float> KGA, std::optional<float> KV,
                         std::optional<float> KAC) override;
     bool writeSkippedGridPoint(int I1, int I2, double PH, float V, const std::string& reason) override;
+    bool writeLengthenedSpacing(double DEL) override;
+    bool writeLengthenedSpacing(int I1, int I2, double DEL) override;
 
 private:
     // The first value of the selection; nothing for a missing row or Null. False after the message.
     bool read(std::string_view table, std::string_view column, std::optional<int> kz,
               std::optional<data::Value>& value);
+    // The refusal of the stored `value` the calculation cannot read (`text`: one of the Stored… texts), named
+    // with the data set and the field, shown like the calculation's other refusals; False.
+    bool unreadable(CalcText text, std::string_view table, std::string_view column, std::optional<int> kz,
+                    const std::string& value);
     // Updates the row selected by ID and the keys, or appends it when there is none.
     bool upsert(const std::string& table, const std::vector<std::string>& keys,
                 const std::vector<data::Value>& keyValues, const std::vector<std::string>& columns,
@@ -80,9 +88,11 @@ private:
     bool refused(const std::string& table, const std::vector<std::string>& columns,
                  const std::vector<data::Value>& values);
     bool netFailed(const BatchInsert& batch);
-    // Makes sure A10 has the column GRUND; false after the message.
-    bool reasonColumn();
-    bool m_reasonColumn = false;
+    // Makes sure `table` has `column` of SQL type `type` (a project database of an earlier version may lack
+    // it: A10's GRUND, A5's and A10's DELB, and their mark HBGANZ that HB is a footing's whole width, which a
+    // row of an earlier version, without it, took as the width of one edge's field); false after the message.
+    bool hasColumn(const std::string& table, const std::string& column, const std::string& type);
+    std::unordered_set<std::string> m_columnsMade;
     // Writes the held A2 rows to the table; from then on A2 is written there.
     bool flushNet();
     // HeldNet: the held rows as A2 would give them back, and their line numbers.

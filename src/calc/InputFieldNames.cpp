@@ -46,7 +46,7 @@ constexpr std::array<InputFieldLabel, 31> kLabels{{
     {"E4", "NN2", "txtNN2", 3, "Anzahl der Iterationsschritte", "Spannungsberechnung"},
     {"E4", "ZUCH", "txtZUCH", 3, "", "Zulässige Änderung Δχ"},
     {"E4", "WUE", "txtWUE", 3, "Überlappung", "Zulässige Überlappung"},
-    {"E2", "HB", "txtHB", 3, "", "h bzw. b für Beiwerte"},
+    {"E2", "HB", "txtHB", 3, "", "h bzw. B für Beiwerte"},
     {"E4", "DP", "chkDP", 3, "Überlappung", "Überlappung zugelassen ?"},
 }};
 

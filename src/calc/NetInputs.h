@@ -19,4 +19,17 @@ struct NetInputs {
     int KZMAX = 0, ANZKZ = 0;
 };
 
+// The length along boundary 2 over which the net sums the force the weight coefficient comes from: the wall
+// height HB, or half the footing width HB. The net holds the field of one edge of the footing; under a
+// vertical central load the footing is symmetric and that field covers half of it.
+inline double walkedLength(const NetInputs& in) {
+    return in.PTYP == 3 ? in.HB / 2 : in.HB;
+}
+
+// How many times the force over walkedLength the structure carries: a footing both halves, each taken with
+// the field of the net's edge (the other edge's field mirrored), a wall once.
+inline double walkedShares(const NetInputs& in) {
+    return in.PTYP == 3 ? 2.0 : 1.0;
+}
+
 } // namespace calc

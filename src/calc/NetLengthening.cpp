@@ -1,22 +1,13 @@
 #include "calc/NetLengthening.h"
 
 #include "calc/InputFieldNames.h"
+#include "data/SpacingText.h"
 #include "vb/VbFormat.h"
 #include "vb/VbMath.h"
 
 #include <cmath>
 
 namespace calc {
-
-namespace {
-
-// How many decimals a user enters for a spacing of `del`: three (millimetres), or three digits below a
-// millimetre.
-int spacingDecimals(double del) {
-    return del >= 0.1 ? 3 : static_cast<int>(2 - std::floor(std::log10(del)));
-}
-
-} // namespace
 
 NetLengthening::NetLengthening(const NetInputs& given)
     : m_given(given), m_usedDEL(given.DEL.size() > 1 ? given.DEL[1] : 0.0) {}
@@ -31,14 +22,15 @@ bool NetLengthening::lengthen(double reach, NetInputs& inputs) {
         m_givenReach = reach;
     }
     // A net that reaches next to no length, or no further than the one before, does not reach HB by scaling.
-    if (!mayLengthen() || !(reach > 1e-6 * m_given.HB) || (m_attempts > 0 && !(reach > m_lastReach * 1.01))) {
+    if (!mayLengthen() || !(reach > 1e-6 * walkedLength(m_given)) ||
+        (m_attempts > 0 && !(reach > m_lastReach * 1.01))) {
         m_stopped = true;
         m_factor = 1;
         m_usedDEL = m_given.DEL.size() > 1 ? m_given.DEL[1] : 0.0;
         inputs.DEL = m_given.DEL;
         return false;
     }
-    const double used = reachingDEL(m_given.DEL[1] * m_factor, reach, m_given.HB);
+    const double used = reachingDEL(m_given.DEL[1] * m_factor, reach, walkedLength(m_given));
     m_factor = used / m_given.DEL[1];
     m_usedDEL = used;
     m_lastReach = reach;
@@ -53,16 +45,17 @@ bool NetLengthening::lengthen(double reach, NetInputs& inputs) {
 double NetLengthening::reachingDEL(double del, double reach, double HB) {
     const double wanted = del * HB / reach * 1.1;
     // Divided by the power of ten, the value is the double a user's entry of its digits reads as.
-    const double scale = std::pow(10.0, spacingDecimals(wanted));
+    const double scale = std::pow(10.0, data::spacingDecimals(wanted));
     return std::ceil(wanted * scale - 1e-6) / scale;
 }
 
+std::string walkedLengthName(const CalcServices& services, std::int16_t PTYP) {
+    const std::string hb = InputFieldNames::name("E2", "HB", services.SPRACHE);
+    return PTYP == 3 ? hb + " / 2" : hb;
+}
+
 std::string spacingText(const CalcServices& services, double del) {
-    const char sign = services.decimalSign.empty() ? ',' : services.decimalSign.front();
-    if (del >= 0.1) {
-        return vb::Format(del, "#0.000", sign);
-    }
-    return services.numberText(vb::Round(del, spacingDecimals(del)));
+    return data::spacingText(del, services.decimalSign.empty() ? ',' : services.decimalSign.front());
 }
 
 std::string NetLengthening::message(const CalcServices& services) const {
@@ -70,8 +63,8 @@ std::string NetLengthening::message(const CalcServices& services) const {
     return services.text(CalcText::NetLengthened,
                          {InputFieldNames::name("E5", "DEL", sprache), spacingText(services, m_given.DEL[1]),
                           services.numberText(vb::Round(m_givenReach, 2)),
-                          InputFieldNames::name("E2", "HB", sprache), services.numberText(m_given.HB),
-                          spacingText(services, usedDEL()),
+                          walkedLengthName(services, m_given.PTYP),
+                          services.numberText(walkedLength(m_given)), spacingText(services, usedDEL()),
                           m_given.ANZKZ > 1 ? services.text(CalcText::NetLengthenedChain) : ""});
 }
 

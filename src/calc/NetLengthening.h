@@ -7,7 +7,8 @@
 
 namespace calc {
 
-// A net that falls short of HB along boundary 2 gives no weight coefficient. How far a net reaches depends on
+// A net that falls short of HB (under a footing half of it, walkedLength) along boundary 2 gives no weight
+// coefficient. How far a net reaches depends on
 // the friction angle, the wall friction and the problem type (a passive wall reaches about a third of its
 // first boundary's length at phi 30, a footing a seventh at phi 45, an active wall twice it), so no spacing
 // the input window can propose fits every data set. The calculation therefore lengthens such a net: it scales
@@ -54,6 +55,10 @@ private:
     int m_attempts = 0;
     bool m_stopped = false;
 };
+
+// The length the net must reach along boundary 2 (walkedLength) as the input window names it: HB's field, for
+// a footing "… / 2" (half the footing width).
+std::string walkedLengthName(const CalcServices& services, std::int16_t PTYP);
 
 // Δl as the input grid shows it ("#0.000", or three digits below a millimetre), with the run's decimal sign.
 std::string spacingText(const CalcServices& services, double del);

@@ -1,5 +1,6 @@
 #include "calc/NetSolver.h"
 
+#include "calc/CalculationStopped.h"
 #include "calc/InputFieldNames.h"
 #include "calc/SubstructureChain.h"
 
@@ -14,8 +15,8 @@ namespace calc {
 
 NetSolver::NetSolver(const CalcServices& services, CalcStore& store, const NetInputs& inputs,
                      DirectionCheck& check, float progress)
-    : m_services(services), m_store(store), m_given(inputs), m_in(inputs), m_progress(progress),
-      m_check(check) {}
+    : m_services(services), m_finiteStore(store), m_store(m_finiteStore), m_given(inputs), m_in(inputs),
+      m_progress(progress), m_check(check) {}
 
 bool NetSolver::NETZBERECHNUNG() {
     try {
@@ -149,6 +150,10 @@ double NetSolver::DEL(int k) const {
 }
 
 void NetSolver::rowStart() {
+    // A net's rows can take long (many iterations per point): the end of the run is asked for at each one.
+    if (m_services.progress.stopRequested()) {
+        throw CalculationStopped{};
+    }
     if (m_in.BVERF == 0) {
         m_store.writeBlockEnd(JLAST, ILAST);
     }
@@ -204,8 +209,10 @@ bool NetSolver::interiorPoint(int i, PointLine line, bool rayStart) {
     m_n.chi = (m_a.chi + m_b.chi) / 2;
     // The first ring around a stress-free singular point, and the points next to it on the K line.
     m_check.nearStressFreeCorner = line == PointLine::K && nearStressFreeCorner(i - 1);
+    // A ray's first point on the corner start's ring is that ring's point (followCornerStart).
+    const bool onRing = rayStart && m_cornerRing;
     const bool computed =
-        INNENPUNKT(m_services, phi, c.GAX, c.GAZ, m_a, m_b, m_n, c.NN1, c.PTYP, J, c.C, m_check);
+        onRing || INNENPUNKT(m_services, phi, c.GAX, c.GAZ, m_a, m_b, m_n, c.NN1, c.PTYP, J, c.C, m_check);
     if (computed) {
         if (rayStart) {
             followCornerStart();

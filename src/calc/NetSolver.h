@@ -5,6 +5,7 @@
 #include "calc/CornerStart.h"
 #include "calc/DiscontinuityNet.h"
 #include "calc/Diskontinuitaet.h"
+#include "calc/FiniteNetStore.h"
 #include "calc/NetInputs.h"
 #include "calc/NetLimits.h"
 #include "calc/PointRoutines.h"
@@ -55,13 +56,14 @@ struct NetResults {
 // also advances the progress bar from `progress` by 65 in all.
 //
 // A substructure is built in this order: head, boundary 1, region 1 and its coupling points, the central fan
-// set-up (or a stress discontinuity in place of the fan), the fan (whose rays' first points follow finer nets
-// of the corner where the singular point's stress is small against the weight, CornerStart.h), region 3 up
-// to boundary 2, and the substructure end; each stage lives in its own source file. A message that ends the
-// run makes the solver return False at once, writing nothing further; so does an input the method cannot
-// carry, with its reason in the results. An arithmetic failure (the net broke down) ends the run with False
-// and marks the check's brokeDown for the calculation to refuse; any other run-time failure shows the error
-// box "Auswerten" and ends the run with False as well.
+// set-up (or a stress discontinuity in place of the fan), the fan (whose rays' first points lie on the ring
+// of finer nets of the corner where the singular point's stress is small against the weight, CornerStart.h),
+// region 3 up to boundary 2, and the substructure end; each stage lives in its own source file. A message
+// that ends the run makes the solver return False at once, writing nothing further; so does an input the
+// method cannot carry, with its reason in the results. An arithmetic failure (the net broke down) ends the
+// run with False and marks the check's brokeDown for the calculation to refuse; any other run-time failure
+// shows the error box "Auswerten" and ends the run with False as well. The run's stop request is polled at
+// every row of the net; a stop throws CalculationStopped for BERECHNUNG to roll back.
 class NetSolver {
 public:
     // `check` is the calculation's change-of-direction check: its answers hold for every net of the
@@ -99,6 +101,7 @@ private:
     double groundChiUnderWeight(double chi, double s, double spacing);
     double boundaryGrading(double s);
     double boundaryDistance(int im1);
+    bool gradedGeometrically() const;
     double weightLean() const;
     double weightIntoGround() const;
     bool region1();
@@ -146,10 +149,10 @@ private:
     void coefficients();
 
     // The corner start of the fan's rays (CornerStart.h): prepared before the first ray, followed by each
-    // ray's first point. A finer corner net records its ring kCornerRing instead of starting nets of its own.
+    // ray's first point. A corner net records its last ring instead of starting corner nets of its own.
     void prepareCornerStart();
     void followCornerStart();
-    std::optional<RingProfile> cornerNetRing(double spacing, const RingProfile* start);
+    std::optional<CornerRing> cornerNetRing(double outermost, double load, std::optional<CornerRing> start);
     void recordRingPoint(int i, const NetPoint& p, bool onBoundary2 = false);
 
     // Shared pieces of the regions.
@@ -176,7 +179,6 @@ private:
     std::string field(const char* table, const char* column) const;
     void trackDirectionChange(double degrees);
     double arcsin(double x);
-    double p2(int i);
     // The per-substructure inputs, with the runtime's subscript check.
     std::int16_t& ANI(int k);
     std::int16_t& I7(int k);
@@ -184,6 +186,8 @@ private:
     double DEL(int k) const;
 
     const CalcServices& m_services;
+    // The calculation's store, behind the net's check that every value it writes is a finite number.
+    FiniteNetStore m_finiteStore;
     CalcStore& m_store;
     // The inputs as handed in, for the corner nets, and the solver's working copy.
     NetInputs m_given;
@@ -263,13 +267,13 @@ private:
     // replaces the substructure end's).
     std::unique_ptr<DiscontinuityNet> m_discontinuityNet;
     std::optional<double> m_netReach;
-    // The corner start: the ring the rays' first points follow (none: the finest net's own rays), the share
-    // in which they follow it, and whether this net starts finer corner nets or is one, recording its ring.
-    const RingProfile* m_cornerStart = nullptr;
-    RingProfile m_ownCornerStart;
+    // The corner start: the ring the rays' first points lie on (none: the relations' points), whether they
+    // follow the corner start at all (a share above 0), and whether this net starts corner nets or is one,
+    // recording its last ring.
+    std::optional<CornerRing> m_cornerRing;
     double m_cornerShare = 0;
     bool m_startsCornerNets = true;
-    RingProfile* m_ringRecord = nullptr;
+    CornerRing* m_ringRecord = nullptr;
     bool m_ringReachedBoundary = false;
 };
 

@@ -115,39 +115,54 @@ bool NetSolver::boundary1() {
     return true;
 }
 
-// The share in which boundary 1 is graded towards the singular point, for the stress value s there: as far
-// as the weight outweighs s across the whole boundary (weightShare), so a ground without load is graded fully
-// and a load that dominates the corner leaves the sections even. Only the first substructure of a net of one
-// is graded: a later substructure continues the sections of the one before.
+// The share in which boundary 1 is graded towards the singular point, for the stress value s there. Only the
+// first substructure of a net of one is graded: a later substructure continues the sections of the one
+// before. Where the soil has weight, a wall's boundary is graded as far as the weight outweighs s across the
+// whole boundary (weightShare), so a ground without load is graded fully and a load that dominates the corner
+// leaves the sections even; a footing's boundary and a corner net's are graded fully (boundaryDistance).
 //
 // Without load and cohesion the stresses grow in proportion to the distance from the footing's edge or the
-// wall's top, the field is the same at every scale, and its change of direction around the corner is resolved
-// by a net only where the sections are small against the distance. Even sections leave the cells next to the
-// corner as wide as they are far from it: the error they make there spreads along the slip lines over the
-// whole footing or wall and falls only in proportion to the spacing (a smooth footing at phi 40 lies 2 %
-// above the limit value with 257 even sections, and on the unsafe side; the first wall point of a fully rough
-// active wall at phi 45 carries 14 % too little, so the weight coefficient fell with the number of wall
-// points within HB). Sections that grow as the square of their number resolve the corner as finely as the far
-// field: the same footing comes within 0.2 % with 60 sections, the wall within 0.6 % with one wall point
-// within HB.
+// wall's top and the field is the same at every scale: what a net resolves of it depends on the shape of its
+// cells against their distance from the corner, not on their size. Even sections leave the cells next to the
+// corner as wide as they are far from it, and the error they make there spreads along the slip lines over the
+// whole footing or wall (a smooth footing at phi 40 lay 2 % above the limit value with 257 even sections, on
+// the unsafe side; the first wall point of a fully rough active wall at phi 45 carried 14 % too little).
 double NetSolver::boundaryGrading(double s) {
     const auto& c = m_in;
-    if (NST != 1 || c.ANZKZ != 1 || !m_startsCornerNets || c.PH <= 0 || ANI(1) < 3) {
+    if (NST != 1 || c.ANZKZ != 1 || c.PH <= 0 || ANI(1) < 3) {
         return 0;
+    }
+    if (gradedGeometrically()) {
+        return weightIntoGround() > 0 ? 1.0 : 0.0;
     }
     return weightShare(s, weightIntoGround(), (ANI(1) - 1) * DEL(1));
 }
 
+// A wall's sections grow as the square of their number, which resolves the corner as finely as the far field
+// (a fully rough active wall at phi 45 within 0.1 % with one wall point within HB). A footing's base is
+// reached by the crossing slip lines up to fifty times further out than they leave region 1's edge (a load
+// leaning at nearly phi) and as little as a seventh (at phi 45): its sections grow geometrically, each cell
+// of the same shape, from the boundary's length over the square of the number of sections to its end, so the
+// rings near the corner reach into the walked half width in every case (the smooth footing within 0.2 % of
+// the exact value with 30 sections, a load leaning at 0.98 phi within 0.1 %). A corner net grows its sections
+// geometrically over kCornerRange.
+bool NetSolver::gradedGeometrically() const {
+    return m_in.PTYP == 3 || !m_startsCornerNets;
+}
+
 // The distance from the singular point of the boundary-1 point im1 sections out: im1 DEL, or on a graded
-// boundary the same length ANI - 1 sections long with the sections growing as the square of their number,
-// in the share m_grading.
+// boundary of the same length ANI - 1 sections long, the distance graded as gradedGeometrically says.
 double NetSolver::boundaryDistance(int im1) {
     const double del = DEL(NST);
     if (m_grading <= 0) {
         return im1 * del;
     }
-    const double n = ANI(NST) - 1;
-    const double t = im1 / n;
+    const int n = ANI(NST) - 1;
+    if (gradedGeometrically()) {
+        const double range = m_startsCornerNets ? static_cast<double>(n) * n : kCornerRange;
+        return im1 == 0 ? 0.0 : n * del * std::pow(range, static_cast<double>(im1 - n) / (n - 1));
+    }
+    const double t = static_cast<double>(im1) / n;
     return n * del * ((1 - m_grading) * t + m_grading * t * t * t);
 }
 

@@ -14,12 +14,15 @@ void NetSolver::coefficients() {
     }
     // With weight the coefficient comes from the walk down to HB: a net that did not reach HB gives none.
     const bool weighted = c.GAZ > 0.00001;
+    // The force of the wall or the whole footing over HB (walkedLength): N gamma of a footing is the
+    // textbook one, Q = 1/2 gamma B^2 N gamma for its width B = HB.
+    const double force = walkedShares(c) * (HBERREICHT ? EHB : E);
     double KGA = 0;
     if (HBERREICHT && weighted) {
         // The weight's part of the stress on boundary 2 (WallForce.h), as the published coefficients give
         // it: with the adhesion of corresponding states the same as that of the soil without cohesion under a
-        // surcharge c / tan(phi).
-        KGA = 2 * WHB / (c.HB * c.HB * c.GAZ);
+        // surcharge c / tan(phi). A footing carries it on both halves.
+        KGA = 2 * walkedShares(c) * WHB / (c.HB * c.HB * c.GAZ);
     }
     const bool KGAComputed = HBERREICHT || !weighted;
     double KCAC = 0, KCAF = 0, KC2P = 0, KV = 0;
@@ -120,6 +123,8 @@ void NetSolver::coefficients() {
     const bool KCComputed = KVComputed || std::abs(P) < 0.00001;
     // The closed forms of KCAC and KCAF describe the fan: a discontinuity in its place gives neither.
     const bool closedForm = DKL == 0;
+    // The cohesion coefficients taken from the net's stresses divide by c: without cohesion there are none.
+    const bool byCohesion = c.C >= 0.00001;
     if (c.BVERF == 0) {
         auto& store = m_store;
         const auto write = [&store](const char* column, double value, bool computed) {
@@ -127,12 +132,14 @@ void NetSolver::coefficients() {
         };
         // The force on boundary 2 per metre of wall or footing over HB, or over the length the net reached
         // where that is less: a net that runs far past HB does not add the stress of its whole length.
-        store.writeResultDouble("E", HBERREICHT ? EHB : E);
+        store.writeResultDouble("E", force);
+        // HB of this row is the footing's whole width (a row of an older version lacks the mark).
+        store.writeResultBoolean("HBGANZ", true);
         write("KGA", KGA, KGAComputed);
         write("KV", kvOut, KVComputed);
         write("KCAC", KCAC, closedForm);
-        write("KCAF", KCAF, KCComputed && closedForm);
-        write("KC2P", KC2P, KCComputed);
+        write("KCAF", KCAF, KCComputed && closedForm && byCohesion);
+        write("KC2P", KC2P, KCComputed && byCohesion);
         store.writeResultDouble("MAXDECH", m_check.MAXDECH);
         store.writeResultInteger("Y", m_check.YMAX);
     } else if (c.BVERF == 1 || c.BVERF == 2) {

@@ -2,14 +2,16 @@
 
 #include "platform/ProgressSink.h"
 
+#include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace calc {
 
 namespace {
 
 // A corner net asks nothing and shows nothing: every box is cancelled unseen. A corner net that ends before
-// its ring reaches boundary 2 hands no ring on, and the coarser net's rays start from their own direction.
+// its ring reaches boundary 2 hands no ring on.
 class UnseenDialogs : public platform::Dialogs {
 public:
     platform::MsgResult messageBox(const std::string&, platform::MsgButtons, platform::MsgIcon,
@@ -27,9 +29,7 @@ public:
 } // namespace
 
 // Before the first ray of the first substructure: the share of the corner start in this net's first ring
-// and, for the calculation's own net, the ring of the finer corner nets behind it. Level l's net has the
-// spacing of this net's first section over (kCornerRing - 1)^l; the finest level's rays start from their own
-// direction (followCornerStart).
+// and, for the calculation's own net, the ring of the corner nets that runs through its rays' first points.
 void NetSolver::prepareCornerStart() {
     const auto& c = m_in;
     m_cornerShare = 0;
@@ -40,82 +40,85 @@ void NetSolver::prepareCornerStart() {
     const double s0 = SIMK(1);
     const double r = std::hypot(XK(2) - XK(1), ZK(2) - ZK(1));
     m_cornerShare = weightShare(s0, weight, r);
-    if (m_ringRecord != nullptr && ANI(1) >= kCornerRing) {
+    // A footing's corner nets start wherever the weight may matter in the first cell: its geometric grading
+    // makes the first cell small, and a surcharge that dominates it gives way to the weight within a hundred
+    // times its width.
+    const double reach = c.PTYP == 3 ? kFootingCornerReach : 1.0;
+    const bool useNets = weightShare(s0, weight, reach * r) > 0;
+    if (m_ringRecord != nullptr) {
         // The ring starts on the last slip line of region 1, the fan's edge.
-        m_ringRecord->add(XK(kCornerRing) - XK(1), ZK(kCornerRing) - ZK(1), CHIK(kCornerRing));
+        const int last = ANI(1);
+        m_ringRecord->add({XK(last), ZK(last), CHIK(last), SIMK(last)});
     }
-    if (m_cornerShare <= 0 || !m_startsCornerNets) {
+    if (!useNets || !m_startsCornerNets) {
         return;
     }
-    const double scale = 1.0 / (kCornerRing - 1);
-    int levels = 1;
-    while (levels < kCornerLevels && weightShare(s0, weight, r * std::pow(scale, levels)) > 0) {
-        ++levels;
+    // The first corner net reaches kCornerRange times closer to the singular point and starts from a small
+    // load on it where there is none; the second starts from the first's ring.
+    const double outermost = boundaryDistance(1);
+    const double inner = outermost / kCornerRange;
+    const double load = std::max(c.A1R, kCornerLoad * weight * inner);
+    if (auto start = cornerNetRing(inner, load, std::nullopt)) {
+        m_cornerRing = cornerNetRing(outermost, c.A1R, std::move(start));
     }
-    std::optional<RingProfile> finer;
-    for (int level = levels; level >= 1; --level) {
-        finer = cornerNetRing(boundaryDistance(1) * std::pow(scale, level), finer ? &*finer : nullptr);
-    }
-    if (finer) {
-        m_ownCornerStart = *finer;
-        m_cornerStart = &m_ownCornerStart;
+    if (!m_cornerRing) {
+        // One corner net from a small load on the corner, if the second could not be had.
+        m_cornerRing =
+            cornerNetRing(outermost, std::max(c.A1R, kCornerLoad * weight * outermost), std::nullopt);
     }
 }
 
-// A ray's first point, computed from the relations, takes chi from the corner start in the share the start
-// holds in this net, and its place and stress value with it.
+// A ray's first point next to a singular point whose stress is small against the weight: the point of the
+// corner start's ring with the ray's chi. A net without such a ring (a corner net's own first ring, which its
+// load governs, or a corner net that failed) keeps the relations' point; where the singular point carries no
+// stress at all, the relations cannot turn chi there, and the point lies on the straight ray from the
+// singular point with the ray's own chi, in the share the weight holds. A fan turned back over region 1 keeps
+// the relations' point.
 void NetSolver::followCornerStart() {
-    if (m_cornerShare <= 0) {
+    if (m_cornerRing) {
+        m_n = m_cornerRing->at(m_b.chi);
+        return;
+    }
+    if (m_cornerShare <= 0 || DCHS >= 0) {
         return;
     }
     const auto& c = m_in;
-    // Without a finer net behind it (the finest corner net, or one whose finer nets handed no ring on), the
-    // ray's first point follows the ray itself: next to a stress-free singular point the field is the same at
-    // every scale, its slip lines through the singular point are straight, and chi keeps along each the value
-    // the ray starts with. The relations alone cannot turn chi there, where the stress is nearly 0 (at small
-    // friction angles the first ring then lags behind the fan, and region 3 starts on the wrong side of the
-    // singular point). A fan turned back over region 1 keeps the relations' point.
-    double target = m_b.chi;
-    if (m_cornerStart == nullptr && DCHS >= 0) {
-        return;
-    }
-    if (m_cornerStart != nullptr) {
-        const auto chi = chiOnProfile(phi, c.GAX, c.GAZ, m_a, m_b, c.PTYP, *m_cornerStart, m_n.chi);
-        if (!chi) {
-            return;
-        }
-        target = *chi;
-    }
     try {
         m_n = ringPointWithChi(phi, c.GAX, c.GAZ, m_a, m_b, c.PTYP,
-                               m_n.chi + m_cornerShare * (target - m_n.chi));
+                               m_n.chi + m_cornerShare * (m_b.chi - m_n.chi));
     } catch (const RuntimeFault&) {
         // A place that cannot be computed keeps the point the relations gave.
     }
 }
 
-// The ring kCornerRing of a corner net of the first substructure alone with the given spacing, whose rays
-// start from `start`; nothing when the net does not reach boundary 2 on that ring or the ring folds.
-std::optional<RingProfile> NetSolver::cornerNetRing(double spacing, const RingProfile* start) {
+// The last ring of a corner net of the first substructure alone: boundary 1 reaches `outermost` from the
+// singular point in kRowPoints points, its sections growing geometrically from outermost / kCornerRange, with
+// the load `load` on it; its rays start from `start` (none: from the net's own relations). Nothing when the
+// net does not reach boundary 2 on that ring or chi does not run one way along it.
+std::optional<CornerRing> NetSolver::cornerNetRing(double outermost, double load,
+                                                   std::optional<CornerRing> start) {
     NetInputs in = m_given;
     in.BVERF = 1;
     in.KZMAX = 1;
     in.ANZKZ = 1;
-    in.ANI = {0, kCornerRing};
-    in.DEL = {0, spacing};
+    in.ANI = {0, kRowPoints};
+    in.DEL = {0, outermost / (kRowPoints - 1)};
     in.I9 = {0, 1};
     in.I7 = {0, 1};
-    in.NFZ = m_in.NFZ;
-    in.HB = spacing;
+    in.A1R = load;
+    // As many rays as this net has, within the E line of a net of kRowPoints points.
+    in.NFZ = static_cast<std::int16_t>(std::clamp<int>(m_in.NFZ, 1, kMostFanRays));
+    // The net need not reach far along boundary 2: only its ring counts.
+    in.HB = outermost / kCornerRange / 1000;
     UnseenDialogs unseen;
     platform::NullProgressSink noProgress;
     const CalcServices services{unseen, noProgress, m_services.decimalSign, m_services.SPRACHE};
     DirectionCheck check;
     check.IENDE = 1;
     NetSolver net(services, m_store, in, check, 0);
-    RingProfile ring;
+    CornerRing ring;
     net.m_startsCornerNets = false;
-    net.m_cornerStart = start;
+    net.m_cornerRing = std::move(start);
     net.m_ringRecord = &ring;
     net.NETZBERECHNUNG();
     if (!net.m_ringReachedBoundary || !ring.usable()) {
@@ -125,10 +128,10 @@ std::optional<RingProfile> NetSolver::cornerNetRing(double spacing, const RingPr
 }
 
 void NetSolver::recordRingPoint(int i, const NetPoint& p, bool onBoundary2) {
-    if (m_ringRecord == nullptr || NST != 1 || i != kCornerRing) {
+    if (m_ringRecord == nullptr || NST != 1 || i != ANI(1)) {
         return;
     }
-    m_ringRecord->add(p.x - XK(1), p.z - ZK(1), p.chi);
+    m_ringRecord->add(p);
     m_ringReachedBoundary = m_ringReachedBoundary || onBoundary2;
 }
 

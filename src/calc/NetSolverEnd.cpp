@@ -13,8 +13,10 @@ void NetSolver::walkSegment(const WallStress& before, WallStress point) {
     if (HBERREICHT) {
         return;
     }
-    if (m_in.HB <= point.distance) {
-        point = wallStressAt(before, point, m_in.HB);
+    // Under a footing the walk takes half its width (walkedLength).
+    const double end = walkedLength(m_in);
+    if (end <= point.distance) {
+        point = wallStressAt(before, point, end);
         PHB = point.traction.signedMagnitude();
         HBERREICHT = true;
     }
@@ -30,11 +32,12 @@ std::string NetSolver::hbHint(double reached) const {
     const bool estimate = reached > 0 && DEL(1) > 0;
     const std::string spacing =
         estimate
-            ? m_services.text(CalcText::HBHintSpacing,
-                              {spacingText(m_services, NetLengthening::reachingDEL(DEL(1), reached, m_in.HB)),
-                               spacingText(m_services, DEL(1))})
+            ? m_services.text(
+                  CalcText::HBHintSpacing,
+                  {spacingText(m_services, NetLengthening::reachingDEL(DEL(1), reached, walkedLength(m_in))),
+                   spacingText(m_services, DEL(1))})
             : "";
-    return m_services.text(CalcText::HBHint, {InputFieldNames::name("E2", "HB", sprache),
+    return m_services.text(CalcText::HBHint, {walkedLengthName(m_services, m_in.PTYP),
                                               InputFieldNames::name("E5", "DEL", sprache), spacing,
                                               m_services.numberText(vb::Round(reached, 2))});
 }

@@ -86,14 +86,20 @@ private:
     // study reaches it (`study`) or a single problem has it.
     std::optional<Refusal> frictionAngleRefusal(bool study = false) const;
     std::optional<Refusal> netRefusal() const;
-    static constexpr double kLargestFriction = 50;
+    static double largestFriction(std::int16_t PTYP);
+    std::string twoThirdsOfPhi(double inclination) const;
+    std::string mostFootingInclination(double inclination) const;
+    bool footingIsItsOwnMirror() const;
     static constexpr double kSmallestFriction = 0.01;
+    // The friction angle below which a net of a soil without cohesion may break down under its weight alone.
+    static constexpr double kSmallFrictionUnderWeight = 7.5;
     bool boundary1Carried() const;
     // After a net: a net that folded over itself (a change of direction above kFoldedNetDegrees).
     std::optional<Refusal> foldRefusal() const;
     // A net that could not be built around the singular point (it broke down, or its direction jumps beyond
     // kFoldedNetDegrees where no overlap folds it), with the remedy that fits the input.
     Refusal breakdownRefusal(std::int32_t point) const;
+    std::optional<Refusal> steepGroundRefusal() const;
     bool singleProblem();
     void readStudyInputs();
     // Visits every grid point of a study: friction angles (outer loop) and values of the varied angle (inner
@@ -105,9 +111,11 @@ private:
     // The steps of a single problem, each True on success. The steps after the net share one view of the
     // result tables, which reads the net back once.
     bool NETZBERECHNUNG();
-    // A net lengthened to reach HB (NetLengthening.h): the single problem says so at once, a study once at
-    // its end for all its grid points.
+    // A net lengthened to reach HB (NetLengthening.h): the single problem says so at once and stores the Δl
+    // used; a study stores it with the grid point (storeLengthenedGridPoint, after the point's row) and
+    // names its lengthened points once at its end.
     void noteLengthening(const NetLengthening& lengthening);
+    bool storeLengthenedGridPoint(int i, int j);
     void reportLengthenedGridPoints();
     // A net whose wall state had not settled when its iterations reached NN2 (DirectionCheck::unsettled):
     // the single problem says so at once, a study once at its end.
@@ -133,9 +141,15 @@ private:
     float m_progress = 0;
     // The start values of a study's friction angle and varied angle.
     float m_PH0 = 0, m_V0 = 0;
-    // The study's grid points whose net was lengthened, and the largest Δl they took.
-    int m_lengthenedPoints = 0;
-    double m_largestDEL = 0;
+    // The Δl of the grid point being computed when its net was lengthened; the study's lengthened grid
+    // points with their friction angle, varied angle and Δl.
+    std::optional<double> m_gridDEL;
+    struct LengthenedGridPoint {
+        double PH;
+        float V;
+        double DEL;
+    };
+    std::vector<LengthenedGridPoint> m_lengthened;
     // The study's grid points whose wall state had not settled, and the largest change left (radians).
     int m_unsettledPoints = 0;
     double m_largestUnsettled = 0;

@@ -3,31 +3,62 @@
 #include "calc/InputFieldNames.h"
 #include "calc/NetLengthening.h"
 
-#include <algorithm>
+#include "vb/VbConvert.h"
+
 #include <string>
 
 namespace calc {
 
-// A single problem says at once that its net was lengthened; a study counts its grid points and says so once
-// at its end (reportLengthenedGridPoints).
+namespace {
+
+// The study's box names at most this many lengthened grid points; page 8 lists them all.
+constexpr std::size_t kNamedGridPoints = 10;
+
+} // namespace
+
+// A single problem says at once that its net was lengthened and keeps the Δl with its results; a study keeps
+// it with the grid point and names its lengthened points once at its end (reportLengthenedGridPoints).
 void clsBERECHNEN::noteLengthening(const NetLengthening& lengthening) {
     if (BVERF == 0) {
         m_services.dialogs.messageBox(lengthening.message(m_services), platform::MsgButtons::Ok,
                                       platform::MsgIcon::Information, kCalcTitle);
+        m_store.writeLengthenedSpacing(lengthening.usedDEL());
         return;
     }
-    ++m_lengthenedPoints;
-    m_largestDEL = std::max(m_largestDEL, lengthening.usedDEL());
+    m_gridDEL = lengthening.usedDEL();
+}
+
+bool clsBERECHNEN::storeLengthenedGridPoint(int i, int j) {
+    if (!m_gridDEL) {
+        return true;
+    }
+    m_lengthened.push_back({PH, V, *m_gridDEL});
+    return m_store.writeLengthenedSpacing(i, j, *m_gridDEL);
 }
 
 void clsBERECHNEN::reportLengthenedGridPoints() {
-    if (m_lengthenedPoints == 0) {
+    if (m_lengthened.empty()) {
         return;
     }
-    const std::string hb = InputFieldNames::name("E2", "HB", m_services.SPRACHE);
-    const std::string message = m_services.text(
-        m_lengthenedPoints == 1 ? CalcText::LengthenedGridPoint : CalcText::LengthenedGridPoints,
-        {std::to_string(m_lengthenedPoints), hb, spacingText(m_services, m_largestDEL)});
+    const std::string hb = walkedLengthName(m_services, PTYP);
+    const double given = DEL.size() > 1 ? DEL[1] : 0.0;
+    std::string message = m_services.text(
+        m_lengthened.size() == 1 ? CalcText::LengthenedGridPoint : CalcText::LengthenedGridPoints,
+        {std::to_string(m_lengthened.size()), hb, spacingText(m_services, given)});
+    static const char* const kVaried[3] = {"α", "β", "δ2"};
+    const std::string varied = VAR >= 0 && VAR <= 2 ? kVaried[VAR] : "";
+    const char sign = m_services.decimalSign.empty() ? ',' : m_services.decimalSign.front();
+    for (std::size_t k = 0; k < m_lengthened.size() && k < kNamedGridPoints; ++k) {
+        const LengthenedGridPoint& point = m_lengthened[k];
+        const std::string where =
+            "φ = " + number(point.PH) + "° / " + varied + " = " + vb::CStr(point.V, sign) + "°";
+        message += "\n" + m_services.text(CalcText::LengthenedGridPointLine,
+                                          {where, spacingText(m_services, point.DEL)});
+    }
+    if (m_lengthened.size() > kNamedGridPoints) {
+        message += "\n" + m_services.text(CalcText::LengthenedGridPointsMore,
+                                          {std::to_string(m_lengthened.size() - kNamedGridPoints)});
+    }
     m_services.dialogs.messageBox(message, platform::MsgButtons::Ok, platform::MsgIcon::Information,
                                   kCalcTitle);
 }

@@ -1,5 +1,6 @@
 #include "calc/PointRoutines.h"
 #include "calc/clsBERECHNEN.h"
+#include "vb/VbMath.h"
 
 #include <cmath>
 #include <string>
@@ -18,9 +19,10 @@ std::optional<Refusal> clsBERECHNEN::frictionAngleRefusal(bool study) const {
     // "„φ“ ist 60" for a single problem, "„φ“ erreicht in der Parameterstudie 60" for a study.
     const std::string lead =
         text(study ? CalcText::FieldReachesInStudy : CalcText::FieldIs, {field("E3", "PH"), number(PH)});
-    if (PH > kLargestFriction) {
-        return Refusal{text(CalcText::FrictionTooLarge, {lead, number(kLargestFriction)}),
-                       text(CalcText::FrictionTooLargeBrief, {number(kLargestFriction)})};
+    const double largest = largestFriction(PTYP);
+    if (PH > largest) {
+        return Refusal{text(CalcText::FrictionTooLarge, {lead, number(largest)}),
+                       text(CalcText::FrictionTooLargeBrief, {number(largest)})};
     }
     if (PH < 0) {
         return Refusal{text(study ? CalcText::MustNotBecomeNegative : CalcText::MustNotBeNegative, {lead}),
@@ -31,6 +33,19 @@ std::optional<Refusal> clsBERECHNEN::frictionAngleRefusal(bool study) const {
                        text(CalcText::FrictionAlmostZeroBrief, {number(kSmallestFriction)})};
     }
     return std::nullopt;
+}
+
+// An inclination that the method computes, two thirds of phi in the sense of `inclination`, for a refusal to
+// give as the value to enter instead.
+std::string clsBERECHNEN::twoThirdsOfPhi(double inclination) const {
+    return number(std::copysign(vb::Round(PH * 2 / 3, 1), inclination));
+}
+
+// The most a footing's load may lean that the method is held to compute, 0.98 phi to a tenth of a degree
+// towards 0, in the sense of `inclination`: every load inclined less steeply than phi computes, and this one
+// comes nearest to a load inclined at phi.
+std::string clsBERECHNEN::mostFootingInclination(double inclination) const {
+    return number(std::copysign(std::floor(PH * 0.98 * 10) / 10, inclination));
 }
 
 std::optional<Refusal> clsBERECHNEN::netRefusal() const {
@@ -48,41 +63,67 @@ std::optional<Refusal> clsBERECHNEN::netRefusal() const {
     const std::string de2r = field("E2", "DE2R");
     // Compared as the study's Single angles are: a fully rough wall (|delta 2| = phi) stays one.
     if (static_cast<float>(std::abs(DE2R)) > static_cast<float>(PH)) {
-        return Refusal{text(CalcText::WallFrictionBeyondPhi, {de2r, number(DE2R), phi}),
+        return Refusal{text(CalcText::WallFrictionBeyondPhi, {de2r, number(DE2R), phi, number(PH)}),
                        text(CalcText::WallFrictionBeyondPhiBrief)};
     }
-    if (PTYP == 3 && DE2R > 0) {
-        // The net covers one side of the footing. A load that leans away from it presses the soil towards the
-        // other side, which fails first with the smaller coefficients: that side is the net's with delta 2
-        // mirrored.
+    const bool atPhi = static_cast<float>(std::abs(DE2R)) >= static_cast<float>(PH);
+    // The net covers one side of the footing. A load that leans away from it presses the soil towards the
+    // other side, which fails first with the smaller coefficients: where the footing is its own mirror image,
+    // that side is the net's with delta 2 mirrored. Beside a slope the other side is another problem and the
+    // net's side may govern: it is computed (page 7 says that the other side needs a data set of its own).
+    const bool mirrored = PTYP == 3 && DE2R > 0 && footingIsItsOwnMirror();
+    if (PTYP == 3 && atPhi) {
+        const double advised = mirrored ? -DE2R : DE2R;
+        return Refusal{
+            text(CalcText::FootingSlides, {de2r, number(DE2R), phi, mostFootingInclination(advised)}),
+            text(CalcText::FootingSlidesBrief)};
+    }
+    if (mirrored) {
         return Refusal{text(CalcText::LoadLeansAway, {de2r, number(DE2R), number(-DE2R)}),
                        text(CalcText::LoadLeansAwayBrief)};
-    }
-    const bool atPhi = static_cast<float>(std::abs(DE2R)) >= static_cast<float>(PH);
-    if (PTYP == 3 && atPhi) {
-        return Refusal{text(CalcText::FootingSlides, {de2r, number(DE2R), phi}),
-                       text(CalcText::FootingSlidesBrief)};
     }
     // Wall friction in the usual sense lets the soil slide down the wall (active, delta 2 < 0) or be pushed
     // up along it (passive, delta 2 > 0). Against that sense the fan turns back over region 1, and at phi the
     // stress discontinuity that takes its place has no end.
     const bool against = PTYP == 1 ? DE2R > 0 : DE2R < 0;
     if (against && atPhi) {
-        return Refusal{text(CalcText::AgainstUsualSense, {de2r, number(DE2R), phi}),
+        return Refusal{text(CalcText::AgainstUsualSense, {de2r, number(DE2R), phi, twoThirdsOfPhi(DE2R)}),
                        text(CalcText::AgainstUsualSenseBrief)};
     }
     const double slope = std::abs(BE - 90);
     if (slope >= PH && C <= 0) {
-        return Refusal{text(CalcText::GroundTooSteep,
-                            {field("E2", "BE"), number(BE), number(slope), phi, field("E3", "C")}),
+        return Refusal{text(CalcText::GroundTooSteep, {field("E2", "BE"), number(BE), number(slope), phi,
+                                                       field("E3", "C"), number(90 - PH), number(90 + PH)}),
                        text(CalcText::GroundTooSteepBrief)};
     }
     if (std::abs(DE1R) >= PH && !boundary1Carried()) {
-        return Refusal{
-            text(CalcText::Boundary1TooSteep, {field("E2", "DE1R"), number(DE1R), phi, field("E3", "C")}),
-            text(CalcText::Boundary1TooSteepBrief)};
+        return Refusal{text(CalcText::Boundary1TooSteep,
+                            {field("E2", "DE1R"), number(DE1R), phi, field("E3", "C"), "0"}),
+                       text(CalcText::Boundary1TooSteepBrief)};
     }
     return std::nullopt;
+}
+
+// The footing and its load mirrored about its centre line are the same problem: level ground, a level base, a
+// load on the ground without inclination and a weight without a horizontal part.
+bool clsBERECHNEN::footingIsItsOwnMirror() const {
+    return BE == 90 && AL == -90 && DE1R == 0 && GAX == 0;
+}
+
+// The largest friction angle whose net the method builds, by problem type. The stress grows across the fan
+// by exp(2 theta tan phi); beyond these angles (at any inclination of ground and load, with and without
+// weight and surcharge, on the window's default net) the net can no longer be built around the singular
+// point: a footing above 55 degrees (N_q 893 at 55), a passive wall above 58. An active wall's stresses fall
+// across its fan and compute up to 89 degrees.
+double clsBERECHNEN::largestFriction(std::int16_t PTYP) {
+    switch (PTYP) {
+    case 1:
+        return 89;
+    case 2:
+        return 58;
+    default:
+        return 55;
+    }
 }
 
 // A load on boundary 1 inclined at phi or more is carried where the cohesion turns its stress, shifted by
@@ -129,15 +170,40 @@ std::optional<Refusal> clsBERECHNEN::foldRefusal() const {
                    text(CalcText::NetFoldsBrief)};
 }
 
-// Next to a singular point without any stress (no surcharge, no cohesion) the net cannot turn its fan where
-// the load leans strongly; a small surcharge on the corner gives it a stress to start from, and changes the
-// coefficients by little. Otherwise a finer net is the remedy.
+// A net that broke down under ground steeper than phi, which the cohesion holds only near its surface: the
+// net reached below that depth. Below kSmallFrictionUnderWeight a soil without cohesion makes the net's
+// relations, which divide by tan phi, lose the direction of the stresses wherever the weight governs them, at
+// any spacing; a small cohesion gives the net a stress of its own. Otherwise a finer net is the remedy.
 Refusal clsBERECHNEN::breakdownRefusal(std::int32_t point) const {
-    const std::string remedy = A1R == 0 && C == 0 ? text(CalcText::BreakdownSurcharge, {field("E2", "A1R")})
-                                                  : text(CalcText::BreakdownFinerNet);
+    if (auto steep = steepGroundRefusal()) {
+        return *steep;
+    }
+    const std::string remedy = C <= 0 && PH < kSmallFrictionUnderWeight
+                                   ? text(CalcText::BreakdownCohesion, {field("E3", "C")})
+                                   : text(CalcText::BreakdownFinerNet);
     const std::string where =
         point > 0 ? text(CalcText::BreakdownAt, {std::to_string(point), number(kFoldedNetDegrees)}) : "";
     return Refusal{text(CalcText::Breakdown, {where, remedy}), text(CalcText::BreakdownBrief)};
+}
+
+// Ground steeper than phi stands only as far as the cohesion holds it. On a plane parallel to the ground at
+// the depth d measured across it the soil above presses with gamma d, leaning from the plane's normal as the
+// weight leans from the ground's (psi); no stress state of the soil carries that beyond
+// tan(psi) <= tan(phi) + c / (gamma d cos(psi)), that is below d = c cos(phi) / (gamma sin(psi - phi)): the
+// depth of an infinite slope's failure, here given below the ground in the direction of the weight.
+std::optional<Refusal> clsBERECHNEN::steepGroundRefusal() const {
+    const double slope = std::abs(BE - 90);
+    const double gamma = std::hypot(GAX, GAZ);
+    const double psi = std::abs(BE - 90 - std::atan2(GAX, GAZ) / kDegreeFactor);
+    if (slope < PH || C <= 0 || gamma <= 0 || psi <= PH) {
+        return std::nullopt;
+    }
+    const double across = C * std::cos(PH * kDegreeFactor) / (gamma * std::sin((psi - PH) * kDegreeFactor));
+    const std::string depth = number(vb::Round(across / std::cos(psi * kDegreeFactor), 2));
+    return Refusal{text(CalcText::SteepGroundHeldByCohesion,
+                        {number(slope), "φ = " + number(PH), field("E3", "C"), depth, field("E5", "ANI", 1),
+                         field("E5", "DEL", 1), field("E2", "BE")}),
+                   text(CalcText::SteepGroundHeldByCohesionBrief, {depth})};
 }
 
 } // namespace calc

@@ -75,6 +75,7 @@ bool clsBERECHNEN::parameterStudy() {
     int computed = 0;
     std::optional<Refusal> first;
     const bool walked = walkGrid([&](int i, int j) {
+        m_gridDEL.reset();
         std::optional<Refusal> refused = netRefusal();
         if (!refused) {
             if (NETZBERECHNUNG()) {
@@ -92,7 +93,7 @@ bool clsBERECHNEN::parameterStudy() {
             return m_store.writeSkippedGridPoint(i, j, PH, V, refused->brief);
         }
         ++computed;
-        return m_store.writeGridPoint(i, j, PH, V, KGA, KV, KAC);
+        return m_store.writeGridPoint(i, j, PH, V, KGA, KV, KAC) && storeLengthenedGridPoint(i, j);
     });
     if (walked && computed == 0) {
         return impossible(first ? text(CalcText::StudyWithoutPointFirst, {first->text})

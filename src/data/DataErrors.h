@@ -3,6 +3,7 @@
 #include "data/Value.h"
 #include "data/Variant.h"
 #include "platform/Dialogs.h"
+#include "vb/VbError.h"
 
 #include <string>
 #include <string_view>
@@ -32,6 +33,12 @@ public:
     static std::string listReadLead(std::string_view table, std::string_view column);
     // Any other message under the same title, OK only.
     void message(const std::string& text) const;
+    // A value read from column `column` of table `table` of the data set `dataSet` (its name) that did not
+    // convert: an overflow (6) or a type mismatch (13) keeps its number and is described by the data set,
+    // the column and the value ("Der Datensatz „A“ enthält in Spalte ANI der Tabelle E5 den Wert 100000, der
+    // nicht in den Zahlenbereich der Spalte passt."); any other failure stays as it is.
+    vb::Error unreadable(const vb::Error& error, const std::string& dataSet, std::string_view table,
+                         std::string_view column, const Variant& value) const;
 
 private:
     platform::Dialogs& m_dialogs;

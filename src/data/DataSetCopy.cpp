@@ -43,6 +43,33 @@ vb::Expected<std::vector<std::string>> columnsOf(Database& db, const std::string
     return names;
 }
 
+// The columns a later version added to a table (the reason of a skipped grid point, the mark of a footing's
+// whole width) that the target, a project database of an earlier version, lacks: it gets them, so that a
+// copied row keeps what it says and is not read back as a row of the earlier version.
+vb::Status addMissingColumns(Database& source, Database& target, const std::string& table) {
+    auto sourceColumns = source.query("PRAGMA table_info(" + quoted(table) + ")");
+    auto targetColumns = columnsOf(target, table);
+    if (!sourceColumns) {
+        return sourceColumns.error();
+    }
+    if (!targetColumns) {
+        return targetColumns.error();
+    }
+    for (const auto& column : sourceColumns.value()) {
+        const std::string name = column[1].asText();
+        const bool present = std::any_of(targetColumns.value().begin(), targetColumns.value().end(),
+                                         [&](const std::string& t) { return lower(t) == lower(name); });
+        if (!present) {
+            const std::string add =
+                "ALTER TABLE " + quoted(table) + " ADD COLUMN " + quoted(name) + " " + column[2].asText();
+            if (auto st = target.execute(add); !st) {
+                return st;
+            }
+        }
+    }
+    return {};
+}
+
 } // namespace
 
 DataSetCopy::DataSetCopy(Database& source, Database& target, platform::Dialogs& dialogs)
@@ -81,6 +108,9 @@ vb::Status DataSetCopy::copyDataSet(Database& source, std::int64_t sourceId, Dat
         }
         if (rows.value().empty()) {
             continue;
+        }
+        if (auto st = addMissingColumns(source, target, table); !st) {
+            return st;
         }
         // Columns by name: the target's columns that the source has too, ID first.
         auto targetColumns = columnsOf(target, table);

@@ -16,9 +16,9 @@ SqliteHandle& SqliteHandle::operator=(SqliteHandle&& other) noexcept {
     return *this;
 }
 
-int SqliteHandle::open(const std::string& path, int flags) {
+int SqliteHandle::open(const std::string& path, int flags, const char* vfs) {
     close();
-    return sqlite3_open_v2(path.c_str(), &m_db, flags, nullptr);
+    return sqlite3_open_v2(path.c_str(), &m_db, flags, vfs);
 }
 
 int SqliteHandle::close() {

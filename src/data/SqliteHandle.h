@@ -18,9 +18,10 @@ public:
     SqliteHandle(const SqliteHandle&) = delete;
     SqliteHandle& operator=(const SqliteHandle&) = delete;
 
-    // Opens `path` with the sqlite3_open_v2 `flags`, closing what the handle held; SQLite's result code.
-    // A failed open may still leave a connection in the handle, which carries SQLite's message for it.
-    int open(const std::string& path, int flags);
+    // Opens `path` with the sqlite3_open_v2 `flags` through the VFS named `vfs` (nullptr: the default),
+    // closing what the handle held; SQLite's result code. A failed open may still leave a connection in the
+    // handle, which carries SQLite's message for it.
+    int open(const std::string& path, int flags, const char* vfs = nullptr);
     // Closes the connection; SQLite's result code (SQLITE_OK also when the handle held nothing).
     int close();
 

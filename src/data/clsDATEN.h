@@ -170,7 +170,8 @@ public:
     // Table to variables: the first row of the selection; no row or Null gives 0, "", False, date 0 or Empty.
     // False after "Wert ... kann nicht aus der Spalte ... eingelesen werden!" (variable unchanged). A value
     // that does not convert to the variable's type is not trapped: the Outcome carries the run-time failure
-    // and the variable is unchanged.
+    // (an overflow or a type mismatch described by the data set, the column and the value,
+    // DataErrors::unreadable) and the variable is unchanged.
     Outcome DTVA(const std::string& SPV, double& DATUM, const Keys& keys = {});
     Outcome DTVB(const std::string& SPV, bool& BO, const Keys& keys = {});
     Outcome DTVT(const std::string& SPV, std::string& TXT, const Keys& keys = {});
@@ -233,6 +234,10 @@ private:
     bool listWrite(const std::string& SPV, const std::vector<Variant>& values, const Keys& keys);
     // Scalar read: the first row's value (Empty for no row or Null), or nothing after the read message.
     std::optional<Variant> scalarRead(const std::string& SPV, const Keys& keys);
+    template <class T, class Convert>
+    Outcome deliver(const std::string& SPV, const Keys& keys, T& target, Convert convert);
+    // The name (E1.KEN) of the data set ESPIDW, or its number where it has none.
+    std::string dataSetName() const;
     template <class T, class Convert>
     bool listRead(const std::string& SPV, std::vector<T>& values, const Keys& keys, Convert convert);
     struct IndexRows;

@@ -69,47 +69,55 @@ std::optional<Variant> clsDATEN::scalarRead(const std::string& SPV, const Keys& 
     return std::nullopt;
 }
 
-namespace {
-
-// Sets the variable from a read element through the conversion; a conversion failure goes to the caller.
+// Sets the variable from a read element through the conversion; a conversion failure goes to the caller,
+// naming the data set, the column and the value.
 template <class T, class Convert>
-Outcome deliver(const std::optional<Variant>& element, T& target, Convert convert, const std::string& dec) {
+Outcome clsDATEN::deliver(const std::string& SPV, const Keys& keys, T& target, Convert convert) {
+    const std::optional<Variant> element = scalarRead(SPV, keys);
     if (!element) {
         return false;
     }
-    auto converted = convert(*element, dec);
+    auto converted = convert(*element, m_run.DEZIMALPUNKT);
     if (!converted) {
-        return converted.error();
+        return errors().unreadable(converted.error(), dataSetName(), m_ETABELLE, SPV, *element);
     }
     target = *converted;
     return true;
 }
 
-} // namespace
+std::string clsDATEN::dataSetName() const {
+    if (m_run.cnnX && m_ESPID == "ID") {
+        const auto rows = m_run.cnnX->query("SELECT [KEN] FROM [E1] WHERE [ID]=?", {Value(m_ESPIDW)});
+        if (rows && !(*rows).empty() && !(*rows).front().front().isNull()) {
+            return (*rows).front().front().asText();
+        }
+    }
+    return std::to_string(m_ESPIDW);
+}
 
 Outcome clsDATEN::DTVA(const std::string& SPV, double& DATUM, const Keys& keys) {
-    return deliver(scalarRead(SPV, keys), DATUM, JetConvert::toDate, m_run.DEZIMALPUNKT);
+    return deliver(SPV, keys, DATUM, JetConvert::toDate);
 }
 Outcome clsDATEN::DTVB(const std::string& SPV, bool& BO, const Keys& keys) {
-    return deliver(scalarRead(SPV, keys), BO, JetConvert::toBoolean, m_run.DEZIMALPUNKT);
+    return deliver(SPV, keys, BO, JetConvert::toBoolean);
 }
 Outcome clsDATEN::DTVT(const std::string& SPV, std::string& TXT, const Keys& keys) {
-    return deliver(scalarRead(SPV, keys), TXT, JetConvert::toText, m_run.DEZIMALPUNKT);
+    return deliver(SPV, keys, TXT, JetConvert::toText);
 }
 Outcome clsDATEN::DTVI(const std::string& SPV, std::int16_t& I, const Keys& keys) {
-    return deliver(scalarRead(SPV, keys), I, JetConvert::toInteger, m_run.DEZIMALPUNKT);
+    return deliver(SPV, keys, I, JetConvert::toInteger);
 }
 Outcome clsDATEN::DTVL(const std::string& SPV, std::int32_t& L, const Keys& keys) {
-    return deliver(scalarRead(SPV, keys), L, JetConvert::toLong, m_run.DEZIMALPUNKT);
+    return deliver(SPV, keys, L, JetConvert::toLong);
 }
 Outcome clsDATEN::DTVS(const std::string& SPV, float& ZAHL, const Keys& keys) {
-    return deliver(scalarRead(SPV, keys), ZAHL, JetConvert::toSingle, m_run.DEZIMALPUNKT);
+    return deliver(SPV, keys, ZAHL, JetConvert::toSingle);
 }
 Outcome clsDATEN::DTVD(const std::string& SPV, double& ZAHL, const Keys& keys) {
-    return deliver(scalarRead(SPV, keys), ZAHL, JetConvert::toDouble, m_run.DEZIMALPUNKT);
+    return deliver(SPV, keys, ZAHL, JetConvert::toDouble);
 }
 Outcome clsDATEN::DTVV(const std::string& SPV, Variant& WERT, const Keys& keys) {
-    return deliver(scalarRead(SPV, keys), WERT, asVariant, m_run.DEZIMALPUNKT);
+    return deliver(SPV, keys, WERT, asVariant);
 }
 
 template <class T, class Convert>

@@ -292,8 +292,9 @@ void mdiEINGABE::buildTab3(QWidget& page) {
               "Diskontinuitätsfläche angeordnet. [°]"));
 
     const QString heightTip = u8q("Für die Berechnung der Beiwerte KGA bzw. NGA angenommene Höhe h des "
-                                  "Stützbauwerks, bzw. Gründungsbreite B");
-    d.label(page, "lblHB", u8q("h bzw. b [m] für Beiwerte"), 1050, 4890)->setToolTip(heightTip);
+                                  "Stützbauwerks, bzw. ganze Gründungsbreite B (das Netz einer Kante "
+                                  "deckt die halbe Breite)");
+    d.label(page, "lblHB", u8q("h bzw. B [m] für Beiwerte"), 1050, 4890)->setToolTip(heightTip);
     d.box(page, "txtHB", u8q("1"), 3960, 4830, 1065, heightTip);
 
     QGroupBox* reference =

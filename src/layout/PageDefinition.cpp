@@ -124,7 +124,7 @@ std::vector<PageDefinition> makeDefinitions() {
     s6.settingsDialogs = {"frmKONTEXT3bis71"};
     all.push_back(s6);
 
-    auto s7 = page("mdiSEITE7", {"E1", "E2", "A1", "A2", "A3", "A4", "A5"},
+    auto s7 = page("mdiSEITE7", {"E1", "E2", "E3", "E5", "A1", "A2", "A3", "A4", "A5"},
                    {"TABELLE71", "TABELLE72", "TABELLE73", "TABELLE74", "DK", "BEREICH", "NST"},
                    members({"NST7", "BILD71", "BILD72", "BILD73", "BILD74"}));
     s7.singleProblemSteps = {progress(71), rows(),       progress(73), draw(0),      events(),
@@ -134,7 +134,7 @@ std::vector<PageDefinition> makeDefinitions() {
     s7.settingsDialogs = {"frmKONTEXT3bis71", "", "", ""};
     all.push_back(s7);
 
-    auto s8 = page("mdiSEITE8", {"E1", "E2", "E3", "A10"}, {"TABELLE81"}, members({}));
+    auto s8 = page("mdiSEITE8", {"E1", "E2", "E3", "E5", "A10"}, {"TABELLE81"}, members({}));
     s8.readsDK = false;
     s8.frameInLoad = false;
     // The progress values inside the coefficient rows come with the rows' reading.

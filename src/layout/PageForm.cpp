@@ -227,9 +227,12 @@ void PageForm::SEITENRAHMEN(std::int16_t mode) {
                 k->SEITENANZAHL(count);
         },
         [&] {
-            if (mode == 1)
-                k->sheetOfPage(static_cast<std::int16_t>(m_printSheet + 1),
+            if (mode == 1) {
+                k->sheetOfPage(static_cast<std::int16_t>(m_pageSheet + 1),
                                static_cast<std::int16_t>(m_printSheets));
+                k->sheetOfDocument(static_cast<int>(m_document.first + m_pageSheet),
+                                   static_cast<int>(m_document.sheets));
+            }
         },
         [&] { k->PROGRAMMIERER(platform::ProductInfo::developers); },
         [&] { k->PROJEKT(m_host.PROJEKT()); },

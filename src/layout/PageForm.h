@@ -27,6 +27,12 @@ namespace layout {
 
 class frmKONTEXT;
 
+// Where a page's printed sheets stand in the printed document: from sheet `first` of `sheets`.
+struct DocumentSheets {
+    std::size_t first = 1;
+    std::size_t sheets = 0;
+};
+
 // The Qt-free core of one page form (SEITENFORM): its fields, its load frame, the header and footer set-up
 // SEITENRAHMEN, the picture routine protocol BILDnn, NSTn, GetDK, activation and unloading. It reaches
 // everything outside through the PageHost and its PageWindow; its content through its PageContent.
@@ -57,13 +63,18 @@ public:
     void BILD(std::size_t index, std::int16_t OBJ = 0, float XDL = 0, float YDO = 0);
     // DRUCKEN: prints the page as one job on the host's print target, on as many sheets as its pictures need
     // (a table that does not fit its printed area continues on further sheets, each with header and
-    // footer), then draws it again on screen. A further sheet that cannot be started asks as any step; OK
-    // ends the job with the sheets printed so far.
+    // footer), then draws it again on screen. A page of substructures (pages 3 to 7 of a single problem)
+    // prints every substructure in turn, whichever the screen shows, and shows that one again after. A
+    // further sheet that cannot be started asks as any step; OK ends the job with the sheets printed so far.
     // Result pages 1 to 7 refuse a parameter study with a message. A failing printer step asks under
     // "Drucken von Seite n": OK goes on, Cancel aborts the job and returns without the screen redraw.
     void DRUCKEN();
-    // The same on `printer` (a print command's document of several pages) in place of the host's target.
-    void DRUCKEN(drawing::PrintTarget& printer);
+    // The same on `printer` (a print command's document of several pages) in place of the host's target,
+    // its sheets numbered from `document.first` among the document's `document.sheets` (none: the page's own
+    // sheets are the document).
+    void DRUCKEN(drawing::PrintTarget& printer, DocumentSheets document = {});
+    // The sheets DRUCKEN prints: those of every substructure printed.
+    std::size_t printedSheetCount();
     // Whether DRUCKEN refuses: result pages 1 to 7 of a parameter study.
     bool refusesToPrint() const { return m_definition.refusesStudies && (m_BVERF == 1 || m_BVERF == 2); }
     // The press of mouse button `Button` (1 left, 2 right, 4 middle) on picture `index`: the right button
@@ -115,6 +126,11 @@ private:
     vb::Status runStep(const LoadStep& step);
     // The printer's surface: the job's sheet while DRUCKEN prints, else the host's.
     drawing::Canvas& printerSurface();
+    // The substructures DRUCKEN prints (every one of E5 for a page of substructures, else the one shown),
+    // and the sheets each picture needs for the substructure `NST`, set first.
+    std::vector<std::int32_t> printedSubstructures() const;
+    vb::Status showSubstructure(std::int32_t NST);
+    std::vector<std::size_t> pictureSheets();
 
     const PageDefinition& m_definition;
     PageHost& m_host;
@@ -139,9 +155,12 @@ private:
     // set back inside the drawing) replaces the kept object without ending the outer one.
     std::vector<std::shared_ptr<PictureObject>> m_pictures;
     drawing::Canvas* m_jobSheet = nullptr;
-    // While DRUCKEN prints: the sheet (from 0) and the number of sheets of the page.
+    // While DRUCKEN prints: the sheet of the picture being printed (from 0), the page's sheet (from 0) and
+    // the number of sheets of the page, and the document's.
     std::size_t m_printSheet = 0;
+    std::size_t m_pageSheet = 0;
     std::size_t m_printSheets = 1;
+    DocumentSheets m_document;
 };
 
 } // namespace layout

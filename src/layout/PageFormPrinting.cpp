@@ -1,5 +1,6 @@
 #include "layout/PageForm.h"
 
+#include "data/clsDATEN.h"
 #include "platform/Dialogs.h"
 
 #include <algorithm>
@@ -12,7 +13,59 @@ void PageForm::DRUCKEN() {
     DRUCKEN(m_host.printTarget());
 }
 
-void PageForm::DRUCKEN(drawing::PrintTarget& printer) {
+std::vector<std::int32_t> PageForm::printedSubstructures() const {
+    const auto& own = m_definition.ownFields;
+    data::clsDATEN* E5 = table("E5");
+    if (m_BVERF != 0 || E5 == nullptr || std::find(own.begin(), own.end(), "NST") == own.end()) {
+        return {m_NST};
+    }
+    std::vector<std::int32_t> numbers;
+    if (auto rows = E5->DT("KZ")) {
+        for (const auto& row : (*rows).rows) {
+            if (!row.front().isNull()) {
+                numbers.push_back(static_cast<std::int32_t>(row.front().number()) + 1);
+            }
+        }
+    }
+    std::sort(numbers.begin(), numbers.end());
+    numbers.erase(std::unique(numbers.begin(), numbers.end()), numbers.end());
+    return numbers.empty() ? std::vector<std::int32_t>{m_NST} : numbers;
+}
+
+vb::Status PageForm::showSubstructure(std::int32_t NST) {
+    if (NST == m_NST) {
+        return {};
+    }
+    m_NST = NST;
+    return m_content.substructureChanged(*this);
+}
+
+std::vector<std::size_t> PageForm::pictureSheets() {
+    const auto& printed = m_definition.printed;
+    std::vector<std::size_t> sheets(printed.size(), 1);
+    for (std::size_t i = 0; i < printed.size(); ++i) {
+        sheets[i] = std::max<std::size_t>(1, m_content.printedSheets(*this, printed[i].index));
+    }
+    return sheets;
+}
+
+std::size_t PageForm::printedSheetCount() {
+    if (refusesToPrint()) {
+        return 0;
+    }
+    const std::int32_t shown = m_NST;
+    std::size_t count = 0;
+    for (const std::int32_t nst : printedSubstructures()) {
+        if (showSubstructure(nst)) {
+            const auto sheets = pictureSheets();
+            count += *std::max_element(sheets.begin(), sheets.end());
+        }
+    }
+    (void)showSubstructure(shown);
+    return count;
+}
+
+void PageForm::DRUCKEN(drawing::PrintTarget& printer, DocumentSheets document) {
     const std::string sheet = std::to_string(m_KOPFFUSS ? m_KOPFFUSS->SEITE() : 1);
     const std::string title = "Drucken von Seite " + sheet;
     if (refusesToPrint()) {
@@ -52,56 +105,76 @@ void PageForm::DRUCKEN(drawing::PrintTarget& printer) {
     if (!onSheet([&] { return printer.startDoc(); })) {
         return;
     }
-    // The page prints as many sheets as its largest picture needs, each with header and footer.
-    const auto& printed = m_definition.printed;
-    std::vector<std::size_t> pictureSheets(printed.size(), 1);
-    std::size_t sheets = 1;
-    for (std::size_t i = 0; i < printed.size(); ++i) {
-        pictureSheets[i] = std::max<std::size_t>(1, m_content.printedSheets(*this, printed[i].index));
-        sheets = std::max(sheets, pictureSheets[i]);
+    // Every substructure prints in turn, each on as many sheets as its largest picture needs, each sheet
+    // with header and footer; the screen shows the substructure it showed before.
+    const std::int32_t shown = m_NST;
+    const std::vector<std::int32_t> substructures = printedSubstructures();
+    std::vector<std::vector<std::size_t>> pictureSheetsOf;
+    std::size_t pageSheets = 0;
+    for (const std::int32_t nst : substructures) {
+        (void)showSubstructure(nst);
+        pictureSheetsOf.push_back(pictureSheets());
+        pageSheets += *std::max_element(pictureSheetsOf.back().begin(), pictureSheetsOf.back().end());
     }
     // The sheet being printed is known to the header and the pictures only while this job runs.
     struct SheetScope {
         PageForm& page;
+        std::int32_t shown;
         ~SheetScope() {
             page.m_printSheet = 0;
+            page.m_pageSheet = 0;
             page.m_printSheets = 1;
+            page.m_document = {};
+            (void)page.showSubstructure(shown);
         }
-    } scope{*this};
-    m_printSheets = sheets;
-    for (std::size_t sheetIndex = 0; sheetIndex < sheets; ++sheetIndex) {
-        m_printSheet = sheetIndex;
-        if (sheetIndex > 0) {
-            if (!onSheet([&] { return printer.newPage(); })) {
-                return;
-            }
-            if (!started) {
-                // No further sheet: the job ends with the sheets printed, none drawn over another.
-                break;
-            }
+    } scope{*this, shown};
+    m_printSheets = std::max<std::size_t>(pageSheets, 1);
+    m_document = document.sheets > 0 ? document : DocumentSheets{1, m_printSheets};
+    const auto& printed = m_definition.printed;
+    bool ended = false;
+    for (std::size_t k = 0; k < substructures.size() && !ended; ++k) {
+        if (!run([&] { return showSubstructure(substructures[k]); })) {
+            return;
         }
-        if (m_BOKF) {
-            SEITENRAHMEN(1);
-        }
-        m_host.doEvents();
-        bool first = true;
-        for (std::size_t i = 0; i < printed.size(); ++i) {
-            if (sheetIndex >= pictureSheets[i]) {
-                continue;
+        const std::vector<std::size_t>& sheetsOf = pictureSheetsOf[k];
+        const std::size_t sheets = *std::max_element(sheetsOf.begin(), sheetsOf.end());
+        for (std::size_t sheetIndex = 0; sheetIndex < sheets; ++sheetIndex) {
+            m_printSheet = sheetIndex;
+            if (m_pageSheet > 0 || sheetIndex > 0) {
+                if (!onSheet([&] { return printer.newPage(); })) {
+                    return;
+                }
+                if (!started) {
+                    // No further sheet: the job ends with the sheets printed, none drawn over another.
+                    ended = true;
+                    break;
+                }
             }
-            if (!first && m_definition.eventsBetweenPrinted) {
-                m_host.doEvents();
+            if (m_BOKF) {
+                SEITENRAHMEN(1);
             }
-            first = false;
-            BILD(printed[i].index, 1, printed[i].XDL, printed[i].YDO);
+            m_host.doEvents();
+            bool first = true;
+            for (std::size_t i = 0; i < printed.size(); ++i) {
+                if (sheetIndex >= sheetsOf[i]) {
+                    continue;
+                }
+                if (!first && m_definition.eventsBetweenPrinted) {
+                    m_host.doEvents();
+                }
+                first = false;
+                BILD(printed[i].index, 1, printed[i].XDL, printed[i].YDO);
+            }
+            m_host.doEvents();
+            ++m_pageSheet;
         }
-        m_host.doEvents();
     }
-    const bool ended = run([&] { return printer.EndDoc(); });
+    const bool finished = run([&] { return printer.EndDoc(); });
     m_jobSheet = nullptr;
-    if (!ended) {
+    if (!finished) {
         return;
     }
+    (void)showSubstructure(shown);
     if (m_BOKF) {
         SEITENRAHMEN(0);
     }

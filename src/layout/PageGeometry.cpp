@@ -54,12 +54,13 @@ std::vector<PictureGeometry> SEITENGEOMETRIE(std::string_view page) {
         return {p51, tablePicture("52d", 15, p51.top + 59, 240, 55)};
     }
     if (page == "mdiSEITE7") {
-        // The three boxes on the right stack 72, 74, 73 from the top with 2 mm gaps, so that the bottom of
-        // picBILD73 meets that of picBILD71; picBILD73 holds nine rows.
+        // The three boxes on the right stack 72, 74, 73 from the top with 2 mm gaps; picBILD73 holds nine
+        // rows and below them the notes on the coefficients that cannot be given, reaching 16 mm below
+        // picBILD71.
         const auto p71 = tablePicture("71", 15, 35, 160, 118);
         const auto p72 = tablePicture("72", 15 + p71.width + 2, 35, 78, 34);
         const auto p74 = tablePicture("74", p72.left, 35 + p72.height + 2, 78, 26);
-        const auto p73 = tablePicture("73", p72.left, p74.top + p74.height + 2, 78, 54);
+        const auto p73 = tablePicture("73", p72.left, p74.top + p74.height + 2, 78, 70);
         return {p71, p72, p73, p74};
     }
     if (page == "mdiSEITE8") {

@@ -8,16 +8,28 @@ std::size_t PrintedTableFlow::rowsIn(const Table& table, double room, double hea
     if (table.fit == Fit::AsShown) {
         return table.geometry.rowsShown(room, header, table.rows);
     }
+    if (table.fit == Fit::Lines) {
+        return table.geometry.EZH > 0
+                   ? static_cast<std::size_t>(std::max(0.0, room / table.geometry.EZH + 1e-9))
+                   : table.rows;
+    }
     return table.geometry.printedRowsIn(room, header);
 }
 
-PrintedTableFlow::PrintedTableFlow(const std::vector<Table>& tables, double bottom) {
+double PrintedTableFlow::extent(const Table& table, double header, std::size_t rows) {
+    if (table.fit == Fit::Lines) {
+        return static_cast<double>(rows) * table.geometry.EZH;
+    }
+    return table.geometry.printedExtent(header, rows);
+}
+
+PrintedTableFlow::PrintedTableFlow(const std::vector<Table>& tables, double bottom,
+                                   std::optional<double> above) {
     const double columnTop = tables.empty() ? 0.0 : tables.front().top;
     std::size_t sheet = 0;
-    // The lowest line the table above reached on `sheet`; none before the first table.
-    std::optional<double> above;
+    // `above`: the lowest line the table above reached on `sheet`.
     for (const Table& table : tables) {
-        const double header = table.geometry.headerHeight(table.headerRows);
+        const double header = table.fit == Fit::Lines ? 0.0 : table.geometry.headerHeight(table.headerRows);
         const std::size_t separators = table.blocks.separators;
         const std::size_t step = std::max<std::size_t>(table.blocks.rows, 1) + separators;
         std::vector<Share> shares;
@@ -36,10 +48,10 @@ PrintedTableFlow::PrintedTableFlow(const std::vector<Table>& tables, double bott
             const std::size_t blocks = std::max<std::size_t>((fit + separators) / step, 1);
             const std::size_t wanted = blocks * step - separators;
             const std::size_t count = first < table.rows ? std::min(wanted, table.rows - first) : 0;
-            shares.push_back({sheet, top, first, count});
+            shares.push_back({sheet, top, first, count, top + extent(table, header, count)});
             first += blocks * step;
             if (first >= table.dataRows) {
-                above = top + table.geometry.printedExtent(header, count);
+                above = shares.back().bottom;
                 break;
             }
             ++sheet;

@@ -31,6 +31,8 @@ public:
         // Its rows as a screen picture reaching down to the lowest line shows them: each row's bottom ERU or
         // more above that line (the frames may reach into ERU).
         AsShown,
+        // Plain lines of text (a list below a table): no header, no frames, each line EZH high.
+        Lines,
     };
     // Rows that print together: blocks of `rows` rows, each but the last followed by `separators` blank rows.
     struct Blocks {
@@ -62,13 +64,16 @@ public:
         double top = 0;
         std::size_t first = 0;
         std::size_t count = 0;
+        // The lowest line its part reaches.
+        double bottom = 0;
     };
 
     // The space kept between two stacked tables, as between their pictures on the screen.
     static constexpr double kGap = 4;
 
-    // `bottom`: the lowest line on the sheet a table may reach.
-    PrintedTableFlow(const std::vector<Table>& tables, double bottom);
+    // `bottom`: the lowest line on the sheet a table may reach. `above`: where something printed before the
+    // tables ends on their first sheet (none: they start at their places).
+    PrintedTableFlow(const std::vector<Table>& tables, double bottom, std::optional<double> above = {});
 
     // The sheets the tables print on (at least one).
     std::size_t sheets() const { return m_down * m_across; }
@@ -83,8 +88,10 @@ public:
     static void apply(clsTABELLE& table, const Share& share);
 
 private:
-    // The rows of table `table` that fit `room` mm below the table's top, by its Fit.
+    // The rows of table `table` that fit `room` mm below the table's top, by its Fit, and the height `rows`
+    // of them take from its top.
     static std::size_t rowsIn(const Table& table, double room, double header);
+    static double extent(const Table& table, double header, std::size_t rows);
 
     // Per table: its shares of the sheets of one piece of its columns, and its pieces.
     std::vector<std::vector<Share>> m_shares;

@@ -22,4 +22,12 @@ vb::Status storedNull(data::clsDATEN& table, const std::string& column, const da
     return {};
 }
 
+std::optional<double> storedNumber(data::clsDATEN& table, const std::string& column, const data::Keys& keys) {
+    auto selection = table.DT(column, keys);
+    if (!selection || (*selection).empty() || (*selection).rows.front().front().isNull()) {
+        return std::nullopt;
+    }
+    return (*selection).rows.front().front().number();
+}
+
 } // namespace layout

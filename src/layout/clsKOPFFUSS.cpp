@@ -85,7 +85,15 @@ void clsKOPFFUSS::KOPFFUSSZEILE() {
     drawing::Font f = m_surface->font();
     f.size = 10;
     m_surface->setFont(f);
-    const double available = W - L - R - width(m_label);
+    // A printed sheet's place in its document stands at the right end of the data-set line.
+    const std::string documentSheet = m_EBOKFS && m_documentSheets > 0
+                                          ? say("Printed sheet " + std::to_string(m_documentSheet) + " of " +
+                                                    std::to_string(m_documentSheets),
+                                                "Druckblatt " + std::to_string(m_documentSheet) + " von " +
+                                                    std::to_string(m_documentSheets))
+                                          : std::string();
+    const double documentWidth = documentSheet.empty() ? 0.0 : width(std::string(5, ' ') + documentSheet);
+    const double available = W - L - R - width(m_label) - documentWidth;
     std::string list = m_names.front();
     for (std::size_t i = 1; i < m_names.size(); ++i) {
         if (width(list + m_names[i] + ",") > available) {
@@ -102,6 +110,9 @@ void clsKOPFFUSS::KOPFFUSSZEILE() {
     SCHRIFTSETZEN("", 10, false, false, false, 0);
     if (!list.empty()) {
         TEXT(L, T + 9, m_label + " " + list, 0, 0);
+    }
+    if (!documentSheet.empty()) {
+        TEXT(W - R - width(documentSheet), T + 9, documentSheet, 0, 0);
     }
     const double H2 = height(list);
     if (!m_KOMMENTAR.empty()) {

@@ -70,6 +70,13 @@ public:
         m_sheet = sheet;
         m_sheets = sheets;
     }
+    // A printed sheet's place in the printed document: sheet n of m. With the sheet number the header's
+    // right column then carries "Druckblatt n von m" ("Printed sheet n of m") below the project; no
+    // document (m 0, the default) adds nothing.
+    void sheetOfDocument(int sheet, int sheets) {
+        m_documentSheet = sheet;
+        m_documentSheets = sheets;
+    }
     // Language of the fixed texts: 1 English, 3 German (the default; the pages never change it).
     std::int16_t SPRACHE() const { return m_SPRACHE; }
     void SPRACHE(std::int16_t v) { m_SPRACHE = v; }
@@ -119,6 +126,8 @@ private:
     std::int16_t m_SEITENANZAHL = 1;
     std::int16_t m_sheet = 1;
     std::int16_t m_sheets = 1;
+    int m_documentSheet = 0;
+    int m_documentSheets = 0;
     std::int16_t m_SPRACHE = platform::kGerman;
     vb::DateTime m_UHRZEIT;
     std::string m_datePicture = "dd.mm.yyyy";

@@ -506,4 +506,20 @@ void clsTABELLE::FUSSNOTE(const CellValue& TXT) {
     }
 }
 
+void clsTABELLE::drawLines(const std::vector<std::string>& lines, double top) {
+    if (m_surface == nullptr) {
+        return;
+    }
+    // A table row's pitch: a raised character keeps clear of the line above.
+    double y = top;
+    for (const std::string& line : lines) {
+        TEXT(left() + 1.5, y, line, 0, 0);
+        y += TableGeometry::kRowHeight;
+    }
+}
+
+void clsTABELLE::FUSSNOTE(const std::vector<std::string>& lines) {
+    drawLines(lines, top() + m_HH + m_HB + m_HS + m_geometry.ERZ + 1.5);
+}
+
 } // namespace layout

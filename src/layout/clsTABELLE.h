@@ -116,6 +116,11 @@ public:
     void TITEL(const CellValue& TXT);
     // The footnote below the table; a line feed starts a further line one text height lower.
     void FUSSNOTE(const CellValue& TXT);
+    // The same for lines of text, a table row's height apart.
+    void FUSSNOTE(const std::vector<std::string>& lines);
+    // Lines of text (markup) as a footnote's, from `top` mm down on the surface (the first line's top), a
+    // table row's height apart: a sheet's share of a list too long for one sheet.
+    void drawLines(const std::vector<std::string>& lines, double top);
 
 private:
     void TEXT(double X, double Y, const std::string& text, int arx, int ary);

@@ -6,12 +6,14 @@ namespace platform {
 
 // What the print dialog opens with: the page numbers it allows (minPage to maxPage) and the range it
 // proposes (fromPage to toPage); the collate box starts ticked. It offers no "selection" and no "current
-// page".
+// page". A printer that writes a file (the desktop's PDF printer) proposes `file` (empty: the dialog's own
+// proposal); the printer chosen by default stays the desktop's.
 struct PrintRequest {
     int minPage = 1;
     int maxPage = 1;
     int fromPage = 1;
     int toPage = 1;
+    std::string file = {};
     bool operator==(const PrintRequest&) const = default;
 };
 

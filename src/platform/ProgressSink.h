@@ -9,8 +9,8 @@ public:
     virtual ~ProgressSink() = default;
     virtual void setValue(float value) = 0;
     // Whether the run asks the work that reports here to stop (the system or the desktop ends the program).
-    // A calculation polls it between its steps and then ends as a failure without a message, so that its
-    // transaction leaves everything as it was.
+    // A calculation polls it between its steps and at every row of a net, and then ends as a failure
+    // without a message, so that its transaction leaves everything as it was.
     virtual bool stopRequested() const { return false; }
 };
 

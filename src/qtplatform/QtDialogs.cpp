@@ -8,6 +8,7 @@
 #include <QMessageBox>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <QPrinterInfo>
 #include <QPushButton>
 
 #include <vector>
@@ -181,6 +182,15 @@ std::optional<std::int32_t> QtDialogs::chooseColor(const std::string& title, std
 
 std::unique_ptr<QPrintDialog> QtDialogs::buildPrintDialog(const platform::PrintRequest& request,
                                                           QPrinter& printer, QWidget* parent) {
+    if (!request.file.empty()) {
+        // The file the PDF printer writes, set before the dialog reads it for its file field. A name ending
+        // in ".pdf" turns the printer to PDF, which would preselect the PDF printer over a real one: the
+        // native printer is set again where there is one, keeping the name.
+        printer.setOutputFileName(QString::fromStdString(request.file));
+        if (!QPrinterInfo::availablePrinterNames().isEmpty()) {
+            printer.setOutputFormat(QPrinter::NativeFormat);
+        }
+    }
     auto dialog = std::make_unique<QPrintDialog>(&printer, parent);
     // Print to file stays on: with it the dialog offers the desktop's PDF printer.
     dialog->setOptions(QAbstractPrintDialog::PrintToFile | QAbstractPrintDialog::PrintPageRange |

@@ -2,12 +2,15 @@
 
 #include "data/DataSetRows.h"
 #include "data/Database.h"
+#include "data/DatabaseError.h"
+#include "data/DatabaseIntegrity.h"
 #include "data/InPlaceBackup.h"
 #include "data/LeftoverJournal.h"
 #include "data/ProjectDatabaseCheck.h"
 #include "data/Transaction.h"
 #include "platform/Dialogs.h"
 #include "platform/ErrorBox.h"
+#include "platform/FileLock.h"
 #include "platform/FileSystem.h"
 #include "platform/Settings.h"
 #include "platform/SystemInfo.h"
@@ -25,6 +28,10 @@ namespace {
 constexpr const char* kSettingsApplication = "TELMARO";
 constexpr const char* kSettingsSection = "Extras";
 constexpr const char* kSettingsKey = "Datenbankpfad";
+// The program's own settings: the folder of the last print to a file.
+constexpr const char* kProgramSettings = "VELK";
+constexpr const char* kPrintSection = "Drucken";
+constexpr const char* kPrintFolderKey = "Ordner";
 constexpr const char* kArchiveFile = "ARCHIV.mdb";
 constexpr const char* kPresetsFile = "VORGABE.mdb";
 // The frame program's file in the parent folder of the program folder.
@@ -85,6 +92,14 @@ void ProgramRun::DATENBANKPFAD(const std::string& folder) {
     m_context.DATENBANKPFAD = folder;
 }
 
+std::string ProgramRun::printFolder() const {
+    return m_services.settings.value(kProgramSettings, kPrintSection, kPrintFolderKey).value_or("");
+}
+
+void ProgramRun::printFolder(const std::string& folder) {
+    m_services.settings.setValue(kProgramSettings, kPrintSection, kPrintFolderKey, folder);
+}
+
 std::string ProgramRun::workingCopyBase() const {
     auto& fs = m_services.fileSystem;
     const std::string specified = fs.parentFolder(m_services.programFolder);
@@ -111,6 +126,11 @@ std::string ProgramRun::XMDBPFAD() const {
     };
     const std::string users = folder(workingCopyBase() + sep() + kUsersFolder);
     return folder(users + sep() + BENUTZER()) + sep() + RunTexts::programTitle() + ".mdb";
+}
+
+std::string ProgramRun::runLockPath() const {
+    // Beside the user's folder rather than in it, which the end leaves empty.
+    return m_services.fileSystem.parentFolder(XMDBPFAD()) + ".lock";
 }
 
 std::string ProgramRun::PROJEKTDATENBANK() const {
@@ -141,6 +161,16 @@ void ProgramRun::readLocale() {
 
 bool ProgramRun::startUp() {
     const std::string title = RunTexts::programTitle();
+    // One run per working copy: the copy's path names only the user, so a second start would take over the
+    // copy the first one has open. It says so and ends before it has changed anything.
+    m_copyLock = std::make_unique<platform::FileLock>(runLockPath());
+    if (m_copyLock->state() == platform::FileLock::State::HeldElsewhere) {
+        m_copyLock.reset();
+        m_heldByAnotherRun = true;
+        m_services.dialogs.messageBox(RunTexts::alreadyRunning(m_SPRACHE), platform::MsgButtons::Ok,
+                                      platform::MsgIcon::Information, title);
+        return false;
+    }
     // 6. The shared databases. Without them nothing below can work: either answer of the error box ends.
     const std::string folder = DATENBANKPFAD();
     m_context.DATENBANKPFAD = folder;
@@ -238,15 +268,23 @@ bool ProgramRun::prepareWorkingCopy(bool progWritten) {
         removeJournalOf(workingCopy);
     } else {
         // A journal the interrupted run left beside the copy is settled into it before the copy is moved
-        // or replaced (it would otherwise be played back into whatever file next takes the copy's name).
-        settleLeftOverCopy(workingCopy);
+        // or replaced (it would otherwise be played back into whatever file next takes the copy's name); a
+        // journal of another file is set aside. Then the copy must be sound to be offered.
+        const auto journal = settleJournal(workingCopy);
+        auto damage = journal.outcome == data::LeftoverJournal::Outcome::Failed
+                          ? vb::Expected<data::Damage>(data::Damage(journal.detail))
+                          : data::damageOf(workingCopy, m_busyTimeoutMs);
+        if (!damage) {
+            errorBox(damage.error(), title);
+            return endStartup(progWritten);
+        }
         const auto note = WorkingCopyMarker::read(marker, fs);
         const bool otherProject =
             note.state == WorkingCopyMarker::State::Unreadable ||
             (note.state == WorkingCopyMarker::State::Names &&
              !WorkingCopyMarker::sameDatabase(note.projectDatabase, PROJEKTDATENBANK(), fs));
-        if (otherProject) {
-            if (auto setAside = setAsideWorkingCopy(workingCopy, note); !setAside) {
+        if (otherProject || *damage) {
+            if (auto setAside = setAsideWorkingCopy(workingCopy, note, *damage); !setAside) {
                 // Replacing the copy now would lose the other project's data: both answers end.
                 errorBox(setAside.error(), title);
                 return endStartup(progWritten);
@@ -287,10 +325,14 @@ bool ProgramRun::prepareWorkingCopy(bool progWritten) {
     return true;
 }
 
-void ProgramRun::settleLeftOverCopy(const std::string& workingCopy) const {
-    // A transaction the interrupted run left unfinished is rolled back, and a journal it left without undo
-    // goes; a file that is no database is left as it is.
-    (void)data::LeftoverJournal::settle(workingCopy, m_services.fileSystem, m_busyTimeoutMs);
+data::LeftoverJournal::Result ProgramRun::settleJournal(const std::string& database) const {
+    auto settled = data::LeftoverJournal::settle(database, m_services.fileSystem, m_busyTimeoutMs);
+    if (settled.outcome == data::LeftoverJournal::Outcome::SetAside) {
+        m_services.dialogs.messageBox(RunTexts::journalSetAside(m_SPRACHE, database, settled.setAside),
+                                      platform::MsgButtons::Ok, platform::MsgIcon::Exclamation,
+                                      RunTexts::programTitle());
+    }
+    return settled;
 }
 
 void ProgramRun::removeJournalOf(const std::string& workingCopy) const {
@@ -302,21 +344,32 @@ void ProgramRun::removeJournalOf(const std::string& workingCopy) const {
 }
 
 vb::Status ProgramRun::setAsideWorkingCopy(const std::string& workingCopy,
-                                           const WorkingCopyMarker::Read& note) {
+                                           const WorkingCopyMarker::Read& note, const data::Damage& damage) {
     auto& fs = m_services.fileSystem;
-    const std::string project = note.state == WorkingCopyMarker::State::Names
-                                    ? WorkingCopyMarker::projectOf(note.projectDatabase)
-                                    : std::string();
-    const std::string kept =
-        WorkingCopyMarker::setAsideName(workingCopy, project.empty() ? "UNBEK" : project, fs);
+    std::string project = note.state == WorkingCopyMarker::State::Names
+                              ? WorkingCopyMarker::projectOf(note.projectDatabase)
+                              : std::string();
+    if (project.empty() && damage && note.state == WorkingCopyMarker::State::Absent) {
+        project = PROJEKT();
+    }
+    const std::string kept = WorkingCopyMarker::setAsideName(
+        workingCopy, (project.empty() ? "UNBEK" : project) + (damage ? "_defekt" : ""), fs);
     if (kept.empty() || !fs.moveFile(workingCopy, kept)) {
         return pathError(workingCopy);
     }
+    // A journal still beside the copy goes with it, never into the copy made next.
+    const std::string journal = data::LeftoverJournal::pathOf(workingCopy);
+    if (fs.fileExists(journal) && !fs.moveFile(journal, data::LeftoverJournal::pathOf(kept))) {
+        (void)fs.deleteFile(journal);
+    }
     // The note went with the copy's project; the fresh copy gets its own.
     fs.deleteFile(WorkingCopyMarker::pathFor(workingCopy));
-    m_services.dialogs.messageBox(
-        RunTexts::workingCopySetAside(m_SPRACHE, project.empty() ? "UNBEK." : project, kept),
-        platform::MsgButtons::Ok, platform::MsgIcon::Information, RunTexts::programTitle());
+    const std::string text =
+        damage ? RunTexts::workingCopyDamaged(m_SPRACHE, workingCopy, *damage, kept, PROJEKTDATENBANK())
+               : RunTexts::workingCopySetAside(m_SPRACHE, project.empty() ? "UNBEK." : project, kept);
+    m_services.dialogs.messageBox(text, platform::MsgButtons::Ok,
+                                  damage ? platform::MsgIcon::Exclamation : platform::MsgIcon::Information,
+                                  RunTexts::programTitle());
     return {};
 }
 
@@ -329,6 +382,7 @@ bool ProgramRun::endStartup(bool progWritten) {
     m_context.cnnX.reset();
     m_context.cnnX_V.reset();
     m_cnnARCHIV.reset();
+    m_copyLock.reset();
     return false;
 }
 
@@ -370,13 +424,25 @@ vb::Status ProgramRun::writeProg(const std::string& value) {
 
 bool ProgramRun::checkProjectDatabase(bool progWritten) {
     const std::string file = PROJEKTDATENBANK();
-    const auto isProject = data::isProjectDatabase(file, m_services.fileSystem, m_busyTimeoutMs);
-    if (!isProject) {
-        errorBox(isProject.error(), RunTexts::programTitle());
+    // A journal beside it is judged before anything opens the file, which would play it back.
+    if (const auto journal = settleJournal(file); journal.outcome == data::LeftoverJournal::Outcome::Failed) {
+        errorBox(data::databaseFileError(journal.detail, file), RunTexts::programTitle());
         return endStartup(progWritten);
     }
-    if (!isProject.value()) {
+    // A file that is no database at all is called no project database; one whose tables cannot even be
+    // listed may be damaged, which is then what the user reads.
+    const auto isProject = data::isProjectDatabase(file, m_services.fileSystem, m_busyTimeoutMs);
+    if (isProject && !isProject.value()) {
         startupMessage(RunTexts::notAProjectDatabase(m_SPRACHE, file));
+        return endStartup(progWritten);
+    }
+    const auto damage = data::damageOf(file, m_busyTimeoutMs);
+    if (damage && *damage) {
+        startupMessage(RunTexts::projectDatabaseDamaged(m_SPRACHE, file, **damage));
+        return endStartup(progWritten);
+    }
+    if (!isProject || !damage) {
+        errorBox(!isProject ? isProject.error() : damage.error(), RunTexts::programTitle());
         return endStartup(progWritten);
     }
     return true;
@@ -438,6 +504,22 @@ vb::Expected<bool> ProgramRun::saveWorkingCopy() {
     }
     if (!fs.folderWritable(folder)) {
         return vb::Error{fileError, RunTexts::projectFolderReadOnly(m_SPRACHE, folder)};
+    }
+    // A damaged copy never replaces the project database.
+    const auto damage = data::damageOf(*m_context.cnnX);
+    if (!damage) {
+        return damage.error();
+    }
+    if (*damage) {
+        return vb::Error{fileError, RunTexts::damagedCopyNotSaved(m_SPRACHE, XMDBPFAD(), **damage, target)};
+    }
+    // A journal beside the project database is judged before the write opens it: one of another file is
+    // set aside, never played back into it.
+    if (fs.fileExists(target)) {
+        if (const auto journal = settleJournal(target);
+            journal.outcome == data::LeftoverJournal::Outcome::Failed) {
+            return data::databaseFileError(journal.detail, target);
+        }
     }
     // The copy goes into the project database only while its content is the one the user knows of: the one
     // this run's copy rests on, or the one he agreed to overwrite. A project database that is gone is made
@@ -505,6 +587,8 @@ bool ProgramRun::queryUnload(int reason, const std::function<bool()>& save) {
 }
 
 void ProgramRun::unload() {
+    // The working copy's lock goes when the unload returns, whichever way.
+    const std::unique_ptr<platform::FileLock> copyLock = std::move(m_copyLock);
     const std::string title = RunTexts::programTitle();
     // 2. The user goes back to the frame program. After Cancel the remaining steps are skipped; the caller
     // still ends the run.

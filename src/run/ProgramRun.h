@@ -2,8 +2,11 @@
 
 #include "calc/CalcServices.h"
 #include "data/DataContext.h"
+#include "data/DatabaseIntegrity.h"
+#include "data/LeftoverJournal.h"
 #include "platform/Clock.h"
 #include "platform/Desktop.h"
+#include "platform/FileLock.h"
 #include "platform/Language.h"
 #include "platform/ProgressSink.h"
 #include "run/RunServices.h"
@@ -58,9 +61,18 @@ public:
     bool EBOINF() const { return false; }
     std::string DATENBANKPFAD() const;
     void DATENBANKPFAD(const std::string& folder);
+    // The folder the last print to a file wrote to, kept among the program's settings; empty before the
+    // first.
+    std::string printFolder() const;
+    void printFolder(const std::string& folder);
     // The working copy's path; creates its folders when they are missing. The specified place below the
     // program's parent folder, or the same path below the user's data folder when that place is read-only.
     std::string XMDBPFAD() const;
+    // The file whose lock (FileLock) a run holds from its start to its end: BENUTZER/<user>.lock beside the
+    // folder of the working copy.
+    std::string runLockPath() const;
+    // The start-up ended because another run holds the working copy.
+    bool heldByAnotherRun() const { return m_heldByAnotherRun; }
     std::string PROJEKT() const { return m_context.PROJEKT; }
     std::string PROJEKTSPFAD() const { return m_context.PROJEKTSPFAD; }
     std::string BEARBEITER() const { return m_BEARBEITER; }
@@ -110,15 +122,18 @@ public:
     // Start-up steps 2 and 3: language and decimal sign of the user's locale.
     void readLocale();
     // Start-up steps 6 to 13: the shared databases, the ADMIN row and PROG, the folder checks, the project
-    // panels, the working copy, the main connection and the data-set panel. False when the run ended.
+    // panels, the working copy, the main connection and the data-set panel. False when the run ended. Before
+    // them the run takes the working copy's lock; when another run holds it, it says so and ends, having
+    // changed nothing (heldByAnotherRun).
     bool startUp();
     // Refreshes status panel 6 from the current data sets. Reports a failure to its caller.
     vb::Status DATENSATZPANEL();
     // Save: writes the working copy into the project database in place, under its lock, and clears
     // GEAENDERT. A project database someone else wrote since this run took (or last saved) its copy is
-    // overwritten only when the user agrees. True: saved; false: the user kept the other changes; the failure
-    // otherwise (a write-protected file, "database is locked" after the busy time-out). Whenever it does not
-    // save, the project database is as it was and the run stays unsaved.
+    // overwritten only when the user agrees, and a damaged working copy never. True: saved; false: the user
+    // kept the other changes; the failure otherwise (a damaged working copy, a write-protected file,
+    // "database is locked" after the busy time-out). Whenever it does not save, the project database is as it
+    // was and the run stays unsaved.
     vb::Expected<bool> saveWorkingCopy();
     // How long Save, the start-up and the look into another project wait for another user's lock.
     int busyTimeout() const { return m_busyTimeoutMs; }
@@ -128,7 +143,7 @@ public:
     // frame program's start. True when closing is cancelled.
     bool queryUnload(int reason, const std::function<bool()>& save);
     // The exit's steps after the windows are closed: PROG back to the frame program, the connections closed,
-    // the working copy deleted unless it holds changes nobody was asked about.
+    // the working copy deleted unless it holds changes nobody was asked about, and its lock given up.
     void unload();
 
 private:
@@ -140,16 +155,20 @@ private:
     bool endStartup(bool progWritten);
     // Step 11: the working copy found, kept, set aside or copied. False when the run ended.
     bool prepareWorkingCopy(bool progWritten);
-    // Settles the journal an interrupted run left beside the working copy (rolled back, or removed).
-    void settleLeftOverCopy(const std::string& workingCopy) const;
+    // Settles the journal a killed writer left beside a database file (LeftoverJournal) and tells the user
+    // of a journal of another file that was set aside.
+    data::LeftoverJournal::Result settleJournal(const std::string& database) const;
     // Removes the working copy's journal, where the copy itself is gone or going.
     void removeJournalOf(const std::string& workingCopy) const;
-    // Renames a left-over working copy of another project beside itself and tells the user.
-    vb::Status setAsideWorkingCopy(const std::string& workingCopy, const WorkingCopyMarker::Read& note);
+    // Renames a left-over working copy of another project, or a damaged one (`damage` says what is wrong),
+    // beside itself and tells the user.
+    vb::Status setAsideWorkingCopy(const std::string& workingCopy, const WorkingCopyMarker::Read& note,
+                                   const data::Damage& damage);
     // Copies the project database to the working copy through a temporary file beside it and a rename; the
     // project database's stamp the copy was taken at.
     vb::Expected<data::ContentStamp> copyProjectDatabase(const std::string& target);
-    // Start-up step 9a: the project database must be one; the run ends otherwise. False when it ended.
+    // Start-up step 9a: the project database must be a sound one; the run ends otherwise. False when it
+    // ended.
     bool checkProjectDatabase(bool progWritten);
     // The folder below which BENUTZER/<user>/ holds the working copy.
     std::string workingCopyBase() const;
@@ -173,6 +192,9 @@ private:
     // The project database's stamp this run's working copy rests on; nothing when unknown.
     std::optional<data::ContentStamp> m_projectStamp;
     int m_busyTimeoutMs;
+    // The working copy's lock, from the start-up to the end of the run.
+    std::unique_ptr<platform::FileLock> m_copyLock;
+    bool m_heldByAnotherRun = false;
 };
 
 } // namespace run

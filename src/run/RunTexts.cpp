@@ -98,6 +98,17 @@ std::string RunTexts::workingCopyFound(int sprache) {
                                  "Soll die bis zum Abbruch vorhandenen Daten gepeichert werden?";
 }
 
+std::string RunTexts::alreadyRunning(int sprache) {
+    const std::string title = programTitle();
+    return sprache == kEnglish
+               ? "The program " + title +
+                     " is already running!\nA second start would take over its working copy; "
+                     "it ends without changing anything."
+               : "Das Programm " + title +
+                     " läuft bereits!\nEin zweiter Start würde seine Arbeitskopie übernehmen; "
+                     "er endet, ohne etwas zu ändern.";
+}
+
 std::string RunTexts::workingCopySetAside(int sprache, const std::string& projekt, const std::string& file) {
     return sprache == kEnglish
                ? "The working copy of project " + projekt + " was kept as " + file + "."
@@ -107,6 +118,49 @@ std::string RunTexts::workingCopySetAside(int sprache, const std::string& projek
 std::string RunTexts::notAProjectDatabase(int sprache, const std::string& file) {
     return sprache == kEnglish ? "The file " + file + " is not a project database!"
                                : "Die Datei " + file + " ist keine Projektdatenbank!";
+}
+
+std::string RunTexts::journalSetAside(int sprache, const std::string& file, const std::string& kept) {
+    return sprache == kEnglish ? "Beside the file " + file +
+                                     " lay a journal of another file, which would have damaged it!\n"
+                                     "It was not applied but set aside as " +
+                                     kept + "."
+                               : "Neben der Datei " + file +
+                                     " lag das Journal einer anderen Datei, das sie beschädigt hätte!\n"
+                                     "Es wurde nicht eingespielt, sondern als " +
+                                     kept + " beiseitegelegt.";
+}
+
+std::string RunTexts::projectDatabaseDamaged(int sprache, const std::string& file,
+                                             const std::string& finding) {
+    return sprache == kEnglish
+               ? "The project database " + file + " is damaged (" + finding +
+                     ")!\nIt was left unchanged, and so was any working copy.\nPlease restore "
+                     "the project database from a backup."
+               : "Die Projektdatenbank " + file + " ist beschädigt (" + finding +
+                     ")!\nSie blieb unverändert, ebenso eine vorhandene Arbeitskopie.\nBitte "
+                     "die Projektdatenbank aus einer Sicherung wiederherstellen.";
+}
+
+std::string RunTexts::workingCopyDamaged(int sprache, const std::string& copy, const std::string& finding,
+                                         const std::string& kept, const std::string& projectDatabase) {
+    return sprache == kEnglish ? "The working copy " + copy + " left by an interrupted run is damaged (" +
+                                     finding + ")!\nIt was kept as " + kept +
+                                     "; a new working copy is made from the project database " +
+                                     projectDatabase + ", which was left unchanged."
+                               : "Die Arbeitskopie " + copy + " eines unterbrochenen Laufs ist beschädigt (" +
+                                     finding + ")!\nSie wurde als " + kept +
+                                     " aufbewahrt; die Arbeitskopie wird neu aus der Projektdatenbank " +
+                                     projectDatabase + " angelegt, die unverändert blieb.";
+}
+
+std::string RunTexts::damagedCopyNotSaved(int sprache, const std::string& copy, const std::string& finding,
+                                          const std::string& projectDatabase) {
+    return sprache == kEnglish
+               ? "The working copy " + copy + " is damaged (" + finding + ")!\nThe project database " +
+                     projectDatabase + " was not overwritten and was left unchanged."
+               : "Die Arbeitskopie " + copy + " ist beschädigt (" + finding + ")!\nDie Projektdatenbank " +
+                     projectDatabase + " wurde nicht überschrieben und blieb unverändert.";
 }
 
 namespace {

@@ -53,10 +53,23 @@ public:
     static std::string projectFolderMissing(int sprache, const std::string& projekt); // M2
     static std::string templateMissing(int sprache);                                  // M3
     static std::string workingCopyFound(int sprache);                                 // M4
+    // Another run of the user holds the working copy.
+    static std::string alreadyRunning(int sprache);
     // A left-over working copy of another project was renamed to `file`.
     static std::string workingCopySetAside(int sprache, const std::string& projekt, const std::string& file);
     // The project database `file` is no project database (start-up).
     static std::string notAProjectDatabase(int sprache, const std::string& file);
+    // A journal beside the database file `file` belonged to another file and was renamed to `kept`.
+    static std::string journalSetAside(int sprache, const std::string& file, const std::string& kept);
+    // The start-up refuses the damaged project database `file`: SQLite's `finding`.
+    static std::string projectDatabaseDamaged(int sprache, const std::string& file,
+                                              const std::string& finding);
+    // The start-up set the damaged working copy `copy` aside as `kept` and copies `projectDatabase` anew.
+    static std::string workingCopyDamaged(int sprache, const std::string& copy, const std::string& finding,
+                                          const std::string& kept, const std::string& projectDatabase);
+    // Save refuses the damaged working copy `copy`; `projectDatabase` stays as it is.
+    static std::string damagedCopyNotSaved(int sprache, const std::string& copy, const std::string& finding,
+                                           const std::string& projectDatabase);
     // Save: the project database `file` is write-protected.
     static std::string projectDatabaseReadOnly(int sprache, const std::string& file);
     // Save: the folder of the project database is write-protected, or no longer there.

@@ -1,6 +1,7 @@
 #include "runctx/frmMAIN.h"
 
 #include "platform/FileSystem.h"
+#include "qtplatform/FrontRequests.h"
 #include "run/HelpContexts.h"
 #include "run/RunTexts.h"
 #include "runctx/PanelPath.h"
@@ -250,8 +251,14 @@ bool frmMAIN::MDIForm_Load() {
     // 5. DATEISYSTEM is the file system of the run's services.
     // 6. to 13. The run's own steps; the run object fills the panels through RunStatusView.
     if (!m_run.startUp()) {
+        if (m_run.heldByAnotherRun()) {
+            // Best effort: the desktop may keep the other window where it is.
+            (void)qtplatform::FrontRequests::send(m_run.runLockPath());
+        }
         return false;
     }
+    connect(new qtplatform::FrontRequests(m_run.runLockPath(), this), &qtplatform::FrontRequests::requested,
+            this, &frmMAIN::comeToFront);
     // 14. The window, then the start screen.
     if (const QScreen* screen = QGuiApplication::primaryScreen()) {
         // Without a window manager to maximise it, the window still fills the screen.
@@ -435,6 +442,18 @@ void frmMAIN::stbMAIN_PanelClick(int panel) {
 
 bool frmMAIN::endRequested() const {
     return !m_unloaded && (m_requestedEnd >= 0 || (m_endSignalled && m_endSignalled()));
+}
+
+void frmMAIN::comeToFront() {
+    if (isMinimized()) {
+        showMaximized();
+    }
+    raise();
+    activateWindow();
+    if (QWidget* modal = QApplication::activeModalWidget(); modal != nullptr && modal != this) {
+        modal->raise();
+        modal->activateWindow();
+    }
 }
 
 void frmMAIN::endFromOutside(int reason) {

@@ -44,8 +44,12 @@ public:
     explicit frmMAIN(run::RunServices services, QWidget* parent = nullptr);
     ~frmMAIN() override;
 
-    // The start-up. False when the run ended before the window was shown.
+    // The start-up. False when the run ended before the window was shown; when another run of the user holds
+    // the working copy, that one is asked to come to the front. A run that came up brings its window to the
+    // front when a second start asks it to.
     bool MDIForm_Load();
+    // The main window, or the dialog open over it, to the front where the desktop allows.
+    void comeToFront();
 
     run::ProgramRun& run() override { return m_run; }
     CommandTable& commands() override { return m_commands; }

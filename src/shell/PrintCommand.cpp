@@ -5,6 +5,7 @@
 #include "layout/PageHost.h"
 #include "layout/PageRegistry.h"
 #include "platform/Dialogs.h"
+#include "platform/FileSystem.h"
 #include "run/ProgramRun.h"
 #include "runctx/WindowHost.h"
 #include "shell/BusyCursor.h"
@@ -16,6 +17,26 @@
 
 namespace shell {
 
+std::string PrintCommand::proposedFile(const run::ProgramRun& run, const std::string& dataSet) {
+    platform::FileSystem& files = run.DATEISYSTEM();
+    const std::string sep(1, files.separator());
+    const std::string last = run.printFolder();
+    const std::string folder =
+        !last.empty() && files.folderExists(last) ? last : run.PROJEKTSPFAD() + sep + run.PROJEKT();
+    // The data set's name as a file name: a character no file name takes becomes "_".
+    std::string name = dataSet.empty() ? std::string("VELK") : dataSet;
+    for (char& c : name) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (c == '/' || c == '\\' || byte < 0x20 || byte == 0x7f) {
+            c = '_';
+        }
+    }
+    if (name.find_first_not_of('.') == std::string::npos) {
+        name = "VELK";
+    }
+    return folder + sep + name + ".pdf";
+}
+
 void PrintCommand::run(runctx::WindowHost& host, const std::string& title) {
     if (auto loaded = ReportPages::completeInputDrawing(host);
         !loaded && !host.run().errorBox(loaded.error(), title)) {
@@ -25,16 +46,22 @@ void PrintCommand::run(runctx::WindowHost& host, const std::string& title) {
     if (report.pages().empty()) {
         return;
     }
-    const int active = report.numberOf(host.activeChild());
-    const int proposed = active > 0 ? active : 1;
-    const auto choice = host.run().dialogs().choosePrinter({1, report.count(), proposed, proposed});
-    if (!choice) {
-        return;
-    }
     layout::PageRegistry* registry = host.pages();
     layout::PageHost* pageHost = host.pageHost();
     if (registry == nullptr || pageHost == nullptr) {
         return;
+    }
+    const int active = report.numberOf(host.activeChild());
+    const int proposed = active > 0 ? active : 1;
+    const layout::PageForm* named = registry->find(report.pages().front().name);
+    const auto choice =
+        host.run().dialogs().choosePrinter({1, report.count(), proposed, proposed,
+                                            proposedFile(host.run(), named != nullptr ? named->KEN() : "")});
+    if (!choice) {
+        return;
+    }
+    if (choice->writesFile()) {
+        host.run().printFolder(host.run().DATEISYSTEM().parentFolder(choice->outputFile));
     }
     BusyCursor busy;
     // The range as the dialog returned it, in the headers' order; names, not windows: a page may close
@@ -67,14 +94,23 @@ void PrintCommand::run(runctx::WindowHost& host, const std::string& title) {
     // Copies and collation travel with the printer.
     target.usePrinter(*choice);
     drawing::DocumentPrintTarget document(target);
+    // Every sheet carries its place in the document: the sheets of all pages are counted first.
+    std::vector<std::pair<layout::PageForm*, std::size_t>> printing;
+    std::size_t sheets = 0;
     for (const ReportPages::Page& page : range) {
-        if (!prints(page.name)) {
-            continue;
+        if (prints(page.name)) {
+            layout::PageForm* form = registry->find(page.name);
+            printing.emplace_back(form, form->printedSheetCount());
+            sheets += printing.back().second;
         }
-        registry->find(page.name)->DRUCKEN(document);
+    }
+    std::size_t sheet = 1;
+    for (const auto& [form, count] : printing) {
+        form->DRUCKEN(document, {sheet, sheets});
         if (document.aborted()) {
             return;
         }
+        sheet += count;
     }
     if (auto ended = document.finish(); !ended) {
         (void)host.run().errorBox(ended.error(), title);

@@ -2,82 +2,19 @@
 // sent the signal once it is up, or while it calculates, and unloads as File, Quit does: PROG back to the
 // frame program, exit 0, the unchanged working copy gone, so the next start asks nothing. A calculation under
 // way stops at once and leaves nothing of itself.
-#include "app/ProgramProcess.h"
+#include "app/RealProgramFixture.h"
 #include "data/Database.h"
-#include "qtplatform/QtSystemInfo.h"
-#include "support/TempDir.h"
-
-#include <QProcess>
-#include <QProcessEnvironment>
-#include <QString>
-
-#include <gtest/gtest.h>
 
 #include <chrono>
 #include <csignal>
 #include <filesystem>
-#include <fstream>
-#include <functional>
-#include <iterator>
-#include <memory>
-#include <thread>
 
 #include <signal.h>
 
 namespace {
 
-const QString kBin = QStringLiteral(VELK_BINARY_DIR);
-
-std::string bytesOf(const std::string& file) {
-    std::ifstream in(file, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
-// The demo project made by the frame program's stand-in, and the real program started on it, one at a time
-// in the build tree.
-class EndBySignalTest : public ::testing::TestWithParam<int> {
+class EndBySignalTest : public RealProgramFixture, public ::testing::WithParamInterface<int> {
 protected:
-    void SetUp() override {
-        const std::string missing = programs::missingProgram({"/bin/VELK", "/TELMARO"});
-        if (!missing.empty()) {
-            GTEST_SKIP() << missing << " is not built";
-        }
-        QString output;
-        ASSERT_EQ(programs::run(kBin + "/TELMARO",
-                                {"--database", QString::fromStdString(db), "--projects",
-                                 QString::fromStdString(dir.file("projekte")), "--project", "P", "--demo"},
-                                env, &output),
-                  0)
-            << output.toStdString();
-        lock = std::make_unique<programs::BuildTreeProgramLock>();
-        std::filesystem::remove(workingCopy);
-        std::filesystem::remove(workingCopy + "-journal");
-    }
-    void TearDown() override {
-        if (program.state() != QProcess::NotRunning) {
-            program.kill();
-            program.waitForFinished();
-        }
-    }
-    std::string prog() const {
-        const auto rows = programs::query(db + "/ARCHIV.mdb", "SELECT PROG FROM ADMIN");
-        return rows.empty() ? std::string() : rows.front()[0].asText();
-    }
-    void startProgram() {
-        program.setProcessEnvironment(env);
-        program.setProcessChannelMode(QProcess::MergedChannels);
-        program.start(kBin + "/bin/VELK", {});
-        ASSERT_TRUE(program.waitForStarted(10000));
-    }
-    // Waits for `done` while the program runs; false when it did not come within `seconds`.
-    bool waitFor(const std::function<bool()>& done, int seconds) {
-        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(seconds);
-        while (!done() && std::chrono::steady_clock::now() < deadline &&
-               program.state() == QProcess::Running) {
-            std::this_thread::sleep_for(std::chrono::milliseconds(20));
-        }
-        return done();
-    }
     // Sends the test's signal and expects the program's own orderly end.
     void signalAndExpectTheEnd() {
         ASSERT_EQ(::kill(static_cast<pid_t>(program.processId()), GetParam()), 0);
@@ -87,54 +24,50 @@ protected:
         EXPECT_EQ(prog(), "TELMARO");
         EXPECT_FALSE(std::filesystem::exists(workingCopy)) << "nothing changed: the working copy goes";
     }
-
-    TempDir dir;
-    const std::string db = dir.file("db");
-    const std::string project = dir.file("projekte") + "/P/VELK.mdb";
-    const std::string workingCopy =
-        VELK_BINARY_DIR "/BENUTZER/" +
-        QString::fromStdString(qtplatform::QtSystemInfo().userName().value_or("UNBEK."))
-            .toUpper()
-            .toStdString() +
-        "/VELK.mdb";
-    QProcessEnvironment env = programs::testEnvironment(dir.file("settings"));
-    std::unique_ptr<programs::BuildTreeProgramLock> lock;
-    QProcess program;
+    // Makes `inputs` (SQL on the project database) the calculation's, starts the program calculating and
+    // sends the signal once the calculation's transaction has written (the working copy has its journal).
+    void signalDuringTheCalculationOf(const char* inputs) {
+        {
+            auto opened = data::Database::open(project);
+            ASSERT_TRUE(opened.ok());
+            ASSERT_TRUE(opened.value()->exec(inputs).ok());
+        }
+        const std::string before = fileBytes(project);
+        env.insert("VELK_CALCULATE_AFTER_START", "1");
+        ASSERT_NO_FATAL_FAILURE(startProgram(program, env));
+        ASSERT_TRUE(waitFor([this] { return std::filesystem::exists(workingCopy + "-journal"); }, 120))
+            << program.readAll().toStdString();
+        const auto signalled = std::chrono::steady_clock::now();
+        signalAndExpectTheEnd();
+        EXPECT_LT(std::chrono::steady_clock::now() - signalled, std::chrono::seconds(15))
+            << "the calculation alone takes minutes";
+        EXPECT_TRUE(fileBytes(project) == before) << "the project database is untouched";
+        EXPECT_FALSE(std::filesystem::exists(workingCopy + "-journal")) << "the calculation rolled back";
+    }
 };
 
 TEST_P(EndBySignalTest, TheProgramUnloadsAsQuitDoesAndHandsPROGBack) {
-    startProgram();
     // Up once it holds the user (PROG); a signal before its window is shown waits for the window.
-    ASSERT_TRUE(waitFor([this] { return prog() == "VELK"; }, 60)) << program.readAll().toStdString();
+    ASSERT_NO_FATAL_FAILURE(startAndWaitUntilUp(env));
     signalAndExpectTheEnd();
 }
 
 TEST_P(EndBySignalTest, ACalculationUnderWayStopsAndTheProgramEndsSoonLosingNothing) {
     // The demo's study over 201 friction angles and 11 wall friction angles with fine nets: minutes of
     // calculation in any build, so that an end within seconds is the stop's doing.
-    {
-        auto opened = data::Database::open(project);
-        ASSERT_TRUE(opened.ok());
-        ASSERT_TRUE(opened.value()
-                        ->exec("UPDATE E1 SET AKT = CASE WHEN ID = 5 THEN -1 ELSE 0 END;"
-                               "UPDATE E3 SET NPH = 200, DEPH = 0.05 WHERE ID = 5;"
-                               "UPDATE E2 SET NDE = 10, DEDE = -0.5 WHERE ID = 5;"
-                               "UPDATE E4 SET NFZ = 200 WHERE ID = 5;"
-                               "UPDATE E5 SET ANI = 61, I9 = 1, I7 = 1 WHERE ID = 5;")
-                        .ok());
-    }
-    const std::string before = bytesOf(project);
-    env.insert("VELK_CALCULATE_AFTER_START", "1");
-    startProgram();
-    // The calculation runs once its transaction has written: the working copy has its journal.
-    ASSERT_TRUE(waitFor([this] { return std::filesystem::exists(workingCopy + "-journal"); }, 120))
-        << program.readAll().toStdString();
-    const auto signalled = std::chrono::steady_clock::now();
-    signalAndExpectTheEnd();
-    EXPECT_LT(std::chrono::steady_clock::now() - signalled, std::chrono::seconds(15))
-        << "the calculation alone takes minutes";
-    EXPECT_TRUE(bytesOf(project) == before) << "the project database is untouched";
-    EXPECT_FALSE(std::filesystem::exists(workingCopy + "-journal")) << "the calculation rolled back";
+    signalDuringTheCalculationOf("UPDATE E1 SET AKT = CASE WHEN ID = 5 THEN -1 ELSE 0 END;"
+                                 "UPDATE E3 SET NPH = 200, DEPH = 0.05 WHERE ID = 5;"
+                                 "UPDATE E2 SET NDE = 10, DEDE = -0.5 WHERE ID = 5;"
+                                 "UPDATE E4 SET NFZ = 200 WHERE ID = 5;"
+                                 "UPDATE E5 SET ANI = 61, I9 = 1, I7 = 1 WHERE ID = 5;");
+}
+
+TEST_P(EndBySignalTest, ALongSingleCalculationStopsWithinItsNet) {
+    // One net the input window accepts, whose points iterate 20 000 times each: minutes of calculation in
+    // any build, with no step between its start and its end but the rows of the net.
+    signalDuringTheCalculationOf("UPDATE E1 SET AKT = CASE WHEN ID = 1 THEN -1 ELSE 0 END;"
+                                 "UPDATE E4 SET NN1 = 20000, NN2 = 20000, NFZ = 200 WHERE ID = 1;"
+                                 "UPDATE E5 SET ANI = 60, I9 = 1, I7 = 1 WHERE ID = 1;");
 }
 
 INSTANTIATE_TEST_SUITE_P(Signals, EndBySignalTest, ::testing::Values(SIGTERM, SIGHUP),

@@ -5,6 +5,7 @@
 #include "calc/clsBERECHNEN.h"
 #include "pages/PageContents.h"
 #include "platform/ProgressSink.h"
+#include "run/ResultsFlag.h"
 
 #include <gtest/gtest.h>
 
@@ -17,6 +18,8 @@ void makeCurrent(data::Database& db, int id) {
 void calculateHeadless(const std::shared_ptr<data::Database>& db, int id, platform::Dialogs& dialogs,
                        const char* decimalSign) {
     ASSERT_NO_FATAL_FAILURE(makeCurrent(*db, id));
+    // As Evaluate does: the results flag set, and the slip-line field's elements switched as the user chose.
+    ASSERT_TRUE(run::ResultsFlag::reset(*db, id).ok()) << "data set " << id;
     platform::NullProgressSink progress;
     calc::CalcServices services{dialogs, progress, decimalSign};
     calc::DatabaseCalcStore store(db, services);

@@ -1,10 +1,13 @@
 // A report an engineer can hand in: every demo data set, and data sets of the test's own (a long net, a wall
-// of two substructures, wide parameter studies and studies whose friction angles run past their reference's),
-// calculated and printed page by page to recording sheets. Every row of every table is on some sheet, no
-// sheet after a page's first carries a table without a data row, a table that continues fills the sheets
-// before, a page on several sheets names each, no text overprints another, and all text lies in the sheet's
-// layout area (so no column falls off the paper). Through the main window, all pages of a data set print as
-// one job in the headers' order, from the input drawing page on, and a study lands on its results.
+// of two substructures, a net the calculation lengthens, wide parameter studies, a study with skipped and
+// lengthened grid points and studies whose friction angles run past their reference's), calculated and
+// printed page by page to recording sheets. Every row of every table is on some sheet, no sheet carries a
+// table without a data row, a table that continues fills the sheets before, every substructure of a table
+// page prints, a page on several sheets names each, every promised line (a lengthened net, a missing
+// coupling, a dash's reason, the lists of a study's points) is there and no legend entry without its arrows,
+// no text overprints another, and all text lies in the sheet's layout area (so no column falls off the
+// paper). Through the main window, all pages of a data set print as one job in the headers' order, from the
+// input drawing page on, every sheet numbered within the document, and a study lands on its results.
 #include "app/HeadlessReport.h"
 #include "app/UserRunFixture.h"
 
@@ -41,6 +44,7 @@
 #include <filesystem>
 #include <map>
 #include <memory>
+#include <regex>
 #include <set>
 #include <string>
 #include <vector>
@@ -190,12 +194,28 @@ std::vector<TableBody> tableBodies(const drawing::RecordingCanvas& sheet) {
     return bodies;
 }
 
+// The substructure a sheet's table titles name ("2.Unterstruktur von 3", "von der 2. zur nächsten"); 0
+// where none does.
+int substructureNamed(const drawing::RecordingCanvas& sheet) {
+    static const std::regex named(R"((\d+)\.(Unterstruktur| zur nächsten))");
+    for (const TextRun& run : textRuns(sheet)) {
+        std::smatch match;
+        if (std::regex_search(run.text, match, named)) {
+            return std::stoi(match[1].str());
+        }
+    }
+    return 0;
+}
+
 struct DataSet {
     const char* name;
     int id;
     int reference; // calculated first; 0 none
     // The least number of sheets of these pages.
     std::map<std::string, std::size_t> leastSheets;
+    // Texts that a page's sheets carry, and texts they do not.
+    std::map<std::string, std::vector<std::string>> promised = {};
+    std::map<std::string, std::vector<std::string>> absent = {};
 };
 
 // The demo project with the test's own data sets beside the six demo ones.
@@ -217,6 +237,13 @@ std::shared_ptr<data::Database> reportProject(const TempDir& dir) {
     copyDataSet(*db, 1, 11, "ZWEI");
     EXPECT_TRUE(db->execute("UPDATE E5 SET ANI = 21, I9 = 2 WHERE ID = 11"));
     EXPECT_TRUE(db->execute("INSERT INTO E5 (ID, KZ, ANI, DEL, I9, I7) VALUES (11, 1, 21, 1.0, 2, 1)"));
+    // PASSIV with a net the calculation lengthens to reach h.
+    copyDataSet(*db, 2, 15, "KURZ");
+    EXPECT_TRUE(db->execute("UPDATE E5 SET ANI = 11 WHERE ID = 15"));
+    // STUDIE from delta 2 = 10 on (10 and 5 skipped: the load leans away from the net's side) and for a
+    // footing 8 m wide (the nets of its edges, 4 m, lengthened at the larger friction angles).
+    copyDataSet(*db, 5, 16, "GEMISCHT");
+    EXPECT_TRUE(db->execute("UPDATE E2 SET HB = 8, DE2R = 10, NDE = 6 WHERE ID = 16"));
     // 36 coupling points to region 2: as many as a sheet holds, the blank closing row after them does not
     // fit.
     copyDataSet(*db, 2, 14, "VOLL");
@@ -302,15 +329,20 @@ TEST_P(PrintedDataSet, PrintsEveryRowOnSheetsThatNameThemselvesWithoutEmptySheet
                     << run.right << " " << run.bottom;
             }
             const auto bodies = tableBodies(sheet);
-            if (s > 0) {
-                // A continuation sheet exists for its rows: every table on it has some.
-                EXPECT_FALSE(bodies.empty());
-                for (const TableBody& body : bodies) {
-                    EXPECT_GT(body.texts, 0)
-                        << "a table without a data row at " << body.left << " " << body.top;
-                }
+            // No table without a data row (an empty coupling table says "keine Kopplung" instead).
+            for (const TableBody& body : bodies) {
+                EXPECT_GT(body.texts, 0) << "a table without a data row at " << body.left << " " << body.top;
             }
-            if (s + 1 < sheets.size() && pointTablePage(page->Name()) && !bodies.empty()) {
+            // A page of substructures prints each on its own sheets; a sheet after the first of its
+            // substructure continues it, and exists for its rows.
+            const auto continues = [&](std::size_t k) {
+                return k > 0 && substructureNamed(*sheets[k]) == substructureNamed(*sheets[k - 1]);
+            };
+            if (continues(s)) {
+                EXPECT_FALSE(bodies.empty());
+            }
+            if (s + 1 < sheets.size() && continues(s + 1) && pointTablePage(page->Name()) &&
+                !bodies.empty()) {
                 // A sheet followed by another holds rows down to the footer: not one more row fits.
                 const double lowest =
                     std::max_element(bodies.begin(), bodies.end(), [](const auto& a, const auto& b) {
@@ -325,6 +357,23 @@ TEST_P(PrintedDataSet, PrintsEveryRowOnSheetsThatNameThemselvesWithoutEmptySheet
                 EXPECT_TRUE(std::any_of(runs.begin(), runs.end(), [&](const TextRun& r) {
                     return r.text.find(named) != std::string::npos;
                 })) << named;
+            }
+        }
+        // Every promised text on some sheet of the page, and none of the absent ones.
+        std::string all;
+        for (const auto* sheet : sheets) {
+            for (const TextRun& run : textRuns(*sheet)) {
+                all += run.text + "|";
+            }
+        }
+        if (const auto texts = set.promised.find(page->Name()); texts != set.promised.end()) {
+            for (const std::string& text : texts->second) {
+                EXPECT_NE(all.find(text), std::string::npos) << "promised: " << text;
+            }
+        }
+        if (const auto texts = set.absent.find(page->Name()); texts != set.absent.end()) {
+            for (const std::string& text : texts->second) {
+                EXPECT_EQ(all.find(text), std::string::npos) << "absent: " << text;
             }
         }
         if (page->Name() == "mdiSEITE9") {
@@ -368,8 +417,41 @@ TEST_P(PrintedDataSet, PrintsEveryRowOnSheetsThatNameThemselvesWithoutEmptySheet
 
 INSTANTIATE_TEST_SUITE_P(
     DataSets, PrintedDataSet,
-    ::testing::Values(DataSet{"AKTIV", 1, 0, {}}, DataSet{"PASSIV", 2, 0, {{"mdiSEITE3", 2}}},
-                      DataSet{"STREIFEN", 3, 0, {}}, DataSet{"DISKONT", 4, 0, {}},
+    ::testing::Values(DataSet{"AKTIV",
+                              1,
+                              0,
+                              {},
+                              {{"mdiSEITE7",
+                                {"Koppelpunkte von der 1. zur nächsten "
+                                 "Unterstruktur: keine Kopplung"}}}},
+                      DataSet{"PASSIV", 2, 0, {{"mdiSEITE3", 2}}}, DataSet{"STREIFEN", 3, 0, {}},
+                      // Two substructures, a discontinuity and no cohesion: no weights, no tangential forces;
+                      // the cohesion coefficients' dashes say why.
+                      DataSet{"DISKONT",
+                              4,
+                              0,
+                              {},
+                              {{"mdiSEITE7",
+                                {"Koppelpunkte von der 1. zur nächsten Unterstruktur|",
+                                 "Koppelpunkte von der 2. zur nächsten Unterstruktur: keine Kopplung",
+                                 "geschlossene Form nur", "ohne Kohäsion nicht bestimmbar"}},
+                               {"mdiSEITE3", {"1.Unterstruktur von 2", "2.Unterstruktur von 2"}}},
+                              {{"mdiSEITE1", {"Gewichte  G", "Kräfte in tangentialen Gleitfl.  T"}}}},
+                      // A lengthened net: the input drawing and the summary say with which Δl.
+                      DataSet{"KURZ",
+                              15,
+                              0,
+                              {},
+                              {{"mdiESEITE1", {"Netz verlängert: |Δ|l = 0,691 m (eingegeben 0,500 m)"}},
+                               {"mdiSEITE7", {"Netz verlängert: |Δ|l = 0,691 m (eingegeben 0,500 m)"}}}},
+                      // A study with skipped and lengthened grid points: both listed below its grid.
+                      DataSet{"GEMISCHT",
+                              16,
+                              6,
+                              {},
+                              {{"mdiSEITE8",
+                                {"Nicht berechnete Punkte (–):",
+                                 "Mit verlängertem Netz berechnete Punkte (eingegeben |Δ|l = 0,400 m):"}}}},
                       DataSet{"STUDIE", 5, 6, {}}, DataSet{"BEZUG", 6, 0, {}},
                       // A long net: several sheets of points.
                       DataSet{"LANG", 7, 0, {{"mdiSEITE3", 4}}},
@@ -491,6 +573,8 @@ struct Report {
     const char* landing;
     std::vector<int> pages;
     int count;
+    // The substructures the table pages print (0 for a study, which prints no table page).
+    std::set<int> substructures;
 };
 
 void PrintTo(const Report& report, std::ostream* out) {
@@ -516,7 +600,10 @@ TEST_P(PrintedDocument, AllPagesPrintAsOneJobInTheHeadersOrderFromTheInputDrawin
     ASSERT_EQ(recording.printed().size(), 1u);
     EXPECT_EQ(dialogs.shown().size(), 1u) << "the print dialog, no box";
     const int shown = layout::sheetNumber(report.landing, false).value_or(1);
-    EXPECT_EQ(dialogs.shown().front().print, (platform::PrintRequest{1, report.count, shown, shown}));
+    platform::PrintRequest request = dialogs.shown().front().print;
+    EXPECT_TRUE(request.file.ends_with(std::string("/") + report.name + ".pdf")) << request.file;
+    request.file.clear();
+    EXPECT_EQ(request, (platform::PrintRequest{1, report.count, shown, shown}));
     int count = 0;
     const std::vector<int> pages = headerPages(recording, count);
     EXPECT_EQ(count, report.count);
@@ -524,6 +611,18 @@ TEST_P(PrintedDocument, AllPagesPrintAsOneJobInTheHeadersOrderFromTheInputDrawin
     std::vector<int> distinct = pages;
     distinct.erase(std::unique(distinct.begin(), distinct.end()), distinct.end());
     EXPECT_EQ(distinct, report.pages);
+    // Every sheet carries its place in the document; the table pages print every substructure.
+    const auto printed = recording.printedSheets();
+    std::set<int> substructures;
+    for (std::size_t s = 0; s < printed.size(); ++s) {
+        const std::string place =
+            "Druckblatt " + std::to_string(s + 1) + " von " + std::to_string(printed.size());
+        const auto runs = textRuns(*printed[s]);
+        EXPECT_TRUE(std::any_of(runs.begin(), runs.end(), [&](const TextRun& r) { return r.text == place; }))
+            << place;
+        substructures.insert(substructureNamed(*printed[s]));
+    }
+    EXPECT_EQ(substructures, report.substructures);
 
     printAll(nullptr);
     const PdfFacts pdf = readPdfFacts(QString::fromStdString(dir.file("report.pdf")));
@@ -542,13 +641,14 @@ TEST_P(PrintedDocument, AllPagesPrintAsOneJobInTheHeadersOrderFromTheInputDrawin
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(DemoDataSets, PrintedDocument,
-                         ::testing::Values(Report{"AKTIV", 1, 0, "mdiSEITE1", {1, 2, 3, 4, 5, 6, 7, 8}, 8},
-                                           Report{"PASSIV", 2, 0, "mdiSEITE1", {1, 2, 3, 4, 5, 6, 7, 8}, 8},
-                                           Report{"STREIFEN", 3, 0, "mdiSEITE1", {1, 2, 3, 4, 5, 6, 7, 8}, 8},
-                                           // A discontinuity: no page 2, seven pages.
-                                           Report{"DISKONT", 4, 0, "mdiSEITE1", {1, 2, 3, 4, 5, 6, 7}, 7},
-                                           // Studies land on their coefficient grid, sheet 9.
-                                           Report{"STUDIE", 5, 6, "mdiSEITE8", {1, 9, 10}, 10},
-                                           Report{"BEZUG", 6, 0, "mdiSEITE8", {1, 9}, 9}),
-                         [](const auto& param) { return std::string(param.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    DemoDataSets, PrintedDocument,
+    ::testing::Values(Report{"AKTIV", 1, 0, "mdiSEITE1", {1, 2, 3, 4, 5, 6, 7, 8}, 8, {0, 1}},
+                      Report{"PASSIV", 2, 0, "mdiSEITE1", {1, 2, 3, 4, 5, 6, 7, 8}, 8, {0, 1}},
+                      Report{"STREIFEN", 3, 0, "mdiSEITE1", {1, 2, 3, 4, 5, 6, 7, 8}, 8, {0, 1}},
+                      // A discontinuity: no page 2, seven pages; two substructures, both printed.
+                      Report{"DISKONT", 4, 0, "mdiSEITE1", {1, 2, 3, 4, 5, 6, 7}, 7, {0, 1, 2}},
+                      // Studies land on their coefficient grid, sheet 9.
+                      Report{"STUDIE", 5, 6, "mdiSEITE8", {1, 9, 10}, 10, {0}},
+                      Report{"BEZUG", 6, 0, "mdiSEITE8", {1, 9}, 9, {0}}),
+    [](const auto& param) { return std::string(param.param.name); });

@@ -45,6 +45,8 @@ TEST_P(ClosedFormCoefficients, MatchTheTextbookValues) {
         EXPECT_NEAR(a5("KCAF"), c.KCAC, 1e-5) << c.name;
         EXPECT_NEAR(a5("KC2P"), c.KCAC, 1e-5) << c.name;
     }
+    // The net's cohesion coefficients divide by c: without cohesion they cannot be given (Null, not 0).
+    EXPECT_EQ(count("A5 WHERE KCAF IS NULL AND KC2P IS NULL"), c.C > 0 ? 0 : 1) << c.name;
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -158,8 +160,10 @@ TEST_F(CalcCoefficients, HBExactlyAtABoundaryPointTakesItsStress) {
 
 // A net that falls short of HB is lengthened: every Δl scaled by one factor, the number of points kept, until
 // the net reaches HB with a tenth to spare. The calculation says so with the Δl it used, rounded to the
-// grid's three decimals, and the net it computed is the one that Δl, entered, gives.
+// grid's three decimals, and keeps it with the results (a project database of an earlier version gets the
+// column for it first); the net it computed is the one that Δl, entered, gives.
 TEST_F(CalcCoefficients, ANetShortOfHBIsLengthenedAndSaysSo) {
+    exec("ALTER TABLE A5 DROP COLUMN DELB");
     struct Case {
         int SPRACHE;
         int PTYP;
@@ -168,22 +172,25 @@ TEST_F(CalcCoefficients, ANetShortOfHBIsLengthenedAndSaysSo) {
         const char* start;  // the message up to the length the given net reached
         const char* middle; // from there up to the Δl used
         const char* end;
+        double walked; // the length the net must reach: HB of a wall, half HB under a footing
     };
     const char* const wall = "SELECT MAX(A2.Z) FROM A3 JOIN A2 ON A2.J = A3.J";
     const char* const footing = "SELECT MAX(-A2.X) FROM A3 JOIN A2 ON A2.J = A3.J";
     const char* const german =
         "Mit „Δl“ (Geometrie › Struktur und Unterstrukturen) = 0,100 m reicht das Netz nur bis ";
     const char* const germanMiddle =
-        " m von „h bzw. b für Beiwerte“ (Auswertevorgaben) = 1 m; es wurde deshalb mit Δl = ";
+        " m von „h bzw. B für Beiwerte“ (Auswertevorgaben) = 1 m; es wurde deshalb mit Δl = ";
     const char* const germanEnd =
         " m berechnet. Tragen Sie diesen Wert ein, dann entspricht die Eingabe dem Netz.";
     const Case cases[] = {
-        {3, 2, 0, 20, wall, german, germanMiddle, germanEnd},
+        {3, 2, 0, 20, wall, german, germanMiddle, germanEnd, 1},
         {1, 2, 0, 20, wall,
          "With “Δl” (geometry › Struktur und Unterstrukturen) = 0,100 m the net reaches only ",
-         " m of “h bzw. b für Beiwerte” (preset calculation) = 1 m, so it was calculated with Δl = ",
-         " m. Enter that value to make the input match the net."},
-        {3, 3, -90, 0, footing, german, germanMiddle, germanEnd}};
+         " m of “h bzw. B für Beiwerte” (preset calculation) = 1 m, so it was calculated with Δl = ",
+         " m. Enter that value to make the input match the net.", 1},
+        {3, 3, -90, 0, footing, german,
+         " m von „h bzw. B für Beiwerte“ (Auswertevorgaben) / 2 = 0,5 m; es wurde deshalb mit Δl = ",
+         germanEnd, 0.5}};
     set("E3", "GAZ", 20);
     set("E2", "HB", 1);
     for (const auto& c : cases) {
@@ -212,19 +219,22 @@ TEST_F(CalcCoefficients, ANetShortOfHBIsLengthenedAndSaysSo) {
         const double given = vb::CDbl(text.substr(start, middle - start), ',').valueOr(0);
         const double del = vb::CDbl(text.substr(used, end - used), ',').valueOr(0);
         EXPECT_GT(given, 0.0);
-        EXPECT_LT(given, 1.0);
+        EXPECT_LT(given, c.walked);
         // Scaled so that the net reaches HB with a tenth to spare, as far as the grid's three decimals go.
-        EXPECT_NEAR(del, 0.1 / given * 1.1, 0.02 * del) << text;
-        EXPECT_GE(value(c.reach), 1.0);
+        EXPECT_NEAR(del, 0.1 * c.walked / given * 1.1, 0.02 * del) << text;
+        EXPECT_GE(value(c.reach), c.walked);
         const double kga = a5("KGA");
         EXPECT_GT(kga, 0.0);
-        // Entered, the Δl of the message computes the same net without a word.
+        // The results keep the Δl the net was computed with.
+        EXPECT_EQ(a5("DELB"), del);
+        // Entered, the Δl of the message computes the same net without a word, and none is kept.
         dialogs = platform::ScriptedDialogs();
         dialogs.setFailureHandler([](const std::string& what) { ADD_FAILURE() << what; });
         substructures({{10, del, 1, 1}});
         ASSERT_TRUE(calculate());
         EXPECT_EQ(a5("KGA"), kga);
         EXPECT_TRUE(dialogs.shown().empty());
+        EXPECT_EQ(count("A5 WHERE DELB IS NOT NULL"), 0);
     }
 }
 
@@ -235,8 +245,8 @@ TEST_F(CalcCoefficients, ANetThatCannotReachHBAsksAndLeavesTheWeightCoefficientN
     set("E2", "PTYP", 3);
     set("E2", "AL", 0);
     const std::string text =
-        "HB so gewählt, dass Berechnung von NGA nicht möglich ist.\nDamit „h bzw. b für "
-        "Beiwerte“ (Auswertevorgaben) erreicht wird, muss der erste Rand länger sein: mehr "
+        "HB so gewählt, dass Berechnung von NGA nicht möglich ist.\nDamit „h bzw. B für "
+        "Beiwerte“ (Auswertevorgaben) / 2 erreicht wird, muss der erste Rand länger sein: mehr "
         "Punkte „n“ oder ein größeres „Δl“ (Geometrie › Struktur und Unterstrukturen) (das "
         "Netz reicht bis 0 m).";
     dialogs.expectMessage(text, Ok::Ok, true);
@@ -258,15 +268,15 @@ TEST_F(CalcCoefficients, TheQuestionOnAnUnreachedHBGivesTheSpacingThatReachesIt)
     };
     const Case cases[] = {
         {3, 1,
-         "HB so gewählt, dass Berechnung von NGA nicht möglich ist.\nDamit „h bzw. b für Beiwerte“ "
+         "HB so gewählt, dass Berechnung von NGA nicht möglich ist.\nDamit „h bzw. B für Beiwerte“ "
          "(Auswertevorgaben) erreicht wird, muss der erste Rand länger sein: mehr Punkte „n“ oder ein "
          "größeres "
          "„Δl“ (Geometrie › Struktur und Unterstrukturen), etwa Δl = ",
          " m statt 0,500 m (das Netz reicht bis "},
         {1, 3,
-         "HB so gewählt, dass Berechnung von NGA nicht möglich ist.\nTo reach “h bzw. b für Beiwerte” "
+         "HB so gewählt, dass Berechnung von NGA nicht möglich ist.\nTo reach “h bzw. B für Beiwerte” "
          "(preset "
-         "calculation) the first boundary must be longer: more points “n” or a larger “Δl” (geometry › "
+         "calculation) / 2 the first boundary must be longer: more points “n” or a larger “Δl” (geometry › "
          "Struktur "
          "und Unterstrukturen), about Δl = ",
          " m instead of 0,500 m (the net reaches "}};
@@ -291,7 +301,9 @@ TEST_F(CalcCoefficients, TheQuestionOnAnUnreachedHBGivesTheSpacingThatReachesIt)
             vb::CDbl(text.substr(std::string(c.start).size(), about - std::string(c.start).size()), ',')
                 .valueOr(0);
         EXPECT_GT(reach, 0.0);
-        EXPECT_NEAR(wanted, 0.5 * 100 / reach * 1.1, 0.001 + 0.01 * wanted) << text;
+        // A footing's net must reach half its width.
+        const double walked = c.PTYP == 3 ? 50 : 100;
+        EXPECT_NEAR(wanted, 0.5 * walked / reach * 1.1, 0.001 + 0.01 * wanted) << text;
     }
 }
 
@@ -468,7 +480,8 @@ protected:
         set("E2", "DE2R", c.DE2R);
         set("E2", "BE", c.BE);
         set("E2", "A1R", A1R);
-        set("E2", "HB", 1);
+        // A footing 2 m wide, whose net of one edge covers 1 m as the walls' nets do.
+        set("E2", "HB", c.PTYP == 3 ? 2 : 1);
         set("E3", "GAZ", 20);
         substructures({{ANI, DEL, 1, 1}});
         EXPECT_TRUE(calculate());
@@ -553,14 +566,14 @@ INSTANTIATE_TEST_SUITE_P(
                       WeightCase{"FootingBesideFallingGround", 3, -90, 0, 80, 0.03, 0.02, 0.005}),
     [](const auto& p) { return std::string(p.param.name); });
 
-// The smooth strip footing on soil with weight alone (c 0, q 0, gamma 20, HB 1) against the limit value of
-// its weight coefficient, KGA = 2 N_gamma: the finest net the input window admits (60 boundary points) and
-// one of half as many sections, boundary 1 as long in both (reaching just past HB on boundary 2). Limit
-// values: this solver's own net of 256 sections graded towards the edge, run with row arrays of 257 points
-// and an edge list of 1100 (the fan of 586 to 704 rays) and converged to five digits from 64 and 128
-// sections; they agree with the N_gamma published for the smooth footing from exact slip-line fields (7.65 at
-// phi 30, 43.2 at phi 40). Even sections used to lie above them and converge slowly: +0.6 %, +2.1 % and +5.0
-// % at phi 30, 35 and 40 with 64 sections, +2.0 % at phi 40 still with 256.
+// The smooth strip footing on soil with weight alone (c 0, q 0, gamma 20, HB 2: the net of one edge covers
+// 1 m) against the limit value of its weight coefficient, KGA = N_gamma: the finest net the input window
+// admits (60 boundary points) and one of half as many sections, boundary 1 as long in both (reaching just
+// past HB / 2 on boundary 2). Limit values: this solver's own net of 256 sections graded towards the edge,
+// run with row arrays of 257 points and an edge list of 1100 (the fan of 586 to 704 rays) and converged to
+// five digits from 64 and 128 sections; they agree with the N_gamma published for the smooth footing from
+// exact slip-line fields (7.65 at phi 30, 43.2 at phi 40). Even sections used to lie above them and converge
+// slowly: +0.6 %, +2.1 % and +5.0 % at phi 30, 35 and 40 with 64 sections, +2.0 % at phi 40 still with 256.
 struct FootingCase {
     double PH;
     double DEL60; // the spacing of 60 points whose boundary 2 just passes HB
@@ -573,7 +586,7 @@ protected:
         set("E2", "PTYP", 3);
         set("E2", "AL", -90);
         set("E2", "A1R", 0);
-        set("E2", "HB", 1);
+        set("E2", "HB", 2);
         set("E3", "GAZ", 20);
         set("E3", "PH", GetParam().PH);
         substructures({{ANI, DEL, 1, 1}});
@@ -592,8 +605,10 @@ TEST_P(SmoothFootingLimit, ComesWithinAFewTenthsOfAPercent) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, SmoothFootingLimit,
-                         ::testing::Values(FootingCase{20, 0.01545, 3.1572}, FootingCase{30, 0.03294, 15.306},
-                                           FootingCase{35, 0.04731, 35.155}, FootingCase{40, 0.06873, 86.38}),
+                         ::testing::Values(FootingCase{20, 0.01545, 3.1572 / 2},
+                                           FootingCase{30, 0.03294, 15.306 / 2},
+                                           FootingCase{35, 0.04731, 35.155 / 2},
+                                           FootingCase{40, 0.06873, 86.38 / 2}),
                          [](const auto& p) { return "Phi" + std::to_string(static_cast<int>(p.param.PH)); });
 
 // Rankine with a surcharge of almost nothing: still 1/3 (Rankine 1857), where the first-order relations blew

@@ -24,17 +24,21 @@ struct ValidationCase {
     const char* name;
     int PTYP;
     double AL, DE2R, PH, A1R;
+    // The ground beside the wall or footing: 90 level, 70 falling at 20 degrees away from it, 110 rising.
+    double BE;
     int ANI;
     double DEL;
     int NFZ;
     // The independent solver's value, extrapolated from nets of up to 800 rays and 3 200 crossing lines
-    // (second-order convergence; the last refinement changed it by less than 3e-6 relative).
+    // (second-order convergence; the last refinement changed it by less than 3e-6 relative, 5e-6 under the
+    // footings of width HB, whose field of one edge covers only HB / 2).
     double converged;
     // An exact closed form, a published exact value (with its source), where there is one.
     double closedForm;
     double published;
     const char* source;
-    // Relative: 1 % for the window's nets, 0.3 % for the surcharge cases on the finest net.
+    // Relative: 1 % for the window's nets, 0.3 % for the smooth footings of weight alone (against Martin's
+    // values) and for the surcharge cases on the finest net.
     double tolerance;
     // Cohesion and adhesion: a cohesive soil is held against the soil without cohesion under the surcharge
     // c / tan(phi) (corresponding states, with the adhesion c tan(delta 2) / tan(phi)).
@@ -48,59 +52,71 @@ double correspondingAD(double C, double DE2R, double PH) {
 }
 
 // Rankine (1857): K = (1 -/+ sin phi) / (1 +/- sin phi), exact for a smooth vertical wall under level ground
-// with weight and surcharge. Smooth strip footing on weightless-free soil: KGA = 2 N_gamma, N_gamma from
-// Martin (2005), "Exact bearing capacity calculations using the method of characteristics", Proc. 11th
+// with weight and surcharge. Smooth strip footing of width HB = B: KGA = N_gamma (Q = 1/2 gamma B^2 N_gamma),
+// from Martin (2005), "Exact bearing capacity calculations using the method of characteristics", Proc. 11th
 // IACMAG, Turin, vol. 4, 441-450: 7.653 (phi 30), 17.58 (phi 35), 43.19 (phi 40).
 const ValidationCase kCases[] = {
     // Active walls (delta 2 negative: the usual sense).
-    {"active, window defaults, delta2 -20", 1, 0, -20, 30, 10, 31, 0.1, 0, 0.2991545, kNone, kNone, "", 0.01},
-    {"active, smooth wall", 1, 0, 0, 30, 10, 31, 0.1, 0, 1.0 / 3, 1.0 / 3, kNone, "Rankine 1857", 0.01},
-    {"active, fully rough, weight only, phi 30", 1, 0, -30, 30, 0, 31, 0.1, 0, 0.3072254, kNone, kNone, "",
+    {"active, window defaults, delta2 -20", 1, 0, -20, 30, 10, 90, 31, 0.1, 0, 0.2991545, kNone, kNone, "",
      0.01},
-    {"active, fully rough, weight only, phi 40", 1, 0, -40, 40, 0, 31, 0.1, 0, 0.2177239, kNone, kNone, "",
-     0.01},
-    {"active, fully rough, weight only, phi 45", 1, 0, -45, 45, 0, 31, 0.1, 0, 0.1831943, kNone, kNone, "",
-     0.01},
+    {"active, smooth wall", 1, 0, 0, 30, 10, 90, 31, 0.1, 0, 1.0 / 3, 1.0 / 3, kNone, "Rankine 1857", 0.01},
+    {"active, fully rough, weight only, phi 30", 1, 0, -30, 30, 0, 90, 31, 0.1, 0, 0.3072254, kNone, kNone,
+     "", 0.01},
+    {"active, fully rough, weight only, phi 40", 1, 0, -40, 40, 0, 90, 31, 0.1, 0, 0.2177239, kNone, kNone,
+     "", 0.01},
+    {"active, fully rough, weight only, phi 45", 1, 0, -45, 45, 0, 90, 31, 0.1, 0, 0.1831943, kNone, kNone,
+     "", 0.01},
     // Five wall points within HB: on even sections -14 % with one and -1 % with five.
-    {"active, fully rough, phi 45, 10 points, five within HB", 1, 0, -45, 45, 0, 10, 0.3, 0, 0.1831943, kNone,
-     kNone, "", 0.01},
+    {"active, fully rough, phi 45, 10 points, five within HB", 1, 0, -45, 45, 0, 90, 10, 0.3, 0, 0.1831943,
+     kNone, kNone, "", 0.01},
     // Passive walls (delta 2 positive: the usual sense).
-    {"passive, window defaults, delta2 +20", 2, 0, 20, 30, 10, 31, 0.1, 0, 5.4149615, kNone, kNone, "", 0.01},
-    {"passive, smooth wall", 2, 0, 0, 30, 10, 31, 0.1, 0, 3.0, 3.0, kNone, "Rankine 1857", 0.01},
-    {"passive, phi 35, delta2 2/3 phi, finest net", 2, 0, 35.0 * 2 / 3, 35, 10, 60, 0.05, 200, 8.0885889,
+    {"passive, window defaults, delta2 +20", 2, 0, 20, 30, 10, 90, 31, 0.1, 0, 5.4149615, kNone, kNone, "",
+     0.01},
+    {"passive, smooth wall", 2, 0, 0, 30, 10, 90, 31, 0.1, 0, 3.0, 3.0, kNone, "Rankine 1857", 0.01},
+    {"passive, phi 35, delta2 2/3 phi, finest net", 2, 0, 35.0 * 2 / 3, 35, 10, 90, 60, 0.05, 200, 8.0885889,
      kNone, kNone, "", 0.003},
-    {"passive, fully rough, weight only, phi 40 (fan 65 deg)", 2, 0, 40, 40, 0, 31, 0.1, 0, 18.127469, kNone,
-     kNone, "", 0.01},
-    {"passive, fully rough, phi 40, 16 points", 2, 0, 40, 40, 0, 16, 0.1, 0, 18.127469, kNone, kNone, "",
+    {"passive, fully rough, weight only, phi 40 (fan 65 deg)", 2, 0, 40, 40, 0, 90, 31, 0.1, 0, 18.127469,
+     kNone, kNone, "", 0.01},
+    {"passive, fully rough, phi 40, 16 points", 2, 0, 40, 40, 0, 90, 16, 0.1, 0, 18.127469, kNone, kNone, "",
      0.01},
     // Smooth strip footings (base level, alpha -90; vertical load, delta 2 0).
-    {"footing, window defaults", 3, -90, 0, 30, 10, 31, 0.1, 0, 21.952318, kNone, kNone, "", 0.01},
-    {"footing, weight only, phi 30", 3, -90, 0, 30, 0, 31, 0.1, 0, 15.306034, kNone, 2 * 7.653, "Martin 2005",
+    {"footing, window defaults", 3, -90, 0, 30, 10, 90, 31, 0.1, 0, 11.962620, kNone, kNone, "", 0.01},
+    {"footing, weight only, phi 30", 3, -90, 0, 30, 0, 90, 31, 0.1, 0, 7.653029, kNone, 7.653, "Martin 2005",
+     0.003},
+    {"footing, weight only, phi 35", 3, -90, 0, 35, 0, 90, 31, 0.1, 0, 17.577174, kNone, 17.58, "Martin 2005",
+     0.003},
+    {"footing, weight only, phi 40", 3, -90, 0, 40, 0, 90, 31, 0.1, 0, 43.186694, kNone, 43.19, "Martin 2005",
+     0.003},
+    {"footing, phi 40, finest net", 3, -90, 0, 40, 10, 90, 60, 0.1, 200, 62.407834, kNone, kNone, "", 0.003},
+    // Weight alone under a load leaning at 0.95 phi towards the net's side, and beside ground falling or
+    // rising at 20 degrees.
+    {"footing, weight only, phi 30, delta2 -28.5", 3, -90, -28.5, 30, 0, 90, 31, 0.1, 0, 0.4473046, kNone,
+     kNone, "", 0.01},
+    {"footing, weight only, phi 35, delta2 -33.25", 3, -90, -33.25, 35, 0, 90, 31, 0.1, 0, 0.5750371, kNone,
+     kNone, "", 0.01},
+    {"footing, weight only, ground falling 20", 3, -90, 0, 30, 0, 70, 31, 0.1, 0, 3.1076675, kNone, kNone, "",
      0.01},
-    {"footing, weight only, phi 35", 3, -90, 0, 35, 0, 31, 0.1, 0, 35.154304, kNone, 2 * 17.58, "Martin 2005",
+    {"footing, weight only, ground rising 20", 3, -90, 0, 30, 0, 110, 31, 0.1, 0, 14.162197, kNone, kNone, "",
      0.01},
-    {"footing, weight only, phi 40", 3, -90, 0, 40, 0, 31, 0.1, 0, 86.373305, kNone, 2 * 43.19, "Martin 2005",
-     0.01},
-    {"footing, phi 40, finest net", 3, -90, 0, 40, 10, 60, 0.1, 200, 115.03054, kNone, kNone, "", 0.003},
     // Walls with friction against its usual sense: a stress discontinuity in place of the fan, its shape
     // found with the net (the independent solver marches the line as an unknown).
-    {"passive, delta2 -20 against its usual sense, weight only", 2, 0, -20, 30, 0, 31, 0.1, 0, 1.5427865,
+    {"passive, delta2 -20 against its usual sense, weight only", 2, 0, -20, 30, 0, 90, 31, 0.1, 0, 1.5427865,
      kNone, kNone, "", 0.01},
-    {"passive, delta2 -20 against its usual sense, surcharge 10", 2, 0, -20, 30, 10, 31, 0.1, 0, 1.5940571,
-     kNone, kNone, "", 0.01},
-    {"passive, phi 40, delta2 -26.7 against its usual sense", 2, 0, -40.0 * 2 / 3, 40, 10, 31, 0.1, 0,
+    {"passive, delta2 -20 against its usual sense, surcharge 10", 2, 0, -20, 30, 10, 90, 31, 0.1, 0,
+     1.5940571, kNone, kNone, "", 0.01},
+    {"passive, phi 40, delta2 -26.7 against its usual sense", 2, 0, -40.0 * 2 / 3, 40, 10, 90, 31, 0.1, 0,
      1.7629316, kNone, kNone, "", 0.01},
-    {"active, delta2 +20 against its usual sense, weight only", 1, 0, 20, 30, 0, 31, 0.1, 0, 0.4764026, kNone,
-     kNone, "", 0.01},
-    {"passive, delta2 -20 against its usual sense, weight only, finest net", 2, 0, -20, 30, 0, 60, 0.05, 0,
-     1.5427865, kNone, kNone, "", 0.003},
-    {"passive, delta2 -20 against its usual sense, surcharge 10, finest net", 2, 0, -20, 30, 10, 60, 0.05, 0,
-     1.5940571, kNone, kNone, "", 0.003},
+    {"active, delta2 +20 against its usual sense, weight only", 1, 0, 20, 30, 0, 90, 31, 0.1, 0, 0.4764026,
+     kNone, kNone, "", 0.01},
+    {"passive, delta2 -20 against its usual sense, weight only, finest net", 2, 0, -20, 30, 0, 90, 60, 0.05,
+     0, 1.5427865, kNone, kNone, "", 0.003},
+    {"passive, delta2 -20 against its usual sense, surcharge 10, finest net", 2, 0, -20, 30, 10, 90, 60, 0.05,
+     0, 1.5940571, kNone, kNone, "", 0.003},
     // Cohesive walls with the adhesion of corresponding states: the soil without cohesion under c / tan(phi).
-    {"active, c 10, delta2 -20, adhesion of corresponding states", 1, 0, -20, 30, 0, 31, 0.1, 0, 0.2985598,
-     kNone, kNone, "", 0.01, 10, correspondingAD(10, -20, 30)},
+    {"active, c 10, delta2 -20, adhesion of corresponding states", 1, 0, -20, 30, 0, 90, 31, 0.1, 0,
+     0.2985598, kNone, kNone, "", 0.01, 10, correspondingAD(10, -20, 30)},
     {"passive, c 10, delta2 -20 against its usual sense, adhesion of corresponding states", 2, 0, -20, 30, 0,
-     31, 0.1, 0, 1.6060844, kNone, kNone, "", 0.01, 10, correspondingAD(10, -20, 30)},
+     90, 31, 0.1, 0, 1.6060844, kNone, kNone, "", 0.01, 10, correspondingAD(10, -20, 30)},
 };
 
 class Validation : public CalcFixture, public ::testing::WithParamInterface<ValidationCase> {
@@ -114,6 +130,8 @@ protected:
         set("E2", "A1R", c.A1R);
         set("E2", "AD", c.AD);
         set("E3", "C", c.C);
+        set("E2", "BE", c.BE);
+        set("E2", "DE1R", c.BE - 90);
         set("E3", "PH", c.PH);
         set("E3", "GAZ", 20);
         set("E4", "NFZ", c.NFZ);
@@ -138,6 +156,7 @@ reference::SlipLineProblem problemOf(const ValidationCase& c) {
     p.phiDeg = c.PH;
     p.alphaDeg = c.AL;
     p.deltaDeg = c.DE2R;
+    p.groundFallDeg = 90 - c.BE;
     p.gamma = 20;
     // Weight alone as the limit of a surcharge of 1e-7 gamma HB; cohesion as the surcharge c / tan(phi).
     const double q = c.A1R + c.C / std::tan(c.PH * kDeg);

@@ -1,4 +1,5 @@
 #include "calc/CalcFixture.h"
+#include "vb/VbConvert.h"
 
 #include <cctype>
 #include <cmath>
@@ -43,6 +44,17 @@ const std::string kRow1 = "“ (Geometrie › Struktur und Unterstrukturen, Lfd.
 const std::string kPhi = "„φ“ (Allgemeine Daten › Bodenkennwerte)";
 const std::string kDelta2 = "„δ2“ (Ränder › 2. Rand)";
 const std::string kCohesion = "„c“ (Allgemeine Daten › Bodenkennwerte)";
+const std::string kEnterAnew = "Den Datensatz in der Eingabe öffnen und das Feld neu eingeben.";
+// How the run writes an infinite number.
+const std::string kInfinity = vb::CStr(std::numeric_limits<double>::infinity(), ',');
+
+// A footing on soil without cohesion at phi 2, under its weight alone: the net breaks down at this point.
+const std::string kSmallFrictionBreakdown =
+    "das Netz lässt sich um den singulären Punkt nicht aufbauen: beim Punkt 1675 springt die "
+    "Hauptspannungsrichtung zwischen benachbarten Punkten um mehr als 90°. Bitte eine Kohäsion " +
+    kCohesion +
+    " von etwa 1 kN/m² eingeben: ohne Kohäsion trägt ein Boden mit so kleinem Reibungswinkel kaum, und die "
+    "Gleichungen des Netzes bestimmen unter seinem Gewicht die Richtung der Spannungen nicht.";
 
 class RefusedInput : public CalcGuard, public ::testing::WithParamInterface<RefusedCase> {};
 
@@ -90,39 +102,55 @@ INSTANTIATE_TEST_SUITE_P(
         RefusedCase{
             "VAR of a study", "UPDATE E2 SET BVERF=1, VAR=5",
             "„Variable“ (Allgemeine Daten › Variable) ist keine der drei Möglichkeiten (gespeichert: 5)."},
-        RefusedCase{"wall friction beyond phi", "UPDATE E2 SET DE2R=-35",
-                    kDelta2 + " ist -35, dem Betrag nach größer als φ = 30: die Wandreibung kann den "
-                              "Reibungswinkel des Bodens nicht übersteigen."},
+        RefusedCase{
+            "wall friction beyond phi", "UPDATE E2 SET DE2R=-35",
+            kDelta2 + " ist -35, dem Betrag nach größer als φ = 30: die Wandreibung kann den "
+                      "Reibungswinkel des Bodens nicht übersteigen; dem Betrag nach höchstens 30 eingeben."},
         RefusedCase{"active wall, friction against the usual sense at phi", "UPDATE E2 SET DE2R=30",
-                    kDelta2 + " ist 30: Wandreibung gegen den üblichen Sinn in Höhe von φ = 30 kann das "
-                              "Verfahren nicht berechnen, nur dem Betrag nach kleinere Winkel."},
+                    kDelta2 +
+                        " ist 30: Wandreibung gegen den üblichen Sinn in Höhe von φ = 30 kann das "
+                        "Verfahren nicht berechnen, nur dem Betrag nach kleinere Winkel, etwa δ2 = 20."},
         RefusedCase{
             "ground steeper than phi without cohesion", "UPDATE E2 SET BE=50",
             "„β“ (Geometrie › Keilwinkel) ist 50: das Gelände ist um 40° geneigt, nicht flacher als φ = "
             "30; ohne Kohäsion " +
-                kCohesion + " hält es sich nicht."},
+                kCohesion +
+                " hält es sich nicht. Ein flacheres Gelände eingeben, β zwischen 60 und 120, oder eine "
+                "Kohäsion " +
+                kCohesion + "."},
         RefusedCase{
             "boundary-1 load inclined at phi without cohesion", "UPDATE E2 SET DE1R=30",
             "„δ1“ (Ränder › 1. Rand) ist 30: die Last am 1. Rand ist nicht flacher geneigt als φ = 30; "
             "der Boden trägt sie nur, soweit die Kohäsion " +
-                kCohesion + " sie aufnimmt."},
+                kCohesion +
+                " sie aufnimmt. Eine flacher als φ geneigte Last eingeben, etwa δ1 = 0, oder eine "
+                "größere Kohäsion " +
+                kCohesion + "."},
         RefusedCase{
             "boundary-1 load inclined beyond what the cohesion takes",
             "UPDATE E2 SET DE1R=40, A1R=100; UPDATE E3 SET C=1",
             "„δ1“ (Ränder › 1. Rand) ist 40: die Last am 1. Rand ist nicht flacher geneigt als φ = 30; "
             "der Boden trägt sie nur, soweit die Kohäsion " +
-                kCohesion + " sie aufnimmt."},
+                kCohesion +
+                " sie aufnimmt. Eine flacher als φ geneigte Last eingeben, etwa δ1 = 0, oder eine "
+                "größere Kohäsion " +
+                kCohesion + "."},
         RefusedCase{"a load the net would overflow on", "UPDATE E2 SET A1R=1e300",
                     "„a“ (Ränder › 1. Rand) ist 1E+300, dem Betrag nach höchstens 1000000000 ist möglich."},
-        RefusedCase{"PH 89", "UPDATE E3 SET PH=89",
-                    kPhi + " ist 89, höchstens 50 ist möglich: bei größeren Reibungswinkeln wachsen die "
-                           "Spannungen im Fächer über das, was die Rechnung darstellen kann."},
+        RefusedCase{"an active wall at PH 89.5", "UPDATE E3 SET PH=89.5",
+                    kPhi + " ist 89,5: bei größeren Reibungswinkeln als 89 lässt sich das Netz für diese "
+                           "Aufgabe um den singulären Punkt nicht aufbauen; höchstens 89 eingeben."},
+        RefusedCase{"a footing at PH 60", "UPDATE E2 SET PTYP=3, AL=-90; UPDATE E3 SET PH=60",
+                    kPhi + " ist 60: bei größeren Reibungswinkeln als 55 lässt sich das Netz für diese "
+                           "Aufgabe um den singulären Punkt nicht aufbauen; höchstens 55 eingeben."},
         RefusedCase{"PH all but 0", "UPDATE E3 SET PH=1e-300, C=20",
                     kPhi + " ist 1E-300: für einen Boden ohne Reibung 0 eingeben, sonst mindestens 0,01."},
-        RefusedCase{"a study up to PH 60", "UPDATE E2 SET BVERF=1; UPDATE E3 SET DEPH=10, NPH=3",
-                    kPhi + " erreicht in der Parameterstudie 60, höchstens 50 ist möglich: bei größeren "
-                           "Reibungswinkeln wachsen die Spannungen im Fächer über das, was die Rechnung "
-                           "darstellen kann."},
+        RefusedCase{"a passive wall's study up to PH 60",
+                    "UPDATE E2 SET PTYP=2, BVERF=1; UPDATE E3 SET DEPH=10, NPH=3",
+                    kPhi +
+                        " erreicht in der Parameterstudie 60: bei größeren Reibungswinkeln als 58 lässt "
+                        "sich das Netz für diese Aufgabe um den singulären Punkt nicht aufbauen; höchstens "
+                        "58 eingeben."},
         RefusedCase{"a negative unit weight", "UPDATE E3 SET GAZ=-18",
                     "„γz“ (Allgemeine Daten › Bodenkennwerte) ist -18, darf nicht negativ sein."},
         RefusedCase{"a footing's load leaning away from the net", "UPDATE E2 SET PTYP=3, AL=-90, DE2R=10",
@@ -133,33 +161,37 @@ INSTANTIATE_TEST_SUITE_P(
         RefusedCase{"a footing's load inclined at phi", "UPDATE E2 SET PTYP=3, AL=-90, DE2R=-30",
                     kDelta2 +
                         " ist -30: eine um φ = 30 geneigte Last schiebt das Fundament auf dem Boden fort; "
-                        "das Verfahren berechnet nur flacher geneigte Lasten."},
+                        "das Verfahren berechnet nur flacher geneigte Lasten, etwa δ2 = -29,4."},
+        // At phi and leaning away from the net: the advice is the net's side, below phi.
+        RefusedCase{
+            "a footing's load inclined at phi away from the net", "UPDATE E2 SET PTYP=3, AL=-90, DE2R=30",
+            kDelta2 + " ist 30: eine um φ = 30 geneigte Last schiebt das Fundament auf dem Boden fort; "
+                      "das Verfahren berechnet nur flacher geneigte Lasten, etwa δ2 = -29,4."},
         RefusedCase{"adhesion beyond what the soil transfers", "UPDATE E2 SET DE2R=-20, AD=100",
                     "„a“ (Ränder › 2. Rand) ist 100: so viel Adhäsion kann der Boden an der Wand nicht "
                     "übertragen; eine kleinere Adhäsion eingeben."},
-        // A weight-only footing whose load leans at nine tenths of phi: the fan cannot turn round the
-        // stress-free corner.
+        // Without cohesion at a friction angle of 2 degrees the net's relations, which divide by tan phi,
+        // lose the direction of the stresses under the weight.
         RefusedCase{"a net that cannot be built around the corner",
-                    "UPDATE E2 SET PTYP=3, AL=-90, A1R=0, DE2R=-18; UPDATE E3 SET PH=20, GAZ=20; "
-                    "UPDATE E4 SET DP=0, ZUCH=90; UPDATE E5 SET ANI=9, DEL=0.25",
-                    "das Netz lässt sich um den singulären Punkt nicht aufbauen: beim Punkt 473 springt die "
-                    "Hauptspannungsrichtung zwischen benachbarten Punkten um mehr als 90°. Bitte eine kleine "
-                    "Auflast „a“ (Ränder › 1. Rand) von etwa 1 kN/m² eingeben, die den Eckpunkt belastet."},
-        // The same net, finer: it broke down in an overflow before, and the error box ended it.
-        RefusedCase{"a finer net that cannot be built around the corner",
-                    "UPDATE E2 SET PTYP=3, AL=-90, A1R=0, DE2R=-18; UPDATE E3 SET PH=20, GAZ=20; "
+                    "UPDATE E2 SET PTYP=3, AL=-90, A1R=0, DE2R=-1.96; UPDATE E3 SET PH=2, GAZ=20; "
                     "UPDATE E4 SET DP=0, ZUCH=90; UPDATE E5 SET ANI=31, DEL=0.1",
-                    "das Netz lässt sich um den singulären Punkt nicht aufbauen: beim Punkt 2209 springt die "
-                    "Hauptspannungsrichtung zwischen benachbarten Punkten um mehr als 90°. Bitte eine kleine "
-                    "Auflast „a“ (Ränder › 1. Rand) von etwa 1 kN/m² eingeben, die den Eckpunkt belastet."},
+                    kSmallFrictionBreakdown},
         // With the overlap allowed the fan does not overlap here: untying it would not help, and the
         // message does not ask for it.
         RefusedCase{"a net that cannot be built, the overlap allowed",
-                    "UPDATE E2 SET PTYP=3, AL=-90, A1R=0, DE2R=-18; UPDATE E3 SET PH=20, GAZ=20; "
-                    "UPDATE E4 SET DP=1, ZUCH=90; UPDATE E5 SET ANI=9, DEL=0.25",
-                    "das Netz lässt sich um den singulären Punkt nicht aufbauen: beim Punkt 473 springt die "
-                    "Hauptspannungsrichtung zwischen benachbarten Punkten um mehr als 90°. Bitte eine kleine "
-                    "Auflast „a“ (Ränder › 1. Rand) von etwa 1 kN/m² eingeben, die den Eckpunkt belastet."},
+                    "UPDATE E2 SET PTYP=3, AL=-90, A1R=0, DE2R=-1.96; UPDATE E3 SET PH=2, GAZ=20; "
+                    "UPDATE E4 SET DP=1, ZUCH=90; UPDATE E5 SET ANI=31, DEL=0.1",
+                    kSmallFrictionBreakdown},
+        // Ground rising at 60 degrees beside a footing stands on a cohesion of 2 kN/m² only down to
+        // c cos(phi) / (gamma cos(60) sin(60 - phi)) = 0.35 m: the net, 3 m long, reaches below.
+        RefusedCase{"a net below the depth to which the cohesion holds steep ground",
+                    "UPDATE E2 SET PTYP=3, AL=-90, A1R=0, BE=150, DE1R=60; UPDATE E3 SET C=2, GAZ=20; "
+                    "UPDATE E4 SET DP=0, ZUCH=90; UPDATE E5 SET ANI=31, DEL=0.1",
+                    "das Gelände ist um 60° geneigt, steiler als φ = 30; die Kohäsion " + kCohesion +
+                        " hält den Boden darunter nur bis etwa 0,35 m unter dem Gelände, und das Netz reicht "
+                        "tiefer. Ein kürzeres Netz eingeben, mit weniger Punkten „n" +
+                        kRow0 + " oder kleineren Abständen „Δl" + kRow0 + ", eine größere Kohäsion " +
+                        kCohesion + " oder ein flacheres Gelände „β“ (Geometrie › Keilwinkel)."},
         RefusedCase{"no friction and no cohesion", "UPDATE E3 SET PH=0, C=0; UPDATE E2 SET DE2R=0",
                     kPhi + " und " + kCohesion +
                         " sind 0: ein Boden ohne Reibung und ohne Kohäsion hat keine Festigkeit."},
@@ -167,10 +199,10 @@ INSTANTIATE_TEST_SUITE_P(
         RefusedCase{"a study down to negative PH", "UPDATE E2 SET BVERF=1; UPDATE E3 SET DEPH=-20, NPH=3",
                     kPhi + " erreicht in der Parameterstudie -10, darf nicht negativ werden."},
         RefusedCase{"HB negative", "UPDATE E2 SET HB=-1",
-                    "„h bzw. b für Beiwerte“ (Auswertevorgaben) ist -1, darf nicht negativ sein."},
+                    "„h bzw. B für Beiwerte“ (Auswertevorgaben) ist -1, darf nicht negativ sein."},
         RefusedCase{
             "HB 0 with weight", "UPDATE E2 SET HB=0; UPDATE E3 SET GAZ=20",
-            "„h bzw. b für Beiwerte“ (Auswertevorgaben) ist 0: für einen Boden mit Wichte muss es größer "
+            "„h bzw. B für Beiwerte“ (Auswertevorgaben) ist 0: für einen Boden mit Wichte muss es größer "
             "als 0 sein."},
         RefusedCase{"C negative", "UPDATE E3 SET C=-5", kCohesion + " ist -5, darf nicht negativ sein."},
         RefusedCase{"no E2 row", "DELETE FROM E2",
@@ -190,7 +222,22 @@ INSTANTIATE_TEST_SUITE_P(
             "UPDATE E4 SET NFZ=300; UPDATE E5 SET ANI=60",
             "„Anzahl der Fächerunterteilungen“ (Geometrie) ist 300: ein Teilkörper erhielte so 419 "
             "Koppelpunkte, höchstens 332 sind möglich. Weniger Fächerunterteilungen, weniger Punkte am 1. "
-            "Rand oder größere Abstände der Koppelpunkte (Δn) wählen."}),
+            "Rand oder größere Abstände der Koppelpunkte (Δn) wählen."},
+        // A stored value the window would not have let through, named by the data set, the field and the
+        // value rather than by the runtime's overflow or type mismatch.
+        RefusedCase{"an Integer beyond 16 bits", "UPDATE E5 SET ANI=100000",
+                    "der Datensatz „Test“ enthält in „n" + kRow0 +
+                        " den Wert 100000, möglich sind ganze Zahlen von -32768 bis 32767. " + kEnterAnew},
+        RefusedCase{"text in a number field", "UPDATE E3 SET PH='abc'",
+                    "der Datensatz „Test“ enthält in " + kPhi +
+                        " den Text „abc“, wo eine Zahl stehen muss. " + kEnterAnew},
+        RefusedCase{"text in an Integer field", "UPDATE E4 SET NFZ='viele'",
+                    "der Datensatz „Test“ enthält in „Anzahl der Fächerunterteilungen“ (Geometrie) den Text "
+                    "„viele“, wo eine Zahl stehen muss. " +
+                        kEnterAnew},
+        RefusedCase{"an infinite number", "UPDATE E2 SET DE2R=9e999",
+                    "der Datensatz „Test“ enthält in " + kDelta2 + " den Wert " + kInfinity +
+                        ", der keine endliche Zahl ist. " + kEnterAnew}),
     [](const auto& param) { return testName(param.param.what); });
 
 // A passive wall with weight and wall friction against the usual sense near phi, overlap allowed: the fan
@@ -246,13 +293,19 @@ TEST_F(CalcGuard, TheMessagesNameTheFieldsInTheRunsLanguage) {
         {"UPDATE E2 SET DE1R=NULL", "„δ1“ (Ränder › 1. Rand) ist leer."},
         {"UPDATE E5 SET DEL=0", "„Δl" + kRow0 + " ist 0, muss größer als 0 sein."},
         {"UPDATE E2 SET HB=-1",
-         "„h bzw. b für Beiwerte“ (Auswertevorgaben) ist -1, darf nicht negativ sein."},
+         "„h bzw. B für Beiwerte“ (Auswertevorgaben) ist -1, darf nicht negativ sein."},
+        {"UPDATE E2 SET HB=1; UPDATE E3 SET PH='abc'", "der Datensatz „Test“ enthält in " + kPhi +
+                                                           " den Text „abc“, wo eine Zahl stehen muss. " +
+                                                           kEnterAnew},
     };
     const std::string english[] = {
         "Calculation not possible: “δ1” (boundaries › 1. Rand) is empty.",
         "Calculation not possible: “Δl” (geometry › Struktur und Unterstrukturen, Lfd. Nr. 0) is 0, must be "
         "greater than 0.",
-        "Calculation not possible: “h bzw. b für Beiwerte” (preset calculation) is -1, must not be negative.",
+        "Calculation not possible: “h bzw. B für Beiwerte” (preset calculation) is -1, must not be negative.",
+        "Calculation not possible: the data set “Test” holds the text “abc” in “φ” (general data › "
+        "Bodenkennwerte), where a number must be. Open the data set in the input window and enter the field "
+        "anew.",
     };
     for (std::size_t i = 0; i < std::size(cases); ++i) {
         SCOPED_TRACE(cases[i].change);
@@ -300,6 +353,13 @@ INSTANTIATE_TEST_SUITE_P(
             "INTO E5 (ID, KZ, ANI, DEL, I9, I7) VALUES (1, 0, 3, 0.1, 1, 1), (1, 1, 63, 0.1, 1, 1)"},
         AllowedCase{"a soil without friction", "UPDATE E3 SET PH=0, C=10; UPDATE E2 SET PTYP=3, AL=-90"},
         AllowedCase{"NN1 and NN2 0 stand for 5", "UPDATE E4 SET NN1=0, NN2=0"},
+        AllowedCase{"a footing at PH 55", "UPDATE E2 SET PTYP=3, AL=-90; UPDATE E3 SET PH=55"},
+        AllowedCase{"a passive wall at PH 58", "UPDATE E2 SET PTYP=2; UPDATE E3 SET PH=58"},
+        AllowedCase{"an active wall at PH 89", "UPDATE E3 SET PH=89"},
+        AllowedCase{"a footing's load leaning away from the net beside a slope, whose other side is another "
+                    "problem",
+                    "UPDATE E2 SET PTYP=3, AL=-90, BE=70, DE1R=0, DE2R=5; UPDATE E3 SET GAZ=20; DELETE FROM "
+                    "E5; INSERT INTO E5 (ID, KZ, ANI, DEL, I9, I7) VALUES (1, 0, 31, 0.1, 1, 1)"},
         AllowedCase{"an empty load or volume force reads as 0",
                     "UPDATE E2 SET B1R=NULL; UPDATE E3 SET GAX=NULL"}),
     [](const auto& param) { return testName(param.param.what); });
@@ -570,14 +630,52 @@ TEST_F(CalcGuard, DriverExitsWithZeroOnlyForASoundResult) {
 
 namespace {
 
-// The advice of a net that cannot be built is taken: a small surcharge on the corner, and it computes.
-TEST_F(CalcGuard, TheAdviceForANetThatCannotBeBuiltComputes) {
-    change("UPDATE E2 SET PTYP=3, AL=-90, A1R=1, DE2R=-18; UPDATE E3 SET PH=20, GAZ=20; UPDATE E4 SET DP=0, "
-           "ZUCH=90; UPDATE E5 SET ANI=9, DEL=0.25");
+struct Advice {
+    const char* what;
+    const char* refused;
+    const char* advised;
+};
+
+class AdviceTaken : public CalcGuard, public ::testing::WithParamInterface<Advice> {};
+
+// A refusal's advice, taken, computes: the footing's load less steep than phi, or on the net's side; a small
+// cohesion where the friction angle is too small for the weight alone; a shorter net under steep ground held
+// by the cohesion.
+TEST_P(AdviceTaken, Computes) {
+    const auto& c = GetParam();
+    dialogs.setFailureHandler([](const std::string&) {});
+    dialogs.answerEverything(Ok::Ok);
+    change(c.refused);
+    EXPECT_FALSE(calculate());
+    change(c.advised);
+    const auto before = dialogs.shown().size();
     ASSERT_TRUE(calculate());
     EXPECT_GT(a5("KGA"), 0.0);
-    EXPECT_TRUE(dialogs.shown().empty());
+    for (auto i = before; i < dialogs.shown().size(); ++i) {
+        // At most the note that the net was lengthened to reach HB.
+        EXPECT_EQ(dialogs.shown()[i].icon, platform::MsgIcon::Information) << dialogs.shown()[i].text;
+    }
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, AdviceTaken,
+    ::testing::Values(
+        Advice{"footing load at phi", "UPDATE E2 SET PTYP=3, AL=-90, DE2R=-30; UPDATE E3 SET GAZ=20",
+               "UPDATE E2 SET DE2R=-29.4"},
+        Advice{"footing load at phi, weight only",
+               "UPDATE E2 SET PTYP=3, AL=-90, A1R=0, DE2R=-30; UPDATE E3 SET GAZ=20",
+               "UPDATE E2 SET DE2R=-29.4"},
+        Advice{"footing load leaning away", "UPDATE E2 SET PTYP=3, AL=-90, DE2R=25; UPDATE E3 SET GAZ=20",
+               "UPDATE E2 SET DE2R=-25"},
+        Advice{"friction angle too small for the weight alone",
+               "UPDATE E2 SET PTYP=3, AL=-90, A1R=0, DE2R=-1.96; UPDATE E3 SET PH=2, GAZ=20; "
+               "UPDATE E4 SET ZUCH=90; UPDATE E5 SET ANI=31, DEL=0.1",
+               "UPDATE E3 SET C=1"},
+        Advice{"steep ground held by the cohesion",
+               "UPDATE E2 SET PTYP=3, AL=-90, A1R=0, BE=150, DE1R=60; UPDATE E3 SET C=2, GAZ=20; "
+               "UPDATE E4 SET ZUCH=90; UPDATE E5 SET ANI=31, DEL=0.1",
+               "UPDATE E5 SET ANI=11"}),
+    [](const auto& p) { return testName(p.param.what); });
 
 // A load on boundary 1 inclined at phi or more, carried by the cohesion, has no surcharge coefficient of its
 // own: KV is stored as Null, and so are the cohesion coefficients that would take its share off the corner

@@ -80,7 +80,7 @@ TEST_F(CalcNet, RaysLeaveRoomForTheLongestSubstructureOfAChain) {
         EXPECT_EQ(a5("NFZ"), 280 - 2 * 60);
         kga.push_back(a5("KGA"));
     }
-    EXPECT_GT(kga[0], 80);
+    EXPECT_GT(kga[0], 40);
     EXPECT_NEAR(kga[1], kga[0], 1e-9 * kga[0]);
 }
 

@@ -162,7 +162,7 @@ INSTANTIATE_TEST_SUITE_P(
                        {{5, 0.5, 0, 1}},
                        1,
                        "„Δn 1.u.3.B.“ (Geometrie › Struktur und Unterstrukturen, Lfd. Nr. 0) ist 0"},
-        ImpossibleCase{"HB 0", {{5, 0.5, 1, 1}}, 0, "„h bzw. b für Beiwerte“ (Auswertevorgaben) ist 0"}));
+        ImpossibleCase{"HB 0", {{5, 0.5, 1, 1}}, 0, "„h bzw. B für Beiwerte“ (Auswertevorgaben) ist 0"}));
 
 TEST_F(CalcRun, GapInKZIsFoundAlsoWhenTheRowsAreNotConsecutive) {
     exec("DELETE FROM E5");
@@ -281,6 +281,10 @@ public:
     }
     bool writeSkippedGridPoint(int I1, int I2, double PH, float V, const std::string& reason) override {
         return m_inner.writeSkippedGridPoint(I1, I2, PH, V, reason);
+    }
+    bool writeLengthenedSpacing(double DEL) override { return m_inner.writeLengthenedSpacing(DEL); }
+    bool writeLengthenedSpacing(int I1, int I2, double DEL) override {
+        return m_inner.writeLengthenedSpacing(I1, I2, DEL);
     }
     data::Database& database() override { return m_inner.database(); }
     std::int32_t dataSet() const override { return m_inner.dataSet(); }

@@ -190,13 +190,43 @@ const Independent kSample[] = {
     {"CoulombPhi40", 1, 0, 90, -80.0 / 3, 40, 0, 20, 0.5, 9, 0.25, "KGA", coulomb(40, 80.0 / 3, 0), 1.0,
      1.04},
     {"CoulombRisingGround", 1, 0, 100, -20, 30, 0, 20, 0.5, 9, 0.25, "KGA", coulomb(30, 20, 10), 1.0, 1.04},
-    // Converged nets: passive phi 35, delta 2/3 phi, surcharge 10 (8.089); smooth footings, 2 N_gamma.
+    // Converged nets: passive phi 35, delta 2/3 phi, surcharge 10 (8.089); smooth footings of width HB,
+    // N_gamma.
     {"PassiveConverged", 2, 0, 90, 70.0 / 3, 35, 10, 20, 1, 41, 0.1, "KGA", 8.089, 0.985, 1.015},
-    {"SmoothFootingPhi20", 3, -90, 90, 0, 20, 0, 20, 0.5, 21, 0.1, "KGA", 2 * 1.579, 0.99, 1.01},
-    {"SmoothFootingPhi30", 3, -90, 90, 0, 30, 0, 20, 0.5, 21, 0.1, "KGA", 2 * 7.653, 0.99, 1.01},
+    {"SmoothFootingPhi20", 3, -90, 90, 0, 20, 0, 20, 1, 21, 0.1, "KGA", 1.579, 0.99, 1.01},
+    {"SmoothFootingPhi30", 3, -90, 90, 0, 30, 0, 20, 1, 21, 0.1, "KGA", 7.653, 0.99, 1.01},
 };
 
 INSTANTIATE_TEST_SUITE_P(Table, CalcSample, ::testing::ValuesIn(kSample),
                          [](const auto& p) { return std::string(p.param.what); });
+
+} // namespace
+
+namespace {
+
+// A window-valid input whose net overflows around the singular point (a passive wall under ground rising at
+// 60 degrees, which a cohesion of 2 kN/m² holds only down to 0.35 m below it, wall friction -20): it is
+// refused with that reason, never with the store's "Datenfehler", and no value that is no finite number
+// reaches the tables.
+TEST_F(CalcFixture, ANetThatOverflowsIsRefusedWithItsReasonAndStoresNothingInfinite) {
+    ASSERT_TRUE(db->exec("UPDATE E2 SET PTYP=2, AL=0, BE=150, A1R=0, DE1R=-60, DE2R=-20, HB=1; "
+                         "UPDATE E3 SET PH=30, C=2, GAZ=20; UPDATE E4 SET DP=0, WUE=0.5, ZUCH=20, NFZ=0; "
+                         "UPDATE E5 SET ANI=31, DEL=0.1")
+                    .ok());
+    dialogs.setFailureHandler([](const std::string&) {});
+    dialogs.answerEverything(platform::MsgResult::Ok);
+    EXPECT_FALSE(calculate());
+    ASSERT_FALSE(dialogs.shown().empty());
+    const std::string& text = dialogs.shown().back().text;
+    EXPECT_TRUE(
+        text.starts_with("Berechnung nicht möglich: das Gelände ist um 60° geneigt, steiler als φ = 30; "
+                         "die Kohäsion"))
+        << text;
+    for (const auto& box : dialogs.shown()) {
+        EXPECT_EQ(box.text.find("Datenfehler"), std::string::npos) << box.text;
+        EXPECT_EQ(box.text.find("inf"), std::string::npos) << box.text;
+    }
+    EXPECT_EQ(count("A3 WHERE ID=1"), 0) << "the refused net leaves no rows";
+}
 
 } // namespace

@@ -74,7 +74,7 @@ TEST(CalcTexts, NameTheInputFieldsInTheLanguagesQuotationMarks) {
     EXPECT_EQ(calc::InputFieldNames::name("E5", "DEL", platform::kEnglish, 1),
               "“Δl” (geometry › Struktur und Unterstrukturen, Lfd. Nr. 1)");
     EXPECT_EQ(calc::InputFieldNames::name("E2", "HB", platform::kEnglish),
-              "“h bzw. b für Beiwerte” (preset calculation)");
+              "“h bzw. B für Beiwerte” (preset calculation)");
     // A column the window does not show keeps its name.
     EXPECT_EQ(calc::InputFieldNames::name("E2", "XYZ", platform::kGerman), "XYZ");
 }

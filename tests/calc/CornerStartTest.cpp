@@ -8,45 +8,41 @@
 
 namespace {
 
+using calc::CornerRing;
 using calc::NetPoint;
-using calc::RingProfile;
 
-TEST(RingProfile, InterpolatesAlongTheRingInEitherDirection) {
-    // Points seen from the singular point at 60, 30 and -30 degrees (and the same ring walked the other way).
-    const auto at = [](double degrees) {
-        return std::array{std::sin(degrees * kDeg), std::cos(degrees * kDeg)};
-    };
-    RingProfile falling;
-    RingProfile rising;
-    for (const auto& [theta, chi] :
-         std::vector<std::pair<double, double>>{{60, 1.5}, {30, 1.0}, {-30, 0.2}}) {
-        const auto p = at(theta);
-        falling.add(2 * p[0], 2 * p[1], chi);
+// A ray takes the point of the ring with its chi, linear between the ring's points, whichever way chi runs
+// along the ring; beyond the ring's ends, the end (the last ray's chi is the ring's end on boundary 2).
+TEST(CornerRing, GivesThePointWithTheRaysChiInEitherDirection) {
+    const std::vector<NetPoint> points{{1, 0, 0.2, 10}, {0.5, 0.5, 0.4, 12}, {-1, 1, 1.0, 18}};
+    CornerRing rising;
+    CornerRing falling;
+    for (std::size_t k = 0; k < points.size(); ++k) {
+        rising.add(points[k]);
+        falling.add(points[points.size() - 1 - k]);
     }
-    for (const auto& [theta, chi] :
-         std::vector<std::pair<double, double>>{{-30, 0.2}, {30, 1.0}, {60, 1.5}}) {
-        const auto p = at(theta);
-        rising.add(p[0], p[1], chi);
-    }
-    for (const RingProfile* ring : {&falling, &rising}) {
+    for (const CornerRing* ring : {&rising, &falling}) {
         ASSERT_TRUE(ring->usable());
-        EXPECT_NEAR(ring->chiAt(45 * kDeg), 1.25, 1e-9);
-        EXPECT_NEAR(ring->chiAt(0), 0.6, 1e-9);
-        // Constant beyond the ends.
-        EXPECT_NEAR(ring->chiAt(80 * kDeg), 1.5, 1e-12);
-        EXPECT_NEAR(ring->chiAt(-90 * kDeg), 0.2, 1e-12);
+        const NetPoint p = ring->at(0.7);
+        EXPECT_NEAR(p.x, -0.25, 1e-12);
+        EXPECT_NEAR(p.z, 0.75, 1e-12);
+        EXPECT_NEAR(p.chi, 0.7, 1e-12);
+        EXPECT_NEAR(p.s, 15, 1e-12);
+        EXPECT_NEAR(ring->at(0.3).s, 11, 1e-12);
+        EXPECT_EQ(ring->at(1.3).x, -1);
+        EXPECT_EQ(ring->at(-0.5).x, 1);
     }
 }
 
-TEST(RingProfile, ARingThatFoldsBackOrHasOnePointIsNotUsed) {
-    RingProfile single;
-    single.add(1, 1, 0.5);
+TEST(CornerRing, ARingWhoseChiTurnsBackOrThatHasOnePointIsNotUsed) {
+    CornerRing single;
+    single.add({1, 0, 0.5, 1});
     EXPECT_FALSE(single.usable());
-    RingProfile folded;
-    folded.add(1, 1, 0.5);
-    folded.add(0, 1, 0.4);
-    folded.add(0.5, 1, 0.3);
-    EXPECT_FALSE(folded.usable());
+    CornerRing turning;
+    turning.add({1, 0, 0.5, 1});
+    turning.add({0, 1, 0.7, 1});
+    turning.add({-1, 0, 0.6, 1});
+    EXPECT_FALSE(turning.usable());
 }
 
 struct Share {
@@ -65,9 +61,10 @@ INSTANTIATE_TEST_SUITE_P(Table, WeightShare,
                          ::testing::Values(Share{0, 20, 0.1, 1}, Share{1, 20, 0.1, 1.0 / 3},
                                            Share{2, 20, 0.1, 0}, Share{50, 20, 0.1, 0}, Share{0, 0, 0.1, 0}));
 
-// A fan without weight, each ray straight with its own chi: a ray's first point on the fan's own directions
-// is the point INNENPUNKT finds, so the corner start changes nothing there.
-TEST(CornerStart, OnAWeightlessFanTheFirstPointIsInnenpunktsPoint) {
+// A fan without weight, each ray straight with its own chi: the first point on the straight ray from the
+// singular point with the ray's own chi (where a stress-free corner has no ring to follow) is the point
+// INNENPUNKT finds.
+TEST(CornerStart, OnAWeightlessFanTheStraightRaysPointIsInnenpunktsPoint) {
     const double phi = 30 * kDeg;
     const double tph = std::tan(phi);
     const double shift = 0.7853981256484985 - phi / 2;
@@ -83,14 +80,6 @@ TEST(CornerStart, OnAWeightlessFanTheFirstPointIsInnenpunktsPoint) {
         const double sA =
             ptyp == 1 ? 30 * (1 - turn * tph) / (1 + turn * tph) : 30 * (1 + turn * tph) / (1 - turn * tph);
         const NetPoint previous{std::sin(chiA + side * shift), std::cos(chiA + side * shift), chiA, sA};
-        RingProfile fan;
-        for (const double theta : {10.0, 20.0, 30.0, 40.0, 50.0, 60.0, 70.0, 80.0}) {
-            fan.add(std::sin(theta * kDeg), std::cos(theta * kDeg), theta * kDeg - side * shift);
-        }
-        const auto chi = calc::chiOnProfile(phi, 0, 0, previous, singular, ptyp, fan, chiO + 0.2);
-        ASSERT_TRUE(chi.has_value()) << ptyp;
-        EXPECT_NEAR(*chi, chiO, 1e-9) << ptyp;
-
         platform::ScriptedDialogs dialogs;
         platform::NullProgressSink progress;
         calc::CalcServices services{dialogs, progress, ","};
@@ -99,7 +88,7 @@ TEST(CornerStart, OnAWeightlessFanTheFirstPointIsInnenpunktsPoint) {
         NetPoint expected{0, 0, (chiO + chiA) / 2, 0};
         ASSERT_TRUE(
             calc::INNENPUNKT(services, phi, 0, 0, previous, singular, expected, 5, ptyp, 0, 0, check));
-        const NetPoint p = calc::ringPointWithChi(phi, 0, 0, previous, singular, ptyp, *chi);
+        const NetPoint p = calc::ringPointWithChi(phi, 0, 0, previous, singular, ptyp, chiO);
         // INNENPUNKT's five passes settle to a few 1e-9.
         EXPECT_NEAR(p.x, expected.x, 1e-8) << ptyp;
         EXPECT_NEAR(p.z, expected.z, 1e-8) << ptyp;
@@ -160,26 +149,65 @@ TEST_F(CornerNet, TheFirstRingHasTheDirectionsOfTheSixth) {
     EXPECT_GT(compared, 100);
 }
 
+// Under a load leaning strongly towards the net's side the fan of a stress-free corner bends onto region 1's
+// edge, and the whole turn of chi lies beside the footing's base: the rays' first points run from the edge to
+// the base, the last one on it, and region 3 starts there. (Before, the rays ran straight from the singular
+// point, the last one at 69 degrees from the ground where the base lies at 180, and region 3 put its
+// boundary points on the ground's side of the singular point until the net folded.)
+TEST_F(CornerNet, TheRaysFirstPointsRunFromRegion1sEdgeToTheBase) {
+    smoothFooting();
+    for (const double DE2R : {0.0, -15.0, -28.5}) {
+        set("E2", "DE2R", DE2R);
+        ASSERT_TRUE(calculate()) << DE2R;
+        const auto second = ring(2);
+        // Seen from the singular point, from the z axis: the first ray's point next to region 1's edge at 60
+        // degrees (45 + phi / 2), the last one on the base at -90.
+        EXPECT_GT(second.rbegin()->first / kDeg, 55) << DE2R;
+        EXPECT_LT(second.rbegin()->first / kDeg, 60) << DE2R;
+        EXPECT_NEAR(second.begin()->first / kDeg, -90, 1e-6) << DE2R;
+        EXPECT_NEAR(second.begin()->second, a5("CH2R"), 1e-9) << DE2R;
+        // Every boundary-2 point lies on the base, on the footing's side of the singular point.
+        EXPECT_EQ(count("A3 JOIN A2 ON A2.ID = A3.ID AND A2.J = A3.J WHERE A3.ID=1 AND (A2.X > 0 OR "
+                        "ABS(A2.Z) > 1e-6 * ABS(A2.X))"),
+                  0)
+            << DE2R;
+    }
+}
+
 // The corner nets ask nothing and leave the calculation's check of the change of direction alone: with a
 // small admissible change the question comes once, from the net itself.
 TEST_F(CornerNet, AskNothingOfTheirOwn) {
     smoothFooting();
-    set("E4", "ZUCH", 10);
-    dialogs.expectMessage("zuch = 10 ", platform::MsgResult::Ok);
+    set("E4", "ZUCH", 5);
+    dialogs.expectMessage("zuch = 5 ", platform::MsgResult::Ok);
     ASSERT_TRUE(calculate());
     EXPECT_EQ(dialogs.shown().size(), 1U);
 }
 
-// The first ring around the stress-free corner, where the net cannot resolve chi, is left out of the check of
-// the change of direction: the smooth footing asks nothing at ZUCH 20, and its largest change, 17 degrees,
-// lies beyond that ring. (Before, chi turned by more than 30 degrees on the ring, and every net of weight
-// alone asked.)
-TEST_F(CornerNet, LeaveTheFirstRingOutOfTheDirectionCheck) {
+// The footing's net, whose rays start on the corner net's ring, turns chi by at most 8 degrees between
+// neighbouring points and asks nothing at ZUCH 10. (Before, chi turned by 17 degrees beyond the first rings
+// and by more than 30 on them.)
+TEST_F(CornerNet, TheFootingsNetTurnsChiEvenly) {
     smoothFooting();
-    set("E4", "ZUCH", 20);
+    set("E4", "ZUCH", 10);
     ASSERT_TRUE(calculate());
     EXPECT_TRUE(dialogs.shown().empty());
-    EXPECT_NEAR(a5("MAXDECH"), 16.93, 0.01);
+    EXPECT_NEAR(a5("MAXDECH"), 7.96, 0.01);
+}
+
+// The first rings around a wall's stress-free corner, where its net cannot resolve chi, are left out of the
+// check of the change of direction: a fully rough active wall on weight alone asks nothing at ZUCH 20, and
+// its largest change, 14 degrees, lies beyond those rings (29 degrees on them).
+TEST_F(CornerNet, LeaveAWallsFirstRingsOutOfTheDirectionCheck) {
+    set("E2", "A1R", 0);
+    set("E2", "DE2R", -30);
+    set("E2", "HB", 1);
+    set("E3", "GAZ", 20);
+    set("E4", "ZUCH", 20);
+    substructures({{20, 0.2, 1, 1}});
+    ASSERT_TRUE(calculate());
+    EXPECT_TRUE(dialogs.shown().empty());
+    EXPECT_NEAR(a5("MAXDECH"), 14.43, 0.01);
 }
 
 } // namespace

@@ -179,7 +179,7 @@ INSTANTIATE_TEST_SUITE_P(DataSets, SingleProblemTest,
                          [](const auto& p) { return std::string(p.param.name); });
 
 // The resultant of line 7 (boundary 2) is the force of the stress along the net's whole boundary 2; E, the
-// earth pressure or bearing capacity, is the part of it over HB.
+// earth pressure or bearing capacity, is the part of it over HB (under a footing twice the part over HB / 2).
 class BoundaryTwoTest : public EvaluationRunTest, public ::testing::WithParamInterface<Case> {};
 
 TEST_P(BoundaryTwoTest, LineSevenCarriesTheResultantOfTheNet) {
@@ -198,8 +198,11 @@ TEST_P(BoundaryTwoTest, LineSevenCarriesTheResultantOfTheNet) {
     const double whole = boundaryForce(points, points.back().first);
     EXPECT_NEAR(value("SELECT PRES FROM A7 WHERE ID=? AND LINIE=7"), std::abs(whole),
                 0.005 * std::abs(whole));
+    // A footing's E is its whole width's: both halves with the force of the net's edge over HB / 2.
     const double E = value("SELECT E FROM A5 WHERE ID=?");
-    EXPECT_NEAR(E, boundaryForce(points, std::min(d.HB, points.back().first)), 1e-9 * std::abs(whole));
+    const double shares = d.PTYP == 3 ? 2 : 1;
+    EXPECT_NEAR(E, shares * boundaryForce(points, std::min(d.HB / shares, points.back().first)),
+                1e-9 * std::abs(whole));
 }
 
 INSTANTIATE_TEST_SUITE_P(DataSets, BoundaryTwoTest,

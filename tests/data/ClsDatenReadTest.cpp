@@ -67,6 +67,51 @@ TEST_F(ClsDatenTest, IntegerReadsRoundHalfToEvenAndPassOverflowToTheCaller) {
     }
 }
 
+// The failure a caller's error box shows names the data set (by its name, or its number without an E1 row),
+// the column and the value, under the runtime's number.
+TEST_F(ClsDatenTest, AValueThatDoesNotConvertIsNamedByTheDataSetTheColumnAndTheValue) {
+    run.exec("INSERT INTO E1 (ID, KEN, AKT) VALUES (7, 'Wand A', -1)");
+    const struct {
+        const char* stored;
+        const char* read; // I, S, D or L
+        std::int32_t dataSet;
+        int number;
+        const char* description;
+    } cases[] = {
+        {"100000", "I", 7, 6,
+         "Der Datensatz „Wand A“ enthält in Spalte X der Tabelle A2 den Wert 100000, der nicht in den "
+         "Zahlenbereich der Spalte passt."},
+        {"1e39", "S", 7, 6,
+         "Der Datensatz „Wand A“ enthält in Spalte X der Tabelle A2 den Wert 1E+39, der nicht in den "
+         "Zahlenbereich der Spalte passt."},
+        {"'abc'", "D", 7, 13,
+         "Der Datensatz „Wand A“ enthält in Spalte X der Tabelle A2 den Text „abc“, wo eine Zahl stehen "
+         "muss."},
+        {"'2,5 m'", "L", 8, 13,
+         "Der Datensatz „8“ enthält in Spalte X der Tabelle A2 den Text „2,5 m“, wo eine Zahl stehen muss."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.stored);
+        run.exec("DELETE FROM A2");
+        run.exec("INSERT INTO A2 (ID, J, I, X) VALUES (" + std::to_string(c.dataSet) + ", 1, 1, " + c.stored +
+                 ")");
+        auto a2 = table("A2", c.dataSet);
+        std::int16_t i = 0;
+        float f = 0;
+        double d = 0;
+        std::int32_t l = 0;
+        const std::string read = c.read;
+        const data::Outcome r = read == "I"   ? a2->DTVI("X", i)
+                                : read == "S" ? a2->DTVS("X", f)
+                                : read == "D" ? a2->DTVD("X", d)
+                                              : a2->DTVL("X", l);
+        EXPECT_FALSE(r.value());
+        ASSERT_TRUE(r.failure().has_value());
+        EXPECT_EQ(r.failure()->number, c.number);
+        EXPECT_EQ(r.failure()->description, c.description);
+    }
+}
+
 TEST_F(ClsDatenTest, ReadsTakeTheFirstRowInKeyOrderOrInStoredOrder) {
     run.exec("INSERT INTO A3 (ID, J, I, P2R) VALUES (7, 1, 3, 30), (7, 1, 1, 10), (7, 1, 2, 20)");
     auto a3 = table("A3");

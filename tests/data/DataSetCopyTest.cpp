@@ -178,6 +178,22 @@ TEST_F(DataSetCopyTest, EveryTableOfACalculatedDataSetArrivesUnderTheNewId) {
     EXPECT_EQ(rowsOf(*target, "E1", 1).front()[0], Value("X"));
 }
 
+// A project database of an earlier version lacks the columns added since (here the reason of a skipped grid
+// point, the spacing of a lengthened net and the mark of a footing's whole width): a copy into it adds them,
+// so that the rows say what they said in the source.
+TEST_F(DataSetCopyTest, ColumnsTheTargetLacksAreAddedWithTheirValues) {
+    ASSERT_TRUE(target
+                    ->exec("ALTER TABLE A5 DROP COLUMN HBGANZ; ALTER TABLE A5 DROP COLUMN DELB; "
+                           "ALTER TABLE A10 DROP COLUMN HBGANZ; ALTER TABLE A10 DROP COLUMN DELB; "
+                           "ALTER TABLE A10 DROP COLUMN GRUND")
+                    .ok());
+    addFull(*source, 3, "NEU", false, 7, {"E1", "A5", "A10"}, 1);
+    ASSERT_EQ(copy({3}), (std::vector<std::int64_t>{1}));
+    for (const char* table : {"A5", "A10"}) {
+        EXPECT_EQ(rowsOf(*target, table, 1), rowsOf(*source, table, 3)) << table;
+    }
+}
+
 TEST_F(DataSetCopyTest, NamesWithAnApostropheAreCopiedAndRefused) {
     addFull(*source, 3, "O'Neil", false, 30, {"E1", "E2"}, 1);
     ASSERT_EQ(copy({3}), (std::vector<std::int64_t>{1}));

@@ -164,7 +164,7 @@ TEST_F(InputWindowTest, EnglishModeChangesExactlyTheTabCaptionsTheTwoNameLabelsA
         {"lblZUCH(1)", "Δχ"},
         {"chkDP", "Überlappung zugelassen ?"},
         {"lblWUE", "Zulässige Überlappung [°]"},
-        {"lblHB", "h bzw. b [m] für Beiwerte"},
+        {"lblHB", "h bzw. B [m] für Beiwerte"},
         {"lblBID", "Bezugsdatensatz"},
         {"txtGAZ.ToolTipText", "Volumskraft in z-Richtung [kN/m²]"},
         {"txtGAX.ToolTipText", "Volumskraft in x-Richtung [kN/m²]"},
@@ -206,10 +206,12 @@ TEST_F(InputWindowTest, EnglishModeChangesExactlyTheTabCaptionsTheTwoNameLabelsA
         {"txtWUE.ToolTipText",
          "Zulässige Überlappung des Fächers mit dem 1.Bereich, erst nach Erreichen dieses "
          "Wertes wird eine Diskontinuitätsfläche angeordnet. [°]"},
-        {"txtHB.ToolTipText", "Für die Berechnung der Beiwerte KGA bzw. NGA angenommene Höhe h des "
-                              "Stützbauwerks, bzw. Gründungsbreite B"},
-        {"lblHB.ToolTipText", "Für die Berechnung der Beiwerte KGA bzw. NGA angenommene Höhe h des "
-                              "Stützbauwerks, bzw. Gründungsbreite B"},
+        {"txtHB.ToolTipText",
+         "Für die Berechnung der Beiwerte KGA bzw. NGA angenommene Höhe h des "
+         "Stützbauwerks, bzw. ganze Gründungsbreite B (das Netz einer Kante deckt die halbe Breite)"},
+        {"lblHB.ToolTipText",
+         "Für die Berechnung der Beiwerte KGA bzw. NGA angenommene Höhe h des "
+         "Stützbauwerks, bzw. ganze Gründungsbreite B (das Netz einer Kante deckt die halbe Breite)"},
     };
     for (const auto& [name, text] : kept) {
         ASSERT_TRUE(german.count(name) == 1) << name;

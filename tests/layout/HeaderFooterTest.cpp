@@ -3,6 +3,7 @@
 #include "drawing/FixedTextMetrics.h"
 #include "drawing/RecordingCanvas.h"
 #include "layout/clsKOPFFUSS.h"
+#include "platform/Language.h"
 #include "platform/ProductInfo.h"
 #include "platform/ScriptedDialogs.h"
 
@@ -175,6 +176,37 @@ TEST(HeaderFooter, WithoutThePageNumberEveryOtherTextKeepsItsPlace) {
     }
     EXPECT_EQ(got, expected);
     EXPECT_EQ(got.size() + 1, with.canvas.ops("text").size());
+}
+
+// A printed sheet names its place in the printed document at the right end of the data-set line, in the
+// page's language, and the list of data sets keeps clear of it; without the page number it is not drawn.
+TEST(HeaderFooter, APrintedSheetNamesItsPlaceInTheDocument) {
+    Sheet s;
+    s.k.sheetOfPage(2, 3);
+    s.k.sheetOfDocument(5, 12);
+    s.k.KOPFFUSSZEILE();
+    expectAt(s.text("Druckblatt 5 von 12"), 297 - 15 - w(9.75, "Druckblatt 5 von 12"), 24, "document sheet");
+    EXPECT_TRUE(s.text("Seite 4/8, Blatt 2/3"));
+    Sheet english;
+    english.k.SPRACHE(platform::kEnglish);
+    english.k.sheetOfDocument(5, 12);
+    english.k.KOPFFUSSZEILE();
+    EXPECT_TRUE(english.text("Printed sheet 5 of 12"));
+    Sheet unnumbered;
+    unnumbered.k.EBOKFS(false);
+    unnumbered.k.sheetOfDocument(5, 12);
+    unnumbered.k.KOPFFUSSZEILE();
+    EXPECT_FALSE(unnumbered.text("Druckblatt 5 von 12"));
+    // Names that would run into it are cut.
+    Sheet many;
+    many.k.KENNZEICHNUNG(std::vector<std::string>(40, "Datensatz"));
+    many.k.sheetOfDocument(5, 12);
+    many.k.KOPFFUSSZEILE();
+    for (const auto& op : many.canvas.ops("text")) {
+        if (op.text.starts_with("Datensätze")) {
+            EXPECT_LT(op.values[0] + w(9.75, op.text), 297 - 15 - w(9.75, "Druckblatt 5 von 12")) << op.text;
+        }
+    }
 }
 
 TEST(HeaderFooter, OnPaperACodedCharacterMovesRightByAThirdOfItsHeight) {

@@ -29,7 +29,7 @@ const GeometryCase kGeometry[] = {
     {"mdiSEITE5", "picBILD51", 15, 35, 240, 118},   {"mdiSEITE6", "picBILD61", 15, 35, 240, 118},
     {"mdiSEITE5d", "picBILD51d", 15, 35, 240, 55},  {"mdiSEITE5d", "picBILD52d", 15, 94, 240, 55},
     {"mdiSEITE7", "picBILD71", 15, 35, 160, 118},   {"mdiSEITE7", "picBILD72", 177, 35, 78, 34},
-    {"mdiSEITE7", "picBILD74", 177, 71, 78, 26},    {"mdiSEITE7", "picBILD73", 177, 99, 78, 54},
+    {"mdiSEITE7", "picBILD74", 177, 71, 78, 26},    {"mdiSEITE7", "picBILD73", 177, 99, 78, 70},
     {"mdiSEITE8", "picBILD81", 15, 35, 240, 125},   {"mdiSEITE9", "picBILD91", 15, 35, 55, 125},
     {"mdiSEITE9", "picBILD92", 70, 35, 95, 125},    {"mdiSEITE9", "picBILD93", 165, 35, 90, 125},
 };
@@ -55,7 +55,7 @@ TEST(PageGeometry, EveryPictureStandsWhereItsPageTableSays) {
     }
     EXPECT_DOUBLE_EQ(pictureOf("mdiESEITE1", "picBILD120").right(), 254);
     EXPECT_DOUBLE_EQ(pictureOf("mdiESEITE1", "picBILD120").bottom(), 159);
-    EXPECT_DOUBLE_EQ(pictureOf("mdiSEITE7", "picBILD73").bottom(), 153);
+    EXPECT_DOUBLE_EQ(pictureOf("mdiSEITE7", "picBILD73").bottom(), 169);
     const auto& t = pictureOf("mdiSEITE4", "picBILD41");
     EXPECT_NEAR(t.leftTwips(), 850.5, 1e-9);
     EXPECT_NEAR(t.topTwips(), 1984.5, 1e-9);
@@ -88,7 +88,7 @@ TEST(PageDefinition, FieldsAndMembersInTheirOrder) {
                                         "A5",          "A6",       "A7",       "A8",    "A9",    "G0",
                                         "KOPFFUSS",    "GRAFIK11", "GRAFIK12", "DK"}));
     EXPECT_EQ(layout::pageDefinition("mdiSEITE8")->tables,
-              (std::vector<std::string>{"E1", "E2", "E3", "A10"}));
+              (std::vector<std::string>{"E1", "E2", "E3", "E5", "A10"}));
     EXPECT_EQ(layout::pageDefinition("mdiSEITE5d")->publicMembers,
               (std::vector<std::string>{"NST5", "BILD51d", "BILD52d", "DRUCKEN", "KONTEXT", "Form_KeyDown"}));
     EXPECT_EQ(layout::pageDefinition("mdiSEITE7")->routine(3), "BILD74");

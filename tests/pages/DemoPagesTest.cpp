@@ -31,14 +31,16 @@ namespace {
 
 using drawing::RecordingCanvas;
 
-// The force polygon's drawing area on the printed sheet (left, top, right, bottom): 100 × 230 mm from the
-// corner its title is placed from (11 mm right of it, 3 mm down).
+// The force polygon's drawing area on the printed sheet (left, top, right, bottom) from the corner its title
+// is placed from (11 mm right of it, 3 mm down): 100 × 230 mm beside the legend, or 196 × 204 mm across the
+// sheet below it (from 73 mm down).
 std::vector<double> forcePolygonArea(const RecordingCanvas& sheet) {
     for (const auto& op : sheet.ops("text")) {
         if (op.text == "Krafteck (Resultierende der drei Teilbereiche)") {
             const double left = op.values[0] - 11;
             const double top = op.values[1] - 3;
-            return {left, top, left + 100, top + 230};
+            const bool wide = top > 70;
+            return {left, top, left + (wide ? 196 : 100), top + (wide ? 204 : 230)};
         }
     }
     return {};
@@ -100,7 +102,7 @@ protected:
     }
     // Page 2 of data set `id` as printed: every edge of every zone drawn at its full length at one scale (a
     // clipped edge is shorter) inside the picture's area, the polygon filling the area's width or height
-    // inside its margins (84 × 214 mm), and every edge's label there.
+    // inside its margins (16 mm across and down), and every edge's label there, clear of the other edges.
     void expectWholeForcePolygon(const RecordingCanvas& page2, int id) {
         const auto clip = forcePolygonArea(page2);
         ASSERT_EQ(clip.size(), 4u);
@@ -122,7 +124,9 @@ protected:
             }
         }
         ASSERT_FALSE(lengths.empty());
-        EXPECT_TRUE(extent[2] - extent[0] > 0.95 * 84 || extent[3] - extent[1] > 0.95 * 214)
+        const double width = clip[2] - clip[0] - 16;
+        const double height = clip[3] - clip[1] - 16;
+        EXPECT_TRUE(extent[2] - extent[0] > 0.95 * width || extent[3] - extent[1] > 0.95 * height)
             << "the polygon takes " << extent[2] - extent[0] << " × " << extent[3] - extent[1] << " mm";
         // The scale: the longest edge's force over the longest line drawn.
         const auto zones = layout::composeForcePolygons(zoneForces(*db, id));
@@ -159,6 +163,25 @@ protected:
             }
         }
         EXPECT_EQ(shown, labels);
+        // No edge runs through a label: none passes within a millimetre of its letter's middle (its own edge
+        // runs along its foot, further away).
+        for (const TextRun& run : textRuns(page2)) {
+            if (run.text != "G" && run.text != "A" && run.text != "T" && run.text != "R") {
+                continue;
+            }
+            const double x = (run.left + run.right) / 2;
+            const double y = (run.top + run.bottom) / 2;
+            for (const auto& op : page2.ops("line")) {
+                const auto& v = op.values;
+                const double dx = v[2] - v[0];
+                const double dy = v[3] - v[1];
+                const double length = dx * dx + dy * dy;
+                const double t =
+                    length > 0 ? std::clamp(((x - v[0]) * dx + (y - v[1]) * dy) / length, 0.0, 1.0) : 0.0;
+                EXPECT_GE(std::hypot(x - v[0] - t * dx, y - v[1] - t * dy), 1.0)
+                    << "\"" << run.text << "\" at " << x << " " << y << " crossed by " << op.str();
+            }
+        }
     }
     double number(const std::string& sql) {
         auto rows = db->query(sql);

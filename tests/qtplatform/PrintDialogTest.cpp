@@ -3,6 +3,7 @@
 #include "support/qt/Screenshot.h"
 
 #include <QApplication>
+#include <QLineEdit>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPushButton>
@@ -10,6 +11,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <string>
 #include <vector>
 
 namespace {
@@ -44,6 +47,23 @@ TEST(QtPrintDialog, OpensOnTheProposedPageWithinTheAllowedRange) {
     }
     EXPECT_EQ(shown, (std::vector<int>{4, 4})) << "From and To, limited to 5";
     saveScreenshot(*dialog, "print-dialog-page-4-of-5");
+    dialog->hide();
+}
+
+// The PDF printer's file field shows the proposed file, not the home folder's print.pdf.
+TEST(QtPrintDialog, ThePdfPrinterProposesTheFileAsked) {
+    QPrinter printer(QPrinter::HighResolution);
+    const std::string file = "/tmp/Projekt/Wand A.pdf";
+    const auto dialog = qtplatform::QtDialogs::buildPrintDialog({1, 5, 4, 4, file}, printer, nullptr);
+    dialog->show();
+    QApplication::processEvents();
+    std::vector<std::string> fields;
+    for (const QLineEdit* edit : dialog->findChildren<QLineEdit*>()) {
+        fields.push_back(edit->text().toStdString());
+    }
+    EXPECT_NE(std::find(fields.begin(), fields.end(), file), fields.end())
+        << ::testing::PrintToString(fields);
+    saveScreenshot(*dialog, "print-dialog-proposed-file");
     dialog->hide();
 }
 

@@ -3,6 +3,7 @@
 #include "run/ProgramRun.h"
 #include "support/RunEnvironment.h"
 
+#include <filesystem>
 #include <utility>
 
 using platform::MsgResult;
@@ -125,6 +126,62 @@ TEST_F(ProgramRunTest, FailedSaveCancelsTheCloseAndLeavesNoTemporaryFile) {
     EXPECT_TRUE(r.GEAENDERT());
     EXPECT_FALSE(exists(projectDatabase() + ".part"));
     EXPECT_TRUE(launcher.started.empty());
+}
+
+TEST_F(ProgramRunTest, ASecondStartWhileTheFirstRunsSaysSoAndChangesNothing) {
+    auto& first = start();
+    ASSERT_TRUE(first.cnnX()->execute("INSERT INTO E1 (ID, KEN, AKT) VALUES (1, 'Erster', -1)").ok());
+    first.GEAENDERT(true);
+    const auto copyRows = query(workingCopy(), "SELECT KEN FROM E1");
+    const std::string note = workingCopy() + ".projekt";
+    const auto noted = std::filesystem::last_write_time(note);
+    const struct {
+        const char* language;
+        const char* text;
+    } languages[] = {
+        {"de", "Das Programm VELK läuft bereits!\nEin zweiter Start würde seine Arbeitskopie übernehmen; er "
+               "endet, ohne etwas zu ändern."},
+        {"en",
+         "The program VELK is already running!\nA second start would take over its working copy; it ends "
+         "without changing anything."},
+    };
+    for (const auto& l : languages) {
+        systemInfo.language = l.language;
+        dialogs.expectMessage(l.text, MsgResult::Ok, true);
+        run::ProgramRun second(services());
+        second.readLocale();
+        EXPECT_FALSE(second.startUp());
+        EXPECT_TRUE(second.heldByAnotherRun());
+        EXPECT_FALSE(second.cnnX());
+        EXPECT_EQ(dialogs.shown().back().icon, platform::MsgIcon::Information);
+        EXPECT_EQ(dialogs.shown().back().title, "VELK");
+    }
+    EXPECT_EQ(dialogs.pending(), 0u);
+    EXPECT_EQ(prog(), "VELK") << "the first run still holds the user";
+    EXPECT_EQ(query(workingCopy(), "SELECT KEN FROM E1"), copyRows);
+    EXPECT_EQ(std::filesystem::last_write_time(note), noted);
+    EXPECT_TRUE(first.cnnX()->execute("INSERT INTO E1 (ID, KEN, AKT) VALUES (2, 'Weiter', 0)").ok());
+}
+
+TEST_F(ProgramRunTest, TheNextStartGoesAheadOnceTheFirstRunHasEndedOrWasKilled) {
+    for (const bool killed : {false, true}) {
+        SCOPED_TRACE(killed ? "killed" : "ended");
+        auto& first = start();
+        if (killed) {
+            ASSERT_TRUE(first.cnnX()->execute("INSERT INTO E1 (ID, KEN, AKT) VALUES (1, 'Erster', -1)").ok());
+            // Nothing of its end runs; the system releases what the process held.
+            m_run.reset();
+            dialogs.expectMessage("Programm wurde während der Ausführung unterbrochen!", MsgResult::Yes);
+        } else {
+            first.unload();
+        }
+        auto& next = start();
+        EXPECT_FALSE(next.heldByAnotherRun());
+        EXPECT_EQ(next.GEAENDERT(), killed) << "a killed run's copy is offered";
+        next.GEAENDERT(false);
+        next.unload();
+        EXPECT_EQ(dialogs.pending(), 0u);
+    }
 }
 
 // Where the working copy goes: the specified place below the program's parent folder while it is writable,

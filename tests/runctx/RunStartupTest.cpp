@@ -5,9 +5,11 @@
 #include "shell/mdiAUTOSTART.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
+#include <QTest>
 
 #include <set>
 
@@ -198,6 +200,23 @@ TEST_F(RunFixture, NoWorkingCopyIsCopiedSilently) {
         files.insert(entry.path().filename().string());
     }
     EXPECT_EQ(files, (std::set<std::string>{"VELK.mdb", "VELK.mdb.projekt"}));
+}
+
+TEST_F(RunFixture, ASecondStartBringsTheRunningWindowToTheFront) {
+    auto& first = start();
+    QWidget elsewhere;
+    elsewhere.show();
+    elsewhere.activateWindow();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return QApplication::activeWindow() == &elsewhere; }));
+
+    dialogs.expectMessage("Das Programm VELK läuft bereits!", MsgResult::Ok);
+    runctx::frmMAIN second(services());
+    EXPECT_FALSE(second.MDIForm_Load());
+    EXPECT_TRUE(second.run().heldByAnotherRun());
+    EXPECT_FALSE(second.isVisible());
+    // The request goes through the local socket the first window listens on.
+    EXPECT_TRUE(QTest::qWaitFor([&] { return QApplication::activeWindow() == &first; }));
+    EXPECT_TRUE(first.run().cnnX());
 }
 
 class LeftOverCopyTest : public RunFixture {

@@ -316,7 +316,7 @@ TEST_F(HelpTest, TheReadmeAndTheNotesAreRealDocumentsInBothLanguages) {
           "VELK_QUIT_AFTER_START=1", "BENUTZER/", "VELK-Hilfe", "Wo die Dateien liegen", "Where files live",
           "href=\"VELK-Validierung.html\""}},
         {"VELK-Validierung.html",
-         {"Stand: 12.12.2026", "As of 12 December 2026", "Aktiver Erddruck", "Active earth pressure",
+         {"Stand: 13.12.2026", "As of 13 December 2026", "Aktiver Erddruck", "Active earth pressure",
           "Passiver Erddruck", "Passive earth pressure", "Streifenfundaments", "strip footing",
           "Rankine (1857)", "Martin", "konvergiert", "converged", "Abweichung", "difference", "Netz: n, Δl",
           "net: n, Δl"}},

@@ -10,6 +10,7 @@
 #include "qtplatform/PictureBox.h"
 #include "runctx/StatusPanel.h"
 #include "shell/PicturesDocumentCommand.h"
+#include "shell/PrintCommand.h"
 #include "shell/SEITENFOLGE.h"
 #include "shell/ScreenCopyCommand.h"
 #include "support/RtfReader.h"
@@ -96,15 +97,20 @@ protected:
         page->show();
         window->mdiArea()->setActiveSubWindow(page);
     }
-    const platform::PrintRequest& printRequest() const {
+    // The print dialog's pages (its proposed file left out), and its proposed file.
+    platform::PrintRequest printRequest() const {
+        platform::PrintRequest pages = printRequestWithFile();
+        pages.file.clear();
+        return pages;
+    }
+    platform::PrintRequest printRequestWithFile() const {
         for (const auto& shown : dialogs.shown()) {
             if (shown.kind == platform::ScriptedDialogs::Shown::Kind::Print) {
                 return shown.print;
             }
         }
-        static const platform::PrintRequest none{0, 0, 0, 0};
         ADD_FAILURE() << "no print dialog";
-        return none;
+        return {0, 0, 0, 0};
     }
     // The sheets of the printed jobs, each as its header names it ("2/8") with its orientation.
     std::vector<Sheet> printedSheets() const {
@@ -173,6 +179,36 @@ INSTANTIATE_TEST_SUITE_P(
             "allUncollated", true, 0, 0, false, {{"1/8", L}, {"2/8", L}, {"3/8", P}, {"4/8", L}, {"5/8", L}}},
         RangeCase{"onePage", false, 3, 3, true, {{"3/8", P}}}),
     [](const auto& param) { return std::string(param.param.what); });
+
+// The dialog proposes the data set's name as the PDF file, in the project's folder until a print went to a
+// file: then in that print's folder, as long as it is there.
+TEST_F(PrintPanelTest, TheDialogProposesTheDataSetsFileInTheProjectsFolderThenTheLastOne) {
+    loadPages(kFivePages);
+    activate(2);
+    const run::ProgramRun& run = window->run();
+    const std::string project = run.PROJEKTSPFAD() + "/" + run.PROJEKT();
+    dialogs.expectPrinter(std::nullopt);
+    click(11);
+    EXPECT_EQ(printRequestWithFile().file, project + "/Wand A.pdf");
+    // A print to a file in another folder.
+    const std::string other = dir.file("Ausdrucke");
+    ASSERT_TRUE(std::filesystem::create_directory(other));
+    PrintChoice choice;
+    choice.outputFile = other + "/Wand A - Entwurf.pdf";
+    dialogs.expectPrinter(choice);
+    click(11);
+    dialogs.expectPrinter(std::nullopt);
+    click(11);
+    EXPECT_EQ(dialogs.shown().back().print.file, other + "/Wand A.pdf");
+    // A folder that is gone: the project's again.
+    std::filesystem::remove(other);
+    dialogs.expectPrinter(std::nullopt);
+    click(11);
+    EXPECT_EQ(dialogs.shown().back().print.file, project + "/Wand A.pdf");
+    // A name that is no file name.
+    EXPECT_EQ(shell::PrintCommand::proposedFile(run, "a/b"), project + "/a_b.pdf");
+    EXPECT_EQ(shell::PrintCommand::proposedFile(run, ".."), project + "/VELK.pdf");
+}
 
 TEST_F(PrintPanelTest, CancelPrintsNothingAndShowsNoBox) {
     loadPages(kFivePages);

@@ -8,6 +8,9 @@
 // otherwise nothing reached the file and the journal's header was never completed. True when the child was
 // killed as planned and left a journal.
 bool killWriterMidTransaction(const std::string& path, bool spill);
+// The same writer running `sql` (on a database file that may not exist yet), its cache so small that the
+// changed pages reach the file.
+bool killWriterRunning(const std::string& path, const std::string& sql);
 
 // Whether the journal of `path` holds a completed header (SQLite rolls only such a journal back).
 bool journalHeaderCompleted(const std::string& path);

@@ -30,7 +30,7 @@ public:
     SlipLineResult solve();
 
 private:
-    Point region1(double x, double z) const { return {x, z, m_set.theta1, m_set.rankineS(z)}; }
+    Point region1(double x, double z) const { return {x, z, m_set.theta1, m_set.rankineS(x, z)}; }
     // The other side of the discontinuity through p1 whose tangent runs at psi: the normal and the shear
     // stress on the line are the same on both sides, s (1 + k cos u) and s sin u for u = 2 (nu - theta), nu
     // the line's normal. Of the two states that carry them the one that is not p1's; theta is taken next to
@@ -251,8 +251,7 @@ SlipLineResult Discontinuity::solve() {
         }
     }
     result.reached = m_wall.reached;
-    result.EHB = m_wall.force;
-    result.KGA = 2 * (m_wall.force - result.p0 * m_p.HB) / (m_p.gamma * m_p.HB * m_p.HB);
+    setForce(m_p, m_wall.force, result);
     return result;
 }
 
@@ -263,9 +262,10 @@ void Discontinuity::addWallPoint(SlipLineResult& result, double t, const Point& 
     if (m_wall.reached) {
         return;
     }
-    if (d >= m_p.HB) {
-        const double atHB = m_wall.p + (pw - m_wall.p) * (m_p.HB - m_wall.d) / (d - m_wall.d);
-        m_wall.force += (m_wall.p + atHB) / 2 * (m_p.HB - m_wall.d);
+    const double length = summedLength(m_p);
+    if (d >= length) {
+        const double atHB = m_wall.p + (pw - m_wall.p) * (length - m_wall.d) / (d - m_wall.d);
+        m_wall.force += (m_wall.p + atHB) / 2 * (length - m_wall.d);
         m_wall.reached = true;
         return;
     }

@@ -2,11 +2,13 @@
 
 #include "support/SlipLineReference.h"
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <stdexcept>
 
 // The equations the reference solver's nets are made of (internal to SlipLineReference and
-// SlipLineDiscontinuity): the relations along the slip lines, the Rankine zone under level ground and the
+// SlipLineDiscontinuity): the relations along the slip lines, the conjugate zone under the ground and the
 // stress direction boundary 2 demands.
 namespace reference::detail {
 
@@ -94,19 +96,33 @@ private:
     double m_sin = 0, m_cos = 1, m_mu = 0, m_f = 1;
 };
 
-// The problem's fixed states: Rankine's zone under level ground (the major principal stress at theta1, s
-// growing with depth, its edge the slip line of family f from the corner at psi0) and boundary 2 (direction w
-// from the corner; the stress direction thetaWall it demands, and the stress on it per unit s).
+// The problem's fixed states: the conjugate (Rankine) zone under the ground (the major principal stress at
+// theta1, s growing with depth below the ground, its edge the slip line of family f from the corner at psi0)
+// and boundary 2 (direction w from the corner; the stress direction thetaWall it demands, and the stress on
+// it per unit s).
 struct Setting {
     double theta1 = 0, psi0 = 0;
     double wx = 0, wz = 1;
     double thetaWall = 0, fan = 0, stressFactor = 1;
-    double q = 0, gamma = 0, denominator = 1;
+    double q = 0, gamma = 0, sOverT = 1, tanFall = 0, cosFall = 1;
 
-    double rankineS(double z) const { return (q + gamma * z) / denominator; }
+    double rankineS(double x, double z) const { return sOverT * (q + gamma * (z - x * tanFall) * cosFall); }
     // The length along which the force is summed: z on a wall, -x under a footing.
     double distance(double t, bool footing) const { return footing ? -t * wx : t * wz; }
 };
+
+// How far along boundary 2 the force is summed: a wall's height HB, or half a footing's width HB, whose
+// field of one edge covers that half.
+inline double summedLength(const SlipLineProblem& p) {
+    return p.footing ? p.HB / 2 : p.HB;
+}
+
+// The force over HB from the force over summedLength, and the weight coefficient: both halves of a footing,
+// each with the field of the net's edge.
+inline void setForce(const SlipLineProblem& p, double force, SlipLineResult& result) {
+    result.EHB = p.footing ? 2 * force : force;
+    result.KGA = 2 * (result.EHB - result.p0 * p.HB) / (p.gamma * p.HB * p.HB);
+}
 
 inline Setting settingOf(const SlipLineProblem& p, const Equations& equations) {
     Setting set;
@@ -115,11 +131,47 @@ inline Setting settingOf(const SlipLineProblem& p, const Equations& equations) {
     const double k = equations.sinPhi();
     const double alpha = p.alphaDeg * kPi / 180;
     const double delta = p.deltaDeg * kPi / 180;
-    set.theta1 = p.passive ? 0.0 : kPi / 2;
+    // The conjugate zone under the ground (direction (cos g, sin g) from the corner, its normal n into the
+    // soil): on the plane parallel to the ground at the vertical depth d below it the stress is vertical,
+    // t = q + gamma d cos(g), at the obliquity g to n. A Mohr circle of centre s and radius s sin(phi)
+    // through it gives s cos^2(phi) = t (cos(g) + f sqrt(cos^2(g) - cos^2(phi))), the larger root passive,
+    // and the major principal stress at theta from x with s (1 + sin(phi) cos(2 (theta - nu))) = t cos(g),
+    // the direction of n; of the two such theta the one whose stress on the plane has no shear along it
+    // but the vertical's. Level ground gives Rankine's state: theta 0 (passive) or pi / 2 (active) and
+    // s = (q + gamma z) / (1 - f sin(phi)). The zone's edge is the slip line of family f from the corner.
+    const double g = p.groundFallDeg * kPi / 180;
+    const double cosPhi2 = 1 - k * k;
+    const double root2 = std::cos(g) * std::cos(g) - cosPhi2;
+    if (root2 < 0) {
+        throw std::invalid_argument("the ground is steeper than phi");
+    }
+    set.sOverT = (std::cos(g) + f * std::sqrt(root2)) / cosPhi2;
+    const double groundNormal = g + kPi / 2;
+    const double opening = std::acos(std::clamp((std::cos(g) / set.sOverT - 1) / k, -1.0, 1.0)) / 2;
+    double best = 1e300;
+    for (const double candidate : {groundNormal + opening, groundNormal - opening}) {
+        // The stress on the ground's plane: s (n + sin(phi) (cos 2 theta, sin 2 theta; sin 2 theta, -cos 2
+        // theta) n) over t must be the vertical (0, 1).
+        const double nx = std::cos(groundNormal), nz = std::sin(groundNormal);
+        const double c2 = std::cos(2 * candidate), s2 = std::sin(2 * candidate);
+        const double tx = set.sOverT * (nx + k * (c2 * nx + s2 * nz));
+        const double tz = set.sOverT * (nz + k * (s2 * nx - c2 * nz));
+        const double miss = std::abs(tx) + std::abs(tz - 1);
+        if (miss < best) {
+            best = miss;
+            set.theta1 = candidate;
+        }
+    }
+    // theta is a direction: of theta and theta + pi, the one near the level ground's state. Under level
+    // ground it is that state exactly (acos next to -1 and 1 would leave it some 1e-8 off, which a weak
+    // discontinuity next to the corner resolves).
+    const double level = p.passive ? 0.0 : kPi / 2;
+    set.theta1 = g == 0 ? level : set.theta1 - kPi * std::round((set.theta1 - level) / kPi);
     set.psi0 = set.theta1 + f * mu;
     set.q = p.q;
     set.gamma = p.gamma;
-    set.denominator = 1 - f * k;
+    set.tanFall = std::tan(g);
+    set.cosFall = std::cos(g);
 
     // Boundary 2: the soil's outward normal at nu from the x axis. The stress direction there follows from
     // tan(delta) = shear / normal stress: sin(u - delta) = sin(delta) / sin(phi) for u = 2 (theta - nu), the

@@ -24,13 +24,13 @@ SlipLineResult solveSlipLineNet(const SlipLineProblem& p, const SlipLineNet& net
     // Column 0: the Rankine zone's edge.
     const int n = net.lines;
     std::vector<Point> previous(static_cast<std::size_t>(n) + 1), current(previous.size());
-    const double s0 = set.rankineS(0);
+    const double s0 = set.rankineS(0, 0);
     previous[0] = {0, 0, set.theta1, s0};
     for (int j = 1; j <= n; ++j) {
         const double t = n == 1 ? 0.0 : static_cast<double>(j - 1) / (n - 1);
         const double r = p.HB * net.firstRadius * std::pow(net.lastRadius / net.firstRadius, t);
         const double x = r * std::cos(set.psi0), z = r * std::sin(set.psi0);
-        previous[static_cast<std::size_t>(j)] = {x, z, set.theta1, set.rankineS(z)};
+        previous[static_cast<std::size_t>(j)] = {x, z, set.theta1, set.rankineS(x, z)};
     }
     // The fan: at the corner the stress turns with s = s0 exp(2 f tan(phi) (theta - theta1)), the relation of
     // the crossing family over a line of no length.
@@ -49,6 +49,7 @@ SlipLineResult solveSlipLineNet(const SlipLineProblem& p, const SlipLineNet& net
     result.wall.push_back({0, result.p0});
 
     // The zone beside boundary 2, column by column: each starts on boundary 2 one crossing line further out.
+    const double length = detail::summedLength(p);
     double d0 = 0, p0 = result.p0, force = 0;
     for (int m = 1; m <= n && !result.reached; ++m) {
         double t = 0;
@@ -57,9 +58,9 @@ SlipLineResult solveSlipLineNet(const SlipLineProblem& p, const SlipLineNet& net
         const double d = set.distance(t, p.footing);
         const double pw = current[um].s * set.stressFactor;
         result.wall.push_back({d, pw});
-        if (d >= p.HB) {
-            const double atHB = p0 + (pw - p0) * (p.HB - d0) / (d - d0);
-            force += (p0 + atHB) / 2 * (p.HB - d0);
+        if (d >= length) {
+            const double atHB = p0 + (pw - p0) * (length - d0) / (d - d0);
+            force += (p0 + atHB) / 2 * (length - d0);
             result.reached = true;
             break;
         }
@@ -72,8 +73,7 @@ SlipLineResult solveSlipLineNet(const SlipLineProblem& p, const SlipLineNet& net
         }
         std::swap(previous, current);
     }
-    result.EHB = force;
-    result.KGA = 2 * (force - result.p0 * p.HB) / (p.gamma * p.HB * p.HB);
+    detail::setForce(p, force, result);
     return result;
 }
 

@@ -7,16 +7,19 @@
 // own variables: the mean stress s (compression positive, no cohesion), the direction theta of the major
 // principal stress from the x axis towards z, and slip lines at theta +- mu, mu = 45 degrees - phi / 2.
 //
-// The problem is the classic one of a wall or strip footing under level ground: the ground z = 0, x > 0
-// carries a uniform vertical surcharge q, the soil (unit weight gamma, friction angle phi) fills the wedge
-// between the ground and boundary 2, a straight line from the corner at alpha from the z axis (0 a vertical
-// wall, -90 a footing base along -x), whose stress leans by delta from its normal (tan(delta) = shear along
-// the boundary away from the corner over the normal stress: negative delta on an active wall and positive on
-// a passive one are the usual senses). Under level ground the zone beside the ground is Rankine's exactly;
-// the fan around the corner and the zone beside boundary 2 are built by the trapezoidal rule on a net whose
-// crossing lines start on the Rankine zone's edge at radii growing geometrically from the corner, so that
-// every cell has the same shape against its distance from the corner: the field near a stress-free corner is
-// resolved as finely as the far field. Weight alone is taken as the limit of a surcharge of 1e-7 gamma HB.
+// The problem is the classic one of a wall or strip footing under straight ground: the ground runs from the
+// corner along x > 0, level or falling by an angle below the level (rising where the angle is negative), and
+// carries a uniform vertical surcharge q (per unit area of the ground); the soil (unit weight gamma acting
+// along z, friction angle phi) fills the wedge between the ground and boundary 2, a straight line from the
+// corner at alpha from the z axis (0 a vertical wall, -90 a footing base along -x), whose stress leans by
+// delta from its normal (tan(delta) = shear along the boundary away from the corner over the normal stress:
+// negative delta on an active wall and positive on a passive one are the usual senses). Under straight ground
+// with vertical loads the zone beside the ground is the conjugate (Rankine) state exactly: on every plane
+// parallel to the ground the stress is vertical and carries the surcharge and the soil above. The fan around
+// the corner and the zone beside boundary 2 are built by the trapezoidal rule on a net whose crossing lines
+// start on that zone's edge at radii growing geometrically from the corner, so that every cell has the same
+// shape against its distance from the corner: the field near a stress-free corner is resolved as finely as
+// the far field. Weight alone is taken as the limit of a surcharge of 1e-7 gamma HB.
 //
 // Where the fan would turn back over the Rankine zone (wall friction against its usual sense), a stress
 // discontinuity through the corner takes its place. Its shape is an unknown of the problem: the net is built
@@ -36,7 +39,8 @@ struct SlipLineProblem {
     double deltaDeg = 0;
     double gamma = 20;
     double q = 10;
-    double HB = 1; // wall height or footing width for the weight coefficient
+    double HB = 1;            // wall height or whole footing width for the weight coefficient
+    double groundFallDeg = 0; // the ground's fall below the level away from the corner (negative: rising)
 };
 
 // The net: `rays` fan rays and `lines` crossing lines starting on the Rankine zone's edge between the radii
@@ -63,8 +67,9 @@ struct WallStress {
 struct SlipLineResult {
     bool reached = false; // boundary 2 reached HB
     double p0 = 0;        // the stress on boundary 2 at the corner
-    double EHB = 0;       // the force on boundary 2 over HB: the integral of its stress along z or -x
-    double KGA = 0;       // 2 (EHB - p0 HB) / (gamma HB^2)
+    double EHB = 0;       // the force on boundary 2 over HB: the integral of its stress along z, or under a
+                          // footing twice the integral along -x over HB / 2 (both halves alike)
+    double KGA = 0;       // 2 (EHB - p0 HB) / (gamma HB^2): N gamma of a footing of width HB
     double fanDeg = 0;    // the fan's angle
     // A discontinuity replaced the fan; its direction from the corner at the end of the net (degrees below
     // the ground) and next to the corner.

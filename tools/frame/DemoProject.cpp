@@ -94,7 +94,8 @@ const std::vector<DemoSet>& demoSets() {
          30,
          {{21, 0.5, 1, 1}}},
         // Silty sand, phi 30, c 5 kN/m², footing 2 m wide with a smooth base, embedded 1 m (surcharge
-        // 1 m x 19 kN/m³); the net reaches 2.9 m along the base.
+        // 1 m x 19 kN/m³); the net of one edge reaches 2.9 m along the base, past the half width of 1 m that
+        // its field covers.
         {3,
          "STREIFEN",
          "Streifenfundament B = 2 m, t = 1 m, glatte Sohle",

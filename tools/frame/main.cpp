@@ -7,27 +7,37 @@
 // PROJEKTE beside this program, or in the user's data folder when this program's folder is read-only, project
 // DEMO, the user as engineer). --demo fills six example data sets into a project without data sets; --start
 // then runs the program in place of this process. Started again by the program at its end (without options),
-// it only hands the user's row back and ends.
+// it only hands the user's row back and ends. It makes the project database of a newly assigned project from
+// the empty template; a project database the row already named and that is missing now is not made anew:
+// it says so and where it looked, and ends with exit code 3 without starting the program.
 #include "DemoProject.h"
+#include "ProjectAssignment.h"
 
 #include "data/Database.h"
 #include "data/Schema.h"
 #include "platform/FileSystem.h"
+#include "qtplatform/QtDialogs.h"
 #include "qtplatform/QtSettings.h"
 #include "qtplatform/QtSystemInfo.h"
+#include "run/RunTexts.h"
 #include "vb/VbString.h"
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QStandardPaths>
 #include <QString>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
 
 #include <unistd.h>
 
@@ -89,6 +99,17 @@ int fail(const std::string& what, const vb::Error& error) {
     return 2;
 }
 
+// A reason not to start: on standard error, and with --start in a message box as well (unless the program's
+// test seam VELK_MESSAGES_TO_STDERR asks for standard error only).
+void tell(bool start, const std::string& text) {
+    std::fprintf(stderr, "TELMARO: %s\n", text.c_str());
+    const char* toStderr = std::getenv("VELK_MESSAGES_TO_STDERR");
+    if (start && (toStderr == nullptr || *toStderr == '\0')) {
+        qtplatform::QtDialogs().messageBox(text, platform::MsgButtons::Ok, platform::MsgIcon::Exclamation,
+                                           "TELMARO");
+    }
+}
+
 bool ensureDatabase(const std::string& path, data::SchemaKind kind) {
     if (QFileInfo::exists(QString::fromStdString(path))) {
         return true;
@@ -103,7 +124,20 @@ bool ensureDatabase(const std::string& path, data::SchemaKind kind) {
 } // namespace
 
 int main(int argc, char** argv) {
-    QCoreApplication app(argc, argv);
+    // Started with --start (from the desktop's menu) only a window can say why the program does not start:
+    // the message box needs a QApplication.
+    const bool start = std::any_of(argv + 1, argv + argc,
+                                   [](const char* arg) { return std::string_view(arg) == "--start"; });
+    // The desktop's start-up notice belongs to the program, but a QApplication takes it out of the
+    // environment: it is kept here and handed on.
+    std::vector<std::pair<const char*, std::string>> startupNotice;
+    for (const char* name : {"DESKTOP_STARTUP_ID", "XDG_ACTIVATION_TOKEN"}) {
+        if (const char* value = std::getenv(name)) {
+            startupNotice.emplace_back(name, value);
+        }
+    }
+    const std::unique_ptr<QCoreApplication> app =
+        start ? std::make_unique<QApplication>(argc, argv) : std::make_unique<QCoreApplication>(argc, argv);
     const auto options = parse(QCoreApplication::arguments());
     if (!options) {
         usage();
@@ -159,6 +193,35 @@ int main(int argc, char** argv) {
     const std::string projects = pick(options->projects, stored(0), defaultFolder + "/PROJEKTE");
     const std::string project = pick(options->project, stored(1), "DEMO");
     const std::string engineer = pick(options->engineer, stored(2), user);
+
+    // The project folder with its database, made from the empty template beside the program, but only for a
+    // project that was never there.
+    const std::string projectFolder = projects + "/" + project;
+    const std::string projectDatabase = projectFolder + "/VELK.mdb";
+    const Assignment before{stored(0), stored(1)};
+    switch (projectDatabaseState(QFileInfo::exists(QString::fromStdString(projectDatabase)),
+                                 hasRow ? &before : nullptr, Assignment{projects, project})) {
+    case ProjectDatabaseState::Missing:
+        tell(options->start,
+             missingProjectMessage(run::RunTexts::spracheFor(qtplatform::QtSystemInfo().localeLanguage()),
+                                   project, projectDatabase));
+        return 3;
+    case ProjectDatabaseState::New: {
+        QDir().mkpath(QString::fromStdString(projectFolder));
+        const std::string emptyTemplate = programFolder + "/VELK.mdb";
+        auto made = QFileInfo::exists(QString::fromStdString(emptyTemplate))
+                        ? data::Database::copyDatabase(emptyTemplate, projectDatabase)
+                        : data::createDatabaseFromSchema(projectDatabase, data::SchemaKind::Project);
+        if (!made) {
+            return fail("cannot create " + projectDatabase, made.error());
+        }
+        break;
+    }
+    case ProjectDatabaseState::There:
+        break;
+    }
+
+    // The row is written once its project is there, so that it never names a project that was not made.
     const std::vector<data::Value> values = {data::Value("TELMARO"), data::Value(projects),
                                              data::Value(project), data::Value(engineer), data::Value(user)};
     auto written = hasRow ? archive.value()->execute("UPDATE ADMIN SET PROG = ?, PROJEKTSPFAD = ?, PROJEKT = "
@@ -172,19 +235,6 @@ int main(int argc, char** argv) {
     }
     archive.value()->close();
 
-    // The project folder with its database, from the empty template beside the program.
-    const std::string projectFolder = projects + "/" + project;
-    const std::string projectDatabase = projectFolder + "/VELK.mdb";
-    QDir().mkpath(QString::fromStdString(projectFolder));
-    if (!QFileInfo::exists(QString::fromStdString(projectDatabase))) {
-        const std::string emptyTemplate = programFolder + "/VELK.mdb";
-        auto made = QFileInfo::exists(QString::fromStdString(emptyTemplate))
-                        ? data::Database::copyDatabase(emptyTemplate, projectDatabase)
-                        : data::createDatabaseFromSchema(projectDatabase, data::SchemaKind::Project);
-        if (!made) {
-            return fail("cannot create " + projectDatabase, made.error());
-        }
-    }
     if (options->demo) {
         auto db = data::Database::open(projectDatabase);
         if (!db) {
@@ -202,6 +252,9 @@ int main(int argc, char** argv) {
         std::fflush(stdout);
         // The program takes this process's place, so that whoever started the frame program (a terminal,
         // xvfb-run) waits for the program.
+        for (const auto& [name, value] : startupNotice) {
+            setenv(name, value.c_str(), 1);
+        }
         execl(program.c_str(), program.c_str(), static_cast<char*>(nullptr));
         std::fprintf(stderr, "TELMARO: cannot start %s\n", program.c_str());
         return 2;

@@ -18,9 +18,11 @@ namespace layout {
 
 namespace {
 
-// The drawing area on the portrait sheet, mm.
+// The drawing area on the portrait sheet beside the legend, mm; the gap kept below the legend by the area
+// across the sheet under it.
 constexpr double kPrintWidth = 100;
 constexpr double kPrintHeight = 230;
+constexpr double kLegendGap = 4;
 // The room left around the polygon's extent, as a share of its larger extent.
 constexpr float kSpare = 0.01F;
 // One degree in radians, as the drawing object turns a polygon's labels.
@@ -112,10 +114,13 @@ vb::Status ForcePolygonPicture::readForces() {
 void ForcePolygonPicture::prepareObject() {
     drawing::clsGRAFIK& g = *m_object.GRAFIK;
     g.EIDOBJEKT(kObject);
-    // The portrait sheet gives the drawing its own area, not the screen picture's.
+    // The portrait sheet gives the drawing its own area, not the screen picture's: beside the legend or below
+    // it across the sheet, whichever the polygon fills at the larger scale.
     if (m_object.onPaper()) {
-        g.ELX(kPrintWidth);
-        g.ELY(kPrintHeight);
+        m_area = sheetArea();
+        g.EYDO(g.EYDO() + m_area.down);
+        g.ELX(m_area.width);
+        g.ELY(m_area.height);
     }
     // The ranges follow the forces only on the first draw; later draws keep those of the row.
     g.EBOXMIN(m_first);
@@ -144,19 +149,47 @@ void ForcePolygonPicture::prepareObject() {
     g.SCHRIFTEINSTELLUNGEN("", 0, false, false, false, 0);
 }
 
-vb::Status ForcePolygonPicture::fitScale() {
+vb::Status ForcePolygonPicture::rowMargins(std::array<float, 4>& margins) const {
     data::clsDATEN* g0 = m_page.table("G0");
     if (g0 == nullptr) {
         return noTable();
     }
     const data::Keys row21{"IDOBJEKT", std::int16_t{kObject}};
-    std::array<float, 4> margins{}; // left, right, top, bottom
     const char* const columns[] = {"RL", "RR", "RO", "RU"};
     for (std::size_t i = 0; i < margins.size(); ++i) {
         if (auto s = statusOf(g0->DTVS(columns[i], margins[i], row21)); !s) {
             return s;
         }
     }
+    return {};
+}
+
+ForcePolygonPicture::SheetArea ForcePolygonPicture::sheetArea() const {
+    const SheetArea tall{0, kPrintWidth, kPrintHeight};
+    const PageDefinition& d = m_page.definition();
+    std::array<float, 4> margins{};
+    if (d.pictures.size() < 2 || d.printed.size() < 2 || !rowMargins(margins)) {
+        return tall;
+    }
+    // Across the sheet below the legend: from the polygon picture's printed left edge to the right margin
+    // (the area's right margin beyond it), down to the lowest line a table reaches.
+    const double left = d.pictures[0].left + static_cast<double>(d.printed[0].XDL);
+    const double top = d.printedTop(0);
+    const double legendBottom = d.printedTop(1) + d.pictures[1].height;
+    const SheetArea wide{legendBottom + kLegendGap - top, d.sheet().marginRight() + margins[1] - left,
+                         d.printedBottom() - legendBottom - kLegendGap};
+    const double tallScale = fittingScale(tall.width, tall.height, margins);
+    const double wideScale = fittingScale(wide.width, wide.height, margins);
+    return wideScale > 0 && (!(tallScale > 0) || wideScale < tallScale) ? wide : tall;
+}
+
+vb::Status ForcePolygonPicture::fitScale() {
+    std::array<float, 4> margins{}; // left, right, top, bottom
+    if (auto s = rowMargins(margins); !s) {
+        return s;
+    }
+    data::clsDATEN* g0 = m_page.table("G0");
+    const data::Keys row21{"IDOBJEKT", std::int16_t{kObject}};
     const drawing::Canvas& screen = m_page.window().pictureSurface(0);
     const double scale = fittingScale(screen.width(), screen.height(), margins);
     // No extent or no room: the frame fits a scale of its own.
@@ -208,12 +241,12 @@ void ForcePolygonPicture::fitSheet() {
     if (static_cast<float>(f.MX) != screenScale || f.MY != f.MX) {
         return;
     }
-    const double scale = fittingScale(kPrintWidth, kPrintHeight, margins);
+    const double scale = fittingScale(m_area.width, m_area.height, margins);
     if (!(scale > 0) || !std::isfinite(scale)) {
         return;
     }
-    const double width = kPrintWidth - f.RL - f.RR;
-    const double height = kPrintHeight - f.RO - f.RU;
+    const double width = m_area.width - f.RL - f.RR;
+    const double height = m_area.height - f.RO - f.RU;
     const double spareAcross = width * scale - (static_cast<double>(m_x[1]) - m_x[0]);
     f.MX = scale;
     f.MY = scale;
@@ -228,6 +261,17 @@ void ForcePolygonPicture::edges() {
     drawing::clsGRAFIK& g = *m_object.GRAFIK;
     m_placed.clear();
     const double clearance = labelClearance();
+    // Every edge in device mm, for the labels to keep clear of.
+    std::vector<std::array<DevicePoint, 2>> segments;
+    for (const auto& zone : m_zones) {
+        for (std::size_t k = 0; k < 4; ++k) {
+            double xa = 0, ya = 0, xb = 0, yb = 0;
+            if (g.KOORDTRANS(zone.x[k], zone.z[k], xa, ya) &&
+                g.KOORDTRANS(zone.x[k + 1], zone.z[k + 1], xb, yb)) {
+                segments.push_back({DevicePoint{xa, ya}, DevicePoint{xb, yb}});
+            }
+        }
+    }
     for (std::size_t k = 0; k < 4; ++k) {
         for (const auto& zone : m_zones) {
             g.LINIENEINSTELLUNGEN(0, 0, forceColour(zone.colour[k]));
@@ -240,17 +284,84 @@ void ForcePolygonPicture::edges() {
                 !g.KOORDTRANS(zone.x[k + 1], zone.z[k + 1], xb, yb)) {
                 continue;
             }
-            // Along the edge, turned with it, at its middle or, where another text stands there, the nearest
-            // free place towards its ends.
+            // Along the edge, turned with it, at its middle or, where another text or another edge is too
+            // near, the nearest place towards its ends, on either side of the edge.
             int angle = 90;
             if (xb != xa) {
                 angle = static_cast<int>(vb::roundHalfEven(std::atan((ya - yb) / (xb - xa)) / kDegree));
             }
-            const auto at = [&](double t) { return std::pair{xa + t * (xb - xa), ya + t * (yb - ya)}; };
-            const auto [x, y] = freePlace({at(0.5), at(0.35), at(0.65), at(0.2), at(0.8)}, clearance);
-            g.TEXT(x, y, zone.label[k], 0, angle, 1, 2);
+            const LabelPlace place =
+                labelPlace(zone.label[k], angle, {xa, ya}, {xb, yb}, segments, clearance);
+            g.TEXT(place.x, place.y, zone.label[k], 0, angle, 1, place.above ? 2 : 0);
         }
     }
+}
+
+namespace {
+
+double distanceToSegment(DevicePoint p, DevicePoint a, DevicePoint b) {
+    const double dx = b.x - a.x;
+    const double dy = b.y - a.y;
+    const double length = dx * dx + dy * dy;
+    const double t = length > 0 ? std::clamp(((p.x - a.x) * dx + (p.y - a.y) * dy) / length, 0.0, 1.0) : 0.0;
+    return std::hypot(p.x - (a.x + t * dx), p.y - (a.y + t * dy));
+}
+
+bool sameSegment(const std::array<DevicePoint, 2>& s, DevicePoint a, DevicePoint b) {
+    const auto near = [](DevicePoint p, DevicePoint q) { return std::hypot(p.x - q.x, p.y - q.y) < 0.01; };
+    return (near(s[0], a) && near(s[1], b)) || (near(s[0], b) && near(s[1], a));
+}
+
+} // namespace
+
+ForcePolygonPicture::LabelPlace
+ForcePolygonPicture::labelPlace(const std::string& label, int angle, DevicePoint a, DevicePoint b,
+                                const std::vector<std::array<DevicePoint, 2>>& segments, double clearance) {
+    const drawing::Canvas* surface = m_object.GRAFIK->EOBJEKT();
+    const double height = surface != nullptr ? surface->textHeight(label) : 3.0;
+    const double width = surface != nullptr ? surface->textWidth(label) : 2.0;
+    // The label's middle lies half its height off the edge, on the side it stands: its up direction turned
+    // with the edge (y downward).
+    const double up[2] = {-std::sin(angle * kDegree), -std::cos(angle * kDegree)};
+    const double radius = std::max(width, height) / 2;
+    const auto clearOfLines = [&](DevicePoint anchor, bool above) {
+        const double side = above ? 1 : -1;
+        const DevicePoint middle{anchor.x + side * up[0] * height / 2, anchor.y + side * up[1] * height / 2};
+        return std::none_of(segments.begin(), segments.end(), [&](const auto& s) {
+            return !sameSegment(s, a, b) && distanceToSegment(middle, s[0], s[1]) < radius;
+        });
+    };
+    const auto clearOfTexts = [&](DevicePoint p) {
+        return std::none_of(m_placed.begin(), m_placed.end(), [&](const std::pair<double, double>& q) {
+            return std::hypot(p.x - q.first, p.y - q.second) < clearance;
+        });
+    };
+    std::optional<LabelPlace> place;
+    std::optional<LabelPlace> clearOfText;
+    for (const double t : {0.5, 0.35, 0.65, 0.2, 0.8}) {
+        const DevicePoint anchor{a.x + t * (b.x - a.x), a.y + t * (b.y - a.y)};
+        if (!clearOfTexts(anchor)) {
+            continue;
+        }
+        for (const bool above : {true, false}) {
+            if (!clearOfText) {
+                clearOfText = LabelPlace{anchor.x, anchor.y, true};
+            }
+            if (clearOfLines(anchor, above)) {
+                place = LabelPlace{anchor.x, anchor.y, above};
+                break;
+            }
+        }
+        if (place) {
+            break;
+        }
+    }
+    // Where every place meets a line, the first clear of the texts; where every one meets a text, the middle.
+    const LabelPlace chosen = place         ? *place
+                              : clearOfText ? *clearOfText
+                                            : LabelPlace{(a.x + b.x) / 2, (a.y + b.y) / 2, true};
+    m_placed.emplace_back(chosen.x, chosen.y);
+    return chosen;
 }
 
 std::pair<double, double>

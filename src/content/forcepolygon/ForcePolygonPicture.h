@@ -2,9 +2,11 @@
 
 #include "content/forcepolygon/ForcePolygons.h"
 #include "layout/PageContent.h"
+#include "layout/SpacedPoints.h"
 #include "vb/Status.h"
 
 #include <array>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -19,9 +21,10 @@ class PageForm;
 // a zone without area) and the title. A parameter study has no forces to show: the picture stays empty.
 //
 // The first draw's scale fits the polygon into the screen's picture. On the printer the drawing area is the
-// portrait sheet's 100 × 230 mm: as long as row 21 holds that fitted scale, the sheet gets the scale that
-// fits the polygon there (centred across the area), so it fills its sheet; a scale the user set applies on
-// both. drawnScale() tells the legend the scale of the last draw.
+// portrait sheet's 100 × 230 mm beside the legend or, for a polygon that fills it at a larger scale (a wide
+// one), the sheet's width below the legend: as long as row 21 holds the screen's fitted scale, the sheet gets
+// the scale that fits the polygon there (centred across the area), so it fills its sheet; a scale the user
+// set applies on both. drawnScale() tells the legend the scale of the last draw.
 class ForcePolygonPicture {
 public:
     ForcePolygonPicture(PageForm& page, PictureObject& object, StepRunner& steps);
@@ -34,6 +37,16 @@ public:
     static constexpr int kObject = 21;
 
 private:
+    // A drawing area on the sheet: how far below the picture's printed corner it starts, its width and
+    // height, mm.
+    struct SheetArea {
+        double down = 0;
+        double width = 0;
+        double height = 0;
+    };
+    // Row 21's margins (left, right, top, bottom) and the area the polygon fills at the larger scale.
+    vb::Status rowMargins(std::array<float, 4>& margins) const;
+    SheetArea sheetArea() const;
     vb::Status readForces();
     void prepareObject();
     // On the first draw the scale (row 21's MX and MY) is the one at which the polygon's extent fits the
@@ -53,6 +66,16 @@ private:
     void zoneNumbers();
     std::pair<double, double> freePlace(const std::vector<std::pair<double, double>>& candidates,
                                         double clearance);
+    // Where the label of the edge from a to b stands (device mm): the first place along the edge, from its
+    // middle towards its ends, that keeps `clearance` from the texts placed before it and whose label, above
+    // the edge or below it, meets no other edge (`segments`); the place is kept among the texts placed.
+    struct LabelPlace {
+        double x = 0;
+        double y = 0;
+        bool above = true;
+    };
+    LabelPlace labelPlace(const std::string& label, int angle, DevicePoint a, DevicePoint b,
+                          const std::vector<std::array<DevicePoint, 2>>& segments, double clearance);
     double labelClearance() const;
     void title();
 
@@ -65,6 +88,7 @@ private:
     std::array<float, 2> m_x{}; // lowest and highest x
     std::array<float, 2> m_z{}; // lowest and highest z
     float m_drawnScale = 0;
+    SheetArea m_area;
     // The device places of the texts drawn so far in this draw.
     std::vector<std::pair<double, double>> m_placed;
 };

@@ -5,6 +5,7 @@
 #include "drawing/Canvas.h"
 #include "drawing/clsGRAFIK.h"
 #include "layout/DrawingObjectRow.h"
+#include "layout/LengthenedSpacing.h"
 #include "layout/MetreAxes.h"
 #include "layout/PageForm.h"
 #include "layout/StepRunner.h"
@@ -139,6 +140,10 @@ void InputGeometryPicture::readInput(InputGeometry::Input& input) {
         if (!m_steps([&] { return statusOf(E5->DTVI("ANI", s.ANI, key)); }) ||
             !m_steps([&] { return statusOf(E5->DTVS("DEL", s.DEL, key)); })) {
             return;
+        }
+        // Boundary 1 as the net was computed: with the Δl the calculation lengthened it to.
+        if (const auto spacing = LengthenedSpacing::of(m_page, i + 1)) {
+            s.DEL = static_cast<float>(spacing->used);
         }
         input.substructures.push_back(s);
     }

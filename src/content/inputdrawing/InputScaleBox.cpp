@@ -3,6 +3,7 @@
 #include "data/clsDATEN.h"
 #include "drawing/clsGRAFIK.h"
 #include "layout/DrawingObjectRow.h"
+#include "layout/LengthenedSpacing.h"
 #include "layout/PageForm.h"
 #include "layout/StepRunner.h"
 #include "layout/StoredValue.h"
@@ -16,6 +17,9 @@ namespace layout {
 namespace {
 
 constexpr std::int16_t kRow = 120;
+// Where the line on a lengthened net stands, and how far the values above it move up.
+constexpr double kNoteY = 48;
+constexpr double kNoteShift = 1;
 
 // One row of the value list: its label and where its value comes from.
 struct ValueRow {
@@ -89,8 +93,14 @@ void InputScaleBox::draw(const InputGeometry& geometry, std::int16_t PTYP, std::
         m_grafik.SKALEN(0);
         return {};
     });
+    // A lengthened net's Δl takes a line below the values, which move up to make room for it.
+    const auto spacing = LengthenedSpacing::of(m_page, 1);
+    m_up = spacing ? kNoteShift : 0.0;
     scalePart(geometry);
     valueList(PTYP, VAR);
+    if (spacing) {
+        text(3, kNoteY, spacing->note(m_page.SPRACHE(), m_decimalSign));
+    }
     m_steps([&]() -> vb::Status {
         m_grafik.LINIENEINSTELLUNGEN(0, 0, 0);
         m_grafik.POLYGON({45, 55}, {8, 8}, 0, 0, 0, "", 0, 0, false);
@@ -123,7 +133,7 @@ void InputScaleBox::scalePart(const InputGeometry& geometry) {
     if (const auto stress = stressFor10mm(MX, k)) {
         text(58, 12, vb::Format(static_cast<float>(*stress), "###0.00", m_decimalSign) + " kN/m²");
     }
-    text(3, 17, "Angaben", true);
+    text(3, 17 - m_up, "Angaben", true);
 }
 
 void InputScaleBox::valueList(std::int16_t PTYP, std::int16_t VAR) {
@@ -133,13 +143,13 @@ void InputScaleBox::valueList(std::int16_t PTYP, std::int16_t VAR) {
     const double V = wideLeft ? 51 : 37.5;
 
     for (const auto& row : kLeft) {
-        text(3, row.y, row.label);
+        text(3, row.y - m_up, row.label);
     }
-    text(3, 45, "Beiwerte für");
+    text(3, 45 - m_up, "Beiwerte für");
     for (const auto& row : kRight) {
-        text(R, row.y, row.label);
+        text(R, row.y - m_up, row.label);
     }
-    text(R, 45, PTYP == 1 || PTYP == 2 ? "h" : PTYP == 3 ? "B" : "");
+    text(R, 45 - m_up, PTYP == 1 || PTYP == 2 ? "h" : PTYP == 3 ? "B" : "");
 
     const auto readSingle = [this](const char* table, const char* column, float& value) {
         m_steps([&] { return statusOf(m_page.table(table)->DTVS(column, value)); });
@@ -147,7 +157,8 @@ void InputScaleBox::valueList(std::int16_t PTYP, std::int16_t VAR) {
     const auto value = [&](const ValueRow& row, double x) {
         float v = 0;
         readSingle(row.table, row.column, v);
-        text(x, row.y, "= " + vb::withoutNegativeZero(vb::Format(v, row.pattern, m_decimalSign)) + row.unit);
+        text(x, row.y - m_up,
+             "= " + vb::withoutNegativeZero(vb::Format(v, row.pattern, m_decimalSign)) + row.unit);
         return v;
     };
     const auto range = [&](float start, double y, const Range& r, double endX, double stepX) {
@@ -169,17 +180,17 @@ void InputScaleBox::valueList(std::int16_t PTYP, std::int16_t VAR) {
             continue;
         }
         if (column == "AL" && VAR == 0) {
-            range(v, row.y, {"E2", "NAL", "DEAL", "{g,2}Da = "}, 17, 30);
+            range(v, row.y - m_up, {"E2", "NAL", "DEAL", "{g,2}Da = "}, 17, 30);
         } else if (column == "BE" && VAR == 1) {
-            range(v, row.y, {"E2", "NBE", "DEBE", "{g,2}Db = "}, 17, 30);
+            range(v, row.y - m_up, {"E2", "NBE", "DEBE", "{g,2}Db = "}, 17, 30);
         } else if (column == "PH") {
-            range(v, row.y, {"E3", "NPH", "DEPH", "{g,2}Df = "}, 17, 30);
+            range(v, row.y - m_up, {"E3", "NPH", "DEPH", "{g,2}Df = "}, 17, 30);
         }
     }
     for (const auto& row : kRight) {
         const float v = value(row, V);
         if (BVERF >= 1 && VAR == 2 && std::string(row.column) == "DE2R") {
-            range(v, row.y, {"E2", "NDE", "DEDE", "{g,2}Dd = "}, V + 11, V + 24);
+            range(v, row.y - m_up, {"E2", "NDE", "DEDE", "{g,2}Dd = "}, V + 11, V + 24);
         }
     }
 }

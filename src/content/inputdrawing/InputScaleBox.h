@@ -16,7 +16,8 @@ class PageForm;
 class StepRunner;
 
 // BILD120 of the input drawing page: the scales of the input drawing for 10 mm of drawing length and the
-// list of the data set's input values, with the ranges of a parameter study. Drawn in millimetres from the
+// list of the data set's input values, with the ranges of a parameter study, and below them the Δl of a
+// lengthened net. Drawn in millimetres from the
 // box's top left corner (G0 row 120, rewritten at every draw), after the input geometry picture, whose
 // length scale (MX of row 110) and boundary-1 geometry it uses.
 class InputScaleBox {
@@ -37,6 +38,8 @@ private:
     drawing::clsGRAFIK& m_grafik;
     StepRunner& m_steps;
     char m_decimalSign;
+    // How far the value list stands above its usual place (to make room for a line below it).
+    double m_up = 0;
 };
 
 } // namespace layout

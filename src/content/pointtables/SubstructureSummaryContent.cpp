@@ -3,12 +3,15 @@
 #include "data/clsDATEN.h"
 #include "layout/KeyedColumn.h"
 #include "layout/KeyedRows.h"
+#include "layout/LengthenedSpacing.h"
+#include "layout/NoteLines.h"
 #include "layout/PageForm.h"
 #include "layout/ResultTableStyle.h"
 #include "layout/StoredValue.h"
 #include "platform/Language.h"
 #include "vb/VbConvert.h"
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <optional>
@@ -16,6 +19,10 @@
 namespace layout {
 
 namespace {
+
+// The boxes' width, and how far inside it a note below a box starts.
+constexpr double kBoxWidth = 78;
+constexpr double kNoteIndent = 3;
 
 // The three boxes: label, "=", value and (but for the fan box) unit, without lines or headers. The widths
 // hold the longest label ("bei Glob.Pkt.Nr.") and a value of seven digits before the decimal sign with its
@@ -36,12 +43,12 @@ ResultTableStyle boxStyle(std::size_t columns) {
 }
 
 // The coupling table: the coupling-point columns with x and z to two decimals, in rows high enough that the
-// header's lowered characters keep clear of its unit row.
-ResultTableStyle couplingStyle() {
+// header's lowered characters keep clear of its unit row; with room below for a line on the net's spacing.
+ResultTableStyle couplingStyle(bool spacingNote) {
     TableColumns c = TableColumns::couplingPoints();
     c.formats[2] = "0.00";
     c.formats[3] = "0.00";
-    return {7, 2, 1.5, c, TableGeometry::kTallRowHeight};
+    return {7, spacingNote ? 2 + 1.5 + kNoteLineHeight : 2, 1.5, c, TableGeometry::kTallRowHeight};
 }
 
 // One row of a box: label, "=", value text, unit.
@@ -65,13 +72,25 @@ const std::array<std::array<const char*, 8>, 3> kResultantLabels = {{
      "bei Glob.Pkt.Nr."},
 }};
 
-// The length the force E covers: HB ("über h" on a wall, "über b" under a footing), or the length the net
-// reached along boundary 2 where that is less ("nur bis").
-const char* lengthLabel(std::int16_t PTYP, bool reached) {
+// The length the force E covers: HB ("über h" on a wall, "über B" under the whole footing, "über b" in a row
+// of an earlier version, which took HB as the width of one edge's field), or the length the net reached along
+// boundary 2 where that is less ("nur bis").
+const char* lengthLabel(std::int16_t PTYP, bool reached, bool wholeWidth) {
     if (!reached) {
         return "nur bis";
     }
-    return PTYP == 3 ? "über b" : "über h";
+    if (PTYP != 3) {
+        return "über h";
+    }
+    return wholeWidth ? "über B" : "über b";
+}
+
+// Whether HB of the data set's result row is the footing's whole width (A5.HBGANZ). A row of an earlier
+// version has no mark (nor, before its next calculation, the column): it reads as it was written.
+bool wholeWidth(data::clsDATEN& a5) {
+    const auto selection = a5.DT("HBGANZ", {});
+    return selection && !(*selection).empty() && !(*selection).rows.front().front().isNull() &&
+           (*selection).rows.front().front().number() != 0;
 }
 
 } // namespace
@@ -92,24 +111,7 @@ void SubstructureSummaryContent::draw(PageForm& page, std::size_t index, Picture
     }
     clsTABELLE& table = *object.TABELLE;
     if (index == 0) {
-        const ResultTableStyle style = couplingStyle();
-        style.applyTo(table);
-        if (object.onPaper()) {
-            const auto share = printedFlow(page).on(0, object.sheet);
-            if (!share) {
-                return;
-            }
-            PrintedTableFlow::apply(table, *share);
-        }
-        TableBlock header = style.columns.header();
-        TableBlock body = couplingRows(page, steps);
-        steps([&] { return table.TABELLE(header, 0); });
-        steps([&] { return table.TABELLE(body, 1); });
-        steps([&]() -> vb::Status {
-            table.TITEL(
-                CellValue("Koppelpunkte von der " + vb::CStr(page.NST()) + ". zur nächsten Unterstruktur"));
-            return {};
-        });
+        drawCoupling(page, object, steps);
         return;
     }
     boxStyle(index == 3 ? 3 : 4).applyTo(table);
@@ -128,22 +130,143 @@ void SubstructureSummaryContent::draw(PageForm& page, std::size_t index, Picture
     steps([&] { return table.TABELLE(body, 1); });
     if (index == 2) {
         steps(title);
-        steps([&] { return footnotes(page, table); });
+        steps([&] { return coefficientNotes(page, table); });
     }
 }
 
-// Below the resultant box, a line for each note that applies.
-vb::Status SubstructureSummaryContent::footnotes(PageForm& page, clsTABELLE& table) const {
-    std::string lines;
-    const auto add = [&lines](const std::string& line) { lines += (lines.empty() ? "" : "\n") + line; };
-    if (auto s = surchargeNote(page, add); !s) {
+// The coupling points from the substructure shown to the next one; a line in their place where it has none
+// (the last substructure), and below them the Δl its net was computed with where the calculation lengthened
+// it. On paper the points continue on as many sheets as they need; the line below prints with the last.
+void SubstructureSummaryContent::drawCoupling(PageForm& page, PictureObject& object,
+                                              StepRunner& steps) const {
+    clsTABELLE& table = *object.TABELLE;
+    const std::optional<LengthenedSpacing> spacing = LengthenedSpacing::of(page, page.NST());
+    const ResultTableStyle style = couplingStyle(spacing.has_value());
+    style.applyTo(table);
+    bool last = true;
+    if (object.onPaper()) {
+        const PrintedTableFlow flow = printedFlow(page);
+        const auto share = flow.on(0, object.sheet);
+        if (!share) {
+            return;
+        }
+        PrintedTableFlow::apply(table, *share);
+        last = !flow.on(0, object.sheet + 1);
+    }
+    const std::string substructure = vb::CStr(page.NST()) + ". zur nächsten Unterstruktur";
+    if (couplingPoints(page) == 0) {
+        steps([&]() -> vb::Status {
+            table.TITEL(CellValue("Koppelpunkte von der " + substructure + ": keine Kopplung"));
+            return {};
+        });
+    } else {
+        TableBlock header = style.columns.header();
+        TableBlock body = couplingRows(page, steps);
+        steps([&] { return table.TABELLE(header, 0); });
+        steps([&] { return table.TABELLE(body, 1); });
+        steps([&]() -> vb::Status {
+            table.TITEL(CellValue("Koppelpunkte von der " + substructure));
+            return {};
+        });
+    }
+    if (spacing && last) {
+        steps([&]() -> vb::Status {
+            table.FUSSNOTE(CellValue(spacing->note(page.SPRACHE(), page.factory().decimalSign())));
+            return {};
+        });
+    }
+}
+
+// Below the resultant box: why each coefficient that shows "–" cannot be given (missingCoefficientLines),
+// down to which depth the soil pulls on a wall, tension the force leaves out (tensionNote), and for a footing
+// how its force comes from the field of one edge (footingNote).
+vb::Status SubstructureSummaryContent::coefficientNotes(PageForm& page, clsTABELLE& table) const {
+    std::vector<std::string> lines;
+    if (auto s = missingCoefficientLines(page, lines); !s) {
         return s;
     }
-    if (auto s = tensionNote(page, add); !s) {
+    std::string tension;
+    if (auto s = tensionNote(page, tension); !s) {
         return s;
+    }
+    if (!tension.empty()) {
+        const auto wrapped = noteLines(tension, kBoxWidth - kNoteIndent);
+        lines.insert(lines.end(), wrapped.begin(), wrapped.end());
+    }
+    std::string footing;
+    if (auto s = footingNote(page, footing); !s) {
+        return s;
+    }
+    if (!footing.empty()) {
+        const auto wrapped = noteLines(footing, kBoxWidth - kNoteIndent);
+        lines.insert(lines.end(), wrapped.begin(), wrapped.end());
     }
     if (!lines.empty()) {
-        table.FUSSNOTE(CellValue(lines));
+        table.FUSSNOTE(lines);
+    }
+    return {};
+}
+
+// Why each coefficient that shows "–" cannot be given, one line per reason with the coefficients it holds
+// for: the weight coefficient of a net short of HB; the surcharge coefficient of
+// a load on boundary 1 inclined at phi or more (carried by the cohesion alone) or of a discontinuity's corner
+// stress (which gives it only from a surcharge without cohesion), and with it the cohesion coefficients that
+// take the load's share off the net's stresses; the closed forms of the cohesion coefficients, which hold for
+// the central fan only; the cohesion coefficients from the net's stresses, which divide by c.
+vb::Status SubstructureSummaryContent::missingCoefficientLines(PageForm& page,
+                                                               std::vector<std::string>& lines) const {
+    static const std::array<const char*, 5> columns = {"KGA", "KV", "KCAC", "KCAF", "KC2P"};
+    std::array<bool, 5> missing{};
+    for (std::size_t k = 0; k < columns.size(); ++k) {
+        if (auto s = storedNull(*page.table("A5"), columns[k], {}, missing[k]); !s) {
+            return s;
+        }
+    }
+    if (std::none_of(missing.begin(), missing.end(), [](bool m) { return m; })) {
+        return {};
+    }
+    std::int16_t PTYP = 0;
+    if (auto s = statusOf(page.table("E2")->DTVI("PTYP", PTYP)); !s) {
+        return s;
+    }
+    double C = 0;
+    if (data::clsDATEN* E3 = page.table("E3")) {
+        if (auto s = statusOf(E3->DTVD("C", C)); !s) {
+            return s;
+        }
+    }
+    const bool english = platform::isEnglish(page.SPRACHE());
+    const std::string length = PTYP != 3 ? "h" : wholeWidth(*page.table("A5")) ? "B/2" : "b";
+    const std::string surcharge =
+        page.DK() ? (english ? "not given by the discontinuity with cohesion or without surcharge"
+                             : "aus der Diskontinuität nur mit Auflast und ohne Kohäsion")
+                  : (english ? "load on boundary 1 inclined at {g,1}f or more, carried by c"
+                             : "Last am 1. Rand nicht flacher als {g,1}f geneigt, von c getragen");
+    const std::string reasons[4] = {
+        english ? "the net does not reach " + length : "das Netz reicht nicht bis " + length, surcharge,
+        english ? "closed form of the central fan, not of a discontinuity"
+                : "geschlossene Form nur für den zentralen Fächer, nicht bei Diskontinuität",
+        english ? "not given without cohesion" : "ohne Kohäsion nicht bestimmbar"};
+    // The reason of each coefficient, as the calculation decides it.
+    const bool cohesive = C >= 0.00001;
+    const std::array<int, 5> reasonOf = {0, 1, page.DK() ? 2 : 1,
+                                         page.DK()  ? 2
+                                         : cohesive ? 1
+                                                    : 3,
+                                         cohesive ? 1 : 3};
+    for (int reason = 0; reason < 4; ++reason) {
+        std::string labels;
+        for (std::size_t k = 0; k < columns.size(); ++k) {
+            if (missing[k] && reasonOf[k] == reason && PTYP >= 1 && PTYP <= 3) {
+                labels += (labels.empty() ? "" : ", ") +
+                          std::string(kResultantLabels[static_cast<std::size_t>(PTYP - 1)][k + 1]);
+            }
+        }
+        if (!labels.empty()) {
+            const auto wrapped = noteLines(std::string(kNotComputed) + " " + labels + ": " + reasons[reason],
+                                           kBoxWidth - kNoteIndent);
+            lines.insert(lines.end(), wrapped.begin(), wrapped.end());
+        }
     }
     return {};
 }
@@ -151,7 +274,7 @@ vb::Status SubstructureSummaryContent::footnotes(PageForm& page, clsTABELLE& tab
 // Where the soil pulls on the wall at its top, the depth z_c down to which it does, and that the force leaves
 // that tension out. Read from the stresses on the wall as the net stored them: the A3 rows in their order
 // along the wall, at the depths of their net points.
-vb::Status SubstructureSummaryContent::tensionNote(PageForm& page, const NoteLine& add) const {
+vb::Status SubstructureSummaryContent::tensionNote(PageForm& page, std::string& note) const {
     std::int16_t PTYP = 0;
     if (auto s = statusOf(page.table("E2")->DTVI("PTYP", PTYP)); !s) {
         return s;
@@ -189,36 +312,42 @@ vb::Status SubstructureSummaryContent::tensionNote(PageForm& page, const NoteLin
     const bool english = platform::isEnglish(page.SPRACHE());
     const std::string depth = roundedText(zc.value_or(z0), 2, page.factory().decimalSign());
     if (zc) {
-        add(english ? "tension down to z{t,1}c = " + depth + " m not counted in E"
-                    : "Zug bis z{t,1}c = " + depth + " m in E nicht angesetzt");
+        note = english ? "tension down to z{t,1}c = " + depth + " m not counted in E"
+                       : "Zug bis z{t,1}c = " + depth + " m in E nicht angesetzt";
     } else {
-        add(english ? "tension down to the net's end (" + depth + " m) not counted in E"
-                    : "Zug bis zum Ende des Netzes (" + depth + " m) in E nicht angesetzt");
+        note = english ? "tension down to the net's end (" + depth + " m) not counted in E"
+                       : "Zug bis zum Ende des Netzes (" + depth + " m) in E nicht angesetzt";
     }
     return {};
 }
 
-// Below the resultant box, why the surcharge coefficient shows "–": a load on boundary 1 inclined at phi or
-// more is carried by the cohesion alone, and a discontinuity's corner stress gives it only from a surcharge
-// without cohesion.
-vb::Status SubstructureSummaryContent::surchargeNote(PageForm& page, const NoteLine& add) const {
-    bool missing = false;
-    if (auto s = storedNull(*page.table("A5"), "KV", {}, missing); !s || !missing) {
-        return s;
-    }
+// The net holds the field of one edge of the footing over half its width B. The force and N gamma are the
+// whole footing's: both halves taken with that field. Under a load leaning towards the net's side that is the
+// edge the footing fails towards, and the other half would carry more; a load leaning away from it leaves the
+// other side, which may govern, to a data set of its own. A row of an earlier version gets no line.
+vb::Status SubstructureSummaryContent::footingNote(PageForm& page, std::string& note) const {
     std::int16_t PTYP = 0;
-    if (auto s = statusOf(page.table("E2")->DTVI("PTYP", PTYP)); !s) {
+    double DE2R = 0;
+    if (auto s = statusOf(page.table("E2")->DTVI("PTYP", PTYP)); !s || PTYP != 3) {
         return s;
     }
-    const std::string label =
-        PTYP >= 1 && PTYP <= 3 ? kResultantLabels[static_cast<std::size_t>(PTYP - 1)][2] : "";
+    if (!wholeWidth(*page.table("A5"))) {
+        return {};
+    }
+    if (auto s = statusOf(page.table("E2")->DTVD("DE2R", DE2R)); !s) {
+        return s;
+    }
     const bool english = platform::isEnglish(page.SPRACHE());
-    const std::string reason =
-        page.DK() ? (english ? "not given by the discontinuity with cohesion or without surcharge"
-                             : "aus der Diskontinuität nur mit Auflast und ohne Kohäsion")
-                  : (english ? "load on boundary 1 inclined at {g,1}f or more, carried by c"
-                             : "Last am 1. Rand nicht flacher als {g,1}f geneigt, von c getragen");
-    add(std::string(kNotComputed) + " " + label + ": " + reason);
+    const std::string lead = english ? "Q{t,1}g, N{gt,1}g of the width B: 2 × the field of one edge over B/2"
+                                     : "Q{t,1}g, N{gt,1}g der Breite B: 2 × Feld einer Kante über B/2";
+    const std::string sense =
+        DE2R < 0 ? (english ? ", the edge the load leans towards (the other half carries more)"
+                            : ", der Kante, zu der sich die Last neigt (die andere Hälfte trägt mehr)")
+        : DE2R > 0
+            ? (english ? "; the load leans away from it: calculate the other edge as a data set of its own"
+                       : "; die Last neigt sich von ihr weg: die andere Kante als eigenen Datensatz rechnen")
+            : "";
+    note = lead + sense;
     return {};
 }
 
@@ -233,7 +362,9 @@ PrintedTableFlow SubstructureSummaryContent::printedFlow(PageForm& page) {
     // The boxes stand right of the coupling table: it has the column to itself.
     const PageDefinition& d = page.definition();
     const std::size_t points = couplingPoints(page);
-    return PrintedTableFlow({{couplingStyle(), d.printedTop(0), points + 1, points}}, d.printedBottom());
+    const bool spacingNote = LengthenedSpacing::of(page, page.NST()).has_value();
+    return PrintedTableFlow({{couplingStyle(spacingNote), d.printedTop(0), points + 1, points}},
+                            d.printedBottom());
 }
 
 std::size_t SubstructureSummaryContent::printedSheets(PageForm& page, std::size_t index) {
@@ -342,9 +473,12 @@ TableBlock SubstructureSummaryContent::resultantRows(PageForm& page, StepRunner&
             boxRow(rows, r, label, value, unit);
         }
     }
-    const bool reached = reach >= HB;
-    boxRow(rows, 1, known ? lengthLabel(PTYP, reached) : "", roundedText(reached ? HB : reach, 3, sign),
-           "[m]");
+    // The net covers half of a footing's whole width: the width it covers is twice its reach.
+    const bool whole = PTYP == 3 && wholeWidth(a5);
+    const double covered = whole ? 2 * reach : reach;
+    const bool reached = covered >= HB;
+    boxRow(rows, 1, known ? lengthLabel(PTYP, reached, whole) : "",
+           roundedText(reached ? HB : covered, 3, sign), "[m]");
     return rows;
 }
 

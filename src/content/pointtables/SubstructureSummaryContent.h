@@ -4,20 +4,22 @@
 #include "layout/PrintedTableFlow.h"
 
 #include <cstdint>
-#include <functional>
 #include <string>
+#include <vector>
 
 namespace layout {
 
 // Result page 7: picture 0 the coupling points from the substructure shown to the next one (read at every
-// draw, so a new substructure from NST7 shows at the next draw), picture 1 the singular point, picture 2
+// draw, so a new substructure from NST7 shows at the next draw; a line "keine Kopplung" in place of an empty
+// table) with the Δl of a lengthened net below them, picture 1 the singular point, picture 2
 // the resultant per metre with the length it covers and the coefficients labelled by the problem type, and
 // below it a line for each note (why a coefficient shows "–"; down to which depth z_c the soil pulls on a
-// wall, tension the force leaves out), picture 3 the central fan's geometry. The singular-point and fan boxes
-// stay blank when the net has a discontinuity in place of the fan; the three boxes do not depend on the
-// substructure. On a page of a parameter study (BVERF 1 or 2) the load sets no substructure, and every
-// picture stays blank. On paper the coupling table prints every row, on as many sheets as they need
-// (PrintedTableFlow); the three boxes print on the first sheet.
+// wall, tension the force leaves out; how a footing's force comes from one edge), picture 3 the central
+// fan's geometry. The singular-point and fan boxes stay blank when the net has a
+// discontinuity in place of the fan; the three boxes do not depend on the substructure. On a page of a
+// parameter study (BVERF 1 or 2) the load sets no substructure, and every picture stays blank. On paper the
+// coupling table prints every row, on as many sheets as they need (PrintedTableFlow); the three boxes print
+// on the first sheet.
 class SubstructureSummaryContent : public PageContent {
 public:
     std::string title(const PageForm& page, std::size_t index) const override;
@@ -32,13 +34,14 @@ private:
     // The coupling points from the substructure shown to the next one.
     static std::size_t couplingPoints(PageForm& page);
     static PrintedTableFlow printedFlow(PageForm& page);
+    void drawCoupling(PageForm& page, PictureObject& object, StepRunner& steps) const;
     TableBlock couplingRows(PageForm& page, StepRunner& steps) const;
     TableBlock singularPointRows(PageForm& page, StepRunner& steps) const;
     TableBlock resultantRows(PageForm& page, StepRunner& steps) const;
-    using NoteLine = std::function<void(const std::string&)>;
-    vb::Status footnotes(PageForm& page, clsTABELLE& table) const;
-    vb::Status surchargeNote(PageForm& page, const NoteLine& add) const;
-    vb::Status tensionNote(PageForm& page, const NoteLine& add) const;
+    vb::Status coefficientNotes(PageForm& page, clsTABELLE& table) const;
+    vb::Status missingCoefficientLines(PageForm& page, std::vector<std::string>& lines) const;
+    vb::Status tensionNote(PageForm& page, std::string& note) const;
+    vb::Status footingNote(PageForm& page, std::string& note) const;
     TableBlock fanRows(PageForm& page, StepRunner& steps) const;
     double boundary2Reach(PageForm& page, std::int16_t PTYP, StepRunner& steps) const;
 };

@@ -22,9 +22,9 @@ void ResultPage1Content::draw(PageForm& page, std::size_t index, PictureObject& 
         return;
     }
     if (index == kSlipLineField) {
-        SlipLineFieldPicture(page, *object.GRAFIK, steps).draw();
+        m_drawn = SlipLineFieldPicture(page, *object.GRAFIK, steps).draw();
     } else if (index == kLegend) {
-        SlipLineFieldLegend(page, *object.GRAFIK, steps).draw();
+        SlipLineFieldLegend(page, *object.GRAFIK, steps).draw(m_drawn);
     }
 }
 

@@ -160,6 +160,10 @@ vb::Status SlipLineFieldPicture::resultant(int L, int colourIndex) {
         if (auto s = arrow(xTail, zTail, XSRES, ZSRES); !s) {
             return s;
         }
+        // The legend keys the kind of force the line carries: boundary (3, 7), tangential (2, 4, 6) or
+        // radial slip surface (1, 5).
+        bool& drawn = L == 3 || L == 7 ? m_drawn.A : L == 1 || L == 5 ? m_drawn.R : m_drawn.T;
+        drawn = true;
     }
     return {};
 }
@@ -186,8 +190,13 @@ vb::Status SlipLineFieldPicture::weight(int zone) {
         // A zone without a row has no weight to show.
         return s;
     }
-    return arrow(XS, ZS, vb::toSingle(XS + static_cast<double>(GEWICHTX) / m_MK),
-                 vb::toSingle(ZS + static_cast<double>(GEWICHTZ) / m_MK));
+    if (auto s = arrow(XS, ZS, vb::toSingle(XS + static_cast<double>(GEWICHTX) / m_MK),
+                       vb::toSingle(ZS + static_cast<double>(GEWICHTZ) / m_MK));
+        !s) {
+        return s;
+    }
+    m_drawn.G = true;
+    return {};
 }
 
 vb::Status SlipLineFieldPicture::readRow(const char* table, const char* keyColumn, int key,

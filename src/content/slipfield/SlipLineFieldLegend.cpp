@@ -19,38 +19,34 @@ namespace {
 constexpr std::int16_t kLegend = 12;
 constexpr std::int16_t kPicture = 11;
 
-// A sample line of the colour key: its row and the colour of the lines or arrows it stands for.
+drawing::Color palette(int index) {
+    return *drawing::Color::fromIndex(index);
+}
+
+// A sample line: its row and the colour of the lines or arrows it stands for. The scale rows': lengths (the
+// region boundary lines' brown), stresses and forces (black).
 struct SampleLine {
     double y;
     drawing::Color colour;
 };
 
-drawing::Color palette(int index) {
-    return *drawing::Color::fromIndex(index);
+std::vector<SampleLine> scaleLines() {
+    return {{8, drawing::Color::rgb(119, 62, 36)}, {12, palette(0)}, {16, palette(0)}};
 }
 
-// The region boundary lines' brown, the scale rows in black, then weights (5), boundary forces (12),
-// forces in tangential (2) and in radial slip surfaces (0).
-std::vector<SampleLine> sampleLines() {
-    return {{8, drawing::Color::rgb(119, 62, 36)},
-            {12, palette(0)},
-            {16, palette(0)},
-            {25, palette(5)},
-            {29, palette(12)},
-            {33, palette(2)},
-            {37, palette(0)}};
-}
-
+// The colour key: a row per kind of force arrow, in its colour: weights (5), boundary forces (12), forces in
+// tangential (2) and in radial slip surfaces (0).
 struct KeyRow {
-    double y;
     const char* text;
+    int colourIndex;
+    bool DrawnForces::*drawn;
 };
 
 const KeyRow kKeyRows[] = {
-    {25, "Gewichte  G"},
-    {29, "Randkräfte  A"},
-    {33, "Kräfte in tangentialen Gleitfl.  T"},
-    {37, "Kräfte in radialen Gleitfl.  R"},
+    {"Gewichte  G", 5, &DrawnForces::G},
+    {"Randkräfte  A", 12, &DrawnForces::A},
+    {"Kräfte in tangentialen Gleitfl.  T", 2, &DrawnForces::T},
+    {"Kräfte in radialen Gleitfl.  R", 0, &DrawnForces::R},
 };
 
 data::Keys rowKeys(std::int16_t row) {
@@ -66,7 +62,7 @@ vb::Status unloaded() {
 SlipLineFieldLegend::SlipLineFieldLegend(PageForm& page, drawing::clsGRAFIK& grafik, StepRunner& steps)
     : m_page(page), m_grafik(grafik), m_steps(steps), m_decimalSign(page.factory().decimalSign()) {}
 
-void SlipLineFieldLegend::draw() {
+void SlipLineFieldLegend::draw(const DrawnForces& drawn) {
     // A parameter study shows no picture on this page: the legend stays cleared, as the picture does.
     if (m_page.BVERF() != 0) {
         return;
@@ -99,13 +95,22 @@ void SlipLineFieldLegend::draw() {
     text(58, 12, vb::Format(stress, "###0", m_decimalSign) + " kN/m²");
     text(3, 16, "Kräfte");
     text(58, 16, vb::Format(force, "###0", m_decimalSign) + " kN/m");
-    font(true);
-    text(3, 21, "Farbzuordnungen");
-    font(false);
+    std::vector<SampleLine> lines = scaleLines();
+    // The key lists the kinds drawn, one row after the other.
+    double y = 25;
     for (const auto& row : kKeyRows) {
-        text(3, row.y, row.text);
+        if (drawn.*row.drawn) {
+            if (y == 25) {
+                font(true);
+                text(3, 21, "Farbzuordnungen");
+                font(false);
+            }
+            text(3, y, row.text);
+            lines.push_back({y, palette(row.colourIndex)});
+            y += 4;
+        }
     }
-    for (const auto& line : sampleLines()) {
+    for (const auto& line : lines) {
         m_steps([&]() -> vb::Status {
             m_grafik.LINIENEINSTELLUNGEN(0, 0.3, line.colour.toLong());
             m_grafik.POLYGON({45, 55}, {line.y, line.y}, 0, 0, 0, "", 0, 0, false);

@@ -32,10 +32,10 @@ data::Keys row11() {
 SlipLineFieldPicture::SlipLineFieldPicture(PageForm& page, drawing::clsGRAFIK& GRAFIK, StepRunner& steps)
     : m_page(page), m_GRAFIK(GRAFIK), m_steps(steps) {}
 
-void SlipLineFieldPicture::draw() {
+DrawnForces SlipLineFieldPicture::draw() {
     // A parameter study shows no picture on this page: the draw leaves the cleared picture as it is.
     if (m_page.BVERF() != 0) {
-        return;
+        return m_drawn;
     }
     m_steps([&] { return readSwitches(); });
     // A missing row 11 (results never shown since their calculation) is set up as on the first draw: a row
@@ -67,6 +67,7 @@ void SlipLineFieldPicture::draw() {
     stressDiagrams();
     resultants();
     weights();
+    return m_drawn;
 }
 
 vb::Status SlipLineFieldPicture::readSwitches() {

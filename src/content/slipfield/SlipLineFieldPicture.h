@@ -27,6 +27,15 @@ namespace layout {
 
 class PageForm;
 
+// The kinds of force arrows a slip-line field picture drew, for its legend's colour key: weights G, boundary
+// forces A, forces in tangential (T) and in radial slip surfaces (R).
+struct DrawnForces {
+    bool G = true;
+    bool A = true;
+    bool T = true;
+    bool R = true;
+};
+
 // The slip-line field picture of result page 1 (BILD11), drawn through the picture's drawing object after
 // the page framework has bound it to the screen or the printer: row 11 of G0 (defaults and fitted scales on
 // the first draw after a calculation, or when the row is missing), title and axis arrows, the point net
@@ -46,7 +55,8 @@ public:
 
     SlipLineFieldPicture(PageForm& page, drawing::clsGRAFIK& GRAFIK, StepRunner& steps);
 
-    void draw();
+    // Draws the picture; the force arrows it drew.
+    DrawnForces draw();
 
     // SEITENFAKTOR(j, L): the side factor of side j (0 or 1) of evaluation line L (1 to 7); 0 draws nothing
     // on that side, -1 puts the tail at the point - vector / scale, +1 at the point + vector / scale.
@@ -116,6 +126,7 @@ private:
     float m_MK = 0;
     float m_MX = 0;
     std::optional<KeyedRows> m_A6; // X, Z, PX, PZ by I2, once read
+    DrawnForces m_drawn{false, false, false, false};
 };
 
 } // namespace layout

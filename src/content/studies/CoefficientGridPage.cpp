@@ -2,8 +2,11 @@
 
 #include "content/studies/CoefficientTableDrawing.h"
 #include "data/clsDATEN.h"
+#include "layout/NoteLines.h"
 #include "layout/PageForm.h"
+#include "layout/StoredValue.h"
 #include "layout/TableBlock.h"
+#include "platform/Language.h"
 #include "platform/ProgressSink.h"
 #include "vb/VbFormat.h"
 
@@ -27,8 +30,11 @@ vb::Status CoefficientGridPage::readRows(PageForm& page) {
     if (auto s = readStudyInput(*E2, *E3, m_input); !s)
         return s;
     A10->ESPIDW(page.ID());
+    if (data::clsDATEN* E5 = page.table("E5")) {
+        m_enteredDEL = storedNumber(*E5, "DEL", data::Keys("KZ", data::Variant(std::int16_t{0})));
+    }
     platform::ProgressSink* progress = page.FORTSCHRITT();
-    return readCoefficientGrid(*A10, false, m_grid, [&](std::int16_t i) {
+    return readCoefficientGrid(*A10, m_input.phi, &m_input.angle, m_grid, [&](std::int16_t i) {
         if (progress != nullptr) {
             progress->setValue(stepProgress(10, 30, i, m_grid.I1MAX));
         }
@@ -50,10 +56,6 @@ constexpr double kPhiWidth = 13;
 constexpr double kLabelWidth = 13;
 constexpr double kAngleWidth = 15;
 constexpr double kERU = 2;
-// The list of skipped grid points: a line's height (as a table row's) and the width a character takes at
-// most (Arial 8).
-constexpr double kNoteLineHeight = TableGeometry::kRowHeight;
-constexpr double kNoteCharacterWidth = 1.6;
 using Pieces = CoefficientTablePieces;
 
 } // namespace
@@ -100,11 +102,16 @@ TableBlock CoefficientGridPage::body(const Piece& piece) const {
     return pieces().body(body(), piece);
 }
 
-std::vector<std::string> CoefficientGridPage::skippedNotes(const PageForm& page, double width) const {
+std::vector<std::string> CoefficientGridPage::gridNotes(const PageForm& page, double width) const {
     static const char* const kSymbols[3] = {"{g,1}a", "{g,1}b", "{g,1}d"};
     const std::string symbol = m_input.VAR >= 0 && m_input.VAR <= 2 ? kSymbols[m_input.VAR] : "";
-    return skippedPointLines(m_grid, m_input, symbol, page.SPRACHE(), m_decimalSign,
-                             static_cast<std::size_t>(std::max(1.0, width / kNoteCharacterWidth)));
+    const std::size_t characters = noteCharacters(width);
+    std::vector<std::string> lines =
+        skippedPointLines(m_grid, m_input, symbol, page.SPRACHE(), m_decimalSign, characters);
+    const std::vector<std::string> lengthened = lengthenedPointLines(m_grid, m_input, symbol, page.SPRACHE(),
+                                                                     m_decimalSign, characters, m_enteredDEL);
+    lines.insert(lines.end(), lengthened.begin(), lengthened.end());
+    return lines;
 }
 
 double CoefficientGridPage::printedWidth(const PageForm& page) const {
@@ -115,11 +122,23 @@ double CoefficientGridPage::printedWidth(const PageForm& page) const {
 }
 
 PrintedTableFlow CoefficientGridPage::printedFlow(const PageForm& page) const {
-    // Every sheet lists the skipped grid points below its piece.
-    const double notes = static_cast<double>(skippedNotes(page, printedWidth(page)).size()) * kNoteLineHeight;
     const PageDefinition& d = page.definition();
-    return pieces().printedFlow(d.printedTop(0), d.printedBottom(), kERU + notes,
-                                printedColumnsPerSheet(page));
+    return pieces().printedFlow(d.printedTop(0), d.printedBottom(), kERU, printedColumnsPerSheet(page));
+}
+
+std::optional<PrintedTableFlow> CoefficientGridPage::printedNotesFlow(const PageForm& page,
+                                                                      const PrintedTableFlow& grid) const {
+    // The lists of the skipped and the lengthened grid points follow the grid's last piece, continued on
+    // further sheets as a table's rows.
+    const std::size_t lines = gridNotes(page, printedWidth(page)).size();
+    const auto last = grid.on(0, grid.sheets() - 1);
+    if (lines == 0 || !last) {
+        return std::nullopt;
+    }
+    const PageDefinition& d = page.definition();
+    PrintedTableFlow::Table notes(TableGeometry{.EZH = kNoteLineHeight}, 0, d.printedTop(0), lines, lines);
+    notes.fit = PrintedTableFlow::Fit::Lines;
+    return PrintedTableFlow({notes}, d.printedBottom(), last->bottom);
 }
 
 std::size_t CoefficientGridPage::printedColumnsPerSheet(const PageForm& page) const {
@@ -127,7 +146,10 @@ std::size_t CoefficientGridPage::printedColumnsPerSheet(const PageForm& page) co
 }
 
 std::size_t CoefficientGridPage::printedSheetCount(const PageForm& page) const {
-    return printedFlow(page).sheets();
+    const PrintedTableFlow grid = printedFlow(page);
+    const auto notes = printedNotesFlow(page, grid);
+    // The notes begin on the grid's last sheet.
+    return notes ? grid.sheets() - 1 + notes->sheets() : grid.sheets();
 }
 
 CoefficientGridPage::Piece CoefficientGridPage::printedPiece(const PageForm& page, std::size_t sheet) const {
@@ -154,22 +176,34 @@ void CoefficientGridPage::draw(PageForm& page, std::size_t index, PictureObject&
         return;
     }
     const bool printer = object.onPaper();
-    Piece piece;
-    double ERU = kERU;
     if (printer) {
-        // The printed grid has no bar: the sheet's piece prints whole.
-        t->EYBALKEN(nullptr);
-        piece = printedPiece(page, object.sheet);
-    } else {
-        piece = screenPiece(page, index, object);
-        if (piece.columns < angleColumns()) {
-            // The rows stop above the horizontal bar.
-            ERU += Pieces::kAcrossBarRoom;
-        }
+        drawPrinted(page, object, steps);
+        return;
     }
-    // The skipped grid points are listed below the grid, in the room the rows leave free.
-    const std::vector<std::string> notes = skippedNotes(page, printer ? printedWidth(page) : object.width);
+    const Piece piece = screenPiece(page, index, object);
+    // The rows stop above the horizontal bar.
+    double ERU = piece.columns < angleColumns() ? kERU + Pieces::kAcrossBarRoom : kERU;
+    // The skipped and the lengthened grid points are listed below the grid, in the room the rows leave free:
+    // at most half the picture, the rest said to be on the printed sheets.
+    std::vector<std::string> notes = gridNotes(page, object.width);
+    const auto room = static_cast<std::size_t>(std::max(2.0, object.height / 2 / kNoteLineHeight));
+    if (notes.size() > room) {
+        const std::size_t more = notes.size() - room + 1;
+        notes.resize(room - 1);
+        notes.push_back(platform::isEnglish(page.SPRACHE())
+                            ? "  … " + std::to_string(more) + " more lines on the printed sheets"
+                            : "  … " + std::to_string(more) + " weitere Zeilen im Ausdruck");
+    }
     ERU += static_cast<double>(notes.size()) * kNoteLineHeight;
+    drawPiece(page, *t, steps, piece, ERU);
+    steps([&]() -> vb::Status {
+        t->FUSSNOTE(notes);
+        return {};
+    });
+}
+
+void CoefficientGridPage::drawPiece(PageForm& page, clsTABELLE& t, StepRunner& steps, const Piece& piece,
+                                    double ERU) const {
     ColumnLists lists;
     lists.add(kPhiWidth, 1, 0, 1, "#0.0");
     lists.add(kLabelWidth, 2, 0, 1, "");
@@ -178,14 +212,28 @@ void CoefficientGridPage::draw(PageForm& page, std::size_t index, PictureObject&
     }
     TableBlock h = header(piece);
     TableBlock b = body(piece);
-    drawCoefficientTable(*t, steps, coefficientTableGeometry(ERU), lists, h, b, gridTitle(page));
-    if (!notes.empty()) {
+    drawCoefficientTable(t, steps, coefficientTableGeometry(ERU), lists, h, b, gridTitle(page));
+}
+
+// On paper the sheet's piece of the grid prints whole (no bar), and the sheet's share of the notes below it
+// or, on a sheet after the grid, from the top.
+void CoefficientGridPage::drawPrinted(PageForm& page, PictureObject& object, StepRunner& steps) const {
+    clsTABELLE& t = *object.TABELLE;
+    t.EYBALKEN(nullptr);
+    const PrintedTableFlow grid = printedFlow(page);
+    if (grid.on(0, object.sheet)) {
+        drawPiece(page, t, steps, printedPiece(page, object.sheet), kERU);
+    }
+    const auto notesFlow = printedNotesFlow(page, grid);
+    const std::size_t firstNotes = grid.sheets() - 1;
+    if (!notesFlow || object.sheet < firstNotes) {
+        return;
+    }
+    if (const auto share = notesFlow->on(0, object.sheet - firstNotes)) {
+        const std::vector<std::string> notes = gridNotes(page, printedWidth(page));
         steps([&]() -> vb::Status {
-            std::string text;
-            for (const std::string& line : notes) {
-                text += (text.empty() ? "" : "\n") + line;
-            }
-            t->FUSSNOTE(CellValue(text));
+            const auto first = notes.begin() + static_cast<std::ptrdiff_t>(share->first);
+            t.drawLines({first, first + static_cast<std::ptrdiff_t>(share->count)}, share->top);
             return {};
         });
     }

@@ -5,6 +5,7 @@
 #include "layout/PageContent.h"
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -20,7 +21,8 @@ class TableBlock;
 // a horizontal bar below the table selects the first one shown (the friction-angle and label columns stay).
 // On paper every friction angle and every angle column prints: the grid is cut into pieces of whole blocks
 // and of the angle columns that fit the sheet's printed area, printed down, then across, one piece a sheet,
-// each with the title and both header rows.
+// each with the title and both header rows. The lists of skipped and lengthened grid points follow the grid's
+// last piece, continued on further sheets as a table's rows, each line printed once.
 class CoefficientGridPage : public PageContent {
 public:
     // A piece of the grid: its friction-angle blocks and its angle columns.
@@ -53,22 +55,31 @@ public:
     std::string gridTitle(PageForm& page) const;
 
 private:
-    // The lines listing the skipped grid points (skippedPointLines) for a width in mm, and the printed area's
-    // width.
-    std::vector<std::string> skippedNotes(const PageForm& page, double width) const;
+    // The lines listing the skipped and the lengthened grid points (skippedPointLines, lengthenedPointLines)
+    // for a width in mm, and the printed area's width.
+    std::vector<std::string> gridNotes(const PageForm& page, double width) const;
     double printedWidth(const PageForm& page) const;
     std::size_t blocks() const;
     std::size_t angleColumns() const;
     CoefficientTablePieces pieces() const;
-    // The grid on paper, and the angle columns one printed sheet holds.
+    // The grid on paper, the lists below it (from its last sheet on; none without a line), and the angle
+    // columns one printed sheet holds.
     PrintedTableFlow printedFlow(const PageForm& page) const;
+    std::optional<PrintedTableFlow> printedNotesFlow(const PageForm& page,
+                                                     const PrintedTableFlow& grid) const;
     std::size_t printedColumnsPerSheet(const PageForm& page) const;
+    // Draws a piece of the grid with its title, its rows leaving ERU free below them; the printed sheet's
+    // share of the grid and of the notes.
+    void drawPiece(PageForm& page, clsTABELLE& t, StepRunner& steps, const Piece& piece, double ERU) const;
+    void drawPrinted(PageForm& page, PictureObject& object, StepRunner& steps) const;
     // The piece the screen shows: every block, the angle columns from the horizontal bar's position.
     Piece screenPiece(PageForm& page, std::size_t index, PictureObject& object) const;
 
     StudyInput m_input;
     CoefficientGrid m_grid;
     char m_decimalSign = ',';
+    // The Δl entered for the first substructure, for the list of lengthened grid points.
+    std::optional<double> m_enteredDEL;
 };
 
 } // namespace layout

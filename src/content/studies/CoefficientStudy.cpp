@@ -1,6 +1,9 @@
 #include "content/studies/CoefficientStudy.h"
 
+#include "data/RecordSet.h"
+#include "data/SpacingText.h"
 #include "data/clsDATEN.h"
+#include "layout/NoteLines.h"
 #include "layout/StoredValue.h"
 #include "platform/Language.h"
 #include "vb/VbFormat.h"
@@ -8,16 +11,10 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <map>
+#include <optional>
 
 namespace layout {
-
-namespace {
-
-data::Variant index(std::int16_t v) {
-    return data::Variant(v);
-}
-
-} // namespace
 
 float StudyRange::value(int k) const {
     return static_cast<float>(static_cast<double>(static_cast<float>(k)) * static_cast<double>(step) +
@@ -56,101 +53,136 @@ vb::Status readStudyInput(data::clsDATEN& E2, data::clsDATEN& E3, StudyInput& in
     return readFrictionAngles(E3, input.phi);
 }
 
-vb::Status readCoefficientGrid(data::clsDATEN& A10, bool firstAngleOnly, CoefficientGrid& grid,
-                               const std::function<void(std::int16_t)>& afterRow) {
-    std::int16_t mini = 0;
-    std::int16_t count = 0;
-    grid = CoefficientGrid{};
-    A10.INDEX(mini, grid.I1MAX, count, data::Keys("I1"));
-    grid.stored = count > 0;
-    if (!firstAngleOnly) {
-        A10.INDEX(mini, grid.I2MAX, count, data::Keys("I2"));
+namespace {
+
+// The step of `range` whose value `value` is (to a thousandth of a degree), counted from 0; none for a value
+// between or before the steps.
+std::optional<std::int16_t> stepOf(const StudyRange& range, double value) {
+    constexpr double kTolerance = 1e-3;
+    double k = 0;
+    if (range.step != 0) {
+        k = std::round((value - static_cast<double>(range.start)) / static_cast<double>(range.step));
     }
-    const auto rows = static_cast<std::size_t>(std::max<std::int16_t>(grid.I1MAX, 0)) + 1;
+    if (!(k >= 0) || k > std::numeric_limits<std::int16_t>::max() ||
+        std::abs(static_cast<double>(range.value(static_cast<int>(k))) - value) > kTolerance) {
+        return std::nullopt;
+    }
+    return static_cast<std::int16_t>(k);
+}
+
+// The rows' values of an optional column (one a project database of an earlier version lacks) by rowid.
+std::map<std::int64_t, data::Variant> optionalColumn(data::clsDATEN& A10, const std::string& column) {
+    std::map<std::int64_t, data::Variant> values;
+    if (auto rows = A10.readColumns({column})) {
+        for (std::size_t r = 0; r < (*rows).size(); ++r) {
+            values[(*rows).rowids[r]] = (*rows).rows[r][0];
+        }
+    }
+    return values;
+}
+
+} // namespace
+
+vb::Status readCoefficientGrid(data::clsDATEN& A10, const StudyRange& phi, const StudyRange* angle,
+                               CoefficientGrid& grid, const std::function<void(std::int16_t)>& afterRow) {
+    grid = CoefficientGrid{};
+    auto read = A10.readColumns({"I1", "I2", "PH", "V", "KGA", "KV", "KAC"});
+    if (!read) {
+        return read.error();
+    }
+    const data::RecordSet& rows = *read;
+    const auto reasons = optionalColumn(A10, "GRUND");
+    const auto spacings = optionalColumn(A10, "DELB");
+    // Each row at its place: the steps of its own angles.
+    struct Placed {
+        std::size_t row;
+        std::int16_t i;
+        std::int16_t j;
+    };
+    std::vector<Placed> placed;
+    for (std::size_t r = 0; r < rows.size(); ++r) {
+        const auto& v = rows.rows[r];
+        const auto I1 = static_cast<std::int16_t>(v[0].number());
+        const auto I2 = static_cast<std::int16_t>(v[1].number());
+        if (angle == nullptr && I2 != 0) {
+            continue;
+        }
+        const std::optional<std::int16_t> i = stepOf(phi, v[2].number());
+        const std::optional<std::int16_t> j =
+            angle == nullptr ? std::optional<std::int16_t>(std::int16_t{0}) : stepOf(*angle, v[3].number());
+        const bool own = !v[2].isNull() && !v[3].isNull() && i && j;
+        placed.push_back({r, own ? *i : I1, own ? *j : I2});
+    }
+    grid.stored = !placed.empty();
+    for (const Placed& p : placed) {
+        grid.I1MAX = std::max(grid.I1MAX, p.i);
+        grid.I2MAX = std::max(grid.I2MAX, p.j);
+    }
+    const auto blocks = static_cast<std::size_t>(std::max<std::int16_t>(grid.I1MAX, 0)) + 1;
     const auto columns = static_cast<std::size_t>(std::max<std::int16_t>(grid.I2MAX, 0)) + 1;
-    grid.I2MAXPH.assign(rows, 0);
-    grid.KGA.assign(rows, std::vector<float>(columns, 0.0f));
+    grid.I2MAXPH.assign(blocks, 0);
+    // A place without a row (a grid point an earlier build did not store) has no coefficient either.
+    grid.KGA.assign(blocks, std::vector<float>(columns, std::numeric_limits<float>::quiet_NaN()));
     grid.KV = grid.KGA;
     grid.KAC = grid.KGA;
-    for (std::int16_t i = 0; i <= grid.I1MAX; ++i) {
-        const auto r = static_cast<std::size_t>(i);
-        if (!firstAngleOnly) {
-            A10.INDEX(mini, grid.I2MAXPH[r], count, data::Keys("I1", index(i), "I2"));
+    std::sort(placed.begin(), placed.end(),
+              [](const Placed& a, const Placed& b) { return a.i != b.i ? a.i < b.i : a.j < b.j; });
+    for (const Placed& p : placed) {
+        if (p.i < 0 || p.j < 0) {
+            continue;
         }
-        grid.I2MAXPH[r] =
-            std::clamp<std::int16_t>(grid.I2MAXPH[r], 0, static_cast<std::int16_t>(columns - 1));
-        for (std::int16_t j = 0; j <= grid.I2MAXPH[r]; ++j) {
-            const auto c = static_cast<std::size_t>(j);
-            const data::Keys keys("I1", index(i), "I2", index(j));
-            for (auto [column, values] :
-                 {std::pair{"KGA", &grid.KGA}, std::pair{"KV", &grid.KV}, std::pair{"KAC", &grid.KAC}}) {
-                bool missing = false;
-                if (auto s = storedNull(A10, column, keys, missing); !s)
-                    return s;
-                if (missing) {
-                    (*values)[r][c] = std::numeric_limits<float>::quiet_NaN();
-                } else if (auto s = statusOf(A10.DTVS(column, (*values)[r][c], keys)); !s) {
-                    return s;
-                }
-            }
-            // A grid point the study skipped has no coefficient and its reason in GRUND, which a project
-            // database of an earlier version lacks until its first study.
-            if (std::isnan(grid.KAC[r][c]) && std::isnan(grid.KV[r][c])) {
-                if (auto selection = A10.DT("GRUND", keys);
-                    selection && !(*selection).empty() && !(*selection).rows.front().front().isNull()) {
-                    grid.skipped.push_back({i, j, (*selection).rows.front().front().text()});
-                }
+        const auto& v = rows.rows[p.row];
+        const auto r = static_cast<std::size_t>(p.i);
+        const auto c = static_cast<std::size_t>(p.j);
+        grid.I2MAXPH[r] = std::max(grid.I2MAXPH[r], p.j);
+        // A coefficient the calculation could not compute is Null.
+        std::vector<float>* values[3] = {&grid.KGA[r], &grid.KV[r], &grid.KAC[r]};
+        for (std::size_t k = 0; k < 3; ++k) {
+            const data::Variant& value = v[4 + k];
+            (*values[k])[c] =
+                value.isNull() ? std::numeric_limits<float>::quiet_NaN() : static_cast<float>(value.number());
+        }
+        const std::int64_t rowid = rows.rowids[p.row];
+        // A grid point the study skipped has no coefficient and its reason in GRUND.
+        if (std::isnan(grid.KAC[r][c]) && std::isnan(grid.KV[r][c])) {
+            if (const auto reason = reasons.find(rowid);
+                reason != reasons.end() && !reason->second.isNull()) {
+                grid.skipped.push_back({p.i, p.j, reason->second.text()});
             }
         }
-        if (afterRow) {
+        if (const auto spacing = spacings.find(rowid);
+            spacing != spacings.end() && !spacing->second.isNull()) {
+            grid.lengthened.push_back({p.i, p.j, spacing->second.number()});
+        }
+    }
+    if (afterRow) {
+        for (std::int16_t i = 0; i <= grid.I1MAX; ++i) {
             afterRow(i);
         }
     }
     return {};
 }
 
-std::vector<std::string> skippedPointLines(const CoefficientGrid& grid, const StudyInput& input,
-                                           const std::string& angleSymbol, int SPRACHE, char decimalSign,
-                                           std::size_t characters) {
-    if (grid.skipped.empty()) {
-        return {};
-    }
-    // The reasons in the order of their first point, each with its points.
-    std::vector<std::pair<std::string, std::vector<std::string>>> groups;
-    for (const SkippedGridPoint& point : grid.skipped) {
-        const std::string reason = point.reason.empty()
-                                       ? (platform::isEnglish(SPRACHE) ? "not computed" : "nicht berechnet")
-                                       : point.reason;
-        auto group =
-            std::find_if(groups.begin(), groups.end(), [&](const auto& g) { return g.first == reason; });
-        if (group == groups.end()) {
-            groups.push_back({reason, {}});
-            group = groups.end() - 1;
-        }
-        group->second.push_back("{g,1}f " + vb::Format(input.phi.value(point.I1), "#0.0", decimalSign) +
-                                " / " + angleSymbol + " " +
-                                vb::Format(input.angle.value(point.I2), "#0.0", decimalSign));
-    }
-    std::vector<std::string> lines{platform::isEnglish(SPRACHE) ? "Grid points not computed (–):"
-                                                                : "Nicht berechnete Punkte (–):"};
-    // A markup group counts as the one character it draws.
-    const auto drawn = [](const std::string& text) {
-        std::size_t n = 0;
-        for (std::size_t k = 0; k < text.size(); ++k) {
-            if (text[k] == '{') {
-                k = text.find('}', k);
-                ++n;
-            } else if ((static_cast<unsigned char>(text[k]) & 0xC0) != 0x80) {
-                ++n;
-            }
-        }
-        return n;
-    };
-    for (const auto& [reason, points] : groups) {
-        std::string line = "  " + reason + ":";
+namespace {
+
+// A grid point as "friction angle / varied angle".
+std::string gridPointText(const StudyInput& input, const std::string& angleSymbol, char decimalSign,
+                          std::int16_t I1, std::int16_t I2) {
+    return "{g,1}f " + vb::Format(input.phi.value(I1), "#0.0", decimalSign) + " / " + angleSymbol + " " +
+           vb::Format(input.angle.value(I2), "#0.0", decimalSign);
+}
+
+// A heading, then per group its text (none: the points alone) and its points, each line at most
+// `characters` long.
+using PointGroups = std::vector<std::pair<std::string, std::vector<std::string>>>;
+std::vector<std::string> groupLines(const std::string& heading, const PointGroups& groups,
+                                    std::size_t characters) {
+    std::vector<std::string> lines{heading};
+    for (const auto& [what, points] : groups) {
+        std::string line = what.empty() ? " " : "  " + what + ":";
         for (std::size_t k = 0; k < points.size(); ++k) {
             const std::string piece = " " + points[k] + (k + 1 < points.size() ? ";" : "");
-            if (drawn(line) + drawn(piece) > characters) {
+            if (drawnCharacters(line) + drawnCharacters(piece) > characters) {
                 lines.push_back(line);
                 line = "    ";
             }
@@ -159,6 +191,58 @@ std::vector<std::string> skippedPointLines(const CoefficientGrid& grid, const St
         lines.push_back(line);
     }
     return lines;
+}
+
+// The group of `key` in `groups`, made where there is none (groups keep the order of their first point).
+std::vector<std::string>& groupOf(PointGroups& groups, const std::string& key) {
+    auto group = std::find_if(groups.begin(), groups.end(), [&](const auto& g) { return g.first == key; });
+    if (group == groups.end()) {
+        groups.push_back({key, {}});
+        return groups.back().second;
+    }
+    return group->second;
+}
+
+} // namespace
+
+std::vector<std::string> skippedPointLines(const CoefficientGrid& grid, const StudyInput& input,
+                                           const std::string& angleSymbol, int SPRACHE, char decimalSign,
+                                           std::size_t characters) {
+    if (grid.skipped.empty()) {
+        return {};
+    }
+    const bool english = platform::isEnglish(SPRACHE);
+    PointGroups groups;
+    for (const SkippedGridPoint& point : grid.skipped) {
+        const std::string reason =
+            point.reason.empty() ? (english ? "not computed" : "nicht berechnet") : point.reason;
+        groupOf(groups, reason).push_back(gridPointText(input, angleSymbol, decimalSign, point.I1, point.I2));
+    }
+    return groupLines(english ? "Grid points not computed (–):" : "Nicht berechnete Punkte (–):", groups,
+                      characters);
+}
+
+std::vector<std::string> lengthenedPointLines(const CoefficientGrid& grid, const StudyInput& input,
+                                              const std::string& angleSymbol, int SPRACHE, char decimalSign,
+                                              std::size_t characters, std::optional<double> entered) {
+    if (grid.lengthened.empty()) {
+        return {};
+    }
+    const bool english = platform::isEnglish(SPRACHE);
+    // Each point with its own Δl.
+    PointGroups groups{{"", {}}};
+    for (const LengthenedGridPoint& point : grid.lengthened) {
+        groups.front().second.push_back(gridPointText(input, angleSymbol, decimalSign, point.I1, point.I2) +
+                                        ": {g,1}Dl = " + data::spacingText(point.DEL, decimalSign) + " m");
+    }
+    std::string heading = english ? "Grid points computed with a lengthened net"
+                                  : "Mit verlängertem Netz "
+                                    "berechnete Punkte";
+    if (entered) {
+        heading += (english ? " (entered {g,1}Dl = " : " (eingegeben {g,1}Dl = ") +
+                   data::spacingText(*entered, decimalSign) + " m)";
+    }
+    return groupLines(heading + ":", groups, characters);
 }
 
 CellValue coefficientCell(float value) {

@@ -6,6 +6,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -38,10 +39,18 @@ struct SkippedGridPoint {
     std::string reason;
 };
 
+// A grid point whose net the study lengthened to reach HB: its indices and the Δl of its first substructure
+// (DELB).
+struct LengthenedGridPoint {
+    std::int16_t I1 = 0;
+    std::int16_t I2 = 0;
+    double DEL = 0;
+};
+
 // The coefficients a study stored in A10 for one data set: per friction-angle step I1 (0 … I1MAX) the
-// angle steps I2 (0 … I2MAXPH(I1)) with KGA, KV and KAC. Entries without a row hold 0; a coefficient the
-// calculation could not compute (Null: a KGA where the net did not reach HB, a KV where the load was carried
-// by the cohesion alone, all three at a grid point the study skipped) holds NaN.
+// angle steps I2 (0 … I2MAXPH(I1)) with KGA, KV and KAC. A coefficient the calculation could not compute
+// (Null: a KGA where the net did not reach HB, a KV where the load was carried by the cohesion alone, all
+// three at a grid point the study skipped) holds NaN, as does a place without a row.
 struct CoefficientGrid {
     std::int16_t I1MAX = 0;
     std::int16_t I2MAX = 0;
@@ -52,12 +61,16 @@ struct CoefficientGrid {
     std::vector<std::vector<float>> KV;
     std::vector<std::vector<float>> KAC;
     std::vector<SkippedGridPoint> skipped;
+    std::vector<LengthenedGridPoint> lengthened;
 };
 
-// Reads the grid of the data set A10 is bound to. With `firstAngleOnly` only I2 = 0 is read for every I1
-// (a reference data set). `afterRow(I1)` runs after each friction-angle step.
-vb::Status readCoefficientGrid(data::clsDATEN& A10, bool firstAngleOnly, CoefficientGrid& grid,
-                               const std::function<void(std::int16_t)>& afterRow);
+// Reads the grid of the data set A10 is bound to. Each row's values stand at the steps of `phi` and `angle`
+// that its own angles PH and V are (whichever build stored it, whatever keys it gave the row); a row whose
+// angle is no step of its range (an input changed since the calculation) stands at its keys I1 and I2.
+// Without `angle` only the rows of I2 = 0 are read (a reference data set), at their friction angle.
+// `afterRow(I1)` runs after each friction-angle step.
+vb::Status readCoefficientGrid(data::clsDATEN& A10, const StudyRange& phi, const StudyRange* angle,
+                               CoefficientGrid& grid, const std::function<void(std::int16_t)>& afterRow);
 
 // What both coefficient pages read of their own study: PTYP and VAR from E2, the varied angle by VAR, the
 // friction angles from E3.
@@ -76,6 +89,11 @@ vb::Status readStudyInput(data::clsDATEN& E2, data::clsDATEN& E3, StudyInput& in
 std::vector<std::string> skippedPointLines(const CoefficientGrid& grid, const StudyInput& input,
                                            const std::string& angleSymbol, int SPRACHE, char decimalSign,
                                            std::size_t characters);
+// The same for the grid points whose net was lengthened: a heading with the Δl entered (`entered`, none
+// unknown), then the points, each with the Δl it was computed with.
+std::vector<std::string> lengthenedPointLines(const CoefficientGrid& grid, const StudyInput& input,
+                                              const std::string& angleSymbol, int SPRACHE, char decimalSign,
+                                              std::size_t characters, std::optional<double> entered);
 
 // The table cell of a coefficient: the number, or "–" for one that could not be computed (NaN).
 CellValue coefficientCell(float value);

@@ -177,12 +177,10 @@ std::optional<InfluenceChartPicture::Curve> InfluenceChartPicture::ratios(const 
         return std::nullopt;
     }
     const CoefficientGrid& own = m_content.grid();
-    const CoefficientGrid& ref = m_content.reference();
     const std::vector<std::vector<float>>* owns[3] = {&own.KGA, &own.KV, &own.KAC};
-    const std::vector<std::vector<float>>* refs[3] = {&ref.KGA, &ref.KV, &ref.KAC};
     const auto f = static_cast<std::size_t>(m_BOA12);
     const auto i = static_cast<std::size_t>(pair.own);
-    const float reference = (*refs[f])[static_cast<std::size_t>(pair.reference)][0];
+    const float reference = m_content.referenceCoefficient(f, pair.reference);
     const auto skipped = [&](std::size_t j) {
         return std::any_of(own.skipped.begin(), own.skipped.end(), [&](const SkippedGridPoint& p) {
             return static_cast<std::size_t>(p.I1) == i && static_cast<std::size_t>(p.I2) == j;

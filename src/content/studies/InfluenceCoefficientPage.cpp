@@ -3,6 +3,7 @@
 #include "content/studies/CoefficientTableDrawing.h"
 #include "content/studies/InfluenceChartPicture.h"
 #include "data/clsDATEN.h"
+#include "layout/NoteLines.h"
 #include "layout/PageForm.h"
 #include "layout/StoredValue.h"
 #include "layout/TableBlock.h"
@@ -27,6 +28,8 @@ constexpr double kScrolledReferenceWidths[3] = {10, 16.5, 21};
 constexpr double kScrolledReferenceERL = 1;
 constexpr double kInfluenceWidth = 12.5;
 constexpr double kERU = 3.5;
+// A note below a table starts this far inside its left edge.
+constexpr double kNoteIndent = 3;
 using Pieces = CoefficientTablePieces;
 
 } // namespace
@@ -69,7 +72,7 @@ vb::Status InfluenceCoefficientPage::readRows(PageForm& page) {
     if (auto s = readFrictionAngles(*E3, m_phiB); !s)
         return s;
     if (auto s =
-            readCoefficientGrid(*A10, true, m_reference,
+            readCoefficientGrid(*A10, m_phiB, nullptr, m_reference,
                                 [&](std::int16_t k) { report(stepProgress(55, 10, k, m_reference.I1MAX)); });
         !s)
         return s;
@@ -78,7 +81,7 @@ vb::Status InfluenceCoefficientPage::readRows(PageForm& page) {
 
     E3->ESPIDW(page.ID());
     A10->ESPIDW(page.ID());
-    return readCoefficientGrid(*A10, false, m_grid,
+    return readCoefficientGrid(*A10, m_input.phi, &m_input.angle, m_grid,
                                [&](std::int16_t i) { report(stepProgress(65, 30, i, m_grid.I1MAX)); });
 }
 
@@ -116,7 +119,42 @@ std::string InfluenceCoefficientPage::referenceNotCalculated(PageForm& page) con
 }
 
 std::vector<PhiPair> InfluenceCoefficientPage::pairs() const {
-    return pairFrictionAngles(m_input.phi, m_grid.I1MAX, m_phiB, m_reference.I1MAX);
+    return pairFrictionAngles(m_input.phi, m_grid.I1MAX, m_phiB, static_cast<int>(referenceBlocks()) - 1);
+}
+
+std::size_t InfluenceCoefficientPage::referenceBlocks() const {
+    return stepsCovering(m_phiB.count, m_reference.I1MAX);
+}
+
+float InfluenceCoefficientPage::referenceCoefficient(std::size_t coefficient, int k) const {
+    const std::vector<std::vector<float>>* values[3] = {&m_reference.KGA, &m_reference.KV, &m_reference.KAC};
+    if (!m_reference.stored || coefficient > 2 || k < 0 || k > m_reference.I1MAX) {
+        return std::numeric_limits<float>::quiet_NaN();
+    }
+    return (*values[coefficient])[static_cast<std::size_t>(k)][0];
+}
+
+std::string InfluenceCoefficientPage::dashNote(const PageForm& page, std::size_t index) const {
+    const TableBlock body = index == 0 ? referenceBody() : influenceBody();
+    bool dash = false;
+    for (std::size_t r = 0; r < body.rows() && !dash; ++r) {
+        for (std::size_t c = 0; c < body.columns() && !dash; ++c) {
+            dash = body(c, r).isText() && body(c, r).text(',') == kNotComputed;
+        }
+    }
+    if (!dash) {
+        return {};
+    }
+    const std::string dashText = std::string(kNotComputed) + " ";
+    if (!m_referenceNote.empty()) {
+        return dashText + m_referenceNote;
+    }
+    const bool english = platform::isEnglish(page.SPRACHE());
+    if (index == 0) {
+        return dashText + (english ? "not calculated" : "nicht berechnet");
+    }
+    return dashText + (english ? "the coefficient or the reference's is not given"
+                               : "Beiwert oder Bezugsbeiwert nicht gegeben");
 }
 
 std::size_t InfluenceCoefficientPage::angleColumns() const {
@@ -142,11 +180,10 @@ TableBlock InfluenceCoefficientPage::referenceBody() const {
     static const char* const kNames[3][3] = {{"K{t,1}a{gt,1}g", " K{t,2}av", " K{t,2}ac"},
                                              {"K{t,1}p{gt,1}g", " K{t,2}qv", " K{t,2}qc"},
                                              {"N{gt,1}g", " N{t,2}p", " N{t,2}c"}};
-    const std::size_t blocks = stepsCovering(m_phiB.count, m_reference.I1MAX);
+    const std::size_t blocks = referenceBlocks();
     TableBlock b(3, 4 * blocks - 1);
-    for (int k = 0; k <= m_reference.I1MAX; ++k) {
+    for (int k = 0; k < static_cast<int>(blocks); ++k) {
         const auto r = 4 * static_cast<std::size_t>(k);
-        const auto c = static_cast<std::size_t>(k);
         // A reference that is not there has no friction angles either.
         b(0, r) = m_referenceMissing ? CellValue(kNotComputed) : CellValue(m_phiB.value(k));
         if (m_input.PTYP >= 1 && m_input.PTYP <= 3) {
@@ -155,11 +192,9 @@ TableBlock InfluenceCoefficientPage::referenceBody() const {
             }
         }
         // A reference without results has no coefficients to show: no zeros stand in for them.
-        const float none = std::numeric_limits<float>::quiet_NaN();
-        const bool stored = m_reference.stored;
-        b(2, r) = coefficientCell(stored ? m_reference.KGA[c][0] : none);
-        b(2, r + 1) = coefficientCell(stored ? m_reference.KV[c][0] : none);
-        b(2, r + 2) = coefficientCell(stored ? m_reference.KAC[c][0] : none);
+        for (std::size_t line = 0; line < 3; ++line) {
+            b(2, r + line) = coefficientCell(referenceCoefficient(line, k));
+        }
     }
     return b;
 }
@@ -176,20 +211,18 @@ TableBlock InfluenceCoefficientPage::influenceBody() const {
     const std::size_t blocks = stepsCovering(m_input.phi.count, m_grid.I1MAX);
     TableBlock b(n + 2, 4 * blocks - 1);
     const std::vector<std::vector<float>>* own[3] = {&m_grid.KGA, &m_grid.KV, &m_grid.KAC};
-    const std::vector<std::vector<float>>* ref[3] = {&m_reference.KGA, &m_reference.KV, &m_reference.KAC};
     std::size_t r = 0;
     for (const PhiPair& pair : pairs()) {
         const auto i = static_cast<std::size_t>(pair.own);
-        const auto k = static_cast<std::size_t>(pair.reference);
         b(0, r) = m_phiB.value(pair.reference);
         b(0, r + 1) = "";
         b(0, r + 2) = "";
         for (std::size_t line = 0; line < 3; ++line) {
             b(1, r + line) = names[line];
-            const float reference = (*ref[line])[k][0];
+            const float reference = referenceCoefficient(line, pair.reference);
             for (std::size_t j = 0; j <= static_cast<std::size_t>(m_grid.I2MAXPH[i]); ++j) {
                 const auto q = influenceCoefficient((*own[line])[i][j], reference);
-                b(j + 2, r + line) = q ? CellValue(*q) : CellValue("-");
+                b(j + 2, r + line) = q ? CellValue(*q) : CellValue(kNotComputed);
             }
         }
         r += 4;
@@ -199,7 +232,7 @@ TableBlock InfluenceCoefficientPage::influenceBody() const {
 
 CoefficientTablePieces InfluenceCoefficientPage::referencePieces() const {
     const double width = kReferenceWidths[0] + kReferenceWidths[1] + kReferenceWidths[2];
-    return Pieces({3, width, kInfluenceWidth, 0, stepsCovering(m_phiB.count, m_reference.I1MAX), 2});
+    return Pieces({3, width, kInfluenceWidth, 0, referenceBlocks(), 2});
 }
 
 CoefficientTablePieces InfluenceCoefficientPage::influencePieces() const {
@@ -215,12 +248,25 @@ CoefficientTablePieces InfluenceCoefficientPage::printedInfluencePieces() const 
     return Pieces(shape);
 }
 
+std::vector<std::string> InfluenceCoefficientPage::noteLinesOf(const PageForm& page, std::size_t index,
+                                                               double width) const {
+    return noteLines(dashNote(page, index), width - kNoteIndent);
+}
+
+double InfluenceCoefficientPage::tableWidth(const PageForm& page, std::size_t index) {
+    return index == 0 ? kReferenceWidths[0] + kReferenceWidths[1] + kReferenceWidths[2]
+                      : page.definition().pictures[1].width;
+}
+
 PrintedTableFlow InfluenceCoefficientPage::printedFlow(const PageForm& page, std::size_t index) const {
     const PageDefinition& d = page.definition();
+    // Each sheet of a table has the line on its dashes below it.
+    const double ERU = kERU + static_cast<double>(noteLinesOf(page, index, tableWidth(page, index)).size()) *
+                                  kNoteLineHeight;
     if (index == 0) {
-        return referencePieces().printedFlow(d.printedTop(0), d.printedBottom(), kERU, 1);
+        return referencePieces().printedFlow(d.printedTop(0), d.printedBottom(), ERU, 1);
     }
-    return printedInfluencePieces().printedFlow(d.printedTop(1), d.printedBottom(), kERU,
+    return printedInfluencePieces().printedFlow(d.printedTop(1), d.printedBottom(), ERU,
                                                 printedColumnsPerSheet(page));
 }
 
@@ -306,8 +352,10 @@ void InfluenceCoefficientPage::drawReference(PageForm& page, PictureObject& obje
     clsTABELLE& t = *object.TABELLE;
     const bool screen = !object.onPaper();
     const double* widths = kReferenceWidths;
-    TableGeometry geometry = coefficientTableGeometry(kERU);
-    if (screen && !referencePieces().rowsFit(object.height, kERU)) {
+    const auto notes = noteLinesOf(page, 0, tableWidth(page, 0));
+    TableGeometry geometry =
+        coefficientTableGeometry(kERU + static_cast<double>(notes.size()) * kNoteLineHeight);
+    if (screen && !referencePieces().rowsFit(object.height, geometry.ERU)) {
         widths = kScrolledReferenceWidths;
         geometry.ERL = kScrolledReferenceERL;
     }
@@ -323,13 +371,18 @@ void InfluenceCoefficientPage::drawReference(PageForm& page, PictureObject& obje
         body = referencePieces().body(body, printedReferencePiece(page, object.sheet));
     }
     drawCoefficientTable(t, steps, geometry, lists, header, body, "Bezugsdatensatz");
+    steps([&]() -> vb::Status {
+        t.FUSSNOTE(notes);
+        return {};
+    });
 }
 
 void InfluenceCoefficientPage::drawInfluence(PageForm& page, PictureObject& object, StepRunner& steps) {
     static const char* const kTitles[3] = {"Sohlneigungsbeiwert t", "Geländeneigungsbeiwert g",
                                            "Lastneigungsbeiwert i"};
     clsTABELLE& t = *object.TABELLE;
-    double ERU = kERU;
+    const auto notes = noteLinesOf(page, 1, tableWidth(page, 1));
+    double ERU = kERU + static_cast<double>(notes.size()) * kNoteLineHeight;
     Piece piece;
     if (object.onPaper()) {
         // The printed table has no bar: the sheet's piece prints whole.
@@ -349,6 +402,10 @@ void InfluenceCoefficientPage::drawInfluence(PageForm& page, PictureObject& obje
     TableBlock body = pieces.body(influenceBody(), piece);
     drawCoefficientTable(t, steps, coefficientTableGeometry(ERU), lists, header, body,
                          m_input.VAR >= 0 && m_input.VAR <= 2 ? kTitles[m_input.VAR] : "");
+    steps([&]() -> vb::Status {
+        t.FUSSNOTE(notes);
+        return {};
+    });
 }
 
 } // namespace layout

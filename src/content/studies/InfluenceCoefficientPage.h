@@ -48,8 +48,15 @@ public:
     const std::string& referenceNote() const { return m_referenceNote; }
     // Whether E4.BID names no data set of the project: the reference table then shows "–" for its angles.
     bool referenceMissing() const { return m_referenceMissing; }
-    // The phi pairing of the own and the reference friction angles.
+    // The phi pairing of the own and the reference friction angles: every friction angle of the reference's
+    // input, calculated or not, so that a reference without results still shows every row.
     std::vector<PhiPair> pairs() const;
+    // Coefficient `coefficient` (0 KGA, 1 KV, 2 KAC) of the reference's friction angle `k`; NaN where it has
+    // none (not calculated, or a step beyond those stored).
+    float referenceCoefficient(std::size_t coefficient, int k) const;
+    // The line below a table that has a "–" (why), empty for a table without one; the influence table's
+    // also where a paired row has a value but none for some angle.
+    std::string dashNote(const PageForm& page, std::size_t index) const;
 
     // The two tables' blocks; the reference header takes the reference's AL, BE and DE2R (NaN: shown as
     // "–"). Blocks and angle columns cover the input's counts and every stored step.
@@ -67,6 +74,8 @@ private:
     void drawReference(PageForm& page, PictureObject& object, StepRunner& steps);
     void drawInfluence(PageForm& page, PictureObject& object, StepRunner& steps);
     std::size_t angleColumns() const;
+    // The reference's friction angles shown: its input's and every stored one.
+    std::size_t referenceBlocks() const;
     CoefficientTablePieces referencePieces() const;
     CoefficientTablePieces influencePieces() const;
     CoefficientTablePieces printedInfluencePieces() const;
@@ -77,6 +86,9 @@ private:
     // The influence table's piece on the screen, its horizontal bar laid out; ERU grows by the bar's room.
     Piece screenPiece(PageForm& page, PictureObject& object, double& ERU) const;
     std::string referenceNotCalculated(PageForm& page) const;
+    // The lines of table `index`'s dashNote for a table `width` mm wide, and that width.
+    std::vector<std::string> noteLinesOf(const PageForm& page, std::size_t index, double width) const;
+    static double tableWidth(const PageForm& page, std::size_t index);
     // Whether the project holds the data set E4.BID names.
     bool referenceExists(PageForm& page) const;
 

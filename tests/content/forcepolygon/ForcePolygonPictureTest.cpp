@@ -82,11 +82,9 @@ TEST(ForcePolygonPage, ForcesInEquilibriumCloseEveryZoneAndZoneTwosWeightShiftsZ
 
 // The worked zone 3 at the first fit: x from -10 (zone 2's edge back along line 5) to 10, z from -15 to 0,
 // with 0.2 (a hundredth of the larger extent) to spare on every side. The scale fits that range into the
-// screen's picture (224 × 109 mm inside its margins): its height decides, 15.4 / 109 kN/m per mm. On the
-// sheet the range fits the drawing area (84 × 214 mm inside the margins): its width decides, 20.4 / 84.
+// screen's picture (224 × 109 mm inside its margins): its height decides, 15.4 / 109 kN/m per mm.
 // World (x, z) to the picture's mm at a scale.
 constexpr double kScale = 15.4 / 109.0;
-constexpr double kSheetScale = 20.4 / 84.0;
 double mmX(double x, double scale = kScale) {
     return 11 + (x + 10.2) / static_cast<float>(scale);
 }
@@ -203,50 +201,75 @@ TEST(ForcePolygonPage, TheLoadDrawsBetweenItsProgressValues) {
     EXPECT_FALSE(f.pages.find("mdiSEITE2")->BONEU());
 }
 
-// On the sheet the polygon fills the portrait drawing area (100 × 230 mm at 4/35 on the sheet) at a scale
-// of its own, and the printed legend shows that scale; the screen keeps its fit and its legend.
-TEST(ForcePolygonPage, PrintedToFillItsHundredByTwoHundredThirtyMillimetreArea) {
-    ForcePolygonFixture f;
-    f.run.context.DEZIMALPUNKT = ",";
-    f.zone3();
-    auto& page = f.load();
-    page.BILD(0, 1, -11, 0);
-    page.BILD(1, 1, -65, 0);
-    const auto& sheet = f.host.printerCanvas;
-    const auto texts = textsOf(sheet);
-    const auto title = std::find_if(texts.begin(), texts.end(), [](const Op& op) {
-        return op.text == "Krafteck (Resultierende der drei Teilbereiche)";
-    });
-    ASSERT_NE(title, texts.end());
-    EXPECT_NEAR(title->values[0], 4 + 11, 0.01);
-    EXPECT_NEAR(title->values[1], 35 + 3, 0.01);
-    // Every edge of zone 3 whole from the plot area's corner (15, 46); the range reaches the plot area's
-    // right edge at 99 mm and no further.
-    const auto at = [](double x, double z) {
-        return std::pair{4 + mmX(x, kSheetScale), 35 + mmZ(z, kSheetScale)};
+// On the sheet the polygon fills a drawing area of its own at a scale of its own, and the printed legend
+// shows that scale; the screen keeps its fit and its legend. A tall polygon takes the portrait area beside
+// the legend (100 × 230 mm at 4/35 on the sheet, 84 × 214 mm inside the margins), a wide one the sheet's
+// width below the legend (196 × 204 mm at 4/73, 180 × 188 mm inside): whichever it fills at the larger scale.
+TEST(ForcePolygonPage, PrintedToFillTheSheetAreaItFillsBest) {
+    struct Case {
+        const char* name;
+        double line5x; // zone 3's extent across: 2 (line 5's x) + a hundredth to spare each side
+        double top;    // the area's top on the sheet
+        double width;  // inside its margins
+        double height;
+        double scale; // the force per mm
+        const char* legend;
     };
-    const std::pair<double, double> corners[] = {at(0, 0), at(10, 0), at(10, -5), at(0, -15)};
-    for (std::size_t k = 0; k < 4; ++k) {
-        const auto [x1, y1] = corners[k];
-        const auto [x2, y2] = corners[(k + 1) % 4];
-        EXPECT_TRUE(drawsLine(sheet, x1, y1, x2, y2)) << k;
-    }
-    EXPECT_NEAR(at(10.2, 0).first, 99, 0.01);
-    // The legend stands right of the area, from 110 mm on.
-    for (const auto& op : sheet.ops("line")) {
-        if (op.values[0] < 105) {
-            EXPECT_LE(op.values[2], 99.01);
+    const Case cases[] = {
+        {"wide", 10, 73, 180, 188, 20.4 / 180, "1,13 kN/m"},
+        {"tall", 2, 35, 84, 214, 15.4 / 214, "0,71 kN/m"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ForcePolygonFixture f;
+        f.run.context.DEZIMALPUNKT = ",";
+        f.line(5, c.line5x, 0);
+        f.line(6, 0, -5);
+        f.line(7, c.line5x, 10);
+        f.weight(3, 0, 15);
+        auto& page = f.load();
+        page.BILD(0, 1, -11, 0);
+        page.BILD(1, 1, -65, 0);
+        const auto& sheet = f.host.printerCanvas;
+        const auto texts = textsOf(sheet);
+        const auto title = std::find_if(texts.begin(), texts.end(), [](const Op& op) {
+            return op.text == "Krafteck (Resultierende der drei Teilbereiche)";
+        });
+        ASSERT_NE(title, texts.end());
+        EXPECT_NEAR(title->values[0], 4 + 11, 0.01);
+        EXPECT_NEAR(title->values[1], c.top + 3, 0.01);
+        // The polygon's lines inside the area's margins, filling its width or its height.
+        const double left = 15;
+        const double top = c.top + 11;
+        double extent[4] = {1e9, 1e9, -1e9, -1e9};
+        for (const auto& op : sheet.ops("line")) {
+            const auto& v = op.values;
+            // The legend's sample lines stand right of 105 mm above 70 mm.
+            if (v[0] >= 105 && v[1] < 70) {
+                continue;
+            }
+            for (std::size_t i = 0; i + 1 < v.size(); i += 2) {
+                EXPECT_GE(v[i], left - 0.01) << op.str();
+                EXPECT_LE(v[i], left + c.width + 0.01) << op.str();
+                EXPECT_GE(v[i + 1], top - 0.01) << op.str();
+                EXPECT_LE(v[i + 1], top + c.height + 0.01) << op.str();
+                extent[0] = std::min(extent[0], v[i]);
+                extent[1] = std::min(extent[1], v[i + 1]);
+                extent[2] = std::max(extent[2], v[i]);
+                extent[3] = std::max(extent[3], v[i + 1]);
+            }
         }
+        EXPECT_TRUE(extent[2] - extent[0] > 0.95 * c.width || extent[3] - extent[1] > 0.95 * c.height)
+            << extent[2] - extent[0] << " x " << extent[3] - extent[1];
+        EXPECT_TRUE(
+            std::any_of(texts.begin(), texts.end(), [&](const Op& op) { return op.text == c.legend; }))
+            << "the printed legend shows the sheet's scale " << c.scale;
+        // The screen keeps its scale in row 21.
+        EXPECT_NEAR(f.row(21).at("MX"), std::max((2 * c.line5x + 0.4) / 224, 15.4 / 109), 1e-3);
     }
-    EXPECT_TRUE(std::any_of(texts.begin(), texts.end(), [](const Op& op) { return op.text == "2,43 kN/m"; }))
-        << "the printed legend shows the sheet's scale";
-    // The screen keeps its scale, in row 21 and its legend.
-    EXPECT_NEAR(f.row(21).at("MX"), kScale, 1e-6);
-    page.BILD(1, 0);
-    EXPECT_EQ(textsOf(f.picture(1)).at(2).text, "1,41 kN/m");
 }
 
-// A scale the user set applies on the sheet as on the screen.
+// A scale the user set applies on the sheet as on the screen (the wide polygon below the legend).
 TEST(ForcePolygonPage, AScaleTheUserSetIsPrintedAsItIs) {
     ForcePolygonFixture f;
     f.run.context.DEZIMALPUNKT = ",";
@@ -256,8 +279,8 @@ TEST(ForcePolygonPage, AScaleTheUserSetIsPrintedAsItIs) {
     page.BILD(0, 1, -11, 0);
     page.BILD(1, 1, -65, 0);
     const auto& sheet = f.host.printerCanvas;
-    EXPECT_TRUE(drawsLine(sheet, 4 + 11 + 10.2 / 0.5, 35 + 11 + 15.2 / 0.5, 4 + 11 + 20.2 / 0.5,
-                          35 + 11 + 15.2 / 0.5));
+    EXPECT_TRUE(drawsLine(sheet, 4 + 11 + 10.2 / 0.5, 73 + 11 + 15.2 / 0.5, 4 + 11 + 20.2 / 0.5,
+                          73 + 11 + 15.2 / 0.5));
     const auto texts = textsOf(sheet);
     EXPECT_TRUE(std::any_of(texts.begin(), texts.end(), [](const Op& op) { return op.text == "5 kN/m"; }));
 }

@@ -6,6 +6,7 @@
 #include "content/inputdrawing/InputGeometry.h"
 #include "data/clsDATEN.h"
 #include "drawing/RecordingCanvas.h"
+#include "support/TextOverlap.h"
 
 #include <gtest/gtest.h>
 
@@ -419,6 +420,36 @@ TEST(InputScaleBox, RowOneTwentyIsAMillimetreMapping) {
                                                                                   {"MYMX", 1}}) {
         EXPECT_FLOAT_EQ(f.row(120, column), value) << column;
     }
+}
+
+// A net the calculation lengthened: boundary 1 is drawn as computed, and the box says so below the values,
+// which move up clear of the line.
+TEST(InputScaleBox, ALengthenedNetDrawsBoundaryOneAsComputedAndSaysSo) {
+    InputPageFixture f;
+    auto content = std::make_shared<layout::InputDrawingPage>();
+    f.pages.setContent("mdiESEITE1", content);
+    f.workedExample();
+    f.run.exec("UPDATE A5 SET DELB = 1.5");
+    f.load();
+    EXPECT_FLOAT_EQ(content->geometry().L, 13.5F);
+    EXPECT_FLOAT_EQ(content->geometry().x.back(), 13.5F);
+    const auto texts = f.boxTexts();
+    EXPECT_TRUE(has(texts, "3.0 Netz verlängert: ")) << "the line below the values";
+    EXPECT_TRUE(has(texts, "3.0 Beiwerte für"));
+    EXPECT_FALSE(f.boxShows("58.0 1,25 m")) << "the length scale of the longer boundary";
+    const auto overlaps = overlappingTextRuns(f.box());
+    EXPECT_TRUE(overlaps.empty()) << describe(overlaps);
+    // Every text inside the box.
+    for (const auto& op : f.box().ops("text")) {
+        EXPECT_LE(op.values[1], 50.0) << op.text;
+    }
+    std::string line;
+    for (const auto& op : f.box().ops("text")) {
+        if (!line.empty() || op.text.starts_with("Netz")) {
+            line += op.text;
+        }
+    }
+    EXPECT_EQ(line, "Netz verlängert: Δl = 1,500 m (eingegeben 1,000 m)");
 }
 
 TEST(InputDrawingPageContent, LoadsUncalculatedDataSetsAndKeepsItsDrawingOnASecondLoad) {

@@ -267,6 +267,8 @@ TEST(PointTablePages, PrintedWholeOnAsManySheetsAsTheRowsNeed) {
         for (const Case c : {Case{36, 1}, Case{37, 1}, Case{38, 2}, Case{80, 3}}) {
             SCOPED_TRACE(std::string(p.name) + " " + std::to_string(c.rows));
             TablePageFixture f;
+            // One substructure: the page prints its rows alone.
+            f.run.exec("DELETE FROM E5 WHERE KZ <> 1");
             fillRows(f, p, 2, c.rows);
             PageForm& page = loaded(f, p.name);
             const double firstColumn = p.region == 0   ? layout::TableColumns::couplingPoints().widths[0]
@@ -293,7 +295,7 @@ TEST(PointTablePages, PrintedWholeOnAsManySheetsAsTheRowsNeed) {
                     return op.text.starts_with("Bearbeiter: ");
                 })) << "the footer";
                 EXPECT_TRUE(std::any_of(ops.begin(), ops.end(), [](const auto& op) {
-                    return op.text.find("2.Unterstruktur von 3") != std::string::npos;
+                    return op.text.find("2.Unterstruktur von 1") != std::string::npos;
                 })) << "the title";
                 EXPECT_TRUE(std::any_of(ops.begin(), ops.end(), [](const auto& op) {
                     return op.text == "Pkt.Nr.";
@@ -315,5 +317,42 @@ TEST(PointTablePages, PrintedWholeOnAsManySheetsAsTheRowsNeed) {
             std::iota(expected.begin(), expected.end(), 1);
             EXPECT_EQ(numbers, expected);
         }
+    }
+}
+
+// Printing a page prints every substructure in turn, whichever the screen shows: each on its own sheets
+// with its title, the sheets numbered through the page; the screen shows its substructure again after.
+TEST(PointTablePages, PrintingPrintsEverySubstructureInTurn) {
+    for (const TablePage& p : kPages) {
+        SCOPED_TRACE(p.name);
+        TablePageFixture f;
+        // Substructures 2, 3 and 4 (KZ 1 to 3) with 40, 3 and 5 rows: two sheets, one and one.
+        fillRows(f, p, 2, 40);
+        fillRows(f, p, 3, 3);
+        fillRows(f, p, 4, 5);
+        PageForm& page = loaded(f, p.name);
+        ASSERT_EQ(page.NST(), 2);
+        EXPECT_EQ(page.printedSheetCount(), 4u);
+        page.DRUCKEN();
+        const auto sheets = f.host.printJobs.printedSheets();
+        ASSERT_EQ(sheets.size(), 4u);
+        const int substructure[] = {2, 2, 3, 4};
+        for (std::size_t s = 0; s < sheets.size(); ++s) {
+            const auto ops = sheets[s]->ops("text");
+            const std::string title = std::to_string(substructure[s]) + ".Unterstruktur von 3";
+            EXPECT_TRUE(std::any_of(ops.begin(), ops.end(),
+                                    [&](const auto& op) { return op.text.find(title) != std::string::npos; }))
+                << s << " " << title;
+            const std::string of = ", Blatt " + std::to_string(s + 1) + "/4";
+            EXPECT_TRUE(std::any_of(ops.begin(), ops.end(),
+                                    [&](const auto& op) { return op.text.find(of) != std::string::npos; }))
+                << s << of;
+        }
+        EXPECT_EQ(page.NST(), 2);
+        const auto shownTexts = f.pictureTexts(p.name);
+        EXPECT_TRUE(std::any_of(shownTexts.begin(), shownTexts.end(), [](const std::string& t) {
+            return t.find("2.Unterstruktur") != std::string::npos;
+        })) << "the screen shows substructure 2 again";
+        EXPECT_TRUE(f.run.dialogs.shown().empty());
     }
 }

@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <memory>
 
 using layout::CellValue;
@@ -98,7 +99,9 @@ TEST(SubstructureSummaryPage, ResultantLabelsByProblemType) {
 
 // E is the force per metre of wall or footing over HB; the row below it gives that length, or the length the
 // net reached along boundary 2 where that is less: the depth of the last boundary-2 point (the A3 row of the
-// largest J) on a wall, its distance from the edge under a footing.
+// largest J) on a wall, its distance from the edge under a footing. HB of a footing is its whole width B,
+// whose half the net of one edge covers; a row of an earlier version (without the mark HBGANZ) took HB as
+// the width b of that one field and reads as it did.
 TEST(SubstructureSummaryPage, TheForceShowsTheLengthItCovers) {
     const struct {
         int PTYP;
@@ -106,14 +109,19 @@ TEST(SubstructureSummaryPage, TheForceShowsTheLengthItCovers) {
         double x, z; // the last boundary-2 point
         const char* label;
         const char* length;
+        bool whole; // HBGANZ set
     } cases[] = {
-        {1, 5, 0, 7.25, "über h", "5"},       {2, 5, 0, 3.5, "nur bis", "3,5"},
-        {3, 2, -2.125, 0, "über b", "2"},     {3, 2, -1.5, 0, "nur bis", "1,5"},
-        {1, 3.25, 0, 3.25, "über h", "3,25"},
+        {1, 5, 0, 7.25, "über h", "5", true},        {2, 5, 0, 3.5, "nur bis", "3,5", true},
+        {3, 2, -1.125, 0, "über B", "2", true},      {3, 2, -0.75, 0, "nur bis", "1,5", true},
+        {3, 2, -2.125, 0, "über b", "2", false},     {3, 2, -1.5, 0, "nur bis", "1,5", false},
+        {1, 3.25, 0, 3.25, "über h", "3,25", false},
     };
     for (const auto& c : cases) {
         SummaryFixture f(0, false, c.PTYP);
         f.run.exec("UPDATE E2 SET HB = ?", {data::Value(c.HB)});
+        if (c.whole) {
+            f.run.exec("UPDATE A5 SET HBGANZ = -1");
+        }
         for (int J = 200; J <= 202; ++J) {
             const double share = (J - 199) / 3.0;
             f.run.exec(
@@ -129,6 +137,41 @@ TEST(SubstructureSummaryPage, TheForceShowsTheLengthItCovers) {
         EXPECT_EQ(rows(2, 1), CellValue(c.length)) << c.PTYP << " " << c.HB;
         EXPECT_EQ(rows(3, 1), CellValue("[m]"));
         EXPECT_EQ(rows(3, 0), CellValue("[kN/m]"));
+    }
+}
+
+// Below the resultant box a footing's force says how it comes from the field of one edge, and with which
+// sense of the load's inclination; a wall, and a footing's row of an earlier version, get no such line.
+TEST(SubstructureSummaryPage, AFootingSaysHowItsForceComesFromTheFieldOfOneEdge) {
+    const struct {
+        int PTYP;
+        double DE2R;
+        bool whole;
+        const char* line; // nothing: no line
+    } cases[] = {
+        {3, 0, true, "der Breite B: 2 × Feld einer Kante über B/2"},
+        {3, -10, true, "2 × Feld einer Kante über B/2, der Kante, zu der sich die Last neigt"},
+        {3, 10, true, "die Last neigt sich von ihr weg: die andere Kante als eigenen Datensatz rechnen"},
+        {3, 0, false, nullptr},
+        {1, -10, true, nullptr},
+    };
+    for (const auto& c : cases) {
+        SummaryFixture f(0, false, c.PTYP);
+        f.run.exec("UPDATE E2 SET DE2R = ?", {data::Value(c.DE2R)});
+        if (c.whole) {
+            f.run.exec("UPDATE A5 SET HBGANZ = -1");
+        }
+        f.load();
+        // The note is wrapped to the box: its lines read as one text.
+        std::string text = f.pictureText(2);
+        for (std::size_t at = text.find("|   "); at != std::string::npos; at = text.find("|   ", at)) {
+            text.replace(at, 4, " ");
+        }
+        if (c.line != nullptr) {
+            EXPECT_NE(text.find(c.line), std::string::npos) << text;
+        } else {
+            EXPECT_EQ(text.find("Feld einer Kante"), std::string::npos) << text;
+        }
     }
 }
 
@@ -227,25 +270,117 @@ TEST(SubstructureSummaryPage, AWeightCoefficientTheNetCouldNotReachShowsADash) {
     EXPECT_TRUE(f.run.dialogs.shown().empty());
 }
 
-// A surcharge coefficient that cannot be given shows a dash, and below the box why: a load carried by the
-// cohesion alone, or a discontinuity's corner stress that holds the shares of load and cohesion together.
-TEST(SubstructureSummaryPage, AMissingSurchargeCoefficientSaysWhy) {
-    for (const bool DK : {false, true}) {
-        SCOPED_TRACE(DK);
-        SummaryFixture f(0, DK, 2);
-        f.run.exec("UPDATE A5 SET KV = NULL, KCAF = NULL, KC2P = NULL");
-        layout::PageForm& page = f.load();
-        // The rows below the force and the length it covers: KGA, KV, KCAC, KCAF.
-        EXPECT_EQ(f.rows(page, 2)(2, 3), CellValue("–"));
-        EXPECT_EQ(f.rows(page, 2)(2, 5), CellValue("–"));
-        const std::string note = DK ? "aus der Diskontinuität nur mit Auflast und ohne Kohäsion"
-                                    : "Last am 1. Rand nicht flacher als |φ| geneigt, von c getragen";
-        EXPECT_NE(f.pictureText(2).find(note), std::string::npos) << f.pictureText(2);
+// The notes below the resultant box: its text runs after the box's title, line by line (runs of one height
+// joined), the lines joined by a blank and runs of blanks made one.
+std::string boxNotes(SummaryFixture& f) {
+    std::vector<std::pair<double, std::string>> lines;
+    bool below = false;
+    for (const auto& op : f.host.window("mdiSEITE7").picture(2).ops("text")) {
+        if (below) {
+            if (lines.empty() || std::abs(lines.back().first - op.values[1]) > 1) {
+                lines.push_back({op.values[1], op.text});
+            } else {
+                lines.back().second += op.text;
+            }
+        }
+        below = below || op.text == "Resultierende und Beiwerte";
+    }
+    std::string text;
+    for (const auto& line : lines) {
+        text += (text.empty() ? "" : " ") + line.second;
+    }
+    std::string out;
+    for (const char c : text) {
+        if (c != ' ' || out.empty() || out.back() != ' ') {
+            out += c;
+        }
+    }
+    return out;
+}
+
+// A coefficient that cannot be given shows a dash, and below the box why, one line per reason naming the
+// coefficients it holds for; the lines wrap within the box's picture and stay inside it on the screen.
+TEST(SubstructureSummaryPage, EveryMissingCoefficientSaysWhyInsideThePicture) {
+    struct Case {
+        const char* name;
+        bool DK;
+        double C;
+        const char* nulls;
+        int SPRACHE;
+        std::vector<std::string> notes;
+    };
+    const Case cases[] = {
+        {"load carried by c",
+         false,
+         10,
+         "KV = NULL, KCAF = NULL, KC2P = NULL",
+         platform::kGerman,
+         {"– Kpv, Kc(AF), Kc(2P): Last am 1. Rand nicht flacher als φ geneigt, von c getragen"}},
+        {"discontinuity without cohesion",
+         true,
+         0,
+         "KCAC = NULL, KCAF = NULL, KC2P = NULL",
+         platform::kGerman,
+         {"– Kc(A/C), Kc(AF): geschlossene Form nur für den zentralen Fächer, nicht bei Diskontinuität",
+          "– Kc(2P): ohne Kohäsion nicht bestimmbar"}},
+        {"discontinuity with cohesion",
+         true,
+         10,
+         "KV = NULL, KCAC = NULL, KCAF = NULL, KC2P = NULL",
+         platform::kGerman,
+         {"– Kpv, Kc(2P): aus der Diskontinuität nur mit Auflast und ohne Kohäsion",
+          "– Kc(A/C), Kc(AF): geschlossene Form nur für den zentralen Fächer"}},
+        {"net short of h", false, 10, "KGA = NULL", platform::kEnglish, {"– Kpγ: the net does not reach h"}},
+        {"everything given", false, 10, "E = E", platform::kGerman, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SummaryFixture f(0, c.DK, 2);
+        f.host.language = c.SPRACHE;
+        f.run.exec("INSERT INTO E3 (ID, C) VALUES (7, ?)", {data::Value(c.C)});
+        f.run.exec(std::string("UPDATE A5 SET ") + c.nulls);
+        f.load();
+        const std::string notes = boxNotes(f);
+        for (const std::string& note : c.notes) {
+            EXPECT_NE(notes.find(note), std::string::npos) << notes;
+        }
+        EXPECT_EQ(notes.empty(), c.notes.empty()) << notes;
+        for (const TextRun& run : textRuns(f.host.window("mdiSEITE7").picture(2))) {
+            EXPECT_LE(run.right, 78) << run.text;
+            EXPECT_LE(run.bottom, 70) << run.text;
+        }
         EXPECT_TRUE(f.run.dialogs.shown().empty());
     }
-    SummaryFixture full;
-    full.load();
-    EXPECT_EQ(full.pictureText(2).find("getragen"), std::string::npos);
+}
+
+// A net the calculation lengthened says below the coupling points of the substructure shown which Δl it was
+// computed with beside the one entered (every substructure's in the ratio of the first's), also in English;
+// the last substructure has no coupling points: a line says so in place of a table.
+TEST(SubstructureSummaryPage, ALengthenedNetSaysItsSpacingAndTheLastSubstructureHasNoEmptyTable) {
+    SummaryFixture f;
+    for (int kz = 0; kz < 3; ++kz) {
+        f.run.exec("INSERT INTO E5 (ID, KZ, ANI, DEL) VALUES (7, ?, 9, ?)",
+                   {data::Value(static_cast<std::int64_t>(kz)), data::Value(0.1 * (kz + 1))});
+    }
+    layout::PageForm& page = f.load();
+    EXPECT_EQ(f.pictureText(0).find("Netz verlängert"), std::string::npos) << "not lengthened";
+    f.run.exec("UPDATE A5 SET DELB = 0.134");
+    page.BILD(0);
+    EXPECT_NE(f.pictureText(0).find("Netz verlängert: |Δ|l = 0,268 m (eingegeben 0,200 m)|"),
+              std::string::npos)
+        << f.pictureText(0);
+    ASSERT_TRUE(page.NST(data::Variant(std::int16_t{3})));
+    page.BILD(0);
+    EXPECT_EQ(
+        f.pictureText(0),
+        "Koppelpunkte von der 3. zur nächsten Unterstruktur: keine Kopplung|Netz verlängert: |Δ|l = 0,402 m "
+        "(eingegeben 0,300 m)|");
+    EXPECT_TRUE(f.host.window("mdiSEITE7").picture(0).ops("box").empty()) << "no table";
+    f.host.language = platform::kEnglish;
+    ASSERT_TRUE(page.NST(data::Variant(std::int16_t{1})));
+    page.BILD(0);
+    EXPECT_NE(f.pictureText(0).find("Net lengthened: |Δ|l = 0,134 m (entered 0,100 m)|"), std::string::npos);
+    EXPECT_TRUE(f.run.dialogs.shown().empty());
 }
 
 // Where the soil pulls on a wall at its top, the line below the box says down to which depth (where the

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <map>
 #include <string>
@@ -15,8 +16,11 @@ namespace {
 using slipline::num;
 using slipline::SlipLineFixture;
 
+// Every element switched on: the picture draws every kind of force arrow.
 struct LegendFixture : SlipLineFixture {
-    LegendFixture(int BVERF = 0, bool BONEU = true) : SlipLineFixture(BVERF, false, BONEU) {}
+    LegendFixture(int BVERF = 0, bool BONEU = true, bool DK = false) : SlipLineFixture(BVERF, DK, BONEU) {
+        switches(1);
+    }
     drawing::RecordingCanvas& legend() { return host.window("mdiSEITE1").picture(1); }
     std::vector<std::string> texts() {
         std::vector<std::string> out;
@@ -126,6 +130,47 @@ TEST(SlipLineFieldLegend, TextsAndSampleLinesInMillimetresFromTheLegendsCorner) 
         EXPECT_NEAR(v[1], samples[i].first, 0.01) << lines[i].str();
         EXPECT_NEAR(v[3], samples[i].first, 0.01) << lines[i].str();
         EXPECT_TRUE(lines[i].style.starts_with(samples[i].second)) << lines[i].str();
+    }
+}
+
+// The colour key lists the kinds of force arrow the picture drew, one row after the other: a discontinuity
+// has no zone weights, a switched-off line group no arrows of its kind; nothing drawn, no key.
+TEST(SlipLineFieldLegend, TheColourKeyListsOnlyWhatThePictureDrew) {
+    struct Case {
+        const char* name;
+        bool DK;
+        const char* off; // switches off
+        std::vector<std::string> key;
+    };
+    const Case cases[] = {
+        {"discontinuity",
+         true,
+         "",
+         {"Randkräfte  A", "Kräfte in tangentialen Gleitfl.  T", "Kräfte in radialen Gleitfl.  R"}},
+        {"no tangential forces",
+         false,
+         "BOA7 = 0",
+         {"Gewichte  G", "Randkräfte  A", "Kräfte in radialen Gleitfl.  R"}},
+        {"no resultants", true, "BOA5 = 0, BOA6 = 0, BOA7 = 0, BOA8 = 0", {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        LegendFixture f(0, true, c.DK);
+        if (*c.off != 0) {
+            f.run.exec(std::string("UPDATE A1 SET ") + c.off);
+        }
+        f.load();
+        const auto texts = f.texts();
+        const auto heading = std::find(texts.begin(), texts.end(), "Farbzuordnungen");
+        EXPECT_EQ(heading == texts.end(), c.key.empty());
+        const std::vector<std::string> key(heading == texts.end() ? texts.end() : heading + 1, texts.end());
+        EXPECT_EQ(key, c.key);
+        // One sample line per scale row and per key row, the key's from y 25 down by 4 mm.
+        const auto lines = f.legend().ops("line");
+        ASSERT_EQ(lines.size(), 3 + c.key.size());
+        for (std::size_t k = 0; k < c.key.size(); ++k) {
+            EXPECT_NEAR(lines[3 + k].values[1], 25 + 4.0 * static_cast<double>(k), 0.01);
+        }
     }
 }
 

@@ -288,7 +288,7 @@ TEST(InfluenceCoefficientPage, ReferenceTable) {
 
 TEST(InfluenceCoefficientPage, InfluenceTable) {
     // Own data set as its own reference: the first angle value reads 1 where the coefficient is positive;
-    // a reference KGA of 0 writes "-" across that row only.
+    // a reference KGA of 0 writes "–" across that row only.
     StudyFixture f(2);
     f.run.exec("UPDATE E2 SET VAR = 1, BE = 90, DEBE = 10, NBE = 2 WHERE ID = 7");
     f.store(7, 2, upTo(2), [](int i, int j) { return i == 1 ? 0.0 + j : 1 + i + 0.5 * j; });
@@ -304,8 +304,8 @@ TEST(InfluenceCoefficientPage, InfluenceTable) {
     for (std::size_t r : {0u, 1u, 2u, 5u, 6u, 8u, 9u, 10u}) {
         EXPECT_EQ(shown(b(2, r)), "1,000") << r;
     }
-    EXPECT_EQ(shown(b(2, 4)), "-");
-    EXPECT_EQ(shown(b(4, 4)), "-");
+    EXPECT_EQ(shown(b(2, 4)), "–");
+    EXPECT_EQ(shown(b(4, 4)), "–");
     EXPECT_EQ(shown(b(3, 5)), "2,000");
     EXPECT_EQ(shown(b(3, 6)), "1,500");
     EXPECT_TRUE(f.run.dialogs.shown().empty());
@@ -326,13 +326,25 @@ TEST(InfluenceCoefficientPage, UnpairedAnglesAndAReferenceWithoutRows) {
     none.reference(8, 20, 5, 2, -1);
     none.store(7, 2, upTo(2));
     ASSERT_TRUE(none.load("mdiSEITE9"));
+    // A reference without results shows every friction angle of its input, and the study every row, with
+    // "–" and the note why below each table.
     const TableBlock r = none.influence->referenceBody();
     EXPECT_EQ(shown(r(2, 0)), "–") << "no zeros for a reference without results";
     EXPECT_EQ(none.influence->referenceNote(), "Bezugsdatensatz Bezug ist nicht berechnet.");
-    EXPECT_TRUE(r(2, 4).isEmpty());
+    EXPECT_EQ(shown(r(0, 8), "#.0"), "30,0");
+    EXPECT_EQ(shown(r(2, 9)), "–");
     const TableBlock i = none.influence->influenceBody();
-    EXPECT_EQ(shown(i(2, 0)), "-");
-    EXPECT_TRUE(i(2, 4).isEmpty());
+    ASSERT_EQ(i.rows(), 11u);
+    for (std::size_t row : {0u, 4u, 8u}) {
+        EXPECT_EQ(shown(i(0, row), "#.0"), std::to_string(20 + 5 * (row / 4)) + ",0") << row;
+        EXPECT_EQ(shown(i(2, row)), "–") << row;
+        EXPECT_EQ(shown(i(4, row + 2)), "–") << row;
+    }
+    const std::string note = "– Bezugsdatensatz Bezug ist nicht berechnet.";
+    EXPECT_NE(none.pictureText("mdiSEITE9", 0).find("Bezugsdatensatz Bezug ist"), std::string::npos)
+        << none.pictureText("mdiSEITE9", 0);
+    EXPECT_NE(none.pictureText("mdiSEITE9", 1).find(note), std::string::npos)
+        << none.pictureText("mdiSEITE9", 1);
 }
 
 // A reference that is not in the project (deleted, or never chosen) is named as missing, not as "not
@@ -511,9 +523,13 @@ TEST(CoefficientPages, AWeightCoefficientThatCouldNotBeComputedShowsADash) {
     EXPECT_EQ(shown(f.influence->referenceBody()(2, 8)), "–");
     EXPECT_EQ(shown(f.influence->referenceBody()(2, 4)), "2,000");
     const TableBlock influence = f.influence->influenceBody();
-    EXPECT_EQ(shown(influence(3, 4)), "-");
+    EXPECT_EQ(shown(influence(3, 4)), "–");
     EXPECT_EQ(shown(influence(2, 4)), "1,000");
-    EXPECT_EQ(shown(influence(2, 8)), "-");
+    EXPECT_EQ(shown(influence(2, 8)), "–");
+    // One dash everywhere, and below the influence table why.
+    EXPECT_NE(f.pictureText("mdiSEITE9", 1).find("– Beiwert oder Bezugsbeiwert nicht gegeben"),
+              std::string::npos)
+        << f.pictureText("mdiSEITE9", 1);
     EXPECT_TRUE(f.run.dialogs.shown().empty());
 }
 
@@ -584,6 +600,97 @@ TEST(CoefficientGridPage, SkippedGridPointsAreListedWithTheirReason) {
     EXPECT_NE(text.find("  Zug am Kopf der Wand: |φ| 30,0 / |α| 0,0|"), std::string::npos) << text;
     EXPECT_EQ(shown(b(2, 2)), "–");
     EXPECT_TRUE(f.run.dialogs.shown().empty());
+}
+
+// Every stored value stands under its own angles (PH, V), whatever keys the build that stored it gave its
+// row: an earlier build numbered the angles of a row from its first computed one. A row whose angle is no
+// step of the input (changed since) stands at its keys. Both coefficient pages place them alike.
+TEST(CoefficientGridPage, EveryStoredValueStandsUnderItsOwnAngles) {
+    StudyFixture f(2);
+    // Alpha 0, 5, 10 (NAL 2), phi 20, 25, 30 (NPH 2); the angle 0 of phi 20 was skipped, the others keyed
+    // from 0, and phi 30 stored under I1 0.
+    const struct {
+        int I1, I2;
+        double PH, V, KGA;
+    } rows[] = {{0, 0, 20, 5, 11},  {0, 1, 20, 10, 12}, {1, 0, 25, 0, 20},  {1, 1, 25, 5, 21},
+                {1, 2, 25, 10, 22}, {0, 2, 30, 0, 30},  {2, 2, 30, 7.5, 99}};
+    for (const auto& r : rows) {
+        f.run.exec("INSERT INTO A10 (ID, I1, I2, PH, V, KGA, KV, KAC) VALUES (7, ?, ?, ?, ?, ?, 1, 1)",
+                   {whole(r.I1), whole(r.I2), num(r.PH), num(r.V), num(r.KGA)});
+    }
+    f.reference(8, 20, 5, 2, 2);
+    ASSERT_TRUE(f.load("mdiSEITE8"));
+    const TableBlock b = f.grid->body();
+    EXPECT_EQ(shown(b(2, 0)), "–") << "phi 20, alpha 0: skipped, no row";
+    EXPECT_EQ(shown(b(3, 0)), "11,000");
+    EXPECT_EQ(shown(b(4, 0)), "12,000");
+    EXPECT_EQ(shown(b(2, 4)), "20,000");
+    EXPECT_EQ(shown(b(4, 4)), "22,000");
+    EXPECT_EQ(shown(b(2, 8)), "30,000") << "phi 30 by its angle, not its key I1 0";
+    EXPECT_EQ(shown(b(4, 8)), "99,000") << "an angle that is no step: at its keys";
+    ASSERT_TRUE(f.load("mdiSEITE9"));
+    // The influence table: own / reference (1 for phi 20 and 25, stored with KGA 1 + i).
+    const TableBlock q = f.influence->influenceBody();
+    EXPECT_EQ(shown(q(3, 0)), "11,000");
+    EXPECT_EQ(shown(q(4, 4)), "11,000");
+}
+
+// The grid points whose net was lengthened are listed below the grid with the Δl each was computed with,
+// after the skipped ones, beside the Δl entered.
+TEST(CoefficientGridPage, LengthenedGridPointsAreListedWithTheirSpacing) {
+    StudyFixture f;
+    f.store(7, 2, upTo(2));
+    f.run.exec("INSERT INTO E5 (ID, KZ, ANI, DEL) VALUES (7, 0, 21, 0.4)");
+    f.run.exec("UPDATE A10 SET DELB = 0.5125 WHERE ID = 7 AND I1 = 2 AND I2 = 1");
+    f.run.exec("UPDATE A10 SET DELB = 0.6 WHERE ID = 7 AND I1 = 2 AND I2 = 2");
+    ASSERT_TRUE(f.load("mdiSEITE8"));
+    ASSERT_EQ(f.grid->grid().lengthened.size(), 2U);
+    const std::string text = f.pictureText("mdiSEITE8", 0);
+    EXPECT_NE(text.find("Mit verlängertem Netz berechnete Punkte (eingegeben |Δ|l = 0,400 m):|"),
+              std::string::npos)
+        << text;
+    EXPECT_NE(text.find("|φ| 30,0 / |α| 5,0: |Δ|l = 0,513 m; |φ| 30,0 / |α| 10,0: |Δ|l = 0,600 m|"),
+              std::string::npos)
+        << text;
+    EXPECT_TRUE(f.run.dialogs.shown().empty());
+}
+
+// On paper the list of skipped points follows the grid and continues on further sheets like a table's rows:
+// each line printed once, in order, and no sheet without grid or list.
+TEST(CoefficientGridPage, TheListOfSkippedPointsContinuesAcrossSheetsPrintedOnce) {
+    StudyFixture f;
+    f.study(12, 19);
+    // 260 grid points skipped, each for a reason of its own: a line each.
+    f.run.exec("UPDATE A10 SET KGA = NULL, KV = NULL, KAC = NULL, GRUND = 'Grund ' || I1 || '/' || I2 "
+               "WHERE ID = 7");
+    layout::PageForm* page = f.load("mdiSEITE8");
+    ASSERT_NE(page, nullptr);
+    page->DRUCKEN();
+    const auto sheets = f.host.printJobs.printedSheets();
+    std::vector<std::string> listed;
+    for (const auto* sheet : sheets) {
+        std::size_t lines = 0;
+        bool grid = false;
+        for (const auto& op : sheet->ops("text")) {
+            if (op.text.starts_with("  Grund ")) {
+                listed.push_back(op.text);
+                ++lines;
+            }
+            grid = grid || op.text.starts_with("Beiwerte: ");
+        }
+        EXPECT_TRUE(grid || lines > 0) << "a sheet without grid or list";
+    }
+    ASSERT_EQ(listed.size(), 260u);
+    EXPECT_EQ(listed.front(), "  Grund 0/0: ");
+    EXPECT_EQ(listed.back(), "  Grund 12/19: ");
+    EXPECT_LE(sheets.size(), 1 + page->printedSheetCount() / 2 + 4) << "the list is not repeated";
+    EXPECT_EQ(sheets.size(), page->printedSheetCount());
+    // On the screen the list takes at most half the picture and says where the rest is.
+    const std::string shown = f.pictureText("mdiSEITE8", 0);
+    EXPECT_NE(shown.find(" weitere Zeilen im Ausdruck|"), std::string::npos) << shown;
+    for (const auto& run : textRuns(f.host.window("mdiSEITE8").picture(0))) {
+        EXPECT_LE(run.bottom, page->definition().pictures[0].height) << run.text;
+    }
 }
 
 // The list wraps at the width it is given and groups the points of one reason.

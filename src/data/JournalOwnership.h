@@ -1,0 +1,33 @@
+#pragma once
+
+#include <string>
+
+struct sqlite3;
+
+namespace data {
+
+// Whose rollback journal lies beside a database file. SQLite rolls any hot journal it finds under the
+// file's journal name back into the file, also one that a user moved there from another file, which turns
+// the file into a mix of two databases. A journal counts as the file's own only when
+//  - its page size is the file's,
+//  - where it holds the first page, that page's change counter is the file's or one less (a writer raises
+//    the counter by one when it first writes the page back); where it does not, the file's size in its
+//    header is the one the journal began with (a writer changes the size only through the first page), and
+//  - rolled back into a copy of the file, it leaves a sound database (SQLite's integrity check) that is not
+//    empty unless the file was.
+// Only the last is a full proof, and only of soundness: a journal of a near copy of the file of the same
+// size whose first page it does not hold can pass. Every journal of the file's own killed writer passes.
+enum class JournalOwner {
+    Own,
+    Foreign,
+    // The copy for the trial could not be made (the folder is write-protected, the disk full).
+    Unknown,
+};
+
+// Judges the hot journal `journal` of the database file `database`, which `locked` has open through
+// journalBlindVfs() under an exclusive lock (so that nobody writes it meanwhile; the file is read through
+// that connection's own handle, whose locks another handle would drop). The trial copy is made beside the
+// file and removed afterwards.
+JournalOwner journalOwner(sqlite3* locked, const std::string& database, const std::string& journal);
+
+} // namespace data

@@ -1,0 +1,22 @@
+#include "data/SpacingText.h"
+
+#include "vb/VbConvert.h"
+#include "vb/VbFormat.h"
+#include "vb/VbMath.h"
+
+#include <cmath>
+
+namespace data {
+
+int spacingDecimals(double del) {
+    return del >= 0.1 || !(del > 0) ? 3 : static_cast<int>(2 - std::floor(std::log10(del)));
+}
+
+std::string spacingText(double del, char decimalSign) {
+    if (del >= 0.1 || !(del > 0)) {
+        return vb::Format(del, "#0.000", decimalSign);
+    }
+    return vb::CStr(vb::Round(del, spacingDecimals(del)), decimalSign);
+}
+
+} // namespace data

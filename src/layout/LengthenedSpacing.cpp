@@ -1,0 +1,36 @@
+#include "layout/LengthenedSpacing.h"
+
+#include "data/SpacingText.h"
+#include "data/clsDATEN.h"
+#include "layout/PageForm.h"
+#include "layout/StoredValue.h"
+#include "platform/Language.h"
+namespace layout {
+
+std::optional<LengthenedSpacing> LengthenedSpacing::of(PageForm& page, std::int32_t NST) {
+    data::clsDATEN* A5 = page.table("A5");
+    data::clsDATEN* E5 = page.table("E5");
+    if (page.BVERF() != 0 || A5 == nullptr || E5 == nullptr) {
+        return std::nullopt;
+    }
+    const std::optional<double> first = storedNumber(*A5, "DELB", {});
+    const std::optional<double> enteredFirst =
+        storedNumber(*E5, "DEL", data::Keys("KZ", data::Variant(std::int32_t{0})));
+    const std::optional<double> entered =
+        storedNumber(*E5, "DEL", data::Keys("KZ", data::Variant(std::int32_t{NST - 1})));
+    if (!first || !enteredFirst || !entered || !(*enteredFirst > 0)) {
+        return std::nullopt;
+    }
+    const double used = NST == 1 ? *first : *entered * *first / *enteredFirst;
+    return LengthenedSpacing{used, *entered};
+}
+
+std::string LengthenedSpacing::note(int SPRACHE, char decimalSign) const {
+    const std::string usedText = data::spacingText(used, decimalSign);
+    const std::string enteredText = data::spacingText(entered, decimalSign);
+    return platform::isEnglish(SPRACHE)
+               ? "Net lengthened: {g,1}Dl = " + usedText + " m (entered " + enteredText + " m)"
+               : "Netz verlängert: {g,1}Dl = " + usedText + " m (eingegeben " + enteredText + " m)";
+}
+
+} // namespace layout

@@ -1,0 +1,104 @@
+// Strip footings over the input window's range, each on the window's default net (n 31, Δl 0.1, HB 1, NFZ 0,
+// ZUCH 20): friction angles 20 to 45, the load leaning towards the net's side from 0 to 0.98 phi, level
+// ground and ground falling or rising at 20 degrees beside the footing, weight alone and a surcharge. Every
+// case computes without a question, and its weight coefficient lies within 1 % of the converged value of the
+// independent solver (support/SlipLineReference.h, extrapolated from nets of 100 and 200 crossing lines,
+// which agree with nets of up to 800 within 1e-5).
+#include "calc/CalcFixture.h"
+#include "support/SlipLineReference.h"
+
+#include <cmath>
+#include <numbers>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace {
+
+struct FootingCase {
+    double PH;
+    double share; // delta 2 / phi: the load leans towards the net's side
+    double BE;    // 90 level, 70 falling at 20 degrees away from the footing, 110 rising
+    double q;     // a vertical surcharge on the ground, per unit area of the ground [kN/m²]
+};
+
+std::vector<FootingCase> footingCases() {
+    std::vector<FootingCase> cases;
+    for (const double q : {0.0, 10.0}) {
+        for (const double PH : {20.0, 25.0, 30.0, 35.0, 40.0, 45.0}) {
+            for (const double share : {0.0, -0.5, -0.8, -0.98}) {
+                cases.push_back({PH, share, 90, q});
+            }
+        }
+        // Beside a slope of 20 degrees: at phi 20 the ground itself stands at its limit, which the input
+        // rule refuses.
+        for (const double PH : {25.0, 35.0, 45.0}) {
+            for (const double BE : {70.0, 110.0}) {
+                for (const double share : {0.0, -0.5, -0.98}) {
+                    cases.push_back({PH, share, BE, q});
+                }
+            }
+        }
+    }
+    return cases;
+}
+
+std::string caseName(const FootingCase& c) {
+    std::ostringstream name;
+    name << "phi " << c.PH << ", delta2 " << c.share * c.PH << ", beta " << c.BE << ", q " << c.q;
+    return name.str();
+}
+
+// The reference's value: the ground falls by 90 - beta away from the footing's edge; weight alone as the
+// limit of a surcharge of 1e-7 gamma HB.
+double referenceKGA(const FootingCase& c) {
+    reference::SlipLineProblem p;
+    p.passive = true;
+    p.footing = true;
+    p.phiDeg = c.PH;
+    p.alphaDeg = -90;
+    p.deltaDeg = c.share * c.PH;
+    p.gamma = 20;
+    p.q = c.q > 0 ? c.q : 2e-6;
+    p.HB = 1;
+    p.groundFallDeg = 90 - c.BE;
+    reference::SlipLineNet net;
+    net.rays = 25;
+    net.lines = 100;
+    net.firstRadius = c.q > 0 ? 1e-3 : 1e-9;
+    net.lastRadius = 12;
+    return reference::convergedKGA(p, net, 2).value;
+}
+
+class FootingTable : public CalcFixture {};
+
+TEST_F(FootingTable, EveryCaseComputesWithinOnePercentOfTheConvergedValue) {
+    dialogs.setFailureHandler([](const std::string&) {});
+    dialogs.answerEverything(platform::MsgResult::Ok);
+    double worst = 0;
+    for (const FootingCase& c : footingCases()) {
+        SCOPED_TRACE(caseName(c));
+        // The surcharge acts vertically: its normal stress a on the inclined ground, inclined at delta 1 =
+        // beta - 90 to the ground's normal.
+        const double slope = (c.BE - 90) * std::numbers::pi / 180;
+        std::ostringstream sql;
+        sql << "UPDATE E2 SET PTYP=3, AL=-90, BE=" << c.BE << ", A1R=" << c.q * std::cos(slope)
+            << ", DE1R=" << c.BE - 90 << ", DE2R=" << c.share * c.PH << ", HB=1; UPDATE E3 SET PH=" << c.PH
+            << ", C=0, GAZ=20; UPDATE E4 SET DP=0, WUE=0.5, ZUCH=20, NFZ=0; UPDATE E5 SET ANI=31, DEL=0.1";
+        ASSERT_TRUE(db->exec(sql.str()).ok());
+        const auto before = dialogs.shown().size();
+        ASSERT_TRUE(calculate()) << dialogs.shown().back().text;
+        for (auto i = before; i < dialogs.shown().size(); ++i) {
+            // At most the note that the net was lengthened to reach half the width.
+            EXPECT_EQ(dialogs.shown()[i].icon, platform::MsgIcon::Information) << dialogs.shown()[i].text;
+        }
+        const double expected = referenceKGA(c);
+        const double difference = a5("KGA") / expected - 1;
+        EXPECT_LT(std::abs(difference), 0.01) << a5("KGA") << " against " << expected;
+        worst = std::max(worst, std::abs(difference));
+    }
+    // The table's figure, for the record: the largest difference.
+    RecordProperty("LargestDifferencePercent", std::to_string(worst * 100));
+}
+
+} // namespace
