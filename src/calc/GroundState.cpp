@@ -7,18 +7,6 @@
 
 namespace calc {
 
-namespace {
-
-double arcsin(double x) {
-    const auto angle = ARCSIN(x);
-    if (!angle) {
-        throw RuntimeFault{angle.error()};
-    }
-    return *angle;
-}
-
-} // namespace
-
 GroundState groundState(double P, double delta, double H, double beta, double sinPhi, std::int16_t PTYP) {
     GroundState state;
     const double R = checkedSqr(P * P + H * H + 2 * P * H * std::cos(delta));
@@ -26,7 +14,7 @@ GroundState groundState(double P, double delta, double H, double beta, double si
     // the limit of P / R = 1 for a load that grows from 0 (R = 0 with a shift H needs sin(delta) = 0, where
     // the ratio does not matter).
     const double ratio = R == 0 ? 1.0 : P / R;
-    state.deStar = arcsin(ratio * std::sin(delta));
+    state.deStar = checkedArcsin(ratio * std::sin(delta));
     const double deStar = state.deStar;
     // The branch follows the stress the plane carries, not the load's angle: the shift H alone has no
     // inclination.
@@ -40,7 +28,7 @@ GroundState groundState(double P, double delta, double H, double beta, double si
         }
         return state;
     }
-    state.eps = arcsin(std::sin(deStar) / sinPhi);
+    state.eps = checkedArcsin(std::sin(deStar) / sinPhi);
     const double eps = state.eps;
     if (PTYP == 1) {
         state.chi = beta - (eps + deStar) / 2 - kHalfPiSingle;

@@ -31,6 +31,14 @@ vb::Expected<double> ARCSIN(double x) {
     }
 }
 
+double checkedArcsin(double x) {
+    const auto angle = ARCSIN(x);
+    if (!angle) {
+        throw RuntimeFault{angle.error()};
+    }
+    return *angle;
+}
+
 double VZUEBERTRAG(double a, double b) {
     const int sign = vb::Sgn(b);
     return sign != 0 ? a * sign : a;
@@ -79,14 +87,6 @@ namespace {
 
 double degrees(double radians) {
     return checkedDiv(radians, kDegreeFactor);
-}
-
-double arcsin(double x) {
-    const auto angle = ARCSIN(x);
-    if (!angle) {
-        throw RuntimeFault{angle.error()};
-    }
-    return *angle;
 }
 
 // The shift of the stress value by adhesion and cohesion relative to s. No shift is no shift also at a
@@ -380,11 +380,11 @@ bool RANDPUNKT2(const CalcServices& services, double phi, double GAX, double GAZ
                     S = checkedValue(S1 - 2 * C * (CHI - CHI1));
                     P2 = checkedValue(cde * S + C * std::cos(GA));
                 }
-                delta = arcsin(guardSine(checkedDiv(AD, P2)));
+                delta = checkedArcsin(guardSine(checkedDiv(AD, P2)));
                 sde = std::sin(delta);
                 cde = std::cos(delta);
                 wall.shear = P2 * sde;
-                GA = arcsin(guardSine(checkedDiv(checkedValue(sde * S), C)));
+                GA = checkedArcsin(guardSine(checkedDiv(checkedValue(sde * S), C)));
                 const double next =
                     PTYP == 1 ? (GA - delta) / 2 + alpha : alpha - (GA + delta) / 2 + kHalfPiSingle;
                 change = std::abs(next - CHI);
@@ -406,7 +406,7 @@ bool RANDPUNKT2(const CalcServices& services, double phi, double GAX, double GAZ
                 q = checkedValue(checkedDiv(AD * cde, sde) - sigmaC);
             }
             const double k = checkedDiv(sph, checkedValue(1 + shiftRatio(q, S)));
-            GA = arcsin(guardSine(checkedDiv(sde, k)));
+            GA = checkedArcsin(guardSine(checkedDiv(sde, k)));
             const double sign = PTYP == 1 ? -1.0 : 1.0;
             P2 = checkedValue((q + S) * (cde + sign * k * std::cos(GA)) - checkedDiv(sigmaC + q, cde));
             wall = {P2 * cde, AD + P2 * sde};

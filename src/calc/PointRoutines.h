@@ -79,6 +79,8 @@ double NEGSKALAR(double a, double b, double c, double d);
 // ARCSIN(x) = Atn(x / Sqr(1 - x*x)), unguarded: |x| = 1 is the runtime's division by zero (11), |x| > 1
 // the invalid argument of the root (5). Callers guard with guardSine first or hand the error to their trap.
 vb::Expected<double> ARCSIN(double x);
+// ARCSIN with its error thrown as a RuntimeFault, for the routines that trap it at their edge.
+double checkedArcsin(double x);
 
 // VZUEBERTRAG(a, b): a carrying the sign of b; a unchanged when b is 0. Callers pass a = 1 and get +1 for
 // b >= 0 (zero counts as positive) and -1 for b < 0.

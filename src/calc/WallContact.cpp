@@ -7,18 +7,6 @@
 
 namespace calc {
 
-namespace {
-
-double arcsin(double x) {
-    const auto angle = ARCSIN(x);
-    if (!angle) {
-        throw RuntimeFault{angle.error()};
-    }
-    return *angle;
-}
-
-} // namespace
-
 double WallTraction::signedMagnitude() const {
     return VZUEBERTRAG(1, normal) * std::sqrt(normal * normal + shear * shear);
 }
@@ -66,7 +54,7 @@ WallContact::State WallContact::at(double S) const {
         return none;
     }
     State state;
-    state.GA = arcsin(guardSine(sinGA));
+    state.GA = checkedArcsin(guardSine(sinGA));
     state.chi =
         m_PTYP == 1 ? (state.GA - m_delta) / 2 + m_alpha : m_alpha - (state.GA + m_delta) / 2 + kHalfPiSingle;
     state.sinPhiA = checkedDiv(m_sinPhi, 1 + shift);

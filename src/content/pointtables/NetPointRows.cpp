@@ -11,6 +11,11 @@
 
 namespace layout {
 
+bool NetPointRows::any(data::clsDATEN& A2, std::int32_t region, std::int32_t substructure) {
+    const data::Keys keys("BEREICH", data::Variant(region), "NST", data::Variant(substructure), "J");
+    return KeyRange::of(A2, keys, substructure).count > 0;
+}
+
 vb::Expected<TableBlock> NetPointRows::build(data::clsDATEN& A2, data::clsDATEN* A3, std::int32_t region,
                                              std::int32_t substructure, std::size_t columns) {
     const data::Keys keys("BEREICH", data::Variant(region), "NST", data::Variant(substructure), "J");

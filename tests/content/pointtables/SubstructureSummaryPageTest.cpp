@@ -411,7 +411,11 @@ TEST(SubstructureSummaryPage, TensionOnTheWallIsNamedWithItsDepth) {
         }
         const auto& page = f.load();
         (void)page;
-        const std::string text = f.pictureText(2);
+        // The note is wrapped to the box: its lines read as one text.
+        std::string text = f.pictureText(2);
+        for (std::size_t at = text.find("|   "); at != std::string::npos; at = text.find("|   ", at)) {
+            text.replace(at, 4, " ");
+        }
         if (c.note.empty()) {
             EXPECT_EQ(text.find("Zug"), std::string::npos) << text;
         } else {
