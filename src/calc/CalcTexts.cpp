@@ -165,13 +165,6 @@ constexpr auto kTexts = std::to_array<CalcTexts::Entry>({
      "die Parameterstudie hat keinen Punkt, den das Verfahren berechnen kann; am ersten: %1",
      "the parameter study has no point the method can compute; at the first: %1"},
 
-    {WallTension,
-     "%1 ist %2: am Kopf der Wand zieht der Boden mit %3 kN/m² an ihr, und auf Zug kann keine Wandreibung "
-     "wirken. Eine Auflast %4 eingeben, die den Zug überdrückt, oder δ2 = 0 (glatte Wand).",
-     "%1 is %2: at the top of the wall the soil pulls on it with %3 kN/m², and no wall friction can act on "
-     "tension. Enter a surcharge %4 that overcomes the tension, or δ2 = 0 (a smooth wall)."},
-    {WallTensionBrief, "Zug am Kopf der Wand: keine Wandreibung möglich",
-     "tension at the top of the wall: no wall friction possible"},
     {AdhesionTooLarge,
      "%1 ist %2: so viel Adhäsion kann der Boden an der Wand nicht übertragen; eine kleinere Adhäsion "
      "eingeben.",
@@ -193,16 +186,38 @@ constexpr auto kTexts = std::to_array<CalcTexts::Entry>({
     {OverlapTooLargeBrief, "Fächer überlappt den 1. Bereich um mehr als %1°",
      "fan overlaps region 1 by more than %1°"},
     {NoDiscontinuity,
-     "der Fächer überlappt den 1. Bereich um %1°, und keine gerade Diskontinuitätsfläche durch den "
-     "singulären "
-     "Punkt verbindet zwischen Gelände und Netz die Spannungszustände zu beiden Seiten. %2 anhaken oder die "
-     "Wandreibung %3, die Auflast %4 oder die Neigung %5 ändern.",
-     "the fan overlaps region 1 by %1°, and no straight stress discontinuity through the singular point "
-     "joins "
-     "the states on either side between the ground and the net. Tick %2 or change the wall friction %3, the "
-     "surcharge %4 or the inclination %5."},
+     "der Fächer überlappt den 1. Bereich um %1°, und keine Diskontinuitätsfläche durch den singulären Punkt "
+     "verbindet zwischen Gelände und Netz die Spannungszustände zu beiden Seiten. %2",
+     "the fan overlaps region 1 by %1°, and no stress discontinuity through the singular point joins the "
+     "states on either side between the ground and the net. %2"},
     {NoDiscontinuityBrief, "keine Diskontinuitätsfläche anstelle des Fächers",
      "no stress discontinuity in place of the fan"},
+    {DiscontinuityIntoWall,
+     "die Diskontinuitätsfläche, die den um %1° überlappenden Fächer ersetzt, biegt unter der Wichte in die "
+     "Wand ein: dafür hat das Verfahren kein Spannungsfeld. %2",
+     "the stress discontinuity that replaces the fan overlapping by %1° bends into the wall under the "
+     "weight: "
+     "the method has no stress field for that. %2"},
+    {DiscontinuityIntoWallBrief, "Diskontinuitätsfläche biegt in die Wand ein",
+     "stress discontinuity bends into the wall"},
+    {OverlapTooLargeNoDiscontinuity,
+     "der Fächer überlappt den 1. Bereich um %1°; bei mehr als %2° Überlappung ergibt das Netz kein "
+     "Spannungsfeld, aus dem sich Beiwerte bestimmen lassen, und keine Diskontinuitätsfläche kann hier den "
+     "Fächer ersetzen. %3",
+     "the fan overlaps region 1 by %1°; with an overlap of more than %2° the net is no stress field that "
+     "coefficients can be taken from, and no stress discontinuity can replace the fan here. %3"},
+    {RemedyOverlapOrAngles,
+     "%1 anhaken (so weit darf der Fächer überlappen), %2 dem Betrag nach kleiner wählen oder das Gelände "
+     "flacher neigen (%3 näher an 90°).",
+     "Tick %1 (the fan may overlap that far), choose a smaller %2 in magnitude or a flatter ground (%3 "
+     "nearer "
+     "90°)."},
+    {RemedyAngles, "%1 dem Betrag nach kleiner wählen oder das Gelände flacher neigen (%2 näher an 90°).",
+     "Choose a smaller %1 in magnitude or a flatter ground (%2 nearer 90°)."},
+    {RemedyUntickAndAngles,
+     "%1 nicht anhaken und %2 dem Betrag nach kleiner wählen oder das Gelände flacher neigen (%3 näher an "
+     "90°).",
+     "Untick %1 and choose a smaller %2 in magnitude, or a flatter ground (%3 nearer 90°)."},
     {Boundary1BelowA1R, "K AM 1.RAND KLEINER ALS A1R, A1R VERGROESSERN ODER, ANI bzw. DEL VERKLEINERN",
      "K AM 1.RAND KLEINER ALS A1R, A1R VERGROESSERN ODER, ANI bzw. DEL VERKLEINERN"},
     {Boundary1ShearAboveC, "TAU AM 1.RAND GROESSER ALS C, A1R VERKLEINERN ODER C VERGROESSERN",
@@ -237,6 +252,25 @@ constexpr auto kTexts = std::to_array<CalcTexts::Entry>({
     {LengthenedGridPointLine, "%1: Δl = %2 m", "%1: Δl = %2 m"},
     {LengthenedGridPointsMore, "und %1 weitere; alle stehen bei den Beiwerten (Seite 8).",
      "and %1 more; the coefficients' page (page 8) lists them all."},
+
+    {NotSettled,
+     "Der Spannungszustand am 2. Rand hatte sich nach %1 = %2 Iterationsschritten noch nicht eingestellt: er "
+     "änderte sich zuletzt noch um %3°. Die Ergebnisse sind entsprechend unsicher; für ein eingestelltes "
+     "Netz "
+     "%1 größer wählen.",
+     "The stress state on boundary 2 had not settled after %1 = %2 iteration steps: it still changed by %3° "
+     "in the last one. The results are uncertain accordingly; choose a larger %1 for a settled net."},
+    {NotSettledGridPoint,
+     "Bei %1 Gitterpunkt hatte sich der Spannungszustand am 2. Rand nach %2 = %3 Iterationsschritten noch "
+     "nicht eingestellt (zuletzt noch um %4° geändert); für eingestellte Netze %2 größer wählen.",
+     "At %1 grid point the stress state on boundary 2 had not settled after %2 = %3 iteration steps (it "
+     "still "
+     "changed by %4°); choose a larger %2 for settled nets."},
+    {NotSettledGridPoints,
+     "Bei %1 Gitterpunkten hatte sich der Spannungszustand am 2. Rand nach %2 = %3 Iterationsschritten noch "
+     "nicht eingestellt (zuletzt noch um bis zu %4° geändert); für eingestellte Netze %2 größer wählen.",
+     "At %1 grid points the stress state on boundary 2 had not settled after %2 = %3 iteration steps (it "
+     "still changed by up to %4°); choose a larger %2 for settled nets."},
 });
 
 // The table is looked up by position: each entry must stand at its name's place.
@@ -246,7 +280,7 @@ constexpr bool inOrder() {
             return false;
         }
     }
-    return static_cast<std::size_t>(LengthenedGridPointsMore) + 1 == kTexts.size();
+    return static_cast<std::size_t>(NotSettledGridPoints) + 1 == kTexts.size();
 }
 static_assert(inOrder(), "every CalcText has its entry, in the order of the enumeration");
 

@@ -74,8 +74,6 @@ enum class CalcText {
     StudyWithoutPointFirst,
 
     // What the net itself finds.
-    WallTension,
-    WallTensionBrief,
     AdhesionTooLarge,
     AdhesionTooLargeBrief,
     NoLimitState,
@@ -84,6 +82,16 @@ enum class CalcText {
     OverlapTooLargeBrief,
     NoDiscontinuity,
     NoDiscontinuityBrief,
+    DiscontinuityIntoWall,
+    DiscontinuityIntoWallBrief,
+    OverlapTooLargeNoDiscontinuity,
+    // What to do about a discontinuity that cannot be built: tick the overlap where the fan may overlap that
+    // far, or change the angles.
+    RemedyOverlapOrAngles,
+    RemedyAngles,
+    // Where the fan may not overlap that far: the discontinuity with a smaller wall friction, or a flatter
+    // ground.
+    RemedyUntickAndAngles,
     Boundary1BelowA1R,
     Boundary1ShearAboveC,
     Boundary1NegativeRoot,
@@ -98,6 +106,11 @@ enum class CalcText {
     LengthenedGridPoints,
     LengthenedGridPointLine,
     LengthenedGridPointsMore,
+
+    // The wall state that had not settled within NN2 iterations.
+    NotSettled,
+    NotSettledGridPoint,
+    NotSettledGridPoints,
 };
 
 // The calculation's messages in German and English, one table: each entry holds both texts with the

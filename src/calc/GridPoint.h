@@ -28,6 +28,9 @@ struct GridPointResult {
     bool overlapped = false;
     // The Δl of the first substructure where the net was lengthened to reach HB.
     std::optional<double> lengthenedDEL;
+    // The change of the wall state left where its iterations reached NN2 without settling (radians; 0:
+    // settled).
+    double unsettled = 0;
 };
 
 } // namespace calc

@@ -215,8 +215,10 @@ private:
                 return false;
             }
         }
+        // Each region's beta lines over its own numbers: region 3's lines of a soil with friction are
+        // numbered by the discontinuity's points, which need not lie within region 1's.
         for (int k = 1; k <= m_n; ++k) {
-            Range r = betaRange(k);
+            Range r = range(region(1, k), &NetRow::BLIN);
             r.smallest = std::max(r.smallest, 1);
             for (int b = r.smallest + 1; b <= r.largest; ++b) {
                 if (!writeRows(m_beta, {1, k, b})) {
@@ -224,15 +226,17 @@ private:
                 }
             }
         }
+        // A substructure without a discontinuity of its own (a later one of a soil with friction, whose first
+        // substructure holds the discontinuity and region 3 of the whole chain) has no line for it.
         for (int k = 1; k <= m_n; ++k) {
-            if (!writeRows(region(30, k)) || !alphaLines(3, k, true)) {
+            if ((!select(region(30, k)).empty() && !writeRows(region(30, k))) || !alphaLines(3, k, true)) {
                 return false;
             }
         }
         for (int k = 1; k <= m_n; ++k) {
-            Range r = betaRange(k);
+            Range r = range(region(3, k), &NetRow::BLIN);
             r.smallest = std::max(r.smallest, 1);
-            for (int b = r.smallest + 1; b <= r.largest; ++b) {
+            for (int b = r.smallest; b <= r.largest; ++b) {
                 const NetRow* start = discontinuityPoint(k, b);
                 std::vector<std::pair<double, double>> points{start ? std::pair{start->X, start->Z}
                                                                     : std::pair{0.0, 0.0}};

@@ -14,9 +14,11 @@ namespace calc {
 // in the fan (only without a discontinuity) every ray is an alpha line from 1 and points with the same I
 // form a beta line; region 3 likewise, rows instead of rays. Lines without a discontinuity: the alpha lines
 // of regions 1, 2, 3 per substructure, then the beta lines of each substructure across all regions. With a
-// discontinuity: alpha and beta lines of region 1, then per substructure the discontinuity line (BEREICH 30)
-// and the alpha lines of region 3, then the beta lines of region 3, each starting at its discontinuity
-// point. Line numbers are counted over every key range, so an empty selection still uses up its number.
+// discontinuity: alpha and beta lines of region 1, then per substructure the discontinuity line (BEREICH 30,
+// where the substructure has one) and the alpha lines of region 3, then the beta lines of region 3 over
+// region 3's own numbers, each starting at its discontinuity point (or at the singular point where the line
+// has none written). Line numbers are counted over every key range, so an empty selection still uses up its
+// number.
 //
 // Only existing rows are visited: a point number J missing from a region's run is skipped, and no A2 row is
 // ever created. Key ranges of ALIN and BLIN take only numbered rows (rows without line numbers, such as the

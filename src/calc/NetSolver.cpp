@@ -7,6 +7,7 @@
 #include "platform/ErrorBox.h"
 #include "vb/VbMath.h"
 
+#include <algorithm>
 #include <cmath>
 #include <utility>
 
@@ -41,7 +42,16 @@ bool NetSolver::solve() {
         }
         couplingRegion1();
         const FanEntry entry = fanSetUp();
-        if (entry == FanEntry::End || !fan(entry) || !region3()) {
+        if (entry == FanEntry::End) {
+            return false;
+        }
+        if (entry == FanEntry::DiscontinuityNet) {
+            if (!writeDiscontinuityNet()) {
+                return false;
+            }
+        } else if (entry == FanEntry::Region1Only) {
+            appendKLineEnd();
+        } else if (!fan(entry) || !region3()) {
             return false;
         }
         const EndStep step = substructureEnd();
@@ -71,6 +81,7 @@ void NetSolver::setUp() {
     m_check.folds = c.GAZ >= 0.00001 ? kFoldedNetDegrees : 0;
     m_check.refusesBreakdown = true;
     m_check.brokeDown = false;
+    m_check.unsettled = 0;
     if (c.PH > 0 && std::abs(c.DE2R) < 0.00001) {
         c.AD = 0;
     }
@@ -279,6 +290,12 @@ bool NetSolver::refuse(Refusal refusal) {
 
 std::string NetSolver::field(const char* table, const char* column) const {
     return InputFieldNames::name(table, column, m_services.SPRACHE);
+}
+
+void NetSolver::noteSettling(double change) {
+    if (change > kSettledRadians) {
+        m_check.unsettled = std::max(m_check.unsettled, change);
+    }
 }
 
 double NetSolver::arcsin(double x) {

@@ -3,6 +3,7 @@
 #include "calc/CalcServices.h"
 #include "calc/CalcStore.h"
 #include "calc/CornerStart.h"
+#include "calc/DiscontinuityNet.h"
 #include "calc/Diskontinuitaet.h"
 #include "calc/FiniteNetStore.h"
 #include "calc/NetInputs.h"
@@ -10,10 +11,12 @@
 #include "calc/PointRoutines.h"
 #include "calc/Refusal.h"
 #include "calc/RuntimeFault.h"
+#include "calc/WallForce.h"
 
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <span>
 #include <string>
@@ -80,11 +83,14 @@ public:
     static double rayStepDegrees(double PH);
     static int rayCount(double quotient, int I7, int ANI);
     static double directionFromSingularPoint(double x, double z);
-    static double resultantShare(int PTYP, double p0, double x0, double z0, double p, double x, double z);
+    static double resultantShare(const WallStress& previous, const WallStress& point, double x, double z);
 
 private:
     // How the fan set-up hands over to region 2.
-    enum class FanEntry { End, Rays, MidRay, Discontinuity };
+    // How the fan set-up hands over to region 2. DiscontinuityNet: a soil with friction whose fan a
+    // discontinuity replaced; its net holds region 3 of the whole chain (DiscontinuityNet.h), and later
+    // substructures build region 1 alone (Region1Only).
+    enum class FanEntry { End, Rays, MidRay, Discontinuity, DiscontinuityNet, Region1Only };
     // How a substructure end goes on.
     enum class EndStep { End, Next, Leave };
 
@@ -101,18 +107,38 @@ private:
     bool region1();
     void couplingRegion1();
     FanEntry fanSetUp();
-    double smoothWallPressure();
+    double sAfterFan(double chi);
+    bool wallStateAtSingularPoint();
+    // An iteration of the wall's law that ended at NN2 still changing chi by `change` (radians) beyond
+    // kSettledRadians: recorded for the calculation to say so.
+    void noteSettling(double change);
     bool wallContactRefusal();
     // The largest overlap of the fan with region 1 (degrees) whose net still gives the coefficients: beyond
     // it the overlapping net's coefficients leave those of the discontinuity net that replaces the fan by
     // more than a few per cent, and an active wall's weight coefficient turns negative.
     static constexpr double kLargestOverlapDegrees = 20;
+    // Where the discontinuity that would replace the fan cannot be built either, the advice is to untick the
+    // overlap together with a smaller wall friction, or a flatter ground.
     bool overlapRefusal(double overlap);
-    void fanAngles(double eps);
     int furthestBoundaryIndex();
     bool rayCount();
     FanEntry discontinuity();
-    bool discontinuityRefusal(double overlap);
+    bool discontinuityRefusal(double overlap, bool intoWall = false);
+    // The discontinuity of a soil with friction and its region 3 (NetSolverDiscontinuityNet.cpp): built,
+    // then written with its walk down boundary 2.
+    FanEntry discontinuityNet(double overlap);
+    DiscontinuityNet::Outcome buildDiscontinuityNet();
+    bool writeDiscontinuityNet();
+    void writeLine(int bereich);
+    bool writeRows();
+    // The next piece of the walk down boundary 2, from the point before to `point` (the force over HB, the
+    // integral of the weight's part of the stress and the force over the whole net).
+    void walkSegment(const WallStress& before, WallStress point);
+    // The K line's last point as the next coupling point: where the next substructure's region 1 starts
+    // when this one has no fan.
+    void appendKLineEnd();
+    // The change of direction between a written point and a neighbour: recorded, and asked about above ZUCH.
+    bool directionChange(const NetPoint& neighbour, const NetPoint& point);
     bool fan(FanEntry entry);
     bool furtherRayPoints();
     void boundaryStressAtSingularPoint(double s, double& p, double& si2r, double& ta2r);
@@ -153,7 +179,6 @@ private:
     std::string field(const char* table, const char* column) const;
     void trackDirectionChange(double degrees);
     double arcsin(double x);
-    double p2(int i);
     // The per-substructure inputs, with the runtime's subscript check.
     std::int16_t& ANI(int k);
     std::int16_t& I7(int k);
@@ -210,9 +235,8 @@ private:
     double m_epsStar1 = 0, m_cosDeStar1 = 1, m_deStar1 = 0;
     double m_de2 = 0, m_sinDe2 = 0, m_cosDe2 = 1;
     double EPS2 = 0, EPS2A = 0, SIPHA = 0, ASTERN = 0;
-    // The stress normal to a smooth wall at the singular point (smoothWallPressure), for the reason a wall's
-    // condition cannot be met.
-    double m_smoothWallPressure = 0;
+    // The wall's law left the contact at the singular point without shear (tension, WallContact).
+    bool m_cornerSmooth = false;
     // The singular point of the first substructure carries no stress (no load, no cohesion) under weight.
     bool m_stressFreeCorner = false;
     // The fan.
@@ -223,6 +247,13 @@ private:
     // Boundary 2 and the substructure end.
     double P2RV = 0, X2RV = 0, Z2RV = 0;
     double E = 0, EHB = 0, PHB = 0, P2R1 = 0;
+    // The last point of boundary 2 the resultant E has reached, and the stress at the singular point of the
+    // first substructure with the integral of the weight's part of the stress over HB (weightPart) that gives
+    // the weight coefficient.
+    WallStress m_lastWall;
+    WallTraction m_corner;
+    double WHB = 0;
+    double wallDistance(double x, double z) const;
     bool HBERREICHT = false;
     bool m_reportShortNet = false;
     std::optional<double> m_shortOfHB;
@@ -232,6 +263,10 @@ private:
     int NDISK = 0;
     // The discontinuity's state between substructures (its direction and end-point index).
     DiskontinuitaetState m_disk;
+    // The discontinuity net of a soil with friction, and how far along boundary 2 it reached (its walk
+    // replaces the substructure end's).
+    std::unique_ptr<DiscontinuityNet> m_discontinuityNet;
+    std::optional<double> m_netReach;
     // The corner start: the ring the rays' first points lie on (none: the relations' points), whether they
     // follow the corner start at all (a share above 0), and whether this net starts corner nets or is one,
     // recording its last ring.

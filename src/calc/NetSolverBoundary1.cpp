@@ -1,5 +1,7 @@
 #include "calc/NetSolver.h"
 
+#include "calc/GroundState.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -31,43 +33,24 @@ bool NetSolver::boundary1() {
                 return false;
             }
         }
-        const double R = checkedSqr(P * P + H * H + 2 * P * H * COSDE);
-        // Without load and without cohesion the stress vector vanishes. Its inclination is then that of the
-        // load, the limit of P / R = 1 for a load that grows from 0 (R = 0 with a shift H needs sin(delta 1)
-        // = 0, where the ratio does not matter): a stress-free ground under its own weight, level or
-        // inclined, is calculated like any other.
-        const double ratio = R == 0 ? 1.0 : P / R;
-        const double deStar = arcsin(ratio * SINDE);
         double s = 0;
         double chi = 0;
+        double R = 0;
+        double deStar = 0;
         if (c.PH > 0) {
-            // The branch follows the stress the point carries, not the entered angle: an unloaded point of a
-            // cohesive soil carries only the shift H, which has no inclination whatever delta 1 says.
-            if (std::abs(deStar) < kZeroTolerance) {
-                if (c.PTYP == 1) {
-                    s = ((1 - SIPH) / (1 + SIPH) + 1) * R / 2;
-                    chi = beta - kHalfPiSingle;
-                } else {
-                    s = (checkedDiv(1 + SIPH, 1 - SIPH) + 1) * R / 2;
-                    chi = beta;
-                }
-            } else {
-                const double eps = arcsin(std::sin(deStar) / SIPH);
-                if (c.PTYP == 1) {
-                    chi = beta - (eps + deStar) / 2 - kHalfPiSingle;
-                    s = (checkedDiv(std::sin(eps - deStar), std::sin(eps + deStar)) + 1) * R /
-                        (2 * std::cos(deStar));
-                    if (I == 1) {
-                        m_epsStar1 = eps;
-                        m_cosDeStar1 = std::cos(deStar);
-                        m_deStar1 = deStar;
-                    }
-                } else {
-                    chi = beta + (eps - deStar) / 2;
-                    s = (checkedDiv(std::sin(eps + deStar), std::sin(eps - deStar)) + 1) * R /
-                        (2 * std::cos(deStar));
-                }
+            const GroundState state = groundState(P, DE, H, beta, SIPH, c.PTYP);
+            s = state.s;
+            chi = state.chi;
+            deStar = state.deStar;
+            if (I == 1 && c.PTYP == 1 && std::abs(deStar) >= kZeroTolerance) {
+                m_epsStar1 = state.eps;
+                m_cosDeStar1 = std::cos(deStar);
+                m_deStar1 = deStar;
             }
+        } else {
+            R = checkedSqr(P * P + H * H + 2 * P * H * COSDE);
+            // Without load and without cohesion the stress vector vanishes (GroundState).
+            deStar = arcsin((R == 0 ? 1.0 : P / R) * SINDE);
         }
         if (c.PH <= 0) {
             const double tanDe = std::tan(deStar);

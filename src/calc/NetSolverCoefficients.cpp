@@ -4,7 +4,7 @@
 
 namespace calc {
 
-// After the last substructure: the weight coefficient from the net (EHB, PHB), the surcharge and cohesion
+// After the last substructure: the weight coefficient from the net (WHB), the surcharge and cohesion
 // coefficients in closed form from the boundary angles, and their output (A5 for a single problem, the
 // results for a grid point of a parameter study).
 void NetSolver::coefficients() {
@@ -19,7 +19,10 @@ void NetSolver::coefficients() {
     const double force = walkedShares(c) * (HBERREICHT ? EHB : E);
     double KGA = 0;
     if (HBERREICHT && weighted) {
-        KGA = 2 * (force - P2R1 * c.HB) / (c.HB * c.HB * c.GAZ);
+        // The weight's part of the stress on boundary 2 (WallForce.h), as the published coefficients give
+        // it: with the adhesion of corresponding states the same as that of the soil without cohesion under a
+        // surcharge c / tan(phi). A footing carries it on both halves.
+        KGA = 2 * walkedShares(c) * WHB / (c.HB * c.HB * c.GAZ);
     }
     const bool KGAComputed = HBERREICHT || !weighted;
     double KCAC = 0, KCAF = 0, KC2P = 0, KV = 0;
@@ -31,6 +34,10 @@ void NetSolver::coefficients() {
     const double d1s = m_deStar1, cd1s = m_cosDeStar1, D1s = m_epsStar1;
     const double d2 = m_de2, sd2 = m_sinDe2, cd2 = m_cosDe2, D2 = EPS2;
     const double D2a = EPS2A, sinPhiA = SIPHA;
+    // The field's cohesion coefficient KCAF takes the contact at the singular point as the wall's law left
+    // it: without shear where the soil pulls on the wall there and friction would turn against its sense.
+    const double d2a = m_cornerSmooth ? 0.0 : d2, sd2a = m_cornerSmooth ? 0.0 : sd2;
+    const double cd2a = m_cornerSmooth ? 1.0 : cd2;
     const double halfPi = kHalfPiSingle;
 
     // KV has no value where it cannot be given (and with it the cohesion coefficients that take its share
@@ -61,8 +68,8 @@ void NetSolver::coefficients() {
             KQ0 = (sinPhi * std::cos(D2) + cd2) / (1 - sinPhi) *
                   std::exp(-2 * (ab - (D2 + d2) / 2 + halfPi) * tanPhi);
             PAF = shifted / (cd1s - sinPhi * std::cos(D1s)) *
-                  std::exp(-2 * (ab - (D1s - d1s) / 2 - (D2a + d2) / 2 + halfPi) * tanPhi);
-            FAF = sinPhiA * std::cos(D2a) + cd2;
+                  std::exp(-2 * (ab - (D1s - d1s) / 2 - (D2a + d2a) / 2 + halfPi) * tanPhi);
+            FAF = sinPhiA * std::cos(D2a) + cd2a;
         } else {
             if (!m_limitFlag) {
                 KV = (cd2 - sinPhi * std::cos(D2)) / (sinPhi * std::cos(D1) + cd1) *
@@ -71,14 +78,14 @@ void NetSolver::coefficients() {
             KQ0 = (cd2 - sinPhi * std::cos(D2)) / (1 + sinPhi) *
                   std::exp(2 * (ab + (D2 - d2) / 2 + halfPi) * tanPhi);
             PAF = shifted / (sinPhi * std::cos(D1s) + cd1s) *
-                  std::exp(2 * (ab + (D1s + d1s) / 2 + (D2a - d2) / 2 + halfPi) * tanPhi);
-            FAF = cd2 - sinPhiA * std::cos(D2a);
+                  std::exp(2 * (ab + (D1s + d1s) / 2 + (D2a - d2a) / 2 + halfPi) * tanPhi);
+            FAF = cd2a - sinPhiA * std::cos(D2a);
         }
         KCAC = (KQ0 - 1 / cd2) / tanPhi;
         if (c.C > 0) {
             KC2P = (P2R1 - KV * P) / c.C;
-            const double astern = std::abs(sd2) < 0.00001 ? 0.0 : c.AD * cd2 / sd2 - H;
-            PAF = (PAF + astern) * FAF - (astern + H) / cd2;
+            const double astern = std::abs(sd2a) < 0.00001 ? 0.0 : c.AD * cd2a / sd2a - H;
+            PAF = (PAF + astern) * FAF - (astern + H) / cd2a;
             KCAF = (PAF - KV * P) / c.C;
         }
     } else {

@@ -32,9 +32,14 @@ private:
 
 } // namespace
 
-// A stress discontinuity through the singular point in place of the central fan.
+// A stress discontinuity through the singular point in place of the central fan: for a soil with friction
+// the discontinuity net, found with region 3 (DiscontinuityNet.h); without friction, where weight leaves the
+// slip lines straight, the straight discontinuity of DISKONTINUITAET.
 NetSolver::FanEntry NetSolver::discontinuity() {
     auto& c = m_in;
+    if (c.PH > 0) {
+        return NST == 1 ? discontinuityNet((CH2 - CHIK(1)) / kDegreeFactor) : FanEntry::Region1Only;
+    }
     DiskontinuitaetInput input;
     input.phi = phi;
     input.IANF = static_cast<std::int16_t>(IANF);
@@ -98,12 +103,22 @@ NetSolver::FanEntry NetSolver::discontinuity() {
     return FanEntry::Discontinuity;
 }
 
-// No straight discontinuity through the singular point joins the states on either side of the fan it
-// replaces, between the ground and the net: the method has no field for the input.
-bool NetSolver::discontinuityRefusal(double overlap) {
-    return refuse({m_services.text(CalcText::NoDiscontinuity,
-                                   {m_services.numberText(vb::Round(std::abs(overlap), 2)), field("E4", "DP"),
-                                    field("E2", "DE2R"), field("E2", "A1R"), field("E2", "BE")}),
+// No discontinuity through the singular point joins the states on either side of the fan it replaces (or the
+// one that does bends into the wall): the method has no field for the input. The advice computes: the fan
+// with the overlap allowed where it overlaps no further than its net still gives coefficients, or a smaller
+// wall friction or a flatter ground.
+bool NetSolver::discontinuityRefusal(double overlap, bool intoWall) {
+    const std::string degrees = m_services.numberText(vb::Round(std::abs(overlap), 2));
+    const std::string remedy =
+        std::abs(overlap) <= kLargestOverlapDegrees
+            ? m_services.text(CalcText::RemedyOverlapOrAngles,
+                              {field("E4", "DP"), field("E2", "DE2R"), field("E2", "BE")})
+            : m_services.text(CalcText::RemedyAngles, {field("E2", "DE2R"), field("E2", "BE")});
+    if (intoWall) {
+        return refuse({m_services.text(CalcText::DiscontinuityIntoWall, {degrees, remedy}),
+                       m_services.text(CalcText::DiscontinuityIntoWallBrief)});
+    }
+    return refuse({m_services.text(CalcText::NoDiscontinuity, {degrees, remedy}),
                    m_services.text(CalcText::NoDiscontinuityBrief)});
 }
 

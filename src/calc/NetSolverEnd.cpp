@@ -9,10 +9,20 @@
 
 namespace calc {
 
-// The signed stress of boundary-2 point i: the magnitude of (SI2R, TA2R), negative with a negative normal
-// stress.
-double NetSolver::p2(int i) {
-    return std::sqrt(SI2R(i) * SI2R(i) + TA2R(i) * TA2R(i)) * VORZEICHEN(SI2R(i));
+void NetSolver::walkSegment(const WallStress& before, WallStress point) {
+    if (HBERREICHT) {
+        return;
+    }
+    // Under a footing the walk takes half its width (walkedLength).
+    const double end = walkedLength(m_in);
+    if (end <= point.distance) {
+        point = wallStressAt(before, point, end);
+        PHB = point.traction.signedMagnitude();
+        HBERREICHT = true;
+    }
+    EHB += compressiveForce(before, point);
+    WHB += (weightPart(m_corner, before.traction) + weightPart(m_corner, point.traction)) / 2 *
+           (point.distance - before.distance);
 }
 
 // The fields to change, as the input window labels them, and the spacing of the first substructure that
@@ -40,34 +50,19 @@ NetSolver::EndStep NetSolver::substructureEnd() {
     if (NST == 1) {
         // The stress at the singular point, needed by the coefficients also when the loop ends below.
         P2R1 = std::sqrt(TA2R(1) * TA2R(1) + SI2R(1) * SI2R(1)) * VZUEBERTRAG(1, SI2R(1));
+        m_corner = {SI2R(1), -TA2R(1)};
     }
+    // The walk down boundary 2 to HB: the force on it there (its compressive part) and the integral of the
+    // weight's part of its stress.
     const int ani = ANI(NST);
-    const double hb = walkedLength(c);
-    for (int i = IEND; i <= ani && !HBERREICHT; ++i) {
-        const double pm = p2(i - 1);
-        const double pi = p2(i);
-        double dE = 0;
-        if (c.PTYP == 1 || c.PTYP == 2) {
-            const double dz = ZK(i) - ZK(i - 1);
-            dE = (pm + pi) / 2 * dz;
-            if (hb > ZK(i)) {
-                EHB += dE;
-                continue;
-            }
-            PHB = pm + checkedDiv(pi - pm, dz) * (hb - ZK(i - 1));
-            dE = (pm + PHB) / 2 * (hb - ZK(i - 1));
-        } else {
-            const double dx = XK(i - 1) - XK(i);
-            dE = (pm + pi) / 2 * dx;
-            if (hb + XK(i) > 0) {
-                EHB += dE;
-                continue;
-            }
-            PHB = pm + checkedDiv(pi - pm, dx) * (hb + XK(i - 1));
-            dE = (pm + PHB) / 2 * (hb + XK(i - 1));
+    // A discontinuity net has walked down boundary 2 already, for the whole chain.
+    if (!m_netReach) {
+        const auto pointAt = [&](int i) {
+            return WallStress{wallDistance(XK(i), ZK(i)), {SI2R(i), -TA2R(i)}};
+        };
+        for (int i = IEND; i <= ani && !HBERREICHT; ++i) {
+            walkSegment(pointAt(i - 1), pointAt(i));
         }
-        HBERREICHT = true;
-        EHB += dE;
     }
     if (c.GAZ < 0.00001) {
         // Without weight one substructure gives every coefficient; the walk gave the force over HB.
@@ -76,7 +71,7 @@ NetSolver::EndStep NetSolver::substructureEnd() {
     if (!HBERREICHT && NST == c.ANZKZ) {
         // How far boundary 2 reached: the depth of its last point for a wall, its distance from the
         // footing's edge for a footing.
-        const double reached = c.PTYP == 1 || c.PTYP == 2 ? ZK(ani) : -XK(ani);
+        const double reached = m_netReach ? *m_netReach : c.PTYP == 1 || c.PTYP == 2 ? ZK(ani) : -XK(ani);
         if (m_reportShortNet) {
             m_shortOfHB = reached;
             return EndStep::End;

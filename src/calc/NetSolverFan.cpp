@@ -19,6 +19,7 @@ bool NetSolver::fan(FanEntry entry) {
             boundaryStressAtSingularPoint(s, p, si2r, ta2r);
             SI2R(1) = si2r;
             TA2R(1) = ta2r;
+            m_lastWall = {0, {si2r, -ta2r}};
         }
     } else {
         if (entry == FanEntry::Rays && NST == 1) {
@@ -62,6 +63,7 @@ bool NetSolver::fan(FanEntry entry) {
                     Z2RV = ZK(IANF);
                     SI2R(1) = si2r;
                     TA2R(1) = ta2r;
+                    m_lastWall = {0, {si2r, -ta2r}};
                 }
                 ILAST = 1;
                 JLAST = J;
@@ -127,34 +129,33 @@ bool NetSolver::furtherRayPoints() {
 // parts. Also leaves ASTERN and SIPHA (friction) or delta', Delta (no friction) for the coefficients.
 void NetSolver::boundaryStressAtSingularPoint(double s, double& p, double& si2r, double& ta2r) {
     const auto& c = m_in;
+    WallTraction traction;
     if (c.PH > 0) {
         ASTERN = 0;
         if (std::abs(DE) > 0.00001) {
             ASTERN = COSDE * c.AD / SINDE - H;
         }
-        // With ASTERN = 0 the quotient is 0 whatever s is.
-        const double shift = ASTERN == 0 ? 0.0 : checkedDiv(ASTERN, s);
-        SIPHA = checkedDiv(SIPH, shift + 1);
-        double t = SINDE / SIPHA;
-        t = guardSine(t);
-        const double e = arcsin(t);
-        if (c.PTYP == 1) {
-            p = (ASTERN + s) * (COSDE - SIPHA * std::cos(e)) - (H + ASTERN) / COSDE;
-        } else {
-            p = (ASTERN + s) * (COSDE + SIPHA * std::cos(e)) - (H + ASTERN) / COSDE;
-        }
+        const WallContact::State state = WallContact(phi, DE, c.AD, H, alpha, c.PTYP).at(s);
+        m_cornerSmooth = state.smooth;
+        SIPHA = state.sinPhiA;
+        traction = state.traction;
     } else {
         double eps = 0;
         double dePrime = 0;
+        double change = 0;
         int n = 0;
+        // Passes until the wall's angle settles, at most NN2.
         do {
             p = c.PTYP == 1 ? std::cos(dePrime) * s - std::cos(eps) * c.C
                             : std::cos(dePrime) * s + std::cos(eps) * c.C;
+            const double before = dePrime;
             dePrime = arcsin(checkedDiv(c.AD, p));
             eps = arcsin(checkedDiv(std::sin(dePrime) * s, c.C));
+            change = std::abs(dePrime - before);
             ++n;
-        } while (n < c.NN2);
-        p = p * std::cos(dePrime);
+        } while (change > kSettledRadians && n < c.NN2);
+        noteSettling(change);
+        traction = {p * std::cos(dePrime), p * std::sin(dePrime)};
         m_de2 = dePrime;
         m_sinDe2 = std::sin(dePrime);
         m_cosDe2 = std::cos(dePrime);
@@ -163,8 +164,9 @@ void NetSolver::boundaryStressAtSingularPoint(double s, double& p, double& si2r,
         COSDE = 1;
         SINDE = 0;
     }
-    si2r = p * COSDE;
-    ta2r = -p * SINDE;
+    si2r = traction.normal;
+    ta2r = -traction.shear;
+    p = traction.signedMagnitude();
 }
 
 } // namespace calc

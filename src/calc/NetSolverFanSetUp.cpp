@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <string>
 
 namespace calc {
@@ -47,41 +48,66 @@ int NetSolver::furthestBoundaryIndex() {
     return *furthest;
 }
 
-// chi and s at the singular point on the side of boundary 2, for the angle eps of the stress to the
-// boundary normal in the shifted stress plane.
-void NetSolver::fanAngles(double eps) {
-    if (m_in.PTYP == 1) {
-        CH2 = (eps - DE) / 2 + alpha;
-        S2 = SIMK(1) * std::exp(2 * TAPH * (CH2 - CHIK(1)));
-    } else {
-        CH2 = alpha - (eps + DE) / 2 + kHalfPiSingle;
-        S2 = SIMK(1) * std::exp(-2 * TAPH * (CH2 - CHIK(1)));
-    }
-    checkedValue(S2);
+// s at the singular point on the side of boundary 2 for the direction chi there: the fan turns the state of
+// region 1's first K point to chi, s following the relation along the fan exactly.
+double NetSolver::sAfterFan(double chi) {
+    const double sign = m_in.PTYP == 1 ? 2.0 : -2.0;
+    return checkedValue(SIMK(1) * std::exp(sign * TAPH * (chi - CHIK(1))));
 }
 
-// The stress normal to a smooth wall (delta 2 = 0, no adhesion) at the singular point: the corner's state
-// carried across the fan that such a wall closes. Negative where the cohesion holds the soil in tension
-// there.
-double NetSolver::smoothWallPressure() {
-    if (m_in.PTYP == 1) {
-        return SIMK(1) * std::exp(2 * TAPH * (alpha - CHIK(1))) * (1 - SIPH) - H;
+// CH2 and S2, the state at the singular point on the side of boundary 2: the direction the wall's law
+// demands of the stress value the fan leads to, which depends on that direction again. Solved by the secant
+// method from the law at region 1's stress, at most NN2 steps; a state that has not settled by then is
+// recorded for the calculation to say so. False where no state of the soil meets the law.
+bool NetSolver::wallStateAtSingularPoint() {
+    // A soil without cohesion carries no shear where it is free of stress: no adhesion at an unloaded corner.
+    if (m_in.AD != 0 && m_in.C < kZeroTolerance && SIMK(1) <= 0) {
+        return false;
     }
-    return SIMK(1) * std::exp(-2 * TAPH * (alpha + kHalfPiSingle - CHIK(1))) * (1 + SIPH) - H;
+    const WallContact contact(phi, DE, m_in.AD, H, alpha, m_in.PTYP);
+    std::optional<WallContact::State> state;
+    // The direction the law demands after the fan to chi, less chi.
+    const auto miss = [&](double chi) -> std::optional<double> {
+        state = contact.at(sAfterFan(chi));
+        if (!state->exists) {
+            return std::nullopt;
+        }
+        return state->chi - chi;
+    };
+    const auto first = contact.at(SIMK(1));
+    if (!first.exists) {
+        return false;
+    }
+    double x = first.chi;
+    auto gx = miss(x);
+    double xPrev = x, gPrev = 0;
+    // NN2 steps after the law at region 1's stress: a fixed-point step, then secant steps.
+    int steps = 0;
+    while (gx && std::abs(*gx) > kSettledRadians && steps < m_in.NN2) {
+        const double next = steps == 0 || *gx == gPrev ? x + *gx : x - *gx * (x - xPrev) / (*gx - gPrev);
+        xPrev = x;
+        gPrev = *gx;
+        x = next;
+        gx = miss(x);
+        ++steps;
+    }
+    if (!gx) {
+        return false;
+    }
+    noteSettling(std::abs(*gx));
+    CH2 = x + *gx;
+    S2 = sAfterFan(CH2);
+    m_cornerSmooth = state->smooth;
+    EPS2A = state->smooth ? 0.0 : state->GA;
+    SIPHA = state->sinPhiA;
+    return true;
 }
 
 // The wall's condition (stress inclined at delta 2, adhesion AD) that no stress state of the soil meets:
-// where the soil is in tension at the wall's top no friction acts; otherwise the adhesion is more than the
-// soil carries. The reason ends the net.
+// the adhesion, or else the friction, is more than the soil carries. The reason ends the net.
 bool NetSolver::wallContactRefusal() {
     const auto& c = m_in;
     const auto value = [this](double x) { return m_services.numberText(vb::Round(x, 2)); };
-    if (m_smoothWallPressure < 0) {
-        return refuse(
-            {m_services.text(CalcText::WallTension, {field("E2", "DE2R"), value(c.DE2R),
-                                                     value(-m_smoothWallPressure), field("E2", "A1R")}),
-             m_services.text(CalcText::WallTensionBrief)});
-    }
     if (c.AD != 0) {
         return refuse({m_services.text(CalcText::AdhesionTooLarge, {field("E2", "AD"), value(c.AD)}),
                        m_services.text(CalcText::AdhesionTooLargeBrief)});
@@ -95,8 +121,14 @@ bool NetSolver::wallContactRefusal() {
 // negative), while the stress discontinuity that replaces the fan gives the sound value.
 bool NetSolver::overlapRefusal(double overlap) {
     const std::string most = m_services.numberText(kLargestOverlapDegrees);
-    return refuse({m_services.text(CalcText::OverlapTooLarge,
-                                   {m_services.numberText(vb::Round(overlap, 2)), most, field("E4", "DP")}),
+    const std::string degrees = m_services.numberText(vb::Round(overlap, 2));
+    if (m_in.PH > 0 && buildDiscontinuityNet() != DiscontinuityNet::Outcome::Built) {
+        const std::string remedy = m_services.text(
+            CalcText::RemedyUntickAndAngles, {field("E4", "DP"), field("E2", "DE2R"), field("E2", "BE")});
+        return refuse({m_services.text(CalcText::OverlapTooLargeNoDiscontinuity, {degrees, most, remedy}),
+                       m_services.text(CalcText::OverlapTooLargeBrief, {most})});
+    }
+    return refuse({m_services.text(CalcText::OverlapTooLarge, {degrees, most, field("E4", "DP")}),
                    m_services.text(CalcText::OverlapTooLargeBrief, {most})});
 }
 
@@ -128,53 +160,20 @@ NetSolver::FanEntry NetSolver::fanSetUp() {
             return DKL == 1 ? discontinuity() : FanEntry::Rays;
         }
         IANF = 1;
-        S2 = SIMK(1);
-        ASTERN = 0;
-        m_smoothWallPressure = smoothWallPressure();
+        ASTERN = std::abs(DE) < 0.00001 ? 0.0 : c.AD * COSDE / SINDE - H;
         m_stressFreeCorner = SIMK(1) <= 0 && weightIntoGround() > 0;
-        if (std::abs(DE) < 0.00001) {
-            fanAngles(0);
-        } else {
-            // Adhesion turns into a shift of s; the boundary-2 angle depends on s, so iterate.
-            int niter = 0;
-            ASTERN = c.AD * COSDE / SINDE - H;
-            double ch2v = 0, s2v = 0, eps2av = 0, siphav = 0;
-            do {
-                // With ASTERN = 0 the quotient is 0 whatever s is.
-                const double shift = ASTERN == 0 ? 0.0 : checkedDiv(ASTERN, S2);
-                double singa = SINDE / SIPH * (shift + 1);
-                if (std::abs(singa) > 1) {
-                    wallContactRefusal();
-                    return FanEntry::End;
-                }
-                singa = guardSine(singa);
-                EPS2A = arcsin(singa);
-                SIPHA = checkedDiv(SIPH, shift + 1);
-                fanAngles(EPS2A);
-                ++niter;
-                const double dchw = CH2 - CHIK(1) - wue;
-                const double dchwv = niter == 1 ? dchw : ch2v - CHIK(1) - wue;
-                if (std::abs(VZUEBERTRAG(1, dchw) - VZUEBERTRAG(1, dchwv)) > 0.001) {
-                    // The overlap changes its sign between two passes: the fan closes within the admissible
-                    // overlap either way, and the pass before stands.
-                    EPS2A = eps2av;
-                    SIPHA = siphav;
-                    CH2 = ch2v;
-                    S2 = s2v;
-                    break;
-                }
-                eps2av = EPS2A;
-                siphav = SIPHA;
-                ch2v = CH2;
-                s2v = S2;
-            } while (niter < c.NN2);
+        if (!wallStateAtSingularPoint()) {
+            wallContactRefusal();
+            return FanEntry::End;
         }
     } else {
-        // Without friction: chi and s at boundary 2 with the adhesion, NN2 passes.
+        // Without friction: chi and s at boundary 2 with the adhesion, passes until chi settles, at most NN2.
         int niter = 0;
         double eps = 0;
+        double change = 0;
         DE = 0;
         do {
+            const double deBefore = DE, epsBefore = eps;
             double r = 0;
             if (c.PTYP == 1) {
                 CH2 = (eps - DE) / 2 + alpha;
@@ -188,7 +187,9 @@ NetSolver::FanEntry NetSolver::fanSetUp() {
             DE = arcsin(guardSine(checkedDiv(c.AD, r)));
             eps = arcsin(guardSine(checkedDiv(S2 * std::sin(DE), c.C)));
             ++niter;
-        } while (niter < c.NN2);
+            change = std::abs(DE - deBefore) + std::abs(eps - epsBefore);
+        } while (change > kSettledRadians && niter < c.NN2);
+        noteSettling(change);
     }
 
     // An overlap within the rounding of the angles is none: a discontinuity of no strength divides by zero.

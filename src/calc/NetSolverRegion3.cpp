@@ -48,13 +48,19 @@ double NetSolver::directionFromSingularPoint(double x, double z) {
     return std::atan(x / z);
 }
 
-// The trapezoid of boundary-2 stress between the previous boundary point (p0 at x0, z0) and the new one:
-// along the depth for a wall, along -x for a footing base. A point at the singular point closes none.
-double NetSolver::resultantShare(int PTYP, double p0, double x0, double z0, double p, double x, double z) {
+// The distance of a point of boundary 2 from the singular point along which its force is summed: the depth
+// on a wall, the width along -x under a footing.
+double NetSolver::wallDistance(double x, double z) const {
+    return m_in.PTYP == 3 ? -x : z;
+}
+
+// The force on boundary 2 from the previous boundary point to `point`. A point at the singular point closes
+// no trapezoid.
+double NetSolver::resultantShare(const WallStress& previous, const WallStress& point, double x, double z) {
     if (std::abs(x) <= 0.00001 && std::abs(z) <= 0.00001) {
         return 0;
     }
-    return PTYP == 3 ? (p0 + p) * (x0 - x) / 2 : (p0 + p) * (z - z0) / 2;
+    return compressiveForce(previous, point);
 }
 
 // The boundary-2 point at index IEND, its stresses on boundary 2 (A3) and its share of the resultant E.
@@ -67,9 +73,10 @@ bool NetSolver::region3BoundaryPoint() {
     const double sigmaC = c.PH <= 0.00001 ? 0.0 : H;
     std::int16_t isinga = 0;
     double p = 0;
+    WallTraction traction;
     m_check.nearStressFreeCorner = nearStressFreeCorner(IEND);
     const bool computed = RANDPUNKT2(m_services, phi, c.GAX, c.GAZ, m_a, m_n, c.PTYP, alpha, DE, sigmaC, c.AD,
-                                     c.NN2, isinga, p, J, c.C, m_check);
+                                     c.NN2, isinga, p, J, c.C, m_check, &traction);
     const double change = computed ? countedChange(m_check, phi, m_a, m_n, c.GAX, c.GAZ) : 0.0;
     m_check.nearStressFreeCorner = false;
     if (!computed) {
@@ -87,16 +94,10 @@ bool NetSolver::region3BoundaryPoint() {
     SIMK(IEND) = m_n.s;
     CHIGK(IEND) = m_n.chi / kDegreeFactor;
     stresses(m_n.x, m_n.z, m_n.s);
-    double si2r = 0;
-    double ta2r = 0;
-    if (c.PH > 0) {
-        si2r = p * m_cosDe2;
-        ta2r = -p * m_sinDe2;
-    } else {
-        si2r = p;
-        ta2r = 0;
-    }
-    p = VZUEBERTRAG(1, si2r) * std::sqrt(si2r * si2r + ta2r * ta2r);
+    // The stress on the wall as the net's law puts it there, adhesion included.
+    const double si2r = traction.normal;
+    const double ta2r = -traction.shear;
+    p = traction.signedMagnitude();
     writePoint(IEND, 3, m_n.x, m_n.z, CHIGK(IEND), true);
     if (c.BVERF == 0) {
         m_store.writeBoundary2(J, I2R, p, si2r, ta2r);
@@ -104,18 +105,20 @@ bool NetSolver::region3BoundaryPoint() {
     ++I2R;
     ILAST = IEND;
     JLAST = J;
-    E += resultantShare(c.PTYP, P2RV, X2RV, Z2RV, p, m_n.x, m_n.z);
-    const double pPrevious = P2RV;
+    const WallStress point{wallDistance(m_n.x, m_n.z), traction};
+    E += resultantShare(m_lastWall, point, m_n.x, m_n.z);
+    const WallStress previous = m_lastWall;
+    m_lastWall = point;
     P2RV = p;
     X2RV = m_n.x;
     Z2RV = m_n.z;
     if (NST > 1 && IEND == JSTART + 1) {
         // Boundary point JSTART of this substructure is the last boundary point of the previous one: its
-        // place and its signed stress p, which is all the walk to HB reads of it.
+        // place and its stresses, which is all the walk to HB reads of it.
         XK(JSTART) = XV(IV);
         ZK(JSTART) = ZV(IV);
-        SI2R(JSTART) = pPrevious;
-        TA2R(JSTART) = 0;
+        SI2R(JSTART) = previous.traction.normal;
+        TA2R(JSTART) = -previous.traction.shear;
     }
     SI2R(IEND) = si2r;
     TA2R(IEND) = ta2r;

@@ -1,6 +1,7 @@
 #include "calc/PointRoutines.h"
 
 #include "calc/RuntimeFault.h"
+#include "calc/WallContact.h"
 #include "platform/ErrorBox.h"
 #include "vb/VbMath.h"
 
@@ -28,6 +29,14 @@ vb::Expected<double> ARCSIN(double x) {
     } catch (const RuntimeFault& fault) {
         return fault.error;
     }
+}
+
+double checkedArcsin(double x) {
+    const auto angle = ARCSIN(x);
+    if (!angle) {
+        throw RuntimeFault{angle.error()};
+    }
+    return *angle;
 }
 
 double VZUEBERTRAG(double a, double b) {
@@ -78,14 +87,6 @@ namespace {
 
 double degrees(double radians) {
     return checkedDiv(radians, kDegreeFactor);
-}
-
-double arcsin(double x) {
-    const auto angle = ARCSIN(x);
-    if (!angle) {
-        throw RuntimeFault{angle.error()};
-    }
-    return *angle;
 }
 
 // The shift of the stress value by adhesion and cohesion relative to s. No shift is no shift also at a
@@ -281,7 +282,7 @@ bool INNENPUNKT(const CalcServices& services, double phi, double GAX, double GAZ
 bool RANDPUNKT2(const CalcServices& services, double phi, double GAX, double GAZ, const NetPoint& p1,
                 NetPoint& pN, std::int16_t PTYP, double alpha, double delta, double sigmaC, double AD,
                 std::int16_t NN2, std::int16_t& ISINGA, double& p2, std::int32_t J, double C,
-                DirectionCheck& check) {
+                DirectionCheck& check, WallTraction* traction) {
     ISINGA = 0;
     try {
         const double X1 = p1.x, Z1 = p1.z, CHI1 = p1.chi, S1 = p1.s;
@@ -296,6 +297,13 @@ bool RANDPUNKT2(const CalcServices& services, double phi, double GAX, double GAZ
             cde = std::cos(delta);
         }
         const double sph = std::sin(phi);
+        const WallContact contact(phi, delta, AD, sigmaC, alpha, PTYP);
+        WallTraction wall;
+        // The last change of chi, whether it is below kSettledRadians, and the change left at NN2.
+        double change = 0;
+        bool settled = false;
+        double unsettled = 0;
+        double lastChi = 0, lastMiss = 0;
 
         int n = 0;
         for (;;) {
@@ -334,20 +342,35 @@ bool RANDPUNKT2(const CalcServices& services, double phi, double GAX, double GAZ
                     break;
                 }
                 ++n;
-                if (NN2 <= n) {
+                // The passes end once chi has settled (this pass took the settled chi) or at NN2.
+                if (settled) {
                     break;
                 }
-                const double sinGA =
-                    checkedValue(checkedDiv(sde, sph) *
-                                 (1 + shiftRatio(checkedValue(checkedDiv(AD * cde, sde) - sigmaC), S)));
-                if (std::abs(sinGA) > 1) {
+                const WallContact::State state = contact.at(S);
+                if (NN2 <= n) {
+                    // What the law still demands of chi is the change left, also where NN2 allowed no
+                    // correction at all.
+                    unsettled = state.exists ? std::abs(state.chi - CHI) : change;
+                    break;
+                }
+                if (!state.exists) {
                     // No stress state of the soil meets the wall's condition here: the caller refuses the
                     // net.
                     ISINGA = 1;
                     return true;
                 }
-                GA = arcsin(guardSine(sinGA));
-                CHI = PTYP == 1 ? (GA - delta) / 2 + alpha : alpha - (GA + delta) / 2 + kHalfPiSingle;
+                // chi is the fixed point of the law at the s the slip line brings: secant steps on the
+                // law's miss once two passes have made one.
+                const double miss = state.chi - CHI;
+                double next = state.chi;
+                if (n > 1 && miss != lastMiss) {
+                    next = CHI - miss * (CHI - lastChi) / (miss - lastMiss);
+                }
+                lastChi = CHI;
+                lastMiss = miss;
+                change = std::abs(next - CHI);
+                settled = change <= kSettledRadians;
+                CHI = next;
             } else {
                 // Without friction the boundary condition fixes delta itself from the adhesion.
                 if (PTYP == 1) {
@@ -357,13 +380,21 @@ bool RANDPUNKT2(const CalcServices& services, double phi, double GAX, double GAZ
                     S = checkedValue(S1 - 2 * C * (CHI - CHI1));
                     P2 = checkedValue(cde * S + C * std::cos(GA));
                 }
-                delta = arcsin(guardSine(checkedDiv(AD, P2)));
+                delta = checkedArcsin(guardSine(checkedDiv(AD, P2)));
                 sde = std::sin(delta);
                 cde = std::cos(delta);
-                GA = arcsin(guardSine(checkedDiv(checkedValue(sde * S), C)));
-                CHI = PTYP == 1 ? (GA - delta) / 2 + alpha : alpha - (GA + delta) / 2 + kHalfPiSingle;
+                wall.shear = P2 * sde;
+                GA = checkedArcsin(guardSine(checkedDiv(checkedValue(sde * S), C)));
+                const double next =
+                    PTYP == 1 ? (GA - delta) / 2 + alpha : alpha - (GA + delta) / 2 + kHalfPiSingle;
+                change = std::abs(next - CHI);
+                CHI = next;
                 ++n;
+                if (change <= kSettledRadians) {
+                    break;
+                }
                 if (n >= NN2) {
+                    unsettled = change;
                     break;
                 }
             }
@@ -375,14 +406,31 @@ bool RANDPUNKT2(const CalcServices& services, double phi, double GAX, double GAZ
                 q = checkedValue(checkedDiv(AD * cde, sde) - sigmaC);
             }
             const double k = checkedDiv(sph, checkedValue(1 + shiftRatio(q, S)));
-            GA = arcsin(guardSine(checkedDiv(sde, k)));
+            GA = checkedArcsin(guardSine(checkedDiv(sde, k)));
             const double sign = PTYP == 1 ? -1.0 : 1.0;
             P2 = checkedValue((q + S) * (cde + sign * k * std::cos(GA)) - checkedDiv(sigmaC + q, cde));
+            wall = {P2 * cde, AD + P2 * sde};
+            // A contact in tension carries no friction against its sense: there the wall's stress is the
+            // smooth one (a soil with cohesion only pulls on the wall where its stress is below the shift).
+            if (sigmaC >= kZeroTolerance && std::abs(delta) >= kZeroTolerance) {
+                const WallContact::State state = contact.at(S);
+                if (state.smooth) {
+                    wall = state.traction;
+                    P2 = wall.normal;
+                }
+            }
         } else {
             P2 = checkedValue(std::cos(delta) * P2 + GAX * X + GAZ * Z);
+            wall.normal = P2;
+        }
+        if (traction != nullptr) {
+            *traction = wall;
         }
         pN = {X, Z, CHI, S};
         p2 = P2;
+        if (unsettled > kSettledRadians) {
+            check.unsettled = std::max(check.unsettled, unsettled);
+        }
 
         const double dch = countedChange(check, phi, p1, pN, GAX, GAZ);
         recordChange(check, dch, J);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "calc/CalcServices.h"
+#include "calc/WallContact.h"
 #include "vb/Expected.h"
 #include "vb/Status.h"
 #include "vb/VbError.h"
@@ -54,7 +55,13 @@ struct DirectionCheck {
     // routine then shows no error box and sets brokeDown.
     bool refusesBreakdown = false;
     bool brokeDown = false;
+    // The largest change of chi (radians) an iteration of the wall's law still made when it reached its cap
+    // NN2 (0: every one settled), for the calculation to say that the net has not settled.
+    double unsettled = 0;
 };
+
+// A change of chi (radians) below which an iteration of the wall's law has settled.
+inline constexpr double kSettledRadians = 1e-6;
 
 // The change of chi between neighbouring points beyond which a net of a soil with weight has folded over
 // itself or could not be built: no stress field turns its principal direction so far from point to point.
@@ -72,6 +79,8 @@ double NEGSKALAR(double a, double b, double c, double d);
 // ARCSIN(x) = Atn(x / Sqr(1 - x*x)), unguarded: |x| = 1 is the runtime's division by zero (11), |x| > 1
 // the invalid argument of the root (5). Callers guard with guardSine first or hand the error to their trap.
 vb::Expected<double> ARCSIN(double x);
+// ARCSIN with its error thrown as a RuntimeFault, for the routines that trap it at their edge.
+double checkedArcsin(double x);
 
 // VZUEBERTRAG(a, b): a carrying the sign of b; a unchanged when b is 0. Callers pass a = 1 and get +1 for
 // b >= 0 (zero counts as positive) and -1 for b < 0.
@@ -149,8 +158,11 @@ void slipLinesMeet(const NetPoint& n1, const NetPoint& n2, double CHI, double ph
 //   ISINGA  set to 0 at entry, to 1 when the boundary condition cannot be met (|sin GA| > 1: no stress state
 //           of the soil has the wall's inclination and adhesion there); the step then returns true at once
 //           without a new point, and the caller refuses the net.
-//   p2      out: the stress on boundary 2 (resultant for phi > 0, normal stress for phi <= 0). For phi > 0
-//           the solver takes SI2R = p2 * cos(delta), TA2R = -p2 * sin(delta); else SI2R = p2, TA2R = 0.
+//   p2      out: the stress on boundary 2 (resultant for phi > 0, normal stress for phi <= 0).
+//   traction out (when given): the normal stress and the shear the point puts on boundary 2, the shear with
+//           the adhesion as the law uses it (WallContact; without friction the adhesion itself). Where a
+//           contact of a cohesive soil is in tension and the law would turn friction against its sense, the
+//           passes take the smooth contact's direction and p2 is its normal stress.
 // The change |chi - chi1| is recorded and checked as in INNENPUNKT with the question " zuch = <ZUCH> ch3-ch1
 // = <d>" titled "Auswertung/Neuberechnung". Result false after Cancel or after a run-time failure (error
 // box "Auswerten", whichever button). A stress-free point (s = 0) on a boundary without
@@ -159,6 +171,7 @@ void slipLinesMeet(const NetPoint& n1, const NetPoint& n2, double CHI, double ph
 [[nodiscard]] bool RANDPUNKT2(const CalcServices& services, double phi, double GAX, double GAZ,
                               const NetPoint& p1, NetPoint& pN, std::int16_t PTYP, double alpha, double delta,
                               double sigmaC, double AD, std::int16_t NN2, std::int16_t& ISINGA, double& p2,
-                              std::int32_t J, double C, DirectionCheck& check);
+                              std::int32_t J, double C, DirectionCheck& check,
+                              WallTraction* traction = nullptr);
 
 } // namespace calc

@@ -181,6 +181,9 @@ bool clsBERECHNEN::NETZBERECHNUNG() {
         if (solved && lengthening.lengthened()) {
             noteLengthening(lengthening);
         }
+        if (solved) {
+            noteUnsettled();
+        }
         return solved;
     }
 }

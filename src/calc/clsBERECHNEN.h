@@ -132,6 +132,11 @@ private:
     void noteLengthening(const NetLengthening& lengthening);
     bool storeLengthenedGridPoint(const GridPoint& point, double usedDEL);
     void reportLengthenedGridPoints();
+    // A net whose wall state had not settled when its iterations reached NN2 (DirectionCheck::unsettled):
+    // the single problem says so at once, a study counts its grid points (storeGridPoint) and says so once
+    // at its end.
+    void noteUnsettled();
+    void reportUnsettledGridPoints();
     bool NETZLINIEN();
     bool AUSWERTELINIEN();
     bool LINIENKRAEFTE();
@@ -164,6 +169,11 @@ private:
         double DEL;
     };
     std::vector<LengthenedGridPoint> m_lengthened;
+    // The change of the wall state left unsettled in the grid point being computed (0: settled); the study's
+    // grid points whose wall state had not settled, and the largest change left (radians).
+    double m_gridUnsettled = 0;
+    int m_unsettledPoints = 0;
+    double m_largestUnsettled = 0;
 };
 
 } // namespace calc

@@ -3,6 +3,7 @@
 #include "calc/StudyWorkers.h"
 #include "calc/clsBERECHNEN.h"
 
+#include <algorithm>
 #include <memory>
 
 namespace calc {
@@ -65,6 +66,7 @@ void clsBERECHNEN::setGridPoint(const GridPoint& point) {
 GridPointResult clsBERECHNEN::solveGridPoint(const GridPoint& point) {
     setGridPoint(point);
     m_gridDEL.reset();
+    m_gridUnsettled = 0;
     GridPointResult result;
     result.refusal = netRefusal();
     if (result.refusal) {
@@ -83,6 +85,7 @@ GridPointResult clsBERECHNEN::solveGridPoint(const GridPoint& point) {
     result.DK = netDK;
     result.overlapped = netOverlapped;
     result.lengthenedDEL = m_gridDEL;
+    result.unsettled = m_gridUnsettled;
     return result;
 }
 
@@ -103,6 +106,8 @@ bool clsBERECHNEN::parameterStudy() {
     }
     m_computedGridPoints = 0;
     m_firstSkipped.reset();
+    m_unsettledPoints = 0;
+    m_largestUnsettled = 0;
     for (std::size_t k = 0; k < grid.size(); ++k) {
         const GridPoint point = grid.point(k);
         setGridPoint(point);
@@ -127,6 +132,7 @@ bool clsBERECHNEN::parameterStudy() {
                                          : text(CalcText::StudyWithoutPoint));
     }
     reportLengthenedGridPoints();
+    reportUnsettledGridPoints();
     return true;
 }
 
@@ -142,6 +148,10 @@ bool clsBERECHNEN::storeGridPoint(const GridPoint& point, const GridPointResult&
         return m_store.writeSkippedGridPoint(point.i, point.j, point.PH, point.V, result.refusal->brief);
     }
     ++m_computedGridPoints;
+    if (result.unsettled > 0) {
+        ++m_unsettledPoints;
+        m_largestUnsettled = std::max(m_largestUnsettled, result.unsettled);
+    }
     return m_store.writeGridPoint(point.i, point.j, point.PH, point.V, result.KGA, result.KV, result.KAC) &&
            (!result.lengthenedDEL || storeLengthenedGridPoint(point, *result.lengthenedDEL));
 }

@@ -43,6 +43,7 @@ mdiEINGABE::mdiEINGABE(int SPRACHE, data::DataContext& context, platform::Clipbo
     : QWidget(parent), m_context(context) {
     buildDesign();
     m_proposedDE2R = control<QLineEdit>("txtDE2R")->text().toStdString();
+    m_proposedAD = control<QLineEdit>("txtAD")->text().toStdString();
     // The load, in its order: the language and its captions, the grid objects with their set-up, the table
     // objects. Nothing of a data set is read and no default is filled in.
     m_SPRACHE = SPRACHE;
@@ -151,6 +152,8 @@ inputcore::InputViewState mdiEINGABE::viewState() const {
     }
     state.DP = chkDP->Value();
     state.txtC = control<QLineEdit>("txtC")->text().toStdString();
+    state.txtPH = control<QLineEdit>("txtPH")->text().toStdString();
+    state.txtAD = control<QLineEdit>("txtAD")->text().toStdString();
     state.txtNFZ = control<QLineEdit>("txtNFZ")->text().toStdString();
     state.txtBE = control<QLineEdit>("txtBE")->text().toStdString();
     state.txtDE1R = control<QLineEdit>("txtDE1R")->text().toStdString();
@@ -197,7 +200,27 @@ void mdiEINGABE::optPTYP_Click(int index) {
             return changes;
         },
         "Aktualisieren");
+    proposeAD();
     renewReferences();
+}
+
+void mdiEINGABE::proposeAD() {
+    apply(
+        [this] {
+            const char sign = vb::decimalSignOf(m_context.DEZIMALPUNKT);
+            const inputcore::InputViewState state = viewState();
+            auto changes = inputcore::ADDefault(state, m_proposedAD, sign);
+            const auto proposal = inputcore::ADProposal(state, sign);
+            if (proposal && (!changes.empty() || state.txtAD == *proposal)) {
+                m_proposedAD = *proposal;
+            }
+            return changes;
+        },
+        "Aktualisieren");
+}
+
+void mdiEINGABE::takeLoadedAD() {
+    m_proposedAD = inputcore::ADProposal(viewState(), vb::decimalSignOf(m_context.DEZIMALPUNKT)).value_or("");
 }
 
 void mdiEINGABE::setUpDefaults() {

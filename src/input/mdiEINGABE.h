@@ -237,6 +237,12 @@ private:
     data::DataContext& m_context;
     // The δ2 the window last proposed for the problem type: while δ2 holds it, δ2 follows the type.
     std::string m_proposedDE2R;
+    // The adhesion the window last proposed (ADDefault): while AD holds it, AD follows c, δ2 and φ.
+    std::string m_proposedAD;
+    // Proposes AD for the present c, δ2 and φ while AD holds the last proposal.
+    void proposeAD();
+    // After a load: AD counts as proposed where it is what the window would propose for the loaded values.
+    void takeLoadedAD();
     // Every control by name; a control deleted meanwhile reads as missing.
     std::map<std::string, QPointer<QWidget>> m_controls;
     std::vector<qtplatform::PictureBox*> m_picFLX;

@@ -95,6 +95,10 @@ bool mdiEINGABE::checkLeaving(QWidget& field) {
     } else if (m_keptIn == &field) {
         m_keptIn = nullptr;
     }
+    if (!cancel &&
+        (field.objectName() == QStringLiteral("txtDE2R") || field.objectName() == QStringLiteral("txtPH"))) {
+        proposeAD();
+    }
     return cancel;
 }
 

@@ -297,6 +297,10 @@ bool mdiEINGABE::eventFilter(QObject* watched, QEvent* event) {
             reason != Qt::PopupFocusReason) {
             focusLeaving(*field);
         }
+        // The cohesion has no check of its own; leaving it renews the adhesion's proposal.
+        if (leaves && !m_unloading && field != nullptr && field->objectName() == QStringLiteral("txtC")) {
+            proposeAD();
+        }
         return false;
     }
     case QEvent::MouseMove:

@@ -58,9 +58,11 @@ QLineEdit& mdiEINGABE::textBox(const std::string& name) const {
 }
 
 bool mdiEINGABE::OK(std::int32_t AKTID) {
-    // A δ1 left empty takes its value from β, as the defaults give it.
+    // A δ1 left empty takes its value from β, as the defaults give it; an adhesion the window proposed
+    // follows the c, δ2 and φ stored with it.
     apply([this] { return inputcore::DE1RDefault(viewState(), vb::decimalSignOf(m_context.DEZIMALPUNKT)); },
           "OK");
+    proposeAD();
     // All or nothing: a failure ends the store whichever button closes its box, and the caller undoes it.
     inputcore::GuardedSteps steps(m_context.dialogs, "OK", inputcore::GuardedSteps::OnOk::Leave);
     const auto bind = [this, AKTID](Table t) {
@@ -197,6 +199,8 @@ void mdiEINGABE::OEFFNEN(std::int32_t AKTID) {
             return table(kE5).DTFF(kGridColumns[column], *msgFLX[0], std::to_string(column));
         }});
     }
+    // The stored adhesion stays; it follows c, δ2 and φ only where it is the window's proposal for them.
+    takeLoadedAD();
 }
 
 void mdiEINGABE::resetGrid() {

@@ -2,6 +2,7 @@
 
 #include "calc/LoadAngles.h"
 #include "vb/VbConvert.h"
+#include "vb/VbMath.h"
 
 #include <cstddef>
 #include <string>
@@ -60,6 +61,37 @@ std::vector<ControlChange> DE2RDefault(const InputViewState& state, const std::s
         return {};
     }
     return {ControlChange::setText("txtDE2R", proposal)};
+}
+
+std::optional<std::string> ADProposal(const InputViewState& state, char decimalSign) {
+    const auto number = [decimalSign](const std::string& text) -> std::optional<double> {
+        const vb::Expected<double> value = vb::CDbl(text, decimalSign);
+        if (!vb::IsNumeric(text, decimalSign) || !value) {
+            return std::nullopt;
+        }
+        return *value;
+    };
+    const auto c = number(state.txtC);
+    const auto DE2R = number(state.txtDE2R);
+    const auto PH = number(state.txtPH);
+    if (!c || !DE2R || !PH || *PH == 0) {
+        return std::nullopt;
+    }
+    // Written without a sign of its own where it rounds to 0.
+    const double AD = vb::Round(calc::correspondingAD(*c, *DE2R, *PH), 3) + 0.0;
+    return vb::CStr(AD, decimalSign);
+}
+
+std::vector<ControlChange> ADDefault(const InputViewState& state, const std::string& proposed,
+                                     char decimalSign) {
+    if (state.txtAD != proposed && !state.txtAD.empty()) {
+        return {};
+    }
+    const auto proposal = ADProposal(state, decimalSign);
+    if (!proposal || *proposal == state.txtAD) {
+        return {};
+    }
+    return {ControlChange::setText("txtAD", *proposal)};
 }
 
 std::vector<ControlChange> VORBELEGEN(const InputViewState& state, char decimalSign) {

@@ -3,6 +3,7 @@
 #include "inputcore/ControlChange.h"
 #include "inputcore/InputViewState.h"
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -37,5 +38,15 @@ std::string DE2RProposal(const InputViewState& state, char decimalSign);
 // selected type or where δ2 already holds the proposal.
 std::vector<ControlChange> DE2RDefault(const InputViewState& state, const std::string& proposed,
                                        char decimalSign);
+
+// The adhesion on boundary 2 as the window proposes it: the wall law of corresponding states, AD = c tan δ2 /
+// tan φ in the sense of δ2 (calc::correspondingAD), to three decimals, written with `decimalSign`. Nothing
+// where c, δ2 or φ holds no number or φ is 0 (a soil without friction takes the adhesion as entered).
+std::optional<std::string> ADProposal(const InputViewState& state, char decimalSign);
+// The proposal of AD as c, δ2 and φ change: while AD holds the text last proposed (`proposed`) or nothing,
+// the user has not given an adhesion of his own, and AD follows them. Nothing where there is no proposal or
+// AD already holds it.
+std::vector<ControlChange> ADDefault(const InputViewState& state, const std::string& proposed,
+                                     char decimalSign);
 
 } // namespace inputcore

@@ -22,4 +22,8 @@ vb::Status PageContent::substructureChanged(PageForm&) {
     return {};
 }
 
+bool PageContent::printsSubstructure(const PageForm&, std::int32_t) const {
+    return true;
+}
+
 } // namespace layout

@@ -49,6 +49,10 @@ public:
     // NSTn of a single problem has set another substructure: the pages that keep their rows rebuild them.
     // A failure reaches the caller of NSTn.
     virtual vb::Status substructureChanged(PageForm& page);
+    // Whether a page of substructures prints substructure `NST`: every one by default; a table of the net's
+    // points leaves out a substructure without points of its region (a discontinuity and its region 3
+    // belong to the first substructure alone).
+    virtual bool printsSubstructure(const PageForm& page, std::int32_t NST) const;
 };
 
 } // namespace layout

@@ -126,7 +126,8 @@ private:
     vb::Status runStep(const LoadStep& step);
     // The printer's surface: the job's sheet while DRUCKEN prints, else the host's.
     drawing::Canvas& printerSurface();
-    // The substructures DRUCKEN prints (every one of E5 for a page of substructures, else the one shown),
+    // The substructures DRUCKEN prints (every one of E5 that the content has anything of for a page of
+    // substructures, else the one shown),
     // and the sheets each picture needs for the substructure `NST`, set first.
     std::vector<std::int32_t> printedSubstructures() const;
     vb::Status showSubstructure(std::int32_t NST);

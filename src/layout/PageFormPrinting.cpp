@@ -4,6 +4,7 @@
 #include "platform/Dialogs.h"
 
 #include <algorithm>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -29,6 +30,13 @@ std::vector<std::int32_t> PageForm::printedSubstructures() const {
     }
     std::sort(numbers.begin(), numbers.end());
     numbers.erase(std::unique(numbers.begin(), numbers.end()), numbers.end());
+    // A substructure the page has nothing of is left out, unless it has nothing of any.
+    std::vector<std::int32_t> printed;
+    std::copy_if(numbers.begin(), numbers.end(), std::back_inserter(printed),
+                 [this](std::int32_t nst) { return m_content.printsSubstructure(*this, nst); });
+    if (!printed.empty()) {
+        return printed;
+    }
     return numbers.empty() ? std::vector<std::int32_t>{m_NST} : numbers;
 }
 

@@ -165,8 +165,8 @@ TEST(VelkSmokeTest, DemoDataSetsCalculateWithoutMessages) {
         }
     }
 
-    // DISKONT: the fan would overlap region 1, so a stress discontinuity takes its place in both
-    // substructures, and the first couples to the second.
+    // DISKONT: the fan would overlap region 1, so a stress discontinuity takes its place; the first
+    // substructure holds it with region 3 for the whole chain, and couples its region 1 to the second's.
     SCOPED_TRACE("data set 4");
     calculateWithoutMessages(db, 4);
     if (HasFatalFailure()) {
@@ -178,10 +178,11 @@ TEST(VelkSmokeTest, DemoDataSetsCalculateWithoutMessages) {
     };
     EXPECT_EQ(count("A5 WHERE ID = 4 AND DK <> 0"), 1);
     EXPECT_EQ(count("E5 WHERE ID = 4"), 2);
-    for (int nst : {1, 2}) {
-        EXPECT_GT(count("A2 WHERE ID = 4 AND BEREICH = 10 AND NST = " + std::to_string(nst)), 0) << nst;
-        EXPECT_GT(count("A2 WHERE ID = 4 AND BEREICH = 30 AND NST = " + std::to_string(nst)), 0) << nst;
+    for (int bereich : {10, 30, 3}) {
+        EXPECT_GT(count("A2 WHERE ID = 4 AND BEREICH = " + std::to_string(bereich) + " AND NST = 1"), 0);
+        EXPECT_EQ(count("A2 WHERE ID = 4 AND BEREICH = " + std::to_string(bereich) + " AND NST = 2"), 0);
     }
+    EXPECT_GT(count("A2 WHERE ID = 4 AND BEREICH = 1 AND NST = 2"), 0);
     EXPECT_GT(count("A4 WHERE ID = 4 AND BEREICH = 2 AND NST = 1"), 0);
     EXPECT_EQ(count("A4 WHERE ID = 4 AND BEREICH = 2 AND NST = 2"), 0);
 

@@ -442,9 +442,10 @@ TEST_F(CalcCoefficients, NetSolverRunsOnPlainInputs) {
 }
 
 TEST(NetSolverPieces, BoundaryPointAtTheSingularPointAddsNothingToTheResultant) {
-    EXPECT_EQ(calc::NetSolver::resultantShare(1, 12.0, 0.0, 0.0, 13.0, 0.0, 0.0), 0.0);
-    EXPECT_EQ(calc::NetSolver::resultantShare(1, 12.0, 0.0, 1.0, 14.0, 0.0, 2.0), 13.0);
-    EXPECT_EQ(calc::NetSolver::resultantShare(3, 12.0, -1.0, 0.0, 14.0, -2.0, 0.0), 13.0);
+    using calc::WallStress;
+    EXPECT_EQ(calc::NetSolver::resultantShare(WallStress{0, {12, 0}}, WallStress{0, {13, 0}}, 0, 0), 0.0);
+    EXPECT_EQ(calc::NetSolver::resultantShare(WallStress{1, {12, 0}}, WallStress{2, {14, 0}}, 0, 2), 13.0);
+    EXPECT_EQ(calc::NetSolver::resultantShare(WallStress{1, {12, 0}}, WallStress{2, {14, 0}}, -2, 0), 13.0);
 }
 
 TEST(NetSolverPieces, DirectionOfAPointLevelWithTheSingularPoint) {

@@ -40,7 +40,16 @@ struct ValidationCase {
     // Relative: 1 % for the window's nets, 0.3 % for the smooth footings of weight alone (against Martin's
     // values) and for the surcharge cases on the finest net.
     double tolerance;
+    // Cohesion and adhesion: a cohesive soil is held against the soil without cohesion under the surcharge
+    // c / tan(phi) (corresponding states, with the adhesion c tan(delta 2) / tan(phi)).
+    double C = 0;
+    double AD = 0;
 };
+
+// The adhesion of corresponding states, c tan(delta 2) / tan(phi).
+double correspondingAD(double C, double DE2R, double PH) {
+    return C * std::tan(DE2R * kDeg) / std::tan(PH * kDeg);
+}
 
 // Rankine (1857): K = (1 -/+ sin phi) / (1 +/- sin phi), exact for a smooth vertical wall under level ground
 // with weight and surcharge. Smooth strip footing of width HB = B: KGA = N_gamma (Q = 1/2 gamma B^2 N_gamma),
@@ -89,6 +98,25 @@ const ValidationCase kCases[] = {
      0.01},
     {"footing, weight only, ground rising 20", 3, -90, 0, 30, 0, 110, 31, 0.1, 0, 14.162197, kNone, kNone, "",
      0.01},
+    // Walls with friction against its usual sense: a stress discontinuity in place of the fan, its shape
+    // found with the net (the independent solver marches the line as an unknown).
+    {"passive, delta2 -20 against its usual sense, weight only", 2, 0, -20, 30, 0, 90, 31, 0.1, 0, 1.5427865,
+     kNone, kNone, "", 0.01},
+    {"passive, delta2 -20 against its usual sense, surcharge 10", 2, 0, -20, 30, 10, 90, 31, 0.1, 0,
+     1.5940571, kNone, kNone, "", 0.01},
+    {"passive, phi 40, delta2 -26.7 against its usual sense", 2, 0, -40.0 * 2 / 3, 40, 10, 90, 31, 0.1, 0,
+     1.7629316, kNone, kNone, "", 0.01},
+    {"active, delta2 +20 against its usual sense, weight only", 1, 0, 20, 30, 0, 90, 31, 0.1, 0, 0.4764026,
+     kNone, kNone, "", 0.01},
+    {"passive, delta2 -20 against its usual sense, weight only, finest net", 2, 0, -20, 30, 0, 90, 60, 0.05,
+     0, 1.5427865, kNone, kNone, "", 0.003},
+    {"passive, delta2 -20 against its usual sense, surcharge 10, finest net", 2, 0, -20, 30, 10, 90, 60, 0.05,
+     0, 1.5940571, kNone, kNone, "", 0.003},
+    // Cohesive walls with the adhesion of corresponding states: the soil without cohesion under c / tan(phi).
+    {"active, c 10, delta2 -20, adhesion of corresponding states", 1, 0, -20, 30, 0, 90, 31, 0.1, 0,
+     0.2985598, kNone, kNone, "", 0.01, 10, correspondingAD(10, -20, 30)},
+    {"passive, c 10, delta2 -20 against its usual sense, adhesion of corresponding states", 2, 0, -20, 30, 0,
+     90, 31, 0.1, 0, 1.6060844, kNone, kNone, "", 0.01, 10, correspondingAD(10, -20, 30)},
 };
 
 class Validation : public CalcFixture, public ::testing::WithParamInterface<ValidationCase> {
@@ -100,6 +128,8 @@ protected:
         set("E2", "AL", c.AL);
         set("E2", "DE2R", c.DE2R);
         set("E2", "A1R", c.A1R);
+        set("E2", "AD", c.AD);
+        set("E3", "C", c.C);
         set("E2", "BE", c.BE);
         set("E2", "DE1R", c.BE - 90);
         set("E3", "PH", c.PH);
@@ -128,18 +158,21 @@ reference::SlipLineProblem problemOf(const ValidationCase& c) {
     p.deltaDeg = c.DE2R;
     p.groundFallDeg = 90 - c.BE;
     p.gamma = 20;
-    // Weight alone as the limit of a surcharge of 1e-7 gamma HB.
-    p.q = c.A1R > 0 ? c.A1R : 2e-6;
+    // Weight alone as the limit of a surcharge of 1e-7 gamma HB; cohesion as the surcharge c / tan(phi).
+    const double q = c.A1R + c.C / std::tan(c.PH * kDeg);
+    p.q = q > 0 ? q : 2e-6;
     p.HB = 1;
     return p;
 }
 
 reference::SlipLineNet coarsestNet(const ValidationCase& c) {
     reference::SlipLineNet net;
+    const bool loaded = c.A1R > 0 || c.C > 0;
     net.rays = 50;
-    net.lines = c.A1R > 0 ? 100 : 200;
-    net.firstRadius = c.A1R > 0 ? 1e-3 : 1e-9;
+    net.lines = loaded ? 100 : 200;
+    net.firstRadius = loaded ? 1e-3 : 1e-9;
     net.lastRadius = c.PTYP == 3 ? 12 : 4;
+    net.growth = 1.1;
     return net;
 }
 

@@ -4,6 +4,8 @@
 #include <cmath>
 #include <map>
 #include <numbers>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -40,6 +42,9 @@ protected:
     }
 };
 
+// Without weight the discontinuity is the straight line of the weightless wedge, from the singular point at
+// ALP3 between the K line (ALP0) and the ground; both sides of each of its points carry the same normal and
+// shear stress on it (to the few parts in 10^7 that the single-precision right angle allows).
 TEST_F(CalcDiscontinuity, OverlappingFanBecomesADiscontinuity) {
     ASSERT_TRUE(calculate());
     EXPECT_TRUE(dialogs.shown().empty());
@@ -47,52 +52,80 @@ TEST_F(CalcDiscontinuity, OverlappingFanBecomesADiscontinuity) {
     const double alp0 = a5("ALP0"), alp3 = a5("ALP3");
     EXPECT_LE(alp0, alp3);
     EXPECT_LE(alp3, 70);
-    EXPECT_TRUE(a5("ALP3") == a5("ALP1") || a5("ALP3") == a5("ALP2"));
-
-    // Both sides of every point of the line; the region-3 side keeps the normal and shear stress on it
-    // (to the few parts in 10^7 that the single-precision right angle allows).
     const auto r1 = side(1, 10);
     const auto r3 = side(1, 30);
-    ASSERT_EQ(r1.size(), 5u);
-    ASSERT_EQ(r3.size(), 5u);
+    ASSERT_GE(r1.size(), 3u);
+    ASSERT_EQ(r1.size(), r3.size());
     for (const auto& [I, p1] : r1) {
         SCOPED_TRACE(I);
         const auto& p3 = r3.at(I);
         EXPECT_EQ(p1.X, p3.X);
         EXPECT_EQ(p1.Z, p3.Z);
-        EXPECT_NEAR(std::atan2(p1.X, p1.Z) / kDeg, I == 1 ? std::atan2(p1.X, p1.Z) / kDeg : alp3, 1e-9);
+        if (I > 1) {
+            EXPECT_NEAR(std::atan2(p1.X, p1.Z) / kDeg, alp3, 1e-9);
+        }
         const auto t1 = traction(p1, alp3 * kDeg);
         const auto t3 = traction(p3, alp3 * kDeg);
         EXPECT_NEAR(t1[0], t3[0], 1e-6 * std::abs(t1[0]));
         EXPECT_NEAR(t1[1], t3[1], 1e-6 * std::abs(t1[0]));
     }
-    // The boundary-2 row of the start point, and region 3 built from the line.
+    // The boundary-2 row of the singular point, and region 3 built from the line.
     EXPECT_EQ(count("A3 WHERE ID=1 AND I=0"), 1);
     EXPECT_GT(count("A2 WHERE ID=1 AND BEREICH=3"), 0);
     EXPECT_EQ(count("A2 WHERE ID=1 AND BEREICH=2"), 0);
 }
 
-TEST_F(CalcDiscontinuity, LaterSubstructuresReuseTheDirection) {
+// With weight the line turns away from the weightless direction it starts at, point by point. At each of its
+// points the two sides' states are joined across a direction that lies between the line's pieces before and
+// after the point: the one for which both sides carry the same normal and shear stress on the line. The line
+// and region 3 belong to the first substructure, whose net reaches as far down the wall as the chain's
+// boundary 1 reaches; a later substructure continues region 1 alone.
+TEST_F(CalcDiscontinuity, WithWeightTheLineBendsAndHoldsTheWholeChain) {
     set("E3", "GAZ", 5);
     set("E2", "HB", 3);
     substructures({{9, 0.5, 2, 1}, {9, 1.0, 2, 1}});
     ASSERT_TRUE(calculate());
     EXPECT_TRUE(dialogs.shown().empty());
     EXPECT_EQ(a5("DK"), -1);
-    const double alp3 = a5("ALP3") * kDeg;
-    for (int nst : {1, 2}) {
-        SCOPED_TRACE(nst);
-        const auto r1 = side(nst, 10);
-        const auto r3 = side(nst, 30);
-        ASSERT_EQ(r1.size(), 9u);
-        ASSERT_EQ(r1.size(), r3.size());
-        for (const auto& [I, p1] : r1) {
-            const auto t1 = traction(p1, alp3);
-            const auto t3 = traction(r3.at(I), alp3);
-            EXPECT_NEAR(t1[0], t3[0], 1e-6 * std::abs(t1[0])) << I;
-            EXPECT_NEAR(t1[1], t3[1], 1e-6 * std::abs(t1[0])) << I;
+    EXPECT_EQ(count("A2 WHERE ID=1 AND NST=2 AND BEREICH IN (3, 10, 30)"), 0);
+    EXPECT_GT(count("A2 WHERE ID=1 AND NST=2 AND BEREICH=1"), 0);
+    EXPECT_GE(value("SELECT MAX(A2.Z) FROM A3 JOIN A2 ON A2.ID = A3.ID AND A2.J = A3.J WHERE A3.ID=1"), 8);
+    const auto r1 = side(1, 10);
+    const auto r3 = side(1, 30);
+    ASSERT_GE(r1.size(), 4u);
+    ASSERT_EQ(r1.size(), r3.size());
+    std::vector<std::pair<int, Side>> points(r1.begin(), r1.end());
+    const double sinPhi = std::sin(30 * kDeg);
+    double first = 0, last = 0;
+    for (std::size_t i = 1; i + 1 < points.size(); ++i) {
+        const int I = points[i].first;
+        const Side& p1 = points[i].second;
+        SCOPED_TRACE(I);
+        const Side& p3 = r3.at(I);
+        const Side& before = points[i - 1].second;
+        const Side& after = points[i + 1].second;
+        const double from = std::atan2(p1.X - before.X, p1.Z - before.Z);
+        const double to = std::atan2(after.X - p1.X, after.Z - p1.Z);
+        // tan(chi1 - psi) tan(chi3 - psi) = (1 - sin(phi)) / (1 + sin(phi)), solved for psi next to the
+        // pieces.
+        const auto miss = [&](double psi) {
+            return std::tan(p1.CHI * kDeg - psi) * std::tan(p3.CHI * kDeg - psi) -
+                   (1 - sinPhi) / (1 + sinPhi);
+        };
+        double lo = std::min(from, to) - 2 * kDeg, hi = std::max(from, to) + 2 * kDeg;
+        ASSERT_LE(miss(lo) * miss(hi), 0);
+        for (int it = 0; it < 100; ++it) {
+            const double m = (lo + hi) / 2;
+            (miss(m) * miss(lo) <= 0 ? hi : lo) = m;
         }
+        const double direction = (lo + hi) / 2;
+        const auto t1 = traction(p1, direction);
+        const auto t3 = traction(p3, direction);
+        EXPECT_NEAR(t1[0], t3[0], 1e-6 * std::abs(t1[0]));
+        EXPECT_NEAR(t1[1], t3[1], 1e-6 * std::abs(t1[0]));
+        (i == 1 ? first : last) = direction;
     }
+    EXPECT_GT(std::abs(last - first) / kDeg, 1.0) << "the line bends";
 }
 
 // Soil weight only, no surcharge and no cohesion: region 1 under the stress-free slope is the slope's own
@@ -117,27 +150,23 @@ TEST_F(CalcDiscontinuity, UnloadedGroundWithoutCohesionHasTheSlopesOwnState) {
     EXPECT_LT(a5("KGA"), 0.2883);
 }
 
-// The resultant E of a chain is the force on the wall: the trapezoids between consecutive boundary-2
-// points, from the singular point down. The start of a later substructure's line lies inside the soil and
-// adds no trapezoid of its own.
+// The resultant E of a chain is the force on the wall over HB: the trapezoids of the stresses the wall's
+// points keep (A3), from the singular point down.
 TEST_F(CalcDiscontinuity, ResultantOfAChainFollowsTheWall) {
     set("E3", "GAZ", 10);
     set("E2", "HB", 3);
     substructures({{9, 0.5, 1, 1}, {9, 0.5, 1, 1}, {9, 0.5, 1, 1}});
     ASSERT_TRUE(calculate());
     EXPECT_TRUE(dialogs.shown().empty());
-    ASSERT_EQ(count("A3 WHERE ID=1 AND I=0"), 3);
+    ASSERT_EQ(count("A3 WHERE ID=1 AND I=0"), 1);
     const auto wall = rows("SELECT A3.P2R, A2.Z FROM A3 JOIN A2 ON A2.ID = A3.ID AND A2.J = A3.J "
                            "WHERE A3.ID=1 AND A3.I > 0 ORDER BY A3.I");
-    ASSERT_EQ(wall.size(), 24U);
-    std::vector<std::pair<double, double>> points{
-        {0, value("SELECT P2R FROM A3 WHERE ID=1 AND I=0 ORDER BY J LIMIT 1")}};
+    std::vector<std::pair<double, double>> points{{0, value("SELECT P2R FROM A3 WHERE ID=1 AND I=0")}};
     for (const auto& point : wall) {
         const double p = point[0].asReal(), z = point[1].asReal();
         EXPECT_GT(z, points.back().first);
         points.emplace_back(z, p);
     }
-    // The force over HB, which the chain passes.
     ASSERT_GT(points.back().first, 3);
     const double e = boundaryForce(points, 3);
     EXPECT_NEAR(a5("E"), e, 1e-9 * e);
@@ -147,23 +176,21 @@ TEST_F(CalcDiscontinuity, ResultantOfAChainFollowsTheWall) {
 
 namespace {
 
-// Under heavy weight and a light surcharge region 1's bounding slip line bends above every direction the
-// jump allows: the calculation is refused with the overlap and what to change, and nothing is written.
-TEST_F(CalcDiscontinuity, NoAdmissibleDirectionEndsTheCalculation) {
+// Under heavy weight and a light surcharge the line bends strongly from its start, and the chain computes:
+// the force on the wall is that of its stresses, which grow down the wall.
+TEST_F(CalcDiscontinuity, HeavyWeightUnderALightSurchargeComputes) {
     set("E2", "A1R", 5);
     set("E3", "GAZ", 20);
     set("E2", "HB", 3);
     substructures({{9, 0.5, 2, 1}, {9, 1.0, 2, 1}});
-    dialogs.expectMessage("Berechnung nicht möglich: der Fächer überlappt den 1. Bereich um ",
-                          platform::MsgResult::Ok);
-    EXPECT_FALSE(calculate());
-    ASSERT_EQ(dialogs.shown().size(), 1u);
-    EXPECT_EQ(dialogs.shown()[0].icon, platform::MsgIcon::Exclamation);
-    EXPECT_NE(
-        dialogs.shown()[0].text.find("„Überlappung zugelassen ?“ (Auswertevorgaben › Überlappung) anhaken"),
-        std::string::npos);
-    EXPECT_EQ(count("A2 WHERE ID=1 AND BEREICH IN (10, 30)"), 0);
-    EXPECT_EQ(count("A3 WHERE ID=1 AND I=0"), 0);
+    ASSERT_TRUE(calculate());
+    EXPECT_TRUE(dialogs.shown().empty());
+    EXPECT_EQ(a5("DK"), -1);
+    EXPECT_GT(a5("KGA"), 0.0);
+    const auto wall = rows("SELECT A3.P2R FROM A3 WHERE ID=1 ORDER BY I");
+    for (std::size_t i = 1; i < wall.size(); ++i) {
+        EXPECT_GT(wall[i][0].asReal(), wall[i - 1][0].asReal()) << i;
+    }
 }
 
 } // namespace

@@ -168,12 +168,6 @@ INSTANTIATE_TEST_SUITE_P(
             "a footing's load inclined at phi away from the net", "UPDATE E2 SET PTYP=3, AL=-90, DE2R=30",
             kDelta2 + " ist 30: eine um φ = 30 geneigte Last schiebt das Fundament auf dem Boden fort; "
                       "das Verfahren berechnet nur flacher geneigte Lasten, etwa δ2 = -29,4."},
-        // Rankine's active state under cohesion alone pulls on the wall with 2 c sqrt(Ka) = 11.55.
-        RefusedCase{"tension at the top of a rough wall", "UPDATE E2 SET A1R=0, DE2R=20; UPDATE E3 SET C=10",
-                    kDelta2 +
-                        " ist 20: am Kopf der Wand zieht der Boden mit 11,55 kN/m² an ihr, und auf Zug "
-                        "kann keine Wandreibung wirken. Eine Auflast „a“ (Ränder › 1. Rand) eingeben, die "
-                        "den Zug überdrückt, oder δ2 = 0 (glatte Wand)."},
         RefusedCase{"adhesion beyond what the soil transfers", "UPDATE E2 SET DE2R=-20, AD=100",
                     "„a“ (Ränder › 2. Rand) ist 100: so viel Adhäsion kann der Boden an der Wand nicht "
                     "übertragen; eine kleinere Adhäsion eingeben."},

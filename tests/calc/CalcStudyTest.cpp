@@ -122,20 +122,19 @@ TEST_F(CalcStudy, GroundSteeperThanPhiFollowsTheSingleProblemsRule) {
     EXPECT_EQ(dialogs.pending(), 0U);
 }
 
-// A grid point whose net the method cannot carry (tension at the top of a rough wall) is skipped with the
-// reason the net found; the study goes on.
+// A grid point whose net the method cannot carry (an adhesion beyond what the soil transfers; a smooth wall
+// has none) is skipped with the reason the net found; the study goes on.
 TEST_F(CalcStudy, ANetRefusedAtOneGridPointKeepsTheStudy) {
-    set("E2", "A1R", 0);
-    set("E3", "C", 10);
+    set("E2", "AD", 100);
     set("E2", "VAR", 2);
     set("E2", "DE2R", 0);
-    set("E2", "DEDE", 20);
+    set("E2", "DEDE", -20);
     set("E2", "NDE", 1);
     ASSERT_TRUE(calculate());
     const auto grid = rows("SELECT V, KV IS NULL, GRUND FROM A10 ORDER BY I2");
     ASSERT_EQ(grid.size(), 2U);
     EXPECT_EQ(grid[0][1].asInteger(), 0);
-    EXPECT_EQ(grid[1][2].asText(), "Zug am Kopf der Wand: keine Wandreibung möglich");
+    EXPECT_EQ(grid[1][2].asText(), "Adhäsion größer, als der Boden überträgt");
     EXPECT_TRUE(dialogs.shown().empty());
 }
 

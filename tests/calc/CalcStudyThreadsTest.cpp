@@ -12,11 +12,13 @@ using Answer = platform::MsgResult;
 // A study of the table below: its inputs, the answer to every box, and what it shows on one thread.
 struct StudyCase {
     const char* name;
-    enum class Inputs { PassiveWall, PassiveWallAsking, FootingMissingHB } inputs;
+    enum class Inputs { PassiveWall, PassiveWallAsking, FootingMissingHB, CohesiveWallOneStep } inputs;
     Answer answer;
     bool result;
-    // Rows skipped with their reason, rows lengthened to reach HB, questions asked.
+    // Rows skipped with their reason, rows lengthened to reach HB, questions asked, and whether the closing
+    // boxes say that some grid points had not settled.
     int skipped, lengthened, questions;
+    bool unsettledSaid;
 };
 
 class CalcStudyThreads : public CalcFixture, public ::testing::WithParamInterface<StudyCase> {
@@ -30,6 +32,11 @@ protected:
         case StudyCase::Inputs::PassiveWallAsking:
             passiveWallGrid();
             set("E4", "ZUCH", 1);
+            break;
+        case StudyCase::Inputs::CohesiveWallOneStep:
+            passiveWallGrid();
+            set("E3", "C", 10);
+            set("E4", "NN2", 1);
             break;
         case StudyCase::Inputs::FootingMissingHB:
             set("E3", "GAZ", 20);
@@ -94,6 +101,11 @@ TEST_P(CalcStudyThreads, EveryRowAndEveryBoxAsOnOneThread) {
         questions += std::get<2>(box) == platform::MsgButtons::OkCancel ? 1 : 0;
     }
     EXPECT_EQ(questions, c.questions);
+    bool unsettledSaid = false;
+    for (const auto& box : one.boxes) {
+        unsettledSaid = unsettledSaid || std::get<0>(box).find("noch nicht eingestellt") != std::string::npos;
+    }
+    EXPECT_EQ(unsettledSaid, c.unsettledSaid);
     for (const unsigned threads : {2U, 3U, 8U}) {
         SCOPED_TRACE(threads);
         const Outcome several = study(threads);
@@ -106,15 +118,21 @@ TEST_P(CalcStudyThreads, EveryRowAndEveryBoxAsOnOneThread) {
 INSTANTIATE_TEST_SUITE_P(
     Studies, CalcStudyThreads,
     ::testing::Values(
-        StudyCase{"SkippedAndLengthened", StudyCase::Inputs::PassiveWall, Answer::Ok, true, 5, 10, 0},
+        StudyCase{"SkippedAndLengthened", StudyCase::Inputs::PassiveWall, Answer::Ok, true, 5, 10, 0, false},
         // The change of direction above ZUCH: the first point that meets it asks; once it is answered OK no
         // point asks again, also where the change is larger.
-        StudyCase{"QuestionAnsweredOk", StudyCase::Inputs::PassiveWallAsking, Answer::Ok, true, 5, 10, 1},
+        StudyCase{"QuestionAnsweredOk", StudyCase::Inputs::PassiveWallAsking, Answer::Ok, true, 5, 10, 1,
+                  false},
         // Cancel ends the study at the point that asked: the earlier rows stay as they were.
         StudyCase{"QuestionAnsweredCancel", StudyCase::Inputs::PassiveWallAsking, Answer::Cancel, false, 0,
-                  10, 1},
+                  10, 1, false},
         // A footing whose base runs along the z axis: no net reaches HB, and every grid point asks.
-        StudyCase{"QuestionAtEveryPoint", StudyCase::Inputs::FootingMissingHB, Answer::Ok, true, 0, 0, 4}),
+        StudyCase{"QuestionAtEveryPoint", StudyCase::Inputs::FootingMissingHB, Answer::Ok, true, 0, 0, 4,
+                  false},
+        // A cohesive wall iterated one step: the grid points whose wall state had not settled are counted
+        // on whichever thread computed them and named once at the end.
+        StudyCase{"UnsettledPointsCounted", StudyCase::Inputs::CohesiveWallOneStep, Answer::Ok, true, 0, 10,
+                  0, true}),
     [](const ::testing::TestParamInfo<StudyCase>& param) { return std::string(param.param.name); });
 
 } // namespace

@@ -1,5 +1,6 @@
 // The loads the input window proposes for a new data set, driven through the widgets in both languages: δ1
-// of a vertical surcharge from β, δ2 in the usual sense of the problem type, and what a store keeps of them.
+// of a vertical surcharge from β, δ2 in the usual sense of the problem type, the adhesion of corresponding
+// states, and what a store keeps of them.
 #include "input/ShownInputWindow.h"
 
 #include "input/mdiEINGABE.h"
@@ -93,6 +94,41 @@ TEST_P(InputProposalsTest, TheWindowProposesAVerticalSurchargeAndTheUsualWallFri
     EXPECT_TRUE(run.dialogs.shown().empty());
 }
 
+// The adhesion follows the wall law of corresponding states, AD = c tan δ2 / tan φ in the sense of δ2, while
+// it holds the window's proposal: it is renewed as the focus leaves c, δ2 or φ, and when the type proposes
+// δ2. An adhesion of the user's own stays.
+TEST_P(InputProposalsTest, TheWindowProposesTheAdhesionOfCorrespondingStates) {
+    const auto leave = [this](const char* field, int tab, const char* value) {
+        window->SSTab->setCurrentIndex(tab);
+        QLineEdit& box = this->box(field);
+        box.setFocus();
+        box.clear();
+        QTest::keyClicks(&box, QString::fromStdString(number(value)));
+        this->box(tab == 0 ? "txtGAZ" : "txtA1R").setFocus();
+    };
+    EXPECT_EQ(text("txtAD"), "0");
+    leave("txtC", 0, "10");
+    EXPECT_EQ(text("txtAD"), number("-6.304"));
+    window->optPTYP[1]->setChecked(true);
+    EXPECT_EQ(text("txtDE2R"), "20");
+    EXPECT_EQ(text("txtAD"), number("6.304"));
+    leave("txtPH", 0, "35");
+    EXPECT_EQ(text("txtAD"), number("5.198"));
+    leave("txtDE2R", 2, "0");
+    EXPECT_EQ(text("txtAD"), "0");
+    leave("txtDE2R", 2, "-10");
+    EXPECT_EQ(text("txtAD"), number("-2.518"));
+    window->SSTab->setCurrentIndex(2);
+    saveScreenshot(*window, std::string("input-adhesion-") + GetParam().name);
+
+    leave("txtAD", 2, "3.5");
+    leave("txtC", 0, "20");
+    EXPECT_EQ(text("txtAD"), number("3.5"));
+    ASSERT_TRUE(window->OK(7));
+    EXPECT_DOUBLE_EQ(stored("AD"), 3.5);
+    EXPECT_TRUE(run.dialogs.shown().empty());
+}
+
 // A stored data set keeps its own angles: loading it selects its type first and reads δ1 and δ2 after.
 TEST_P(InputProposalsTest, AStoredDataSetKeepsItsAngles) {
     run.exec("INSERT INTO E1 (ID, KEN, AKT) VALUES (3, 'ALT', -1)");
@@ -102,6 +138,30 @@ TEST_P(InputProposalsTest, AStoredDataSetKeepsItsAngles) {
     window->OEFFNEN(3);
     EXPECT_EQ(text("txtDE1R"), "20");
     EXPECT_EQ(text("txtDE2R"), "-5");
+}
+
+// A stored adhesion is the user's where it is not the proposal for the stored c, δ2 and φ: it stays when c
+// changes. One that is the proposal follows.
+TEST_P(InputProposalsTest, AStoredAdhesionStaysUnlessItIsTheProposal) {
+    run.exec("INSERT INTO E1 (ID, KEN, AKT) VALUES (3, 'ALT', -1)");
+    run.exec("INSERT INTO E3 (ID, GAZ, GAX, C, PH) VALUES (3, 20, 0, 10, 30)");
+    for (const char* AD : {"2", "-6.304"}) {
+        SCOPED_TRACE(AD);
+        const bool proposal = std::string(AD) != "2";
+        run.exec("DELETE FROM E2");
+        run.exec(std::string("INSERT INTO E2 (ID, PTYP, BVERF, VAR, AL, BE, A1R, B1R, DE1R, AD, DE2R, HB) "
+                             "VALUES (3, 1, 0, 0, 0, 90, 10, 0, 0, ") +
+                 AD + ", -20, 1)");
+        create(GetParam().SPRACHE);
+        window->OEFFNEN(3);
+        showActive();
+        EXPECT_EQ(text("txtAD"), number(AD));
+        window->SSTab->setCurrentIndex(0);
+        box("txtC").setFocus();
+        box("txtC").setText("20");
+        box("txtGAZ").setFocus();
+        EXPECT_EQ(text("txtAD"), proposal ? number("-12.608") : "2");
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, InputProposalsTest,

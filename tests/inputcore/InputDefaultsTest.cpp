@@ -151,6 +151,35 @@ TEST(VorbelegenTest, ProposesTheUsualWallFrictionOfTheProblemType) {
     }
 }
 
+// The adhesion of corresponding states, c tan δ2 / tan φ in the sense of δ2, while AD holds what the window
+// proposed before (or nothing); none for a soil without friction or where a field holds no number.
+TEST(VorbelegenTest, ProposesTheAdhesionOfCorrespondingStates) {
+    const struct {
+        const char* what;
+        const char *txtC, *txtDE2R, *txtPH, *txtAD, *proposedBefore;
+        char sign;
+        Changes expected;
+    } cases[] = {
+        {"active wall", "10", "-20", "30", "0", "0", ',', {text("txtAD", "-6,304")}},
+        {"passive wall, decimal point", "10", "20", "30", "0", "0", '.', {text("txtAD", "6.304")}},
+        {"an empty adhesion", "10", "20", "35", "", "0", ',', {text("txtAD", "5,198")}},
+        {"a smooth wall", "10", "0", "30", "-6,304", "-6,304", ',', {text("txtAD", "0")}},
+        {"no cohesion", "0", "-20", "30", "5", "5", ',', {text("txtAD", "0")}},
+        {"the user's own adhesion stays", "20", "-20", "30", "3", "-6,304", ',', {}},
+        {"already the proposal", "10", "-20", "30", "-6,304", "0", ',', {}},
+        {"a soil without friction", "10", "0", "0", "0", "0", ',', {}},
+        {"no cohesion entered", "", "-20", "30", "0", "0", ',', {}},
+    };
+    for (const auto& c : cases) {
+        InputViewState s = state(2, 0);
+        s.txtC = c.txtC;
+        s.txtDE2R = c.txtDE2R;
+        s.txtPH = c.txtPH;
+        s.txtAD = c.txtAD;
+        EXPECT_EQ(inputcore::ADDefault(s, c.proposedBefore, c.sign), c.expected) << c.what;
+    }
+}
+
 // A footing's base is level (α = −90) and a wall's back vertical (α = 0); an α of the user's own stays.
 TEST(VorbelegenTest, TheProblemTypeProposesAlpha) {
     const struct {

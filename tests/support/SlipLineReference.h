@@ -20,6 +20,15 @@
 // start on that zone's edge at radii growing geometrically from the corner, so that every cell has the same
 // shape against its distance from the corner: the field near a stress-free corner is resolved as finely as
 // the far field. Weight alone is taken as the limit of a surcharge of 1e-7 gamma HB.
+//
+// Where the fan would turn back over the Rankine zone (wall friction against its usual sense), a stress
+// discontinuity through the corner takes its place. Its shape is an unknown of the problem: the net is built
+// outwards from it, each point of the line a factor `growth` further from the corner than the one before,
+// and the line's direction at each new point is the one for which the slip line of the zone beside boundary 2
+// that leaves the point reaches boundary 2 with the stress direction the wall demands. Both families of that
+// zone run from the line to boundary 2 (the line is no slip line), so the zone is the line's own Cauchy
+// problem. Next to the corner, where the surcharge outweighs the weight, the line starts straight at the
+// angle that joins the two uniform states of the weightless wedge.
 namespace reference {
 
 struct SlipLineProblem {
@@ -41,6 +50,18 @@ struct SlipLineNet {
     int lines = 100;
     double firstRadius = 1e-3;
     double lastRadius = 3;
+    // A discontinuity's points: the ratio of the distances from the corner of neighbouring points.
+    double growth = 1.05;
+    // A discontinuity whose jump of the stress direction has fallen below this (degrees) ends on the slip
+    // line of the Rankine zone through its end.
+    double weakJumpDeg = 0.05;
+};
+
+// A point of boundary 2: its distance from the corner along z (a wall) or -x (a footing) and the stress on
+// it, the magnitude of the traction with the sign of its normal part.
+struct WallStress {
+    double distance = 0;
+    double p = 0;
 };
 
 struct SlipLineResult {
@@ -50,11 +71,19 @@ struct SlipLineResult {
                           // footing twice the integral along -x over HB / 2 (both halves alike)
     double KGA = 0;       // 2 (EHB - p0 HB) / (gamma HB^2): N gamma of a footing of width HB
     double fanDeg = 0;    // the fan's angle
+    // A discontinuity replaced the fan; its direction from the corner at the end of the net (degrees below
+    // the ground) and next to the corner.
+    bool discontinuity = false;
+    double lineEndDeg = 0;
+    double lineStartDeg = 0;
+    // The stresses on boundary 2 from the corner to beyond HB.
+    std::vector<WallStress> wall;
 };
 
 SlipLineResult solveSlipLineNet(const SlipLineProblem& problem, const SlipLineNet& net);
 
-// KGA extrapolated from nets refined by halves (rays and lines doubled, `levels` nets from `coarsest`) on the
+// KGA extrapolated from nets refined by halves (rays and lines doubled and the growth's logarithm halved,
+// `levels` nets from `coarsest`) on the
 // assumption of second-order convergence, with the last step's change as its uncertainty.
 struct ConvergedValue {
     double value = 0;

@@ -1,5 +1,6 @@
 #include "content/pointtables/DiscontinuityPageContent.h"
 
+#include "content/pointtables/NetPointRows.h"
 #include "data/clsDATEN.h"
 #include "layout/KeyedColumn.h"
 #include "layout/PageForm.h"
@@ -176,6 +177,11 @@ void DiscontinuityPageContent::draw(layout::PageForm& page, std::size_t index, l
         table.TITEL(layout::CellValue(text));
         return {};
     });
+}
+
+bool DiscontinuityPageContent::printsSubstructure(const layout::PageForm& page, std::int32_t NST) const {
+    data::clsDATEN* A2 = page.table("A2");
+    return A2 == nullptr || NetPointRows::any(*A2, kRegion1, NST) || NetPointRows::any(*A2, kRegion3, NST);
 }
 
 } // namespace content::pointtables

@@ -23,6 +23,8 @@ public:
     std::size_t printedSheets(layout::PageForm& page, std::size_t index) override;
     // The substructure count: the E5 rows of the data set.
     vb::Status readRows(layout::PageForm& page) override;
+    // On paper a substructure without a discontinuity of its own is left out.
+    bool printsSubstructure(const layout::PageForm& page, std::int32_t NST) const override;
 
     std::int32_t substructureCount() const { return m_count; }
     // The body of table `index` (0 region 1, 1 region 3) as read now: one row per point number from the

@@ -11,6 +11,11 @@
 
 namespace content::pointtables {
 
+bool NetPointRows::any(data::clsDATEN& A2, std::int32_t region, std::int32_t substructure) {
+    const data::Keys keys("BEREICH", data::Variant(region), "NST", data::Variant(substructure), "J");
+    return layout::KeyRange::of(A2, keys, substructure).count > 0;
+}
+
 vb::Expected<layout::TableBlock> NetPointRows::build(data::clsDATEN& A2, data::clsDATEN* A3,
                                                      std::int32_t region, std::int32_t substructure,
                                                      std::size_t columns) {

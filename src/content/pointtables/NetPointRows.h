@@ -22,6 +22,8 @@ class NetPointRows {
 public:
     static vb::Expected<layout::TableBlock> build(data::clsDATEN& A2, data::clsDATEN* A3, std::int32_t region,
                                                   std::int32_t substructure, std::size_t columns);
+    // Whether the substructure has points of the region (A2 rows with its BEREICH).
+    static bool any(data::clsDATEN& A2, std::int32_t region, std::int32_t substructure);
 };
 
 } // namespace content::pointtables

@@ -18,6 +18,11 @@ TablePageContent::Settings NetPointTableContent::settingsOf(std::int32_t region)
     return s;
 }
 
+bool NetPointTableContent::printsSubstructure(const layout::PageForm& page, std::int32_t NST) const {
+    data::clsDATEN* A2 = page.table("A2");
+    return A2 == nullptr || NetPointRows::any(*A2, m_region, NST);
+}
+
 vb::Expected<layout::TableBlock> NetPointTableContent::buildRows(layout::PageForm& page) {
     data::clsDATEN* A2 = page.table("A2");
     if (A2 == nullptr) {

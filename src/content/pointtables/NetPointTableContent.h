@@ -11,6 +11,9 @@ public:
     // `region` 1, 2 or 3.
     explicit NetPointTableContent(std::int32_t region);
 
+    // On paper a substructure without points of the region is left out.
+    bool printsSubstructure(const layout::PageForm& page, std::int32_t NST) const override;
+
 protected:
     vb::Expected<layout::TableBlock> buildRows(layout::PageForm& page) override;
 

@@ -2,6 +2,7 @@
 
 #include "data/clsDATEN.h"
 #include "layout/KeyedColumn.h"
+#include "layout/KeyedRows.h"
 #include "layout/LengthenedSpacing.h"
 #include "layout/NoteLines.h"
 #include "layout/PageForm.h"
@@ -13,6 +14,7 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
+#include <optional>
 
 namespace content::pointtables {
 
@@ -176,13 +178,22 @@ void SubstructureSummaryContent::drawCoupling(layout::PageForm& page, layout::Pi
     }
 }
 
-// Below the resultant box: why each coefficient that shows "–" cannot be given (missingCoefficientLines), and
-// for a footing how its force comes from the field of one edge (footingNote).
+// Below the resultant box: why each coefficient that shows "–" cannot be given (missingCoefficientLines),
+// down to which depth the soil pulls on a wall, tension the force leaves out (tensionNote), and for a footing
+// how its force comes from the field of one edge (footingNote).
 vb::Status SubstructureSummaryContent::coefficientNotes(layout::PageForm& page,
                                                         layout::clsTABELLE& table) const {
     std::vector<std::string> lines;
     if (auto s = missingCoefficientLines(page, lines); !s) {
         return s;
+    }
+    std::string tension;
+    if (auto s = tensionNote(page, tension); !s) {
+        return s;
+    }
+    if (!tension.empty()) {
+        const auto wrapped = layout::noteLines(tension, kBoxWidth - kNoteIndent);
+        lines.insert(lines.end(), wrapped.begin(), wrapped.end());
     }
     std::string footing;
     if (auto s = footingNote(page, footing); !s) {
@@ -259,6 +270,56 @@ vb::Status SubstructureSummaryContent::missingCoefficientLines(layout::PageForm&
                                   kBoxWidth - kNoteIndent);
             lines.insert(lines.end(), wrapped.begin(), wrapped.end());
         }
+    }
+    return {};
+}
+
+// Where the soil pulls on the wall at its top, the depth z_c down to which it does, and that the force leaves
+// that tension out. Read from the stresses on the wall as the net stored them: the A3 rows in their order
+// along the wall, at the depths of their net points.
+vb::Status SubstructureSummaryContent::tensionNote(layout::PageForm& page, std::string& note) const {
+    std::int16_t PTYP = 0;
+    if (auto s = layout::statusOf(page.table("E2")->DTVI("PTYP", PTYP)); !s) {
+        return s;
+    }
+    data::clsDATEN* a3 = page.table("A3");
+    if ((PTYP != 1 && PTYP != 2) || a3 == nullptr) {
+        return {};
+    }
+    const layout::KeyRange range = layout::KeyRange::of(*a3, {"I"}, 0);
+    if (range.count == 0) {
+        return {};
+    }
+    const layout::KeyedRows wall(*a3, {"J", "SI2R"}, {"I"}, "I");
+    const layout::KeyedRows depths(*page.table("A2"), {"Z"}, {"J"}, "J");
+    double z0 = 0, n0 = 0;
+    bool pulled = false;
+    std::optional<double> zc;
+    for (std::int32_t I = range.first; I <= range.last && !zc; ++I) {
+        if (wall.find(I, 0) == nullptr) {
+            continue;
+        }
+        const double n = wall.value(I, 1).number();
+        const double z = depths.value(static_cast<std::int64_t>(wall.value(I, 0).number()), 0).number();
+        if (I == range.first) {
+            pulled = n < 0;
+        } else if (pulled && n >= 0) {
+            zc = z0 + (z - z0) * n0 / (n0 - n);
+        }
+        z0 = z;
+        n0 = n;
+    }
+    if (!pulled) {
+        return {};
+    }
+    const bool english = platform::isEnglish(page.SPRACHE());
+    const std::string depth = layout::roundedText(zc.value_or(z0), 2, page.factory().decimalSign());
+    if (zc) {
+        note = english ? "tension down to z{t,1}c = " + depth + " m not counted in E"
+                       : "Zug bis z{t,1}c = " + depth + " m in E nicht angesetzt";
+    } else {
+        note = english ? "tension down to the net's end (" + depth + " m) not counted in E"
+                       : "Zug bis zum Ende des Netzes (" + depth + " m) in E nicht angesetzt";
     }
     return {};
 }

@@ -12,8 +12,10 @@ namespace content::pointtables {
 // Result page 7: picture 0 the coupling points from the substructure shown to the next one (read at every
 // draw, so a new substructure from NST7 shows at the next draw; a line "keine Kopplung" in place of an empty
 // table) with the Δl of a lengthened net below them, picture 1 the singular point, picture 2
-// the resultant per metre with the length it covers and the coefficients labelled by the problem type,
-// picture 3 the central fan's geometry. The singular-point and fan boxes stay blank when the net has a
+// the resultant per metre with the length it covers and the coefficients labelled by the problem type, and
+// below it a line for each note (why a coefficient shows "–"; down to which depth z_c the soil pulls on a
+// wall, tension the force leaves out; how a footing's force comes from one edge), picture 3 the central
+// fan's geometry. The singular-point and fan boxes stay blank when the net has a
 // discontinuity in place of the fan; the three boxes do not depend on the substructure. On a page of a
 // parameter study (BVERF 1 or 2) the load sets no substructure, and every picture stays blank. On paper the
 // coupling table prints every row, on as many sheets as they need (PrintedTableFlow); the three boxes print
@@ -39,6 +41,7 @@ private:
     layout::TableBlock resultantRows(layout::PageForm& page, layout::StepRunner& steps) const;
     vb::Status coefficientNotes(layout::PageForm& page, layout::clsTABELLE& table) const;
     vb::Status missingCoefficientLines(layout::PageForm& page, std::vector<std::string>& lines) const;
+    vb::Status tensionNote(layout::PageForm& page, std::string& note) const;
     vb::Status footingNote(layout::PageForm& page, std::string& note) const;
     layout::TableBlock fanRows(layout::PageForm& page, layout::StepRunner& steps) const;
     double boundary2Reach(layout::PageForm& page, std::int16_t PTYP, layout::StepRunner& steps) const;

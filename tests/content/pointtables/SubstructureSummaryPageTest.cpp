@@ -382,3 +382,45 @@ TEST(SubstructureSummaryPage, ALengthenedNetSaysItsSpacingAndTheLastSubstructure
     EXPECT_NE(f.pictureText(0).find("Net lengthened: |Δ|l = 0,134 m (entered 0,100 m)|"), std::string::npos);
     EXPECT_TRUE(f.run.dialogs.shown().empty());
 }
+
+// Where the soil pulls on a wall at its top, the line below the box says down to which depth (where the
+// normal stress the net stored turns to compression) and that the force leaves the tension out; where the
+// net ends in tension, that it does so down to its end. A wall in compression and a footing get no line.
+TEST(SubstructureSummaryPage, TensionOnTheWallIsNamedWithItsDepth) {
+    struct Case {
+        int PTYP;
+        std::vector<double> normal; // SI2R of the A3 rows I = 1, 2, 3 at the depths 0, 1, 2
+        std::string note;
+    };
+    const Case cases[] = {
+        {1, {-10, -2, 6}, "Zug bis z|c| = 1,25 m in E nicht angesetzt"},
+        {2, {-10, -2, -1}, "Zug bis zum Ende des Netzes (2 m) in E nicht angesetzt"},
+        {1, {0, 5, 10}, ""},
+        {3, {-10, -2, 6}, ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.note);
+        SummaryFixture f(0, false, c.PTYP);
+        for (std::size_t i = 0; i < c.normal.size(); ++i) {
+            const auto J = static_cast<std::int64_t>(200 + i);
+            f.run.exec("INSERT INTO A2 (ID, BEREICH, NST, J, X, Z) VALUES (7, 3, 1, ?, 0, ?)",
+                       {data::Value(J), data::Value(static_cast<double>(i))});
+            f.run.exec("INSERT INTO A3 (ID, J, I, P2R, SI2R, TA2R) VALUES (7, ?, ?, ?, ?, 0)",
+                       {data::Value(J), data::Value(static_cast<std::int64_t>(i + 1)),
+                        data::Value(c.normal[i]), data::Value(c.normal[i])});
+        }
+        const auto& page = f.load();
+        (void)page;
+        // The note is wrapped to the box: its lines read as one text.
+        std::string text = f.pictureText(2);
+        for (std::size_t at = text.find("|   "); at != std::string::npos; at = text.find("|   ", at)) {
+            text.replace(at, 4, " ");
+        }
+        if (c.note.empty()) {
+            EXPECT_EQ(text.find("Zug"), std::string::npos) << text;
+        } else {
+            EXPECT_NE(text.find(c.note), std::string::npos) << text;
+        }
+        EXPECT_TRUE(f.run.dialogs.shown().empty());
+    }
+}

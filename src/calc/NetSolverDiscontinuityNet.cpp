@@ -1,0 +1,217 @@
+#include "calc/NetSolver.h"
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+
+namespace calc {
+
+// The discontinuity of a soil with friction in place of the first substructure's fan, and region 3 with it
+// for the whole chain: its wall reaches as far as the chain's boundary 1 reaches. The net's resolution
+// follows the first substructure's: the line's points lie a factor 1 + 3 / (n - 1) apart from the singular
+// point, and the rows written are those of the last n - 1 such factors of the wall.
+NetSolver::FanEntry NetSolver::discontinuityNet(double overlap) {
+    const auto outcome = buildDiscontinuityNet();
+    if (outcome != DiscontinuityNet::Outcome::Built) {
+        discontinuityRefusal(overlap, outcome == DiscontinuityNet::Outcome::IntoWall);
+        return FanEntry::End;
+    }
+    noteSettling(m_discontinuityNet->unsettled());
+    DKL = 1;
+    return FanEntry::DiscontinuityNet;
+}
+
+// The discontinuity net of the first substructure from its singular point's states.
+DiscontinuityNet::Outcome NetSolver::buildDiscontinuityNet() {
+    const auto& c = m_in;
+    DiscontinuityNet::Inputs in;
+    in.phi = phi;
+    in.GAX = c.GAX;
+    in.GAZ = c.GAZ;
+    in.C = c.C;
+    in.H = H;
+    in.PTYP = c.PTYP;
+    in.alpha = alpha;
+    in.beta = beta;
+    in.delta = DE;
+    in.AD = c.AD;
+    in.NN1 = c.NN1;
+    in.NN2 = c.NN2;
+    in.chi1 = CHIK(1);
+    in.chi2 = CH2;
+    in.s1 = SIMK(1);
+    // The K line leaves the singular point in the direction of its family there.
+    in.alpha0 = CHIK(1) + (c.PTYP == 1 ? 1.0 : -1.0) * (kQuarterAngle - phi / 2);
+    const int points = ANI(1);
+    in.growth = std::min(1.2, 1 + 3.0 / std::max(points - 1, 1));
+    double reach = 0;
+    for (int k = 1; k <= c.ANZKZ; ++k) {
+        reach = std::max(reach, (ANI(k) - 1) * DEL(k));
+    }
+    in.reach = reach;
+    in.firstRow = reach / std::pow(in.growth, std::max(points - 2, 0));
+    in.window = 2 * reach;
+    in.firstPoint = in.window / std::pow(in.growth, std::max(points - 1, 1));
+
+    // Region 1 under a uniform load is the slab's state at every depth; a load that grows along the ground
+    // is taken from the K line.
+    Region1Profile region1 = Region1Profile::kLine(beta);
+    if (c.B1R == 0) {
+        region1 = Region1Profile::slab({c.A1R / m_cosDe1, m_de1, H, beta, SIPH, c.PTYP, c.GAX, c.GAZ});
+    } else {
+        for (int i = 1; i <= points; ++i) {
+            region1.add(region1.distance(XK(i), ZK(i)), CHIK(i), SIMK(i));
+        }
+    }
+    m_discontinuityNet = std::make_unique<DiscontinuityNet>(m_services, in, region1);
+    return m_discontinuityNet->build();
+}
+
+// The discontinuity net's rows (A2 with BEREICH 10 and 30 for the line's two sides, 3 for region 3, A3 for
+// the wall), its walk down boundary 2 and the angles and flag of a discontinuity in A5.
+bool NetSolver::writeDiscontinuityNet() {
+    const auto& c = m_in;
+    const DiscontinuityNet& net = *m_discontinuityNet;
+    m_results.DK = true;
+    if (c.BVERF == 0) {
+        const double start = net.startDirection() / kDegreeFactor;
+        m_store.writeResultDouble("ALP0", net.kLineDirection() / kDegreeFactor);
+        m_store.writeResultDouble("ALP1", start);
+        m_store.writeResultDouble("ALP2", net.endDirection() / kDegreeFactor);
+        m_store.writeResultDouble("ALP3", start);
+        m_store.writeResultBoolean("DK", true);
+    }
+    writeLine(10);
+    writeLine(30);
+    if (!writeRows()) {
+        return false;
+    }
+    appendKLineEnd();
+    return true;
+}
+
+// One side of the line, its points in order from the singular point; the singular point's region-3 side
+// carries its stresses and the stress on boundary 2 there.
+void NetSolver::writeLine(int bereich) {
+    for (const auto& point : m_discontinuityNet->line()) {
+        if (!point.written) {
+            continue;
+        }
+        const NetPoint& p = bereich == 10 ? point.region1 : point.region3;
+        ++J;
+        stresses(p.x, p.z, p.s);
+        const bool corner = point.I == 1 && bereich == 30;
+        if (m_in.BVERF == 0) {
+            NetRow row;
+            row.J = J;
+            row.I = point.I;
+            row.NST = NST;
+            row.BEREICH = bereich;
+            row.X = p.x;
+            row.Z = p.z;
+            row.CHI = p.chi / kDegreeFactor;
+            row.SIM = SIMA;
+            row.hasStresses = corner;
+            row.SI1 = SI1A;
+            row.SI3 = SI3A;
+            row.SI = SIA;
+            row.TAU = TAUA;
+            m_store.writeNetPoint(row);
+        }
+        if (corner) {
+            double p2 = 0, si2r = 0, ta2r = 0;
+            boundaryStressAtSingularPoint(p.s, p2, si2r, ta2r);
+            if (m_in.BVERF == 0) {
+                m_store.writeBoundary2(J, 0, p2, si2r, ta2r);
+            }
+            SI2R(1) = si2r;
+            TA2R(1) = ta2r;
+            m_corner = {si2r, -ta2r};
+            m_lastWall = {0, m_corner};
+        }
+    }
+}
+
+// The rows of region 3, each from its wall point outwards, and the walk down the wall over every wall point
+// the net met.
+bool NetSolver::writeRows() {
+    const auto& rows = m_discontinuityNet->rows();
+    const DiscontinuityNet::Row* previousWritten = nullptr;
+    for (const auto& row : rows) {
+        // The force on the wall is that of the stresses its written points keep, from the singular point on.
+        if (!row.written) {
+            continue;
+        }
+        const WallStress point{wallDistance(row.wall.p.x, row.wall.p.z), row.wall.traction};
+        walkSegment(m_lastWall, point);
+        E += resultantShare(m_lastWall, point, row.wall.p.x, row.wall.p.z);
+        m_lastWall = point;
+        m_netReach = point.distance;
+        rowStart();
+        ++J;
+        stresses(row.wall.p.x, row.wall.p.z, row.wall.p.s);
+        writePoint(row.wall.I, 3, row.wall.p.x, row.wall.p.z, row.wall.p.chi / kDegreeFactor, true);
+        const WallTraction& t = row.wall.traction;
+        if (m_in.BVERF == 0) {
+            m_store.writeBoundary2(J, I2R, t.signedMagnitude(), t.normal, -t.shear);
+        }
+        ++I2R;
+        ILAST = row.wall.I;
+        JLAST = J;
+        const NetPoint* before = &row.wall.p;
+        for (const auto& node : row.points) {
+            if (!directionChange(*before, node.p)) {
+                return false;
+            }
+            if (previousWritten != nullptr) {
+                for (const auto& other : previousWritten->points) {
+                    if (other.I == node.I && !directionChange(other.p, node.p)) {
+                        return false;
+                    }
+                }
+            }
+            ++J;
+            stresses(node.p.x, node.p.z, node.p.s);
+            writePoint(node.I, 3, node.p.x, node.p.z, node.p.chi / kDegreeFactor, true);
+            ILAST = node.I;
+            JLAST = J;
+            before = &node.p;
+        }
+        previousWritten = &row;
+    }
+    return true;
+}
+
+// The change of chi between a written point of region 3 and a neighbour of it, as the point routines check
+// it: recorded in MAXDECH, and above ZUCH asked once per calculation (Cancel ends the net). The line's jump
+// between its two sides is no change of a net point: the rows start beside the line.
+bool NetSolver::directionChange(const NetPoint& neighbour, const NetPoint& point) {
+    const auto& c = m_in;
+    const double change = countedChange(m_check, phi, neighbour, point, c.GAX, c.GAZ);
+    trackDirectionChange(change);
+    if (!(change > m_check.ZUCH) || m_check.IENDE == 1 || (m_check.folds > 0 && change > m_check.folds)) {
+        return true;
+    }
+    const std::string text =
+        " zuch = " + m_services.numberText(m_check.ZUCH) + " ch3-ch1 = " + m_services.numberText(change);
+    if (!ask(text)) {
+        return false;
+    }
+    m_check.IENDE = 1;
+    return true;
+}
+
+void NetSolver::appendKLineEnd() {
+    const int ani = ANI(NST);
+    std::int16_t ikz = 0;
+    if (auto counted = suii(m_services, II, ISMAX, ikz); !counted) {
+        throw RuntimeFault{counted.error()};
+    }
+    XE(II) = XK(ani);
+    ZE(II) = ZK(ani);
+    JE(II) = JNR(ani);
+    SIME(II) = SIMK(ani);
+    CHIE(II) = CHIK(ani);
+}
+
+} // namespace calc

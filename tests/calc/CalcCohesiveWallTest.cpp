@@ -1,0 +1,232 @@
+// Walls in cohesive soil against independent values. With the adhesion of corresponding states,
+// AD = c tan(delta 2) / tan(phi), a soil of cohesion c carries the stresses of the soil without cohesion
+// under the further surcharge H = c / tan(phi), less H in every direction (the theorem of corresponding
+// states). The independent solver (support/SlipLineReference.h) gives that soil's stress on the wall, t* of
+// magnitude p* at delta 2 from the normal; the cohesive wall's is t* - H along the normal. From it:
+//   - KGA, the weight's part of the wall's stress (t - t at the singular point), the same for both soils;
+//   - z_c, where the normal stress p* cos(delta 2) - H turns from tension to compression;
+//   - E, the force of the compressive part alone (the tension is cut off).
+#include "calc/CalcFixture.h"
+#include "support/SlipLineReference.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace {
+
+constexpr double kDegree = std::numbers::pi / 180;
+
+struct CohesiveWall {
+    int PTYP;
+    double PH, DE2R, A1R, C, HB;
+};
+
+std::string describe(const CohesiveWall& w) {
+    std::ostringstream s;
+    s << (w.PTYP == 1 ? "active" : "passive") << " phi " << w.PH << " delta2 " << w.DE2R << " a " << w.A1R
+      << " c " << w.C << " h " << w.HB;
+    return s.str();
+}
+
+// phi 20 to 40, delta 2 from -2/3 phi to +2/3 phi (so both senses, against the usual one a discontinuity),
+// with and without surcharge, active and passive; c from 5 to 30 and h from 1 to 4 m taken in turn, so that
+// every pair of them comes up.
+std::vector<CohesiveWall> cohesiveWalls() {
+    std::vector<CohesiveWall> walls;
+    const double cohesions[] = {5, 10, 20, 30};
+    const double heights[] = {1, 2.5, 4};
+    std::size_t k = 0;
+    for (int PTYP : {1, 2}) {
+        for (double PH : {20.0, 30.0, 40.0}) {
+            for (double share : {-2.0 / 3, -1.0 / 3, 0.0, 1.0 / 3, 2.0 / 3}) {
+                for (double A1R : {0.0, 10.0}) {
+                    walls.push_back({PTYP, PH, share * PH, A1R, cohesions[k % 4], heights[k % 3]});
+                    ++k;
+                }
+            }
+        }
+    }
+    return walls;
+}
+
+// The independent values of a cohesive wall.
+struct Expected {
+    double KGA = 0;
+    double E = 0;
+    double zc = 0; // 0 where the wall is pressed from its top
+};
+
+Expected independent(const CohesiveWall& w) {
+    const double H = w.C / std::tan(w.PH * kDegree);
+    reference::SlipLineProblem problem;
+    problem.passive = w.PTYP == 2;
+    problem.phiDeg = w.PH;
+    problem.deltaDeg = w.DE2R;
+    problem.gamma = 20;
+    problem.q = w.A1R + H;
+    problem.HB = w.HB;
+    reference::SlipLineNet net;
+    net.rays = 50;
+    net.lines = 100;
+    net.lastRadius = 3;
+    net.growth = 1.1;
+    const auto solved = reference::solveSlipLineNet(problem, net);
+    EXPECT_TRUE(solved.reached);
+    Expected e;
+    e.KGA = solved.KGA;
+    const double cosDelta = std::cos(w.DE2R * kDegree), tanDelta = std::tan(w.DE2R * kDegree);
+    // The cohesive wall's normal stress and the magnitude of its stress at a point of the profile.
+    const auto normal = [&](const reference::WallStress& s) { return s.p * cosDelta - H; };
+    const auto magnitude = [&](double n) { return std::hypot(n, (n + H) * tanDelta); };
+    for (std::size_t i = 1; i < solved.wall.size() && solved.wall[i - 1].distance < w.HB; ++i) {
+        auto a = solved.wall[i - 1];
+        auto b = solved.wall[i];
+        if (b.distance > w.HB) {
+            b.p = a.p + (b.p - a.p) * (w.HB - a.distance) / (b.distance - a.distance);
+            b.distance = w.HB;
+        }
+        double na = normal(a), nb = normal(b);
+        if (nb < 0) {
+            continue;
+        }
+        if (na < 0) {
+            // From where the normal stress vanishes.
+            a.distance += (b.distance - a.distance) * na / (na - nb);
+            na = 0;
+        }
+        e.E += (magnitude(na) + magnitude(nb)) / 2 * (b.distance - a.distance);
+    }
+    // z_c may lie below h: the net is taken deeper until its wall reaches it.
+    auto deeper = solved;
+    while (deeper.wall.size() > 1 && normal(deeper.wall.front()) < 0) {
+        for (std::size_t i = 1; i < deeper.wall.size() && e.zc == 0; ++i) {
+            const double na = normal(deeper.wall[i - 1]), nb = normal(deeper.wall[i]);
+            if (nb >= 0) {
+                const double za = deeper.wall[i - 1].distance, zb = deeper.wall[i].distance;
+                e.zc = za + (zb - za) * na / (na - nb);
+            }
+        }
+        if (e.zc > 0) {
+            break;
+        }
+        // Deeper by the normal stress's last slope, with a margin.
+        const auto& a = deeper.wall[deeper.wall.size() - 2];
+        const auto& b = deeper.wall.back();
+        const double slope = (normal(b) - normal(a)) / (b.distance - a.distance);
+        const double estimate = slope > 0 ? b.distance - normal(b) / slope : 2 * b.distance;
+        problem.HB = std::max(1.5 * estimate, 2 * problem.HB);
+        deeper = reference::solveSlipLineNet(problem, net);
+    }
+    return e;
+}
+
+class CohesiveWalls : public CalcFixture {
+protected:
+    // The program's z_c: where the normal stress the net stored on the wall turns to compression, 0 where it
+    // is compressive from the top; `netEnd` is the depth of the net's last wall point.
+    double programZc(double& netEnd) {
+        const auto wall =
+            rows("SELECT A2.Z, A3.SI2R FROM A3 JOIN A2 ON A2.ID=A3.ID AND A2.J=A3.J WHERE A3.ID=1 "
+                 "ORDER BY A3.I");
+        netEnd = wall.empty() ? 0.0 : wall.back()[0].asReal();
+        if (wall.empty() || wall.front()[1].asReal() >= 0) {
+            return 0;
+        }
+        for (std::size_t i = 1; i < wall.size(); ++i) {
+            const double n0 = wall[i - 1][1].asReal(), n1 = wall[i][1].asReal();
+            if (n1 >= 0) {
+                const double z0 = wall[i - 1][0].asReal(), z1 = wall[i][0].asReal();
+                return z0 + (z1 - z0) * n0 / (n0 - n1);
+            }
+        }
+        return netEnd;
+    }
+};
+
+// A smooth wall under level ground has Rankine's stresses, the cohesion's share -2 c sqrt(Ka) on an active
+// wall and +2 c sqrt(Kp) on a passive one: in closed form z_c = (2 c / sqrt(Ka) - a) / gamma and
+// E = Ka gamma (h - z_c)^2 / 2 where the active wall pulls at its top.
+TEST_F(CohesiveWalls, SmoothWallsHaveRankinesStresses) {
+    struct Case {
+        int PTYP;
+        double PH, A1R, C, HB, KGA, zc, E;
+    };
+    const Case cases[] = {
+        // Ka 1/3: z_c = 20 sqrt(3) / 20, E = 20 / 6 (4 - z_c)^2.
+        {1, 30, 0, 10, 4, 1.0 / 3, std::sqrt(3.0), 10.0 / 3 * std::pow(4 - std::sqrt(3.0), 2)},
+        // Ka 0.4903: z_c = (2 * 5 / 0.70021 - 10) / 20.
+        {1, 20, 10, 5, 2.5, 0.4902906, 0.2140740, 0.4902906 * 10 * std::pow(2.5 - 0.2140740, 2)},
+        // Kp 3, wholly pressed: E = 3 * 20 / 2 + 2 * 10 * sqrt(3).
+        {2, 30, 0, 10, 1, 3, 0, 30 + 20 * std::sqrt(3.0)},
+    };
+    dialogs.answerEverything(platform::MsgResult::Ok);
+    set("E3", "GAZ", 20);
+    set("E2", "DE2R", 0);
+    set("E2", "AD", 0);
+    substructures({{31, 0.1, 1, 1}});
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.PTYP * 100 + c.PH);
+        set("E2", "PTYP", c.PTYP);
+        set("E2", "A1R", c.A1R);
+        set("E2", "HB", c.HB);
+        set("E3", "C", c.C);
+        set("E3", "PH", c.PH);
+        ASSERT_TRUE(calculate());
+        EXPECT_NEAR(a5("KGA"), c.KGA, 1e-4 * c.KGA);
+        EXPECT_NEAR(a5("E"), c.E, 1e-3 * c.E);
+        double netEnd = 0;
+        EXPECT_NEAR(programZc(netEnd), c.zc, 1e-3);
+    }
+}
+
+// Each wall on the input window's default net: KGA within 1 % of the soil without cohesion, E never
+// negative and within 1 % (or 0.01 kN/m where the wall is nearly all in tension), z_c within 1 % where the
+// net reaches it.
+TEST_F(CohesiveWalls, MatchTheSoilWithoutCohesionUnderTheFurtherSurcharge) {
+    dialogs.answerEverything(platform::MsgResult::Ok);
+    set("E3", "GAZ", 20);
+    set("E4", "DP", 0);
+    set("E4", "WUE", 0.5);
+    set("E4", "ZUCH", 20);
+    substructures({{31, 0.1, 1, 1}});
+    double worstKGA = 0, worstE = 0, worstZc = 0;
+    for (const auto& w : cohesiveWalls()) {
+        SCOPED_TRACE(describe(w));
+        set("E2", "PTYP", w.PTYP);
+        set("E2", "DE2R", w.DE2R);
+        set("E2", "A1R", w.A1R);
+        set("E2", "HB", w.HB);
+        set("E2", "AD", w.C * std::tan(w.DE2R * kDegree) / std::tan(w.PH * kDegree));
+        set("E3", "C", w.C);
+        set("E3", "PH", w.PH);
+        ASSERT_TRUE(calculate());
+        const Expected e = independent(w);
+        EXPECT_NEAR(a5("KGA"), e.KGA, 0.01 * e.KGA);
+        EXPECT_GE(a5("E"), 0);
+        EXPECT_NEAR(a5("E"), e.E, std::max(0.01 * e.E, 0.01));
+        worstKGA = std::max(worstKGA, std::abs(a5("KGA") / e.KGA - 1));
+        if (e.E > 1) {
+            worstE = std::max(worstE, std::abs(a5("E") / e.E - 1));
+        }
+        double netEnd = 0;
+        const double zc = programZc(netEnd);
+        if (zc < netEnd) {
+            EXPECT_NEAR(zc, e.zc, 0.01 * e.zc);
+            if (e.zc > 0) {
+                worstZc = std::max(worstZc, std::abs(zc / e.zc - 1));
+            }
+        } else {
+            // In tension down to the net's end, as page 7 then says.
+            EXPECT_GT(e.zc, netEnd);
+        }
+    }
+    RecordProperty("worstKGAPerCent", std::to_string(worstKGA * 100));
+    RecordProperty("worstEPerCent", std::to_string(worstE * 100));
+    RecordProperty("worstZcPerCent", std::to_string(worstZc * 100));
+}
+
+} // namespace

@@ -1,0 +1,102 @@
+// The wall's law on boundary 2 (WallContact) and the force it sums (WallForce).
+#include "calc/WallContact.h"
+#include "calc/PointRoutines.h"
+#include "calc/WallForce.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <numbers>
+
+namespace {
+
+using calc::WallContact;
+using calc::WallStress;
+
+constexpr double kDeg = std::numbers::pi / 180;
+
+// An active wall, phi 30, c 10 (H = c / tan(phi) = 17.32), delta 2 -20.
+const double kH = 10 / std::tan(30 * kDeg);
+WallContact activeWall(double AD) {
+    return WallContact(30 * kDeg, -20 * kDeg, AD, kH, 0, 1);
+}
+
+// Where the law holds, the shear is AD + normal tan(delta 2) and the state's circle passes through the
+// traction: (normal + H - S)^2 + shear^2 = (S sin(phi))^2.
+TEST(WallContact, TheTractionFollowsTheLawOnTheStatesCircle) {
+    for (const double AD : {0.0, -6.304, 3.0}) {
+        for (const double S : {30.0, 60.0, 200.0}) {
+            SCOPED_TRACE(testing::Message() << "AD " << AD << " S " << S);
+            const auto state = activeWall(AD).at(S);
+            ASSERT_TRUE(state.exists);
+            const auto& t = state.traction;
+            if (state.smooth) {
+                EXPECT_EQ(t.shear, 0);
+                EXPECT_NEAR(t.normal, S * 0.5 - kH, 1e-9);
+                continue;
+            }
+            EXPECT_NEAR(t.shear, AD + t.normal * std::tan(-20 * kDeg), 1e-9);
+            EXPECT_NEAR(std::pow(t.normal + kH - S, 2) + t.shear * t.shear, std::pow(S / 2, 2), 1e-7 * S * S);
+        }
+    }
+}
+
+// Friction never acts against its sense on a contact in tension: without adhesion a cohesive soil that
+// pulls on the wall (S below H / (1 - sin(phi))) leaves it smooth; the adhesion of corresponding states,
+// c tan(delta 2) / tan(phi), keeps the shear in its sense down to the soil's full tension.
+TEST(WallContact, AContactInTensionCarriesNoReversedFriction) {
+    const double S = 20; // the smooth normal stress S (1 - sin(phi)) - H = -7.32
+    const auto plain = activeWall(0).at(S);
+    EXPECT_TRUE(plain.exists);
+    EXPECT_TRUE(plain.smooth);
+    EXPECT_EQ(plain.chi, 0);
+    EXPECT_NEAR(plain.traction.normal, -7.3205, 1e-4);
+    const double AD = 10 * std::tan(-20 * kDeg) / std::tan(30 * kDeg);
+    for (const double s : {1.0, 5.0, 20.0, 34.6}) {
+        const auto corresponding = activeWall(AD).at(s);
+        EXPECT_TRUE(corresponding.exists);
+        EXPECT_FALSE(corresponding.smooth) << s;
+        EXPECT_LE(corresponding.traction.shear, 0) << s;
+    }
+    // In compression the law holds whatever its sign, and an adhesion beyond the circle has no state.
+    EXPECT_FALSE(activeWall(0).at(100).smooth);
+    EXPECT_FALSE(activeWall(-100).at(40).exists);
+}
+
+struct ForceCase {
+    const char* what;
+    double normal0, shear0, normal1, shear1;
+    double expected;
+};
+
+// The force between two wall points a metre apart: the trapezoid of the traction's magnitude, its
+// compressive part alone where the wall is in tension, and never negative.
+TEST(WallForce, TheTensionIsCutOff) {
+    const ForceCase cases[] = {
+        {"both pressed", 3, 4, 6, 8, 7.5},
+        {"both pulled", -3, -1, -6, -2, 0},
+        {"pulled, then pressed", -2, 1, 2, 3, (2 + std::hypot(2.0, 3.0)) / 2 * 0.5},
+        {"pressed, then pulled", 2, 3, -2, 1, (2 + std::hypot(2.0, 3.0)) / 2 * 0.5},
+        {"no stress", 0, 0, 0, 0, 0},
+    };
+    for (const auto& c : cases) {
+        EXPECT_NEAR(calc::compressiveForce(WallStress{1, {c.normal0, c.shear0}},
+                                           WallStress{2, {c.normal1, c.shear1}}),
+                    c.expected, 1e-12)
+            << c.what;
+    }
+}
+
+// The weight's part of the traction is its change from the corner's; along the law of the wall it is the
+// change of the normal stress over cos(delta 2), whatever the adhesion.
+TEST(WallForce, TheWeightPartIsTheChangeFromTheCorner) {
+    const double tanDelta = std::tan(20 * kDeg);
+    for (const double AD : {0.0, 6.3, -4.0}) {
+        const calc::WallTraction corner{-10, AD - 10 * tanDelta};
+        const calc::WallTraction below{15, AD + 15 * tanDelta};
+        EXPECT_NEAR(calc::weightPart(corner, below), 25 / std::cos(20 * kDeg), 1e-12) << AD;
+        EXPECT_NEAR(calc::weightPart(below, corner), -25 / std::cos(20 * kDeg), 1e-12) << AD;
+    }
+}
+
+} // namespace
