@@ -145,11 +145,12 @@ INSTANTIATE_TEST_SUITE_P(
                     "das Netz lässt sich um den singulären Punkt nicht aufbauen: beim Punkt 473 springt die "
                     "Hauptspannungsrichtung zwischen benachbarten Punkten um mehr als 90°. Bitte eine kleine "
                     "Auflast „a“ (Ränder › 1. Rand) von etwa 1 kN/m² eingeben, die den Eckpunkt belastet."},
-        // The same net, finer: it broke down in an overflow before, and the error box ended it.
+        // The same net, finer: it broke down in an overflow before, and the error box ended it. Its net
+        // blows up, so the point where it first folds follows the last bits of the point routines.
         RefusedCase{"a finer net that cannot be built around the corner",
                     "UPDATE E2 SET PTYP=3, AL=-90, A1R=0, DE2R=-18; UPDATE E3 SET PH=20, GAZ=20; "
                     "UPDATE E4 SET DP=0, ZUCH=90; UPDATE E5 SET ANI=31, DEL=0.1",
-                    "das Netz lässt sich um den singulären Punkt nicht aufbauen: beim Punkt 2209 springt die "
+                    "das Netz lässt sich um den singulären Punkt nicht aufbauen: beim Punkt 2321 springt die "
                     "Hauptspannungsrichtung zwischen benachbarten Punkten um mehr als 90°. Bitte eine kleine "
                     "Auflast „a“ (Ränder › 1. Rand) von etwa 1 kN/m² eingeben, die den Eckpunkt belastet."},
         // With the overlap allowed the fan does not overlap here: untying it would not help, and the
