@@ -2,6 +2,7 @@
 
 #include "calc/NetRow.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -81,6 +82,8 @@ public:
     // line numbers there instead of in the table; the store then writes A2 only at commit. Nothing (the
     // default) when A2 is in the table.
     virtual HeldNet* heldNet() { return nullptr; }
+    // Room for about `rows` A2 rows of the data set, where the store holds them in memory; a hint only.
+    virtual void reserveNet(std::size_t rows) { static_cast<void>(rows); }
 };
 
 } // namespace calc

@@ -178,6 +178,13 @@ HeldNet* DatabaseCalcStore::heldNet() {
     return this;
 }
 
+void DatabaseCalcStore::reserveNet(std::size_t rows) {
+    if (m_holding) {
+        m_net.reserve(rows);
+        m_netIndex.reserve(rows);
+    }
+}
+
 bool DatabaseCalcStore::commit() {
     // Net rows that cannot be stored make the calculation fail; the rows written are kept all the same.
     const bool stored = flushNet();

@@ -36,6 +36,7 @@ public:
     std::int32_t dataSet() const override { return m_id; }
     data::Database& database() override;
     HeldNet* heldNet() override;
+    void reserveNet(std::size_t rows) override;
 
     bool indexKZ(int& kzMin, int& kzMax, int& count) override;
     bool readInteger(std::string_view table, std::string_view column, std::int16_t& value,
