@@ -98,7 +98,9 @@ TEST_F(CalcDiscontinuity, WithWeightTheLineBendsAndHoldsTheWholeChain) {
     const double sinPhi = std::sin(30 * kDeg);
     double first = 0, last = 0;
     for (std::size_t i = 1; i + 1 < points.size(); ++i) {
-        const auto& [I, p1] = points[i];
+        // Named apart, not bound as a pair: clang 14 cannot capture a structured binding in the lambda below.
+        const int I = points[i].first;
+        const Side& p1 = points[i].second;
         SCOPED_TRACE(I);
         const Side& p3 = r3.at(I);
         const Side& before = points[i - 1].second;
