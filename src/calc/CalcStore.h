@@ -3,6 +3,7 @@
 #include "calc/EvaluationRows.h"
 #include "calc/NetRow.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <optional>
@@ -105,6 +106,8 @@ public:
     virtual bool writeLineResultant(int LINIE, const LineResultant& resultant) = 0;
     // A8 row I1.
     virtual bool writeSubBody(int I1, const SubBody& body) = 0;
+    // Room for about `rows` A2 rows of the data set, where the store holds them in memory; a hint only.
+    virtual void reserveNet(std::size_t rows) { static_cast<void>(rows); }
 };
 
 } // namespace calc

@@ -149,4 +149,8 @@ bool ForwardingCalcStore::writeSubBody(int I1, const SubBody& body) {
     return m_store.writeSubBody(I1, body);
 }
 
+void ForwardingCalcStore::reserveNet(std::size_t rows) {
+    m_store.reserveNet(rows);
+}
+
 } // namespace calc

@@ -51,6 +51,7 @@ public:
     bool writeTraction(int I1, int I2, float PX, float PZ, double P) override;
     bool writeLineResultant(int LINIE, const LineResultant& resultant) override;
     bool writeSubBody(int I1, const SubBody& body) override;
+    void reserveNet(std::size_t rows) override;
 
 private:
     CalcStore& m_store;

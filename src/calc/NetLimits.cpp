@@ -15,15 +15,16 @@ int roundedQuotient(int a, int b) {
     return b == 0 ? 0 : vb::CInt(static_cast<double>(a) / b).valueOr(0);
 }
 
-} // namespace
-
-int mostEdgePoints(const NetInputs& in, int rays) {
-    int most = 0;
+// Walks the chain with the rays each fan has when the first substructure's has `rays`, counted as the net
+// counts them: the rays of a later substructure are the E-line points of the fan before, every I7-th ray
+// (every ray where I7 does not divide them for a soil with friction), and a soil without friction carries
+// one ray over. fn(span, fanRays, i7) gets the substructure, its fan's rays with the one carried over, and
+// its I7 as the count takes it.
+template <class Fn> void walkFans(const NetInputs& in, int rays, Fn fn) {
     int r = rays;
     // A chain that ends early counts the substructures before its end: the net ends there as well.
     static_cast<void>(SubstructureChain::walk(in, [&](const SubstructureSpan& span) {
         const auto i = static_cast<std::size_t>(span.k);
-        const int i9 = std::max<int>(1, in.I9[i]);
         int i7 = std::max<int>(1, in.I7[i]);
         if (span.k == 1) {
             i7 = std::max(1, std::min(i7, r));
@@ -31,11 +32,34 @@ int mostEdgePoints(const NetInputs& in, int rays) {
             i7 = 1;
         }
         const int carried = span.k > 1 && in.PH <= 0 ? 1 : 0;
-        const int rows = std::max(0, span.last - 1) / i9;
-        most = std::max(most, 1 + 2 * rows + (r + carried) / i7);
+        fn(span, r + carried, i7);
         r = roundedQuotient(r, i7);
         return true;
     }));
+}
+
+} // namespace
+
+int mostEdgePoints(const NetInputs& in, int rays) {
+    int most = 0;
+    walkFans(in, rays, [&](const SubstructureSpan& span, int fanRays, int i7) {
+        const int i9 = std::max<int>(1, in.I9[static_cast<std::size_t>(span.k)]);
+        const int rows = std::max(0, span.last - 1) / i9;
+        most = std::max(most, 1 + 2 * rows + fanRays / i7);
+    });
+    return most;
+}
+
+std::size_t mostNetPoints(const NetInputs& in, int rays) {
+    std::size_t most = 0;
+    walkFans(in, rays, [&](const SubstructureSpan& span, int fanRays, int) {
+        // Region 1 holds a row for each of the substructure's points, the row of point j reaching back
+        // over the first - 1 points before the substructure and its own j; region 3 holds one point less
+        // a row; the fan a point of each row on every ray.
+        const int points = std::max(0, span.last - span.first + 1);
+        const int across = points + 2 * (span.first - 1) + std::max(0, fanRays);
+        most += static_cast<std::size_t>(points) * static_cast<std::size_t>(std::max(0, across));
+    });
     return most;
 }
 

@@ -2,6 +2,8 @@
 
 #include "calc/NetInputs.h"
 
+#include <cstddef>
+
 namespace calc {
 
 // The sizes of the net solver's fixed lines, and what an input may ask of them.
@@ -27,6 +29,13 @@ inline constexpr int kAutoEdgePoints = 280;
 // before; a friction-free soil carries one ray over); a stress discontinuity in place of the fan gives fewer
 // points.
 int mostEdgePoints(const NetInputs& in, int rays);
+
+// The points (A2 rows) the nets of the whole chain hold when the first substructure has `rays` fan rays, for
+// the store to make room for the whole net at once: a substructure of n points whose first is point f of
+// boundary 1 holds n (n + 2 (f - 1) + its fan's rays) in regions 1 to 3, its rays counted as mostEdgePoints
+// counts them. A net that reaches HB before the chain's end, or a stress discontinuity in place of a fan,
+// holds fewer.
+std::size_t mostNetPoints(const NetInputs& in, int rays);
 
 // The number of fan rays the automatic count may give the first substructure: at most `rays`, a multiple of
 // I7 of the first substructure (at least 1), and no more than lets every E line keep below kEdgePoints.

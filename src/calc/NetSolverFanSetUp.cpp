@@ -234,6 +234,11 @@ NetSolver::FanEntry NetSolver::fanSetUp() {
         store.writeResultDouble("DDCH", ddch);
         store.writeResultInteger("NFZ", c.NFZ);
         store.writeResultInteger("I7", I7(NST));
+        // With the first fan's rays the size of the whole net is known: room for it at once, rather than
+        // the held rows growing by doubling, each step on fresh pages.
+        if (NST == 1) {
+            store.reserveNet(mostNetPoints(m_given, c.NFZ));
+        }
     }
     DCHS = DCHS / c.NFZ;
     return FanEntry::Rays;

@@ -77,12 +77,6 @@ bool directionCounts(double phi, const NetPoint& a, const NetPoint& b, double GA
     return std::max(a.s, b.s) > std::hypot(GAX, GAZ) * std::hypot(a.x - b.x, a.z - b.z);
 }
 
-double stepAlong(double psi, double dx, double dz) {
-    // The step lies on that line, so this is its length with the sign of its sense; a sign taken from dz
-    // alone is lost where the line runs level with the ground.
-    return checkedValue(dx * std::sin(psi) + dz * std::cos(psi));
-}
-
 namespace {
 
 double degrees(double radians) {
@@ -149,7 +143,45 @@ bool reportFault(const CalcServices& services, const RuntimeFault& fault, Direct
     return false;
 }
 
+// The sine and cosine of a direction (measured from the z axis towards x), taken once for every quantity
+// along it.
+struct Direction {
+    double sine;
+    double cosine;
+    explicit Direction(double angle) : sine(std::sin(angle)), cosine(std::cos(angle)) {}
+    Direction(double s, double c) : sine(s), cosine(c) {}
+    // This direction turned by the angle `by` holds the sine and cosine of.
+    Direction turned(const Direction& by) const {
+        return {sine * by.cosine + cosine * by.sine, cosine * by.cosine - sine * by.sine};
+    }
+    // The signed length of the step (dx, dz) that lies along this direction: the step lies on the line, so
+    // this is its length with the sign of its sense; a sign taken from dz alone is lost where the line runs
+    // level with the ground.
+    double step(double dx, double dz) const { return checkedValue(dx * sine + dz * cosine); }
+};
+
+// Where the straight line through a in direction da meets the one through b in direction db: a + t da with
+// t from the cross products with db, which holds in every direction of the lines. Parallel lines are the
+// division by zero (coinciding ones the overflow of 0 / 0).
+void linesMeet(const NetPoint& a, const Direction& da, const NetPoint& b, const Direction& db, double& X,
+               double& Z) {
+    const double across = da.sine * db.cosine - da.cosine * db.sine;
+    const double t = checkedDiv(checkedValue((b.x - a.x) * db.cosine - (b.z - a.z) * db.sine), across);
+    X = checkedValue(a.x + t * da.sine);
+    Z = checkedValue(a.z + t * da.cosine);
+}
+
+// The angle from the first-family slip line through n1 to the second-family one through n2 when both run in
+// the mean of their neighbour's chi and the same new chi: it does not depend on that chi.
+double betweenLines(const NetPoint& n1, const NetPoint& n2, double shift) {
+    return (n2.chi - n1.chi) / 2 - 2 * shift;
+}
+
 } // namespace
+
+double stepAlong(double psi, double dx, double dz) {
+    return Direction(psi).step(dx, dz);
+}
 
 double countedChange(const DirectionCheck& check, double phi, const NetPoint& a, const NetPoint& b,
                      double GAX, double GAZ) {
@@ -161,29 +193,9 @@ double countedChange(const DirectionCheck& check, double phi, const NetPoint& a,
 }
 
 void slipLinesMeet(const NetPoint& n1, const NetPoint& n2, double CHI, double phi, double& X, double& Z) {
-    const double X1 = n1.x, Z1 = n1.z, CHI1 = n1.chi;
-    const double X2 = n2.x, Z2 = n2.z, CHI2 = n2.chi;
-    // Computed in a frame turned by eps.
-    double a1 = (CHI1 + CHI) / 2;
-    double a2 = (CHI2 + CHI) / 2;
-    const double am = (a1 + a2) / 2;
-    const double eps = phi > 0 ? am - kQuarterAngle : am;
-    a1 -= eps;
-    a2 -= eps;
-    const double se = std::sin(eps);
-    const double ce = std::cos(eps);
-    const double eta1 = X1 * se + Z1 * ce;
-    const double xi1 = X1 * ce - Z1 * se;
-    const double eta2 = X2 * se + Z2 * ce;
-    const double xi2 = X2 * ce - Z2 * se;
-    const double w1 = a1 + kQuarterAngle - phi / 2;
-    const double w2 = a2 - kQuarterAngle + phi / 2;
-    const double k1 = checkedDiv(std::cos(w1), std::sin(w1));
-    const double k2 = checkedDiv(std::cos(w2), std::sin(w2));
-    const double xiN = checkedDiv(checkedValue(eta2 - eta1 + xi1 * k1 - xi2 * k2), k1 - k2);
-    const double etaN = checkedValue((xiN - xi1) * k1 + eta1);
-    X = checkedValue(xiN * ce + etaN * se);
-    Z = checkedValue(-xiN * se + etaN * ce);
+    const double shift = kQuarterAngle - phi / 2;
+    const Direction line1((n1.chi + CHI) / 2 + shift);
+    linesMeet(n1, line1, n2, line1.turned(Direction(betweenLines(n1, n2, shift))), X, Z);
 }
 
 bool INNENPUNKT(const CalcServices& services, double phi, double GAX, double GAZ, const NetPoint& p1,
@@ -193,17 +205,31 @@ bool INNENPUNKT(const CalcServices& services, double phi, double GAX, double GAZ
         const double sph = std::sin(phi);
         const double cph = std::cos(phi);
         const double tph = checkedDiv(sph, cph);
+        // The first family runs at chi + shift, the second at chi - shift. Each pass takes the sine and
+        // cosine of one direction, the first slip line's; the second line and the other family's direction
+        // along each line are turned from it by angles that stay the same for the point.
+        const double shift = kQuarterAngle - phi / 2;
+        const Direction across(2 * shift);
+        const Direction back(-across.sine, across.cosine);
 
         // Active earth pressure works the other way round: the neighbours exchange their roles.
         const NetPoint& n1 = PTYP == 1 ? p2 : p1;
         const NetPoint& n2 = PTYP == 1 ? p1 : p2;
-        const double X1 = n1.x, Z1 = n1.z, CHI1 = n1.chi, S1 = n1.s;
-        const double X2 = n2.x, Z2 = n2.z, CHI2 = n2.chi, S2 = n2.s;
+        const Direction between(betweenLines(n1, n2, shift));
+        const double CHI1 = n1.chi, S1 = n1.s;
+        const double CHI2 = n2.chi, S2 = n2.s;
+        // The slip lines in the neighbours' own directions, for the passes that integrate with their values
+        // alone; taken when the first such pass needs them.
+        std::optional<Direction> ownLine1, ownLine2;
 
         double X = pN.x, Z = pN.z, CHI = pN.chi, S = pN.s;
         double sNew = 0; // the new point's stress value as the previous pass left it
         for (int pass = 1; pass <= NN1; ++pass) {
-            slipLinesMeet(n1, n2, CHI, phi, X, Z);
+            // The slip lines through the neighbours, straight in the mean of the neighbour's chi and the
+            // new point's estimate.
+            const Direction line1((CHI1 + CHI) / 2 + shift);
+            const Direction line2 = line1.turned(between);
+            linesMeet(n1, line1, n2, line2, X, Z);
 
             if (phi > 0) {
                 // The slip-line relations along both lines, integrated by the trapezoidal rule: the mean of
@@ -215,16 +241,18 @@ bool INNENPUNKT(const CalcServices& services, double phi, double GAX, double GAZ
                 // be); there the means would feed the passes back on themselves, so such a point keeps the
                 // neighbours' values, as does the first pass, which has no value of the new point yet.
                 const bool firstOrder = pass == 1 || S1 < 0 || S2 < 0 || sNew < 0;
-                const double c1 = firstOrder ? CHI1 : (CHI1 + CHI) / 2;
-                const double c2 = firstOrder ? CHI2 : (CHI2 + CHI) / 2;
-                const double b1 = c1 - kQuarterAngle + phi / 2;
-                const double g1 = c1 + kQuarterAngle - phi / 2;
-                const double b2 = c2 - kQuarterAngle + phi / 2;
-                const double g2 = c2 + kQuarterAngle - phi / 2;
+                if (firstOrder && !ownLine1) {
+                    ownLine1.emplace(CHI1 + shift);
+                    ownLine2.emplace(CHI2 - shift);
+                }
+                const Direction& g1 = firstOrder ? *ownLine1 : line1;
+                const Direction& b2 = firstOrder ? *ownLine2 : line2;
+                const Direction b1 = g1.turned(back);
+                const Direction g2 = b2.turned(across);
                 const double T1 =
-                    checkedValue((GAZ * std::sin(b1) - GAX * std::cos(b1)) * stepAlong(g1, X - X1, Z - Z1));
+                    checkedValue((GAZ * b1.sine - GAX * b1.cosine) * g1.step(X - n1.x, Z - n1.z));
                 const double T2 =
-                    checkedValue((GAZ * std::sin(g2) - GAX * std::cos(g2)) * stepAlong(b2, X - X2, Z - Z2));
+                    checkedValue((GAZ * g2.sine - GAX * g2.cosine) * b2.step(X - n2.x, Z - n2.z));
                 const double m1 = firstOrder ? S1 : (S1 + sNew) / 2;
                 const double m2 = firstOrder ? S2 : (S2 + sNew) / 2;
                 // Stress-free along both lines (two stress-free neighbours in the first pass) leaves chi out
@@ -240,8 +268,9 @@ bool INNENPUNKT(const CalcServices& services, double phi, double GAX, double GAZ
                     // start from there. The pass keeps its direction in the share in which the weight
                     // outweighs the larger of both stress values, as it keeps it without any stress.
                     const double keep =
-                        pass == 1 ? weightShare(std::max(S1, S2), std::hypot(GAX, GAZ),
-                                                (std::hypot(X - X1, Z - Z1) + std::hypot(X - X2, Z - Z2)) / 2)
+                        pass == 1 ? weightShare(
+                                        std::max(S1, S2), std::hypot(GAX, GAZ),
+                                        (std::hypot(X - n1.x, Z - n1.z) + std::hypot(X - n2.x, Z - n2.z)) / 2)
                                   : 0.0;
                     CHI = solved + keep * (CHI - solved);
                 }

@@ -178,6 +178,13 @@ void DatabaseCalcStore::transactionFailed(const std::string& what, const vb::Err
     dataErrors().message(what + "\n" + error.description);
 }
 
+void DatabaseCalcStore::reserveNet(std::size_t rows) {
+    if (m_holding) {
+        m_net.reserve(rows);
+        m_netIndex.reserve(rows);
+    }
+}
+
 bool DatabaseCalcStore::commit() {
     // Net rows that cannot be stored make the calculation fail; the rows written are kept all the same.
     const bool stored = flushNet();

@@ -39,6 +39,7 @@ public:
 
     // The data set calculated.
     std::int32_t dataSet() const { return m_id; }
+    void reserveNet(std::size_t rows) override;
 
     bool indexKZ(int& kzMin, int& kzMax, int& count) override;
     bool readInteger(std::string_view table, std::string_view column, std::int16_t& value,

@@ -49,9 +49,10 @@ const std::string kEnterAnew = "Den Datensatz in der Eingabe öffnen und das Fel
 // How the run writes an infinite number.
 const std::string kInfinity = vb::CStr(std::numeric_limits<double>::infinity(), ',');
 
-// A footing on soil without cohesion at phi 2, under its weight alone: the net breaks down at this point.
+// A footing on soil without cohesion at phi 2, under its weight alone: the net breaks down at this point. The
+// net blows up, so the point where it first folds follows the last bits of the point routines.
 const std::string kSmallFrictionBreakdown =
-    "das Netz lässt sich um den singulären Punkt nicht aufbauen: beim Punkt 1675 springt die "
+    "das Netz lässt sich um den singulären Punkt nicht aufbauen: beim Punkt 1783 springt die "
     "Hauptspannungsrichtung zwischen benachbarten Punkten um mehr als 90°. Bitte eine Kohäsion " +
     kCohesion +
     " von etwa 1 kN/m² eingeben: ohne Kohäsion trägt ein Boden mit so kleinem Reibungswinkel kaum, und die "

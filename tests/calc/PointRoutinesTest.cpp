@@ -687,4 +687,42 @@ TEST(PointRoutines, TheDirectionQuestionIsNotAskedAtAStressFreeCorner) {
     }
 }
 
+// Where the first-family slip line through n1 meets the second-family one through n2, each in the mean of its
+// neighbour's chi and the estimate: against the triangles the lines make. The lines of the second case
+// cross at a right angle, where the meeting point was once computed in a frame turned so that one line ran
+// along an axis, which was a division by zero.
+TEST(PointRoutines, SlipLinesMeetWhereverTheyCross) {
+    const double phi = 30 * kDegreeFactor;
+    const struct {
+        const char* name;
+        double phi;
+        NetPoint n1, n2;
+        double chi;
+        double x, z;
+    } cases[] = {
+        // Lines at +-30 degrees from the z axis through (-1, 0) and (1, 0).
+        {"symmetric", phi, {-1, 0, 0, 0}, {1, 0, 0, 0}, 0, 0, std::sqrt(3.0)},
+        // At 60 degrees from the origin and -30 degrees from (2, 0): the right angle at the meeting point.
+        {"at a right angle", phi, {0, 0, 2 * phi, 0}, {2, 0, 0, 0}, 0, 1.5, std::sqrt(3.0) / 2},
+        // Without friction the families run at +-45 degrees.
+        {"no friction", 0, {-1, 0, 0, 0}, {1, 0, 0, 0}, 0, 0, 1},
+        // The symmetric case turned by 90 degrees: the lines run along x.
+        {"turned",
+         phi,
+         {0, 1, calc::kHalfPiSingle, 0},
+         {0, -1, calc::kHalfPiSingle, 0},
+         calc::kHalfPiSingle,
+         std::sqrt(3.0),
+         0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        double x = 0, z = 0;
+        calc::slipLinesMeet(c.n1, c.n2, c.chi, c.phi, x, z);
+        // The calculation's angle constants are single-precision values.
+        EXPECT_NEAR(x, c.x, 1e-6);
+        EXPECT_NEAR(z, c.z, 1e-6);
+    }
+}
+
 } // namespace

@@ -132,6 +132,47 @@ TEST(SubstructureChain, TheEdgeLineCountEndsWithTheChain) {
     EXPECT_EQ(calc::mostEdgePoints(chain({{5, 1}, {60, 1}}), 10), 137);
 }
 
+class NetSize : public CalcFixture {};
+
+// The room the store makes for the net at its first fan holds every row the net writes, and no more where
+// the net runs through its whole chain: single substructures, chains that continue with I9 2 as the
+// benchmark's does, a first fan whose every second ray reaches the E line, and a chain cut short where the
+// net reaches HB early (room for the rest is left over then).
+TEST_F(NetSize, TheRoomForTheNetHoldsEveryRowItWrites) {
+    const struct {
+        const char* name;
+        std::vector<Substructure> rows;
+        int rays;
+        double GAZ, HB;
+        bool wholeChain;
+    } cases[] = {
+        {"5 points, 1 ray", {{5, 0.5, 1, 1}}, 1, 18, 1, true},
+        {"21 points, 28 rays", {{21, 0.5, 1, 1}}, 28, 18, 1, true},
+        {"three of 20, I9 2", {{20, 0.25, 2, 1}, {20, 0.5, 2, 1}, {20, 1.0, 2, 1}}, 12, 18, 20, true},
+        {"I7 2", {{10, 0.5, 1, 2}, {10, 0.5, 1, 1}}, 20, 18, 6, true},
+        {"cut short at HB", {{20, 0.25, 2, 1}, {20, 0.5, 2, 1}, {20, 1.0, 2, 1}}, 12, 0, 1, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        substructures(c.rows);
+        set("E4", "NFZ", c.rays);
+        set("E3", "GAZ", c.GAZ);
+        set("E2", "HB", c.HB);
+        ASSERT_TRUE(calculate());
+        std::vector<Row> chainRows;
+        for (const auto& row : c.rows) {
+            chainRows.push_back({row.ANI, row.I9, row.I7});
+        }
+        const auto room = calc::mostNetPoints(chain(chainRows), c.rays);
+        const auto written = static_cast<std::size_t>(count("A2 WHERE ID=1"));
+        EXPECT_EQ(count("(SELECT DISTINCT NST FROM A2)") == static_cast<int>(c.rows.size()), c.wholeChain);
+        EXPECT_GE(room, written);
+        if (c.wholeChain) {
+            EXPECT_EQ(room, written);
+        }
+    }
+}
+
 class SubstructureChainGuard : public CalcFixture {};
 
 // A chain whose second substructure reaches beyond the Integer range is refused by its reach, as every
