@@ -61,6 +61,9 @@ bool DatabaseCalcStore::indexKZ(int& kzMin, int& kzMax, int& count) {
 bool DatabaseCalcStore::read(std::string_view table, std::string_view column, std::optional<int> kz,
                              std::optional<data::Value>& value) {
     value.reset();
+    if (!flushAppended()) {
+        return false;
+    }
     std::optional<vb::Error> failure;
     if (!isName(table) || !isName(column)) {
         failure = vb::runtimeError(vb::kInvalidCall);
@@ -187,7 +190,7 @@ void DatabaseCalcStore::reserveNet(std::size_t rows) {
 
 bool DatabaseCalcStore::commit() {
     // Net rows that cannot be stored make the calculation fail; the rows written are kept all the same.
-    const bool stored = flushNet();
+    const bool stored = flushNet() && flushAppended();
     if (!m_transaction) {
         return false;
     }
@@ -213,6 +216,8 @@ void DatabaseCalcStore::rollback() {
 
 void DatabaseCalcStore::forgetWritten() {
     m_fresh = false;
+    m_boundary2.reset();
+    m_couplings.reset();
     for (auto& keys : m_written) {
         keys.clear();
     }
@@ -426,15 +431,55 @@ bool DatabaseCalcStore::flushNet() {
     return batch.flush() || netFailed(batch);
 }
 
+bool DatabaseCalcStore::appendFailed(const std::string& table, BatchInsert& batch) {
+    const auto [column, value] = batch.failure(3);
+    return writeFailed(table, column, value);
+}
+
+bool DatabaseCalcStore::flushAppended() {
+    for (auto* pending : {&m_boundary2, &m_couplings}) {
+        if (*pending) {
+            const std::string table = pending == &m_boundary2 ? "A3" : "A4";
+            const bool stored = (*pending)->flush() || appendFailed(table, **pending);
+            pending->reset();
+            if (!stored) {
+                return false;
+            }
+        }
+    }
+    return true;
+}
+
 bool DatabaseCalcStore::writeBoundary2(int J, int I, double P2R, double SI2R, double TA2R) {
-    return upsert("A3", {"J", "I"}, {J, I}, {"P2R", "SI2R", "TA2R"}, {P2R, SI2R, TA2R},
-                  isNew(Fresh::A3, J, I));
+    if (m_failed) {
+        return false;
+    }
+    if (!isNew(Fresh::A3, J, I)) {
+        return flushAppended() &&
+               upsert("A3", {"J", "I"}, {J, I}, {"P2R", "SI2R", "TA2R"}, {P2R, SI2R, TA2R}, false);
+    }
+    if (!m_boundary2) {
+        m_boundary2.emplace(*m_db, "A3",
+                            std::initializer_list<const char*>{"ID", "J", "I", "P2R", "SI2R", "TA2R"});
+    }
+    return m_boundary2->add({m_id, J, I, P2R, SI2R, TA2R}) || appendFailed("A3", *m_boundary2);
 }
 
 bool DatabaseCalcStore::writeCoupling(int J, int I, int NST, int BEREICH, double X, double Z, double CHI,
                                       double SIM) {
-    return upsert("A4", {"J", "I"}, {J, I}, {"NST", "BEREICH", "X", "Z", "CHI", "SIM"},
-                  {NST, BEREICH, X, Z, CHI, SIM}, isNew(Fresh::A4, J, I));
+    if (m_failed) {
+        return false;
+    }
+    if (!isNew(Fresh::A4, J, I)) {
+        return flushAppended() && upsert("A4", {"J", "I"}, {J, I}, {"NST", "BEREICH", "X", "Z", "CHI", "SIM"},
+                                         {NST, BEREICH, X, Z, CHI, SIM}, false);
+    }
+    if (!m_couplings) {
+        m_couplings.emplace(
+            *m_db, "A4",
+            std::initializer_list<const char*>{"ID", "J", "I", "NST", "BEREICH", "X", "Z", "CHI", "SIM"});
+    }
+    return m_couplings->add({m_id, J, I, NST, BEREICH, X, Z, CHI, SIM}) || appendFailed("A4", *m_couplings);
 }
 
 bool DatabaseCalcStore::writeResultDouble(std::string_view column, double value) {
@@ -534,10 +579,18 @@ bool DatabaseCalcStore::readNet(std::span<const NetRow>& rows) {
 }
 
 bool DatabaseCalcStore::readBoundary2(std::vector<Boundary2Row>& rows) {
+    if (!flushAppended()) {
+        rows.clear();
+        return false;
+    }
     return tables().readBoundary2(rows);
 }
 
 bool DatabaseCalcStore::readCouplings(std::vector<CouplingRow>& rows) {
+    if (!flushAppended()) {
+        rows.clear();
+        return false;
+    }
     return tables().readCouplings(rows);
 }
 

@@ -2,6 +2,7 @@
 
 #include "calc/CalcServices.h"
 #include "calc/CalcStore.h"
+#include "calcstore/BatchInsert.h"
 #include "calcstore/EvaluationTables.h"
 #include "data/DataErrors.h"
 #include "data/Database.h"
@@ -20,8 +21,6 @@
 #include <vector>
 
 namespace calcstore {
-
-class BatchInsert;
 
 // The calculation's store over the project database: the data set is the first E1 row with AKT True when the
 // store is created (0 when there is none). Reads and writes follow the table access class (see CalcStore);
@@ -151,6 +150,13 @@ private:
     std::array<std::unordered_set<std::int64_t>, static_cast<std::size_t>(Fresh::count)> m_written;
     bool isNew(Fresh table, int a, int b);
     void forgetWritten();
+    // Rows of A3 and A4 of keys not yet written, waiting to be appended with many rows a statement. They
+    // reach the table in the order written, before any other write to or read of their table, and at commit.
+    std::optional<BatchInsert> m_boundary2;
+    std::optional<BatchInsert> m_couplings;
+    // Appends the waiting A3 and A4 rows; false after the message.
+    bool flushAppended();
+    bool appendFailed(const std::string& table, BatchInsert& batch);
 };
 
 } // namespace calcstore
