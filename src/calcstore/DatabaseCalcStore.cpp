@@ -189,8 +189,14 @@ void DatabaseCalcStore::reserveNet(std::size_t rows) {
 }
 
 bool DatabaseCalcStore::commit() {
+    // Boundary-2 and coupling rows that cannot be stored make the calculation fail, and nothing of it is
+    // kept.
+    if (!flushAppended()) {
+        rollback();
+        return false;
+    }
     // Net rows that cannot be stored make the calculation fail; the rows written are kept all the same.
-    const bool stored = flushNet() && flushAppended();
+    const bool stored = flushNet();
     if (!m_transaction) {
         return false;
     }
@@ -218,6 +224,8 @@ void DatabaseCalcStore::forgetWritten() {
     m_fresh = false;
     m_boundary2.reset();
     m_couplings.reset();
+    m_boundary2Rows.reset();
+    m_couplingRows.reset();
     for (auto& keys : m_written) {
         keys.clear();
     }
@@ -255,6 +263,8 @@ bool DatabaseCalcStore::deleteResults() {
     // From here on the data set's A2 is what is written through the store: it is held until needed.
     m_holding = true;
     m_fresh = true;
+    m_boundary2Rows.emplace();
+    m_couplingRows.emplace();
     return true;
 }
 
@@ -313,10 +323,18 @@ std::size_t DatabaseCalcStore::heldRow(int J, int I) {
 
 bool DatabaseCalcStore::writeNetPoint(const NetRow& row) {
     if (m_holding) {
-        if (refused("A2", {"X", "Z", "CHI", "SIM", "SI1", "SI3", "SI", "TAU"},
-                    {row.X, row.Z, row.CHI, row.SIM, row.hasStresses ? row.SI1 : 0.0,
-                     row.hasStresses ? row.SI3 : 0.0, row.hasStresses ? row.SI : 0.0,
-                     row.hasStresses ? row.TAU : 0.0})) {
+        // The message names the first value that is no finite number; the names are made only then.
+        const std::array<double, 8> values{row.X,
+                                           row.Z,
+                                           row.CHI,
+                                           row.SIM,
+                                           row.hasStresses ? row.SI1 : 0.0,
+                                           row.hasStresses ? row.SI3 : 0.0,
+                                           row.hasStresses ? row.SI : 0.0,
+                                           row.hasStresses ? row.TAU : 0.0};
+        if (m_failed || !std::ranges::all_of(values, [](double v) { return std::isfinite(v); })) {
+            refused("A2", {"X", "Z", "CHI", "SIM", "SI1", "SI3", "SI", "TAU"},
+                    std::vector<data::Value>(values.begin(), values.end()));
             return false;
         }
         // The columns named are written, the others keep their value. The columns read back are held as the
@@ -455,6 +473,7 @@ bool DatabaseCalcStore::writeBoundary2(int J, int I, double P2R, double SI2R, do
         return false;
     }
     if (!isNew(Fresh::A3, J, I)) {
+        m_boundary2Rows.reset();
         return flushAppended() &&
                upsert("A3", {"J", "I"}, {J, I}, {"P2R", "SI2R", "TA2R"}, {P2R, SI2R, TA2R}, false);
     }
@@ -462,7 +481,13 @@ bool DatabaseCalcStore::writeBoundary2(int J, int I, double P2R, double SI2R, do
         m_boundary2.emplace(*m_db, "A3",
                             std::initializer_list<const char*>{"ID", "J", "I", "P2R", "SI2R", "TA2R"});
     }
-    return m_boundary2->add({m_id, J, I, P2R, SI2R, TA2R}) || appendFailed("A3", *m_boundary2);
+    if (!m_boundary2->add({m_id, J, I, P2R, SI2R, TA2R})) {
+        return appendFailed("A3", *m_boundary2);
+    }
+    if (m_boundary2Rows) {
+        m_boundary2Rows->push_back({I, J});
+    }
+    return true;
 }
 
 bool DatabaseCalcStore::writeCoupling(int J, int I, int NST, int BEREICH, double X, double Z, double CHI,
@@ -471,6 +496,7 @@ bool DatabaseCalcStore::writeCoupling(int J, int I, int NST, int BEREICH, double
         return false;
     }
     if (!isNew(Fresh::A4, J, I)) {
+        m_couplingRows.reset();
         return flushAppended() && upsert("A4", {"J", "I"}, {J, I}, {"NST", "BEREICH", "X", "Z", "CHI", "SIM"},
                                          {NST, BEREICH, X, Z, CHI, SIM}, false);
     }
@@ -479,7 +505,13 @@ bool DatabaseCalcStore::writeCoupling(int J, int I, int NST, int BEREICH, double
             *m_db, "A4",
             std::initializer_list<const char*>{"ID", "J", "I", "NST", "BEREICH", "X", "Z", "CHI", "SIM"});
     }
-    return m_couplings->add({m_id, J, I, NST, BEREICH, X, Z, CHI, SIM}) || appendFailed("A4", *m_couplings);
+    if (!m_couplings->add({m_id, J, I, NST, BEREICH, X, Z, CHI, SIM})) {
+        return appendFailed("A4", *m_couplings);
+    }
+    if (m_couplingRows) {
+        m_couplingRows->push_back({J, I, NST, BEREICH});
+    }
+    return true;
 }
 
 bool DatabaseCalcStore::writeResultDouble(std::string_view column, double value) {
@@ -579,6 +611,10 @@ bool DatabaseCalcStore::readNet(std::span<const NetRow>& rows) {
 }
 
 bool DatabaseCalcStore::readBoundary2(std::vector<Boundary2Row>& rows) {
+    if (m_boundary2Rows) {
+        rows = *m_boundary2Rows;
+        return true;
+    }
     if (!flushAppended()) {
         rows.clear();
         return false;
@@ -587,6 +623,10 @@ bool DatabaseCalcStore::readBoundary2(std::vector<Boundary2Row>& rows) {
 }
 
 bool DatabaseCalcStore::readCouplings(std::vector<CouplingRow>& rows) {
+    if (m_couplingRows) {
+        rows = *m_couplingRows;
+        return true;
+    }
     if (!flushAppended()) {
         rows.clear();
         return false;

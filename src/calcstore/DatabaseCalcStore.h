@@ -154,6 +154,10 @@ private:
     // reach the table in the order written, before any other write to or read of their table, and at commit.
     std::optional<BatchInsert> m_boundary2;
     std::optional<BatchInsert> m_couplings;
+    // While every A3 (A4) row of the data set since deleteResults has been appended, the rows as a read of
+    // the table gives them back; nothing once a write has addressed a row already there.
+    std::optional<std::vector<Boundary2Row>> m_boundary2Rows;
+    std::optional<std::vector<CouplingRow>> m_couplingRows;
     // Appends the waiting A3 and A4 rows; false after the message.
     bool flushAppended();
     bool appendFailed(const std::string& table, BatchInsert& batch);
