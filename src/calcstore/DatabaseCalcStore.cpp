@@ -610,28 +610,26 @@ bool DatabaseCalcStore::readNet(std::span<const NetRow>& rows) {
     return tables().readNet(rows);
 }
 
-bool DatabaseCalcStore::readBoundary2(std::vector<Boundary2Row>& rows) {
-    if (m_boundary2Rows) {
-        rows = *m_boundary2Rows;
+template <typename Row>
+bool DatabaseCalcStore::readAppended(const std::optional<std::vector<Row>>& appended, std::vector<Row>& rows,
+                                     bool (EvaluationTables::*fromTable)(std::vector<Row>&)) {
+    if (appended) {
+        rows = *appended;
         return true;
     }
     if (!flushAppended()) {
         rows.clear();
         return false;
     }
-    return tables().readBoundary2(rows);
+    return (tables().*fromTable)(rows);
+}
+
+bool DatabaseCalcStore::readBoundary2(std::vector<Boundary2Row>& rows) {
+    return readAppended(m_boundary2Rows, rows, &EvaluationTables::readBoundary2);
 }
 
 bool DatabaseCalcStore::readCouplings(std::vector<CouplingRow>& rows) {
-    if (m_couplingRows) {
-        rows = *m_couplingRows;
-        return true;
-    }
-    if (!flushAppended()) {
-        rows.clear();
-        return false;
-    }
-    return tables().readCouplings(rows);
+    return readAppended(m_couplingRows, rows, &EvaluationTables::readCouplings);
 }
 
 bool DatabaseCalcStore::readEvaluationPoints(std::vector<EvaluationPoint>& rows) {

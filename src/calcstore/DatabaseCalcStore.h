@@ -28,7 +28,9 @@ namespace calcstore {
 // memory, since no row of it is left in the table: writes address the held rows by their keys exactly as
 // they would address the table's, the evaluation steps read the held rows and number the net lines in
 // them, and the rows go to the table in the order first written, with one prepared statement, at commit.
-// The evaluation steps' other tables (A3, A4, A6 to A9) are those of EvaluationTables.
+// A3 and A4 rows of keys not yet written since deleteResults are appended many a statement, and read back
+// from the store while no other write has addressed their table. The evaluation steps' other tables (A6 to
+// A9, and A3 and A4 otherwise) are those of EvaluationTables.
 // Failures show the table access class's "Datenfehler" messages through the services' dialogs; a stored input
 // the calculation cannot read (text in a number field, an Integer beyond 16 bits, an infinite number) is
 // refused naming the data set, the field and the value.
@@ -158,6 +160,10 @@ private:
     // the table gives them back; nothing once a write has addressed a row already there.
     std::optional<std::vector<Boundary2Row>> m_boundary2Rows;
     std::optional<std::vector<CouplingRow>> m_couplingRows;
+    // The rows `appended` while there are, else the table's as `fromTable` gives them.
+    template <typename Row>
+    bool readAppended(const std::optional<std::vector<Row>>& appended, std::vector<Row>& rows,
+                      bool (EvaluationTables::*fromTable)(std::vector<Row>&));
     // Appends the waiting A3 and A4 rows; false after the message.
     bool flushAppended();
     bool appendFailed(const std::string& table, BatchInsert& batch);
