@@ -141,7 +141,9 @@ private:
     }
 
     bool writeRows(const Filter& filter, std::vector<std::pair<double, double>> points = {}) {
-        for (const NetRow* row : select(filter)) {
+        const auto rows = select(filter);
+        points.reserve(points.size() + rows.size());
+        for (const NetRow* row : rows) {
             points.emplace_back(row->X, row->Z);
         }
         return writeLine(std::move(points));
@@ -165,6 +167,7 @@ private:
     bool writeRows(const std::map<Key, std::vector<const NetRow*>>& lines, const Key& key,
                    std::vector<std::pair<double, double>> points = {}) {
         if (const auto found = lines.find(key); found != lines.end()) {
+            points.reserve(points.size() + found->second.size());
             for (const NetRow* row : found->second) {
                 points.emplace_back(row->X, row->Z);
             }

@@ -61,6 +61,9 @@ bool DatabaseCalcStore::indexKZ(int& kzMin, int& kzMax, int& count) {
 bool DatabaseCalcStore::read(std::string_view table, std::string_view column, std::optional<int> kz,
                              std::optional<data::Value>& value) {
     value.reset();
+    if (!flushAppended()) {
+        return false;
+    }
     std::optional<vb::Error> failure;
     if (!isName(table) || !isName(column)) {
         failure = vb::runtimeError(vb::kInvalidCall);
@@ -186,6 +189,12 @@ void DatabaseCalcStore::reserveNet(std::size_t rows) {
 }
 
 bool DatabaseCalcStore::commit() {
+    // Boundary-2 and coupling rows that cannot be stored make the calculation fail, and nothing of it is
+    // kept.
+    if (!flushAppended()) {
+        rollback();
+        return false;
+    }
     // Net rows that cannot be stored make the calculation fail; the rows written are kept all the same.
     const bool stored = flushNet();
     if (!m_transaction) {
@@ -213,6 +222,10 @@ void DatabaseCalcStore::rollback() {
 
 void DatabaseCalcStore::forgetWritten() {
     m_fresh = false;
+    m_boundary2.reset();
+    m_couplings.reset();
+    m_boundary2Rows.reset();
+    m_couplingRows.reset();
     for (auto& keys : m_written) {
         keys.clear();
     }
@@ -250,6 +263,8 @@ bool DatabaseCalcStore::deleteResults() {
     // From here on the data set's A2 is what is written through the store: it is held until needed.
     m_holding = true;
     m_fresh = true;
+    m_boundary2Rows.emplace();
+    m_couplingRows.emplace();
     return true;
 }
 
@@ -308,10 +323,18 @@ std::size_t DatabaseCalcStore::heldRow(int J, int I) {
 
 bool DatabaseCalcStore::writeNetPoint(const NetRow& row) {
     if (m_holding) {
-        if (refused("A2", {"X", "Z", "CHI", "SIM", "SI1", "SI3", "SI", "TAU"},
-                    {row.X, row.Z, row.CHI, row.SIM, row.hasStresses ? row.SI1 : 0.0,
-                     row.hasStresses ? row.SI3 : 0.0, row.hasStresses ? row.SI : 0.0,
-                     row.hasStresses ? row.TAU : 0.0})) {
+        // The message names the first value that is no finite number; the names are made only then.
+        const std::array<double, 8> values{row.X,
+                                           row.Z,
+                                           row.CHI,
+                                           row.SIM,
+                                           row.hasStresses ? row.SI1 : 0.0,
+                                           row.hasStresses ? row.SI3 : 0.0,
+                                           row.hasStresses ? row.SI : 0.0,
+                                           row.hasStresses ? row.TAU : 0.0};
+        if (m_failed || !std::ranges::all_of(values, [](double v) { return std::isfinite(v); })) {
+            refused("A2", {"X", "Z", "CHI", "SIM", "SI1", "SI3", "SI", "TAU"},
+                    std::vector<data::Value>(values.begin(), values.end()));
             return false;
         }
         // The columns named are written, the others keep their value. The columns read back are held as the
@@ -426,15 +449,69 @@ bool DatabaseCalcStore::flushNet() {
     return batch.flush() || netFailed(batch);
 }
 
+bool DatabaseCalcStore::appendFailed(const std::string& table, BatchInsert& batch) {
+    const auto [column, value] = batch.failure(3);
+    return writeFailed(table, column, value);
+}
+
+bool DatabaseCalcStore::flushAppended() {
+    for (auto* pending : {&m_boundary2, &m_couplings}) {
+        if (*pending) {
+            const std::string table = pending == &m_boundary2 ? "A3" : "A4";
+            const bool stored = (*pending)->flush() || appendFailed(table, **pending);
+            pending->reset();
+            if (!stored) {
+                return false;
+            }
+        }
+    }
+    return true;
+}
+
 bool DatabaseCalcStore::writeBoundary2(int J, int I, double P2R, double SI2R, double TA2R) {
-    return upsert("A3", {"J", "I"}, {J, I}, {"P2R", "SI2R", "TA2R"}, {P2R, SI2R, TA2R},
-                  isNew(Fresh::A3, J, I));
+    if (m_failed) {
+        return false;
+    }
+    if (!isNew(Fresh::A3, J, I)) {
+        m_boundary2Rows.reset();
+        return flushAppended() &&
+               upsert("A3", {"J", "I"}, {J, I}, {"P2R", "SI2R", "TA2R"}, {P2R, SI2R, TA2R}, false);
+    }
+    if (!m_boundary2) {
+        m_boundary2.emplace(*m_db, "A3",
+                            std::initializer_list<const char*>{"ID", "J", "I", "P2R", "SI2R", "TA2R"});
+    }
+    if (!m_boundary2->add({m_id, J, I, P2R, SI2R, TA2R})) {
+        return appendFailed("A3", *m_boundary2);
+    }
+    if (m_boundary2Rows) {
+        m_boundary2Rows->push_back({I, J});
+    }
+    return true;
 }
 
 bool DatabaseCalcStore::writeCoupling(int J, int I, int NST, int BEREICH, double X, double Z, double CHI,
                                       double SIM) {
-    return upsert("A4", {"J", "I"}, {J, I}, {"NST", "BEREICH", "X", "Z", "CHI", "SIM"},
-                  {NST, BEREICH, X, Z, CHI, SIM}, isNew(Fresh::A4, J, I));
+    if (m_failed) {
+        return false;
+    }
+    if (!isNew(Fresh::A4, J, I)) {
+        m_couplingRows.reset();
+        return flushAppended() && upsert("A4", {"J", "I"}, {J, I}, {"NST", "BEREICH", "X", "Z", "CHI", "SIM"},
+                                         {NST, BEREICH, X, Z, CHI, SIM}, false);
+    }
+    if (!m_couplings) {
+        m_couplings.emplace(
+            *m_db, "A4",
+            std::initializer_list<const char*>{"ID", "J", "I", "NST", "BEREICH", "X", "Z", "CHI", "SIM"});
+    }
+    if (!m_couplings->add({m_id, J, I, NST, BEREICH, X, Z, CHI, SIM})) {
+        return appendFailed("A4", *m_couplings);
+    }
+    if (m_couplingRows) {
+        m_couplingRows->push_back({J, I, NST, BEREICH});
+    }
+    return true;
 }
 
 bool DatabaseCalcStore::writeResultDouble(std::string_view column, double value) {
@@ -533,12 +610,26 @@ bool DatabaseCalcStore::readNet(std::span<const NetRow>& rows) {
     return tables().readNet(rows);
 }
 
+template <typename Row>
+bool DatabaseCalcStore::readAppended(const std::optional<std::vector<Row>>& appended, std::vector<Row>& rows,
+                                     bool (EvaluationTables::*fromTable)(std::vector<Row>&)) {
+    if (appended) {
+        rows = *appended;
+        return true;
+    }
+    if (!flushAppended()) {
+        rows.clear();
+        return false;
+    }
+    return (tables().*fromTable)(rows);
+}
+
 bool DatabaseCalcStore::readBoundary2(std::vector<Boundary2Row>& rows) {
-    return tables().readBoundary2(rows);
+    return readAppended(m_boundary2Rows, rows, &EvaluationTables::readBoundary2);
 }
 
 bool DatabaseCalcStore::readCouplings(std::vector<CouplingRow>& rows) {
-    return tables().readCouplings(rows);
+    return readAppended(m_couplingRows, rows, &EvaluationTables::readCouplings);
 }
 
 bool DatabaseCalcStore::readEvaluationPoints(std::vector<EvaluationPoint>& rows) {

@@ -2,6 +2,7 @@
 
 #include "calc/CalcServices.h"
 #include "calc/CalcStore.h"
+#include "calcstore/BatchInsert.h"
 #include "calcstore/EvaluationTables.h"
 #include "data/DataErrors.h"
 #include "data/Database.h"
@@ -21,15 +22,15 @@
 
 namespace calcstore {
 
-class BatchInsert;
-
 // The calculation's store over the project database: the data set is the first E1 row with AKT True when the
 // store is created (0 when there is none). Reads and writes follow the table access class (see CalcStore);
 // a row's columns are written with one statement. After deleteResults the store holds the data set's A2 in
 // memory, since no row of it is left in the table: writes address the held rows by their keys exactly as
 // they would address the table's, the evaluation steps read the held rows and number the net lines in
 // them, and the rows go to the table in the order first written, with one prepared statement, at commit.
-// The evaluation steps' other tables (A3, A4, A6 to A9) are those of EvaluationTables.
+// A3 and A4 rows of keys not yet written since deleteResults are appended many a statement, and read back
+// from the store while no other write has addressed their table. The evaluation steps' other tables (A6 to
+// A9, and A3 and A4 otherwise) are those of EvaluationTables.
 // Failures show the table access class's "Datenfehler" messages through the services' dialogs; a stored input
 // the calculation cannot read (text in a number field, an Integer beyond 16 bits, an infinite number) is
 // refused naming the data set, the field and the value.
@@ -151,6 +152,21 @@ private:
     std::array<std::unordered_set<std::int64_t>, static_cast<std::size_t>(Fresh::count)> m_written;
     bool isNew(Fresh table, int a, int b);
     void forgetWritten();
+    // Rows of A3 and A4 of keys not yet written, waiting to be appended with many rows a statement. They
+    // reach the table in the order written, before any other write to or read of their table, and at commit.
+    std::optional<BatchInsert> m_boundary2;
+    std::optional<BatchInsert> m_couplings;
+    // While every A3 (A4) row of the data set since deleteResults has been appended, the rows as a read of
+    // the table gives them back; nothing once a write has addressed a row already there.
+    std::optional<std::vector<Boundary2Row>> m_boundary2Rows;
+    std::optional<std::vector<CouplingRow>> m_couplingRows;
+    // The rows `appended` while there are, else the table's as `fromTable` gives them.
+    template <typename Row>
+    bool readAppended(const std::optional<std::vector<Row>>& appended, std::vector<Row>& rows,
+                      bool (EvaluationTables::*fromTable)(std::vector<Row>&));
+    // Appends the waiting A3 and A4 rows; false after the message.
+    bool flushAppended();
+    bool appendFailed(const std::string& table, BatchInsert& batch);
 };
 
 } // namespace calcstore

@@ -176,7 +176,28 @@ EvaluationTables::FreshTable& EvaluationTables::freshTable(const std::string& ta
 }
 
 bool EvaluationTables::mayExist(FreshTable& f, const Key& key) {
-    return !f.fresh || !f.written.insert(key).second;
+    if (!f.fresh) {
+        return true;
+    }
+    const auto run = key[2] == 0 ? f.runs.find(key[0]) : f.runs.end();
+    const std::int64_t length = run != f.runs.end() ? run->second : 0;
+    if (key[2] == 0 && key[1] < length && key[1] >= 0) {
+        return true;
+    }
+    if (!f.written.empty() && f.written.contains(key)) {
+        return true;
+    }
+    // Recorded as written.
+    if (key[2] == 0 && key[1] == length) {
+        if (run != f.runs.end()) {
+            ++run->second;
+        } else {
+            f.runs.emplace(key[0], 1);
+        }
+    } else {
+        f.written.insert(key);
+    }
+    return false;
 }
 
 bool EvaluationTables::mayExist(const std::string& table, const std::vector<std::string>& keys,

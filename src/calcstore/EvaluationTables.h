@@ -104,9 +104,12 @@ private:
     struct KeyHash {
         std::size_t operator()(const Key& key) const;
     };
+    // A line's rows are written with the second key counting up from 0 (the third 0): such a run is kept as
+    // its length by the first key, the other keys one by one.
     struct FreshTable {
         bool fresh = false;
         std::vector<std::string> keys;
+        std::unordered_map<std::int64_t, std::int64_t> runs;
         std::unordered_set<Key, KeyHash> written;
     };
     FreshTable& freshTable(const std::string& table, const std::vector<std::string>& keys);

@@ -234,6 +234,19 @@ TEST_F(EvaluationStepsTest, NetLinesWithADiscontinuity) {
     EXPECT_EQ(netLines(), lines);
 }
 
+// A line written again updates the points it has and appends those it has not, after the rows written.
+TEST_F(EvaluationStepsTest, NetLinesWrittenAgainAddressTheirRows) {
+    ASSERT_TRUE(tables.writeNetLines({{1, {{1, 1}, {2, 2}, {3, 3}}}, {2, {{4, 4}}}}));
+    ASSERT_TRUE(tables.writeNetLines({{1, {{5, 5}, {6, 6}}}, {2, {{7, 7}, {8, 8}}}}));
+    std::vector<std::vector<double>> stored;
+    for (const auto& r : rows("SELECT I1, I2, X, Z FROM A9 WHERE ID=? ORDER BY rowid")) {
+        stored.push_back({r[0].asReal(), r[1].asReal(), r[2].asReal(), r[3].asReal()});
+    }
+    const std::vector<std::vector<double>> expected{
+        {1, 0, 5, 5}, {1, 1, 6, 6}, {1, 2, 3, 3}, {2, 0, 7, 7}, {2, 1, 8, 8}};
+    EXPECT_EQ(stored, expected);
+}
+
 TEST_F(EvaluationStepsTest, AFailedWriteEndsTheNetLinesWithFalse) {
     smallNet();
     ASSERT_TRUE(db->exec("DROP TABLE A9"));
