@@ -23,7 +23,10 @@ std::string BatchInsert::sql(std::size_t rows) const {
     std::string text = m_head;
     text.reserve(m_head.size() + rows * (m_tuple.size() + 1));
     for (std::size_t n = 0; n < rows; ++n) {
-        text += n ? "," + m_tuple : m_tuple;
+        if (n) {
+            text += ',';
+        }
+        text += m_tuple;
     }
     return text;
 }
