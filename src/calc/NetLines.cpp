@@ -1,6 +1,7 @@
 #include "calc/NetLines.h"
 
 #include "calc/EvaluationStep.h"
+#include "calc/NetByNumber.h"
 #include "calc/RuntimeFault.h"
 #include "vb/VbMath.h"
 
@@ -36,14 +37,7 @@ public:
         if (!m_tables.readNet(m_rows) || !m_tables.readBoundary2(m_boundary2)) {
             return false;
         }
-        m_byJ.reserve(m_rows.size());
-        for (const NetRow& row : m_rows) {
-            m_byJ.push_back(&row);
-        }
-        const auto byNumber = [](const NetRow* a, const NetRow* b) { return a->J < b->J; };
-        if (!std::is_sorted(m_byJ.begin(), m_byJ.end(), byNumber)) {
-            std::stable_sort(m_byJ.begin(), m_byJ.end(), byNumber);
-        }
+        m_byJ = netByNumber(m_rows);
         for (const NetRow* row : m_byJ) {
             m_regions[{row->BEREICH, row->NST}].push_back(row);
         }
@@ -295,11 +289,8 @@ private:
         b2.erase(std::unique(b2.begin(), b2.end(), [](const auto& a, const auto& b) { return a.I == b.I; }),
                  b2.end());
         for (const auto& p : b2) {
-            // The first stored row of the point number.
-            const auto found = std::lower_bound(m_byJ.begin(), m_byJ.end(), p.J,
-                                                [](const NetRow* row, int J) { return row->J < J; });
-            if (found != m_byJ.end() && (*found)->J == p.J) {
-                points.push_back(single((*found)->X, (*found)->Z));
+            if (const NetRow* found = firstOfNumber(m_byJ, p.J)) {
+                points.push_back(single(found->X, found->Z));
             }
         }
         return writeLine(points);
