@@ -1,12 +1,11 @@
-// The calculation against its floors: a single problem (passive earth pressure, phi 30, three substructures
+// The calculation against its floor: a single problem (passive earth pressure, phi 30, three substructures
 // of 20 boundary points that continue one another, the fan's ray count chosen by the solver) through
 // BERECHNUNG on a database file, and the rows it writes written again without calculating them. Then a
 // parameter study of 21 friction angles x 11 wall-friction angles, on one thread and on one per core of the
 // machine.
 //
 // BM_EveryRowFloor is the floor: every row the single problem writes (A2 to A9), in 64-row statements as the
-// calculation writes them, in one transaction. BM_BulkInsertFloor is the former floor, kept beside it for
-// comparison: only the A2 rows, one row a statement.
+// calculation writes them, in one transaction.
 //
 // Times on a shared machine move by a third; instruction counts do not. Callgrind counts one pass of each
 // when told to dump before every pass: each dump holds what ran since the one before, mostly one warm pass
@@ -14,7 +13,6 @@
 //
 //   valgrind --tool=callgrind --dump-before='bench::calculate*' calc_bench --benchmark_filter=SingleProblem
 //   valgrind --tool=callgrind --dump-before='*writeEveryRow*' calc_bench --benchmark_filter=EveryRowFloor
-//   valgrind --tool=callgrind --dump-before='*insertNetRows*' calc_bench --benchmark_filter=BulkInsertFloor
 
 #include "BenchDataSet.h"
 
@@ -46,54 +44,6 @@ void BM_SingleProblem(benchmark::State& state) {
     }
     const auto rows = db->query("SELECT COUNT(*) FROM A2");
     state.counters["A2 rows"] = static_cast<double>((*rows).front().front().asInteger());
-    std::filesystem::remove(db->path());
-}
-
-// One pass of the former floor: the A2 rows deleted and inserted again with one prepared statement, one row
-// a statement, in one transaction. Out of line, so that callgrind can count one pass.
-[[gnu::noinline]] bool insertNetRows(data::Database& db, const std::vector<std::vector<data::Value>>& rows) {
-    data::Transaction transaction(db);
-    if (!db.execute("DELETE FROM A2")) {
-        return false;
-    }
-    auto stmt = db.prepare("INSERT INTO A2 (ID, J, I, NST, BEREICH, X, Z, CHI, SIM, SI1, SI3, SI, TAU, "
-                           "IDBLOCK, BLOCKENDE, ALIN, BLIN) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, "
-                           "?, ?, ?, ?, ?)");
-    if (!stmt) {
-        return false;
-    }
-    for (const auto& row : rows) {
-        if (!(*stmt)->execute(row)) {
-            return false;
-        }
-    }
-    return transaction.commit().ok();
-}
-
-// The former floor, kept for comparison: only the A2 rows the calculation writes, every column as
-// calculated, in the order it writes them, inserted with one prepared statement in one transaction on the
-// same database, after deleting the old rows as the calculation does (the whole table, since it holds this
-// data set only).
-void BM_BulkInsertFloor(benchmark::State& state) {
-    auto db = freshDatabase("calc_bench_floor_", 0);
-    if (!calculate(db)) {
-        state.SkipWithError("calculation failed or raised a question");
-        return;
-    }
-    const auto rows = db->query("SELECT ID, J, I, NST, BEREICH, X, Z, CHI, SIM, SI1, SI3, SI, TAU, IDBLOCK, "
-                                "BLOCKENDE, ALIN, BLIN FROM A2 ORDER BY rowid");
-    if (!rows) {
-        state.SkipWithError("cannot read the calculated net");
-        return;
-    }
-    for (auto _ : state) {
-        if (!insertNetRows(*db, *rows)) {
-            state.SkipWithError("cannot write the net again");
-            break;
-        }
-    }
-    state.counters["A2 rows"] = static_cast<double>((*rows).size());
-    state.SetLabel("former floor: A2 rows only, one row a statement");
     std::filesystem::remove(db->path());
 }
 
@@ -238,7 +188,6 @@ void BM_ParameterStudy(benchmark::State& state) {
 
 BENCHMARK(BM_SingleProblem)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_EveryRowFloor)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_BulkInsertFloor)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ParameterStudy)
     ->Arg(1)
     ->Arg(std::max(1U, std::thread::hardware_concurrency()))

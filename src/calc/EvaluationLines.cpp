@@ -1,6 +1,7 @@
 #include "calc/EvaluationLines.h"
 
 #include "calc/EvaluationStep.h"
+#include "calc/NetByNumber.h"
 #include "calc/RuntimeFault.h"
 
 #include <algorithm>
@@ -21,9 +22,7 @@ public:
             !m_tables.readCouplings(m_couplings)) {
             return false;
         }
-        for (const auto& row : m_rows) {
-            m_byNumber.emplace(row.J, &row);
-        }
+        m_byNumber = netByNumber(m_rows);
         if (!line3() || !line2() || !line1()) {
             return false;
         }
@@ -45,12 +44,11 @@ private:
 
     std::vector<const NetRow*> regionRows(int bereich, int k) const {
         std::vector<const NetRow*> rows;
-        for (const auto& row : m_rows) {
-            if (row.BEREICH == bereich && row.NST == k) {
-                rows.push_back(&row);
+        for (const NetRow* row : m_byNumber) {
+            if (row->BEREICH == bereich && row->NST == k) {
+                rows.push_back(row);
             }
         }
-        std::stable_sort(rows.begin(), rows.end(), [](const auto* a, const auto* b) { return a->J < b->J; });
         rows.erase(
             std::unique(rows.begin(), rows.end(), [](const auto* a, const auto* b) { return a->J == b->J; }),
             rows.end());
@@ -174,8 +172,8 @@ private:
             std::unique(rows.begin(), rows.end(), [](const auto& a, const auto& b) { return a.I == b.I; }),
             rows.end());
         for (const auto& b2 : rows) {
-            if (const auto found = m_byNumber.find(b2.J); found != m_byNumber.end()) {
-                if (!write(7, *found->second)) {
+            if (const NetRow* found = firstOfNumber(m_byNumber, b2.J)) {
+                if (!write(7, *found)) {
                     return false;
                 }
             }
@@ -190,7 +188,8 @@ private:
     std::span<const NetRow> m_rows;
     std::vector<Boundary2Row> m_boundary2;
     std::vector<CouplingRow> m_couplings;
-    std::map<int, const NetRow*> m_byNumber;
+    // The rows in ascending J, rows of the same J in the order stored.
+    std::vector<const NetRow*> m_byNumber;
     std::map<std::pair<int, int>, std::vector<const NetRow*>> m_regions;
     NetRow m_current;
     bool m_held = false;

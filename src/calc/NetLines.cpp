@@ -1,12 +1,11 @@
 #include "calc/NetLines.h"
 
 #include "calc/EvaluationStep.h"
+#include "calc/NetByNumber.h"
 #include "calc/RuntimeFault.h"
 #include "vb/VbMath.h"
 
 #include <algorithm>
-#include <array>
-#include <functional>
 #include <map>
 #include <span>
 #include <utility>
@@ -38,68 +37,64 @@ public:
         if (!m_tables.readNet(m_rows) || !m_tables.readBoundary2(m_boundary2)) {
             return false;
         }
-        m_byJ.reserve(m_rows.size());
-        for (const NetRow& row : m_rows) {
-            m_byJ.push_back(&row);
+        m_byJ = netByNumber(m_rows);
+        for (const NetRow* row : m_byJ) {
+            m_regions[{row->BEREICH, row->NST}].push_back(row);
         }
-        std::stable_sort(m_byJ.begin(), m_byJ.end(),
-                         [](const NetRow* a, const NetRow* b) { return a->J < b->J; });
         if (!numbering()) {
             return false;
         }
-        collectLines();
         // The lines are written together, in the order made, up to the first that fails.
         const bool made = (m_dk ? linesWithDiscontinuity() : linesWithFan()) && boundary1() && boundary2();
         return made && m_tables.writeNetLines(m_lines);
     }
 
 private:
-    using Filter = std::function<bool(const NetRow&)>;
+    using Rows = std::vector<const NetRow*>;
 
-    // The rows that pass the filter in ascending J (rows of the same J in the order stored).
-    std::vector<const NetRow*> select(const Filter& filter) {
-        std::vector<const NetRow*> rows;
-        for (const NetRow* row : m_byJ) {
-            if (filter(*row)) {
-                rows.push_back(row);
-            }
-        }
-        return rows;
+    // The rows of one region (BEREICH) of substructure k in ascending J, rows of the same J in the order
+    // stored.
+    const Rows& region(int bereich, int k) const {
+        static const Rows none;
+        const auto found = m_regions.find({bereich, k});
+        return found == m_regions.end() ? none : found->second;
     }
 
-    // The first row of every J of the selection: the row a key (BEREICH, NST, J) addresses.
-    std::vector<const NetRow*> byJ(const Filter& filter) {
-        auto rows = select(filter);
+    // The first row of every J of the region: the row a key (BEREICH, NST, J) addresses.
+    Rows byJ(int bereich, int k) const {
+        Rows rows = region(bereich, k);
         rows.erase(std::unique(rows.begin(), rows.end(),
                                [](const NetRow* a, const NetRow* b) { return a->J == b->J; }),
                    rows.end());
         return rows;
     }
 
-    // Smallest and largest line number of the filtered rows that carry one; 0 and 0 when none does.
-    Range range(const Filter& filter, std::optional<int> NetRow::*column) const {
-        Range r;
-        bool any = false;
-        for (const auto& row : m_rows) {
-            if (filter(row) && (row.*column).has_value()) {
-                const int v = *(row.*column);
+    // Smallest and largest line number of the rows that carry one, taken into `r`; `any` tells whether `r`
+    // holds one already.
+    static void widen(Range& r, bool& any, const Rows& rows, std::optional<int> NetRow::*column) {
+        for (const NetRow* row : rows) {
+            if ((row->*column).has_value()) {
+                const int v = *(row->*column);
                 r.smallest = any ? std::min(r.smallest, v) : v;
                 r.largest = any ? std::max(r.largest, v) : v;
                 any = true;
             }
         }
-        return r;
     }
 
-    static Filter region(int bereich, int k) {
-        return [bereich, k](const NetRow& r) { return r.BEREICH == bereich && r.NST == k; };
+    // Smallest and largest line number of the region's rows that carry one; 0 and 0 when none does.
+    Range range(int bereich, int k, std::optional<int> NetRow::*column) const {
+        Range r;
+        bool any = false;
+        widen(r, any, region(bereich, k), column);
+        return r;
     }
 
     // Numbering pass of one region of one substructure. The row (BEREICH, NST, J) that comes first supplies
     // I and BLOCKENDE; the numbers go to every row of that key, and the net as read shows them once written.
     bool number(int bereich, int k) {
         int count = bereich == 2 ? 1 : 0;
-        const auto rows = select(region(bereich, k));
+        const Rows& rows = region(bereich, k);
         std::vector<NetLineNumbers> numbers;
         numbers.reserve(rows.size());
         for (std::size_t first = 0; first < rows.size();) {
@@ -140,8 +135,8 @@ private:
         return true;
     }
 
-    bool writeRows(const Filter& filter, std::vector<std::pair<double, double>> points = {}) {
-        const auto rows = select(filter);
+    // The rows as the next line, after `points`.
+    bool writeRows(const Rows& rows, std::vector<std::pair<double, double>> points = {}) {
         points.reserve(points.size() + rows.size());
         for (const NetRow* row : rows) {
             points.emplace_back(row->X, row->Z);
@@ -149,48 +144,49 @@ private:
         return writeLine(std::move(points));
     }
 
-    // The numbered rows of every line, in ascending J, by (BEREICH, NST, ALIN), (NST, BLIN) and (BEREICH,
-    // NST, BLIN): the selections the lines are made of.
-    using Key = std::array<int, 3>;
-    void collectLines() {
-        for (const NetRow* row : m_byJ) {
-            if (row->ALIN) {
-                m_alpha[{row->BEREICH, row->NST, *row->ALIN}].push_back(row);
-            }
-            if (row->BLIN) {
-                m_betaAll[{0, row->NST, *row->BLIN}].push_back(row);
-                m_beta[{row->BEREICH, row->NST, *row->BLIN}].push_back(row);
+    // The rows that carry a number from r.smallest to r.largest in `column`, by number, each line's rows in
+    // the order of `rows`: the selections the lines are made of.
+    static std::vector<Rows> byLine(const Rows& rows, const Range& r, std::optional<int> NetRow::*column) {
+        std::vector<Rows> lines(r.largest >= r.smallest ? static_cast<std::size_t>(r.largest - r.smallest) + 1
+                                                        : 0);
+        for (const NetRow* row : rows) {
+            if (const auto& v = row->*column; v && *v >= r.smallest && *v <= r.largest) {
+                lines[static_cast<std::size_t>(*v - r.smallest)].push_back(row);
             }
         }
+        return lines;
     }
 
-    bool writeRows(const std::map<Key, std::vector<const NetRow*>>& lines, const Key& key,
-                   std::vector<std::pair<double, double>> points = {}) {
-        if (const auto found = lines.find(key); found != lines.end()) {
-            points.reserve(points.size() + found->second.size());
-            for (const NetRow* row : found->second) {
-                points.emplace_back(row->X, row->Z);
-            }
-        }
-        return writeLine(std::move(points));
-    }
-
-    // The alpha lines of one region of one substructure; `fromOne` takes a smallest number 0 as 1.
-    bool alphaLines(int bereich, int k, bool fromOne) {
-        Range r = range(region(bereich, k), &NetRow::ALIN);
-        if (fromOne && r.smallest == 0) {
-            r.smallest = 1;
-        }
-        for (int a = r.smallest; a <= r.largest; ++a) {
-            if (!writeRows(m_alpha, {bereich, k, a})) {
+    // Lines r.smallest to r.largest of the rows by `column`, one after the other (a number without rows
+    // gives an empty line).
+    bool writeLines(const Rows& rows, const Range& r, std::optional<int> NetRow::*column) {
+        for (const Rows& line : byLine(rows, r, column)) {
+            if (!writeRows(line)) {
                 return false;
             }
         }
         return true;
     }
 
+    // The alpha lines of one region of one substructure; `fromOne` takes a smallest number 0 as 1.
+    bool alphaLines(int bereich, int k, bool fromOne) {
+        Range r = range(bereich, k, &NetRow::ALIN);
+        if (fromOne && r.smallest == 0) {
+            r.smallest = 1;
+        }
+        return writeLines(region(bereich, k), r, &NetRow::ALIN);
+    }
+
+    // The beta lines of substructure k across all its regions.
     Range betaRange(int k) const {
-        return range([k](const NetRow& row) { return row.NST == k; }, &NetRow::BLIN);
+        Range r;
+        bool any = false;
+        for (const auto& [key, rows] : m_regions) {
+            if (key.second == k) {
+                widen(r, any, rows, &NetRow::BLIN);
+            }
+        }
+        return r;
     }
 
     bool linesWithFan() {
@@ -202,11 +198,14 @@ private:
             }
         }
         for (int k = 1; k <= m_n; ++k) {
-            const Range r = betaRange(k);
-            for (int b = r.smallest; b <= r.largest; ++b) {
-                if (!writeRows(m_betaAll, {0, k, b})) {
-                    return false;
+            Rows substructure;
+            for (const NetRow* row : m_byJ) {
+                if (row->NST == k) {
+                    substructure.push_back(row);
                 }
+            }
+            if (!writeLines(substructure, betaRange(k), &NetRow::BLIN)) {
+                return false;
             }
         }
         return true;
@@ -221,29 +220,28 @@ private:
         // Each region's beta lines over its own numbers: region 3's lines of a soil with friction are
         // numbered by the discontinuity's points, which need not lie within region 1's.
         for (int k = 1; k <= m_n; ++k) {
-            Range r = range(region(1, k), &NetRow::BLIN);
-            r.smallest = std::max(r.smallest, 1);
-            for (int b = r.smallest + 1; b <= r.largest; ++b) {
-                if (!writeRows(m_beta, {1, k, b})) {
-                    return false;
-                }
+            Range r = range(1, k, &NetRow::BLIN);
+            r.smallest = std::max(r.smallest, 1) + 1;
+            if (!writeLines(region(1, k), r, &NetRow::BLIN)) {
+                return false;
             }
         }
         // A substructure without a discontinuity of its own (a later one of a soil with friction, whose first
         // substructure holds the discontinuity and region 3 of the whole chain) has no line for it.
         for (int k = 1; k <= m_n; ++k) {
-            if ((!select(region(30, k)).empty() && !writeRows(region(30, k))) || !alphaLines(3, k, true)) {
+            if ((!region(30, k).empty() && !writeRows(region(30, k))) || !alphaLines(3, k, true)) {
                 return false;
             }
         }
         for (int k = 1; k <= m_n; ++k) {
-            Range r = range(region(3, k), &NetRow::BLIN);
+            Range r = range(3, k, &NetRow::BLIN);
             r.smallest = std::max(r.smallest, 1);
+            const auto lines = byLine(region(3, k), r, &NetRow::BLIN);
             for (int b = r.smallest; b <= r.largest; ++b) {
                 const NetRow* start = discontinuityPoint(k, b);
                 std::vector<std::pair<double, double>> points{start ? std::pair{start->X, start->Z}
                                                                     : std::pair{0.0, 0.0}};
-                if (!writeRows(m_beta, {3, k, b}, std::move(points))) {
+                if (!writeRows(lines[static_cast<std::size_t>(b - r.smallest)], std::move(points))) {
                     return false;
                 }
             }
@@ -253,12 +251,14 @@ private:
 
     // The region-3 side discontinuity point I of substructure k (the first stored), if any.
     const NetRow* discontinuityPoint(int k, int I) const {
-        for (const auto& row : m_rows) {
-            if (row.BEREICH == 30 && row.NST == k && row.I == I) {
-                return &row;
+        const NetRow* first = nullptr;
+        for (const NetRow* row : region(30, k)) {
+            // The rows lie in the net in the order stored.
+            if (row->I == I && (first == nullptr || row < first)) {
+                first = row;
             }
         }
-        return nullptr;
+        return first;
     }
 
     static std::pair<double, double> single(double x, double z) { return {vb::toSingle(x), vb::toSingle(z)}; }
@@ -268,7 +268,7 @@ private:
     bool boundary1() {
         std::vector<std::pair<double, double>> points;
         for (int k = 1; k <= m_n; ++k) {
-            const auto rows = byJ(region(1, k));
+            const auto rows = byJ(1, k);
             for (std::size_t i = k > 1 ? 1 : 0; i < rows.size(); ++i) {
                 points.push_back(single(rows[i]->X, rows[i]->Z));
                 if (rows[i]->BLOCKENDE) {
@@ -288,13 +288,9 @@ private:
         std::stable_sort(b2.begin(), b2.end(), [](const auto& a, const auto& b) { return a.I < b.I; });
         b2.erase(std::unique(b2.begin(), b2.end(), [](const auto& a, const auto& b) { return a.I == b.I; }),
                  b2.end());
-        std::map<int, const NetRow*> byNumber;
-        for (const auto& row : m_rows) {
-            byNumber.emplace(row.J, &row);
-        }
         for (const auto& p : b2) {
-            if (const auto found = byNumber.find(p.J); found != byNumber.end()) {
-                points.push_back(single(found->second->X, found->second->Z));
+            if (const NetRow* found = firstOfNumber(m_byJ, p.J)) {
+                points.push_back(single(found->X, found->Z));
             }
         }
         return writeLine(points);
@@ -307,10 +303,8 @@ private:
     std::span<const NetRow> m_rows;
     // The rows in ascending J, rows of the same J in the order stored.
     std::vector<const NetRow*> m_byJ;
-    std::map<Key, std::vector<const NetRow*>> m_alpha;
-    std::map<Key, std::vector<const NetRow*>> m_beta;
-    // The beta lines across all regions (BEREICH 0 in the key).
-    std::map<Key, std::vector<const NetRow*>> m_betaAll;
+    // The rows by region (BEREICH, NST), each in the order of m_byJ.
+    std::map<std::pair<int, int>, Rows> m_regions;
     std::vector<Boundary2Row> m_boundary2;
     int m_line = 0;
     std::vector<NetPolyline> m_lines;

@@ -310,7 +310,7 @@ bool DatabaseCalcStore::upsert(const std::string& table, const std::vector<std::
 }
 
 std::size_t DatabaseCalcStore::heldRow(int J, int I) {
-    const auto [it, added] = m_netIndex.try_emplace(netKey(J, I), m_net.size());
+    const auto [at, added] = m_netIndex.tryEmplace(netKey(J, I), m_net.size());
     if (added) {
         NetRow& row = m_net.emplace_back();
         row.J = J;
@@ -318,7 +318,7 @@ std::size_t DatabaseCalcStore::heldRow(int J, int I) {
         row.rowid = static_cast<std::int64_t>(m_net.size());
         m_netPoint.push_back(false);
     }
-    return it->second;
+    return at;
 }
 
 bool DatabaseCalcStore::writeNetPoint(const NetRow& row) {

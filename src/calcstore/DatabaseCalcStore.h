@@ -4,6 +4,7 @@
 #include "calc/CalcStore.h"
 #include "calcstore/BatchInsert.h"
 #include "calcstore/EvaluationTables.h"
+#include "calcstore/HeldNetIndex.h"
 #include "data/DataErrors.h"
 #include "data/Database.h"
 #include "data/Transaction.h"
@@ -16,7 +17,6 @@
 #include <span>
 #include <string>
 #include <string_view>
-#include <unordered_map>
 #include <unordered_set>
 #include <vector>
 
@@ -138,7 +138,7 @@ private:
     std::vector<NetRow> m_net;
     std::vector<bool> m_netPoint;
     // Index into m_net by the keys (J, I).
-    std::unordered_map<std::int64_t, std::size_t> m_netIndex;
+    HeldNetIndex m_netIndex;
     // The place of the held row (J, I) in m_net, appended when there is none.
     std::size_t heldRow(int J, int I);
     // The evaluation steps' view of the result tables: it reads A2 from the held rows while the store holds
