@@ -49,6 +49,10 @@ public:
     // held to, as a single problem is. It writes no row; the study stores the result (storeGridPoint).
     GridPointResult solveGridPoint(const GridPoint& point);
 
+    // The largest friction angle the calculation builds the net of problem type `PTYP` at (1 active wall, 2
+    // passive wall, else a footing); it refuses larger ones.
+    static double largestFriction(std::int16_t PTYP);
+
     // Area F and centroid (XS, YS) of the closed polygon of the first N points of X and Y.
     bool FLAECHE(const std::vector<float>& X, const std::vector<float>& Y, float& F, std::int32_t N,
                  float& XS, float& YS);
@@ -98,7 +102,6 @@ private:
     // study reaches it (`study`) or a single problem has it.
     std::optional<Refusal> frictionAngleRefusal(bool study = false) const;
     std::optional<Refusal> netRefusal() const;
-    static double largestFriction(std::int16_t PTYP);
     std::string twoThirdsOfPhi(double inclination) const;
     std::string mostFootingInclination(double inclination) const;
     bool footingIsItsOwnMirror() const;

@@ -8,6 +8,7 @@
 #include "frame/DemoProject.h"
 
 #include "calc/CalcTexts.h"
+#include "calc/clsBERECHNEN.h"
 #include "drawing/BraceMarkup.h"
 #include "drawing/RecordingPrintTarget.h"
 #include "input/FlexGridWidget.h"
@@ -31,6 +32,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <filesystem>
 #include <map>
 #include <ostream>
@@ -186,6 +188,13 @@ TEST_P(HelpTopicsTest, EveryReasonOfARefusalIsListedWithItsRemedy) {
         std::string text = calc::CalcTexts::text(reason, language.SPRACHE);
         text = text.substr(0, text.find('%'));
         EXPECT_TRUE(named(language, HelpContexts::kRefusals, QString::fromStdString(text)));
+    }
+    // The friction limit of each problem type, as a study writes it.
+    for (const std::int16_t PTYP : {1, 2, 3}) {
+        const std::string largest =
+            std::to_string(static_cast<int>(calc::clsBERECHNEN::largestFriction(PTYP)));
+        const std::string reason = calc::CalcTexts::text(FrictionTooLargeBrief, language.SPRACHE, {largest});
+        EXPECT_TRUE(named(language, HelpContexts::kRefusals, QString::fromStdString(reason))) << PTYP;
     }
     const std::string start = calc::CalcTexts::text(NotPossible, language.SPRACHE);
     EXPECT_TRUE(

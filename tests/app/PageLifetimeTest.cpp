@@ -157,7 +157,7 @@ TEST_F(PageLifetimeTest, KeysPanelsAndDialogsCloseThePagesCleanly) {
         QTest::keyClick(modal, Qt::Key_Escape);
         answered = true;
     });
-    QTest::mousePress(frontWindow()->pictureBox(0), Qt::RightButton);
+    QTest::mouseClick(frontWindow()->pictureBox(0), Qt::RightButton);
     settle();
     EXPECT_TRUE(answered);
     EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
@@ -180,6 +180,8 @@ TEST_F(PageLifetimeTest, TheEndFromOutsideWhileASettingsDialogIsOpen) {
         w.endFromOutside(runctx::frmMAIN::kCloseByTaskManager);
     });
     QTest::mousePress(frontWindow()->pictureBox(0), Qt::RightButton);
+    // The button let go again where the page was: QTest would hold it pressed for the tests that follow.
+    QTest::mouseRelease(&w, Qt::RightButton);
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
     while (ended == 0 && std::chrono::steady_clock::now() < deadline) {
         QTest::qWait(runctx::frmMAIN::kEndRetryMs);

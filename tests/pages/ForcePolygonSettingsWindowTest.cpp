@@ -62,7 +62,7 @@ TEST_F(ForcePolygonSettingsWindowTest, TheRightPressOpensTheDialogWhoseOkStoresT
         dialog->txtKM()->setText(QStringLiteral("12") + sign + QStringLiteral("5"));
         dialog->cmdOK()->click();
     });
-    QTest::mousePress(page.pictureBox(0), Qt::RightButton, {}, QPoint(20, 20));
+    QTest::mouseClick(page.pictureBox(0), Qt::RightButton, {}, QPoint(20, 20));
     EXPECT_TRUE(opened);
     EXPECT_EQ(shown, QStringLiteral("1") + sign + QStringLiteral("23"));
     EXPECT_EQ(selected, shown);

@@ -92,7 +92,7 @@ TEST_F(InfluenceChartSettingsWindowTest, TheRightPressOpensItAndOkStoresTheFacto
         saveScreenshot(*dialog, "frmKONTEXT93-elements");
         dialog->cmdOK()->click();
     });
-    QTest::mousePress(page.pictureBox(kChart), Qt::RightButton, {}, QPoint(20, 20));
+    QTest::mouseClick(page.pictureBox(kChart), Qt::RightButton, {}, QPoint(20, 20));
     ASSERT_TRUE(opened);
     EXPECT_EQ(BOA12(), 2);
     EXPECT_EQ(row93("XMIN"), XMIN);

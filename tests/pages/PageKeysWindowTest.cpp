@@ -118,12 +118,12 @@ TEST_F(PageKeysWindowTest, TheRightPressOpensTheDialogOverTheMainWindowAndABarRe
     }
     ASSERT_TRUE(pages.loadResultChain());
     auto& one = windowOf(pages.find("mdiSEITE1"));
-    QTest::mousePress(one.pictureBox(0), Qt::RightButton);
-    QTest::mousePress(one.pictureBox(0), Qt::LeftButton);
-    QTest::mousePress(one.pictureBox(1), Qt::RightButton);
+    QTest::mouseClick(one.pictureBox(0), Qt::RightButton);
+    QTest::mouseClick(one.pictureBox(0), Qt::LeftButton);
+    QTest::mouseClick(one.pictureBox(1), Qt::RightButton);
     auto& seven = windowOf(pages.find("mdiSEITE7"));
-    QTest::mousePress(seven.pictureBox(0), Qt::RightButton);
-    QTest::mousePress(seven.pictureBox(2), Qt::RightButton);
+    QTest::mouseClick(seven.pictureBox(0), Qt::RightButton);
+    QTest::mouseClick(seven.pictureBox(2), Qt::RightButton);
     EXPECT_EQ(opened, (std::vector<std::string>{"frmKONTEXT11", "frmKONTEXT3bis71"}));
 
     content->draws.clear();

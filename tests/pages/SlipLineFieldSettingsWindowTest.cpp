@@ -88,7 +88,7 @@ TEST_F(SlipLineFieldSettingsWindowTest, TheRightPressOpensItAndOkStoresAndRedraw
         dialog->chkBOA(9)->setChecked(false);
         dialog->cmdOK()->click();
     });
-    QTest::mousePress(page.pictureBox(0), Qt::RightButton, {}, QPoint(20, 20));
+    QTest::mouseClick(page.pictureBox(0), Qt::RightButton, {}, QPoint(20, 20));
     ASSERT_TRUE(opened);
     EXPECT_FLOAT_EQ(row11("MX"), 0.05F);
     EXPECT_FLOAT_EQ(row11("MY"), 0.05F);

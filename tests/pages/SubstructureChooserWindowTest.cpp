@@ -116,7 +116,7 @@ TEST_F(SubstructureChooserWindowTest, TheRightPressOnATablePictureOpensTheChoose
             chooser->cmdABBRECHEN()->click();
         }
     });
-    QTest::mousePress(page.pictureBox(0), Qt::RightButton, {}, QPoint(20, 20));
+    QTest::mouseClick(page.pictureBox(0), Qt::RightButton, {}, QPoint(20, 20));
     EXPECT_TRUE(opened);
     EXPECT_EQ(storedKZA(), 0);
 }
