@@ -2,6 +2,7 @@
 
 #include "calc/NetLimits.h"
 #include "calc/RuntimeFault.h"
+#include "calc/UndrainedWall.h"
 #include "vb/VbMath.h"
 
 #include <array>
@@ -344,18 +345,7 @@ void Construction::run() {
         P2R = checkedValue((a + S) * (m_st.COSDE + sign * rho * std::cos(Delta)) -
                            checkedDiv(a + m_st.H, m_st.COSDE));
     } else {
-        double psi = 0;
-        double delta2 = 0;
-        double p = 0;
-        int pass = 0;
-        do {
-            const double sign = m_in.PTYP == 1 ? -1.0 : 1.0;
-            p = checkedValue(std::cos(delta2) * S + sign * std::cos(psi) * m_in.C);
-            delta2 = arcsin(checkedDiv(m_in.AD, p));
-            psi = arcsin(checkedDiv(checkedValue(std::sin(delta2) * S), m_in.C));
-            ++pass;
-        } while (pass < m_in.NN2);
-        P2R = checkedValue(p * std::cos(delta2));
+        P2R = UndrainedWall(m_in.AD, m_in.C, m_in.PTYP).at(S).traction.normal;
         m_st.DE2 = 0;
         m_st.COSDE = 1;
         m_st.SINDE = 0;

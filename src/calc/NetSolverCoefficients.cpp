@@ -91,6 +91,7 @@ void NetSolver::coefficients() {
     } else {
         KV = 1 / std::sin(beta);
         const double C = c.C;
+        KC2P = (P2R1 - KV * P) / C;
         if (c.PTYP == 1) {
             KCAC = ((2 * ab - 1 + D2 - d2 + kPiSingle) * cd2 - std::cos(D2)) * cd2;
             KCAF = checkedDiv(

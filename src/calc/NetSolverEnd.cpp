@@ -48,8 +48,12 @@ std::string NetSolver::hbHint(double reached) const {
 NetSolver::EndStep NetSolver::substructureEnd() {
     auto& c = m_in;
     if (NST == 1) {
-        // The stress at the singular point, needed by the coefficients also when the loop ends below.
-        P2R1 = std::sqrt(TA2R(1) * TA2R(1) + SI2R(1) * SI2R(1)) * VZUEBERTRAG(1, SI2R(1));
+        // The stress at the singular point, needed by the coefficients also when the loop ends below: the
+        // normal stress over cos(delta 2) as the closed forms give it (the adhesion's share of the shear left
+        // out, so that the coefficient of a load is not its share of a magnitude it adds up with others), or
+        // the normal stress where the contact carries no friction.
+        const bool rough = TA2R(1) != 0 && m_in.PH > 0;
+        P2R1 = rough ? SI2R(1) / std::cos(m_in.DE2R * kDegreeFactor) : SI2R(1);
         m_corner = {SI2R(1), -TA2R(1)};
     }
     // The walk down boundary 2 to HB: the force on it there (its compressive part) and the integral of the

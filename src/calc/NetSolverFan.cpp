@@ -1,5 +1,6 @@
 #include "calc/NetSolver.h"
 
+#include "calc/UndrainedWall.h"
 #include "vb/VbMath.h"
 
 #include <cmath>
@@ -140,26 +141,12 @@ void NetSolver::boundaryStressAtSingularPoint(double s, double& p, double& si2r,
         SIPHA = state.sinPhiA;
         traction = state.traction;
     } else {
-        double eps = 0;
-        double dePrime = 0;
-        double change = 0;
-        int n = 0;
-        // Passes until the wall's angle settles, at most NN2.
-        do {
-            p = c.PTYP == 1 ? std::cos(dePrime) * s - std::cos(eps) * c.C
-                            : std::cos(dePrime) * s + std::cos(eps) * c.C;
-            const double before = dePrime;
-            dePrime = arcsin(checkedDiv(c.AD, p));
-            eps = arcsin(checkedDiv(std::sin(dePrime) * s, c.C));
-            change = std::abs(dePrime - before);
-            ++n;
-        } while (change > kSettledRadians && n < c.NN2);
-        noteSettling(change);
-        traction = {p * std::cos(dePrime), p * std::sin(dePrime)};
-        m_de2 = dePrime;
-        m_sinDe2 = std::sin(dePrime);
-        m_cosDe2 = std::cos(dePrime);
-        EPS2 = eps;
+        const UndrainedWall::State state = UndrainedWall(c.AD, c.C, c.PTYP).at(s);
+        traction = state.traction;
+        m_de2 = state.delta;
+        m_sinDe2 = std::sin(state.delta);
+        m_cosDe2 = std::cos(state.delta);
+        EPS2 = state.Delta;
         DE = 0;
         COSDE = 1;
         SINDE = 0;

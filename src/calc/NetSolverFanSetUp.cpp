@@ -1,6 +1,7 @@
 #include "calc/NetSolver.h"
 
 #include "calc/SubstructureChain.h"
+#include "calc/UndrainedWall.h"
 #include "vb/VbMath.h"
 
 #include <algorithm>
@@ -167,29 +168,20 @@ NetSolver::FanEntry NetSolver::fanSetUp() {
             return FanEntry::End;
         }
     } else {
-        // Without friction: chi and s at boundary 2 with the adhesion, passes until chi settles, at most NN2.
-        int niter = 0;
-        double eps = 0;
-        double change = 0;
-        DE = 0;
-        do {
-            const double deBefore = DE, epsBefore = eps;
-            double r = 0;
-            if (c.PTYP == 1) {
-                CH2 = (eps - DE) / 2 + alpha;
-                S2 = SIMK(1) + 2 * c.C * (CH2 - CHIK(1));
-                r = S2 * std::cos(DE) - std::cos(eps) * c.C;
-            } else {
-                CH2 = alpha - (eps + DE) / 2 + kHalfPiSingle;
-                S2 = SIMK(1) - 2 * c.C * (CH2 - CHIK(1));
-                r = S2 * std::cos(DE) + std::cos(eps) * c.C;
-            }
-            DE = arcsin(guardSine(checkedDiv(c.AD, r)));
-            eps = arcsin(guardSine(checkedDiv(S2 * std::sin(DE), c.C)));
-            ++niter;
-            change = std::abs(DE - deBefore) + std::abs(eps - epsBefore);
-        } while (change > kSettledRadians && niter < c.NN2);
-        noteSettling(change);
+        // Without friction: chi and s at boundary 2 with the adhesion.
+        const UndrainedWall wall(c.AD, c.C, c.PTYP);
+        if (wall.exceedsCohesion()) {
+            wallContactRefusal();
+            return FanEntry::End;
+        }
+        if (c.PTYP == 1) {
+            CH2 = alpha + wall.halfTurn();
+            S2 = SIMK(1) + 2 * c.C * (CH2 - CHIK(1));
+        } else {
+            CH2 = alpha - wall.halfTurn() + kHalfPiSingle;
+            S2 = SIMK(1) - 2 * c.C * (CH2 - CHIK(1));
+        }
+        DE = wall.at(S2).delta;
     }
 
     // An overlap within the rounding of the angles is none: a discontinuity of no strength divides by zero.

@@ -229,4 +229,54 @@ TEST_F(CohesiveWalls, MatchTheSoilWithoutCohesionUnderTheFurtherSurcharge) {
     RecordProperty("worstZcPerCent", std::to_string(worstZc * 100));
 }
 
+// The cohesion coefficient from the net's corner stress, KC2P, on weightless soil under the adhesion of
+// corresponding states: the cohesion's share of the normal stress over cos(delta 2), as KCAC gives it in
+// closed form, (K - 1 / cos(delta 2)) / tan(phi) with K the coefficient of the surcharge. Where a stress
+// discontinuity takes the fan's place K is the independent solver's. KC2P took the magnitude of the traction,
+// adhesion included: 6.926 for 6.696 (passive, phi 30, delta 2 20), up to 9 % off, and with a surcharge it
+// moved with the surcharge (active, phi 30, delta 2 -20, c 0.5: -1.067 at q 10 for -1.317).
+TEST_F(CohesiveWalls, TheNetsCohesionCoefficientIsTheClosedFormsOne) {
+    dialogs.answerEverything(platform::MsgResult::Ok);
+    set("E4", "DP", 0);
+    for (int PTYP : {1, 2, 3}) {
+        for (double PH : {5.0, 15.0, 30.0, 45.0}) {
+            for (double share : {-2.0 / 3, -1.0 / 3, 1.0 / 3, 2.0 / 3}) {
+                for (double A1R : {0.0, 10.0}) {
+                    const double DE2R = share * PH;
+                    // A footing's load leans towards the net's side.
+                    if (PTYP == 3 && share > 0) {
+                        continue;
+                    }
+                    const double C = A1R > 0 ? 0.5 : 10;
+                    std::ostringstream trace;
+                    trace << "PTYP " << PTYP << " phi " << PH << " delta2 " << DE2R << " q " << A1R;
+                    SCOPED_TRACE(trace.str());
+                    set("E2", "PTYP", PTYP);
+                    set("E2", "AL", PTYP == 3 ? -90 : 0);
+                    set("E2", "DE2R", DE2R);
+                    set("E2", "A1R", A1R);
+                    set("E2", "AD", C * std::tan(DE2R * kDegree) / std::tan(PH * kDegree));
+                    set("E3", "C", C);
+                    set("E3", "PH", PH);
+                    ASSERT_TRUE(calculate()) << dialogs.shown().back().text;
+                    const bool fan = count("A5 WHERE ID=1 AND KCAC IS NOT NULL") == 1;
+                    if (fan) {
+                        EXPECT_NEAR(a5("KC2P"), a5("KCAC"), 1e-5 * std::abs(a5("KCAC")));
+                    } else if (A1R == 0) {
+                        reference::SlipLineProblem p;
+                        p.passive = PTYP == 2;
+                        p.phiDeg = PH;
+                        p.deltaDeg = DE2R;
+                        reference::SlipLineNet net;
+                        net.growth = 1.1;
+                        const double K = reference::solveSlipLineNet(p, net).p0 / p.q;
+                        const double expected = (K - 1 / std::cos(DE2R * kDegree)) / std::tan(PH * kDegree);
+                        EXPECT_NEAR(a5("KC2P"), expected, 1e-4 * std::abs(expected));
+                    }
+                }
+            }
+        }
+    }
+}
+
 } // namespace
