@@ -117,6 +117,14 @@ const ValidationCase kCases[] = {
      0.2985598, kNone, kNone, "", 0.01, 10, correspondingAD(10, -20, 30)},
     {"passive, c 10, delta2 -20 against its usual sense, adhesion of corresponding states", 2, 0, -20, 30, 0,
      90, 31, 0.1, 0, 1.6060844, kNone, kNone, "", 0.01, 10, correspondingAD(10, -20, 30)},
+    // Footings in cohesive soil: smooth, and under a load leaning at half phi with the adhesion of
+    // corresponding states.
+    {"footing, c 10, phi 30, smooth", 3, -90, 0, 30, 10, 90, 31, 0.1, 0, 13.309299, kNone, kNone, "", 0.01,
+     10, 0},
+    {"footing, c 10, phi 30, delta2 -15, adhesion of corresponding states", 3, -90, -15, 30, 10, 90, 31, 0.1,
+     0, 4.5475127, kNone, kNone, "", 0.01, 10, correspondingAD(10, -15, 30)},
+    {"footing, c 5, phi 35, weight and cohesion, delta2 -17.5", 3, -90, -17.5, 35, 0, 90, 31, 0.1, 0,
+     7.1941374, kNone, kNone, "", 0.01, 5, correspondingAD(5, -17.5, 35)},
 };
 
 class Validation : public CalcFixture, public ::testing::WithParamInterface<ValidationCase> {
