@@ -117,6 +117,12 @@ const ValidationCase kCases[] = {
      0.2985598, kNone, kNone, "", 0.01, 10, correspondingAD(10, -20, 30)},
     {"passive, c 10, delta2 -20 against its usual sense, adhesion of corresponding states", 2, 0, -20, 30, 0,
      90, 31, 0.1, 0, 1.6060844, kNone, kNone, "", 0.01, 10, correspondingAD(10, -20, 30)},
+    {"active, c 10, delta2 +20 against its usual sense, adhesion of corresponding states", 1, 0, 20, 30, 0,
+     90, 31, 0.1, 0, 0.4726452, kNone, kNone, "", 0.01, 10, correspondingAD(10, 20, 30)},
+    {"active, c 5, phi 40, delta2 -26.7, surcharge 10, adhesion of corresponding states", 1, 0, -40.0 * 2 / 3,
+     40, 10, 90, 31, 0.1, 0, 0.2006638, kNone, kNone, "", 0.01, 5, correspondingAD(5, -40.0 * 2 / 3, 40)},
+    {"passive, c 5, phi 40, delta2 26.7, surcharge 10, adhesion of corresponding states", 2, 0, 40.0 * 2 / 3,
+     40, 10, 90, 31, 0.1, 0, 13.023523, kNone, kNone, "", 0.01, 5, correspondingAD(5, 40.0 * 2 / 3, 40)},
     // Footings in cohesive soil: smooth, and under a load leaning at half phi with the adhesion of
     // corresponding states.
     {"footing, c 10, phi 30, smooth", 3, -90, 0, 30, 10, 90, 31, 0.1, 0, 13.309299, kNone, kNone, "", 0.01,
