@@ -18,10 +18,8 @@ public:
 
     // The adhesion is more than the soil's cohesion carries.
     bool exceedsCohesion() const { return m_exceeds; }
-    // psi in radians, with the sign of the turn: the principal direction at the wall is alpha + psi
-    // (active) or alpha - psi + pi / 2 (passive).
-    double halfTurn() const { return m_halfTurn; }
-    // The principal direction chi at a wall inclined by alpha.
+    // The principal direction chi at a wall inclined by alpha: alpha + psi (active) or alpha - psi + pi / 2
+    // (passive, footings), psi with the sign of AD.
     double direction(double alpha) const;
     // The full cohesion as adhesion against its usual sense (active AD = c, passive and footings AD = -c):
     // the wall's direction turns back over region 1 by 45 degrees, so far that the slip lines which carry the
