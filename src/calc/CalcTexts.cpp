@@ -111,6 +111,15 @@ constexpr auto kTexts = std::to_array<CalcTexts::Entry>({
      "%1 is %2: wall friction against the usual sense as large as %3 cannot be computed by the method, only "
      "smaller angles, such as δ2 = %4."},
     {AgainstUsualSenseBrief, "δ2 gegen den üblichen Sinn gleich φ", "δ2 against the usual sense equal to φ"},
+    {AdhesionAgainstUsualSense,
+     "%1 ist %2: eine Adhäsion gegen den üblichen Sinn in Höhe der Kohäsion %3 kann das Verfahren "
+     "nicht berechnen, denn die Gleitlinien, die den Spannungszustand an die Wand tragen, laufen dann "
+     "an ihr entlang; nur dem Betrag nach kleinere, etwa a = %4.",
+     "%1 is %2: adhesion against the usual sense as large as the cohesion %3 cannot be computed by the "
+     "method, as the slip lines that carry the stress state to the wall then run along it; only smaller "
+     "ones, such as a = %4."},
+    {AdhesionAgainstUsualSenseBrief, "a gegen den üblichen Sinn gleich c",
+     "a against the usual sense equal to c"},
     {GroundTooSteep,
      "%1 ist %2: das Gelände ist um %3° geneigt, nicht flacher als %4; ohne Kohäsion %5 hält es sich nicht. "
      "Ein flacheres Gelände eingeben, β zwischen %6 und %7, oder eine Kohäsion %5.",

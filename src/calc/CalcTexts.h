@@ -57,6 +57,8 @@ enum class CalcText {
     FootingSlidesBrief,
     AgainstUsualSense,
     AgainstUsualSenseBrief,
+    AdhesionAgainstUsualSense,
+    AdhesionAgainstUsualSenseBrief,
     GroundTooSteep,
     GroundTooSteepBrief,
     Boundary1TooSteep,

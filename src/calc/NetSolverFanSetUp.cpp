@@ -174,13 +174,8 @@ NetSolver::FanEntry NetSolver::fanSetUp() {
             wallContactRefusal();
             return FanEntry::End;
         }
-        if (c.PTYP == 1) {
-            CH2 = alpha + wall.halfTurn();
-            S2 = SIMK(1) + 2 * c.C * (CH2 - CHIK(1));
-        } else {
-            CH2 = alpha - wall.halfTurn() + kHalfPiSingle;
-            S2 = SIMK(1) - 2 * c.C * (CH2 - CHIK(1));
-        }
+        CH2 = wall.direction(alpha);
+        S2 = SIMK(1) + (c.PTYP == 1 ? 2.0 : -2.0) * c.C * (CH2 - CHIK(1));
         DE = wall.at(S2).delta;
     }
 

@@ -1,6 +1,7 @@
 #include "calc/PointRoutines.h"
 
 #include "calc/RuntimeFault.h"
+#include "calc/UndrainedWall.h"
 #include "calc/WallContact.h"
 #include "platform/ErrorBox.h"
 #include "vb/VbMath.h"
@@ -356,6 +357,14 @@ bool RANDPUNKT2(const CalcServices& services, double phi, double GAX, double GAZ
         }
         const double sph = std::sin(phi);
         const WallContact contact(phi, delta, AD, sigmaC, alpha, PTYP);
+        const UndrainedWall undrained(AD, C, PTYP);
+        if (phi <= 0) {
+            if (undrained.exceedsCohesion()) {
+                ISINGA = 1;
+                return true;
+            }
+            CHI = undrained.direction(alpha);
+        }
         WallTraction wall;
         // The last change of chi, whether it is below kSettledRadians, and the change left at NN2.
         double change = 0;
@@ -430,31 +439,9 @@ bool RANDPUNKT2(const CalcServices& services, double phi, double GAX, double GAZ
                 settled = change <= kSettledRadians;
                 CHI = next;
             } else {
-                // Without friction the boundary condition fixes delta itself from the adhesion.
-                if (PTYP == 1) {
-                    S = checkedValue(S1 + 2 * C * (CHI - CHI1));
-                    P2 = checkedValue(cde * S - C * std::cos(GA));
-                } else {
-                    S = checkedValue(S1 - 2 * C * (CHI - CHI1));
-                    P2 = checkedValue(cde * S + C * std::cos(GA));
-                }
-                delta = checkedArcsin(guardSine(checkedDiv(AD, P2)));
-                sde = std::sin(delta);
-                cde = std::cos(delta);
-                wall.shear = P2 * sde;
-                GA = checkedArcsin(guardSine(checkedDiv(checkedValue(sde * S), C)));
-                const double next =
-                    PTYP == 1 ? (GA - delta) / 2 + alpha : alpha - (GA + delta) / 2 + kHalfPiSingle;
-                change = std::abs(next - CHI);
-                CHI = next;
-                ++n;
-                if (change <= kSettledRadians) {
-                    break;
-                }
-                if (n >= NN2) {
-                    unsettled = change;
-                    break;
-                }
+                // Without friction the wall fixes chi (UndrainedWall): one step, s along the slip line.
+                S = checkedValue(PTYP == 1 ? S1 + 2 * C * (CHI - CHI1) : S1 - 2 * C * (CHI - CHI1));
+                break;
             }
         }
 
@@ -478,7 +465,9 @@ bool RANDPUNKT2(const CalcServices& services, double phi, double GAX, double GAZ
                 }
             }
         } else {
-            P2 = checkedValue(std::cos(delta) * P2 + GAX * X + GAZ * Z);
+            // The weight's potential comes back onto the normal stress; the shear is the adhesion.
+            wall = undrained.at(S).traction;
+            P2 = checkedValue(wall.normal + GAX * X + GAZ * Z);
             wall.normal = P2;
         }
         if (traction != nullptr) {

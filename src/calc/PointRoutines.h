@@ -150,14 +150,14 @@ void slipLinesMeet(const NetPoint& n1, const NetPoint& n2, double CHI, double ph
 
 // RANDPUNKT2: a new net point on boundary 2 (the line through the origin inclined by alpha from the z axis)
 // reached from the interior neighbour p1 along a straight slip line, chi from the boundary condition, NN2
-// passes.
+// passes; without friction chi is the direction the adhesion fixes (UndrainedWall), in one step.
 //   alpha   AL in radians; delta DE2R in radians for phi > 0 (not read for phi <= 0); sigmaC the solver's
 //           C / tan(phi) (0 when PH <= 0.00001); AD adhesion; NN2 number of passes (the solver has replaced
 //           a stored 0 by 5).
 //   pN      in: pN.chi is the first estimate; out: the new point.
-//   ISINGA  set to 0 at entry, to 1 when the boundary condition cannot be met (|sin GA| > 1: no stress state
-//           of the soil has the wall's inclination and adhesion there); the step then returns true at once
-//           without a new point, and the caller refuses the net.
+//   ISINGA  set to 0 at entry, to 1 when the boundary condition cannot be met (|sin GA| > 1, or without
+//           friction |AD| > C: no stress state of the soil has the wall's inclination and adhesion there);
+//           the step then returns true at once without a new point, and the caller refuses the net.
 //   p2      out: the stress on boundary 2 (resultant for phi > 0, normal stress for phi <= 0).
 //   traction out (when given): the normal stress and the shear the point puts on boundary 2, the shear with
 //           the adhesion as the law uses it (WallContact; without friction the adhesion itself). Where a

@@ -103,6 +103,7 @@ private:
     std::optional<Refusal> frictionAngleRefusal(bool study = false) const;
     std::optional<Refusal> netRefusal() const;
     std::string twoThirdsOfPhi(double inclination) const;
+    std::string twoThirds(double value, double limit) const;
     std::string mostFootingInclination(double inclination) const;
     bool footingIsItsOwnMirror() const;
     static constexpr double kSmallestFriction = 0.01;

@@ -1,4 +1,5 @@
 #include "calc/PointRoutines.h"
+#include "calc/UndrainedWall.h"
 #include "calc/clsBERECHNEN.h"
 #include "vb/VbMath.h"
 
@@ -38,7 +39,12 @@ std::optional<Refusal> clsBERECHNEN::frictionAngleRefusal(bool study) const {
 // An inclination that the method computes, two thirds of phi in the sense of `inclination`, for a refusal to
 // give as the value to enter instead.
 std::string clsBERECHNEN::twoThirdsOfPhi(double inclination) const {
-    return number(std::copysign(vb::Round(PH * 2 / 3, 1), inclination));
+    return twoThirds(inclination, PH);
+}
+
+// Two thirds of `limit` to one decimal, in the sense of `value`.
+std::string clsBERECHNEN::twoThirds(double value, double limit) const {
+    return number(std::copysign(vb::Round(limit * 2 / 3, 1), value));
 }
 
 // The most a footing's load may lean that the method is held to compute, 0.98 phi to a tenth of a degree
@@ -56,6 +62,13 @@ std::optional<Refusal> clsBERECHNEN::netRefusal() const {
         if (C <= 0) {
             return Refusal{text(CalcText::NoStrength, {field("E3", "PH"), field("E3", "C")}),
                            text(CalcText::NoStrengthBrief)};
+        }
+        // Without friction the adhesion turns the wall's principal direction (UndrainedWall): against its
+        // usual sense at the full c the slip lines that would carry the state to the wall run along it.
+        if (UndrainedWall(AD, C, PTYP).fullAgainstUsualSense()) {
+            return Refusal{text(CalcText::AdhesionAgainstUsualSense,
+                                {field("E2", "AD"), number(AD), "c = " + number(C), twoThirds(AD, C)}),
+                           text(CalcText::AdhesionAgainstUsualSenseBrief)};
         }
         return std::nullopt;
     }

@@ -3,7 +3,10 @@
 // is turned by psi from the smooth wall's, sin 2 psi = |AD| / c, the fan between the ground's state and the
 // wall's turns by psi and the mean stress by 2 c psi on it. On a vertical wall under level ground the normal
 // stress is q + gamma z -/+ c (1 + 2 psi + cos 2 psi) (active/passive; Prandtl's 2 + pi under a footing at
-// psi 0), and the weight adds gamma z throughout: KGA = 1.
+// psi 0), and the weight adds gamma z throughout: KGA = 1. Against its usual sense the adhesion turns the
+// wall's direction back over region 1 by psi: a stress discontinuity through the singular point takes the
+// fan's place, across which s jumps by 2 c sin psi for the fan's 2 c psi (or, with the overlap allowed, the
+// fan overlaps region 1 by psi and keeps 2 c psi).
 #include "calc/CalcFixture.h"
 
 #include <algorithm>
@@ -11,6 +14,7 @@
 #include <numbers>
 #include <sstream>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -83,6 +87,99 @@ TEST_F(UndrainedWalls, FollowTheClosedFormUpToFullAdhesion) {
         // KC2P was stored as 0 without friction.
         EXPECT_NEAR(a5("KC2P"), cohesionShare(w), 1e-4);
         EXPECT_NEAR(a5("E"), cutOffForce(n0, w.AD, 1), 0.01 * cutOffForce(n0, w.AD, 1) + 0.01);
+    }
+}
+
+struct AgainstTheSense {
+    int PTYP;
+    double ratio; // |AD| / c, against the usual sense: AD > 0 on an active wall, < 0 on a passive one
+    int DP;       // overlap allowed
+    double q;
+};
+
+// Against the usual sense. Before, the wall's points of the net beyond the discontinuity settled on no state
+// (active, AD 9: KGA -0.92, AD 10: -1.88; passive AD -10: 1.114) and the run came with the direction question
+// and the note that the wall's state had not settled.
+TEST_F(UndrainedWalls, AgainstTheUsualSenseFollowTheClosedForm) {
+    std::vector<AgainstTheSense> cases;
+    for (const int PTYP : {1, 2}) {
+        // A soil without friction is refused without a load on the ground (q 0), whatever the adhesion.
+        for (const double q : {1.0, kQ}) {
+            for (const double ratio : {0.2, 0.5, 0.8, 0.9, 0.95, 0.99}) {
+                cases.push_back({PTYP, ratio, 0, q});
+            }
+            // With the overlap allowed the fan overlaps region 1 by psi, at most 20 degrees: |AD| / c up to
+            // sin 40 degrees.
+            for (const double ratio : {0.2, 0.5, 0.6}) {
+                cases.push_back({PTYP, ratio, 1, q});
+            }
+        }
+    }
+    set("E4", "NN2", 5);
+    for (const auto& w : cases) {
+        const double AD = (w.PTYP == 1 ? 1 : -1) * w.ratio * kC;
+        std::ostringstream name;
+        name << (w.PTYP == 1 ? "active" : "passive") << " AD " << AD << " DP " << w.DP << " q " << w.q;
+        SCOPED_TRACE(name.str());
+        set("E2", "PTYP", w.PTYP);
+        set("E2", "AD", AD);
+        set("E4", "DP", w.DP);
+        set("E2", "A1R", w.q);
+        const std::size_t before = dialogs.shown().size();
+        ASSERT_TRUE(calculate());
+        EXPECT_EQ(dialogs.shown().size(), before) << dialogs.shown().back().text;
+        const double psi = std::asin(w.ratio) / 2;
+        const double turn = w.DP == 1 ? 2 * psi : 2 * std::sin(psi);
+        const double share = (w.PTYP == 1 ? -1 : 1) * (1 - turn + std::cos(2 * psi));
+        EXPECT_EQ(a5("DK") != 0, w.DP == 0);
+        const double n0 = w.q + kC * share;
+        EXPECT_NEAR(cornerNormal(), n0, 1e-4 * kC);
+        const auto wall = rows("SELECT A3.SI2R, A2.Z FROM A3 JOIN A2 ON A2.ID = A3.ID AND A2.J = A3.J WHERE "
+                               "A3.ID = 1");
+        ASSERT_GT(wall.size(), 10u);
+        for (const auto& point : wall) {
+            EXPECT_NEAR(point[0].asReal(), n0 + kGamma * point[1].asReal(), 1e-4 * kC);
+        }
+        EXPECT_NEAR(a5("KGA"), 1, 1e-4);
+        // From 0.95 c on, the wall's points lie half a metre and more apart (a metre at 0.99 c, HB's whole
+        // height): the force's trapezoids over the traction's magnitude there lie up to 2 % above its
+        // integral.
+        if (w.ratio <= 0.9) {
+            EXPECT_NEAR(a5("E"), cutOffForce(n0, AD, 1), 0.01 * cutOffForce(n0, AD, 1) + 0.01);
+        }
+    }
+}
+
+// The full cohesion against the usual sense turns the wall's direction back by 45 degrees, so that the slip
+// lines which would carry the state to the wall run along it: on an active wall the net's wall points came
+// out millions of metres above the ground (E 9.66, KGA 0 for 26.2 and 1), on a passive one as far below it.
+// The calculation refuses it as such, whether the overlap is allowed or not, on footings too; the usual sense
+// computes (FollowTheClosedFormUpToFullAdhesion).
+TEST_F(UndrainedWalls, TheFullCohesionAgainstTheUsualSenseIsRefusedAsSuch) {
+    struct Refused {
+        int PTYP;
+        double AD;
+        int DP;
+    };
+    for (const Refused& w :
+         {Refused{1, 10, 0}, Refused{1, 10, 1}, Refused{2, -10, 0}, Refused{2, -10, 1}, Refused{3, -10, 0}}) {
+        SCOPED_TRACE(std::to_string(w.PTYP) + " AD " + std::to_string(w.AD) + " DP " + std::to_string(w.DP));
+        set("E2", "PTYP", w.PTYP);
+        set("E2", "AD", w.AD);
+        set("E4", "DP", w.DP);
+        if (w.PTYP == 3) {
+            set("E2", "AL", -90);
+        }
+        EXPECT_FALSE(calculate());
+        ASSERT_FALSE(dialogs.shown().empty());
+        const std::string sign = w.AD > 0 ? "" : "-";
+        EXPECT_EQ(
+            dialogs.shown().back().text,
+            "Berechnung nicht möglich: „a“ (Ränder › 2. Rand) ist " + sign +
+                "10: eine Adhäsion gegen den üblichen Sinn in Höhe der Kohäsion c = 10 kann das Verfahren "
+                "nicht berechnen, denn die Gleitlinien, die den Spannungszustand an die Wand tragen, "
+                "laufen dann an ihr entlang; nur dem Betrag nach kleinere, etwa a = " +
+                sign + "6,7.");
     }
 }
 

@@ -356,12 +356,11 @@ TEST(PointRoutines, RuntimeFailuresEndTheStepWhateverTheButton) {
         NetPoint n{0, 0, 0, 0};
         std::int16_t isinga = 0;
         double p2 = 0;
-        // phi = 0, PTYP 2: the slip line through the neighbour runs in the direction chi + 45 degrees, which
-        // for chi = -45 degrees is boundary 2 itself (alpha = 0).
-        const NetPoint p1{1, 1, -calc::kQuarterAngle, 100};
-        n.chi = -calc::kQuarterAngle;
-        const bool ok =
-            calc::RANDPUNKT2(f.services, 0, 0, 0, p1, n, 2, 0, 0, 0, 0, 5, isinga, p2, 1, 10, check);
+        // PTYP 2 on a smooth wall: the slip line through the neighbour runs in the direction chi + 45 degrees
+        // - phi / 2, which for chi = 0 and phi = 90 degrees is boundary 2 itself (alpha = 0).
+        const NetPoint p1{1, 1, 0, 100};
+        const bool ok = calc::RANDPUNKT2(f.services, 2 * calc::kQuarterAngle, 0, 0, p1, n, 2, 0, 0, 0, 0, 5,
+                                         isinga, p2, 1, 0, check);
         EXPECT_FALSE(ok);
     }
 }
@@ -599,56 +598,50 @@ TEST(PointRoutines, RANDPUNKT2Questions) {
     }
 }
 
-TEST(PointRoutines, RANDPUNKT2WithoutFrictionMakesNN2Passes) {
-    // phi = 0: every pass changes chi; NN2 of 0 still makes one pass.
+TEST(PointRoutines, RANDPUNKT2WithoutFrictionTakesTheUndrainedWallsState) {
+    // phi = 0: the adhesion fixes the wall's principal direction whatever the stress (sin 2 psi = AD / c), so
+    // the point follows in one step, whatever NN2: s along the slip line, the normal stress c cos 2 psi above
+    // it (passive) with the weight's potential back on it, the adhesion as the shear. Opposite adhesions give
+    // directions mirrored about the right angle; an adhesion beyond c is no state of the soil.
     Fixture f;
     const NetPoint p1{1, 1, 0.3, 100};
-    auto run = [&](std::int16_t NN2) {
+    const double C = 10, GAZ = 20;
+    struct Step {
+        NetPoint n;
+        double p2 = 0;
+        calc::WallTraction traction;
+        std::int16_t isinga = 0;
+    };
+    auto run = [&](double AD, std::int16_t NN2) {
         DirectionCheck check{90, 0, 0, 0};
-        NetPoint n{0, 0, 0.3, 0};
-        std::int16_t isinga = 0;
-        double p2 = 0;
-        EXPECT_TRUE(
-            calc::RANDPUNKT2(f.services, 0, 0, 20, p1, n, 2, 0, 0, 0, 5, NN2, isinga, p2, 1, 10, check));
-        return std::pair{n, p2};
+        Step step;
+        step.n = {0, 0, 0.3, 0};
+        EXPECT_TRUE(calc::RANDPUNKT2(f.services, 0, 0, GAZ, p1, step.n, 2, 0, 0, 0, AD, NN2, step.isinga,
+                                     step.p2, 1, C, check, &step.traction));
+        EXPECT_EQ(check.unsettled, 0);
+        return step;
     };
-    const auto [none, p2none] = run(0);
-    const auto [one, p2one] = run(1);
-    const auto [five, p2five] = run(5);
-    EXPECT_EQ(none.chi, one.chi);
-    EXPECT_EQ(p2none, p2one);
-    EXPECT_NE(one.chi, 0.3);
-    EXPECT_NE(five.chi, one.chi);
-    EXPECT_NEAR(five.x, 0, kTol);
-    // The boundary stress carries the volume-force potential back: p2 = cos(delta)*p + GAZ*z.
-    EXPECT_GT(p2five, 0);
+    const Step one = run(5, 1);
+    const double psi = std::asin(0.5) / 2;
+    EXPECT_EQ(one.isinga, 0);
+    EXPECT_NEAR(one.n.chi, calc::kHalfPiSingle - psi, 1e-12);
+    EXPECT_NEAR(one.n.x, 0, kTol);
+    EXPECT_NEAR(one.n.s, p1.s - 2 * C * (one.n.chi - p1.chi), 1e-9);
+    EXPECT_NEAR(one.p2, one.n.s + C * std::cos(2 * psi) + GAZ * one.n.z, 1e-9);
+    EXPECT_EQ(one.traction.normal, one.p2);
+    EXPECT_EQ(one.traction.shear, 5);
+    for (const std::int16_t NN2 : {0, 5}) {
+        const Step other = run(5, NN2);
+        EXPECT_EQ(other.n.chi, one.n.chi);
+        EXPECT_EQ(other.p2, one.p2);
+    }
+    EXPECT_NEAR(run(-5, 1).n.chi + one.n.chi, 2 * calc::kHalfPiSingle, 1e-12);
+    EXPECT_EQ(run(1000, 1).isinga, 1);
 }
 
 } // namespace
 
-namespace {
-
-TEST(PointRoutines, RANDPUNKT2GuardKeepsTheSignOfTheWallAngle) {
-    // phi = 0: the wall angle comes from AD / p2, far beyond 1 in magnitude here. Its sign must survive the
-    // guard: opposite adhesions give directions mirrored about the right angle.
-    Fixture f;
-    const NetPoint p1{1, 1, 0.3, 100};
-    auto chiFor = [&](double AD) {
-        DirectionCheck check{1000, 0, 0, 0};
-        NetPoint n{0, 0, 0.3, 0};
-        std::int16_t isinga = 0;
-        double p2 = 0;
-        EXPECT_TRUE(
-            calc::RANDPUNKT2(f.services, 0, 0, 0, p1, n, 2, 0, 0, 0, AD, 1, isinga, p2, 1, 10, check));
-        return n.chi;
-    };
-    const double up = chiFor(1000);
-    const double down = chiFor(-1000);
-    EXPECT_NEAR(up + down, 2 * calc::kHalfPiSingle, 1e-12);
-    EXPECT_GT(std::abs(up - down), 1.0);
-}
-
-} // namespace
+namespace {} // namespace
 
 namespace {
 
