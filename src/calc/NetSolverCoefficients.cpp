@@ -92,8 +92,13 @@ void NetSolver::coefficients() {
         KV = 1 / std::sin(beta);
         const double C = c.C;
         KC2P = (P2R1 - KV * P) / C;
+        // Without friction the adhesion turns the wall's principal direction by a fixed psi whatever the
+        // stress (2 psi = D2 - d2 active, D2 + d2 passive): the cohesion's share of the normal stress follows
+        // from psi alone. The traction's angle d2 follows the whole stress, surcharge included, and stays
+        // out.
+        const double twoPsi = c.PTYP == 1 ? D2 - d2 : D2 + d2;
         if (c.PTYP == 1) {
-            KCAC = ((2 * ab - 1 + D2 - d2 + kPiSingle) * cd2 - std::cos(D2)) * cd2;
+            KCAC = 2 * ab - 1 + twoPsi + kPiSingle - std::cos(twoPsi);
             KCAF = checkedDiv(
                 (((P - std::cos(D1s) * C) / cd1s + 2 * C * (ab + (D1s + d1s) / 2 + (D2 - d2) / 2 + halfPi)) *
                      cd2 -
@@ -102,7 +107,7 @@ void NetSolver::coefficients() {
                     KV * P,
                 C);
         } else {
-            KCAC = ((1 - 2 * ab + D2 + d2 - kPiSingle) * cd2 + std::cos(D2)) * cd2;
+            KCAC = 1 - 2 * ab + twoPsi - kPiSingle + std::cos(twoPsi);
             KCAF = checkedDiv(
                 (((std::cos(D1s) * C + P) / cd1s - 2 * C * (ab - (D1s - d1s) / 2 - (D2 + d2) / 2 + halfPi)) *
                      cd2 +

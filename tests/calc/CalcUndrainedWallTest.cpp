@@ -84,6 +84,8 @@ TEST_F(UndrainedWalls, FollowTheClosedFormUpToFullAdhesion) {
         // settled on a fan of twice the angle (AD -10: -32.9 for -15.71, KGA 2.67).
         EXPECT_NEAR(a5("KGA"), 1, 0.015);
         EXPECT_NEAR(a5("KCAF"), cohesionShare(w), 1e-4);
+        // KCAC took the traction's angle, which follows the surcharge too (active, AD -2: -2.153 for -2.181).
+        EXPECT_NEAR(a5("KCAC"), cohesionShare(w), 1e-4);
         // KC2P was stored as 0 without friction.
         EXPECT_NEAR(a5("KC2P"), cohesionShare(w), 1e-4);
         EXPECT_NEAR(a5("E"), cutOffForce(n0, w.AD, 1), 0.01 * cutOffForce(n0, w.AD, 1) + 0.01);
