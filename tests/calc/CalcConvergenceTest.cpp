@@ -5,6 +5,7 @@
 // finest reference nets is DISABLED_PrintTheValidationTable.
 #include "calc/CalcFixture.h"
 #include "support/SlipLineReference.h"
+#include "support/TestCaseName.h"
 
 #include <cctype>
 #include <cmath>
@@ -212,15 +213,8 @@ TEST_P(Validation, TheProgramComesWithinItsTolerance) {
     EXPECT_NEAR(kga, c.converged, c.tolerance * c.converged) << "net " << c.ANI << " points, Δl " << usedDEL;
 }
 
-INSTANTIATE_TEST_SUITE_P(Table, Validation, ::testing::ValuesIn(kCases), [](const auto& p) {
-    std::string name;
-    for (const char* s = p.param.name; *s != 0; ++s) {
-        if (std::isalnum(static_cast<unsigned char>(*s)) != 0) {
-            name += *s;
-        }
-    }
-    return name + std::to_string(p.index);
-});
+INSTANTIATE_TEST_SUITE_P(Table, Validation, ::testing::ValuesIn(kCases),
+                         [](const auto& p) { return testCaseName(p.param.name) + std::to_string(p.index); });
 
 // The table of the validation page: each row's program value with the net it used, the closed form, the
 // published value, the converged value with its last refinement's change, and the difference. Run with

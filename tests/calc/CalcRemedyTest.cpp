@@ -1,8 +1,8 @@
 // Every refusal that advises what to change gives advice that computes: each remedy it names, followed,
 // gives a net without a further refusal.
 #include "calc/CalcFixture.h"
+#include "support/TestCaseName.h"
 
-#include <cctype>
 #include <string>
 #include <vector>
 
@@ -115,14 +115,7 @@ TEST_P(Remedy, FollowedComputes) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Refusals, Remedy, ::testing::ValuesIn(kRemedyCases), [](const auto& p) {
-    std::string name;
-    for (const char* s = p.param.what; *s != 0; ++s) {
-        if (std::isalnum(static_cast<unsigned char>(*s)) != 0) {
-            name += *s;
-        }
-    }
-    return name;
-});
+INSTANTIATE_TEST_SUITE_P(Refusals, Remedy, ::testing::ValuesIn(kRemedyCases),
+                         [](const auto& p) { return testCaseName(p.param.what); });
 
 } // namespace

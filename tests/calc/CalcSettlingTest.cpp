@@ -2,8 +2,8 @@
 // iterated until it settles, at most NN2 times. The default settles the walls below; a cap that stops the
 // iteration first is said, never hidden.
 #include "calc/CalcFixture.h"
+#include "support/TestCaseName.h"
 
-#include <cctype>
 #include <cmath>
 #include <string>
 #include <utility>
@@ -75,15 +75,8 @@ TEST_P(Settling, TheDefaultSettlesAndACapThatStopsItIsSaid) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Walls, Settling, ::testing::ValuesIn(kSettlingCases), [](const auto& p) {
-    std::string name;
-    for (const char* s = p.param.what; *s != 0; ++s) {
-        if (std::isalnum(static_cast<unsigned char>(*s)) != 0) {
-            name += *s;
-        }
-    }
-    return name;
-});
+INSTANTIATE_TEST_SUITE_P(Walls, Settling, ::testing::ValuesIn(kSettlingCases),
+                         [](const auto& p) { return testCaseName(p.param.what); });
 
 // The principal stress direction jumps across a stress discontinuity by construction: the question about a
 // change of direction above ZUCH asks about a net point and its neighbours, never about the jump. With ZUCH

@@ -3,8 +3,8 @@
 // every coefficient stays as it was. The check holds the width and height handling and the cohesion's scaling
 // together, for walls and footings, smooth and rough.
 #include "calc/CalcFixture.h"
+#include "support/TestCaseName.h"
 
-#include <cctype>
 #include <cmath>
 #include <string>
 
@@ -64,14 +64,7 @@ TEST_P(Similarity, EveryCoefficientStaysWhenLengthsAndStressesScaleTogether) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Table, Similarity, ::testing::ValuesIn(kSimilarityCases), [](const auto& p) {
-    std::string name;
-    for (const char* s = p.param.name; *s != 0; ++s) {
-        if (std::isalnum(static_cast<unsigned char>(*s)) != 0) {
-            name += *s;
-        }
-    }
-    return name;
-});
+INSTANTIATE_TEST_SUITE_P(Table, Similarity, ::testing::ValuesIn(kSimilarityCases),
+                         [](const auto& p) { return testCaseName(p.param.name); });
 
 } // namespace
