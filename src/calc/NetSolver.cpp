@@ -181,7 +181,8 @@ void NetSolver::stresses(double x, double z, double s) {
     SIMA = s - H;
 }
 
-void NetSolver::writePoint(int i, int bereich, double x, double z, double chiDegrees, bool full) {
+void NetSolver::writePoint(int i, int bereich, double x, double z, double chiDegrees, bool full,
+                           bool inBlock) {
     if (m_in.BVERF != 0) {
         return;
     }
@@ -199,8 +200,8 @@ void NetSolver::writePoint(int i, int bereich, double x, double z, double chiDeg
     row.SI3 = SI3A;
     row.SI = SIA;
     row.TAU = TAUA;
-    row.hasBlock = true;
-    row.IDBLOCK = IDBLOCK;
+    row.hasBlock = inBlock;
+    row.IDBLOCK = inBlock ? IDBLOCK : 0;
     m_store.writeNetPoint(row);
 }
 

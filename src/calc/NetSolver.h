@@ -158,7 +158,10 @@ private:
     // Shared pieces of the regions.
     void rowStart();
     void stresses(double x, double z, double s);
-    void writePoint(int I, int BEREICH, double x, double z, double chiDegrees, bool full);
+    // Writes net point (J, I) with the stresses `stresses` left; `full` with the principal stresses,
+    // `inBlock` with the block number (a discontinuity point has none).
+    void writePoint(int I, int BEREICH, double x, double z, double chiDegrees, bool full,
+                    bool inBlock = true);
     // Row arrays a new interior point is kept in: region 1's or the K line's.
     enum class PointLine { Region1, K };
     // The interior point from m_a and m_b: computed into m_n, counted in J and kept at place i of `line`. A

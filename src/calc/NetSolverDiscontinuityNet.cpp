@@ -101,23 +101,8 @@ void NetSolver::writeLine(int bereich) {
         ++J;
         stresses(p.x, p.z, p.s);
         const bool corner = point.I == 1 && bereich == 30;
-        if (m_in.BVERF == 0) {
-            NetRow row;
-            row.J = J;
-            row.I = point.I;
-            row.NST = NST;
-            row.BEREICH = bereich;
-            row.X = p.x;
-            row.Z = p.z;
-            row.CHI = p.chi / kDegreeFactor;
-            row.SIM = SIMA;
-            row.hasStresses = corner;
-            row.SI1 = SI1A;
-            row.SI3 = SI3A;
-            row.SI = SIA;
-            row.TAU = TAUA;
-            m_store.writeNetPoint(row);
-        }
+        // A discontinuity point belongs to no block.
+        writePoint(point.I, bereich, p.x, p.z, p.chi / kDegreeFactor, corner, false);
         if (corner) {
             double p2 = 0, si2r = 0, ta2r = 0;
             boundaryStressAtSingularPoint(p.s, p2, si2r, ta2r);
