@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <map>
 
 namespace calc {
 
@@ -18,6 +19,10 @@ constexpr double kFirstShare = 1e-5;
 constexpr double kWeightlessShare = 1e-4;
 // The line's points at most.
 constexpr int kMostPoints = 3000;
+// The share of the spacing a step aims at along the wall: the next row's advance is foreseen from the last.
+constexpr double kSpacingShare = 0.9;
+// How far beyond the line's end a row's points are kept, as a share of the line's length.
+constexpr double kBeyondLine = 1.01;
 // The stress at the singular point, as a share of the weight over the net's reach, below which it counts as
 // none.
 constexpr double kStressFree = 1e-7;
@@ -268,7 +273,7 @@ bool DiscontinuityNet::nextPoint() {
     // A step whose row cannot meet the wall's law (the row's last point just beside the wall makes the miss
     // jump where the root lies) is taken in shorter steps.
     const LinePoint& last = m_line.back();
-    const double full = (m_in.growth - 1) * std::hypot(last.region1.x, last.region1.z);
+    const double full = stepWithinSpacing((m_in.growth - 1) * std::hypot(last.region1.x, last.region1.z));
     for (double step = full; step > full / 20; step /= 2) {
         if (pointAt(step)) {
             return true;
@@ -332,7 +337,23 @@ bool DiscontinuityNet::pointAt(double step) {
     m_psi = xb;
     m_previous = nodes;
     keepRow(nodes);
+    noteWallAdvance(m_step);
     return true;
+}
+
+double DiscontinuityNet::stepWithinSpacing(double step) const {
+    return m_wallPerStep > 0 ? std::min(step, kSpacingShare * m_in.spacing / m_wallPerStep) : step;
+}
+
+void DiscontinuityNet::noteWallAdvance(double step) {
+    if (m_rows.size() < 2 || !(step > 0)) {
+        return;
+    }
+    const double advance =
+        wallDistanceOf(m_rows.back().wall.p) - wallDistanceOf(m_rows[m_rows.size() - 2].wall.p);
+    if (advance > 0) {
+        m_wallPerStep = advance / step;
+    }
 }
 
 void DiscontinuityNet::keepRow(const std::vector<Node>& fromLine) {
@@ -342,18 +363,17 @@ void DiscontinuityNet::keepRow(const std::vector<Node>& fromLine) {
     const Node& w = fromLine.back();
     kept.wall = {w.p, m_contact.at(w.p.s).traction, w.I};
     kept.points.assign(fromLine.rbegin() + 1, fromLine.rend() - 1);
-    kept.written = wallDistanceOf(kept.wall.p) >= m_in.firstRow;
-    const NetPoint& l = m_line.back().region1;
-    const double r = std::hypot(l.x, l.z);
-    m_line.back().written = r >= m_in.firstPoint && r <= m_in.window;
+    kept.from = fromLine.front().I;
     keep(std::move(kept));
 }
 
 void DiscontinuityNet::keep(Row row) {
-    // Beyond the window the rows run on for the net, not for the picture.
-    const auto outside = std::find_if(row.points.begin(), row.points.end(), [this](const Node& n) {
-        return std::hypot(n.p.x, n.p.z) > m_in.window;
-    });
+    // Beyond the window and the line's end the rows run on for the net (along the slip line the line ends
+    // on), not for the picture.
+    const NetPoint& end = m_line.back().region1;
+    const double window = std::max(m_in.window, kBeyondLine * std::hypot(end.x, end.z));
+    const auto outside = std::find_if(row.points.begin(), row.points.end(),
+                                      [window](const Node& n) { return std::hypot(n.p.x, n.p.z) > window; });
     row.points.erase(outside, row.points.end());
     m_rows.push_back(std::move(row));
 }
@@ -362,9 +382,71 @@ DiscontinuityNet::Outcome DiscontinuityNet::build() {
     // Region 1 has no state below the depth to which cohesion holds a ground steeper than phi: the line
     // cannot reach on there.
     try {
-        return march();
+        const Outcome outcome = march();
+        if (outcome == Outcome::Built) {
+            chooseWritten();
+        }
+        return outcome;
     } catch (const RuntimeFault&) {
         return Outcome::BrokeDown;
+    }
+}
+
+void DiscontinuityNet::chooseWritten() {
+    // From the corner down the wall: a row wherever the next one lies more than `spacing` beyond the row
+    // written before it, and the last row.
+    double last = 0;
+    for (std::size_t i = 0; i < m_rows.size(); ++i) {
+        if (i + 1 == m_rows.size() || wallDistanceOf(m_rows[i + 1].wall.p) > last + m_in.spacing) {
+            m_rows[i].written = true;
+            last = wallDistanceOf(m_rows[i].wall.p);
+        }
+    }
+    // The line's points the written rows start from, numbered from the corner; then the wall points, each
+    // the end of its row (the other family's lines reach the wall between them); then the lines from the
+    // slip line the line ends on, numbered beyond the line's last point.
+    const int lineEnd = m_line.back().I;
+    std::vector<int> number(static_cast<std::size_t>(lineEnd) + 1, 0);
+    number[1] = 1;
+    for (const Row& row : m_rows) {
+        if (row.written && row.from >= 1 && row.from <= lineEnd) {
+            number[static_cast<std::size_t>(row.from)] = 1;
+        }
+    }
+    int count = 0;
+    for (int& n : number) {
+        n = n != 0 ? ++count : 0;
+    }
+    for (Row& row : m_rows) {
+        if (row.written) {
+            row.wall.I = ++count;
+        }
+    }
+    std::map<int, int> beyond;
+    for (const Row& row : m_rows) {
+        for (const Node& node : row.points) {
+            if (row.written && node.I > lineEnd) {
+                beyond.emplace(node.I, 0);
+            }
+        }
+    }
+    for (auto& [I, n] : beyond) {
+        n = ++count;
+    }
+    const auto renumbered = [&](int I) {
+        return I > lineEnd ? beyond[I] : I >= 1 ? number[static_cast<std::size_t>(I)] : 0;
+    };
+    for (LinePoint& point : m_line) {
+        point.I = renumbered(point.I);
+        point.written = point.I != 0;
+    }
+    for (Row& row : m_rows) {
+        if (row.written) {
+            std::erase_if(row.points, [&](const Node& node) { return renumbered(node.I) == 0; });
+            for (Node& node : row.points) {
+                node.I = renumbered(node.I);
+            }
+        }
     }
 }
 
@@ -383,7 +465,7 @@ DiscontinuityNet::Outcome DiscontinuityNet::march() {
         m_shift = kStressFree * weight * m_in.reach;
     }
     const NetPoint corner1{0, 0, m_in.chi1, m_in.s1 + m_shift};
-    m_line.push_back(LinePoint{corner1, jump(corner1, *start, m_in.chi2), 1, true});
+    m_line.push_back(LinePoint{corner1, jump(corner1, *start, m_in.chi2), 1, false});
 
     // The first point, where the weightless field holds: its uniform state and its row straight down to the
     // wall.
@@ -434,7 +516,7 @@ bool DiscontinuityNet::fromSlipLine() {
     NetPoint p = m_line.back().region1;
     const double end = 10 * (m_in.reach + std::hypot(p.x, p.z));
     int I = m_index;
-    for (double step = m_step; std::hypot(p.x, p.z) < end; step *= m_in.growth) {
+    for (double step = m_step; std::hypot(p.x, p.z) < end; step = stepWithinSpacing(step * m_in.growth)) {
         const double w1 = direction(p);
         const NetPoint half{p.x + step / 2 * std::sin(w1), p.z + step / 2 * std::cos(w1)};
         const double w = direction(half);
@@ -467,7 +549,6 @@ bool DiscontinuityNet::fromSlipLine() {
             current[j] = Node{*next, line[j].I};
             kept.points.push_back(current[j]);
         }
-        kept.written = wallDistanceOf(n) >= m_in.firstRow;
         keep(std::move(kept));
         std::swap(line, current);
         if (wallDistanceOf(n) >= m_in.reach) {

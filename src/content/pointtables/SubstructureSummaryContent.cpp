@@ -94,6 +94,24 @@ bool wholeWidth(data::clsDATEN& a5) {
            (*selection).rows.front().front().number() != 0;
 }
 
+// A later substructure of a net whose first substructure holds a discontinuity of a soil with friction has
+// region 1 alone: the discontinuity's region 3 reaches the wall for the whole chain. A second title line says
+// so where the substructure shown has no point of region 3.
+std::string regionOneOnlyLine(layout::PageForm& page) {
+    data::clsDATEN* A2 = page.table("A2");
+    if (!page.DK() || page.NST() <= 1 || A2 == nullptr ||
+        layout::KeyRange::of(
+            *A2, {"BEREICH", data::Variant(std::int16_t{3}), "NST", data::Variant(page.NST()), "J"},
+            page.NST())
+                .count > 0) {
+        return "";
+    }
+    return platform::isEnglish(page.SPRACHE())
+               ? "\nno wall point: region 3 of the whole chain is that of the discontinuity of substructure 1"
+               : "\nkein Wandpunkt: den 3. Bereich der ganzen Kette bildet die Diskontinuität der 1. "
+                 "Unterstruktur";
+}
+
 } // namespace
 
 std::string SubstructureSummaryContent::title(const layout::PageForm&, std::size_t) const {
@@ -157,7 +175,8 @@ void SubstructureSummaryContent::drawCoupling(layout::PageForm& page, layout::Pi
     const std::string substructure = vb::CStr(page.NST()) + ". zur nächsten Unterstruktur";
     if (couplingPoints(page) == 0) {
         steps([&]() -> vb::Status {
-            table.TITEL(layout::CellValue("Koppelpunkte von der " + substructure + ": keine Kopplung"));
+            table.TITEL(layout::CellValue("Koppelpunkte von der " + substructure + ": keine Kopplung" +
+                                          regionOneOnlyLine(page)));
             return {};
         });
     } else {
