@@ -2,6 +2,7 @@
 
 #include "calc/GroundState.h"
 #include "calc/RuntimeFault.h"
+#include "calc/WeightlessCorner.h"
 
 #include <algorithm>
 #include <cmath>
@@ -119,53 +120,15 @@ double DiscontinuityNet::wallDistanceOf(const NetPoint& p) const {
     return m_in.PTYP == 3 ? -p.x : p.z;
 }
 
-// The jump keeps the normal and the shear stress on the line: tan(chi1 - psi) tan(chi3 - psi) = (1 -
-// sin(phi)) / (1 + sin(phi)), and s changes with the sines of twice the angles between the stresses and the
-// line.
 NetPoint DiscontinuityNet::jump(const NetPoint& p1, double psi, double near) const {
-    const double sinPhi = std::sin(m_in.phi);
-    const double K = (1 + sinPhi) / (1 - sinPhi);
-    NetPoint p3 = p1;
-    const double chi = psi + std::atan(1 / (K * std::tan(p1.chi - psi)));
-    p3.chi = near + axisDifference(chi - near);
-    const double A = 2 * (psi + kHalfPiSingle - p1.chi);
-    const double B = 2 * (psi + kHalfPiSingle - p3.chi);
-    p3.s = p1.s * std::sin(A) / std::sin(B);
-    return p3;
+    return discontinuityJump(p1, psi, near, m_in.phi);
 }
 
 // Between the K line and the ground, the first direction (from the K line's side) in which the straight
 // discontinuity of the weightless wedge turns region 1's state at the singular point into the one boundary 2
 // demands there.
 std::optional<double> DiscontinuityNet::weightlessDirection() const {
-    const NetPoint corner{0, 0, m_in.chi1, 1};
-    const auto miss = [&](double psi) {
-        return axisDifference(jump(corner, psi, m_in.chi2).chi - m_in.chi2);
-    };
-    const double lo = m_in.alpha0, hi = m_in.beta;
-    constexpr int steps = 720;
-    double a = lo + (hi - lo) * 0.5 / steps;
-    double fa = miss(a);
-    for (int i = 1; i < steps; ++i) {
-        double b = lo + (hi - lo) * (i + 0.5) / steps;
-        const double fb = miss(b);
-        if (fa * fb <= 0 && std::abs(fa - fb) < 1) {
-            for (int it = 0; it < 100; ++it) {
-                const double m = (a + b) / 2;
-                const double fm = miss(m);
-                if ((fm <= 0) == (fa <= 0)) {
-                    a = m;
-                    fa = fm;
-                } else {
-                    b = m;
-                }
-            }
-            return (a + b) / 2;
-        }
-        a = b;
-        fa = fb;
-    }
-    return std::nullopt;
+    return joiningDirection(m_in.chi1, m_in.chi2, m_in.alpha0, m_in.beta, m_in.phi);
 }
 
 // INNENPUNKT: the point where the slip line of region 3's rows through b meets the other family's line

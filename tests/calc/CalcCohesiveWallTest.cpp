@@ -231,10 +231,12 @@ TEST_F(CohesiveWalls, MatchTheSoilWithoutCohesionUnderTheFurtherSurcharge) {
 
 // The cohesion coefficient from the net's corner stress, KC2P, on weightless soil under the adhesion of
 // corresponding states: the cohesion's share of the normal stress over cos(delta 2), as KCAC gives it in
-// closed form, (K - 1 / cos(delta 2)) / tan(phi) with K the coefficient of the surcharge. Where a stress
-// discontinuity takes the fan's place K is the independent solver's. KC2P took the magnitude of the traction,
-// adhesion included: 6.926 for 6.696 (passive, phi 30, delta 2 20), up to 9 % off, and with a surcharge it
-// moved with the surcharge (active, phi 30, delta 2 -20, c 0.5: -1.067 at q 10 for -1.317).
+// closed form, (K - 1 / cos(delta 2)) / tan(phi) with K the coefficient of the surcharge. KC2P took the
+// magnitude of the traction, adhesion included: 6.926 for 6.696 (passive, phi 30, delta 2 20), up to 9 %
+// off, and with a surcharge it moved with the surcharge (active, phi 30, delta 2 -20, c 0.5: -1.067 at q 10
+// for -1.317). Where a stress discontinuity takes the fan's place K is the independent solver's, and the net
+// gives every coefficient: KV is K, KCAC the closed form above, KC2P and KCAF take the surcharge's share off
+// the corner (with a surcharge they were left empty).
 TEST_F(CohesiveWalls, TheNetsCohesionCoefficientIsTheClosedFormsOne) {
     dialogs.answerEverything(platform::MsgResult::Ok);
     set("E4", "DP", 0);
@@ -262,7 +264,7 @@ TEST_F(CohesiveWalls, TheNetsCohesionCoefficientIsTheClosedFormsOne) {
                     const bool fan = count("A5 WHERE ID=1 AND KCAC IS NOT NULL") == 1;
                     if (fan) {
                         EXPECT_NEAR(a5("KC2P"), a5("KCAC"), 1e-5 * std::abs(a5("KCAC")));
-                    } else if (A1R == 0) {
+                    } else {
                         reference::SlipLineProblem p;
                         p.passive = PTYP == 2;
                         p.phiDeg = PH;
@@ -271,7 +273,10 @@ TEST_F(CohesiveWalls, TheNetsCohesionCoefficientIsTheClosedFormsOne) {
                         net.growth = 1.1;
                         const double K = reference::solveSlipLineNet(p, net).p0 / p.q;
                         const double expected = (K - 1 / std::cos(DE2R * kDegree)) / std::tan(PH * kDegree);
-                        EXPECT_NEAR(a5("KC2P"), expected, 1e-4 * std::abs(expected));
+                        EXPECT_NEAR(a5("KV"), K, 1e-4 * K);
+                        for (const char* column : {"KCAC", "KCAF", "KC2P"}) {
+                            EXPECT_NEAR(a5(column), expected, 1e-4 * std::abs(expected)) << column;
+                        }
                     }
                 }
             }

@@ -229,11 +229,11 @@ vb::Status SubstructureSummaryContent::coefficientNotes(layout::PageForm& page,
 }
 
 // Why each coefficient that shows "–" cannot be given, one line per reason with the coefficients it holds
-// for: the weight coefficient of a net short of HB; the surcharge coefficient of
-// a load on boundary 1 inclined at phi or more (carried by the cohesion alone) or of a discontinuity's corner
-// stress (which gives it only from a surcharge without cohesion), and with it the cohesion coefficients that
-// take the load's share off the net's stresses; the closed forms of the cohesion coefficients, which hold for
-// the central fan only; the cohesion coefficients from the net's stresses, which divide by c.
+// for: the weight coefficient of a net short of HB; the surcharge coefficient of a load on boundary 1
+// inclined at phi or more (carried by the cohesion alone), and with it the cohesion coefficients that take
+// the load's share off the net's stresses; the closed form of the cohesion's share, which a soil without
+// friction has for the central fan only; the cohesion coefficients from the net's stresses, which divide by
+// c.
 vb::Status SubstructureSummaryContent::missingCoefficientLines(layout::PageForm& page,
                                                                std::vector<std::string>& lines) const {
     static const std::array<const char*, 5> columns = {"KGA", "KV", "KCAC", "KCAF", "KC2P"};
@@ -258,23 +258,16 @@ vb::Status SubstructureSummaryContent::missingCoefficientLines(layout::PageForm&
     }
     const bool english = platform::isEnglish(page.SPRACHE());
     const std::string length = PTYP != 3 ? "h" : wholeWidth(*page.table("A5")) ? "B/2" : "b";
-    const std::string surcharge =
-        page.DK() ? (english ? "not given by the discontinuity with cohesion or without surcharge"
-                             : "aus der Diskontinuität nur mit Auflast und ohne Kohäsion")
-                  : (english ? "load on boundary 1 inclined at {g,1}f or more, carried by c"
-                             : "Last am 1. Rand nicht flacher als {g,1}f geneigt, von c getragen");
     const std::string reasons[4] = {
-        english ? "the net does not reach " + length : "das Netz reicht nicht bis " + length, surcharge,
-        english ? "closed form of the central fan, not of a discontinuity"
-                : "geschlossene Form nur für den zentralen Fächer, nicht bei Diskontinuität",
+        english ? "the net does not reach " + length : "das Netz reicht nicht bis " + length,
+        english ? "load on boundary 1 inclined at {g,1}f or more, carried by c"
+                : "Last am 1. Rand nicht flacher als {g,1}f geneigt, von c getragen",
+        english ? "without friction a closed form of the central fan only, not of a discontinuity"
+                : "ohne Reibung geschlossene Form nur für den zentralen Fächer, nicht bei Diskontinuität",
         english ? "not given without cohesion" : "ohne Kohäsion nicht bestimmbar"};
     // The reason of each coefficient, as the calculation decides it.
     const bool cohesive = C >= 0.00001;
-    const std::array<int, 5> reasonOf = {0, 1, page.DK() ? 2 : 1,
-                                         page.DK()  ? 2
-                                         : cohesive ? 1
-                                                    : 3,
-                                         cohesive ? 1 : 3};
+    const std::array<int, 5> reasonOf = {0, 1, page.DK() ? 2 : 1, cohesive ? 1 : 3, cohesive ? 1 : 3};
     for (int reason = 0; reason < 4; ++reason) {
         std::string labels;
         for (std::size_t k = 0; k < columns.size(); ++k) {
