@@ -5,7 +5,8 @@
 // magnitude p* at delta 2 from the normal; the cohesive wall's is t* - H along the normal. From it:
 //   - KGA, the weight's part of the wall's stress (t - t at the singular point), the same for both soils;
 //   - z_c, where the normal stress p* cos(delta 2) - H turns from tension to compression;
-//   - E, the force of the compressive part alone (the tension is cut off).
+//   - E, the force of the compressive part alone (the tension is cut off), the magnitude of the traction
+//     integrated from z_c on.
 #include "calc/CalcFixture.h"
 #include "support/SlipLineReference.h"
 
@@ -98,7 +99,12 @@ Expected independent(const CohesiveWall& w) {
             a.distance += (b.distance - a.distance) * na / (na - nb);
             na = 0;
         }
-        e.E += (magnitude(na) + magnitude(nb)) / 2 * (b.distance - a.distance);
+        // The magnitude between the solver's points, whose stresses are linear there, summed finely: near
+        // z_c it bends, which a trapezoid of its ends misses.
+        constexpr int parts = 50;
+        for (int k = 0; k < parts; ++k) {
+            e.E += magnitude(na + (nb - na) * (k + 0.5) / parts) * (b.distance - a.distance) / parts;
+        }
     }
     // z_c may lie below h: the net is taken deeper until its wall reaches it.
     auto deeper = solved;
@@ -227,6 +233,38 @@ TEST_F(CohesiveWalls, MatchTheSoilWithoutCohesionUnderTheFurtherSurcharge) {
     RecordProperty("worstKGAPerCent", std::to_string(worstKGA * 100));
     RecordProperty("worstEPerCent", std::to_string(worstE * 100));
     RecordProperty("worstZcPerCent", std::to_string(worstZc * 100));
+}
+
+// Where the wall is pressed over a short part below the tension depth z_c only, E is the integral of the
+// traction's magnitude from z_c on, which its shear keeps from 0 there: a trapezoid of the magnitudes over
+// the wall points made it up to 1.2 % too large (phi 30, c 15, delta 2 -10, h 4: 6.487 for 6.409 kN/m).
+TEST_F(CohesiveWalls, AShortCompressivePartIsIntegratedFromZc) {
+    dialogs.answerEverything(platform::MsgResult::Ok);
+    set("E3", "GAZ", 20);
+    set("E4", "DP", 0);
+    set("E4", "WUE", 0.5);
+    set("E4", "ZUCH", 20);
+    substructures({{31, 0.1, 1, 1}});
+    const CohesiveWall walls[] = {{1, 30, -10, 0, 15, 4},       {1, 30, -10, 10, 15, 3.5},
+                                  {1, 20, -40.0 / 3, 0, 10, 3}, {1, 40, -80.0 / 3, 0, 20, 3},
+                                  {1, 30, -20, 0, 10, 2.5},     {1, 25, 0, 0, 12, 3.2}};
+    double worst = 0;
+    for (const auto& w : walls) {
+        SCOPED_TRACE(describe(w));
+        set("E2", "PTYP", w.PTYP);
+        set("E2", "DE2R", w.DE2R);
+        set("E2", "A1R", w.A1R);
+        set("E2", "HB", w.HB);
+        set("E2", "AD", w.C * std::tan(w.DE2R * kDegree) / std::tan(w.PH * kDegree));
+        set("E3", "C", w.C);
+        set("E3", "PH", w.PH);
+        ASSERT_TRUE(calculate());
+        const Expected e = independent(w);
+        ASSERT_GT(e.zc, 0.5 * w.HB) << "a short compressive part";
+        EXPECT_NEAR(a5("E"), e.E, 0.003 * e.E);
+        worst = std::max(worst, std::abs(a5("E") / e.E - 1));
+    }
+    RecordProperty("worstEPerCent", std::to_string(worst * 100));
 }
 
 // The cohesion coefficient from the net's corner stress, KC2P, on weightless soil under the adhesion of

@@ -145,7 +145,8 @@ TEST_F(CalcStudy, CountedFrictionLoopReachesItsLastValue) {
     ASSERT_TRUE(calculate());
     EXPECT_EQ(count("A10"), 11);
     EXPECT_EQ(value("SELECT MAX(I1) FROM A10"), 10);
-    EXPECT_NEAR(value("SELECT PH FROM A10 WHERE I1=10"), 30 + 10 * static_cast<double>(0.1F), 1e-9);
+    // 30 + 10 x 0.1 at the entries' precision, not the single-precision steps' 31.0000000149.
+    EXPECT_EQ(value("SELECT PH FROM A10 WHERE I1=10"), 31);
 }
 
 // Every grid point of a study equals a single problem with the same angles: a grid point must not inherit
