@@ -115,4 +115,14 @@ std::optional<GridPointResult> GridPointWorker::solve(const GridPoint& point, bo
     }
 }
 
+bool GridPointWorker::computes(const std::function<void(clsBERECHNEN&)>& change) {
+    m_store->clear();
+    change(m_calculation);
+    try {
+        return m_calculation.computesAsItStands() && !m_store->failed();
+    } catch (const PointSetAside&) {
+        return false;
+    }
+}
+
 } // namespace calc
