@@ -259,16 +259,29 @@ constexpr auto kTexts = std::to_array<CalcTexts::Entry>({
      "With %1 = %2 m the net reaches only %3 m of %4 = %5 m, so it was calculated with Δl = %6 m%7. Enter "
      "that "
      "value to make the input match the net."},
+    {NetLengthenedByPoints,
+     "Mit %1 = %2 und %3 = %4 m reicht das Netz nur bis %5 m von %6 = %7 m; es wurde deshalb mit n = %8 "
+     "Punkten "
+     "und Δl = %9 m berechnet. Tragen Sie diese Werte ein, dann entspricht die Eingabe dem Netz.",
+     "With %1 = %2 and %3 = %4 m the net reaches only %5 m of %6 = %7 m, so it was calculated with n = %8 "
+     "points "
+     "and Δl = %9 m. Enter these values to make the input match the net."},
     {NetLengthenedChain, " (die Δl aller Unterstrukturen im selben Verhältnis)",
      " (every substructure's Δl in the same ratio)"},
     {LengthenedGridPoint,
-     "Bei %1 Gitterpunkt reichte das Netz mit Δl = %3 m nicht bis %2; er wurde mit größerem Δl berechnet:",
-     "At %1 grid point the net did not reach %2 with Δl = %3 m; it was calculated with a larger Δl:"},
+     "Bei %1 Gitterpunkt reichte das Netz mit Δl = %3 m nicht bis %2; er wurde mit mehr Punkten oder "
+     "größerem "
+     "Δl berechnet:",
+     "At %1 grid point the net did not reach %2 with Δl = %3 m; it was calculated with more points or a "
+     "larger "
+     "Δl:"},
     {LengthenedGridPoints,
-     "Bei %1 Gitterpunkten reichte das Netz mit Δl = %3 m nicht bis %2; sie wurden mit größerem Δl "
-     "berechnet:",
-     "At %1 grid points the net did not reach %2 with Δl = %3 m; they were calculated with a larger Δl:"},
+     "Bei %1 Gitterpunkten reichte das Netz mit Δl = %3 m nicht bis %2; sie wurden mit mehr Punkten oder "
+     "größerem Δl berechnet:",
+     "At %1 grid points the net did not reach %2 with Δl = %3 m; they were calculated with more points or a "
+     "larger Δl:"},
     {LengthenedGridPointLine, "%1: Δl = %2 m", "%1: Δl = %2 m"},
+    {LengthenedGridPointLineByPoints, "%1: n = %2, Δl = %3 m", "%1: n = %2, Δl = %3 m"},
     {LengthenedGridPointsMore, "und %1 weitere; alle stehen bei den Beiwerten (Seite 8).",
      "and %1 more; the coefficients' page (page 8) lists them all."},
 

@@ -111,10 +111,12 @@ enum class CalcText {
 
     // A net lengthened to reach HB.
     NetLengthened,
+    NetLengthenedByPoints,
     NetLengthenedChain,
     LengthenedGridPoint,
     LengthenedGridPoints,
     LengthenedGridPointLine,
+    LengthenedGridPointLineByPoints,
     LengthenedGridPointsMore,
 
     // The wall state that had not settled within NN2 iterations.

@@ -67,8 +67,8 @@ public:
         return refuse();
     }
     bool writeSkippedGridPoint(int, int, double, float, const std::string&) override { return refuse(); }
-    bool writeLengthenedSpacing(double) override { return refuse(); }
-    bool writeLengthenedSpacing(int, int, double) override { return refuse(); }
+    bool writeLengthenedSpacing(double, int) override { return refuse(); }
+    bool writeLengthenedSpacing(int, int, double, int) override { return refuse(); }
     void startEvaluation() override {}
     bool finishEvaluation() override { return refuse(); }
     bool inStep(const std::function<bool()>&) override { return refuse(); }

@@ -151,7 +151,7 @@ private:
     // used; a study stores it with the grid point (storeLengthenedGridPoint, after the point's row) and
     // names its lengthened points once at its end.
     void noteLengthening(const NetLengthening& lengthening);
-    bool storeLengthenedGridPoint(const GridPoint& point, double usedDEL);
+    bool storeLengthenedGridPoint(const GridPoint& point, double usedDEL, int usedANI);
     void reportLengthenedGridPoints();
     // A net whose wall state had not settled when its iterations reached NN2 (DirectionCheck::unsettled):
     // the single problem says so at once, a study counts its grid points (storeGridPoint) and says so once
@@ -181,13 +181,15 @@ private:
     // The study's grid points computed so far, and the reason of the first it skipped.
     int m_computedGridPoints = 0;
     std::optional<Refusal> m_firstSkipped;
-    // The Δl of the grid point being computed when its net was lengthened; the study's lengthened grid
-    // points with their friction angle, varied angle and Δl.
+    // The Δl and the points of the grid point being computed when its net was lengthened; the study's
+    // lengthened grid points with their friction angle, varied angle, Δl and points.
     std::optional<double> m_gridDEL;
+    int m_gridANI = 0;
     struct LengthenedGridPoint {
         double PH;
         float V;
         double DEL;
+        int ANI;
     };
     std::vector<LengthenedGridPoint> m_lengthened;
     // The change of the wall state left unsettled in the grid point being computed (0: settled); the study's

@@ -5,6 +5,9 @@
 #include "layout/StoredValue.h"
 #include "platform/Language.h"
 #include "platform/SpacingText.h"
+
+#include <string>
+
 namespace layout {
 
 std::optional<LengthenedSpacing> LengthenedSpacing::of(PageForm& page, std::int32_t NST) {
@@ -22,15 +25,29 @@ std::optional<LengthenedSpacing> LengthenedSpacing::of(PageForm& page, std::int3
         return std::nullopt;
     }
     const double used = NST == 1 ? *first : *entered * *first / *enteredFirst;
-    return LengthenedSpacing{used, *entered};
+    LengthenedSpacing spacing{used, *entered};
+    const std::optional<double> points = NST == 1 ? storedNumber(*A5, "ANIB", {}) : std::nullopt;
+    const std::optional<double> enteredPoints =
+        storedNumber(*E5, "ANI", data::Keys("KZ", data::Variant(std::int32_t{0})));
+    if (points && enteredPoints && *points != *enteredPoints) {
+        spacing.usedPoints = static_cast<int>(*points);
+        spacing.enteredPoints = static_cast<int>(*enteredPoints);
+    }
+    return spacing;
 }
 
 std::string LengthenedSpacing::note(int SPRACHE, char decimalSign) const {
     const std::string usedText = platform::spacingText(used, decimalSign);
     const std::string enteredText = platform::spacingText(entered, decimalSign);
-    return platform::isEnglish(SPRACHE)
-               ? "Net lengthened: {g,1}Dl = " + usedText + " m (entered " + enteredText + " m)"
-               : "Netz verlängert: {g,1}Dl = " + usedText + " m (eingegeben " + enteredText + " m)";
+    const bool english = platform::isEnglish(SPRACHE);
+    const std::string points = usedPoints == 0 ? ""
+                                               : "n = " + std::to_string(usedPoints) +
+                                                     (english ? " (entered " : " (eingegeben ") +
+                                                     std::to_string(enteredPoints) + "), ";
+    return english
+               ? "Net lengthened: " + points + "{g,1}Dl = " + usedText + " m (entered " + enteredText + " m)"
+               : "Netz verlängert: " + points + "{g,1}Dl = " + usedText + " m (eingegeben " + enteredText +
+                     " m)";
 }
 
 } // namespace layout

@@ -359,7 +359,8 @@ TEST(SubstructureSummaryPage, EveryMissingCoefficientSaysWhyInsideThePicture) {
 }
 
 // A net the calculation lengthened says below the coupling points of the substructure shown which Δl it was
-// computed with beside the one entered (every substructure's in the ratio of the first's), also in English;
+// computed with beside the one entered (every substructure's in the ratio of the first's), and the points
+// where it took more, also in English;
 // the last substructure has no coupling points: a line says so in place of a table.
 TEST(SubstructureSummaryPage, ALengthenedNetSaysItsSpacingAndTheLastSubstructureHasNoEmptyTable) {
     SummaryFixture f;
@@ -385,6 +386,12 @@ TEST(SubstructureSummaryPage, ALengthenedNetSaysItsSpacingAndTheLastSubstructure
     ASSERT_TRUE(page.NST(data::Variant(std::int16_t{1})));
     page.BILD(0);
     EXPECT_NE(f.pictureText(0).find("Net lengthened: |Δ|l = 0,134 m (entered 0,100 m)|"), std::string::npos);
+    // A single substructure lengthened by more points first says how many, beside those entered.
+    f.run.exec("UPDATE A5 SET DELB = 0.1, ANIB = 65");
+    page.BILD(0);
+    EXPECT_NE(f.pictureText(0).find("Net lengthened: n = 65 (entered 9), |Δ|l = 0,100 m (entered 0,100 m)|"),
+              std::string::npos)
+        << f.pictureText(0);
     EXPECT_TRUE(f.run.dialogs.shown().empty());
 }
 
