@@ -106,6 +106,7 @@ std::optional<CornerRing> NetSolver::cornerNetRing(double outermost, double load
     in.I9 = {0, 1};
     in.I7 = {0, 1};
     in.A1R = load;
+    in.DE1R = boundary1Inclination();
     // As many rays as this net has, within the E line of a net of kRowPoints points.
     in.NFZ = static_cast<std::int16_t>(std::clamp<int>(m_in.NFZ, 1, kMostFanRays));
     // The net need not reach far along boundary 2: only its ring counts.
