@@ -57,7 +57,7 @@ void NetSolver::prepareCornerStart() {
     // load on it where there is none; the second starts from the first's ring.
     const double outermost = boundaryDistance(1);
     const double inner = outermost / kCornerRange;
-    const double load = std::max(c.A1R, kCornerLoad * weight * inner);
+    const double load = std::max(c.A1R, kFirstCornerLoad * weight * inner);
     if (auto start = cornerNetRing(inner, load, std::nullopt)) {
         m_cornerRing = cornerNetRing(outermost, c.A1R, std::move(start));
     }
