@@ -127,13 +127,9 @@ protected:
 // took the fan from a load normal to the ground: KCAF 6.271 for KC2P 6.726 in the case pinned below, off by
 // up to 96 % over such cases. Loads of 10 kN/m² with c 10 on the input window's default net.
 TEST_F(CalcCoefficients, KCAFIsTheNetsCornerCoefficientUnderAnInclinedLoad) {
-    dialogs.answerEverything(Ok::Ok);
+    windowNet();
     set("E2", "A1R", 10);
     set("E3", "C", 10);
-    set("E4", "DP", 0);
-    set("E4", "WUE", 0.5);
-    set("E4", "ZUCH", 20);
-    substructures({{31, 0.1, 1, 1}});
     const auto coefficient = [this](int PTYP, double PH, double BE, double DE1R, double GAZ, double AD) {
         // Wall friction in the usual sense; a footing's load leaning at phi / 2 towards the net's side.
         const double DE2R = PTYP == 1 ? -2 * PH / 3 : PTYP == 2 ? 2 * PH / 3 : -PH / 2;

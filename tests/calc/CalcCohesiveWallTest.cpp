@@ -163,12 +163,8 @@ protected:
         }
     }
     void setUpDefaultNet() {
-        dialogs.answerEverything(platform::MsgResult::Ok);
+        windowNet();
         set("E3", "GAZ", 20);
-        set("E4", "DP", 0);
-        set("E4", "WUE", 0.5);
-        set("E4", "ZUCH", 20);
-        substructures({{31, 0.1, 1, 1}});
     }
     void recordWorst(const Worst& worst) {
         RecordProperty("worstKGAPerCent", std::to_string(worst.KGA * 100));

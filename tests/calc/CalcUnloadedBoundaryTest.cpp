@@ -22,14 +22,10 @@ struct UnloadedCase {
 class UnloadedBoundary : public CalcFixture {
 protected:
     UnloadedBoundary() {
-        dialogs.answerEverything(platform::MsgResult::Ok);
+        windowNet();
         set("E2", "A1R", 0);
         set("E2", "HB", 1);
         set("E3", "GAZ", 20);
-        set("E4", "DP", 0);
-        set("E4", "WUE", 0.5);
-        set("E4", "ZUCH", 20);
-        substructures({{31, 0.1, 1, 1}});
     }
     // The net: every point, every stress on boundary 2 and the coefficients it gives.
     struct Net {

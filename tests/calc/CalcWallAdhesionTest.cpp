@@ -85,14 +85,10 @@ double wallStress(const AdhesionWall& w, double pWithoutCohesion) {
 class WallAdhesion : public CalcFixture {
 protected:
     WallAdhesion() {
-        dialogs.answerEverything(platform::MsgResult::Ok);
+        windowNet();
         set("E2", "PTYP", 2);
         set("E2", "HB", 1);
         set("E3", "C", kC);
-        set("E4", "DP", 0);
-        set("E4", "WUE", 0.5);
-        set("E4", "ZUCH", 20);
-        substructures({{31, 0.1, 1, 1}});
     }
     void calculateWall(const AdhesionWall& w, double GAZ) {
         set("E2", "DE2R", w.DE2R);
