@@ -125,10 +125,12 @@ NetPoint DiscontinuityNet::jump(const NetPoint& p1, double psi, double near) con
 }
 
 // Between the K line and the ground, the first direction (from the K line's side) in which the straight
-// discontinuity of the weightless wedge turns region 1's state at the singular point into the one boundary 2
-// demands there.
+// discontinuity of the weightless wedge turns region 1's state at the singular point into one that meets the
+// wall's law there. The law's direction depends on the stress value the jump leads to, unless the adhesion is
+// that of corresponding states: the state beyond the jump is solved with it, not with the fan's.
 std::optional<double> DiscontinuityNet::weightlessDirection() const {
-    return joiningDirection(m_in.chi1, m_in.chi2, m_in.alpha0, m_in.beta, m_in.phi);
+    return joiningDirection({0, 0, m_in.chi1, m_in.s1 + m_shift}, m_in.chi2, m_contact, m_in.alpha0,
+                            m_in.beta, m_in.phi);
 }
 
 // INNENPUNKT: the point where the slip line of region 3's rows through b meets the other family's line
@@ -414,12 +416,6 @@ void DiscontinuityNet::chooseWritten() {
 }
 
 DiscontinuityNet::Outcome DiscontinuityNet::march() {
-    const auto start = weightlessDirection();
-    if (!start) {
-        return Outcome::NoStart;
-    }
-    m_startDirection = *start;
-    m_psi = *start;
     // A singular point without stress under weight: its field is the same at every scale and has no
     // weightless start of its own. It is taken as the limit of a surcharge so small that the weight
     // outweighs it everywhere but within a ten-millionth of the net's reach.
@@ -427,6 +423,12 @@ DiscontinuityNet::Outcome DiscontinuityNet::march() {
     if (weight > 0 && m_in.s1 <= kStressFree * weight * m_in.reach) {
         m_shift = kStressFree * weight * m_in.reach;
     }
+    const auto start = weightlessDirection();
+    if (!start) {
+        return Outcome::NoStart;
+    }
+    m_startDirection = *start;
+    m_psi = *start;
     const NetPoint corner1{0, 0, m_in.chi1, m_in.s1 + m_shift};
     m_line.push_back(LinePoint{corner1, jump(corner1, *start, m_in.chi2), 1, false});
 

@@ -1,7 +1,6 @@
 #include "calc/WeightlessCorner.h"
 
 #include "calc/GroundState.h"
-#include "calc/WallContact.h"
 
 #include <cmath>
 
@@ -29,10 +28,13 @@ NetPoint discontinuityJump(const NetPoint& p1, double psi, double near, double p
     return p3;
 }
 
-std::optional<double> joiningDirection(double chi1, double chi2, double from, double to, double phi) {
-    const NetPoint corner{0, 0, chi1, 1};
+std::optional<double> joiningDirection(const NetPoint& corner, double near, const WallContact& wall,
+                                       double from, double to, double phi) {
     const auto miss = [&](double psi) {
-        return axisDifference(discontinuityJump(corner, psi, chi2, phi).chi - chi2);
+        const NetPoint beyond = discontinuityJump(corner, psi, near, phi);
+        const WallContact::State state = wall.at(beyond.s);
+        // No state of the soil meets the law there: a miss of a right angle, which no root brackets.
+        return state.exists ? axisDifference(beyond.chi - state.chi) : kHalfPiSingle;
     };
     constexpr int steps = 720;
     double a = from + (to - from) * 0.5 / steps;
@@ -77,7 +79,8 @@ std::optional<double> weightlessCornerCoefficient(const WeightlessWedge& wedge, 
     // The fan would turn back over region 1: the discontinuity between the K line and the ground.
     if (turn > kZeroTolerance) {
         const double kLine = ground.chi + sign * (kQuarterAngle - wedge.phi / 2);
-        const auto psi = joiningDirection(ground.chi, wall.chi, kLine, wedge.beta, wedge.phi);
+        const auto psi =
+            joiningDirection({0, 0, ground.chi, ground.s}, wall.chi, contact, kLine, wedge.beta, wedge.phi);
         if (!psi) {
             return std::nullopt;
         }

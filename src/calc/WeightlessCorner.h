@@ -1,6 +1,7 @@
 #pragma once
 
 #include "calc/PointRoutines.h"
+#include "calc/WallContact.h"
 
 #include <cstdint>
 #include <optional>
@@ -14,8 +15,11 @@ namespace calc {
 NetPoint discontinuityJump(const NetPoint& p1, double psi, double near, double phi);
 
 // Between the directions `from` and `to` (from the z axis), the first one from `from`'s side in which the
-// straight discontinuity through a point of direction chi1 turns it to chi2; none where no direction does.
-std::optional<double> joiningDirection(double chi1, double chi2, double from, double to, double phi);
+// straight discontinuity through the state `corner` turns it into one that meets the wall's law (whose
+// direction depends on the stress value beyond the jump, unless the adhesion is that of corresponding
+// states); chi beyond the jump is taken next to `near`. None where no direction does.
+std::optional<double> joiningDirection(const NetPoint& corner, double near, const WallContact& wall,
+                                       double from, double to, double phi);
 
 // The singular point of the weightless wedge of a soil with friction and without cohesion: boundary 1 (the
 // ground, at beta from the z axis) under a uniform load of magnitude 1 inclined by delta 1 from its normal,
