@@ -36,10 +36,14 @@ std::optional<LengthenedSpacing> LengthenedSpacing::of(PageForm& page, std::int3
     return spacing;
 }
 
-std::string LengthenedSpacing::note(int SPRACHE, char decimalSign) const {
+std::string LengthenedSpacing::note(int SPRACHE, char decimalSign, bool brief) const {
     const std::string usedText = platform::spacingText(used, decimalSign);
     const std::string enteredText = platform::spacingText(entered, decimalSign);
     const bool english = platform::isEnglish(SPRACHE);
+    if (brief && usedPoints != 0) {
+        return (english ? "Net lengthened: n = " : "Netz verlängert: n = ") + std::to_string(usedPoints) +
+               ", {g,1}Dl = " + usedText + " m";
+    }
     const std::string points = usedPoints == 0 ? ""
                                                : "n = " + std::to_string(usedPoints) +
                                                      (english ? " (entered " : " (eingegeben ") +

@@ -24,8 +24,9 @@ struct LengthenedSpacing {
     static std::optional<LengthenedSpacing> of(PageForm& page, std::int32_t NST);
 
     // "Netz verlängert: Δl = 0,134 m (eingegeben 0,100 m)", with more points "Netz verlängert: n = 65
-    // (eingegeben 31), Δl = 0,134 m (eingegeben 0,100 m)", English for SPRACHE 1.
-    std::string note(int SPRACHE, char decimalSign) const;
+    // (eingegeben 31), Δl = 0,134 m (eingegeben 0,100 m)", English for SPRACHE 1. `brief` leaves the entered
+    // values out where the points changed, for a line as short as the one without them.
+    std::string note(int SPRACHE, char decimalSign, bool brief = false) const;
 };
 
 } // namespace layout

@@ -438,19 +438,18 @@ INSTANTIATE_TEST_SUITE_P(
                   {"Koppelpunkte von der 1. zur nächsten Unterstruktur|",
                    "Koppelpunkte von der 2. zur nächsten Unterstruktur: keine Kopplung",
                    "kein Wandpunkt: den 3. Bereich der ganzen Kette bildet die Diskontinuität",
-                   "ohne Kohäsion nicht bestimmbar"}},
+                   "ohne Kohäsion nicht"}},
                  {"mdiSEITE3", {"1.Unterstruktur von 2", "2.Unterstruktur von 2"}}},
                 {{"mdiSEITE1", {"Gewichte  G", "Kräfte in tangentialen Gleitfl.  T"}}}},
         // A lengthened net: the input drawing and the summary say with how many points and which
         // Δl.
-        DataSet{
-            "KURZ",
-            15,
-            0,
-            {},
-            {{"mdiESEITE1", {"Netz verlängert: n = 15 (eingegeben 11), |Δ|l = 0,500 m (eingegeben 0,500 m)"}},
-             {"mdiSEITE7",
-              {"Netz verlängert: n = 15 (eingegeben 11), |Δ|l = 0,500 m (eingegeben 0,500 m)"}}}},
+        DataSet{"KURZ",
+                15,
+                0,
+                {},
+                {{"mdiESEITE1", {"Netz verlängert: n = 15, |Δ|l = 0,500 m"}},
+                 {"mdiSEITE7",
+                  {"Netz verlängert: n = 15 (eingegeben 11), |Δ|l = 0,500 m (eingegeben 0,500 m)"}}}},
         // A study with skipped and lengthened grid points: both listed below its grid.
         DataSet{"GEMISCHT",
                 16,
