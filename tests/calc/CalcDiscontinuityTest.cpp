@@ -225,7 +225,8 @@ reference::SlipLineProblem wall(bool passive, double phi, double delta, double g
 
 const DiscontinuityNetCase kDiscontinuityNets[] = {
     // The demo data set DISKONT: ground rising at 20 degrees beside a smooth active wall under a vertical
-    // surcharge, two substructures. A1R is the surcharge's normal stress; the solver's q is its whole traction
+    // surcharge, two substructures. A1R is the surcharge's normal stress; the solver's q is its whole
+    // traction
     // per area of the ground.
     {"DISKONT",
      "UPDATE E2 SET PTYP=1, BE=110, A1R=10, DE1R=20, DE2R=0, HB=3; UPDATE E3 SET PH=30, C=0, GAZ=5; "
