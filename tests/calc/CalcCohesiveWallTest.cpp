@@ -275,12 +275,8 @@ TEST_F(CohesiveWalls, FullyRoughWallsWithTheProposedAdhesionCompute) {
 // traction's magnitude from z_c on, which its shear keeps from 0 there: a trapezoid of the magnitudes over
 // the wall points made it up to 1.2 % too large (phi 30, c 15, delta 2 -10, h 4: 6.487 for 6.409 kN/m).
 TEST_F(CohesiveWalls, AShortCompressivePartIsIntegratedFromZc) {
-    dialogs.answerEverything(platform::MsgResult::Ok);
+    windowNet();
     set("E3", "GAZ", 20);
-    set("E4", "DP", 0);
-    set("E4", "WUE", 0.5);
-    set("E4", "ZUCH", 20);
-    substructures({{31, 0.1, 1, 1}});
     const CohesiveWall walls[] = {{1, 30, -10, 0, 15, 4},       {1, 30, -10, 10, 15, 3.5},
                                   {1, 20, -40.0 / 3, 0, 10, 3}, {1, 40, -80.0 / 3, 0, 20, 3},
                                   {1, 30, -20, 0, 10, 2.5},     {1, 25, 0, 0, 12, 3.2}};

@@ -239,14 +239,10 @@ namespace {
 // resolution of 31 points and came out 1.1 % (phi 48) to 4 % (phi 58) too high, on the unsafe side; taking
 // more points first it stays within 1.1 % of the independent solver's converged value.
 TEST_F(CalcFixture, AFullyRoughPassiveWallOfWeightAloneIsLengthenedWithItsAccuracy) {
-    dialogs.answerEverything(Ok::Ok);
-    substructures({{31, 0.1, 1, 1}});
+    windowNet();
     set("E2", "PTYP", 2);
     set("E2", "A1R", 0);
     set("E3", "GAZ", 20);
-    set("E4", "DP", 0);
-    set("E4", "WUE", 0.5);
-    set("E4", "ZUCH", 20);
     double worst = 0;
     for (const double PH : {45.0, 48.0, 52.0, 55.0, 58.0}) {
         SCOPED_TRACE(PH);
