@@ -3,7 +3,6 @@
 #include "data/clsDATEN.h"
 #include "layout/PageForm.h"
 #include "layout/StoredValue.h"
-#include "platform/Language.h"
 #include "platform/SpacingText.h"
 namespace layout {
 
@@ -25,12 +24,11 @@ std::optional<LengthenedSpacing> LengthenedSpacing::of(PageForm& page, std::int3
     return LengthenedSpacing{used, *entered};
 }
 
-std::string LengthenedSpacing::note(int SPRACHE, char decimalSign) const {
-    const std::string usedText = platform::spacingText(used, decimalSign);
-    const std::string enteredText = platform::spacingText(entered, decimalSign);
-    return platform::isEnglish(SPRACHE)
-               ? "Net lengthened: {g,1}Dl = " + usedText + " m (entered " + enteredText + " m)"
-               : "Netz verlängert: {g,1}Dl = " + usedText + " m (eingegeben " + enteredText + " m)";
+std::string LengthenedSpacing::note(char decimalSign) const {
+    // Both in one precision: that of the finer.
+    const int decimals = std::max(platform::spacingDecimals(used), platform::spacingDecimals(entered));
+    return "Netz verlängert: {g,1}Dl = " + platform::spacingText(used, decimals, decimalSign) +
+           " m (eingegeben " + platform::spacingText(entered, decimals, decimalSign) + " m)";
 }
 
 } // namespace layout

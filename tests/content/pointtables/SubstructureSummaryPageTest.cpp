@@ -306,7 +306,6 @@ TEST(SubstructureSummaryPage, EveryMissingCoefficientSaysWhyInsideThePicture) {
         bool DK;
         double C;
         const char* nulls;
-        int SPRACHE;
         std::vector<std::string> notes;
     };
     const Case cases[] = {
@@ -314,29 +313,25 @@ TEST(SubstructureSummaryPage, EveryMissingCoefficientSaysWhyInsideThePicture) {
          false,
          10,
          "KV = NULL, KCAF = NULL, KC2P = NULL",
-         platform::kGerman,
          {"– Kpv, Kc(AF), Kc(2P): Last am 1. Rand nicht flacher als φ geneigt, von c getragen"}},
         {"discontinuity without cohesion",
          true,
          0,
          "KCAC = NULL, KCAF = NULL, KC2P = NULL",
-         platform::kGerman,
          {"– Kc(A/C), Kc(AF): geschlossene Form nur für den zentralen Fächer, nicht bei Diskontinuität",
           "– Kc(2P): ohne Kohäsion nicht bestimmbar"}},
         {"discontinuity with cohesion",
          true,
          10,
          "KV = NULL, KCAC = NULL, KCAF = NULL, KC2P = NULL",
-         platform::kGerman,
          {"– Kpv, Kc(2P): aus der Diskontinuität nur mit Auflast und ohne Kohäsion",
           "– Kc(A/C), Kc(AF): geschlossene Form nur für den zentralen Fächer"}},
-        {"net short of h", false, 10, "KGA = NULL", platform::kEnglish, {"– Kpγ: the net does not reach h"}},
-        {"everything given", false, 10, "E = E", platform::kGerman, {}},
+        {"net short of h", false, 10, "KGA = NULL", {"– Kpγ: das Netz reicht nicht bis h"}},
+        {"everything given", false, 10, "E = E", {}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         SummaryFixture f(0, c.DK, 2);
-        f.host.language = c.SPRACHE;
         f.run.exec("INSERT INTO E3 (ID, C) VALUES (7, ?)", {data::Value(c.C)});
         f.run.exec(std::string("UPDATE A5 SET ") + c.nulls);
         f.load();
@@ -354,8 +349,8 @@ TEST(SubstructureSummaryPage, EveryMissingCoefficientSaysWhyInsideThePicture) {
 }
 
 // A net the calculation lengthened says below the coupling points of the substructure shown which Δl it was
-// computed with beside the one entered (every substructure's in the ratio of the first's), also in English;
-// the last substructure has no coupling points: a line says so in place of a table.
+// computed with beside the one entered (every substructure's in the ratio of the first's, both in the
+// precision of the finer); the last substructure has no coupling points: a line says so in place of a table.
 TEST(SubstructureSummaryPage, ALengthenedNetSaysItsSpacingAndTheLastSubstructureHasNoEmptyTable) {
     SummaryFixture f;
     for (int kz = 0; kz < 3; ++kz) {
@@ -376,10 +371,13 @@ TEST(SubstructureSummaryPage, ALengthenedNetSaysItsSpacingAndTheLastSubstructure
         "Koppelpunkte von der 3. zur nächsten Unterstruktur: keine Kopplung|Netz verlängert: |Δ|l = 0,402 m "
         "(eingegeben 0,300 m)|");
     EXPECT_TRUE(f.host.window("mdiSEITE7").picture(0).ops("box").empty()) << "no table";
-    f.host.language = platform::kEnglish;
     ASSERT_TRUE(page.NST(data::Variant(std::int16_t{1})));
+    f.run.exec("UPDATE A5 SET DELB = 0.0955");
+    f.run.exec("UPDATE E5 SET DEL = 0.05 WHERE KZ = 0");
     page.BILD(0);
-    EXPECT_NE(f.pictureText(0).find("Net lengthened: |Δ|l = 0,134 m (entered 0,100 m)|"), std::string::npos);
+    EXPECT_NE(f.pictureText(0).find("Netz verlängert: |Δ|l = 0,0955 m (eingegeben 0,0500 m)|"),
+              std::string::npos)
+        << f.pictureText(0);
     EXPECT_TRUE(f.run.dialogs.shown().empty());
 }
 

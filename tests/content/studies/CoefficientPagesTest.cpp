@@ -350,19 +350,13 @@ TEST(InfluenceCoefficientPage, UnpairedAnglesAndAReferenceWithoutRows) {
 // A reference that is not in the project (deleted, or never chosen) is named as missing, not as "not
 // calculated", and its table shows no friction angle and no angle of its own.
 TEST(InfluenceCoefficientPage, AReferenceThatIsNotThereIsNamedSoAndShowsNoAngles) {
-    struct Case {
-        int language;
-        const char* note;
-    };
-    for (const Case& c : {Case{3, "Bezugsdatensatz Nr. 9 ist nicht vorhanden."},
-                          Case{1, "Reference data set no. 9 does not exist."}}) {
+    {
         StudyFixture f(2);
-        f.host.language = c.language;
         f.run.exec("UPDATE E4 SET BID = 9 WHERE ID = 7");
         f.store(7, 2, upTo(2));
         ASSERT_TRUE(f.load("mdiSEITE9"));
         EXPECT_TRUE(f.influence->referenceMissing());
-        EXPECT_EQ(f.influence->referenceNote(), c.note);
+        EXPECT_EQ(f.influence->referenceNote(), "Bezugsdatensatz Nr. 9 ist nicht vorhanden.");
         const TableBlock r = f.influence->referenceBody();
         EXPECT_EQ(shown(r(0, 0), "#0.0"), "–") << "no friction angle of 0,0";
         EXPECT_EQ(shown(r(2, 0)), "–");
@@ -702,12 +696,12 @@ TEST(CoefficientGridPage, TheListOfSkippedPointsWrapsItsPoints) {
     content::studies::StudyInput input;
     input.phi = {20, 5, 2};
     input.angle = {-30, 10, 5};
-    const auto lines = content::studies::skippedPointLines(grid, input, "{g,1}d", 1, '.', 60);
+    const auto lines = content::studies::skippedPointLines(grid, input, "{g,1}d", {}, '.', 60);
     ASSERT_EQ(lines.size(), 4U);
-    EXPECT_EQ(lines[0], "Grid points not computed (–):");
+    EXPECT_EQ(lines[0], "Nicht berechnete Punkte (–):");
     EXPECT_EQ(lines[1], "  |δ2| größer als φ: {g,1}f 25.0 / {g,1}d -30.0; {g,1}f 25.0 / {g,1}d -20.0;");
     EXPECT_EQ(lines[3], "     {g,1}f 25.0 / {g,1}d 10.0; {g,1}f 25.0 / {g,1}d 20.0");
     EXPECT_TRUE(
-        content::studies::skippedPointLines(content::studies::CoefficientGrid{}, input, "", 3, ',', 60)
+        content::studies::skippedPointLines(content::studies::CoefficientGrid{}, input, "", {}, ',', 60)
             .empty());
 }
