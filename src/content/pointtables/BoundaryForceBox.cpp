@@ -101,7 +101,8 @@ layout::ResultTableStyle BoundaryForceBox::style() {
     c.alignments = {0, 0, 2, 0, 0, 0, 2, 0};
     c.lines.assign(c.widths.size(), 0);
     c.formats.assign(c.widths.size(), "");
-    return {7, 1, 1.5, c, layout::TableGeometry::kTallRowHeight};
+    // Rows, the note below them and the title above keep within the picture's 30 mm.
+    return {5.5, 1, 1, c, layout::TableGeometry::kTallRowHeight};
 }
 
 std::optional<BoundaryForceBox> BoundaryForceBox::of(layout::PageForm& page) {

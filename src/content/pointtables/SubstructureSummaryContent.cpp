@@ -402,6 +402,11 @@ layout::TableBlock SubstructureSummaryContent::rows(layout::PageForm& page, std:
         return resultantRows(page, steps);
     case 3:
         return fanRows(page, steps);
+    case 4:
+        if (auto box = BoundaryForceBox::of(page)) {
+            return box->rows;
+        }
+        return {};
     default:
         return {};
     }

@@ -28,7 +28,7 @@ public:
     std::size_t printedSheets(layout::PageForm& page, std::size_t index) override;
 
     // The body of picture `index` as read now: the coupling rows (one per coupling point, then a blank
-    // closing row), or a box's label, "=", value and unit rows.
+    // closing row), or a box's label, "=", value and unit rows (the force's box: two groups of them).
     layout::TableBlock rows(layout::PageForm& page, std::size_t index, layout::StepRunner& steps) const;
 
 private:
