@@ -4,6 +4,8 @@
 #include "layout/PageForm.h"
 #include "layout/StoredValue.h"
 #include "platform/SpacingText.h"
+
+#include <algorithm>
 namespace layout {
 
 std::optional<LengthenedSpacing> LengthenedSpacing::of(PageForm& page, std::int32_t NST) {
@@ -25,10 +27,11 @@ std::optional<LengthenedSpacing> LengthenedSpacing::of(PageForm& page, std::int3
 }
 
 std::string LengthenedSpacing::note(char decimalSign) const {
-    // Both in one precision: that of the finer.
+    // Both in one precision: that of the finer. The Δ is a letter of the line's font, not a raised Greek
+    // letter of the markup: the input drawing's box raises those.
     const int decimals = std::max(platform::spacingDecimals(used), platform::spacingDecimals(entered));
-    return "Netz verlängert: {g,1}Dl = " + platform::spacingText(used, decimals, decimalSign) +
-           " m (eingegeben " + platform::spacingText(entered, decimals, decimalSign) + " m)";
+    return "Netz verlängert: Δl = " + platform::spacingText(used, decimals, decimalSign) + " m (eingegeben " +
+           platform::spacingText(entered, decimals, decimalSign) + " m)";
 }
 
 } // namespace layout

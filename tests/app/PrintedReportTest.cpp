@@ -447,8 +447,8 @@ INSTANTIATE_TEST_SUITE_P(
                               15,
                               0,
                               {},
-                              {{"mdiESEITE1", {"Netz verlängert: |Δ|l = 0,691 m (eingegeben 0,500 m)"}},
-                               {"mdiSEITE7", {"Netz verlängert: |Δ|l = 0,691 m (eingegeben 0,500 m)"}}}},
+                              {{"mdiESEITE1", {"Netz verlängert: Δl = 0,691 m (eingegeben 0,500 m)"}},
+                               {"mdiSEITE7", {"Netz verlängert: Δl = 0,691 m (eingegeben 0,500 m)"}}}},
                       // A study with skipped and lengthened grid points: both listed below its grid.
                       DataSet{"GEMISCHT",
                               16,

@@ -361,21 +361,20 @@ TEST(SubstructureSummaryPage, ALengthenedNetSaysItsSpacingAndTheLastSubstructure
     EXPECT_EQ(f.pictureText(0).find("Netz verlängert"), std::string::npos) << "not lengthened";
     f.run.exec("UPDATE A5 SET DELB = 0.134");
     page.BILD(0);
-    EXPECT_NE(f.pictureText(0).find("Netz verlängert: |Δ|l = 0,268 m (eingegeben 0,200 m)|"),
-              std::string::npos)
+    EXPECT_NE(f.pictureText(0).find("Netz verlängert: Δl = 0,268 m (eingegeben 0,200 m)|"), std::string::npos)
         << f.pictureText(0);
     ASSERT_TRUE(page.NST(data::Variant(std::int16_t{3})));
     page.BILD(0);
     EXPECT_EQ(
         f.pictureText(0),
-        "Koppelpunkte von der 3. zur nächsten Unterstruktur: keine Kopplung|Netz verlängert: |Δ|l = 0,402 m "
+        "Koppelpunkte von der 3. zur nächsten Unterstruktur: keine Kopplung|Netz verlängert: Δl = 0,402 m "
         "(eingegeben 0,300 m)|");
     EXPECT_TRUE(f.host.window("mdiSEITE7").picture(0).ops("box").empty()) << "no table";
     ASSERT_TRUE(page.NST(data::Variant(std::int16_t{1})));
     f.run.exec("UPDATE A5 SET DELB = 0.0955");
     f.run.exec("UPDATE E5 SET DEL = 0.05 WHERE KZ = 0");
     page.BILD(0);
-    EXPECT_NE(f.pictureText(0).find("Netz verlängert: |Δ|l = 0,0955 m (eingegeben 0,0500 m)|"),
+    EXPECT_NE(f.pictureText(0).find("Netz verlängert: Δl = 0,0955 m (eingegeben 0,0500 m)|"),
               std::string::npos)
         << f.pictureText(0);
     EXPECT_TRUE(f.run.dialogs.shown().empty());
