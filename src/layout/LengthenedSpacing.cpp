@@ -3,9 +3,9 @@
 #include "data/clsDATEN.h"
 #include "layout/PageForm.h"
 #include "layout/StoredValue.h"
-#include "platform/Language.h"
 #include "platform/SpacingText.h"
 
+#include <algorithm>
 #include <string>
 
 namespace layout {
@@ -36,22 +36,19 @@ std::optional<LengthenedSpacing> LengthenedSpacing::of(PageForm& page, std::int3
     return spacing;
 }
 
-std::string LengthenedSpacing::note(int SPRACHE, char decimalSign, bool brief) const {
-    const std::string usedText = platform::spacingText(used, decimalSign);
-    const std::string enteredText = platform::spacingText(entered, decimalSign);
-    const bool english = platform::isEnglish(SPRACHE);
+std::string LengthenedSpacing::note(char decimalSign, bool brief) const {
+    // Both in one precision: that of the finer. The Δ is a letter of the line's font, not a raised Greek
+    // letter of the markup: the input drawing's box raises those.
+    const int decimals = std::max(platform::spacingDecimals(used), platform::spacingDecimals(entered));
+    const std::string usedText = platform::spacingText(used, decimals, decimalSign);
     if (brief && usedPoints != 0) {
-        return (english ? "Net lengthened: n = " : "Netz verlängert: n = ") + std::to_string(usedPoints) +
-               ", {g,1}Dl = " + usedText + " m";
+        return "Netz verlängert: n = " + std::to_string(usedPoints) + ", Δl = " + usedText + " m";
     }
     const std::string points = usedPoints == 0 ? ""
-                                               : "n = " + std::to_string(usedPoints) +
-                                                     (english ? " (entered " : " (eingegeben ") +
+                                               : "n = " + std::to_string(usedPoints) + " (eingegeben " +
                                                      std::to_string(enteredPoints) + "), ";
-    return english
-               ? "Net lengthened: " + points + "{g,1}Dl = " + usedText + " m (entered " + enteredText + " m)"
-               : "Netz verlängert: " + points + "{g,1}Dl = " + usedText + " m (eingegeben " + enteredText +
-                     " m)";
+    return "Netz verlängert: " + points + "Δl = " + usedText + " m (eingegeben " +
+           platform::spacingText(entered, decimals, decimalSign) + " m)";
 }
 
 } // namespace layout

@@ -23,10 +23,11 @@ struct LengthenedSpacing {
     // lengthened, for a parameter study (its grid points keep theirs) and where the page holds no A5 or E5.
     static std::optional<LengthenedSpacing> of(PageForm& page, std::int32_t NST);
 
-    // "Netz verlängert: Δl = 0,134 m (eingegeben 0,100 m)", with more points "Netz verlängert: n = 65
-    // (eingegeben 31), Δl = 0,134 m (eingegeben 0,100 m)", English for SPRACHE 1. `brief` leaves the entered
-    // values out where the points changed, for a line as short as the one without them.
-    std::string note(int SPRACHE, char decimalSign, bool brief = false) const;
+    // "Netz verlängert: Δl = 0,134 m (eingegeben 0,100 m)", both with the decimals the finer of them needs
+    // ("0,0955 m (eingegeben 0,0500 m)"), with more points "Netz verlängert: n = 65 (eingegeben 31), Δl = …".
+    // Sheets are German, in every language of the run. `brief` leaves the entered values out where the points
+    // changed, for a line as short as the one without them.
+    std::string note(char decimalSign, bool brief = false) const;
 };
 
 } // namespace layout

@@ -344,12 +344,16 @@ TEST_P(PrintedDataSet, PrintsEveryRowOnSheetsThatNameThemselvesWithoutEmptySheet
             }
             if (s + 1 < sheets.size() && continues(s + 1) && pointTablePage(page->Name()) &&
                 !bodies.empty()) {
-                // A sheet followed by another holds rows down to the footer: not one more row fits.
+                // A sheet followed by another holds rows down to the footer (the coupling points of page 7
+                // down to their picture's bottom, above the force's box): not one more row fits.
                 const double lowest =
                     std::max_element(bodies.begin(), bodies.end(), [](const auto& a, const auto& b) {
                         return a.bottom < b.bottom;
                     })->bottom;
-                EXPECT_GT(lowest, page->definition().printedBottom() - 7) << "room left below the table";
+                const layout::PageDefinition& d = page->definition();
+                const double bottom =
+                    page->Name() == "mdiSEITE7" ? d.printedTop(0) + d.pictures[0].height : d.printedBottom();
+                EXPECT_GT(lowest, bottom - 7) << "room left below the table";
             }
             if (sheets.size() > 1) {
                 const std::string named =
@@ -418,59 +422,59 @@ TEST_P(PrintedDataSet, PrintsEveryRowOnSheetsThatNameThemselvesWithoutEmptySheet
 
 INSTANTIATE_TEST_SUITE_P(
     DataSets, PrintedDataSet,
-    ::testing::Values(
-        DataSet{"AKTIV",
-                1,
-                0,
-                {},
-                {{"mdiSEITE7",
-                  {"Koppelpunkte von der 1. zur nächsten "
-                   "Unterstruktur: keine Kopplung"}}}},
-        DataSet{"PASSIV", 2, 0, {{"mdiSEITE3", 2}}}, DataSet{"STREIFEN", 3, 0, {}},
-        // Two substructures, a discontinuity and no cohesion: no weights, no tangential forces;
-        // the dashes of the cohesion coefficients taken from the net say why, and the second
-        // substructure why it has no wall point.
-        DataSet{"DISKONT",
-                4,
-                0,
-                {},
-                {{"mdiSEITE7",
-                  {"Koppelpunkte von der 1. zur nächsten Unterstruktur|",
-                   "Koppelpunkte von der 2. zur nächsten Unterstruktur: keine Kopplung",
-                   "kein Wandpunkt: den 3. Bereich der ganzen Kette bildet die Diskontinuität",
-                   "ohne Kohäsion nicht"}},
-                 {"mdiSEITE3", {"1.Unterstruktur von 2", "2.Unterstruktur von 2"}}},
-                {{"mdiSEITE1", {"Gewichte  G", "Kräfte in tangentialen Gleitfl.  T"}}}},
-        // A lengthened net: the input drawing and the summary say with how many points and which
-        // Δl.
-        DataSet{"KURZ",
-                15,
-                0,
-                {},
-                {{"mdiESEITE1", {"Netz verlängert: n = 15, |Δ|l = 0,500 m"}},
-                 {"mdiSEITE7",
-                  {"Netz verlängert: n = 15 (eingegeben 11), |Δ|l = 0,500 m (eingegeben 0,500 m)"}}}},
-        // A study with skipped and lengthened grid points: both listed below its grid.
-        DataSet{"GEMISCHT",
-                16,
-                6,
-                {},
-                {{"mdiSEITE8",
-                  {"Nicht berechnete Punkte (–):",
-                   "Mit verlängertem Netz berechnete Punkte (eingegeben |Δ|l = 0,400 m):"}}}},
-        DataSet{"STUDIE", 5, 6, {}}, DataSet{"BEZUG", 6, 0, {}},
-        // A long net: several sheets of points.
-        DataSet{"LANG", 7, 0, {{"mdiSEITE3", 4}}},
-        // Seventeen friction angles and fifteen angle columns: more than one printed sheet
-        // holds either way.
-        DataSet{"BREIT", 8, 0, {{"mdiSEITE8", 4}}},
-        // An influence study of eleven angle columns and twenty-one friction angles against a
-        // reference of as many: page 9's tables continue down and across.
-        DataSet{"WEIT", 9, 10, {{"mdiSEITE9", 4}}},
-        // Two substructures: the summary page's 43 coupling points continue on a second sheet.
-        DataSet{"ZWEI", 11, 0, {{"mdiSEITE7", 2}}}, DataSet{"VOLL", 14, 0, {}},
-        // Friction angles beyond the reference's, and in steps that pair only at the first.
-        DataSet{"UEBER", 12, 6, {}}, DataSet{"VERSETZT", 13, 6, {}}),
+    ::testing::Values(DataSet{"AKTIV",
+                              1,
+                              0,
+                              {},
+                              {{"mdiSEITE7",
+                                {"Koppelpunkte von der 1. zur nächsten "
+                                 "Unterstruktur: keine Kopplung"}}}},
+                      DataSet{"PASSIV", 2, 0, {{"mdiSEITE3", 2}}}, DataSet{"STREIFEN", 3, 0, {}},
+                      // Two substructures, a discontinuity and no cohesion: no weights, no tangential forces;
+                      // the dashes of the cohesion coefficients taken from the net say why, and the second
+                      // substructure why it has no wall point.
+                      DataSet{"DISKONT",
+                              4,
+                              0,
+                              {},
+                              {{"mdiSEITE7",
+                                {"Koppelpunkte von der 1. zur nächsten Unterstruktur|",
+                                 "Koppelpunkte von der 2. zur nächsten Unterstruktur: keine Kopplung",
+                                 "kein Wandpunkt: den 3. Bereich der ganzen Kette bildet die Diskontinuität",
+                                 "ohne Kohäsion nicht"}},
+                               {"mdiSEITE3", {"1.Unterstruktur von 2", "2.Unterstruktur von 2"}}},
+                              {{"mdiSEITE1", {"Gewichte  G", "Kräfte in tangentialen Gleitfl.  T"}}}},
+                      // A lengthened net: the input drawing and the summary say with how many points and
+                      // which Δl.
+                      DataSet{
+                          "KURZ",
+                          15,
+                          0,
+                          {},
+                          {{"mdiESEITE1", {"Netz verlängert: n = 15, Δl = 0,500 m"}},
+                           {"mdiSEITE7",
+                            {"Netz verlängert: n = 15 (eingegeben 11), Δl = 0,500 m (eingegeben 0,500 m)"}}}},
+                      // A study with skipped and lengthened grid points: both listed below its grid.
+                      DataSet{"GEMISCHT",
+                              16,
+                              6,
+                              {},
+                              {{"mdiSEITE8",
+                                {"Nicht berechnete Punkte (–):",
+                                 "Mit verlängertem Netz berechnete Punkte (eingegeben |Δ|l = 0,400 m):"}}}},
+                      DataSet{"STUDIE", 5, 6, {}}, DataSet{"BEZUG", 6, 0, {}},
+                      // A long net: several sheets of points.
+                      DataSet{"LANG", 7, 0, {{"mdiSEITE3", 4}}},
+                      // Seventeen friction angles and fifteen angle columns: more than one printed sheet
+                      // holds either way.
+                      DataSet{"BREIT", 8, 0, {{"mdiSEITE8", 4}}},
+                      // An influence study of eleven angle columns and twenty-one friction angles against a
+                      // reference of as many: page 9's tables continue down and across.
+                      DataSet{"WEIT", 9, 10, {{"mdiSEITE9", 4}}},
+                      // Two substructures: the summary page's 43 coupling points continue on a second sheet.
+                      DataSet{"ZWEI", 11, 0, {{"mdiSEITE7", 2}}}, DataSet{"VOLL", 14, 0, {}},
+                      // Friction angles beyond the reference's, and in steps that pair only at the first.
+                      DataSet{"UEBER", 12, 6, {}}, DataSet{"VERSETZT", 13, 6, {}}),
     [](const auto& param) { return std::string(param.param.name); });
 
 // PASSIV printed through the printer the print dialog offers as its PDF printer, with Qt's default margins:

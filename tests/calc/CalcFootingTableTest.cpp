@@ -4,11 +4,13 @@
 // weight alone under loads leaning at 0.9 to 0.99 phi from phi 10 on. Every case computes without a
 // question, and its weight coefficient lies within 1 % of the converged value of the independent solver
 // (support/SlipLineReference.h, extrapolated from nets of 100 and 200 crossing lines, which agree with nets
-// of up to 800 within 1e-5).
+// of up to 800 within 1e-5). Under the surcharge a footing also keeps the N gamma of its weight alone (KGA0),
+// which is the weight-alone case's, computed on the same net.
 #include "calc/CalcFixture.h"
 #include "support/SlipLineReference.h"
 
 #include <cmath>
+#include <map>
 #include <numbers>
 #include <sstream>
 #include <string>
@@ -98,6 +100,8 @@ protected:
 
 TEST_F(FootingTable, EveryCaseComputesWithinOnePercentOfTheConvergedValue) {
     double worst = 0;
+    // The weight-alone cases' KGA by phi, delta 2 / phi and beta (they come first).
+    std::map<std::vector<double>, double> weightAlone;
     for (const FootingCase& c : footingCases()) {
         SCOPED_TRACE(caseName(c));
         calculateFooting(c);
@@ -105,6 +109,15 @@ TEST_F(FootingTable, EveryCaseComputesWithinOnePercentOfTheConvergedValue) {
         const double difference = a5("KGA") / expected - 1;
         EXPECT_LT(std::abs(difference), 0.01) << a5("KGA") << " against " << expected;
         worst = std::max(worst, std::abs(difference));
+        const std::vector<double> key{c.PH, c.share, c.BE};
+        if (c.q == 0) {
+            EXPECT_EQ(count("A5 WHERE ID = 1 AND KGA0 IS NULL"), 1) << "its KGA is the weight's alone";
+            weightAlone[key] = a5("KGA");
+        } else {
+            // Stored as the single-precision result of a study's grid point.
+            EXPECT_NEAR(a5("KGA0"), weightAlone.at(key), 1e-6 * weightAlone.at(key));
+            EXPECT_GT(a5("KGA"), a5("KGA0"));
+        }
     }
     // The table's figure, for the record: the largest difference.
     RecordProperty("LargestDifferencePercent", std::to_string(worst * 100));
