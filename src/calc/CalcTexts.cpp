@@ -74,8 +74,8 @@ constexpr auto kTexts = std::to_array<CalcTexts::Entry>({
      "wachsen die Spannungen um den singulären Punkt so stark an, dass das Netz nicht mehr verlässlich ist. "
      "Höchstens %2 eingeben%3.",
      "%1: the method computes this problem at friction angles up to %2 with any wall friction; beyond, the "
-     "stresses grow so strongly around the singular point that the net is no longer reliable. Enter at most "
-     "%2%3."},
+     "stresses grow so strongly around the singular point that the net is no longer reliable. Enter %2 at "
+     "most%3."},
     {FrictionTooLargeBrief, "φ über %1°", "φ above %1°"},
     {FrictionNegativeBrief, "φ negativ", "φ negative"},
     {FrictionAlmostZero, "%1: für einen Boden ohne Reibung 0 eingeben, sonst mindestens %2.",

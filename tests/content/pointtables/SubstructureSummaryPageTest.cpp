@@ -470,15 +470,15 @@ TEST(SubstructureSummaryPage, TheForcesBoxSumsTheStoredStressesInTheirParts) {
          {{0, 0, -10, 0}, {0, 1, -2, 0}, {0, 2, 6, 0}},
          "über h = 2 m",
          {"2,25", "2,25", "0", "0", "2,25", "0", "2,25"}},
-        // Both halves of a footing 2 m wide, each over B/2 = 1 m: N = 2 · 20, T = 2 · (-2 · 1); the size
-        // sums √(n² + 4).
+        // Both halves of a footing 2 m wide, each over B/2 = 1 m: N = 2 · 20, T = 2 · (-2 · 1); the size is
+        // the integral of √(n² + 4) over the linear n, 2 · 20.1094.
         {"footing",
          3,
          2,
          true,
          {{0, 0, 10, 2}, {-0.5, 0, 20, 2}, {-1, 0, 30, 2}, {-1.5, 0, 40, 2}},
          "über B = 2 m",
-         {"40,232", "40", "-4", "-5,71"}},
+         {"40,219", "40", "-4", "-5,71"}},
         // A row of an earlier version took HB as the width b of one edge's field.
         {"footing of an earlier version",
          3,
@@ -486,7 +486,7 @@ TEST(SubstructureSummaryPage, TheForcesBoxSumsTheStoredStressesInTheirParts) {
          false,
          {{0, 0, 10, 2}, {-0.5, 0, 20, 2}, {-1, 0, 30, 2}, {-1.5, 0, 40, 2}},
          "über b = 1 m",
-         {"20,116", "20", "-2", "-5,71"}},
+         {"20,109", "20", "-2", "-5,71"}},
         // The net ends at 2 m of a wall 5 m high.
         {"net short of h", 1, 5, true, {{0, 0, 10, 0}, {0, 2, 10, 0}}, "bis 2 m", {"20", "20", "0", "0"}},
     };
