@@ -21,16 +21,6 @@ std::uint32_t bigEndian(const unsigned char* bytes) {
            (std::uint32_t{bytes[2]} << 8U) | std::uint32_t{bytes[3]};
 }
 
-// The main database file of a connection, read through the connection's own handle.
-sqlite3_file* fileOf(sqlite3* db) {
-    sqlite3_file* file = nullptr;
-    if (sqlite3_file_control(db, "main", SQLITE_FCNTL_FILE_POINTER, &file) != SQLITE_OK || file == nullptr ||
-        file->pMethods == nullptr) {
-        return nullptr;
-    }
-    return file;
-}
-
 // The file's size in bytes and its first 100 bytes (the header; zeros beyond a shorter file).
 struct FileHead {
     std::int64_t size = 0;
@@ -107,9 +97,8 @@ std::optional<bool> rollsBackSoundly(RolledBackView& view, const FileHead& head,
 
 } // namespace
 
-JournalJudgement judgeJournal(sqlite3* locked, const std::string& database, const std::string& journal) {
-    sqlite3_file* file = fileOf(locked);
-    const auto head = file != nullptr ? headOf(file) : std::nullopt;
+JournalJudgement judgeJournal(sqlite3_file& file, const std::string& database, const std::string& journal) {
+    const auto head = headOf(&file);
     if (!head) {
         return {JournalOwner::Unknown, 0, "die Datei kann nicht gelesen werden"};
     }
@@ -121,7 +110,7 @@ JournalJudgement judgeJournal(sqlite3* locked, const std::string& database, cons
     const std::uint32_t pageSize = playback->pageSize;
     const std::uint32_t originalPages = playback->originalPages;
     const bool holdsFirstPage = playback->pages.count(1) != 0;
-    RolledBackView view(*file, head->size, journal, std::move(*playback));
+    RolledBackView view(file, head->size, journal, std::move(*playback));
     const std::uint64_t growth =
         view.size() > head->size ? static_cast<std::uint64_t>(view.size() - head->size) : 0;
     std::array<char, 16> magic{};

@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <string>
 
-struct sqlite3;
+struct sqlite3_file;
 
 namespace data {
 
@@ -37,9 +37,9 @@ struct JournalJudgement {
     bool noDatabase = false;
 };
 
-// Judges the hot journal `journal` of the database file `database`, which `locked` has open through
-// journalBlindVfs() under an exclusive lock (so that nobody writes it meanwhile; the file is read through
-// that connection's own handle, whose locks another handle would drop). Nothing is written.
-JournalJudgement judgeJournal(sqlite3* locked, const std::string& database, const std::string& journal);
+// Judges the hot journal `journal` of the database file `database`, which `file` (the handle of a
+// connection through journalBlindVfs()) holds under an exclusive lock, so that nobody writes it meanwhile;
+// the file is read through that handle, whose locks another handle would drop. Nothing is written.
+JournalJudgement judgeJournal(sqlite3_file& file, const std::string& database, const std::string& journal);
 
 } // namespace data

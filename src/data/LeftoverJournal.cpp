@@ -44,16 +44,6 @@ bool isBusy(int code) {
     return (code & 0xFF) == SQLITE_BUSY || (code & 0xFF) == SQLITE_LOCKED;
 }
 
-// The main database file of a connection.
-sqlite3_file* fileOf(sqlite3* db) {
-    sqlite3_file* file = nullptr;
-    if (sqlite3_file_control(db, "main", SQLITE_FCNTL_FILE_POINTER, &file) != SQLITE_OK || file == nullptr ||
-        file->pMethods == nullptr) {
-        return nullptr;
-    }
-    return file;
-}
-
 // SQLite's exclusive lock on a database file, taken through a connection's file handle the way SQLite takes
 // it (shared, reserved, exclusive) and given up at the end of the scope. Another holder is waited for up to
 // the busy time-out, as SQLite waits: with no lock held meanwhile, so that a writer can finish.
@@ -137,7 +127,7 @@ LeftoverJournal::Result LeftoverJournal::settle(const std::string& database, pla
     if (const int rc = blind.open(database, SQLITE_OPEN_READWRITE, journalBlindVfs()); rc != SQLITE_OK) {
         return failed(blind.message(rc));
     }
-    sqlite3_file* file = fileOf(blind.get());
+    sqlite3_file* file = blind.mainFile();
     if (file == nullptr) {
         return failed(blind.message(SQLITE_CANTOPEN));
     }
@@ -153,7 +143,7 @@ LeftoverJournal::Result LeftoverJournal::settle(const std::string& database, pla
         return fs.fileExists(journal) ? failed("Das Journal " + journal + " kann nicht entfernt werden.")
                                       : Result{Outcome::Settled, {}, {}};
     }
-    const JournalJudgement judged = judgeJournal(blind.get(), database, journal);
+    const JournalJudgement judged = judgeJournal(*file, database, journal);
     if (judged.noDatabase) {
         return {Outcome::Damaged, {}, sqlite3_errstr(SQLITE_NOTADB)};
     }
