@@ -26,10 +26,22 @@ std::int64_t halfWrittenRows(const std::string& path) {
     return rows ? (*rows)[0][0].asInteger() : -1;
 }
 
+// 300 data sets of the file's own, filling pages that another file's journal would overwrite.
+constexpr const char* kOwnDataSets =
+    "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 300) "
+    "INSERT INTO E1 (ID, KEN, KOM, AKT) SELECT i, 'EIGEN' || i, hex(randomblob(300)), 0 FROM n";
+
 void exec(const std::string& path, const std::string& sql) {
     auto db = data::Database::open(path);
     ASSERT_TRUE(db.ok());
     ASSERT_TRUE(db.value()->exec(sql).ok()) << sql;
+}
+
+// Copies the file `from` to `to` and runs `sql` on the copy.
+bool copyChangedBy(const std::string& from, const std::string& to, const std::string& sql) {
+    std::filesystem::copy_file(from, to);
+    auto db = data::Database::open(to);
+    return db && db.value()->exec(sql).ok();
 }
 
 std::string integrity(const std::string& path) {
@@ -49,22 +61,18 @@ TEST(LeftoverJournal, AKilledWritersJournalIsSettledAndGone) {
          [](const std::string& path) { return killWriterMidTransaction(path, true); }},
         {"journal without undo", false,
          [](const std::string& path) { return killWriterMidTransaction(path, false); }},
-        // Its journal holds no first page: the file's size is the one it began with.
         // A Save that had copied a working copy with new data sets into half of the file.
         {"hot journal of a killed Save", true,
          [](const std::string& path) {
              const std::string copy = path + ".kopie";
-             std::filesystem::copy_file(path, copy);
-             auto db = data::Database::open(copy);
-             return db &&
-                    db.value()
-                        ->exec(
-                            "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 600) "
-                            "INSERT INTO E1 (ID, KEN, KOM, AKT) SELECT i + 100, 'HALB' || i, "
-                            "hex(randomblob(300)), 0 FROM n")
-                        .ok() &&
+             return copyChangedBy(
+                        path, copy,
+                        "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 600) "
+                        "INSERT INTO E1 (ID, KEN, KOM, AKT) SELECT i + 100, 'HALB' || i, "
+                        "hex(randomblob(300)), 0 FROM n") &&
                     killSaveMidway(path, copy, 40);
          }},
+        // Its journal holds no first page: the file's size is the one it began with.
         {"hot journal of changed rows", true,
          [](const std::string& path) {
              auto db = data::Database::open(path);
@@ -105,20 +113,11 @@ TEST(LeftoverJournal, AKilledWritersJournalIsSettledAndGone) {
 TEST(LeftoverJournal, AJournalThatGivesTheFileItsSizeBackWaitsForTheRoomItNeeds) {
     TempDir dir;
     const std::string path = createTestDatabase(dir)->path();
-    {
-        auto db = data::Database::open(path);
-        ASSERT_TRUE(db.ok());
-        ASSERT_TRUE(
-            db.value()
-                ->exec("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 300) "
-                       "INSERT INTO E1 (ID, KEN, KOM, AKT) SELECT i, 'EIGEN' || i, "
-                       "hex(randomblob(300)), 0 FROM n")
-                .ok());
-    }
+    ASSERT_NO_FATAL_FAILURE(exec(path, kOwnDataSets));
     const std::string original = fileBytes(path);
     const std::string copy = dir.file("kopie.mdb");
     std::filesystem::copy_file(path, copy);
-    exec(copy, "UPDATE E1 SET KOM = hex(randomblob(400))");
+    ASSERT_NO_FATAL_FAILURE(exec(copy, "UPDATE E1 SET KOM = hex(randomblob(400))"));
     const auto pages = static_cast<int>(original.size() / 4096);
     ASSERT_TRUE(killSaveMidway(path, copy, pages + 10));
     const auto cut = original.size() / 2 / 4096 * 4096;
@@ -203,14 +202,10 @@ TEST(LeftoverJournal, AJournalOfAnotherFileIsSetAsideAndTheFileKeepsItsContent) 
         // writes beyond the file's end only, which leaves it sound; its size tells it apart.
         {"a grown copy's change of rows beyond the file's end",
          [](const TempDir&, const std::string& target, const std::string& other) {
-             std::filesystem::copy_file(target, other);
-             auto db = data::Database::open(other);
-             return db &&
-                    db.value()
-                        ->exec(
-                            "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 3000) "
-                            "INSERT INTO A2 (ID, J, I, X, Z) SELECT 1, i, 1, i * 0.5, i * 0.25 FROM n")
-                        .ok() &&
+             return copyChangedBy(
+                        target, other,
+                        "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 3000) "
+                        "INSERT INTO A2 (ID, J, I, X, Z) SELECT 1, i, 1, i * 0.5, i * 0.25 FROM n") &&
                     killWriterRunning(other, "UPDATE A2 SET X = X + 1");
          }},
         // A database being made: played back, the journal would empty the file.
@@ -226,16 +221,7 @@ TEST(LeftoverJournal, AJournalOfAnotherFileIsSetAsideAndTheFileKeepsItsContent) 
         SCOPED_TRACE(c.name);
         TempDir dir;
         const std::string target = createTestDatabase(dir)->path();
-        {
-            auto db = data::Database::open(target);
-            ASSERT_TRUE(db.ok());
-            ASSERT_TRUE(
-                db.value()
-                    ->exec("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 300) "
-                           "INSERT INTO E1 (ID, KEN, KOM, AKT) SELECT i, 'EIGEN' || i, "
-                           "hex(randomblob(300)), 0 FROM n")
-                    .ok());
-        }
+        ASSERT_NO_FATAL_FAILURE(exec(target, kOwnDataSets));
         const std::string other = dir.file("other.mdb");
         ASSERT_TRUE(c.make(dir, target, other));
         ASSERT_TRUE(journalHeaderCompleted(other));
