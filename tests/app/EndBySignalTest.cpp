@@ -86,19 +86,26 @@ TEST_P(EndBySignalTest, PagesBeingDrawnStopAtTheDrawingsNextCheck) {
     }
     env.insert("VELK_CALCULATE_AFTER_START", "1");
     const std::string journal = workingCopy + "-journal";
-    // The signal goes out the moment the calculation has committed (its journal is gone), while the pages
-    // are drawn. Their first-time flag (A1.BONEU) is cleared only once the last page is drawn: still set
-    // after the end, it shows that the drawing stopped. A signal that comes after the last page all the
-    // same (a busy machine) makes the run again.
+    // The calculation has committed: its grid points are in the working copy (a read waits for the commit).
+    const auto calculated = [this] {
+        auto db = data::Database::open(workingCopy, data::Database::Mode::ReadOnly);
+        if (!db) {
+            return false;
+        }
+        auto rows = db.value()->query("SELECT count(*) FROM A10 WHERE ID = 5");
+        return rows && rows.value()[0][0].asInteger() == 286;
+    };
+    // The signal goes out the moment the calculation has committed, while the pages are drawn. Their
+    // first-time flag (A1.BONEU) is cleared only once the last page is drawn: still set after the end, it
+    // shows that the drawing stopped. A signal that comes after the last page all the same (a busy machine)
+    // makes the run again.
     bool stopped = false;
     for (int run = 0; run < 3 && !stopped; ++run) {
         for (const std::string& file : {workingCopy, journal, workingCopy + ".projekt"}) {
             std::filesystem::remove(file);
         }
         ASSERT_NO_FATAL_FAILURE(startProgram(program, env));
-        ASSERT_TRUE(waitFor([&] { return std::filesystem::exists(journal); }, 120))
-            << program.readAll().toStdString();
-        while (std::filesystem::exists(journal) && program.state() == QProcess::Running) {
+        while (!calculated() && program.state() == QProcess::Running) {
             std::this_thread::sleep_for(std::chrono::milliseconds(1));
         }
         ASSERT_EQ(::kill(static_cast<pid_t>(program.processId()), GetParam()), 0);

@@ -36,7 +36,7 @@ protected:
     }
     int telmaro(const QStringList& args) {
         QString output;
-        const int code = programs::run(kBin + "/TELMARO", args, env, &output);
+        const int code = programs::runFrameProgram(args, env, &output);
         said = output.toStdString();
         return code;
     }

@@ -81,8 +81,7 @@ TEST_F(SecondStartTest, TheFrameProgramChangesNothingWhileTheProgramRuns) {
          {QStringList{"--start"}, QStringList{"--project", "Q", "--demo", "--start"}, QStringList{}}) {
         SCOPED_TRACE(args.join(' ').toStdString());
         QString said;
-        EXPECT_EQ(programs::run(kBin + "/TELMARO", args, secondEnvironment(), &said), 4)
-            << said.toStdString();
+        EXPECT_EQ(programs::runFrameProgram(args, secondEnvironment(), &said), 4) << said.toStdString();
         EXPECT_NE(said.indexOf("TELMARO: Das Programm VELK läuft bereits!"), -1) << said.toStdString();
         EXPECT_EQ(row(), before) << "PROG still names the running program";
         EXPECT_FALSE(std::filesystem::exists(other)) << "no project made";
