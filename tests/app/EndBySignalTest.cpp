@@ -120,6 +120,10 @@ TEST_P(EndBySignalTest, PagesBeingDrawnStopAtTheDrawingsNextCheck) {
         stopped = flag[0][0].asInteger() == -1;
     }
     EXPECT_TRUE(stopped) << "the pages were drawn to the end after the signal";
+    // The kept copy would ask its question at the build tree's next start.
+    for (const std::string& file : {workingCopy, workingCopy + ".projekt"}) {
+        std::filesystem::remove(file);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Signals, EndBySignalTest, ::testing::Values(SIGTERM, SIGHUP),
