@@ -274,6 +274,31 @@ TEST_F(InputOnScreenTest, APassingValueLetsTheTabChangeThroughAndTheInputWindowS
     EXPECT_EQ(frontChild(), input);
 }
 
+// On a bare display (xvfb-run has no window manager) nothing gives the main window the activation back when a
+// message box closes, and the keys still reach the refused field: retyped, the refused value is checked
+// again when Page Down would leave it, and the tab stays.
+TEST_F(InputOnScreenTest, WithoutAWindowManagerTheRetypedValueIsCheckedWhenPageDownLeavesIt) {
+    QLineEdit& phi = typeRefused(kFields[0]);
+    key(Qt::Key_PageDown);
+    ASSERT_TRUE(QTest::qWaitFor([] { return QApplication::activeModalWidget() == nullptr; }, 5000));
+    QApplication::processEvents();
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(QApplication::activeWindow(), nullptr) << "no window manager activated the main window";
+
+    QTest::keyClick(display(), '9');
+    QTest::keyClick(display(), '5');
+    EXPECT_EQ(phi.text(), QStringLiteral("95"));
+    key(Qt::Key_PageDown);
+    ASSERT_TRUE(QTest::qWaitFor([] { return QApplication::activeModalWidget() == nullptr; }, 5000));
+    QApplication::processEvents();
+    ASSERT_EQ(boxes.size(), 2u) << "the check ran again";
+    EXPECT_EQ(boxes[1].title.toStdString(), kFields[0].title);
+    EXPECT_EQ(boxes[1].tabBehind, 0);
+    EXPECT_EQ(input->SSTab->currentIndex(), 0) << "the tab stays";
+    EXPECT_EQ(phi.text(), QStringLiteral("95"));
+    EXPECT_EQ(input->window()->focusWidget(), &phi);
+}
+
 // Cancel and Quit discard the input: the window goes without checking the refused value and without a
 // message (Cancel leaves the start screen in front, Quit ends the run).
 TEST_F(InputOnScreenTest, CancelAndQuitDiscardARefusedValueWithoutItsMessage) {
