@@ -1,6 +1,7 @@
 #include "layout/PrintedTableFlow.h"
 
 #include <algorithm>
+#include <iterator>
 
 namespace layout {
 
@@ -47,9 +48,17 @@ PrintedTableFlow::PrintedTableFlow(const std::vector<Table>& tables, double bott
             // column is too short for it.
             const std::size_t blocks = std::max<std::size_t>((fit + separators) / step, 1);
             const std::size_t wanted = blocks * step - separators;
-            const std::size_t count = first < table.rows ? std::min(wanted, table.rows - first) : 0;
+            std::size_t count = first < table.rows ? std::min(wanted, table.rows - first) : 0;
+            std::size_t next = first + blocks * step;
+            if (const auto moved = groupBreak(table, first, next); moved && *moved < next) {
+                // At a group's start the blank row before it stays behind as well.
+                const bool atStart =
+                    std::binary_search(table.groupStarts.begin(), table.groupStarts.end(), *moved);
+                count = *moved - first - (atStart ? 1 : 0);
+                next = *moved;
+            }
             shares.push_back({sheet, top, first, count, top + extent(table, header, count)});
-            first += blocks * step;
+            first = next;
             if (first >= table.dataRows) {
                 above = shares.back().bottom;
                 break;
@@ -87,6 +96,46 @@ std::size_t PrintedTableFlow::dataRows(const TableBlock& body) {
         }
     }
     return 0;
+}
+
+std::vector<std::size_t> PrintedTableFlow::groupStarts(const TableBlock& body) {
+    const auto blank = [&body](std::size_t r) {
+        for (std::size_t c = 0; c < body.columns(); ++c) {
+            if (!body(c, r).text('.').empty()) {
+                return false;
+            }
+        }
+        return true;
+    };
+    std::vector<std::size_t> starts;
+    for (std::size_t r = 1; r < body.rows(); ++r) {
+        if (blank(r - 1) && !blank(r)) {
+            starts.push_back(r);
+        }
+    }
+    return starts;
+}
+
+std::optional<std::size_t> PrintedTableFlow::groupBreak(const Table& table, std::size_t first,
+                                                        std::size_t next) {
+    if (next >= table.dataRows) {
+        return std::nullopt;
+    }
+    const auto before = std::lower_bound(table.groupStarts.begin(), table.groupStarts.end(), next);
+    if (before == table.groupStarts.begin() || (before != table.groupStarts.end() && *before == next)) {
+        return std::nullopt;
+    }
+    const std::size_t start = *std::prev(before);
+    const std::size_t end = before != table.groupStarts.end() ? *before - 1 : table.dataRows;
+    if (next - start < kFewestRows) {
+        // Only a few of the group's rows on this sheet: they go on to the next with the rest.
+        return start > first ? std::optional<std::size_t>(start) : std::nullopt;
+    }
+    if (end - next < kFewestRows && end - kFewestRows > first) {
+        // Only a few left for the next sheet: it takes some more of them.
+        return std::max(end - kFewestRows, start + kFewestRows);
+    }
+    return std::nullopt;
 }
 
 void PrintedTableFlow::apply(clsTABELLE& table, const Share& share) {

@@ -118,6 +118,43 @@ TEST(PrintedTableFlow, BlocksStayWholeAndAWideTablePrintsDownThenAcross) {
     }
 }
 
+// The rays of a net, rows and a blank one each, 36 rows to a sheet: a sheet break leaves at least three rows
+// of a ray on either side, the sheet ending earlier where it would not.
+TEST(PrintedTableFlow, NoSheetCarriesOneOrTwoRowsOfAGroupAlone) {
+    struct GroupCase {
+        std::vector<std::size_t> starts;
+        std::size_t rows;
+        std::vector<Share> shares;
+    };
+    const GroupCase cases[] = {
+        // Rays of 21: the third sheet would leave one row of the last ray: it ends three rows earlier.
+        {{22, 44, 66, 88}, 110, {{0, kTop, 0, 36}, {1, kTop, 36, 36}, {2, kTop, 72, 34}, {3, kTop, 106, 4}}},
+        {{36}, 72, {{0, kTop, 0, 36}, {1, kTop, 36, 36}}},
+        // Two rows left over: three go on.
+        {{15}, 39, {{0, kTop, 0, 35}, {1, kTop, 35, 4}}},
+        // Two rows of a ray on the sheet: the ray starts the next sheet.
+        {{34}, 60, {{0, kTop, 0, 33}, {1, kTop, 34, 26}}},
+    };
+    for (const GroupCase& c : cases) {
+        PrintedTableFlow::Table table(style(), kTop, c.rows, c.rows - 1);
+        table.groupStarts = c.starts;
+        const PrintedTableFlow flow({table}, kBottom);
+        ASSERT_EQ(flow.sheets(), c.shares.size()) << c.rows;
+        for (std::size_t sheet = 0; sheet < flow.sheets(); ++sheet) {
+            const auto share = flow.on(0, sheet);
+            ASSERT_TRUE(share);
+            EXPECT_TRUE(*share == c.shares[sheet])
+                << c.rows << " sheet " << sheet << ": rows " << share->first << "+" << share->count;
+        }
+    }
+    layout::TableBlock body(2, 6);
+    body(0, 0) = layout::CellValue(1.0);
+    body(1, 2) = layout::CellValue(2.0);
+    body(0, 3) = layout::CellValue(3.0);
+    body(1, 5) = layout::CellValue("x");
+    EXPECT_EQ(PrintedTableFlow::groupStarts(body), (std::vector<std::size_t>{2, 5}));
+}
+
 TEST(PrintedTableFlow, TheDataRowsEndAtTheLastRowWithAValue) {
     layout::TableBlock body(3, 5);
     EXPECT_EQ(PrintedTableFlow::dataRows(body), 0u);

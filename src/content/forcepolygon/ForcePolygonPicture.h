@@ -6,6 +6,7 @@
 #include "vb/Status.h"
 
 #include <array>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -38,6 +39,16 @@ public:
 
     static constexpr int kObject = 21;
 
+    // A text's room on the drawing (device mm): a rectangle about its centre along the unit direction
+    // (ux, uy), half its extents along it and across it.
+    struct Room {
+        layout::DevicePoint centre;
+        double ux = 1, uy = 0;
+        double halfU = 0, halfV = 0;
+        double vx() const { return -uy; }
+        double vy() const { return ux; }
+    };
+
 private:
     // A drawing area on the sheet: how far below the picture's printed corner it starts, its width and
     // height, mm.
@@ -66,18 +77,20 @@ private:
     // clear of the texts drawn before it.
     void edges();
     void zoneNumbers();
-    std::pair<double, double> freePlace(const std::vector<std::pair<double, double>>& candidates,
-                                        double clearance);
     // Where the label of the edge from a to b stands (device mm): the first place along the edge, from its
-    // middle towards its ends, that keeps `clearance` from the texts placed before it and whose label, above
-    // the edge or below it, meets no other edge (`segments`); the place is kept among the texts placed.
+    // middle towards its ends, on the side away from the zone's middle `inner` first, then on the other,
+    // then further off the edge, whose text meets no text placed before it, no other edge and no arrow head;
+    // its room is kept among the texts placed.
     struct LabelPlace {
         double x = 0;
         double y = 0;
         bool above = true;
     };
     LabelPlace labelPlace(const std::string& label, int angle, layout::DevicePoint a, layout::DevicePoint b,
-                          const std::vector<std::array<layout::DevicePoint, 2>>& segments, double clearance);
+                          layout::DevicePoint inner);
+    // Whether the room keeps clear of the texts placed, the edges and their arrow heads (its own edge `own`
+    // only of its arrow head).
+    bool roomIsFree(const Room& room, const std::array<layout::DevicePoint, 2>* own) const;
     double labelClearance() const;
     void title();
 
@@ -91,8 +104,11 @@ private:
     std::array<float, 2> m_z{}; // lowest and highest z
     float m_drawnScale = 0;
     SheetArea m_area;
-    // The device places of the texts drawn so far in this draw.
+    // The device places of the texts drawn so far in this draw, and their rooms.
     std::vector<std::pair<double, double>> m_placed;
+    std::vector<Room> m_rooms;
+    // The edges in device mm.
+    std::vector<std::array<layout::DevicePoint, 2>> m_segments;
 };
 
 } // namespace content::forcepolygon
