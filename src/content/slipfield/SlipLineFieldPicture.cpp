@@ -2,7 +2,6 @@
 
 #include "data/JetConvert.h"
 #include "data/clsDATEN.h"
-#include "drawing/Canvas.h"
 #include "drawing/Color.h"
 #include "layout/DrawingObjectRow.h"
 #include "layout/MetreAxes.h"
@@ -20,8 +19,6 @@ namespace content::slipfield {
 namespace {
 
 constexpr int kObject = 11;
-// How far the axis arrows reach beyond the net, mm.
-constexpr double kArrowBeyond = 10;
 // The region boundary lines' brown.
 constexpr drawing::Color kBoundary = drawing::Color::rgb(119, 62, 36);
 
@@ -123,36 +120,11 @@ vb::Status SlipLineFieldPicture::fitFrame() {
     const float d = static_cast<float>(vb::toSingle(0.1 * (static_cast<double>(x[1]) - x[0])));
     x[0] -= d;
     z[0] -= d;
+    m_GRAFIK.SKALEN(-1, {x[0], x[1]}, {z[0], z[1]});
+
     auto g0 = table("G0");
     if (!g0) {
         return g0.error();
-    }
-    float storedMX = 0;
-    if (auto s = read("G0", "MX", storedMX, row11()); !s) {
-        return s;
-    }
-    m_GRAFIK.SKALEN(-1, {x[0], x[1]}, {z[0], z[1]});
-    // The axis arrows reach 10 mm beyond the net and their labels further: where the fitted frame ends
-    // before them, it is fitted again to take them in (with a scale derived anew unless the row kept one).
-    const drawing::Canvas* surface = m_GRAFIK.EOBJEKT();
-    const double labelWidth = surface != nullptr ? surface->textWidth("x [m]") : 8.0;
-    const double labelHeight = surface != nullptr ? surface->textHeight("z [m]") : 4.0;
-    for (int fit = 0; fit < 3; ++fit) {
-        const drawing::clsGRAFIK::Frame f = m_GRAFIK.frame();
-        const double xEnd =
-            std::max(static_cast<double>(m_x[1]), 0.0) + (kArrowBeyond + 3 + labelWidth) * f.MX;
-        const double zEnd =
-            std::max(static_cast<double>(m_z[1]), 0.0) + (kArrowBeyond + 1 + labelHeight) * f.MY;
-        if (f.XMAX >= xEnd && f.YMAX >= zEnd) {
-            break;
-        }
-        x[1] = std::max(x[1], static_cast<float>(xEnd));
-        z[1] = std::max(z[1], static_cast<float>(zEnd));
-        if (storedMX == 0) {
-            (*g0)->DVTS("MX", 0.0F, row11());
-            (*g0)->DVTS("MY", 0.0F, row11());
-        }
-        m_GRAFIK.SKALEN(-1, {x[0], x[1]}, {z[0], z[1]});
     }
     // A scale is stored only when the net has an extent and the quotient is a usable number; otherwise the
     // row keeps the value it holds, and that value is drawn with.
@@ -208,7 +180,7 @@ vb::Status SlipLineFieldPicture::netExtents() {
 }
 
 vb::Status SlipLineFieldPicture::axisArrows() {
-    const double beyond = kArrowBeyond * static_cast<double>(m_MX);
+    const double beyond = 10.0 * static_cast<double>(m_MX);
     m_GRAFIK.POLYGON({0, vb::toSingle(m_x[1] + beyond)}, {0, 0}, 0, 7, 0, "x [m]", 14, 1, false);
     m_GRAFIK.POLYGON({0, 0}, {0, vb::toSingle(m_z[1] + beyond)}, 0, 7, 0, "z [m]", 13, 1, false);
     return {};
