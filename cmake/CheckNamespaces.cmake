@@ -2,8 +2,9 @@
 # the folder's namespace, a subfolder's nested in its parent's (src/calc -> calc, src/content/studies ->
 # content::studies). Inside it a file may open namespaces of its own (anonymous ones, detail). Outside it a
 # file may open anonymous namespaces, and another named namespace only to declare classes it uses
-# (namespace data { class clsDATEN; }). The program's entry (a file defining main) stands outside every
-# namespace.
+# (namespace data { class clsDATEN; }). At file scope, outside every namespace, a file holds nothing but
+# preprocessor lines, comments and declarations of classes. The program's entry (a file defining main) stands
+# outside every namespace.
 #
 #   cmake -DSOURCE_DIR=<src folder> -P CheckNamespaces.cmake
 #
@@ -41,7 +42,36 @@ foreach(file IN LISTS files)
     set(opened FALSE)
     # The other namespace whose block the line stands in.
     set(other "")
+    # Braces open before the line: 0 at file scope. String and character literals and comments are left out
+    # of the count.
+    set(depth 0)
+    set(entry FALSE)
+    if(text MATCHES "(^|\n)int main\\(")
+        set(entry TRUE)
+    endif()
     foreach(line IN LISTS lines)
+        # Only a line with a brace can change the depth; at file scope every line of code is looked at.
+        if(line MATCHES "[{}]" OR (depth EQUAL 0 AND NOT line MATCHES "^[ \t]*(#|//|$)"))
+            set(code "${line}")
+            string(REGEX REPLACE "\"[^\"]*\"" "" code "${code}")
+            string(REGEX REPLACE "'[^']*'" "" code "${code}")
+            string(REGEX REPLACE "/\\*.*\\*/" "" code "${code}")
+            string(REGEX REPLACE "//.*$" "" code "${code}")
+            string(STRIP "${code}" code)
+            if(NOT entry AND depth EQUAL 0 AND NOT code STREQUAL "" AND NOT code MATCHES "^#"
+               AND NOT code MATCHES "^namespace([ \t]+${name}(::${name})*)?[ \t]*{"
+               AND NOT code MATCHES "^}" AND NOT code MATCHES "${declarations}")
+                string(STRIP "${line}" shownLine)
+                string(REPLACE "${semicolon}" ";" shownLine "${shownLine}")
+                string(APPEND broken "src/${shown} defines at file scope (${shownLine}): a file of src/${folder} "
+                                     "belongs to namespace ${expected}\n")
+            endif()
+            string(REGEX MATCHALL "{" opened_braces "${code}")
+            string(REGEX MATCHALL "}" closed_braces "${code}")
+            list(LENGTH opened_braces opens_count)
+            list(LENGTH closed_braces closes_count)
+            math(EXPR depth "${depth} + ${opens_count} - ${closes_count}")
+        endif()
         set(body "${line}")
         if(NOT other AND line MATCHES "${opening}")
             set(opens ${CMAKE_MATCH_1})
@@ -76,7 +106,7 @@ foreach(file IN LISTS files)
             endif()
         endif()
     endforeach()
-    if(NOT opened AND NOT text MATCHES "(^|\n)int main\\(")
+    if(NOT opened AND NOT entry)
         string(APPEND broken "src/${shown} is not in namespace ${expected}: the namespace of a file is its "
                              "folder's\n")
     endif()

@@ -6,9 +6,9 @@
 #include <system_error>
 #include <unistd.h>
 
-namespace fs = std::filesystem;
-
 namespace platform {
+
+namespace fs = std::filesystem;
 
 bool StdFileSystem::fileExists(const std::string& path) const {
     std::error_code ec;

@@ -25,6 +25,10 @@ set(cases
     "own_after_other_definitions|shell/Bad.cpp|namespace runctx {\nint f()@\n} // namespace runctx\nnamespace shell {\nint g()@\n} // namespace shell\n|src/shell/Bad.cpp defines in namespace runctx"
     "other_definitions_after_own|shell/Bad.cpp|namespace shell {\nint g()@\n} // namespace shell\nnamespace runctx {\nint f()@\n}\n|src/shell/Bad.cpp defines in namespace runctx"
     "detail_outside_own|data/Bad.cpp|namespace detail {\nint f()@\n}\nnamespace data {\nint g()@\n} // namespace data\n|src/data/Bad.cpp defines in namespace detail"
+    "definition_after_own|calc/Bad.cpp|namespace calc {\nint g()@\n} // namespace calc\nint f() {\n    return 1@\n}\n|src/calc/Bad.cpp defines at file scope (int f() {)"
+    "variable_before_own|data/Bad.cpp|static int counter = 0@\nnamespace data {\nint g()@\n} // namespace data\n|src/data/Bad.cpp defines at file scope"
+    "alias_at_file_scope|platform/Bad.cpp|namespace fs = std::filesystem@\nnamespace platform {\nint g()@\n} // namespace platform\n|src/platform/Bad.cpp defines at file scope"
+    "global_class_declared|qtplatform/Good.h|#include <memory>\nclass QWidget@ // a Qt class\nnamespace qtplatform {\nvoid f(QWidget*)@ /* the window */\nconst char* g() { return \"{\"@ }\n} // namespace qtplatform\n|PASS"
     "one_line_definition|pages/Bad.h|namespace layout { int f()@ }\nnamespace pages {\nint g()@\n} // namespace pages\n|src/pages/Bad.h defines in namespace layout")
 
 set(failed "")
