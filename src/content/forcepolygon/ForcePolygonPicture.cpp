@@ -1,7 +1,6 @@
 #include "content/forcepolygon/ForcePolygonPicture.h"
 
 #include "content/forcepolygon/PolygonCentroid.h"
-#include "content/forcepolygon/ZoneNumberPlace.h"
 #include "data/clsDATEN.h"
 #include "drawing/Canvas.h"
 #include "layout/DrawingObjectRow.h"
@@ -260,9 +259,7 @@ void ForcePolygonPicture::fitSheet() {
 
 void ForcePolygonPicture::edges() {
     drawing::clsGRAFIK& g = *m_object.GRAFIK;
-    m_placed.clear();
     m_rooms.clear();
-    m_segments.clear();
     // Every edge in device mm, for the labels to keep clear of, and each zone's middle.
     std::array<layout::DevicePoint, 3> middles{};
     for (std::size_t n = 0; n < m_zones.size(); ++n) {
@@ -271,7 +268,7 @@ void ForcePolygonPicture::edges() {
             double xa = 0, ya = 0, xb = 0, yb = 0;
             if (g.KOORDTRANS(zone.x[k], zone.z[k], xa, ya) &&
                 g.KOORDTRANS(zone.x[k + 1], zone.z[k + 1], xb, yb)) {
-                m_segments.push_back({layout::DevicePoint{xa, ya}, layout::DevicePoint{xb, yb}});
+                m_rooms.addEdge({xa, ya}, {xb, yb});
                 middles[n].x += xa / 4;
                 middles[n].y += ya / 4;
             }
@@ -303,81 +300,6 @@ void ForcePolygonPicture::edges() {
     }
 }
 
-namespace {
-
-using Room = ForcePolygonPicture::Room;
-
-// The interval a room covers along the unit axis (ax, ay).
-std::pair<double, double> projected(const Room& r, double ax, double ay) {
-    const double c = r.centre.x * ax + r.centre.y * ay;
-    const double e =
-        r.halfU * std::abs(r.ux * ax + r.uy * ay) + r.halfV * std::abs(r.vx() * ax + r.vy() * ay);
-    return {c - e, c + e};
-}
-
-bool apart(std::pair<double, double> a, std::pair<double, double> b, double margin) {
-    return a.second + margin <= b.first || b.second + margin <= a.first;
-}
-
-// Whether two rooms overlap or come nearer than `margin` (separating axes).
-bool meet(const Room& a, const Room& b, double margin) {
-    const double axes[4][2] = {{a.ux, a.uy}, {a.vx(), a.vy()}, {b.ux, b.uy}, {b.vx(), b.vy()}};
-    return std::none_of(std::begin(axes), std::end(axes), [&](const double* axis) {
-        return apart(projected(a, axis[0], axis[1]), projected(b, axis[0], axis[1]), margin);
-    });
-}
-
-// Whether the segment from p to q crosses the room or comes nearer than `margin`.
-bool meetsSegment(const Room& r, layout::DevicePoint p, layout::DevicePoint q, double margin) {
-    const double dx = q.x - p.x;
-    const double dy = q.y - p.y;
-    const double length = std::hypot(dx, dy);
-    const Room segment{{(p.x + q.x) / 2, (p.y + q.y) / 2},
-                       length > 0 ? dx / length : 1.0,
-                       length > 0 ? dy / length : 0.0,
-                       length / 2,
-                       0};
-    return meet(r, segment, margin);
-}
-
-// The room of the arrow head at the end b of the edge from a to b, as the drawing engine draws it: 2.5 mm
-// long (at most half the edge), 15° to either side.
-Room arrowHead(layout::DevicePoint a, layout::DevicePoint b) {
-    const double length = std::hypot(b.x - a.x, b.y - a.y);
-    const double l = std::min(2.5, length / 2);
-    const double ux = length > 0 ? (b.x - a.x) / length : 1.0;
-    const double uy = length > 0 ? (b.y - a.y) / length : 0.0;
-    return {{b.x - ux * l / 2, b.y - uy * l / 2}, ux, uy, l / 2, l * std::sin(15 * kDegree)};
-}
-
-bool sameSegment(const std::array<layout::DevicePoint, 2>& s, layout::DevicePoint a, layout::DevicePoint b) {
-    const auto near = [](layout::DevicePoint p, layout::DevicePoint q) {
-        return std::hypot(p.x - q.x, p.y - q.y) < 0.01;
-    };
-    return (near(s[0], a) && near(s[1], b)) || (near(s[0], b) && near(s[1], a));
-}
-
-// The gap kept between a text and the lines and texts it does not belong to, mm.
-constexpr double kTextGap = 0.3;
-
-} // namespace
-
-bool ForcePolygonPicture::roomIsFree(const Room& room, const std::array<layout::DevicePoint, 2>* own) const {
-    if (std::any_of(m_rooms.begin(), m_rooms.end(), [&](const Room& r) { return meet(room, r, kTextGap); })) {
-        return false;
-    }
-    for (const auto& s : m_segments) {
-        if (own != nullptr && sameSegment(s, (*own)[0], (*own)[1])) {
-            continue;
-        }
-        if (meetsSegment(room, s[0], s[1], kTextGap) || meet(room, arrowHead(s[0], s[1]), kTextGap)) {
-            return false;
-        }
-    }
-    // Its own edge's arrow head too.
-    return own == nullptr || !meet(room, arrowHead((*own)[0], (*own)[1]), kTextGap);
-}
-
 ForcePolygonPicture::LabelPlace ForcePolygonPicture::labelPlace(const std::string& label, int angle,
                                                                 layout::DevicePoint a, layout::DevicePoint b,
                                                                 layout::DevicePoint inner) {
@@ -388,26 +310,26 @@ ForcePolygonPicture::LabelPlace ForcePolygonPicture::labelPlace(const std::strin
     const double ux = std::cos(angle * kDegree);
     const double uy = -std::sin(angle * kDegree);
     const double up[2] = {uy, -ux};
-    const std::array<layout::DevicePoint, 2> own{a, b};
+    const PictureRooms::Segment own{a, b};
     // The side away from the zone first: its inside stays free for the number.
     const double mx = (a.x + b.x) / 2;
     const double my = (a.y + b.y) / 2;
     const bool outsideAbove = (inner.x - mx) * up[0] + (inner.y - my) * up[1] < 0;
     std::optional<LabelPlace> chosen;
-    for (const double gap : {0.0, 0.8, 2.0, 3.5}) {
-        for (const double t : {0.5, 0.35, 0.65, 0.2, 0.8}) {
+    for (const double gap : {0.0, 0.8, 2.0, 3.5, 5.0, 7.0, 9.0}) {
+        for (const double t : {0.5, 0.35, 0.65, 0.2, 0.8, 0.0, 1.0}) {
             const layout::DevicePoint anchor{a.x + t * (b.x - a.x), a.y + t * (b.y - a.y)};
             for (const bool above : {outsideAbove, !outsideAbove}) {
                 const double side = above ? 1 : -1;
                 const double off = height / 2 + gap;
-                const Room room{{anchor.x + side * up[0] * off, anchor.y + side * up[1] * off},
-                                ux,
-                                uy,
-                                width / 2,
-                                height / 2};
-                if (roomIsFree(room, &own)) {
+                const PictureRooms::Room room{{anchor.x + side * up[0] * off, anchor.y + side * up[1] * off},
+                                              ux,
+                                              uy,
+                                              width / 2,
+                                              height / 2};
+                if (m_rooms.isFree(room, &own)) {
                     chosen = LabelPlace{anchor.x + side * up[0] * gap, anchor.y + side * up[1] * gap, above};
-                    m_rooms.push_back(room);
+                    m_rooms.addText(room);
                     break;
                 }
             }
@@ -423,107 +345,13 @@ ForcePolygonPicture::LabelPlace ForcePolygonPicture::labelPlace(const std::strin
     if (!chosen) {
         chosen = LabelPlace{mx, my, outsideAbove};
         const double side = outsideAbove ? 1 : -1;
-        m_rooms.push_back({{mx + side * up[0] * height / 2, my + side * up[1] * height / 2},
-                           ux,
-                           uy,
-                           width / 2,
-                           height / 2});
+        m_rooms.addText({{mx + side * up[0] * height / 2, my + side * up[1] * height / 2},
+                         ux,
+                         uy,
+                         width / 2,
+                         height / 2});
     }
-    m_placed.emplace_back(chosen->x, chosen->y);
     return *chosen;
-}
-
-double ForcePolygonPicture::labelClearance() const {
-    // Two texts whose anchors lie a text height and a half apart do not meet: a label is one letter, a
-    // zone number one digit.
-    const drawing::Canvas* surface = m_object.GRAFIK->EOBJEKT();
-    return surface != nullptr ? 1.5 * surface->textHeight("X") : 5.0;
-}
-
-void ForcePolygonPicture::zoneNumbers() {
-    drawing::clsGRAFIK& g = *m_object.GRAFIK;
-    // The edge labels' height (their font) and half the numbers' (Arial 11).
-    const drawing::Canvas* surface = g.EOBJEKT();
-    const double labelHeight = surface != nullptr ? surface->textHeight("X") : 3.0;
-    g.SCHRIFTEINSTELLUNGEN("Arial", 11, false, false, false, 0);
-    const double clearance = labelClearance();
-    const double halfNumber = surface != nullptr ? surface->textHeight("1") / 2 : 2.0;
-    for (std::size_t n = 0; n < m_zones.size(); ++n) {
-        const ForcePolygon& zone = m_zones[n];
-        std::vector<float> x(zone.x.begin(), zone.x.end());
-        std::vector<float> z(zone.z.begin(), zone.z.end());
-        x.push_back(zone.x[0]);
-        z.push_back(zone.z[0]);
-        float area = 0;
-        float xs = 0;
-        float zs = 0;
-        // A zone without area has no centroid and shows no number.
-        if (!SCHWERPUNKT(x, z, area, 5, xs, zs)) {
-            continue;
-        }
-        // At the centroid or, where a label or an edge is too near, at the clearest place inside the zone; a
-        // zone too small to hold it clear of its edges and labels gets it beside it.
-        double xc = 0;
-        double yc = 0;
-        if (!g.KOORDTRANS(xs, zs, xc, yc)) {
-            continue;
-        }
-        // Inside the zone, clear of its edges and the labels.
-        std::vector<layout::DevicePoint> corners;
-        for (std::size_t k = 0; k < 4; ++k) {
-            double xv = 0;
-            double yv = 0;
-            if (g.KOORDTRANS(zone.x[k], zone.z[k], xv, yv)) {
-                corners.push_back({xv, yv});
-            }
-        }
-        std::vector<layout::DevicePoint> texts;
-        for (const auto& [xt, yt] : m_placed) {
-            texts.push_back({xt, yt});
-        }
-        const double numberWidth = surface != nullptr ? surface->textWidth(std::to_string(n + 1)) : 2.0;
-        const auto numberRoom = [&](double x, double y) {
-            return Room{{x, y}, 1, 0, numberWidth / 2, halfNumber};
-        };
-        if (const auto place = ZoneNumberPlace::inside(corners, texts, labelHeight, halfNumber, {xc, yc});
-            place && roomIsFree(numberRoom(place->x, place->y), nullptr)) {
-            m_placed.emplace_back(place->x, place->y);
-            m_rooms.push_back(numberRoom(place->x, place->y));
-            g.TEXT(place->x, place->y, std::to_string(n + 1), 0, 0, 1, 1);
-            continue;
-        }
-        // A zone too small to hold its number: the number beside it, at the nearest free place, and a thin
-        // line from it to the zone's centroid.
-        std::optional<layout::DevicePoint> beside;
-        for (const double r : {1.5, 2.0, 2.5, 3.0, 4.0, 5.0, 6.5, 8.0}) {
-            for (int direction = 0; direction < 16 && !beside; ++direction) {
-                const double a = direction * 22.5 * kDegree;
-                const layout::DevicePoint p{xc + r * clearance * std::cos(a),
-                                            yc + r * clearance * std::sin(a)};
-                if (roomIsFree(numberRoom(p.x, p.y), nullptr)) {
-                    beside = p;
-                }
-            }
-            if (beside) {
-                break;
-            }
-        }
-        const layout::DevicePoint at = beside ? *beside : layout::DevicePoint{xc, yc};
-        m_placed.emplace_back(at.x, at.y);
-        m_rooms.push_back(numberRoom(at.x, at.y));
-        g.TEXT(at.x, at.y, std::to_string(n + 1), 0, 0, 1, 1);
-        if (beside) {
-            const double d = std::hypot(xc - at.x, yc - at.y);
-            const double from = std::max(numberWidth / 2, halfNumber) + kTextGap;
-            double x0 = 0, z0 = 0, x1 = 0, z1 = 0;
-            if (d > from &&
-                g.KOORDTRANSINV(at.x + (xc - at.x) * from / d, at.y + (yc - at.y) * from / d, x0, z0) &&
-                g.KOORDTRANSINV(xc, yc, x1, z1)) {
-                g.LINIENEINSTELLUNGEN(0, 0, 0);
-                g.POLYGON({x0, x1}, {z0, z1}, 0, 0, 0, "", 0, 0, false);
-            }
-        }
-    }
 }
 
 void ForcePolygonPicture::title() {
