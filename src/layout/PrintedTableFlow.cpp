@@ -50,11 +50,9 @@ PrintedTableFlow::PrintedTableFlow(const std::vector<Table>& tables, double bott
             const std::size_t wanted = blocks * step - separators;
             std::size_t count = first < table.rows ? std::min(wanted, table.rows - first) : 0;
             std::size_t next = first + blocks * step;
-            if (const auto moved = groupBreak(table, first, next); moved && *moved < next) {
+            if (const auto moved = groupBreak(table, first, next)) {
                 // At a group's start the blank row before it stays behind as well.
-                const bool atStart =
-                    std::binary_search(table.groupStarts.begin(), table.groupStarts.end(), *moved);
-                count = *moved - first - (atStart ? 1 : 0);
+                count = *moved - first - (startsGroup(table, *moved) ? 1 : 0);
                 next = *moved;
             }
             shares.push_back({sheet, top, first, count, top + extent(table, header, count)});
@@ -116,24 +114,38 @@ std::vector<std::size_t> PrintedTableFlow::groupStarts(const TableBlock& body) {
     return starts;
 }
 
+bool PrintedTableFlow::startsGroup(const Table& table, std::size_t row) {
+    return std::binary_search(table.groupStarts.begin(), table.groupStarts.end(), row);
+}
+
+bool PrintedTableFlow::breaksWell(const Table& table, std::size_t row) {
+    // A blank row before a group: the break belongs to the group's start.
+    if (startsGroup(table, row + 1)) {
+        return false;
+    }
+    // The group the row falls in, [start, end): the first one starts at the table's top.
+    const auto after = std::upper_bound(table.groupStarts.begin(), table.groupStarts.end(), row);
+    const std::size_t start = after == table.groupStarts.begin() ? 0 : *std::prev(after);
+    const std::size_t end = after == table.groupStarts.end() ? table.dataRows : *after - 1;
+    if (row != start && (row - start < kFewestRows || end - row < kFewestRows)) {
+        return false;
+    }
+    // The rows with a value left for the sheets after it (the blank row before each later group aside).
+    const auto laterStarts = static_cast<std::size_t>(std::distance(after, table.groupStarts.end()));
+    return table.dataRows - row - laterStarts >= kFewestRows;
+}
+
 std::optional<std::size_t> PrintedTableFlow::groupBreak(const Table& table, std::size_t first,
                                                         std::size_t next) {
-    if (next >= table.dataRows) {
+    if (!table.grouped || next >= table.dataRows) {
         return std::nullopt;
     }
-    const auto before = std::lower_bound(table.groupStarts.begin(), table.groupStarts.end(), next);
-    if (before == table.groupStarts.begin() || (before != table.groupStarts.end() && *before == next)) {
-        return std::nullopt;
-    }
-    const std::size_t start = *std::prev(before);
-    const std::size_t end = before != table.groupStarts.end() ? *before - 1 : table.dataRows;
-    if (next - start < kFewestRows) {
-        // Only a few of the group's rows on this sheet: they go on to the next with the rest.
-        return start > first ? std::optional<std::size_t>(start) : std::nullopt;
-    }
-    if (end - next < kFewestRows && end - kFewestRows > first) {
-        // Only a few left for the next sheet: it takes some more of them.
-        return std::max(end - kFewestRows, start + kFewestRows);
+    // The latest break that does: a group starting right after the sheet's last row counts too, since the
+    // blank row before it stays behind.
+    for (std::size_t row = next + 1; row > first; --row) {
+        if ((row <= next || startsGroup(table, row)) && breaksWell(table, row)) {
+            return row == next ? std::nullopt : std::optional<std::size_t>(row);
+        }
     }
     return std::nullopt;
 }

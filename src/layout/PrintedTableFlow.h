@@ -50,9 +50,12 @@ public:
         Fit fit = Fit::Framed;
         // The pieces of columns it is cut into across.
         std::size_t across = 1;
-        // Rows that start a group of rows after a blank one (the rays of a net): a sheet break leaves at
-        // least kFewestRows of a group on either side of it (the sheet ends earlier), so no sheet carries one
-        // or two rows of a group alone.
+        // Rows that come in groups, each after a blank row (the rays of a net; the first group starts at the
+        // top, without a blank row): a sheet break leaves at least kFewestRows of a group on either side of
+        // it, and at least kFewestRows rows with a value for the last sheet (the sheet ends earlier where it
+        // would not), so no sheet carries one or two rows of a group, nor a lone row, unless the whole table
+        // has fewer. `groupStarts` holds the rows that start a group after a blank row.
+        bool grouped = false;
         std::vector<std::size_t> groupStarts;
 
         Table(const TableGeometry& spacing, std::size_t header, double place, std::size_t bodyRows,
@@ -100,9 +103,13 @@ private:
     // of them take from its top.
     static std::size_t rowsIn(const Table& table, double room, double header);
     static double extent(const Table& table, double header, std::size_t rows);
-    // Where a sheet starting at row `first`, whose next sheet would start at `next`, ends instead so that
-    // neither side of the break holds fewer than kFewestRows of a group; none where it stays.
+    // Where a sheet starting at row `first`, whose next sheet would start at `next`, ends instead: the latest
+    // row after `first` that breaks well; none where the sheet stays as it is, or where no row does.
     static std::optional<std::size_t> groupBreak(const Table& table, std::size_t first, std::size_t next);
+    // Whether a break before `row` leaves kFewestRows of its group on either side (or falls at the group's
+    // start) and kFewestRows rows with a value after it.
+    static bool breaksWell(const Table& table, std::size_t row);
+    static bool startsGroup(const Table& table, std::size_t row);
 
     // Per table: its shares of the sheets of one piece of its columns, and its pieces.
     std::vector<std::vector<Share>> m_shares;

@@ -24,6 +24,7 @@ layout::PrintedTableFlow TablePageContent::printedFlow(const layout::PageForm& p
     const layout::PageDefinition& d = page.definition();
     layout::PrintedTableFlow::Table table(style(), d.printedTop(0), m_rows.rows(),
                                           layout::PrintedTableFlow::dataRows(m_rows));
+    table.grouped = true;
     table.groupStarts = m_groupStarts;
     return layout::PrintedTableFlow({table}, d.printedBottom());
 }
