@@ -23,6 +23,7 @@
 #include "layout/PageForm.h"
 #include "layout/PageRegistry.h"
 #include "layout/PrintTestSupport.h"
+#include "layout/PrintedTableFlow.h"
 #include "layout/TableColumns.h"
 #include "pages/HeadlessPageHost.h"
 #include "pages/QtPageHost.h"
@@ -344,12 +345,16 @@ TEST_P(PrintedDataSet, PrintsEveryRowOnSheetsThatNameThemselvesWithoutEmptySheet
             }
             if (s + 1 < sheets.size() && continues(s + 1) && pointTablePage(page->Name()) &&
                 !bodies.empty()) {
-                // A sheet followed by another holds rows down to the footer: not one more row fits.
+                // A sheet followed by another holds rows down to the footer: not one more row fits, but for
+                // the few rows (3.5 mm each) a break leaves for the next sheet to keep three rows of a ray
+                // on either side of it.
                 const double lowest =
                     std::max_element(bodies.begin(), bodies.end(), [](const auto& a, const auto& b) {
                         return a.bottom < b.bottom;
                     })->bottom;
-                EXPECT_GT(lowest, page->definition().printedBottom() - 7) << "room left below the table";
+                const double fewRows = 3.5 * static_cast<double>(layout::PrintedTableFlow::kFewestRows);
+                EXPECT_GT(lowest, page->definition().printedBottom() - 7 - fewRows)
+                    << "room left below the table";
             }
             if (sheets.size() > 1) {
                 const std::string named =
