@@ -33,24 +33,7 @@ protected:
             GTEST_SKIP() << "needs a real display: QT_QPA_PLATFORM=xcb xvfb-run -a";
         }
         RunFixture::SetUp();
-        window = std::make_unique<runctx::frmMAIN>(run::RunServices{shown,
-                                                                    settings,
-                                                                    systemInfo,
-                                                                    fileSystem,
-                                                                    launcher,
-                                                                    programFolder,
-                                                                    {},
-                                                                    &clock,
-                                                                    &desktop,
-                                                                    &clipboard});
-        shown.setParentWidget(window.get());
-        shell::registerShell(*window);
-        pages::registerPages(*window);
-        input::registerInput(*window);
-        window->commands().bind(runctx::CommandTable::kEnd, [this] { ++ended; });
-        ASSERT_TRUE(window->MDIForm_Load());
-        window->activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+        ASSERT_TRUE(startOnScreen(shown));
         QObject::connect(&closer, &QTimer::timeout, [this] { answerBox(); });
         closer.start(20);
     }
