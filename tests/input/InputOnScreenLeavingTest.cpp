@@ -68,11 +68,10 @@ struct ShownBox {
 class InputOnScreenTest : public RunFixture {
 protected:
     void SetUp() override {
-        if (QGuiApplication::platformName() != QLatin1String("xcb")) {
-            GTEST_SKIP() << "needs a real display: QT_QPA_PLATFORM=xcb xvfb-run -a";
+        setUpOnScreen(shown);
+        if (IsSkipped() || HasFatalFailure()) {
+            return;
         }
-        RunFixture::SetUp();
-        ASSERT_TRUE(startOnScreen(shown));
         // File, New: the input window in front of the start screen, its OK and Cancel panels shown.
         ASSERT_TRUE(window->commands().trigger("mnuNEU"));
         input = input::loadedInputWindow(*window);

@@ -11,6 +11,8 @@
 #include "shell/ShellRegistration.h"
 #include "support/RunEnvironment.h"
 
+#include <QGuiApplication>
+#include <QLatin1String>
 #include <QMdiSubWindow>
 #include <QString>
 #include <QTest>
@@ -36,6 +38,14 @@ protected:
         input::registerInput(*window);
         window->commands().bind(runctx::CommandTable::kEnd, [this] { ++ended; });
         return *window;
+    }
+    // The set-up of a test on a real display: skipped without one, else the fixture's and startOnScreen.
+    void setUpOnScreen(qtplatform::QtDialogs& shown) {
+        if (QGuiApplication::platformName() != QLatin1String("xcb")) {
+            GTEST_SKIP() << "needs a real display: QT_QPA_PLATFORM=xcb xvfb-run -a";
+        }
+        RunEnvironment::SetUp();
+        ASSERT_TRUE(startOnScreen(shown));
     }
     // A run started on a real display with the real message boxes of `shown` over its main window, which is
     // active; true when it came up.

@@ -29,11 +29,10 @@ struct ShownBox {
 class ShellBoxesOnScreenTest : public RunFixture {
 protected:
     void SetUp() override {
-        if (QGuiApplication::platformName() != QLatin1String("xcb")) {
-            GTEST_SKIP() << "needs a real display: QT_QPA_PLATFORM=xcb xvfb-run -a";
+        setUpOnScreen(shown);
+        if (IsSkipped() || HasFatalFailure()) {
+            return;
         }
-        RunFixture::SetUp();
-        ASSERT_TRUE(startOnScreen(shown));
         QObject::connect(&closer, &QTimer::timeout, [this] { answerBox(); });
         closer.start(20);
     }
