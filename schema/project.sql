@@ -161,7 +161,8 @@ CREATE TABLE A5 (
     MAXDECH REAL,    -- Double
     Y       INTEGER, -- Integer
     DELB    REAL,    -- Double
-    HBGANZ  INTEGER  -- Boolean: HB is the footing's whole width (Null in a row of an earlier version)
+    HBGANZ  INTEGER, -- Boolean: HB is the footing's whole width (Null in a row of an earlier version)
+    KGA0    REAL     -- Double: a footing's N gamma of its weight alone (Null where it is KGA or none)
 );
 CREATE INDEX A5_ID ON A5 (ID);
 

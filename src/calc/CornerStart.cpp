@@ -9,8 +9,9 @@ namespace calc {
 namespace {
 
 // A turn of chi back within what the iteration of a net's points settles to (where a ray runs onto the next
-// one) is none.
-constexpr double kRingRounding = 1e-6;
+// one, or the last ray onto region 3's first row, which turned a ring of a load leaning at 0.995 phi back by
+// 2e-6) is none.
+constexpr double kRingRounding = 1e-5;
 
 } // namespace
 

@@ -33,9 +33,17 @@ inline constexpr int kCornerRing = 6;
 
 // The ratio of the outermost boundary-1 point's distance from the singular point to the first point's, in
 // a corner net (whose boundary-1 sections grow geometrically over the whole range), and the small load of a
-// first corner net of a stress-free singular point, as a share of the weight across its outermost distance.
+// corner net of a stress-free singular point, as a share of the weight across its outermost distance.
 inline constexpr double kCornerRange = 1e4;
 inline constexpr double kCornerLoad = 1e-4;
+// The load of the first of two corner nets of a stress-free singular point, the same share: a hundred times
+// the weight across its first section, so that its fan is one of straight rays there and turns the stress at
+// the singular point fully before the weight bends it. (With the weight alone across the first section, a
+// load leaning at 0.97 phi and more on a footing left the last ray's first point turned short of the base's
+// direction by 15 degrees: the slip line from it, nearly along the base, met the base beside the footing and
+// the net folded into a second field, N gamma up to 6 % high.) The load's trace at the net's end, a hundredth
+// of the weight's, fades across the second net's range.
+inline constexpr double kFirstCornerLoad = 1e-2;
 // How many widths of a footing's first cell across which the weight must outweigh the singular point's
 // stress for its corner nets to start.
 inline constexpr double kFootingCornerReach = 100;

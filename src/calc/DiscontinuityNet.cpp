@@ -130,12 +130,16 @@ NetPoint DiscontinuityNet::jump(const NetPoint& p1, double psi, double near) con
 }
 
 // Between the K line and the ground, the first direction (from the K line's side) in which the straight
-// discontinuity of the weightless wedge turns region 1's state at the singular point into the one boundary 2
-// demands there.
+// discontinuity of the weightless wedge turns region 1's state at the singular point into one that meets the
+// wall's law there. The law's direction depends on the stress value the jump leads to, unless the adhesion is
+// that of corresponding states: the state beyond the jump is solved with it, not with the fan's.
 std::optional<double> DiscontinuityNet::weightlessDirection() const {
-    const NetPoint corner{0, 0, m_in.chi1, 1};
+    const NetPoint corner{0, 0, m_in.chi1, m_in.s1 + m_shift};
     const auto miss = [&](double psi) {
-        return axisDifference(jump(corner, psi, m_in.chi2).chi - m_in.chi2);
+        const NetPoint beyond = jump(corner, psi, m_in.chi2);
+        const WallContact::State state = m_contact.at(beyond.s);
+        // No state of the soil meets the law there: a miss of a right angle, which no root brackets.
+        return state.exists ? axisDifference(beyond.chi - state.chi) : kHalfPiSingle;
     };
     const double lo = m_in.alpha0, hi = m_in.beta;
     constexpr int steps = 720;
@@ -369,12 +373,6 @@ DiscontinuityNet::Outcome DiscontinuityNet::build() {
 }
 
 DiscontinuityNet::Outcome DiscontinuityNet::march() {
-    const auto start = weightlessDirection();
-    if (!start) {
-        return Outcome::NoStart;
-    }
-    m_startDirection = *start;
-    m_psi = *start;
     // A singular point without stress under weight: its field is the same at every scale and has no
     // weightless start of its own. It is taken as the limit of a surcharge so small that the weight
     // outweighs it everywhere but within a ten-millionth of the net's reach.
@@ -382,6 +380,12 @@ DiscontinuityNet::Outcome DiscontinuityNet::march() {
     if (weight > 0 && m_in.s1 <= kStressFree * weight * m_in.reach) {
         m_shift = kStressFree * weight * m_in.reach;
     }
+    const auto start = weightlessDirection();
+    if (!start) {
+        return Outcome::NoStart;
+    }
+    m_startDirection = *start;
+    m_psi = *start;
     const NetPoint corner1{0, 0, m_in.chi1, m_in.s1 + m_shift};
     m_line.push_back(LinePoint{corner1, jump(corner1, *start, m_in.chi2), 1, true});
 

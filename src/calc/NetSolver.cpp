@@ -2,6 +2,7 @@
 
 #include "calc/CalculationStopped.h"
 #include "calc/InputFieldNames.h"
+#include "calc/LoadAngles.h"
 #include "calc/SubstructureChain.h"
 
 #include "platform/ErrorBox.h"
@@ -98,9 +99,9 @@ bool NetSolver::head() {
     phi = c.PH * kDegreeFactor;
     beta = c.BE * kDegreeFactor;
     alpha = c.AL * kDegreeFactor;
-    DE = c.DE1R * kDegreeFactor;
-    SINDE = std::sin(DE);
-    COSDE = std::cos(DE);
+    // The surcharge coefficient KV is that of a load inclined at delta 1 as entered; the net's boundary 1
+    // takes the inclination of the load it carries (boundary1Inclination).
+    const double de1 = c.DE1R * kDegreeFactor;
     SIPH = std::sin(phi);
     COPH = std::cos(phi);
     TAPH = checkedDiv(SIPH, COPH);
@@ -108,14 +109,17 @@ bool NetSolver::head() {
         H = checkedDiv(c.C, TAPH);
         // A load on boundary 1 inclined at phi or more is carried only by the cohesion (the input check
         // refuses it otherwise): the surcharge coefficient has no closed form then.
-        const double q = SINDE / SIPH;
+        const double q = std::sin(de1) / SIPH;
         m_limitFlag = std::abs(q) >= 1;
         if (!m_limitFlag) {
             EPS1 = arcsin(guardSine(q));
         }
     }
-    m_cosDe1 = COSDE;
-    m_de1 = DE;
+    m_cosDe1 = std::cos(de1);
+    m_de1 = de1;
+    DE = boundary1Inclination() * kDegreeFactor;
+    SINDE = std::sin(DE);
+    COSDE = std::cos(DE);
     m_epsStar1 = 0;
     m_cosDeStar1 = 1;
     m_deStar1 = 0;
@@ -131,6 +135,15 @@ bool NetSolver::head() {
         ANI(NST) = *last;
     }
     return true;
+}
+
+// delta 1 of the load boundary 1 carries (degrees). A boundary without any load carries a stress of no
+// direction, whatever delta 1 says: its net is that of a vanishing vertical surcharge, delta 1 = beta - 90,
+// the input window's own proposal. (The entered delta 1 turned the corner's state under the weight into a
+// second, folded field: a footing's N gamma 5 % high for some delta 1, and refused for others.)
+double NetSolver::boundary1Inclination() const {
+    const auto& c = m_in;
+    return c.A1R == 0 && c.B1R == 0 ? verticalSurchargeDE1R(c.BE) : c.DE1R;
 }
 
 std::int16_t& NetSolver::ANI(int k) {

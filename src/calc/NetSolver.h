@@ -98,6 +98,7 @@ private:
     void setUp();
     bool head();
     bool boundary1();
+    double boundary1Inclination() const;
     double groundChiUnderWeight(double chi, double s, double spacing);
     double boundaryGrading(double s);
     double boundaryDistance(int im1);

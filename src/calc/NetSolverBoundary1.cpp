@@ -42,7 +42,9 @@ bool NetSolver::boundary1() {
             s = state.s;
             chi = state.chi;
             deStar = state.deStar;
-            if (I == 1 && c.PTYP == 1 && std::abs(deStar) >= kZeroTolerance) {
+            // The shifted load's inclination at the singular point sets the fan's start for the closed form
+            // of KCAF, on every problem type.
+            if (I == 1 && std::abs(deStar) >= kZeroTolerance) {
                 m_epsStar1 = state.eps;
                 m_cosDeStar1 = std::cos(deStar);
                 m_deStar1 = deStar;

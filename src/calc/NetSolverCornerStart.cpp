@@ -57,7 +57,7 @@ void NetSolver::prepareCornerStart() {
     // load on it where there is none; the second starts from the first's ring.
     const double outermost = boundaryDistance(1);
     const double inner = outermost / kCornerRange;
-    const double load = std::max(c.A1R, kCornerLoad * weight * inner);
+    const double load = std::max(c.A1R, kFirstCornerLoad * weight * inner);
     if (auto start = cornerNetRing(inner, load, std::nullopt)) {
         m_cornerRing = cornerNetRing(outermost, c.A1R, std::move(start));
     }
@@ -106,6 +106,7 @@ std::optional<CornerRing> NetSolver::cornerNetRing(double outermost, double load
     in.I9 = {0, 1};
     in.I7 = {0, 1};
     in.A1R = load;
+    in.DE1R = boundary1Inclination();
     // As many rays as this net has, within the E line of a net of kRowPoints points.
     in.NFZ = static_cast<std::int16_t>(std::clamp<int>(m_in.NFZ, 1, kMostFanRays));
     // The net need not reach far along boundary 2: only its ring counts.

@@ -7,6 +7,14 @@
 
 namespace calc {
 
+namespace {
+
+// The relative difference of an adhesion's shift from H within which it is the adhesion of corresponding
+// states.
+constexpr double kCorrespondingRounding = 1e-9;
+
+} // namespace
+
 double WallTraction::signedMagnitude() const {
     return VZUEBERTRAG(1, normal) * std::sqrt(normal * normal + shear * shear);
 }
@@ -34,7 +42,14 @@ WallContact::State WallContact::at(double S) const {
     }
     // The law in the plane shifted by q: the stress leans by delta from the normal there, the circle of the
     // state has its centre at S + q and the radius S sin(phi).
-    const double q = checkedValue(checkedDiv(m_AD * m_cosDelta, m_sinDelta) - m_H);
+    const double adhesionShift = checkedValue(checkedDiv(m_AD * m_cosDelta, m_sinDelta));
+    // The adhesion of corresponding states shifts by H exactly: no shift within the rounding of the two (on a
+    // fully rough wall, |delta| = phi, the law then leans the stress at the soil's full strength, sin GA =
+    // +-1, where a shift of the rounding's sign would leave no state at all).
+    double q = checkedValue(adhesionShift - m_H);
+    if (std::abs(q) <= kCorrespondingRounding * std::abs(m_H)) {
+        q = 0;
+    }
     // Without a shift the quotient is 0 whatever S is.
     const double shift = q == 0 ? 0.0 : checkedDiv(q, S);
     const double sinGA = checkedValue(m_sinDelta / m_sinPhi * (1 + shift));

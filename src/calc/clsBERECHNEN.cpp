@@ -8,6 +8,7 @@
 #include "calc/NetSolver.h"
 #include "calc/RuntimeFault.h"
 #include "calc/SubBodies.h"
+#include "calc/WeightOnlyFooting.h"
 #include "platform/ErrorBox.h"
 #include "vb/VbMath.h"
 
@@ -121,6 +122,10 @@ bool clsBERECHNEN::singleProblem() {
     const std::optional<Refusal> refused = result ? foldRefusal() : netRefused;
     if (refused) {
         result = impossible(*refused);
+    }
+    // A footing under a load or in cohesive soil: the N gamma of its weight alone beside its own.
+    if (result && WeightOnlyFooting::applies(*this)) {
+        result = WeightOnlyFooting::store(*this, m_services, m_store);
     }
     setProgress(70.0F);
     // The evaluation points are written and read by three steps: the store may hold them until the last has

@@ -9,6 +9,7 @@
 #include <array>
 #include <cmath>
 #include <cstdint>
+#include <utility>
 
 namespace calcstore {
 
@@ -518,6 +519,9 @@ bool DatabaseCalcStore::writeResultDouble(std::string_view column, double value)
     if (!isName(column)) {
         return writeFailed("A5", std::string(column), value);
     }
+    if (!hasResultColumn(column)) {
+        return false;
+    }
     return upsert("A5", {}, {}, {std::string(column)}, {value}, isNew(Fresh::A5, 0, 0));
 }
 
@@ -532,7 +536,7 @@ bool DatabaseCalcStore::writeResultBoolean(std::string_view column, bool value) 
     if (!isName(column)) {
         return writeFailed("A5", std::string(column), data::Value::boolean(value));
     }
-    if (column == "HBGANZ" && !hasColumn("A5", "HBGANZ", "INTEGER")) {
+    if (!hasResultColumn(column)) {
         return false;
     }
     return upsert("A5", {}, {}, {std::string(column)}, {data::Value::boolean(value)}, isNew(Fresh::A5, 0, 0));
@@ -541,6 +545,9 @@ bool DatabaseCalcStore::writeResultBoolean(std::string_view column, bool value) 
 bool DatabaseCalcStore::writeResultNull(std::string_view column) {
     if (!isName(column)) {
         return writeFailed("A5", std::string(column), data::Value());
+    }
+    if (!hasResultColumn(column)) {
+        return false;
     }
     return upsert("A5", {}, {}, {std::string(column)}, {data::Value()}, isNew(Fresh::A5, 0, 0));
 }
@@ -658,6 +665,16 @@ bool DatabaseCalcStore::writeLineResultant(int LINIE, const LineResultant& resul
 
 bool DatabaseCalcStore::writeSubBody(int I1, const SubBody& body) {
     return tables().writeSubBody(I1, body);
+}
+
+bool DatabaseCalcStore::hasResultColumn(std::string_view column) {
+    static const std::pair<const char*, const char*> added[] = {{"HBGANZ", "INTEGER"}, {"KGA0", "REAL"}};
+    for (const auto& [name, type] : added) {
+        if (column == name) {
+            return hasColumn("A5", name, type);
+        }
+    }
+    return true;
 }
 
 // A project database of an earlier version lacks the columns added since: each gets its column with the

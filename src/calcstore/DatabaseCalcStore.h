@@ -107,8 +107,11 @@ private:
     bool netFailed(const BatchInsert& batch);
     // Makes sure `table` has `column` of SQL type `type` (a project database of an earlier version may lack
     // it: A10's GRUND, A5's and A10's DELB, and their mark HBGANZ that HB is a footing's whole width, which a
-    // row of an earlier version, without it, took as the width of one edge's field); false after the message.
+    // row of an earlier version, without it, took as the width of one edge's field, and A5's KGA0, a
+    // footing's N gamma of its weight alone); false after the message.
     bool hasColumn(const std::string& table, const std::string& column, const std::string& type);
+    // The same for the A5 `column` a result is written to, where it is one of those added since.
+    bool hasResultColumn(std::string_view column);
     std::unordered_set<std::string> m_columnsMade;
     // Writes the held A2 rows to the table; from then on A2 is written there.
     bool flushNet();

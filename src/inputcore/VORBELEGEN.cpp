@@ -15,6 +15,8 @@ constexpr int kANI = 1;
 constexpr int kDEL = 2;
 constexpr int kI9 = 3;
 constexpr int kI7 = 4;
+// The optPTYP index of the bearing capacity.
+constexpr int kBearingCapacity = 2;
 
 const std::string& cellText(const std::vector<std::string>& row, int column) {
     static const std::string empty;
@@ -64,6 +66,11 @@ std::vector<ControlChange> DE2RDefault(const InputViewState& state, const std::s
 }
 
 std::optional<std::string> ADProposal(const InputViewState& state, char decimalSign) {
+    // A footing's δ2 is its load's inclination, no wall friction: an adhesion would lean the limit load
+    // further than the load entered.
+    if (state.PTYP == kBearingCapacity) {
+        return "0";
+    }
     const auto number = [decimalSign](const std::string& text) -> std::optional<double> {
         const vb::Expected<double> value = vb::CDbl(text, decimalSign);
         if (!vb::IsNumeric(text, decimalSign) || !value) {

@@ -39,9 +39,10 @@ std::string DE2RProposal(const InputViewState& state, char decimalSign);
 std::vector<ControlChange> DE2RDefault(const InputViewState& state, const std::string& proposed,
                                        char decimalSign);
 
-// The adhesion on boundary 2 as the window proposes it: the wall law of corresponding states, AD = c tan δ2 /
-// tan φ in the sense of δ2 (calc::correspondingAD), to three decimals, written with `decimalSign`. Nothing
-// where c, δ2 or φ holds no number or φ is 0 (a soil without friction takes the adhesion as entered).
+// The adhesion on boundary 2 as the window proposes it for a wall: the wall law of corresponding states, AD =
+// c tan δ2 / tan φ in the sense of δ2 (calc::correspondingAD), to three decimals, written with `decimalSign`.
+// Nothing where c, δ2 or φ holds no number or φ is 0 (a soil without friction takes the adhesion as entered).
+// A footing's is 0: its δ2 is the load's inclination, and an adhesion of its own is the user's to enter.
 std::optional<std::string> ADProposal(const InputViewState& state, char decimalSign);
 // The proposal of AD as c, δ2 and φ change: while AD holds the text last proposed (`proposed`) or nothing,
 // the user has not given an adhesion of his own, and AD follows them. Nothing where there is no proposal or

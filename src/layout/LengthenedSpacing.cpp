@@ -3,8 +3,9 @@
 #include "data/clsDATEN.h"
 #include "layout/PageForm.h"
 #include "layout/StoredValue.h"
-#include "platform/Language.h"
 #include "platform/SpacingText.h"
+
+#include <algorithm>
 namespace layout {
 
 std::optional<LengthenedSpacing> LengthenedSpacing::of(PageForm& page, std::int32_t NST) {
@@ -25,12 +26,12 @@ std::optional<LengthenedSpacing> LengthenedSpacing::of(PageForm& page, std::int3
     return LengthenedSpacing{used, *entered};
 }
 
-std::string LengthenedSpacing::note(int SPRACHE, char decimalSign) const {
-    const std::string usedText = platform::spacingText(used, decimalSign);
-    const std::string enteredText = platform::spacingText(entered, decimalSign);
-    return platform::isEnglish(SPRACHE)
-               ? "Net lengthened: {g,1}Dl = " + usedText + " m (entered " + enteredText + " m)"
-               : "Netz verlängert: {g,1}Dl = " + usedText + " m (eingegeben " + enteredText + " m)";
+std::string LengthenedSpacing::note(char decimalSign) const {
+    // Both in one precision: that of the finer. The Δ is a letter of the line's font, not a raised Greek
+    // letter of the markup: the input drawing's box raises those.
+    const int decimals = std::max(platform::spacingDecimals(used), platform::spacingDecimals(entered));
+    return "Netz verlängert: Δl = " + platform::spacingText(used, decimals, decimalSign) + " m (eingegeben " +
+           platform::spacingText(entered, decimals, decimalSign) + " m)";
 }
 
 } // namespace layout

@@ -19,8 +19,9 @@ struct LengthenedSpacing {
     // lengthened, for a parameter study (its grid points keep theirs) and where the page holds no A5 or E5.
     static std::optional<LengthenedSpacing> of(PageForm& page, std::int32_t NST);
 
-    // "Netz verlängert: Δl = 0,134 m (eingegeben 0,100 m)", English for SPRACHE 1.
-    std::string note(int SPRACHE, char decimalSign) const;
+    // "Netz verlängert: Δl = 0,134 m (eingegeben 0,100 m)", both with the decimals the finer of them needs
+    // ("0,0955 m (eingegeben 0,0500 m)"). Sheets are German, in every language of the run.
+    std::string note(char decimalSign) const;
 };
 
 } // namespace layout

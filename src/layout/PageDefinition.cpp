@@ -125,13 +125,13 @@ std::vector<PageDefinition> makeDefinitions() {
     all.push_back(s6);
 
     auto s7 = page("mdiSEITE7", {"E1", "E2", "E3", "E5", "A1", "A2", "A3", "A4", "A5"},
-                   {"TABELLE71", "TABELLE72", "TABELLE73", "TABELLE74", "DK", "BEREICH", "NST"},
-                   members({"NST7", "BILD71", "BILD72", "BILD73", "BILD74"}));
-    s7.singleProblemSteps = {progress(71), rows(),       progress(73), draw(0),      events(),
-                             progress(75), draw(1),      events(),     progress(77), draw(2),
-                             events(),     progress(79), draw(3),      events()};
-    s7.printed = printedAll(4, 0, 5);
-    s7.settingsDialogs = {"frmKONTEXT3bis71", "", "", ""};
+                   {"TABELLE71", "TABELLE72", "TABELLE73", "TABELLE74", "TABELLE75", "DK", "BEREICH", "NST"},
+                   members({"NST7", "BILD71", "BILD72", "BILD73", "BILD74", "BILD75"}));
+    s7.singleProblemSteps = {progress(71), rows(),   progress(73), draw(0), events(), progress(75),
+                             draw(1),      events(), progress(77), draw(2), events(), progress(79),
+                             draw(3),      events(), draw(4),      events()};
+    s7.printed = printedAll(5, 0, 5);
+    s7.settingsDialogs = {"frmKONTEXT3bis71", "", "", "", ""};
     all.push_back(s7);
 
     auto s8 = page("mdiSEITE8", {"E1", "E2", "E3", "E5", "A10"}, {"TABELLE81"}, members({}));

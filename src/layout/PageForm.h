@@ -106,8 +106,6 @@ public:
     void BONEU(bool v) { m_BONEU = v; }
     std::int16_t BVERF() const { return m_BVERF; }
     std::int32_t ID() const { return m_ID; }
-    // The run's language: 1 English, any other value German.
-    int SPRACHE() const { return m_host.SPRACHE(); }
     const std::string& KEN() const { return m_KEN; }
     const std::string& KOM() const { return m_KOM; }
     bool DK() const { return m_DK; }

@@ -56,12 +56,14 @@ std::vector<PictureGeometry> SEITENGEOMETRIE(std::string_view page) {
     if (page == "mdiSEITE7") {
         // The three boxes on the right stack 72, 74, 73 from the top with 2 mm gaps; picBILD73 holds nine
         // rows and below them the notes on the coefficients that cannot be given, reaching 16 mm below
-        // picBILD71.
+        // picBILD71. Below picBILD71, 2 mm apart, the force on boundary 2 in its parts (picBILD75, no bar:
+        // its rows always fit) reaches down to the footer's room on the printed sheet.
         const auto p71 = tablePicture("71", 15, 35, 160, 118);
         const auto p72 = tablePicture("72", 15 + p71.width + 2, 35, 78, 34);
         const auto p74 = tablePicture("74", p72.left, 35 + p72.height + 2, 78, 26);
         const auto p73 = tablePicture("73", p72.left, p74.top + p74.height + 2, 78, 70);
-        return {p71, p72, p73, p74};
+        PictureGeometry p75{"picBILD75", p71.left, p71.top + p71.height + 2, p71.width, 30, true, {}};
+        return {p71, p72, p73, p74, p75};
     }
     if (page == "mdiSEITE8") {
         // The grid scrolls both ways: a horizontal bar below it besides the vertical one.

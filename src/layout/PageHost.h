@@ -80,8 +80,6 @@ public:
     virtual std::string DEZIMALPUNKT() const = 0;
     // The locale's short date picture ("dd.mm.yyyy").
     virtual std::string shortDatePicture() const = 0;
-    // The run's language (SPRACHE, platform/Language.h) for the few page texts that follow it.
-    virtual int SPRACHE() const = 0;
     // Status-bar panels 1 to 15.
     virtual void stbMAIN_PanelClick(int panel) = 0;
     virtual void setPanelVisible(int panel, bool visible) = 0;

@@ -435,13 +435,19 @@ void clsTABELLE::placeDecimalSigns(const TableBlock& X, std::size_t columns, int
     }
 }
 
-void clsTABELLE::TEXT(double X, double Y, const std::string& text, int arx, int ary) {
-    const auto drawn = drawing::BraceMarkup::drawAligned(*m_surface, m_fonts, drawing::MarkupPolicy::table(),
-                                                         text, X, Y, arx, ary);
+void clsTABELLE::TEXT(double X, double Y, const std::string& text, int arx, int ary,
+                      const drawing::MarkupPolicy& policy) {
+    const auto drawn = drawing::BraceMarkup::drawAligned(*m_surface, m_fonts, policy, text, X, Y, arx, ary);
     if (!drawn) {
         // Whichever button: the rest of a malformed text cannot be drawn.
         platform::errorBox(m_dialogs, drawn.error(), "Sub TEXT, Klassenmodul clsGRAFIK");
     }
+}
+
+void clsTABELLE::noteText(double X, double Y, const std::string& text) {
+    drawing::MarkupPolicy policy = drawing::MarkupPolicy::table();
+    policy.raiseGreek = false;
+    TEXT(X, Y, text, 0, 0, policy);
 }
 
 void clsTABELLE::LEGENDENSYMBOL(double X, double Y, int value) {
@@ -497,7 +503,7 @@ void clsTABELLE::FUSSNOTE(const CellValue& TXT) {
         const auto feed = text.find('\n', start);
         const std::string line =
             text.substr(start, feed == std::string::npos ? std::string::npos : feed - start);
-        TEXT(left() + 1.5, y, line, 0, 0);
+        noteText(left() + 1.5, y, line);
         if (feed == std::string::npos) {
             return;
         }
@@ -513,7 +519,7 @@ void clsTABELLE::drawLines(const std::vector<std::string>& lines, double top) {
     // A table row's pitch: a raised character keeps clear of the line above.
     double y = top;
     for (const std::string& line : lines) {
-        TEXT(left() + 1.5, y, line, 0, 0);
+        noteText(left() + 1.5, y, line);
         y += TableGeometry::kRowHeight;
     }
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "drawing/BraceMarkup.h"
 #include "drawing/Canvas.h"
 #include "drawing/MarkupFontSet.h"
 #include "drawing/ScrollBar.h"
@@ -123,7 +124,10 @@ public:
     void drawLines(const std::vector<std::string>& lines, double top);
 
 private:
-    void TEXT(double X, double Y, const std::string& text, int arx, int ary);
+    void TEXT(double X, double Y, const std::string& text, int arx, int ary,
+              const drawing::MarkupPolicy& policy = drawing::MarkupPolicy::table());
+    // A line of a note: Greek letters on the line as the other letters (not raised as in the cells).
+    void noteText(double X, double Y, const std::string& text);
     void LEGENDENSYMBOL(double X, double Y, int value);
     vb::Status checkSettings(std::size_t columns, int position) const;
     void frame(double top, double height, std::size_t columns, bool header, std::size_t headerRows);

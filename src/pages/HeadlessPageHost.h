@@ -4,7 +4,6 @@
 #include "drawing/SheetFrame.h"
 #include "layout/PageHost.h"
 #include "platform/Clock.h"
-#include "platform/Language.h"
 #include "platform/ProgressSink.h"
 #include "qtplatform/PdfPrintTarget.h"
 
@@ -24,7 +23,6 @@ public:
         std::string BEARBEITER;
         std::string DEZIMALPUNKT = ",";
         std::string shortDatePicture = "dd.mm.yyyy";
-        int SPRACHE = platform::kGerman;
     };
     HeadlessPageHost(data::DataContext& context, platform::Dialogs& dialogs, Values values);
     ~HeadlessPageHost() override;
@@ -46,7 +44,6 @@ public:
     std::string PROJEKT() const override { return m_values.PROJEKT; }
     std::string DEZIMALPUNKT() const override { return m_values.DEZIMALPUNKT; }
     std::string shortDatePicture() const override { return m_values.shortDatePicture; }
-    int SPRACHE() const override { return m_values.SPRACHE; }
     void stbMAIN_PanelClick(int) override {}
     void setPanelVisible(int, bool) override {}
     void mnuBEENDEN_Click() override {}

@@ -1,5 +1,6 @@
 #include "pages/PageContents.h"
 
+#include "calc/StoredReason.h"
 #include "content/forcepolygon/ResultPage2Content.h"
 #include "content/inputdrawing/InputDrawingPage.h"
 #include "content/pointtables/DiscontinuityPageContent.h"
@@ -9,6 +10,7 @@
 #include "content/studies/CoefficientGridPage.h"
 #include "content/studies/InfluenceCoefficientPage.h"
 #include "layout/PageRegistry.h"
+#include "platform/Language.h"
 
 #include <memory>
 
@@ -22,7 +24,11 @@ void addPageContents(layout::PageRegistry& registry) {
     content::pointtables::registerPointTablePages(registry);
     registry.setContent("mdiSEITE5d", std::make_shared<content::pointtables::DiscontinuityPageContent>());
     registry.setContent("mdiSEITE7", std::make_shared<content::pointtables::SubstructureSummaryContent>());
-    registry.setContent("mdiSEITE8", std::make_shared<content::studies::CoefficientGridPage>());
+    // Every sheet is German: a study's stored reasons too, whatever the language of the run that stored them.
+    registry.setContent(
+        "mdiSEITE8", std::make_shared<content::studies::CoefficientGridPage>([](const std::string& stored) {
+            return calc::StoredReason::inLanguage(stored, platform::kGerman);
+        }));
     registry.setContent("mdiSEITE9", std::make_shared<content::studies::InfluenceCoefficientPage>());
 }
 

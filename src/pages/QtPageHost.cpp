@@ -131,10 +131,6 @@ std::string QtPageHost::DEZIMALPUNKT() const {
     return m_host.run().DEZIMALPUNKT();
 }
 
-int QtPageHost::SPRACHE() const {
-    return m_host.run().SPRACHE();
-}
-
 std::string QtPageHost::shortDatePicture() const {
     return shortDatePictureOf(QLocale::system().dateFormat(QLocale::ShortFormat));
 }

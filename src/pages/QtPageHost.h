@@ -67,7 +67,6 @@ public:
     std::string PROJEKT() const override;
     std::string DEZIMALPUNKT() const override;
     std::string shortDatePicture() const override;
-    int SPRACHE() const override;
     void stbMAIN_PanelClick(int panel) override;
     void setPanelVisible(int panel, bool visible) override;
     void mnuBEENDEN_Click() override;

@@ -9,5 +9,8 @@ namespace platform {
 // the same value.
 int spacingDecimals(double del);
 std::string spacingText(double del, char decimalSign);
+// Δl with `decimals` decimals, trailing zeros kept: spacings shown together in one precision, that of the
+// finest (the largest spacingDecimals of them), so that "0,1290" stands beside "0,0955".
+std::string spacingText(double del, int decimals, char decimalSign);
 
 } // namespace platform

@@ -345,16 +345,19 @@ TEST_P(PrintedDataSet, PrintsEveryRowOnSheetsThatNameThemselvesWithoutEmptySheet
             }
             if (s + 1 < sheets.size() && continues(s + 1) && pointTablePage(page->Name()) &&
                 !bodies.empty()) {
-                // A sheet followed by another holds rows down to the footer: not one more row fits, but for
-                // the few rows (3.5 mm each) a break leaves for the next sheet to keep three rows of a ray
-                // on either side of it.
+                // A sheet followed by another holds rows down to the footer (the coupling points of page 7
+                // down to their picture's bottom, above the force's box): not one more row fits, but for the
+                // few rows (3.5 mm each) a break leaves for the next sheet to keep three rows of a ray on
+                // either side of it.
                 const double lowest =
                     std::max_element(bodies.begin(), bodies.end(), [](const auto& a, const auto& b) {
                         return a.bottom < b.bottom;
                     })->bottom;
+                const layout::PageDefinition& d = page->definition();
+                const double bottom =
+                    page->Name() == "mdiSEITE7" ? d.printedTop(0) + d.pictures[0].height : d.printedBottom();
                 const double fewRows = 3.5 * static_cast<double>(layout::PrintedTableFlow::kFewestRows);
-                EXPECT_GT(lowest, page->definition().printedBottom() - 7 - fewRows)
-                    << "room left below the table";
+                EXPECT_GT(lowest, bottom - 7 - fewRows) << "room left below the table";
             }
             if (sheets.size() > 1) {
                 const std::string named =
@@ -448,8 +451,8 @@ INSTANTIATE_TEST_SUITE_P(
                               15,
                               0,
                               {},
-                              {{"mdiESEITE1", {"Netz verlängert: |Δ|l = 0,691 m (eingegeben 0,500 m)"}},
-                               {"mdiSEITE7", {"Netz verlängert: |Δ|l = 0,691 m (eingegeben 0,500 m)"}}}},
+                              {{"mdiESEITE1", {"Netz verlängert: Δl = 0,691 m (eingegeben 0,500 m)"}},
+                               {"mdiSEITE7", {"Netz verlängert: Δl = 0,691 m (eingegeben 0,500 m)"}}}},
                       // A study with skipped and lengthened grid points: both listed below its grid.
                       DataSet{"GEMISCHT",
                               16,

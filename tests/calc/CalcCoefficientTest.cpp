@@ -12,6 +12,7 @@
 #include <cmath>
 #include <string>
 #include <tuple>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -118,6 +119,66 @@ protected:
         return 2 * (ehb - p2r1 * HB) / (HB * HB * GAZ);
     }
 };
+
+// A load inclined to the ground's normal (an inclined load, or a vertical one on sloping ground): the closed
+// form of KCAF follows the fan from the inclination of the shifted load at the singular point, as the net
+// does, so wherever a fan is built KCAF is the net's own corner coefficient KC2P, on every problem type, with
+// and without weight, with the adhesion of corresponding states and with none. Passive walls and footings
+// took the fan from a load normal to the ground: KCAF 6.271 for KC2P 6.726 in the case pinned below, off by
+// up to 96 % over such cases. Loads of 10 kN/m² with c 10 on the input window's default net.
+TEST_F(CalcCoefficients, KCAFIsTheNetsCornerCoefficientUnderAnInclinedLoad) {
+    windowNet();
+    set("E2", "A1R", 10);
+    set("E3", "C", 10);
+    const auto coefficient = [this](int PTYP, double PH, double BE, double DE1R, double GAZ, double AD) {
+        // Wall friction in the usual sense; a footing's load leaning at phi / 2 towards the net's side.
+        const double DE2R = PTYP == 1 ? -2 * PH / 3 : PTYP == 2 ? 2 * PH / 3 : -PH / 2;
+        set("E2", "PTYP", PTYP);
+        set("E2", "AL", PTYP == 3 ? -90 : 0);
+        set("E2", "BE", BE);
+        set("E2", "DE1R", DE1R);
+        set("E2", "DE2R", DE2R);
+        set("E2", "AD", AD * 10 * std::tan(DE2R * kDeg) / std::tan(PH * kDeg));
+        set("E3", "PH", PH);
+        set("E3", "GAZ", GAZ);
+        EXPECT_TRUE(calculate());
+        // Without adhesion an active wall's soil may pull on it at the corner, where the fan turns back: a
+        // discontinuity takes its place, and KCAF describes no fan there.
+        const bool fan = count("A5 WHERE ID=1 AND DK IS NULL") == 1;
+        return std::tuple{fan, a5("KCAF"), a5("KC2P")};
+    };
+    int cases = 0;
+    double worst = 0;
+    for (int PTYP : {1, 2, 3}) {
+        for (double PH : {15.0, 40.0}) {
+            for (const auto& [BE, DE1R] :
+                 {std::pair{90.0, 10.0}, {90.0, -10.0}, {100.0, 0.0}, {80.0, -10.0}}) {
+                for (double GAZ : {0.0, 20.0}) {
+                    // The adhesion of corresponding states, and none.
+                    for (double AD : {1.0, 0.0}) {
+                        SCOPED_TRACE(testing::Message()
+                                     << "PTYP " << PTYP << " phi " << PH << " beta " << BE << " delta1 "
+                                     << DE1R << " gamma " << GAZ << " AD " << AD);
+                        const auto [fan, KCAF, KC2P] = coefficient(PTYP, PH, BE, DE1R, GAZ, AD);
+                        EXPECT_TRUE(fan || (PTYP == 1 && AD == 0));
+                        if (!fan) {
+                            continue;
+                        }
+                        EXPECT_NEAR(KCAF, KC2P, 1e-6 * std::abs(KC2P));
+                        worst = std::max(worst, std::abs(KCAF / KC2P - 1));
+                        ++cases;
+                    }
+                }
+            }
+        }
+    }
+    RecordProperty("Cases", cases);
+    RecordProperty("WorstRelativeDifference", (testing::Message() << worst).GetString());
+    const auto [fan, KCAF, KC2P] = coefficient(2, 30, 90, 10, 20, 1);
+    EXPECT_TRUE(fan);
+    EXPECT_NEAR(KC2P, 6.7262, 1e-4);
+    EXPECT_NEAR(KCAF, KC2P, 1e-6 * KC2P);
+}
 
 // Rankine with weight: sigma_h = K (q + gamma z), so KGA = K (Rankine 1857).
 TEST_F(CalcCoefficients, RankineWeightCoefficient) {

@@ -126,6 +126,51 @@ Expected independent(const CohesiveWall& w) {
 
 class CohesiveWalls : public CalcFixture {
 protected:
+    // The largest relative differences from the independent values met.
+    struct Worst {
+        double KGA = 0, E = 0, zc = 0;
+    };
+    // Calculates the wall with the adhesion AD on the default net and holds KGA, E and z_c against the
+    // independent values: KGA within 1 %, E never negative and within 1 % (or 0.01 kN/m where the wall is
+    // nearly all in tension), z_c within 1 % where the net reaches it.
+    void expectIndependentValues(const CohesiveWall& w, double AD, Worst& worst) {
+        set("E2", "PTYP", w.PTYP);
+        set("E2", "DE2R", w.DE2R);
+        set("E2", "A1R", w.A1R);
+        set("E2", "HB", w.HB);
+        set("E2", "AD", AD);
+        set("E3", "C", w.C);
+        set("E3", "PH", w.PH);
+        ASSERT_TRUE(calculate());
+        const Expected e = independent(w);
+        EXPECT_NEAR(a5("KGA"), e.KGA, 0.01 * e.KGA);
+        EXPECT_GE(a5("E"), 0);
+        EXPECT_NEAR(a5("E"), e.E, std::max(0.01 * e.E, 0.01));
+        worst.KGA = std::max(worst.KGA, std::abs(a5("KGA") / e.KGA - 1));
+        if (e.E > 1) {
+            worst.E = std::max(worst.E, std::abs(a5("E") / e.E - 1));
+        }
+        double netEnd = 0;
+        const double zc = programZc(netEnd);
+        if (zc < netEnd) {
+            EXPECT_NEAR(zc, e.zc, 0.01 * e.zc);
+            if (e.zc > 0) {
+                worst.zc = std::max(worst.zc, std::abs(zc / e.zc - 1));
+            }
+        } else {
+            // In tension down to the net's end, as page 7 then says.
+            EXPECT_GT(e.zc, netEnd);
+        }
+    }
+    void setUpDefaultNet() {
+        windowNet();
+        set("E3", "GAZ", 20);
+    }
+    void recordWorst(const Worst& worst) {
+        RecordProperty("worstKGAPerCent", std::to_string(worst.KGA * 100));
+        RecordProperty("worstEPerCent", std::to_string(worst.E * 100));
+        RecordProperty("worstZcPerCent", std::to_string(worst.zc * 100));
+    }
     // The program's z_c: where the normal stress the net stored on the wall turns to compression, 0 where it
     // is compressive from the top; `netEnd` is the depth of the net's last wall point.
     double programZc(double& netEnd) {
@@ -187,46 +232,37 @@ TEST_F(CohesiveWalls, SmoothWallsHaveRankinesStresses) {
 // negative and within 1 % (or 0.01 kN/m where the wall is nearly all in tension), z_c within 1 % where the
 // net reaches it.
 TEST_F(CohesiveWalls, MatchTheSoilWithoutCohesionUnderTheFurtherSurcharge) {
-    dialogs.answerEverything(platform::MsgResult::Ok);
-    set("E3", "GAZ", 20);
-    set("E4", "DP", 0);
-    set("E4", "WUE", 0.5);
-    set("E4", "ZUCH", 20);
-    substructures({{31, 0.1, 1, 1}});
-    double worstKGA = 0, worstE = 0, worstZc = 0;
+    setUpDefaultNet();
+    Worst worst;
     for (const auto& w : cohesiveWalls()) {
         SCOPED_TRACE(describe(w));
-        set("E2", "PTYP", w.PTYP);
-        set("E2", "DE2R", w.DE2R);
-        set("E2", "A1R", w.A1R);
-        set("E2", "HB", w.HB);
-        set("E2", "AD", w.C * std::tan(w.DE2R * kDegree) / std::tan(w.PH * kDegree));
-        set("E3", "C", w.C);
-        set("E3", "PH", w.PH);
-        ASSERT_TRUE(calculate());
-        const Expected e = independent(w);
-        EXPECT_NEAR(a5("KGA"), e.KGA, 0.01 * e.KGA);
-        EXPECT_GE(a5("E"), 0);
-        EXPECT_NEAR(a5("E"), e.E, std::max(0.01 * e.E, 0.01));
-        worstKGA = std::max(worstKGA, std::abs(a5("KGA") / e.KGA - 1));
-        if (e.E > 1) {
-            worstE = std::max(worstE, std::abs(a5("E") / e.E - 1));
-        }
-        double netEnd = 0;
-        const double zc = programZc(netEnd);
-        if (zc < netEnd) {
-            EXPECT_NEAR(zc, e.zc, 0.01 * e.zc);
-            if (e.zc > 0) {
-                worstZc = std::max(worstZc, std::abs(zc / e.zc - 1));
+        expectIndependentValues(w, w.C * std::tan(w.DE2R * kDegree) / std::tan(w.PH * kDegree), worst);
+    }
+    recordWorst(worst);
+}
+
+// Fully rough walls, delta 2 = -phi (active) and +phi (passive), with the adhesion the input window proposes
+// for them, -c and +c: the soil's whole strength on the wall's plane, the wall law's limit. Each computes and
+// matches the soil without cohesion as above. The rounding of the adhesion's shift against c / tan(phi) used
+// to decide: active phi 40, c 10 computed with AD -9.999 and was refused with -10.
+TEST_F(CohesiveWalls, FullyRoughWallsWithTheProposedAdhesionCompute) {
+    setUpDefaultNet();
+    Worst worst;
+    const double cohesions[] = {5, 10, 20};
+    const double heights[] = {1, 2.5, 4};
+    std::size_t k = 0;
+    for (int PTYP : {1, 2}) {
+        for (double PH : {10.0, 20.0, 30.0, 40.0, 45.0}) {
+            for (double A1R : {0.0, 10.0}) {
+                const double C = cohesions[k % 3];
+                const CohesiveWall w{PTYP, PH, PTYP == 1 ? -PH : PH, A1R, C, heights[k++ % 3]};
+                SCOPED_TRACE(describe(w));
+                // The window's proposal, c tan(delta 2) / tan(phi) to three decimals.
+                expectIndependentValues(w, PTYP == 1 ? -C : C, worst);
             }
-        } else {
-            // In tension down to the net's end, as page 7 then says.
-            EXPECT_GT(e.zc, netEnd);
         }
     }
-    RecordProperty("worstKGAPerCent", std::to_string(worstKGA * 100));
-    RecordProperty("worstEPerCent", std::to_string(worstE * 100));
-    RecordProperty("worstZcPerCent", std::to_string(worstZc * 100));
+    recordWorst(worst);
 }
 
 // The cohesion coefficient from the net's corner stress, KC2P, on weightless soil under the adhesion of

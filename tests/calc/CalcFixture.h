@@ -61,6 +61,16 @@ protected:
         }
     }
 
+    // The net as the input window proposes it, every question answered OK: 31 points 0.1 m apart, no overlap
+    // (a discontinuity beyond 0.5 degrees), changes of chi above 20 degrees asked about.
+    void windowNet() {
+        dialogs.answerEverything(platform::MsgResult::Ok);
+        set("E4", "DP", 0);
+        set("E4", "WUE", 0.5);
+        set("E4", "ZUCH", 20);
+        substructures({{31, 0.1, 1, 1}});
+    }
+
     bool calculate() { return calculate(progress); }
     // Calculates with `progressSink` in place of the recording one.
     bool calculate(platform::ProgressSink& progressSink) {

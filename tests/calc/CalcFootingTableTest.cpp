@@ -1,13 +1,16 @@
 // Strip footings over the input window's range, each on the window's default net (n 31, Δl 0.1, HB 1, NFZ 0,
 // ZUCH 20): friction angles 20 to 45, the load leaning towards the net's side from 0 to 0.98 phi, level
-// ground and ground falling or rising at 20 degrees beside the footing, weight alone and a surcharge. Every
-// case computes without a question, and its weight coefficient lies within 1 % of the converged value of the
-// independent solver (support/SlipLineReference.h, extrapolated from nets of 100 and 200 crossing lines,
-// which agree with nets of up to 800 within 1e-5).
+// ground and ground falling or rising at 20 degrees beside the footing, weight alone and a surcharge; and
+// weight alone under loads leaning at 0.9 to 0.99 phi from phi 10 on. Every case computes without a
+// question, and its weight coefficient lies within 1 % of the converged value of the independent solver
+// (support/SlipLineReference.h, extrapolated from nets of 100 and 200 crossing lines, which agree with nets
+// of up to 800 within 1e-5). Under the surcharge a footing also keeps the N gamma of its weight alone (KGA0),
+// which is the weight-alone case's, computed on the same net.
 #include "calc/CalcFixture.h"
 #include "support/SlipLineReference.h"
 
 #include <cmath>
+#include <map>
 #include <numbers>
 #include <sstream>
 #include <string>
@@ -70,14 +73,14 @@ double referenceKGA(const FootingCase& c) {
     return reference::convergedKGA(p, net, 2).value;
 }
 
-class FootingTable : public CalcFixture {};
-
-TEST_F(FootingTable, EveryCaseComputesWithinOnePercentOfTheConvergedValue) {
-    dialogs.setFailureHandler([](const std::string&) {});
-    dialogs.answerEverything(platform::MsgResult::Ok);
-    double worst = 0;
-    for (const FootingCase& c : footingCases()) {
-        SCOPED_TRACE(caseName(c));
+class FootingTable : public CalcFixture {
+protected:
+    FootingTable() {
+        dialogs.setFailureHandler([](const std::string&) {});
+        dialogs.answerEverything(platform::MsgResult::Ok);
+    }
+    // Calculates the footing on the window's default net: every case computes without a question.
+    void calculateFooting(const FootingCase& c) {
         // The surcharge acts vertically: its normal stress a on the inclined ground, inclined at delta 1 =
         // beta - 90 to the ground's normal.
         const double slope = (c.BE - 90) * std::numbers::pi / 180;
@@ -92,13 +95,64 @@ TEST_F(FootingTable, EveryCaseComputesWithinOnePercentOfTheConvergedValue) {
             // At most the note that the net was lengthened to reach half the width.
             EXPECT_EQ(dialogs.shown()[i].icon, platform::MsgIcon::Information) << dialogs.shown()[i].text;
         }
+    }
+};
+
+TEST_F(FootingTable, EveryCaseComputesWithinOnePercentOfTheConvergedValue) {
+    double worst = 0;
+    // The weight-alone cases' KGA by phi, delta 2 / phi and beta (they come first).
+    std::map<std::vector<double>, double> weightAlone;
+    for (const FootingCase& c : footingCases()) {
+        SCOPED_TRACE(caseName(c));
+        calculateFooting(c);
         const double expected = referenceKGA(c);
         const double difference = a5("KGA") / expected - 1;
         EXPECT_LT(std::abs(difference), 0.01) << a5("KGA") << " against " << expected;
         worst = std::max(worst, std::abs(difference));
+        const std::vector<double> key{c.PH, c.share, c.BE};
+        if (c.q == 0) {
+            EXPECT_EQ(count("A5 WHERE ID = 1 AND KGA0 IS NULL"), 1) << "its KGA is the weight's alone";
+            weightAlone[key] = a5("KGA");
+        } else {
+            // Stored as the single-precision result of a study's grid point.
+            EXPECT_NEAR(a5("KGA0"), weightAlone.at(key), 1e-6 * weightAlone.at(key));
+            EXPECT_GT(a5("KGA"), a5("KGA0"));
+        }
     }
     // The table's figure, for the record: the largest difference.
     RecordProperty("LargestDifferencePercent", std::to_string(worst * 100));
+}
+
+// Weight alone under a load leaning at 0.9 to 0.99 phi, phi 10 to 45, level and rising ground: the net builds
+// the regular field next to the footing's edge, each case within 1 % of the converged value and its largest
+// change of chi between neighbouring points below 8 degrees (1.3 to 5.3 here). At 0.97 phi and more about
+// one case in ten fell into a folded second field: changes of 9 to 21 degrees, N gamma 1.5 to 6.2 % high.
+TEST_F(FootingTable, LoadsLeaningAtNearlyPhiBuildTheRegularField) {
+    double worst = 0, largestChange = 0;
+    int cases = 0;
+    for (const double PH : {10.0, 15.0, 20.0, 25.0, 30.0, 35.0, 40.0, 45.0}) {
+        for (const double share : {-0.9, -0.93, -0.95, -0.97, -0.98, -0.99}) {
+            for (const double BE : {90.0, 100.0, 110.0}) {
+                // Ground at phi or steeper stands without cohesion nowhere.
+                if (BE - 90 >= PH) {
+                    continue;
+                }
+                const FootingCase c{PH, share, BE, 0};
+                SCOPED_TRACE(caseName(c));
+                calculateFooting(c);
+                const double expected = referenceKGA(c);
+                const double difference = a5("KGA") / expected - 1;
+                EXPECT_LT(std::abs(difference), 0.01) << a5("KGA") << " against " << expected;
+                EXPECT_LT(a5("MAXDECH"), 8);
+                worst = std::max(worst, std::abs(difference));
+                largestChange = std::max(largestChange, a5("MAXDECH"));
+                ++cases;
+            }
+        }
+    }
+    RecordProperty("Cases", cases);
+    RecordProperty("LargestDifferencePercent", std::to_string(worst * 100));
+    RecordProperty("LargestChangeDegrees", std::to_string(largestChange));
 }
 
 } // namespace

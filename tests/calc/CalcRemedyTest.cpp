@@ -26,14 +26,15 @@ constexpr const char* kIntoWall =
     "UPDATE E4 SET DP=0, WUE=0.5; UPDATE E5 SET ANI=9, DEL=0.1";
 
 // Passive walls beside ground rising more steeply than phi, held by cohesion: the fan overlaps region 1 by
-// 9.31 degrees (phi 15) and by 54 degrees (phi 45), and no discontinuity joins the states on either side.
-// A smaller wall friction computes once the fan needs no discontinuity any more.
+// 9.31 degrees (phi 15) and by 29.54 degrees (phi 45, the adhesion of corresponding states), and no
+// discontinuity joins the states on either side. A smaller wall friction computes once the fan needs no
+// discontinuity any more.
 constexpr const char* kNoDiscontinuity =
     "UPDATE E2 SET PTYP=2, BE=72, A1R=0, DE1R=-18, DE2R=10, HB=0.5; UPDATE E3 SET PH=15, C=10, GAZ=20; "
     "UPDATE E4 SET DP=0, WUE=0.5";
 constexpr const char* kNoDiscontinuityFarOverlap =
-    "UPDATE E2 SET PTYP=2, BE=36, A1R=0, DE1R=-54, DE2R=30, HB=0.5; UPDATE E3 SET PH=45, C=10, GAZ=20; "
-    "UPDATE E4 SET DP=0, WUE=0.5";
+    "UPDATE E2 SET PTYP=2, BE=36, A1R=0, DE1R=-54, DE2R=20, AD=3.64, HB=0.5; UPDATE E3 SET PH=45, C=10, "
+    "GAZ=20; UPDATE E4 SET DP=0, WUE=0.5";
 
 const RemedyCase kRemedyCases[] = {
     {"no discontinuity in place of the fan",
@@ -43,7 +44,7 @@ const RemedyCase kRemedyCases[] = {
     // The overlap is beyond the bound: ticking it is not advised.
     {"no discontinuity in place of a fan overlapping far",
      kNoDiscontinuityFarOverlap,
-     "54°, und keine Diskontinuitätsfläche durch den singulären Punkt verbindet zwischen Gelände und Netz "
+     "29,54°, und keine Diskontinuitätsfläche durch den singulären Punkt verbindet zwischen Gelände und Netz "
      "die "
      "Spannungszustände zu beiden Seiten. „δ2“",
      {"UPDATE E2 SET DE2R=5", "UPDATE E2 SET BE=63"}},

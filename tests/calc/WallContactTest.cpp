@@ -63,6 +63,31 @@ TEST(WallContact, AContactInTensionCarriesNoReversedFriction) {
     EXPECT_FALSE(activeWall(-100).at(40).exists);
 }
 
+// A fully rough wall, |delta 2| = phi, with the adhesion of corresponding states, AD = c in the sense of
+// delta 2: the wall's plane carries the soil's whole strength, shear = (normal + H) tan(phi), at every stress
+// value. The angles as the net takes them (the single-precision degree); the shift of the adhesion against H
+// vanishes but for rounding, whose sign left no state at all for the active wall (phi 40, c 10). A little
+// more adhesion has none.
+TEST(WallContact, AFullyRoughWallCarriesTheAdhesionOfCorrespondingStates) {
+    const double phi = 40 * calc::kDegreeFactor;
+    const double H = 10 / (std::sin(phi) / std::cos(phi));
+    for (const int PTYP : {1, 2}) {
+        const double sense = PTYP == 1 ? -1.0 : 1.0;
+        for (const double S : {1.0, 15.0, 100.0}) {
+            SCOPED_TRACE(testing::Message() << "PTYP " << PTYP << " S " << S);
+            const auto state =
+                WallContact(phi, sense * phi, sense * 10, H, 0, static_cast<std::int16_t>(PTYP)).at(S);
+            ASSERT_TRUE(state.exists);
+            EXPECT_FALSE(state.smooth);
+            const auto& t = state.traction;
+            EXPECT_NEAR(t.shear, sense * (t.normal + H) * std::tan(phi), 1e-9 * S);
+        }
+        EXPECT_FALSE(WallContact(phi, sense * phi, sense * 10.01, H, 0, static_cast<std::int16_t>(PTYP))
+                         .at(100)
+                         .exists);
+    }
+}
+
 struct ForceCase {
     const char* what;
     double normal0, shear0, normal1, shear1;

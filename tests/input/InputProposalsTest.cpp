@@ -56,6 +56,15 @@ protected:
         QTest::keyClicks(&beta, QString::fromStdString(number(value)));
         box("txtAL").setFocus();
     }
+    // A value typed into a field of tab `tab`, then the focus leaves it.
+    void leave(const char* field, int tab, const char* value) {
+        window->SSTab->setCurrentIndex(tab);
+        QLineEdit& edit = box(field);
+        edit.setFocus();
+        edit.clear();
+        QTest::keyClicks(&edit, QString::fromStdString(number(value)));
+        box(tab == 0 ? "txtGAZ" : "txtA1R").setFocus();
+    }
     double stored(const char* column) {
         const auto rows = run.rows(std::string("SELECT [") + column + "] FROM E2 WHERE ID = 7");
         return rows.empty() ? -999 : rows.front().front().asReal();
@@ -98,14 +107,6 @@ TEST_P(InputProposalsTest, TheWindowProposesAVerticalSurchargeAndTheUsualWallFri
 // it holds the window's proposal: it is renewed as the focus leaves c, δ2 or φ, and when the type proposes
 // δ2. An adhesion of the user's own stays.
 TEST_P(InputProposalsTest, TheWindowProposesTheAdhesionOfCorrespondingStates) {
-    const auto leave = [this](const char* field, int tab, const char* value) {
-        window->SSTab->setCurrentIndex(tab);
-        QLineEdit& box = this->box(field);
-        box.setFocus();
-        box.clear();
-        QTest::keyClicks(&box, QString::fromStdString(number(value)));
-        this->box(tab == 0 ? "txtGAZ" : "txtA1R").setFocus();
-    };
     EXPECT_EQ(text("txtAD"), "0");
     leave("txtC", 0, "10");
     EXPECT_EQ(text("txtAD"), number("-6.304"));
@@ -126,6 +127,33 @@ TEST_P(InputProposalsTest, TheWindowProposesTheAdhesionOfCorrespondingStates) {
     EXPECT_EQ(text("txtAD"), number("3.5"));
     ASSERT_TRUE(window->OK(7));
     EXPECT_DOUBLE_EQ(stored("AD"), 3.5);
+    EXPECT_TRUE(run.dialogs.shown().empty());
+}
+
+// A footing's δ2 is its load's inclination, no wall friction: the window proposes no adhesion for it, also
+// where the load leans, and a wall's proposal goes when the type turns to the footing. An adhesion the user
+// enters for a footing stays and is stored.
+TEST_P(InputProposalsTest, AFootingKeepsNoAdhesionUnlessTheUserEntersOne) {
+    leave("txtC", 0, "10");
+    EXPECT_EQ(text("txtAD"), number("-6.304"));
+    window->optPTYP[2]->setChecked(true);
+    EXPECT_EQ(text("txtAD"), "0");
+    leave("txtDE2R", 2, "-15");
+    leave("txtPH", 0, "35");
+    EXPECT_EQ(text("txtAD"), "0");
+    // A passive wall with the same δ2 has its adhesion again, and the footing none.
+    window->optPTYP[1]->setChecked(true);
+    EXPECT_EQ(text("txtAD"), number("-3.827"));
+    window->optPTYP[2]->setChecked(true);
+    EXPECT_EQ(text("txtAD"), "0");
+    ASSERT_TRUE(window->OK(7));
+    EXPECT_DOUBLE_EQ(stored("AD"), 0);
+
+    leave("txtAD", 2, "2.5");
+    leave("txtC", 0, "20");
+    EXPECT_EQ(text("txtAD"), number("2.5"));
+    ASSERT_TRUE(window->OK(7));
+    EXPECT_DOUBLE_EQ(stored("AD"), 2.5);
     EXPECT_TRUE(run.dialogs.shown().empty());
 }
 

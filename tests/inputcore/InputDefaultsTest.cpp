@@ -180,6 +180,32 @@ TEST(VorbelegenTest, ProposesTheAdhesionOfCorrespondingStates) {
     }
 }
 
+// A footing's δ2 is its load's inclination: its adhesion proposal is 0, which replaces a wall's proposal left
+// in AD when the type turns to the footing; one of the user's own stays, and a wall proposes again.
+TEST(VorbelegenTest, AFootingIsProposedNoAdhesion) {
+    const struct {
+        const char* what;
+        int PTYP;
+        const char *txtAD, *proposedBefore;
+        Changes expected;
+    } cases[] = {
+        {"the wall's proposal left in AD", 2, "-6,304", "-6,304", {text("txtAD", "0")}},
+        {"an empty adhesion", 2, "", "-6,304", {text("txtAD", "0")}},
+        {"already none", 2, "0", "0", {}},
+        {"the user's own adhesion stays", 2, "3", "0", {}},
+        {"back to an active wall", 0, "0", "0", {text("txtAD", "-6,304")}},
+    };
+    for (const auto& c : cases) {
+        InputViewState s = state(2, 0);
+        s.PTYP = c.PTYP;
+        s.txtC = "10";
+        s.txtDE2R = "-20";
+        s.txtPH = "30";
+        s.txtAD = c.txtAD;
+        EXPECT_EQ(inputcore::ADDefault(s, c.proposedBefore, ','), c.expected) << c.what;
+    }
+}
+
 // A footing's base is level (α = −90) and a wall's back vertical (α = 0); an α of the user's own stays.
 TEST(VorbelegenTest, TheProblemTypeProposesAlpha) {
     const struct {

@@ -229,11 +229,11 @@ TEST(PageKontext, OkWithoutColourChoiceGivesEveryPictureTheFirstOnesColour) {
     p.page->Form_Click(dialog);
     dialog.Form_Activate();
     dialog.cmdOK_Click(p.page, p.fixture.host.dialogs());
-    for (std::size_t i = 0; i < 4; ++i) {
+    for (std::size_t i = 0; i < 5; ++i) {
         EXPECT_EQ(window.pictureBackColor(i), drawing::Color::rgb(10, 20, 30)) << i;
     }
     EXPECT_EQ(p.page->pageColor(), layout::kButtonFace);
-    EXPECT_EQ(p.log->drawn.size(), 4u);
+    EXPECT_EQ(p.log->drawn.size(), 5u);
 }
 
 TEST(PageKontext, RedrawsThePicturesOfItsMemberTable) {
@@ -243,7 +243,7 @@ TEST(PageKontext, RedrawsThePicturesOfItsMemberTable) {
         std::vector<std::string> drawn;
     };
     const Case cases[] = {
-        {"mdiSEITE7", 0, {"BILD71", "BILD72", "BILD73", "BILD74"}},
+        {"mdiSEITE7", 0, {"BILD71", "BILD72", "BILD73", "BILD74", "BILD75"}},
         {"mdiSEITE9", 2, {"BILD91", "BILD92", "BILD93"}},
         {"mdiSEITE5d", 0, {"BILD51d", "BILD52d"}},
         {"mdiSEITE1", 1, {}},

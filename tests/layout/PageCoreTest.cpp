@@ -4,6 +4,7 @@
 #include "drawing/FakeDrawingStore.h"
 
 #include "drawing/RecordingCanvas.h"
+#include "drawing/SheetFrame.h"
 #include "layout/PageDefinition.h"
 #include "layout/PageGeometry.h"
 #include "layout/PageObjectFactory.h"
@@ -30,8 +31,9 @@ const GeometryCase kGeometry[] = {
     {"mdiSEITE5d", "picBILD51d", 15, 35, 240, 55},  {"mdiSEITE5d", "picBILD52d", 15, 94, 240, 55},
     {"mdiSEITE7", "picBILD71", 15, 35, 160, 118},   {"mdiSEITE7", "picBILD72", 177, 35, 78, 34},
     {"mdiSEITE7", "picBILD74", 177, 71, 78, 26},    {"mdiSEITE7", "picBILD73", 177, 99, 78, 70},
-    {"mdiSEITE8", "picBILD81", 15, 35, 240, 125},   {"mdiSEITE9", "picBILD91", 15, 35, 55, 125},
-    {"mdiSEITE9", "picBILD92", 70, 35, 95, 125},    {"mdiSEITE9", "picBILD93", 165, 35, 90, 125},
+    {"mdiSEITE7", "picBILD75", 15, 155, 160, 30},   {"mdiSEITE8", "picBILD81", 15, 35, 240, 125},
+    {"mdiSEITE9", "picBILD91", 15, 35, 55, 125},    {"mdiSEITE9", "picBILD92", 70, 35, 95, 125},
+    {"mdiSEITE9", "picBILD93", 165, 35, 90, 125},
 };
 
 const layout::PictureGeometry& pictureOf(const std::string& page, const std::string& picture) {
@@ -56,6 +58,9 @@ TEST(PageGeometry, EveryPictureStandsWhereItsPageTableSays) {
     EXPECT_DOUBLE_EQ(pictureOf("mdiESEITE1", "picBILD120").right(), 254);
     EXPECT_DOUBLE_EQ(pictureOf("mdiESEITE1", "picBILD120").bottom(), 159);
     EXPECT_DOUBLE_EQ(pictureOf("mdiSEITE7", "picBILD73").bottom(), 169);
+    // Printed 5 mm lower, the force's box ends where the footer's room begins.
+    EXPECT_DOUBLE_EQ(pictureOf("mdiSEITE7", "picBILD75").bottom() + 5,
+                     drawing::SheetFrame::a4(drawing::kLandscape).tableBottom());
     const auto& t = pictureOf("mdiSEITE4", "picBILD41");
     EXPECT_NEAR(t.leftTwips(), 850.5, 1e-9);
     EXPECT_NEAR(t.topTwips(), 1984.5, 1e-9);
@@ -71,8 +76,9 @@ TEST(PageGeometry, PicturesInControlOrderWithTheirBars) {
         }
         return out;
     };
-    EXPECT_EQ(names("mdiSEITE7"), (std::vector<std::string>{"picBILD71:vscBILD71", "picBILD72:vscBILD72",
-                                                            "picBILD73:vscBILD73", "picBILD74:vscBILD74"}));
+    EXPECT_EQ(names("mdiSEITE7"),
+              (std::vector<std::string>{"picBILD71:vscBILD71", "picBILD72:vscBILD72", "picBILD73:vscBILD73",
+                                        "picBILD74:vscBILD74", "picBILD75"}));
     // The unconnected bar pair of the slip-line field picture is not built.
     EXPECT_EQ(names("mdiSEITE1"), (std::vector<std::string>{"picBILD11", "picBILD12"}));
     EXPECT_EQ(layout::pageDefinition("mdiSEITE2")->pictures[0].bars,

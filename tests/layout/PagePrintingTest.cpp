@@ -29,7 +29,9 @@ const std::vector<PrintCase> kPrintCases = {
     {"mdiSEITE5", drawing::kLandscape, {{0, 15, 40}}},
     {"mdiSEITE6", drawing::kLandscape, {{0, 15, 40}}},
     {"mdiSEITE5d", drawing::kLandscape, {{0, 15, 40}, {1, 15, 99}}},
-    {"mdiSEITE7", drawing::kLandscape, {{0, 15, 40}, {1, 177, 40}, {2, 177, 104}, {3, 177, 76}}},
+    {"mdiSEITE7",
+     drawing::kLandscape,
+     {{0, 15, 40}, {1, 177, 40}, {2, 177, 104}, {3, 177, 76}, {4, 15, 160}}},
     {"mdiSEITE8", drawing::kPortrait, {{0, 12, 40}}},
     {"mdiSEITE9", drawing::kLandscape, {{0, 12, 40}, {1, 67, 40}, {2, 162, 40}}},
 };

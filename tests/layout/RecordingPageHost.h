@@ -7,7 +7,6 @@
 #include "layout/PageDefinition.h"
 #include "layout/PageHost.h"
 #include "platform/Clock.h"
-#include "platform/Language.h"
 #include "platform/ProgressSink.h"
 #include "platform/ScriptedDialogs.h"
 
@@ -131,7 +130,6 @@ public:
     std::string PROJEKT() const override { return "TE2024.01"; }
     std::string DEZIMALPUNKT() const override { return m_context.DEZIMALPUNKT; }
     std::string shortDatePicture() const override { return "dd.mm.yyyy"; }
-    int SPRACHE() const override { return language; }
     void stbMAIN_PanelClick(int panel) override { log.push_back("click " + std::to_string(panel)); }
     void setPanelVisible(int panel, bool visible) override { panels.at(panel) = visible; }
     void mnuBEENDEN_Click() override { log.push_back("quit"); }
@@ -161,8 +159,6 @@ public:
     std::map<std::string, std::shared_ptr<RecordingPageWindow>> windows;
     int events = 0;
     bool failBEARBEITER = false;
-    // The run's language the pages ask for (1 English).
-    int language = platform::kGerman;
 
 private:
     // What the page owns: a handle on a window the host keeps.

@@ -318,6 +318,25 @@ TEST(Table, CaptionAndFootnote) {
     EXPECT_DOUBLE_EQ(f.t.HOEHE(), 6.5 + 10);
 }
 
+// A cell raises a Greek letter by a tenth of its height, as the drawn tables always did; a note's line keeps
+// it on the line with the letters beside it, in either form of the footnote.
+TEST(Table, GreekLettersOfANoteStandOnItsLine) {
+    Fixture f;
+    f.columns({30});
+    TableBlock body(1, 1);
+    body(0, 0) = "x {g,1}D";
+    ASSERT_TRUE(f.t.TABELLE(body, 1));
+    // The top of the run `text`.
+    const auto top = [&](const std::string& text) { return f.text(text)->values[1]; };
+    EXPECT_LT(top("Δ"), top("x ") - 0.1) << "raised in the cell";
+    f.canvas.reset();
+    f.t.FUSSNOTE("y {g,1}D");
+    EXPECT_DOUBLE_EQ(top("Δ"), top("y "));
+    f.canvas.reset();
+    f.t.FUSSNOTE(std::vector<std::string>{"z {g,1}D"});
+    EXPECT_DOUBLE_EQ(top("Δ"), top("z "));
+}
+
 TEST(Table, StatisticsBlockSitsOneMillimetreBelowTheBodyAndTheFootnoteBelowIt) {
     Fixture f;
     f.columns({30});

@@ -3,6 +3,7 @@
 // inside its area with every labelled edge, and no two texts of the force polygon, the summary page or
 // pages 8 and 9 overprint.
 #include "calc/CalcServices.h"
+#include "calc/CalcTexts.h"
 #include "calcstore/CalculateDataSet.h"
 #include "content/forcepolygon/ForcePolygons.h"
 #include "data/DataContext.h"
@@ -11,6 +12,7 @@
 #include "layout/PageRegistry.h"
 #include "pages/HeadlessPageHost.h"
 #include "pages/PageContents.h"
+#include "platform/Language.h"
 #include "platform/ProgressSink.h"
 #include "platform/ScriptedDialogs.h"
 #include "run/ResultsFlag.h"
@@ -71,13 +73,14 @@ protected:
         context.DEZIMALPUNKT = ",";
     }
 
-    // The demo data set as the only current one, calculated after its A1 row was renewed.
-    void calculate(int id) {
+    // The demo data set as the only current one, calculated after its A1 row was renewed, in the run's
+    // language SPRACHE.
+    void calculate(int id, int SPRACHE = platform::kGerman) {
         ASSERT_TRUE(
             db->execute("UPDATE E1 SET AKT = CASE WHEN ID = ? THEN -1 ELSE 0 END", {data::Value(id)}));
         ASSERT_TRUE(run::ResultsFlag::reset(*db, id));
         platform::NullProgressSink progress;
-        calc::CalcServices services{dialogs, progress, ","};
+        calc::CalcServices services{dialogs, progress, ",", SPRACHE};
         ASSERT_TRUE(calcstore::calculateDataSet(db, services)) << id;
     }
     // The current data set's result pages `names` printed: the sheet of each printed page by its name.
@@ -232,6 +235,35 @@ TEST_F(DemoPagesTest, EverySingleProblemShowsItsNetAndItsWholeForcePolygonAfterC
         EXPECT_TRUE(overlaps.empty()) << describe(overlaps);
     }
     EXPECT_TRUE(dialogs.shown().empty());
+}
+
+// A study calculated in an English run stores the reasons of the grid points it skipped in English; its
+// coefficient page, German as every sheet, prints them in German.
+TEST_F(DemoPagesTest, AStudysSkipReasonsPrintInTheLanguageOfItsSheet) {
+    // BEZUG with the load leaning from 0 to -40 degrees: beyond phi (25 to 35) the footing slides.
+    ASSERT_TRUE(db->execute("UPDATE E2 SET VAR = 2, DE2R = 0, DEDE = -20, NDE = 2 WHERE ID = 6"));
+    calculate(6, platform::kEnglish);
+    const auto stored = db->query("SELECT DISTINCT GRUND FROM A10 WHERE ID = 6 AND GRUND IS NOT NULL");
+    ASSERT_TRUE(stored.ok());
+    ASSERT_EQ(stored.value().size(), 1u);
+    const std::string english = stored.value().front().front().asText();
+    const auto entry = std::find_if(calc::CalcTexts::table().begin(), calc::CalcTexts::table().end(),
+                                    [&](const calc::CalcTexts::Entry& e) { return e.english == english; });
+    ASSERT_NE(entry, calc::CalcTexts::table().end()) << english;
+    ASSERT_NE(std::string(entry->german), english);
+
+    pages::HeadlessPageHost host(context, dialogs, {});
+    host.setPrintTarget(&recording);
+    layout::PageRegistry registry(host);
+    pages::addPageContents(registry);
+    const auto sheets = printPages(registry, {"mdiSEITE8"});
+    ASSERT_EQ(sheets.count("mdiSEITE8"), 1u);
+    std::string printed;
+    for (const auto& op : sheets.at("mdiSEITE8")->ops("text")) {
+        printed += op.text + "|";
+    }
+    EXPECT_NE(printed.find(std::string(entry->german) + ":"), std::string::npos) << printed;
+    EXPECT_EQ(printed.find(english), std::string::npos) << printed;
 }
 
 TEST_F(DemoPagesTest, TheInfluenceStudysPagesPrintWithoutOverprintedTexts) {

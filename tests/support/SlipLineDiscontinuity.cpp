@@ -93,7 +93,8 @@ private:
 double Discontinuity::weightlessDirection() const {
     const Point corner = region1(0, 0);
     const auto miss = [&](double psi) {
-        return axisDifference(jump(corner, psi, m_set.thetaWall).theta - m_set.thetaWall);
+        const Point beyond = jump(corner, psi, m_set.thetaWall);
+        return axisDifference(beyond.theta - m_set.wallTheta(beyond.s));
     };
     // Between the ground (psi 0) and the Rankine zone's edge, where the jump vanishes.
     const double lo = std::min(0.0, m_set.psi0), hi = std::max(0.0, m_set.psi0);
@@ -205,7 +206,7 @@ std::optional<double> Discontinuity::line(double psi, std::vector<Point>& b, Poi
         return std::nullopt;
     }
     b.push_back(*w);
-    return axisDifference(w->theta - m_set.thetaWall);
+    return axisDifference(w->theta - m_set.wallTheta(w->s));
 }
 
 SlipLineResult Discontinuity::solve() {
@@ -215,7 +216,7 @@ SlipLineResult Discontinuity::solve() {
     result.lineStartDeg = std::abs(psi0) * 180 / kPi;
     // The corner's state on the side of boundary 2.
     const Point corner = jump(region1(0, 0), psi0, m_set.thetaWall);
-    result.p0 = corner.s * m_set.stressFactor;
+    result.p0 = corner.s * m_set.wallFactor(corner.s);
     result.wall.push_back({0, result.p0});
 
     // The first point, where the surcharge outweighs the weight by far: the weightless wedge's uniform state,
@@ -257,7 +258,7 @@ SlipLineResult Discontinuity::solve() {
 
 void Discontinuity::addWallPoint(SlipLineResult& result, double t, const Point& w) {
     const double d = m_set.distance(t, m_p.footing);
-    const double pw = w.s * m_set.stressFactor;
+    const double pw = w.s * m_set.wallFactor(w.s);
     result.wall.push_back({d, pw});
     if (m_wall.reached) {
         return;
@@ -286,7 +287,7 @@ void Discontinuity::fromSlipLine(SlipLineResult& result) {
     std::vector<Point> current(line.size());
     for (std::size_t m = 1; m < line.size() && !m_wall.reached; ++m) {
         double t = 0;
-        current[m] = m_eq.onBoundary2(line[m], m_set.thetaWall, m_set.wx, m_set.wz, t);
+        current[m] = onBoundary2(m_eq, m_set, line[m], t);
         addWallPoint(result, t, current[m]);
         for (std::size_t j = m + 1; j < line.size(); ++j) {
             current[j] = m_eq.interior(current[j - 1], line[j]);

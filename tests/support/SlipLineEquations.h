@@ -103,10 +103,28 @@ private:
 struct Setting {
     double theta1 = 0, psi0 = 0;
     double wx = 0, wz = 1;
+    // Without adhesion: the stress direction boundary 2 demands, the fan's angle and the wall's stress per
+    // unit s. With adhesion they depend on s (wallTheta, wallFactor); the fan's angle is then the one at the
+    // corner's stress after the fan.
     double thetaWall = 0, fan = 0, stressFactor = 1;
     double q = 0, gamma = 0, sOverT = 1, tanFall = 0, cosFall = 1;
+    // The wall's law: delta, sin(phi), the adhesion, u = 2 (thetaWall - nu) without adhesion, and the side.
+    double delta = 0, sinPhi = 0, adhesion = 0, u0 = 0;
+    bool passive = false;
 
     double rankineS(double x, double z) const { return sOverT * (q + gamma * (z - x * tanFall) * cosFall); }
+    // u on boundary 2 for the stress value s: sin(u - delta) = (sin(delta) + adhesion cos(delta) / s) /
+    // sin(phi), from shear = s sin(phi) sin(u) = adhesion + s (1 + sin(phi) cos(u)) tan(delta).
+    double wallU(double s) const {
+        if (adhesion == 0) {
+            return u0;
+        }
+        const double root =
+            std::asin(std::clamp((std::sin(delta) + adhesion * std::cos(delta) / s) / sinPhi, -1.0, 1.0));
+        return passive ? delta + root : delta + kPi - root;
+    }
+    double wallTheta(double s) const { return thetaWall + (wallU(s) - u0) / 2; }
+    double wallFactor(double s) const { return (1 + sinPhi * std::cos(wallU(s))) / std::cos(delta); }
     // The length along which the force is summed: z on a wall, -x under a footing.
     double distance(double t, bool footing) const { return footing ? -t * wx : t * wz; }
 };
@@ -193,7 +211,38 @@ inline Setting settingOf(const SlipLineProblem& p, const Equations& equations) {
     }
     set.fan = set.thetaWall - set.theta1;
     set.stressFactor = (1 + k * std::cos(u)) / std::cos(delta);
+    set.delta = delta;
+    set.sinPhi = k;
+    set.adhesion = p.adhesion;
+    set.u0 = u;
+    set.passive = p.passive;
+    // With adhesion the wall's direction at the corner follows the stress the fan leads to there.
+    const double s0 = set.rankineS(0, 0);
+    for (int pass = 0; pass < 200 && p.adhesion != 0; ++pass) {
+        const double fan = set.wallTheta(s0 * std::exp(2 * f * equations.tanPhi() * set.fan)) - set.theta1;
+        const double change = std::abs(fan - set.fan);
+        set.fan = fan;
+        if (change < 1e-15) {
+            break;
+        }
+    }
     return set;
+}
+
+// The point where the family -f line through b meets boundary 2 with the stress direction the wall's law
+// demands at the point's own stress value (with adhesion by fixed-point passes).
+inline Point onBoundary2(const Equations& equations, const Setting& set, const Point& b, double& t) {
+    double theta = set.wallTheta(b.s);
+    Point w = equations.onBoundary2(b, theta, set.wx, set.wz, t);
+    for (int pass = 0; pass < 200 && set.adhesion != 0; ++pass) {
+        const double next = set.wallTheta(w.s);
+        if (std::abs(next - theta) < 1e-15) {
+            break;
+        }
+        theta = next;
+        w = equations.onBoundary2(b, theta, set.wx, set.wz, t);
+    }
+    return w;
 }
 
 // The net with a stress discontinuity in place of a fan that would overlap the Rankine zone.

@@ -45,7 +45,7 @@ SlipLineResult solveSlipLineNet(const SlipLineProblem& p, const SlipLineNet& net
     }
     SlipLineResult result;
     result.fanDeg = set.fan * 180 / kPi;
-    result.p0 = previous[0].s * set.stressFactor;
+    result.p0 = previous[0].s * set.wallFactor(previous[0].s);
     result.wall.push_back({0, result.p0});
 
     // The zone beside boundary 2, column by column: each starts on boundary 2 one crossing line further out.
@@ -54,9 +54,9 @@ SlipLineResult solveSlipLineNet(const SlipLineProblem& p, const SlipLineNet& net
     for (int m = 1; m <= n && !result.reached; ++m) {
         double t = 0;
         const auto um = static_cast<std::size_t>(m);
-        current[um] = equations.onBoundary2(previous[um], set.thetaWall, set.wx, set.wz, t);
+        current[um] = detail::onBoundary2(equations, set, previous[um], t);
         const double d = set.distance(t, p.footing);
-        const double pw = current[um].s * set.stressFactor;
+        const double pw = current[um].s * set.wallFactor(current[um].s);
         result.wall.push_back({d, pw});
         if (d >= length) {
             const double atHB = p0 + (pw - p0) * (length - d0) / (d - d0);

@@ -41,6 +41,11 @@ struct SlipLineProblem {
     double q = 10;
     double HB = 1;            // wall height or whole footing width for the weight coefficient
     double groundFallDeg = 0; // the ground's fall below the level away from the corner (negative: rising)
+    // The wall's adhesion: its shear at no normal stress, the law of boundary 2 being shear = adhesion +
+    // normal tan(delta). A cohesive soil of cohesion c and friction phi whose wall carries the adhesion AD is
+    // this soil under the further surcharge H = c / tan(phi) with the adhesion AD - H tan(delta) (0 for the
+    // adhesion of corresponding states); its wall's stress p is then the normal stress over cos(delta).
+    double adhesion = 0;
 };
 
 // The net: `rays` fan rays and `lines` crossing lines starting on the Rankine zone's edge between the radii

@@ -1,5 +1,7 @@
 #include "content/pointtables/SubstructureSummaryContent.h"
 
+#include "content/pointtables/BoundaryForceBox.h"
+
 #include "data/clsDATEN.h"
 #include "layout/KeyedColumn.h"
 #include "layout/KeyedRows.h"
@@ -8,7 +10,6 @@
 #include "layout/PageForm.h"
 #include "layout/ResultTableStyle.h"
 #include "layout/StoredValue.h"
-#include "platform/Language.h"
 #include "vb/VbConvert.h"
 
 #include <algorithm>
@@ -104,7 +105,7 @@ void SubstructureSummaryContent::draw(layout::PageForm& page, std::size_t index,
                                       layout::PictureObject& object, layout::StepRunner& steps) {
     // Without a substructure (a parameter study) there is nothing of this page to show; the singular point
     // and the fan's geometry mean nothing for a net with a discontinuity.
-    if (page.BVERF() != 0 || !object.TABELLE || index > 3 || page.table("A5") == nullptr) {
+    if (page.BVERF() != 0 || !object.TABELLE || index > 4 || page.table("A5") == nullptr) {
         return;
     }
     if (page.DK() && (index == 1 || index == 3)) {
@@ -113,6 +114,10 @@ void SubstructureSummaryContent::draw(layout::PageForm& page, std::size_t index,
     layout::clsTABELLE& table = *object.TABELLE;
     if (index == 0) {
         drawCoupling(page, object, steps);
+        return;
+    }
+    if (index == 4) {
+        drawBoundaryForce(page, table, steps);
         return;
     }
     boxStyle(index == 3 ? 3 : 4).applyTo(table);
@@ -172,7 +177,29 @@ void SubstructureSummaryContent::drawCoupling(layout::PageForm& page, layout::Pi
     }
     if (spacing && last) {
         steps([&]() -> vb::Status {
-            table.FUSSNOTE(layout::CellValue(spacing->note(page.SPRACHE(), page.factory().decimalSign())));
+            table.FUSSNOTE(layout::CellValue(spacing->note(page.factory().decimalSign())));
+            return {};
+        });
+    }
+}
+
+// The force on boundary 2 in its parts, below the coupling points (BoundaryForceBox): its title before the
+// rows, its notes after them.
+void SubstructureSummaryContent::drawBoundaryForce(layout::PageForm& page, layout::clsTABELLE& table,
+                                                   layout::StepRunner& steps) const {
+    std::optional<BoundaryForceBox> box = BoundaryForceBox::of(page);
+    if (!box) {
+        return;
+    }
+    BoundaryForceBox::style().applyTo(table);
+    steps([&]() -> vb::Status {
+        table.TITEL(layout::CellValue(box->title));
+        return {};
+    });
+    steps([&] { return table.TABELLE(box->rows, 1); });
+    if (!box->notes.empty()) {
+        steps([&]() -> vb::Status {
+            table.FUSSNOTE(box->notes);
             return {};
         });
     }
@@ -237,18 +264,13 @@ vb::Status SubstructureSummaryContent::missingCoefficientLines(layout::PageForm&
             return s;
         }
     }
-    const bool english = platform::isEnglish(page.SPRACHE());
     const std::string length = PTYP != 3 ? "h" : wholeWidth(*page.table("A5")) ? "B/2" : "b";
-    const std::string surcharge =
-        page.DK() ? (english ? "not given by the discontinuity with cohesion or without surcharge"
-                             : "aus der Diskontinuität nur mit Auflast und ohne Kohäsion")
-                  : (english ? "load on boundary 1 inclined at {g,1}f or more, carried by c"
-                             : "Last am 1. Rand nicht flacher als {g,1}f geneigt, von c getragen");
     const std::string reasons[4] = {
-        english ? "the net does not reach " + length : "das Netz reicht nicht bis " + length, surcharge,
-        english ? "closed form of the central fan, not of a discontinuity"
-                : "geschlossene Form nur für den zentralen Fächer, nicht bei Diskontinuität",
-        english ? "not given without cohesion" : "ohne Kohäsion nicht bestimmbar"};
+        "das Netz reicht nicht bis " + length,
+        page.DK() ? "aus der Diskontinuität nur mit Auflast und ohne Kohäsion"
+                  : "Last am 1. Rand nicht flacher als {g,1}f geneigt, von c getragen",
+        "geschlossene Form nur für den zentralen Fächer, nicht bei Diskontinuität",
+        "ohne Kohäsion nicht bestimmbar"};
     // The reason of each coefficient, as the calculation decides it.
     const bool cohesive = C >= 0.00001;
     const std::array<int, 5> reasonOf = {0, 1, page.DK() ? 2 : 1,
@@ -312,15 +334,9 @@ vb::Status SubstructureSummaryContent::tensionNote(layout::PageForm& page, std::
     if (!pulled) {
         return {};
     }
-    const bool english = platform::isEnglish(page.SPRACHE());
     const std::string depth = layout::roundedText(zc.value_or(z0), 2, page.factory().decimalSign());
-    if (zc) {
-        note = english ? "tension down to z{t,1}c = " + depth + " m not counted in E"
-                       : "Zug bis z{t,1}c = " + depth + " m in E nicht angesetzt";
-    } else {
-        note = english ? "tension down to the net's end (" + depth + " m) not counted in E"
-                       : "Zug bis zum Ende des Netzes (" + depth + " m) in E nicht angesetzt";
-    }
+    note = zc ? "Zug bis z{t,1}c = " + depth + " m in E nicht angesetzt"
+              : "Zug bis zum Ende des Netzes (" + depth + " m) in E nicht angesetzt";
     return {};
 }
 
@@ -340,16 +356,12 @@ vb::Status SubstructureSummaryContent::footingNote(layout::PageForm& page, std::
     if (auto s = layout::statusOf(page.table("E2")->DTVD("DE2R", DE2R)); !s) {
         return s;
     }
-    const bool english = platform::isEnglish(page.SPRACHE());
-    const std::string lead = english ? "Q{t,1}g, N{gt,1}g of the width B: 2 × the field of one edge over B/2"
-                                     : "Q{t,1}g, N{gt,1}g der Breite B: 2 × Feld einer Kante über B/2";
-    const std::string sense =
-        DE2R < 0 ? (english ? ", the edge the load leans towards (the other half carries more)"
-                            : ", der Kante, zu der sich die Last neigt (die andere Hälfte trägt mehr)")
-        : DE2R > 0
-            ? (english ? "; the load leans away from it: calculate the other edge as a data set of its own"
-                       : "; die Last neigt sich von ihr weg: die andere Kante als eigenen Datensatz rechnen")
-            : "";
+    const std::string lead = "Q{t,1}g, N{gt,1}g der Breite B: 2 × Feld einer Kante über B/2";
+    const std::string sense = DE2R < 0
+                                  ? ", der Kante, zu der sich die Last neigt (die andere Hälfte trägt mehr)"
+                              : DE2R > 0 ? "; die Last neigt sich von ihr weg: die andere Kante als eigenen "
+                                           "Datensatz rechnen"
+                                         : "";
     note = lead + sense;
     return {};
 }
@@ -362,12 +374,14 @@ std::size_t SubstructureSummaryContent::couplingPoints(layout::PageForm& page) {
 }
 
 layout::PrintedTableFlow SubstructureSummaryContent::printedFlow(layout::PageForm& page) {
-    // The boxes stand right of the coupling table: it has the column to itself.
+    // The boxes stand right of the coupling table: it has the column to itself, down to its picture's
+    // bottom, above the force's box (on every sheet alike).
     const layout::PageDefinition& d = page.definition();
     const std::size_t points = couplingPoints(page);
     const bool spacingNote = layout::LengthenedSpacing::of(page, page.NST()).has_value();
+    const double bottom = d.printedTop(0) + d.pictures[0].height;
     return layout::PrintedTableFlow({{couplingStyle(spacingNote), d.printedTop(0), points + 1, points}},
-                                    d.printedBottom());
+                                    bottom);
 }
 
 std::size_t SubstructureSummaryContent::printedSheets(layout::PageForm& page, std::size_t index) {
@@ -388,6 +402,11 @@ layout::TableBlock SubstructureSummaryContent::rows(layout::PageForm& page, std:
         return resultantRows(page, steps);
     case 3:
         return fanRows(page, steps);
+    case 4:
+        if (auto box = BoundaryForceBox::of(page)) {
+            return box->rows;
+        }
+        return {};
     default:
         return {};
     }

@@ -15,11 +15,11 @@ namespace content::pointtables {
 // the resultant per metre with the length it covers and the coefficients labelled by the problem type, and
 // below it a line for each note (why a coefficient shows "–"; down to which depth z_c the soil pulls on a
 // wall, tension the force leaves out; how a footing's force comes from one edge), picture 3 the central
-// fan's geometry. The singular-point and fan boxes stay blank when the net has a
-// discontinuity in place of the fan; the three boxes do not depend on the substructure. On a page of a
-// parameter study (BVERF 1 or 2) the load sets no substructure, and every picture stays blank. On paper the
-// coupling table prints every row, on as many sheets as they need (PrintedTableFlow); the three boxes print
-// on the first sheet.
+// fan's geometry, picture 4 below the coupling points the force on boundary 2 in its parts
+// (BoundaryForceBox). The singular-point and fan boxes stay blank when the net has a discontinuity in place
+// of the fan; the boxes do not depend on the substructure. On a page of a parameter study (BVERF 1 or 2) the
+// load sets no substructure, and every picture stays blank. On paper the coupling table prints every row, on
+// as many sheets as they need (PrintedTableFlow); the boxes print on the first sheet.
 class SubstructureSummaryContent : public layout::PageContent {
 public:
     std::string title(const layout::PageForm& page, std::size_t index) const override;
@@ -28,7 +28,7 @@ public:
     std::size_t printedSheets(layout::PageForm& page, std::size_t index) override;
 
     // The body of picture `index` as read now: the coupling rows (one per coupling point, then a blank
-    // closing row), or a box's label, "=", value and unit rows.
+    // closing row), or a box's label, "=", value and unit rows (the force's box: two groups of them).
     layout::TableBlock rows(layout::PageForm& page, std::size_t index, layout::StepRunner& steps) const;
 
 private:
@@ -36,6 +36,8 @@ private:
     static std::size_t couplingPoints(layout::PageForm& page);
     static layout::PrintedTableFlow printedFlow(layout::PageForm& page);
     void drawCoupling(layout::PageForm& page, layout::PictureObject& object, layout::StepRunner& steps) const;
+    void drawBoundaryForce(layout::PageForm& page, layout::clsTABELLE& table,
+                           layout::StepRunner& steps) const;
     layout::TableBlock couplingRows(layout::PageForm& page, layout::StepRunner& steps) const;
     layout::TableBlock singularPointRows(layout::PageForm& page, layout::StepRunner& steps) const;
     layout::TableBlock resultantRows(layout::PageForm& page, layout::StepRunner& steps) const;

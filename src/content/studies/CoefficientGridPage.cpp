@@ -6,7 +6,6 @@
 #include "layout/PageForm.h"
 #include "layout/StoredValue.h"
 #include "layout/TableBlock.h"
-#include "platform/Language.h"
 #include "platform/ProgressSink.h"
 #include "vb/VbFormat.h"
 
@@ -103,14 +102,14 @@ layout::TableBlock CoefficientGridPage::body(const Piece& piece) const {
     return pieces().body(body(), piece);
 }
 
-std::vector<std::string> CoefficientGridPage::gridNotes(const layout::PageForm& page, double width) const {
+std::vector<std::string> CoefficientGridPage::gridNotes(double width) const {
     static const char* const kSymbols[3] = {"{g,1}a", "{g,1}b", "{g,1}d"};
     const std::string symbol = m_input.VAR >= 0 && m_input.VAR <= 2 ? kSymbols[m_input.VAR] : "";
     const std::size_t characters = layout::noteCharacters(width);
     std::vector<std::string> lines =
-        skippedPointLines(m_grid, m_input, symbol, page.SPRACHE(), m_decimalSign, characters);
-    const std::vector<std::string> lengthened = lengthenedPointLines(m_grid, m_input, symbol, page.SPRACHE(),
-                                                                     m_decimalSign, characters, m_enteredDEL);
+        skippedPointLines(m_grid, m_input, symbol, m_reasonText, m_decimalSign, characters);
+    const std::vector<std::string> lengthened =
+        lengthenedPointLines(m_grid, m_input, symbol, m_decimalSign, characters, m_enteredDEL);
     lines.insert(lines.end(), lengthened.begin(), lengthened.end());
     return lines;
 }
@@ -132,7 +131,7 @@ CoefficientGridPage::printedNotesFlow(const layout::PageForm& page,
                                       const layout::PrintedTableFlow& grid) const {
     // The lists of the skipped and the lengthened grid points follow the grid's last piece, continued on
     // further sheets as a table's rows.
-    const std::size_t lines = gridNotes(page, printedWidth(page)).size();
+    const std::size_t lines = gridNotes(printedWidth(page)).size();
     const auto last = grid.on(0, grid.sheets() - 1);
     if (lines == 0 || !last) {
         return std::nullopt;
@@ -191,14 +190,12 @@ void CoefficientGridPage::draw(layout::PageForm& page, std::size_t index, layout
     double ERU = piece.columns < angleColumns() ? kERU + Pieces::kAcrossBarRoom : kERU;
     // The skipped and the lengthened grid points are listed below the grid, in the room the rows leave free:
     // at most half the picture, the rest said to be on the printed sheets.
-    std::vector<std::string> notes = gridNotes(page, object.width);
+    std::vector<std::string> notes = gridNotes(object.width);
     const auto room = static_cast<std::size_t>(std::max(2.0, object.height / 2 / layout::kNoteLineHeight));
     if (notes.size() > room) {
         const std::size_t more = notes.size() - room + 1;
         notes.resize(room - 1);
-        notes.push_back(platform::isEnglish(page.SPRACHE())
-                            ? "  … " + std::to_string(more) + " more lines on the printed sheets"
-                            : "  … " + std::to_string(more) + " weitere Zeilen im Ausdruck");
+        notes.push_back("  … " + std::to_string(more) + " weitere Zeilen im Ausdruck");
     }
     ERU += static_cast<double>(notes.size()) * layout::kNoteLineHeight;
     drawPiece(page, *t, steps, piece, ERU);
@@ -237,7 +234,7 @@ void CoefficientGridPage::drawPrinted(layout::PageForm& page, layout::PictureObj
         return;
     }
     if (const auto share = notesFlow->on(0, object.sheet - firstNotes)) {
-        const std::vector<std::string> notes = gridNotes(page, printedWidth(page));
+        const std::vector<std::string> notes = gridNotes(printedWidth(page));
         steps([&]() -> vb::Status {
             const auto first = notes.begin() + static_cast<std::ptrdiff_t>(share->first);
             t.drawLines({first, first + static_cast<std::ptrdiff_t>(share->count)}, share->top);

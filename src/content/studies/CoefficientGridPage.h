@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace layout {
@@ -29,6 +30,9 @@ class CoefficientGridPage : public layout::PageContent {
 public:
     // A piece of the grid: its friction-angle blocks and its angle columns.
     using Piece = CoefficientTablePieces::Piece;
+
+    // `reasonText` writes a skipped grid point's stored reason as the sheet prints it (none: as stored).
+    explicit CoefficientGridPage(ReasonText reasonText = {}) : m_reasonText(std::move(reasonText)) {}
 
     std::string title(const layout::PageForm& page, std::size_t index) const override;
     void draw(layout::PageForm& page, std::size_t index, layout::PictureObject& object,
@@ -60,7 +64,7 @@ public:
 private:
     // The lines listing the skipped and the lengthened grid points (skippedPointLines, lengthenedPointLines)
     // for a width in mm, and the printed area's width.
-    std::vector<std::string> gridNotes(const layout::PageForm& page, double width) const;
+    std::vector<std::string> gridNotes(double width) const;
     double printedWidth(const layout::PageForm& page) const;
     std::size_t blocks() const;
     std::size_t angleColumns() const;
@@ -84,6 +88,7 @@ private:
     char m_decimalSign = ',';
     // The Δl entered for the first substructure, for the list of lengthened grid points.
     std::optional<double> m_enteredDEL;
+    ReasonText m_reasonText;
 };
 
 } // namespace content::studies

@@ -4,7 +4,6 @@
 #include "data/clsDATEN.h"
 #include "layout/NoteLines.h"
 #include "layout/StoredValue.h"
-#include "platform/Language.h"
 #include "platform/SpacingText.h"
 #include "vb/VbFormat.h"
 
@@ -206,42 +205,48 @@ std::vector<std::string>& groupOf(PointGroups& groups, const std::string& key) {
 } // namespace
 
 std::vector<std::string> skippedPointLines(const CoefficientGrid& grid, const StudyInput& input,
-                                           const std::string& angleSymbol, int SPRACHE, char decimalSign,
-                                           std::size_t characters) {
+                                           const std::string& angleSymbol, const ReasonText& reasonText,
+                                           char decimalSign, std::size_t characters) {
     if (grid.skipped.empty()) {
         return {};
     }
-    const bool english = platform::isEnglish(SPRACHE);
     PointGroups groups;
     for (const SkippedGridPoint& point : grid.skipped) {
-        const std::string reason =
-            point.reason.empty() ? (english ? "not computed" : "nicht berechnet") : point.reason;
-        groupOf(groups, reason).push_back(gridPointText(input, angleSymbol, decimalSign, point.I1, point.I2));
+        groupOf(groups, point.reason)
+            .push_back(gridPointText(input, angleSymbol, decimalSign, point.I1, point.I2));
     }
-    return groupLines(english ? "Grid points not computed (–):" : "Nicht berechnete Punkte (–):", groups,
-                      characters);
+    // Each reason once as the sheet writes it; reasons that read alike then join.
+    PointGroups shown;
+    for (auto& [stored, points] : groups) {
+        const std::string reason = stored.empty() ? "nicht berechnet"
+                                   : reasonText   ? reasonText(stored)
+                                                  : stored;
+        auto& into = groupOf(shown, reason);
+        into.insert(into.end(), points.begin(), points.end());
+    }
+    return groupLines("Nicht berechnete Punkte (–):", shown, characters);
 }
 
 std::vector<std::string> lengthenedPointLines(const CoefficientGrid& grid, const StudyInput& input,
-                                              const std::string& angleSymbol, int SPRACHE, char decimalSign,
+                                              const std::string& angleSymbol, char decimalSign,
                                               std::size_t characters, std::optional<double> entered) {
     if (grid.lengthened.empty()) {
         return {};
     }
-    const bool english = platform::isEnglish(SPRACHE);
+    int decimals = entered ? platform::spacingDecimals(*entered) : 0;
+    for (const LengthenedGridPoint& point : grid.lengthened) {
+        decimals = std::max(decimals, platform::spacingDecimals(point.DEL));
+    }
     // Each point with its own Δl.
     PointGroups groups{{"", {}}};
     for (const LengthenedGridPoint& point : grid.lengthened) {
-        groups.front().second.push_back(gridPointText(input, angleSymbol, decimalSign, point.I1, point.I2) +
-                                        ": {g,1}Dl = " + platform::spacingText(point.DEL, decimalSign) +
-                                        " m");
+        groups.front().second.push_back(
+            gridPointText(input, angleSymbol, decimalSign, point.I1, point.I2) +
+            ": {g,1}Dl = " + platform::spacingText(point.DEL, decimals, decimalSign) + " m");
     }
-    std::string heading = english ? "Grid points computed with a lengthened net"
-                                  : "Mit verlängertem Netz "
-                                    "berechnete Punkte";
+    std::string heading = "Mit verlängertem Netz berechnete Punkte";
     if (entered) {
-        heading += (english ? " (entered {g,1}Dl = " : " (eingegeben {g,1}Dl = ") +
-                   platform::spacingText(*entered, decimalSign) + " m)";
+        heading += " (eingegeben {g,1}Dl = " + platform::spacingText(*entered, decimals, decimalSign) + " m)";
     }
     return groupLines(heading + ":", groups, characters);
 }

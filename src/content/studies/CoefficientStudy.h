@@ -82,17 +82,21 @@ struct StudyInput {
 };
 vb::Status readStudyInput(data::clsDATEN& E2, data::clsDATEN& E3, StudyInput& input);
 
-// The lines that list a study's skipped grid points below its grid, in the run's language (SPRACHE 1
-// English): a heading, then per reason the reason and its points as "friction angle / varied angle" pairs
+// A reason stored with a skipped grid point (GRUND, in the language of the run that calculated it) as the
+// sheet writes it, in German; none leaves it as stored.
+using ReasonText = std::function<std::string(const std::string& stored)>;
+
+// The lines that list a study's skipped grid points below its grid, in German as every sheet: a heading,
+// then per reason (`reasonText`) the reason and its points as "friction angle / varied angle" pairs
 // ("{g,1}f" and `angleSymbol` in brace markup, values as "#0.0"), each line at most `characters` long.
 // Nothing without a skipped point.
 std::vector<std::string> skippedPointLines(const CoefficientGrid& grid, const StudyInput& input,
-                                           const std::string& angleSymbol, int SPRACHE, char decimalSign,
-                                           std::size_t characters);
+                                           const std::string& angleSymbol, const ReasonText& reasonText,
+                                           char decimalSign, std::size_t characters);
 // The same for the grid points whose net was lengthened: a heading with the Δl entered (`entered`, none
-// unknown), then the points, each with the Δl it was computed with.
+// unknown), then the points, each with the Δl it was computed with, all Δl in the precision of the finest.
 std::vector<std::string> lengthenedPointLines(const CoefficientGrid& grid, const StudyInput& input,
-                                              const std::string& angleSymbol, int SPRACHE, char decimalSign,
+                                              const std::string& angleSymbol, char decimalSign,
                                               std::size_t characters, std::optional<double> entered);
 
 // The table cell of a coefficient: the number, or "–" for one that could not be computed (NaN).

@@ -5,10 +5,11 @@
 #include "data/clsDATEN.h"
 #include "layout/NoteLines.h"
 #include "layout/PageForm.h"
+#include "layout/ResultTableStyle.h"
 #include "layout/StoredValue.h"
 #include "layout/TableBlock.h"
-#include "platform/Language.h"
 #include "platform/ProgressSink.h"
+#include "vb/VbConvert.h"
 #include "vb/VbFormat.h"
 
 #include <algorithm>
@@ -67,6 +68,7 @@ vb::Status InfluenceCoefficientPage::readRows(layout::PageForm& page) {
         }
     };
 
+    m_weightNote = m_input.PTYP == 3 ? weightNote(page) : std::string();
     E3->ESPIDW(m_BID);
     A10->ESPIDW(m_BID);
     if (auto s = readFrictionAngles(*E3, m_phiB); !s)
@@ -85,6 +87,50 @@ vb::Status InfluenceCoefficientPage::readRows(layout::PageForm& page) {
                                [&](std::int16_t i) { report(stepProgress(65, 30, i, m_grid.I1MAX)); });
 }
 
+// Which N gamma the footing's factors are formed from: without a surcharge and cohesion in both data sets the
+// weight's alone, the table values; else the weight's share of the field with them, which depends on
+// lambda = (q + c cot phi) / (gamma B), with the values of both data sets (a lambda of its own where the
+// cohesion makes it change with phi).
+std::string InfluenceCoefficientPage::weightNote(layout::PageForm& page) const {
+    data::clsDATEN* E2 = page.table("E2");
+    data::clsDATEN* E3 = page.table("E3");
+    const char s = m_decimalSign;
+    struct Load {
+        double q = 0, c = 0, gamma = 0, B = 0;
+    };
+    const auto loadOf = [&](std::int32_t id) {
+        Load l;
+        E2->ESPIDW(id);
+        E3->ESPIDW(id);
+        (void)E2->DTVD("A1R", l.q);
+        (void)E2->DTVD("HB", l.B);
+        (void)E3->DTVD("C", l.c);
+        (void)E3->DTVD("GAZ", l.gamma);
+        return l;
+    };
+    const Load own = loadOf(page.ID());
+    const Load reference = loadOf(m_BID);
+    E2->ESPIDW(page.ID());
+    E3->ESPIDW(page.ID());
+    const auto weightAlone = [](const Load& l) { return l.q == 0 && l.c < 0.00001; };
+    if (weightAlone(own) && weightAlone(reference)) {
+        return "Faktoren von N{g,1}g aus N{g,1}g nur des Eigengewichts (Tabellenwerte)";
+    }
+    const auto values = [&](const Load& l) {
+        const std::string text = "q = " + vb::CStr(l.q, s) + ", c = " + vb::CStr(l.c, s) +
+                                 ", {g,1}g = " + vb::CStr(l.gamma, s) + ", B = " + vb::CStr(l.B, s);
+        // Without cohesion lambda is one number.
+        return l.c < 0.00001 && l.gamma * l.B > 0
+                   ? text + ": {g,1}l = " + layout::roundedText(l.q / (l.gamma * l.B), 3, s)
+                   : text;
+    };
+    const bool same =
+        own.q == reference.q && own.c == reference.c && own.gamma == reference.gamma && own.B == reference.B;
+    return "Faktoren von N{g,1}g aus N{g,1}g des Feldes mit Auflast und Kohäsion (auch beim Bezug), größer "
+           "als nur aus Eigengewicht, bei {g,1}l = (q + c·cot {g,1}f) / ({g,1}g·B) mit " +
+           values(own) + (same ? " (Bezug ebenso)" : "; Bezug " + values(reference));
+}
+
 bool InfluenceCoefficientPage::referenceExists(layout::PageForm& page) const {
     data::clsDATEN* E1 = page.table("E1");
     if (E1 == nullptr) {
@@ -99,10 +145,7 @@ bool InfluenceCoefficientPage::referenceExists(layout::PageForm& page) const {
 
 std::string InfluenceCoefficientPage::referenceNotCalculated(layout::PageForm& page) const {
     if (m_referenceMissing) {
-        const std::string number = std::to_string(m_BID);
-        return platform::isEnglish(page.SPRACHE())
-                   ? "Reference data set no. " + number + " does not exist."
-                   : "Bezugsdatensatz Nr. " + number + " ist nicht vorhanden.";
+        return "Bezugsdatensatz Nr. " + std::to_string(m_BID) + " ist nicht vorhanden.";
     }
     // The reference by its name; by its number where it has none.
     std::string name;
@@ -114,8 +157,7 @@ std::string InfluenceCoefficientPage::referenceNotCalculated(layout::PageForm& p
     if (name.empty()) {
         name = std::to_string(m_BID);
     }
-    return platform::isEnglish(page.SPRACHE()) ? "Reference data set " + name + " is not calculated."
-                                               : "Bezugsdatensatz " + name + " ist nicht berechnet.";
+    return "Bezugsdatensatz " + name + " ist nicht berechnet.";
 }
 
 std::vector<PhiPair> InfluenceCoefficientPage::pairs() const {
@@ -134,7 +176,7 @@ float InfluenceCoefficientPage::referenceCoefficient(std::size_t coefficient, in
     return (*values[coefficient])[static_cast<std::size_t>(k)][0];
 }
 
-std::string InfluenceCoefficientPage::dashNote(const layout::PageForm& page, std::size_t index) const {
+std::string InfluenceCoefficientPage::dashNote(std::size_t index) const {
     const layout::TableBlock body = index == 0 ? referenceBody() : influenceBody();
     bool dash = false;
     for (std::size_t r = 0; r < body.rows() && !dash; ++r) {
@@ -149,12 +191,7 @@ std::string InfluenceCoefficientPage::dashNote(const layout::PageForm& page, std
     if (!m_referenceNote.empty()) {
         return dashText + m_referenceNote;
     }
-    const bool english = platform::isEnglish(page.SPRACHE());
-    if (index == 0) {
-        return dashText + (english ? "not calculated" : "nicht berechnet");
-    }
-    return dashText + (english ? "the coefficient or the reference's is not given"
-                               : "Beiwert oder Bezugsbeiwert nicht gegeben");
+    return dashText + (index == 0 ? "nicht berechnet" : "Beiwert oder Bezugsbeiwert nicht gegeben");
 }
 
 std::size_t InfluenceCoefficientPage::angleColumns() const {
@@ -249,9 +286,13 @@ CoefficientTablePieces InfluenceCoefficientPage::printedInfluencePieces() const 
     return Pieces(shape);
 }
 
-std::vector<std::string> InfluenceCoefficientPage::noteLinesOf(const layout::PageForm& page,
-                                                               std::size_t index, double width) const {
-    return layout::noteLines(dashNote(page, index), width - kNoteIndent);
+std::vector<std::string> InfluenceCoefficientPage::noteLinesOf(std::size_t index, double width) const {
+    std::vector<std::string> lines = layout::noteLines(dashNote(index), width - kNoteIndent);
+    if (index == 1) {
+        const auto weight = layout::noteLines(m_weightNote, width - kNoteIndent);
+        lines.insert(lines.end(), weight.begin(), weight.end());
+    }
+    return lines;
 }
 
 double InfluenceCoefficientPage::tableWidth(const layout::PageForm& page, std::size_t index) {
@@ -263,7 +304,7 @@ layout::PrintedTableFlow InfluenceCoefficientPage::printedFlow(const layout::Pag
                                                                std::size_t index) const {
     const layout::PageDefinition& d = page.definition();
     // Each sheet of a table has the line on its dashes below it.
-    const double ERU = kERU + static_cast<double>(noteLinesOf(page, index, tableWidth(page, index)).size()) *
+    const double ERU = kERU + static_cast<double>(noteLinesOf(index, tableWidth(page, index)).size()) *
                                   layout::kNoteLineHeight;
     if (index == 0) {
         return referencePieces().printedFlow(d.printedTop(0), d.printedBottom(), ERU, 1);
@@ -357,7 +398,7 @@ void InfluenceCoefficientPage::drawReference(layout::PageForm& page, layout::Pic
     layout::clsTABELLE& t = *object.TABELLE;
     const bool screen = !object.onPaper();
     const double* widths = kReferenceWidths;
-    const auto notes = noteLinesOf(page, 0, tableWidth(page, 0));
+    const auto notes = noteLinesOf(0, tableWidth(page, 0));
     layout::TableGeometry geometry =
         coefficientTableGeometry(kERU + static_cast<double>(notes.size()) * layout::kNoteLineHeight);
     if (screen && !referencePieces().rowsFit(object.height, geometry.ERU)) {
@@ -387,7 +428,7 @@ void InfluenceCoefficientPage::drawInfluence(layout::PageForm& page, layout::Pic
     static const char* const kTitles[3] = {"Sohlneigungsbeiwert t", "Geländeneigungsbeiwert g",
                                            "Lastneigungsbeiwert i"};
     layout::clsTABELLE& t = *object.TABELLE;
-    const auto notes = noteLinesOf(page, 1, tableWidth(page, 1));
+    const auto notes = noteLinesOf(1, tableWidth(page, 1));
     double ERU = kERU + static_cast<double>(notes.size()) * layout::kNoteLineHeight;
     Piece piece;
     if (object.onPaper()) {

@@ -46,7 +46,7 @@ public:
     const CoefficientGrid& grid() const { return m_grid; }
     const CoefficientGrid& reference() const { return m_reference; }
     // The note that stands in for the chart when the reference data set has no results ("Bezugsdatensatz
-    // BEZUG ist nicht berechnet." in the run's language) or is not there at all ("Bezugsdatensatz Nr. 7 ist
+    // BEZUG ist nicht berechnet.", German as every sheet) or is not there at all ("Bezugsdatensatz Nr. 7 ist
     // nicht vorhanden."); empty when it has results.
     const std::string& referenceNote() const { return m_referenceNote; }
     // Whether E4.BID names no data set of the project: the reference table then shows "–" for its angles.
@@ -59,7 +59,7 @@ public:
     float referenceCoefficient(std::size_t coefficient, int k) const;
     // The line below a table that has a "–" (why), empty for a table without one; the influence table's
     // also where a paired row has a value but none for some angle.
-    std::string dashNote(const layout::PageForm& page, std::size_t index) const;
+    std::string dashNote(std::size_t index) const;
 
     // The two tables' blocks; the reference header takes the reference's AL, BE and DE2R (NaN: shown as
     // "–"). Blocks and angle columns cover the input's counts and every stored step.
@@ -89,8 +89,11 @@ private:
     // The influence table's piece on the screen, its horizontal bar laid out; ERU grows by the bar's room.
     Piece screenPiece(layout::PageForm& page, layout::PictureObject& object, double& ERU) const;
     std::string referenceNotCalculated(layout::PageForm& page) const;
-    // The lines of table `index`'s dashNote for a table `width` mm wide, and that width.
-    std::vector<std::string> noteLinesOf(const layout::PageForm& page, std::size_t index, double width) const;
+    // The lines of table `index`'s dashNote for a table `width` mm wide (the influence table's followed by
+    // those of its weightNote), and that width.
+    std::vector<std::string> noteLinesOf(std::size_t index, double width) const;
+    // A footing's: which N gamma its factors are formed from.
+    std::string weightNote(layout::PageForm& page) const;
     static double tableWidth(const layout::PageForm& page, std::size_t index);
     // Whether the project holds the data set E4.BID names.
     bool referenceExists(layout::PageForm& page) const;
@@ -103,6 +106,7 @@ private:
     char m_decimalSign = ',';
     std::string m_referenceNote;
     bool m_referenceMissing = false;
+    std::string m_weightNote;
 };
 
 } // namespace content::studies

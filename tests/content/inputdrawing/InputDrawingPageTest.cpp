@@ -429,7 +429,7 @@ TEST(InputScaleBox, RowOneTwentyIsAMillimetreMapping) {
 }
 
 // A net the calculation lengthened: boundary 1 is drawn as computed, and the box says so below the values,
-// which move up clear of the line.
+// which move up clear of the line, in one run: its Δ on the line, not raised as the box's Greek labels.
 TEST(InputScaleBox, ALengthenedNetDrawsBoundaryOneAsComputedAndSaysSo) {
     InputPageFixture f;
     auto content = std::make_shared<content::inputdrawing::InputDrawingPage>();
@@ -440,7 +440,8 @@ TEST(InputScaleBox, ALengthenedNetDrawsBoundaryOneAsComputedAndSaysSo) {
     EXPECT_FLOAT_EQ(content->geometry().L, 13.5F);
     EXPECT_FLOAT_EQ(content->geometry().x.back(), 13.5F);
     const auto texts = f.boxTexts();
-    EXPECT_TRUE(has(texts, "3.0 Netz verlängert: ")) << "the line below the values";
+    EXPECT_TRUE(has(texts, "3.0 Netz verlängert: Δl = 1,500 m (eingegeben 1,000 m)"))
+        << "the line below the values";
     EXPECT_TRUE(has(texts, "3.0 Beiwerte für"));
     EXPECT_FALSE(f.boxShows("58.0 1,25 m")) << "the length scale of the longer boundary";
     const auto overlaps = overlappingTextRuns(f.box());

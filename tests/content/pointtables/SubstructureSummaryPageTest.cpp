@@ -306,7 +306,6 @@ TEST(SubstructureSummaryPage, EveryMissingCoefficientSaysWhyInsideThePicture) {
         bool DK;
         double C;
         const char* nulls;
-        int SPRACHE;
         std::vector<std::string> notes;
     };
     const Case cases[] = {
@@ -314,29 +313,25 @@ TEST(SubstructureSummaryPage, EveryMissingCoefficientSaysWhyInsideThePicture) {
          false,
          10,
          "KV = NULL, KCAF = NULL, KC2P = NULL",
-         platform::kGerman,
          {"– Kpv, Kc(AF), Kc(2P): Last am 1. Rand nicht flacher als φ geneigt, von c getragen"}},
         {"discontinuity without cohesion",
          true,
          0,
          "KCAC = NULL, KCAF = NULL, KC2P = NULL",
-         platform::kGerman,
          {"– Kc(A/C), Kc(AF): geschlossene Form nur für den zentralen Fächer, nicht bei Diskontinuität",
           "– Kc(2P): ohne Kohäsion nicht bestimmbar"}},
         {"discontinuity with cohesion",
          true,
          10,
          "KV = NULL, KCAC = NULL, KCAF = NULL, KC2P = NULL",
-         platform::kGerman,
          {"– Kpv, Kc(2P): aus der Diskontinuität nur mit Auflast und ohne Kohäsion",
           "– Kc(A/C), Kc(AF): geschlossene Form nur für den zentralen Fächer"}},
-        {"net short of h", false, 10, "KGA = NULL", platform::kEnglish, {"– Kpγ: the net does not reach h"}},
-        {"everything given", false, 10, "E = E", platform::kGerman, {}},
+        {"net short of h", false, 10, "KGA = NULL", {"– Kpγ: das Netz reicht nicht bis h"}},
+        {"everything given", false, 10, "E = E", {}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         SummaryFixture f(0, c.DK, 2);
-        f.host.language = c.SPRACHE;
         f.run.exec("INSERT INTO E3 (ID, C) VALUES (7, ?)", {data::Value(c.C)});
         f.run.exec(std::string("UPDATE A5 SET ") + c.nulls);
         f.load();
@@ -354,8 +349,8 @@ TEST(SubstructureSummaryPage, EveryMissingCoefficientSaysWhyInsideThePicture) {
 }
 
 // A net the calculation lengthened says below the coupling points of the substructure shown which Δl it was
-// computed with beside the one entered (every substructure's in the ratio of the first's), also in English;
-// the last substructure has no coupling points: a line says so in place of a table.
+// computed with beside the one entered (every substructure's in the ratio of the first's, both in the
+// precision of the finer); the last substructure has no coupling points: a line says so in place of a table.
 TEST(SubstructureSummaryPage, ALengthenedNetSaysItsSpacingAndTheLastSubstructureHasNoEmptyTable) {
     SummaryFixture f;
     for (int kz = 0; kz < 3; ++kz) {
@@ -366,20 +361,22 @@ TEST(SubstructureSummaryPage, ALengthenedNetSaysItsSpacingAndTheLastSubstructure
     EXPECT_EQ(f.pictureText(0).find("Netz verlängert"), std::string::npos) << "not lengthened";
     f.run.exec("UPDATE A5 SET DELB = 0.134");
     page.BILD(0);
-    EXPECT_NE(f.pictureText(0).find("Netz verlängert: |Δ|l = 0,268 m (eingegeben 0,200 m)|"),
-              std::string::npos)
+    EXPECT_NE(f.pictureText(0).find("Netz verlängert: Δl = 0,268 m (eingegeben 0,200 m)|"), std::string::npos)
         << f.pictureText(0);
     ASSERT_TRUE(page.NST(data::Variant(std::int16_t{3})));
     page.BILD(0);
     EXPECT_EQ(
         f.pictureText(0),
-        "Koppelpunkte von der 3. zur nächsten Unterstruktur: keine Kopplung|Netz verlängert: |Δ|l = 0,402 m "
+        "Koppelpunkte von der 3. zur nächsten Unterstruktur: keine Kopplung|Netz verlängert: Δl = 0,402 m "
         "(eingegeben 0,300 m)|");
     EXPECT_TRUE(f.host.window("mdiSEITE7").picture(0).ops("box").empty()) << "no table";
-    f.host.language = platform::kEnglish;
     ASSERT_TRUE(page.NST(data::Variant(std::int16_t{1})));
+    f.run.exec("UPDATE A5 SET DELB = 0.0955");
+    f.run.exec("UPDATE E5 SET DEL = 0.05 WHERE KZ = 0");
     page.BILD(0);
-    EXPECT_NE(f.pictureText(0).find("Net lengthened: |Δ|l = 0,134 m (entered 0,100 m)|"), std::string::npos);
+    EXPECT_NE(f.pictureText(0).find("Netz verlängert: Δl = 0,0955 m (eingegeben 0,0500 m)|"),
+              std::string::npos)
+        << f.pictureText(0);
     EXPECT_TRUE(f.run.dialogs.shown().empty());
 }
 
@@ -421,6 +418,151 @@ TEST(SubstructureSummaryPage, TensionOnTheWallIsNamedWithItsDepth) {
         } else {
             EXPECT_NE(text.find(c.note), std::string::npos) << text;
         }
+        EXPECT_TRUE(f.run.dialogs.shown().empty());
+    }
+}
+
+// The force's box below the coupling points sums the stored stresses on boundary 2 (A3 at the places of its
+// A2 points) over the length the force covers, the compressive part only; a wall's parts turned to the
+// horizontal and vertical by its direction, a footing's both halves. Values by hand.
+TEST(SubstructureSummaryPage, TheForcesBoxSumsTheStoredStressesInTheirParts) {
+    struct Point {
+        double x, z, normal, TA2R;
+    };
+    struct Case {
+        const char* name;
+        int PTYP;
+        double HB;
+        bool whole;
+        std::vector<Point> points;
+        const char* title; // the length it names
+        // force, normal, tangential, angle; for a wall horizontal, vertical and the size of the sum
+        std::vector<const char*> values;
+    };
+    const Case cases[] = {
+        // A wall leaning at 1 : 5, normal stress 10 and shear 5 in delta 2's sense negative, over the depth
+        // 2: N = 20, T = -10; the wall's direction (0.2, 1) / 1.0198 turns them to H = 17.650, V = 13.728.
+        {"inclined wall",
+         1,
+         2,
+         true,
+         {{0, 0, 10, 5}, {0.2, 1, 10, 5}, {0.4, 2, 10, 5}, {0.6, 3, 10, 5}},
+         "über h = 2 m",
+         {"22,361", "20", "-10", "-26,57", "17,65", "13,728", "22,361"}},
+        // In tension down to 1.25 m, then 6 at 2 m: only the compressive part, 6 / 2 · 0.75.
+        {"tension at the top",
+         2,
+         2,
+         true,
+         {{0, 0, -10, 0}, {0, 1, -2, 0}, {0, 2, 6, 0}},
+         "über h = 2 m",
+         {"2,25", "2,25", "0", "0", "2,25", "0", "2,25"}},
+        // Both halves of a footing 2 m wide, each over B/2 = 1 m: N = 2 · 20, T = 2 · (-2 · 1); the size
+        // sums √(n² + 4).
+        {"footing",
+         3,
+         2,
+         true,
+         {{0, 0, 10, 2}, {-0.5, 0, 20, 2}, {-1, 0, 30, 2}, {-1.5, 0, 40, 2}},
+         "über B = 2 m",
+         {"40,232", "40", "-4", "-5,71"}},
+        // A row of an earlier version took HB as the width b of one edge's field.
+        {"footing of an earlier version",
+         3,
+         1,
+         false,
+         {{0, 0, 10, 2}, {-0.5, 0, 20, 2}, {-1, 0, 30, 2}, {-1.5, 0, 40, 2}},
+         "über b = 1 m",
+         {"20,116", "20", "-2", "-5,71"}},
+        // The net ends at 2 m of a wall 5 m high.
+        {"net short of h", 1, 5, true, {{0, 0, 10, 0}, {0, 2, 10, 0}}, "bis 2 m", {"20", "20", "0", "0"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SummaryFixture f(0, false, c.PTYP);
+        f.run.exec("UPDATE E2 SET HB = ?", {data::Value(c.HB)});
+        f.run.exec("INSERT INTO E3 (ID, C, PH, GAZ) VALUES (7, 0, 30, 20)");
+        if (c.whole) {
+            f.run.exec("UPDATE A5 SET HBGANZ = -1");
+        }
+        for (std::size_t i = 0; i < c.points.size(); ++i) {
+            const Point& p = c.points[i];
+            const auto J = static_cast<std::int64_t>(300 + i);
+            f.run.exec("INSERT INTO A2 (ID, BEREICH, NST, J, X, Z) VALUES (7, 3, 1, ?, ?, ?)",
+                       {data::Value(J), data::Value(p.x), data::Value(p.z)});
+            f.run.exec("INSERT INTO A3 (ID, J, I, SI2R, TA2R) VALUES (7, ?, ?, ?, ?)",
+                       {data::Value(J), data::Value(static_cast<std::int64_t>(i + 1)), data::Value(p.normal),
+                        data::Value(p.TA2R)});
+        }
+        layout::PageForm& page = f.load();
+        const auto rows = f.rows(page, 4);
+        ASSERT_EQ(rows.rows(), 4u);
+        for (std::size_t k = 0; k < c.values.size(); ++k) {
+            const std::size_t group = k < 4 ? 0 : 1;
+            const std::size_t row = k < 4 ? k : k - 4;
+            EXPECT_EQ(rows(4 * group + 2, row), CellValue(c.values[k])) << k;
+        }
+        EXPECT_NE(f.pictureText(4).find(c.title), std::string::npos) << f.pictureText(4);
+        EXPECT_TRUE(f.run.dialogs.shown().empty());
+    }
+}
+
+// A footing's right group: its N gamma with the lambda of its field, that of its weight alone (A5.KGA0) and
+// the superposition B (c Nc + q Kq) + 1/2 gamma B^2 N gamma 0; without load and cohesion its own N gamma is
+// the weight's alone; a "–" says why.
+TEST(SubstructureSummaryPage, AFootingsNGammaStandsBesideTheWeightAlonesAndTheSuperposition) {
+    struct Case {
+        const char* name;
+        double A1R, C;
+        const char* KGA0;                // SQL value
+        bool dropColumn;                 // results of an earlier version
+        std::vector<const char*> values; // N gamma, lambda, N gamma 0, superposition
+        const char* note;
+    };
+    // B 2, gamma 20, phi 30, Kq 18.4, Nc(A/C) 30.14, N gamma 12 (KGA0 7.6).
+    const Case cases[] = {
+        {"surcharge", 10, 0, "7.6", false, {"12", "0,25", "7,6", "672"}, nullptr},
+        {"cohesion", 0, 5, "7.6", false, {"12", "0,217", "7,6", "605,4"}, nullptr},
+        {"weight alone", 0, 0, "NULL", false, {"12", "0", "12", "480"}, nullptr},
+        {"weight-alone net refused",
+         10,
+         0,
+         "NULL",
+         false,
+         {"12", "0,25", "–", "–"},
+         "das Netz nur aus Eigengewicht lässt sich nicht rechnen"},
+        {"earlier version", 10, 0, "NULL", true, {"12", "0,25", "–", "–"}, "Ergebnis einer früheren Version"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SummaryFixture f(0, false, 3);
+        if (c.dropColumn) {
+            f.run.exec("ALTER TABLE A5 DROP COLUMN KGA0");
+        } else {
+            f.run.exec(std::string("UPDATE A5 SET KGA0 = ") + c.KGA0);
+        }
+        f.run.exec("UPDATE E2 SET HB = 2, A1R = ?", {data::Value(c.A1R)});
+        f.run.exec("UPDATE A5 SET HBGANZ = -1, KGA = 12, KV = 18.4, KCAC = 30.14");
+        f.run.exec("INSERT INTO E3 (ID, C, PH, GAZ) VALUES (7, ?, 30, 20)", {data::Value(c.C)});
+        f.run.exec(
+            "INSERT INTO A2 (ID, BEREICH, NST, J, X, Z) VALUES (7, 3, 1, 300, 0, 0), (7, 3, 1, 301, -1, 0)");
+        f.run.exec("INSERT INTO A3 (ID, J, I, SI2R, TA2R) VALUES (7, 300, 1, 10, 0), (7, 301, 2, 20, 0)");
+        layout::PageForm& page = f.load();
+        const auto rows = f.rows(page, 4);
+        for (std::size_t r = 0; r < 4; ++r) {
+            EXPECT_EQ(rows(6, r), CellValue(c.values[r])) << r;
+        }
+        const std::string text = f.pictureText(4);
+        if (c.note != nullptr) {
+            EXPECT_NE(text.find(c.note), std::string::npos) << text;
+        } else {
+            EXPECT_EQ(text.find("–"), std::string::npos) << text;
+        }
+        for (const TextRun& run : textRuns(f.host.window("mdiSEITE7").picture(4))) {
+            EXPECT_LE(run.right, 160) << run.text;
+            EXPECT_LE(run.bottom, 30) << run.text;
+        }
+        EXPECT_TRUE(overlappingTextRuns(f.host.window("mdiSEITE7").picture(4)).empty());
         EXPECT_TRUE(f.run.dialogs.shown().empty());
     }
 }

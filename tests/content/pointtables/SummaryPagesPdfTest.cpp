@@ -31,6 +31,12 @@ TEST(PagePdf, DiscontinuityAndSummaryPagesOnOneSheetEachInkedInTheirPictures) {
                        "2, 3, 4), "
                        "(7, 30, 2, 9, 1, 1, 2, 3, 4), (7, 3, 2, 12, 1, 1, 2, 3, 4)");
             f.run.exec("INSERT INTO A4 (ID, BEREICH, NST, I, J) VALUES (7, 2, 2, 1, 12)");
+            // A wall of 1 m with two boundary-2 points, for the force's box.
+            f.run.exec("UPDATE E2 SET PTYP = 1, HB = 1");
+            f.run.exec("INSERT INTO A2 (ID, BEREICH, NST, J, I, X, Z) VALUES (7, 3, 1, 20, 1, 0, 0), "
+                       "(7, 3, 1, 21, 2, 0, 1)");
+            f.run.exec("INSERT INTO A3 (ID, J, I, P2R, SI2R, TA2R) VALUES (7, 20, 1, 10, 10, 1), "
+                       "(7, 21, 2, 20, 20, 2)");
             f.pages.setContent(c.page, c.content);
             auto page = f.pages.load(c.page);
             ASSERT_TRUE(page) << c.page;

@@ -15,6 +15,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <iterator>
 #include <memory>
 #include <string>
 #include <vector>
@@ -347,22 +348,61 @@ TEST(InfluenceCoefficientPage, UnpairedAnglesAndAReferenceWithoutRows) {
         << none.pictureText("mdiSEITE9", 1);
 }
 
+// Below the influence factors a footing's page says which N gamma they are formed from: the weight's alone,
+// or that of the field with surcharge and cohesion with the values of lambda = (q + c cot phi) / (gamma B)
+// of both data sets. A wall's says nothing of it.
+TEST(InfluenceCoefficientPage, AFootingSaysWhichNGammaItsFactorsUse) {
+    struct Case {
+        const char* name;
+        int PTYP;
+        double q, c, referenceQ, referenceC;
+        const char* note; // none: no such line
+    };
+    const Case cases[] = {
+        {"weight alone", 3, 0, 0, 0, 0, "Faktoren von Nγ aus Nγ nur des Eigengewichts (Tabellenwerte)"},
+        {"alike", 3, 19, 5, 19, 5, "q = 19, c = 5, γ = 19, B = 2 (Bezug ebenso)"},
+        {"the reference without load", 3, 10, 0, 0, 0,
+         "mit q = 10, c = 0, γ = 19, B = 2: λ = 0,263; Bezug q = 0, c = 0, γ = 19, B = 2: λ = 0"},
+        {"wall", 1, 10, 0, 10, 0, nullptr},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        StudyFixture f(2);
+        f.reference(8, 20, 5, 2, 2);
+        f.store(7, 2, upTo(2));
+        f.run.exec("UPDATE E2 SET PTYP = ?, HB = 2 WHERE ID IN (7, 8)", {whole(c.PTYP)});
+        f.run.exec("UPDATE E3 SET GAZ = 19 WHERE ID IN (7, 8)");
+        f.run.exec("UPDATE E2 SET A1R = ? WHERE ID = 7", {num(c.q)});
+        f.run.exec("UPDATE E3 SET C = ? WHERE ID = 7", {num(c.c)});
+        f.run.exec("UPDATE E2 SET A1R = ? WHERE ID = 8", {num(c.referenceQ)});
+        f.run.exec("UPDATE E3 SET C = ? WHERE ID = 8", {num(c.referenceC)});
+        ASSERT_TRUE(f.load("mdiSEITE9"));
+        // The note's lines read as one text, its runs joined.
+        std::string runs = f.pictureText("mdiSEITE9", 1);
+        for (std::size_t at = runs.find("|   "); at != std::string::npos; at = runs.find("|   ", at)) {
+            runs.replace(at, 4, " ");
+        }
+        std::string text;
+        std::copy_if(runs.begin(), runs.end(), std::back_inserter(text), [](char ch) { return ch != '|'; });
+        if (c.note != nullptr) {
+            EXPECT_NE(text.find(c.note), std::string::npos) << text;
+        } else {
+            EXPECT_EQ(text.find("Faktoren von"), std::string::npos) << text;
+        }
+        EXPECT_TRUE(f.run.dialogs.shown().empty());
+    }
+}
+
 // A reference that is not in the project (deleted, or never chosen) is named as missing, not as "not
 // calculated", and its table shows no friction angle and no angle of its own.
 TEST(InfluenceCoefficientPage, AReferenceThatIsNotThereIsNamedSoAndShowsNoAngles) {
-    struct Case {
-        int language;
-        const char* note;
-    };
-    for (const Case& c : {Case{3, "Bezugsdatensatz Nr. 9 ist nicht vorhanden."},
-                          Case{1, "Reference data set no. 9 does not exist."}}) {
+    {
         StudyFixture f(2);
-        f.host.language = c.language;
         f.run.exec("UPDATE E4 SET BID = 9 WHERE ID = 7");
         f.store(7, 2, upTo(2));
         ASSERT_TRUE(f.load("mdiSEITE9"));
         EXPECT_TRUE(f.influence->referenceMissing());
-        EXPECT_EQ(f.influence->referenceNote(), c.note);
+        EXPECT_EQ(f.influence->referenceNote(), "Bezugsdatensatz Nr. 9 ist nicht vorhanden.");
         const TableBlock r = f.influence->referenceBody();
         EXPECT_EQ(shown(r(0, 0), "#0.0"), "–") << "no friction angle of 0,0";
         EXPECT_EQ(shown(r(2, 0)), "–");
@@ -653,6 +693,18 @@ TEST(CoefficientGridPage, LengthenedGridPointsAreListedWithTheirSpacing) {
               std::string::npos)
         << text;
     EXPECT_TRUE(f.run.dialogs.shown().empty());
+
+    // A spacing below a decimetre takes more decimals: every Δl of the list as many.
+    content::studies::CoefficientGrid grid;
+    grid.lengthened = {{0, 0, 0.129}, {0, 1, 0.0955}};
+    content::studies::StudyInput input;
+    input.phi = {30, 5, 0};
+    input.angle = {0, 5, 1};
+    const auto lines = content::studies::lengthenedPointLines(grid, input, "{g,1}a", ',', 200, 0.05);
+    ASSERT_EQ(lines.size(), 2u);
+    EXPECT_EQ(lines[0], "Mit verlängertem Netz berechnete Punkte (eingegeben {g,1}Dl = 0,0500 m):");
+    EXPECT_EQ(lines[1],
+              "  {g,1}f 30,0 / {g,1}a 0,0: {g,1}Dl = 0,1290 m; {g,1}f 30,0 / {g,1}a 5,0: {g,1}Dl = 0,0955 m");
 }
 
 // On paper the list of skipped points follows the grid and continues on further sheets like a table's rows:
@@ -702,12 +754,12 @@ TEST(CoefficientGridPage, TheListOfSkippedPointsWrapsItsPoints) {
     content::studies::StudyInput input;
     input.phi = {20, 5, 2};
     input.angle = {-30, 10, 5};
-    const auto lines = content::studies::skippedPointLines(grid, input, "{g,1}d", 1, '.', 60);
+    const auto lines = content::studies::skippedPointLines(grid, input, "{g,1}d", {}, '.', 60);
     ASSERT_EQ(lines.size(), 4U);
-    EXPECT_EQ(lines[0], "Grid points not computed (–):");
+    EXPECT_EQ(lines[0], "Nicht berechnete Punkte (–):");
     EXPECT_EQ(lines[1], "  |δ2| größer als φ: {g,1}f 25.0 / {g,1}d -30.0; {g,1}f 25.0 / {g,1}d -20.0;");
     EXPECT_EQ(lines[3], "     {g,1}f 25.0 / {g,1}d 10.0; {g,1}f 25.0 / {g,1}d 20.0");
     EXPECT_TRUE(
-        content::studies::skippedPointLines(content::studies::CoefficientGrid{}, input, "", 3, ',', 60)
+        content::studies::skippedPointLines(content::studies::CoefficientGrid{}, input, "", {}, ',', 60)
             .empty());
 }

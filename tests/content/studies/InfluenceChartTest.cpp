@@ -362,32 +362,25 @@ TEST(InfluenceChart, LabelsOfCurvesThatMeetAreSetApartInsideThePlotOnScreenAndPa
     }
 }
 
-TEST(InfluenceChart, AReferenceWithoutResultsIsNamedInTheRunsLanguageInsteadOfCurves) {
-    struct Case {
-        int language;
-        const char* note;
-    };
-    for (const Case& c : {Case{3, "Bezugsdatensatz Bezug ist nicht berechnet."},
-                          Case{1, "Reference data set Bezug is not calculated."}}) {
-        ChartFixture f(0, 5, 6);
-        f.host.language = c.language;
-        f.run.exec("DELETE FROM A10 WHERE ID = 8");
-        f.store(7, 2, upTo(6));
-        ASSERT_TRUE(f.load("mdiSEITE9"));
-        const auto texts = f.texts();
-        EXPECT_TRUE(contains(texts, c.note)) << c.language;
-        // On a clear ground: the grid through the middle of the plot does not strike through it.
-        for (const auto& run : textRuns(f.chart())) {
-            if (run.text == c.note) {
-                const Ground ground = groundOf(f.chart(), run);
-                EXPECT_GT(ground.crossing, 0u);
-                EXPECT_TRUE(ground.clear);
-            }
+TEST(InfluenceChart, AReferenceWithoutResultsIsNamedInsteadOfCurves) {
+    const std::string note = "Bezugsdatensatz Bezug ist nicht berechnet.";
+    ChartFixture f(0, 5, 6);
+    f.run.exec("DELETE FROM A10 WHERE ID = 8");
+    f.store(7, 2, upTo(6));
+    ASSERT_TRUE(f.load("mdiSEITE9"));
+    const auto texts = f.texts();
+    EXPECT_TRUE(contains(texts, note));
+    // On a clear ground: the grid through the middle of the plot does not strike through it.
+    for (const auto& run : textRuns(f.chart())) {
+        if (run.text == note) {
+            const Ground ground = groundOf(f.chart(), run);
+            EXPECT_GT(ground.crossing, 0u);
+            EXPECT_TRUE(ground.clear);
         }
-        EXPECT_TRUE(f.curveLabels().empty());
-        EXPECT_EQ(f.slopedLines(), 0u);
-        EXPECT_TRUE(f.run.dialogs.shown().empty());
     }
+    EXPECT_TRUE(f.curveLabels().empty());
+    EXPECT_EQ(f.slopedLines(), 0u);
+    EXPECT_TRUE(f.run.dialogs.shown().empty());
 }
 
 TEST(InfluenceChart, SpreadLabelsKeepTheirOrderAndTheirPlacesWhereTheyDoNotMeet) {

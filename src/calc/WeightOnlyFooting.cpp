@@ -1,0 +1,45 @@
+#include "calc/WeightOnlyFooting.h"
+
+#include "calc/GridPointWorker.h"
+#include "calc/clsBERECHNEN.h"
+
+#include <atomic>
+#include <cmath>
+
+namespace calc {
+
+bool WeightOnlyFooting::applies(const NetInputs& in) {
+    const bool loaded = std::abs(in.A1R) >= 0.00001 || std::abs(in.B1R) >= 0.00001 || in.C >= 0.00001;
+    return in.BVERF == 0 && in.PTYP == 3 && in.GAZ > 0.00001 && in.PH > 0 && loaded;
+}
+
+std::optional<double> WeightOnlyFooting::coefficient(const clsBERECHNEN& footing,
+                                                     const CalcServices& services, CalcStore& store) {
+    // The net is solved as a study's worker solves a grid point: on a store of its own that takes no row
+    // (BVERF 1), its varied angle left alone (VAR none), and a box it would show sets it aside. It is one
+    // net: the run's stop is asked for before it (store).
+    clsBERECHNEN weightAlone(footing, services, store);
+    weightAlone.BVERF = 1;
+    weightAlone.VAR = -1;
+    weightAlone.A1R = 0;
+    weightAlone.B1R = 0;
+    weightAlone.C = 0;
+    weightAlone.AD = 0;
+    const std::atomic<bool> running{false};
+    GridPointWorker worker(weightAlone, services, running);
+    const std::optional<GridPointResult> result = worker.solve({0, 0, footing.PH, footing.V}, true);
+    if (!result || result->refusal || !result->KGA) {
+        return std::nullopt;
+    }
+    return static_cast<double>(*result->KGA);
+}
+
+bool WeightOnlyFooting::store(const clsBERECHNEN& footing, const CalcServices& services, CalcStore& store) {
+    if (services.progress.stopRequested()) {
+        return false;
+    }
+    const std::optional<double> KGA0 = coefficient(footing, services, store);
+    return KGA0 ? store.writeResultDouble("KGA0", *KGA0) : store.writeResultNull("KGA0");
+}
+
+} // namespace calc
