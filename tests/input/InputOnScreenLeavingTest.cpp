@@ -68,28 +68,10 @@ struct ShownBox {
 class InputOnScreenTest : public RunFixture {
 protected:
     void SetUp() override {
-        if (QGuiApplication::platformName() != QLatin1String("xcb")) {
-            GTEST_SKIP() << "needs a real display: QT_QPA_PLATFORM=xcb xvfb-run -a";
+        setUpOnScreen(shown);
+        if (IsSkipped() || HasFatalFailure()) {
+            return;
         }
-        RunFixture::SetUp();
-        window = std::make_unique<runctx::frmMAIN>(run::RunServices{shown,
-                                                                    settings,
-                                                                    systemInfo,
-                                                                    fileSystem,
-                                                                    launcher,
-                                                                    programFolder,
-                                                                    {},
-                                                                    &clock,
-                                                                    &desktop,
-                                                                    &clipboard});
-        shown.setParentWidget(window.get());
-        shell::registerShell(*window);
-        pages::registerPages(*window);
-        input::registerInput(*window);
-        window->commands().bind(runctx::CommandTable::kEnd, [this] { ++ended; });
-        ASSERT_TRUE(window->MDIForm_Load());
-        window->activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
         // File, New: the input window in front of the start screen, its OK and Cancel panels shown.
         ASSERT_TRUE(window->commands().trigger("mnuNEU"));
         input = input::loadedInputWindow(*window);
