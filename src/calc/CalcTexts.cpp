@@ -282,8 +282,8 @@ constexpr auto kTexts = std::to_array<CalcTexts::Entry>({
      "larger Δl:"},
     {LengthenedGridPointLine, "%1: Δl = %2 m", "%1: Δl = %2 m"},
     {LengthenedGridPointLineByPoints, "%1: n = %2, Δl = %3 m", "%1: n = %2, Δl = %3 m"},
-    {LengthenedGridPointsMore, "und %1 weitere; alle stehen bei den Beiwerten (Seite 8).",
-     "and %1 more; the coefficients' page (page 8) lists them all."},
+    {LengthenedGridPointsMore, "und %1 weitere; alle stehen bei den Beiwerten (Seite 9).",
+     "and %1 more; the coefficients' page (page 9) lists them all."},
 
     {NotSettled,
      "Der Spannungszustand am 2. Rand hatte sich nach %1 = %2 Iterationsschritten noch nicht eingestellt: er "

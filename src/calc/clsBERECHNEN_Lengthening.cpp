@@ -11,7 +11,7 @@ namespace calc {
 
 namespace {
 
-// The study's box names at most this many lengthened grid points; page 8 lists them all.
+// The study's box names at most this many lengthened grid points; the coefficients' page lists them all.
 constexpr std::size_t kNamedGridPoints = 10;
 
 } // namespace

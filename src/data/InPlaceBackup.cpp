@@ -66,6 +66,12 @@ vb::Expected<InPlaceBackup::Result> InPlaceBackup::write(Database& source, const
     // rolling back a journal an interrupted writer left behind. Under that lock the stamp is the content the
     // copy replaces.
     int rc = sqlite3_backup_step(backup, 0);
+    if ((rc & 0xFF) == SQLITE_NOTADB || (rc & 0xFF) == SQLITE_CORRUPT) {
+        sqlite3_backup_finish(backup);
+        Result unreadable;
+        unreadable.unreadable = sqlite3_errstr(rc);
+        return unreadable;
+    }
     std::optional<ContentStamp> found;
     if (rc == SQLITE_OK) {
         found = stampOf(dest.get());

@@ -38,6 +38,9 @@ public:
         ContentStamp stamp;
         // Not written because the target is missing (and was not to be created): nothing was created.
         bool missing = false;
+        // Not written because the target is no database SQLite can read (SQLite's finding, such as "file is
+        // not a database"): nothing was written.
+        std::optional<std::string> unreadable = std::nullopt;
     };
 
     // The stamp of the main database of `db`, read through the connection's own file handle (a second handle

@@ -1,38 +1,24 @@
 #include "data/JournalOwnership.h"
 
+#include "data/JournalPlayback.h"
+#include "data/RolledBackView.h"
 #include "data/SqliteHandle.h"
 
 #include <sqlite3.h>
 
-#include <algorithm>
 #include <array>
-#include <cstdint>
-#include <filesystem>
-#include <fstream>
 #include <optional>
 #include <string_view>
-#include <vector>
 
 namespace data {
 
 namespace {
 
-constexpr std::array<unsigned char, 8> kJournalMagic = {0xd9, 0xd5, 0x05, 0xf9, 0x20, 0xa1, 0x63, 0xd7};
-constexpr std::uint32_t kAllRecords = 0xffffffffU;
+constexpr std::string_view kSqliteMagic("SQLite format 3\0", 16);
 
 std::uint32_t bigEndian(const unsigned char* bytes) {
     return (std::uint32_t{bytes[0]} << 24U) | (std::uint32_t{bytes[1]} << 16U) |
            (std::uint32_t{bytes[2]} << 8U) | std::uint32_t{bytes[3]};
-}
-
-// The main database file of a connection, read through the connection's own handle.
-sqlite3_file* fileOf(sqlite3* db) {
-    sqlite3_file* file = nullptr;
-    if (sqlite3_file_control(db, "main", SQLITE_FCNTL_FILE_POINTER, &file) != SQLITE_OK || file == nullptr ||
-        file->pMethods == nullptr) {
-        return nullptr;
-    }
-    return file;
 }
 
 // The file's size in bytes and its first 100 bytes (the header; zeros beyond a shorter file).
@@ -66,150 +52,100 @@ std::optional<FileHead> headOf(sqlite3_file* file) {
     return head;
 }
 
-// What the journal's headers say: the page size, the file's size in pages when the writer began, and where
-// it holds page 1, that page's change counter.
-struct JournalFacts {
-    std::uint32_t pageSize = 0;
-    std::uint32_t originalPages = 0;
-    std::optional<std::uint32_t> firstPageCounter;
-};
-
-// Reads the journal's segments (a header padded to the sector size, then records of page number, page and
-// checksum) as far as they go.
-std::optional<JournalFacts> journalFacts(const std::string& journal) {
-    std::ifstream in(std::filesystem::u8path(journal), std::ios::binary);
-    // The bytes at `at`, as far as the journal has them.
-    auto read = [&in](std::uint64_t at, unsigned char* bytes, std::size_t count) {
-        in.clear();
-        in.seekg(static_cast<std::streamoff>(at));
-        in.read(reinterpret_cast<char*>(bytes), static_cast<std::streamsize>(count));
-        return in.gcount() == static_cast<std::streamsize>(count);
-    };
-    std::array<unsigned char, 28> header{};
-    auto isHeader = [&](std::uint64_t at) {
-        return read(at, header.data(), header.size()) &&
-               std::equal(kJournalMagic.begin(), kJournalMagic.end(), header.begin());
-    };
-    if (!isHeader(0)) {
-        return std::nullopt;
-    }
-    JournalFacts facts;
-    const std::uint32_t sector = bigEndian(header.data() + 20);
-    facts.originalPages = bigEndian(header.data() + 16);
-    facts.pageSize = bigEndian(header.data() + 24);
-    if (sector < header.size() || facts.pageSize == 0) {
-        return facts;
-    }
-    const std::uint64_t record = std::uint64_t{facts.pageSize} + 8;
-    std::uint64_t segment = 0;
-    do {
-        const std::uint32_t count = bigEndian(header.data() + 8);
-        std::uint64_t at = segment + sector;
-        // A record: the page number, the page (whose bytes 24 to 27 hold page 1's change counter), a
-        // checksum.
-        std::array<unsigned char, 32> start{};
-        for (std::uint32_t n = 0; (count == kAllRecords || n < count) && read(at, start.data(), start.size());
-             ++n, at += record) {
-            if (bigEndian(start.data()) == 1) {
-                facts.firstPageCounter = bigEndian(start.data() + 4 + 24);
-                return facts;
-            }
-        }
-        if (count == kAllRecords || count == 0) {
-            break;
-        }
-        segment = (at + sector - 1) / sector * sector;
-    } while (isHeader(segment));
-    return facts;
+// Codes that say the content is no sound database, rather than that it could not be read.
+bool isDamage(int code) {
+    return (code & 0xFF) == SQLITE_CORRUPT || (code & 0xFF) == SQLITE_NOTADB;
 }
 
-// Copies the file whole through its handle into `target`.
-bool copyThrough(sqlite3_file* file, std::int64_t size, const std::filesystem::path& target) {
-    std::ofstream out(target, std::ios::binary | std::ios::trunc);
-    std::vector<char> buffer(std::size_t{1} << 16U);
-    for (std::int64_t at = 0; at < size && out;) {
-        const auto chunk = static_cast<int>(std::min<std::int64_t>(size - at, std::ssize(buffer)));
-        if (file->pMethods->xRead(file, buffer.data(), chunk, at) != SQLITE_OK) {
-            return false;
+// The first row of a pragma on `db`: its text, or nothing when the database is damaged; `failure` gets
+// SQLite's message when it could not be read at all.
+std::optional<std::string> pragmaRow(sqlite3* db, const char* sql, std::string& failure) {
+    sqlite3_stmt* stmt = nullptr;
+    int rc = sqlite3_prepare_v2(db, sql, -1, &stmt, nullptr);
+    std::optional<std::string> row;
+    if (rc == SQLITE_OK) {
+        rc = sqlite3_step(stmt);
+        if (rc == SQLITE_ROW) {
+            const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(stmt, 0));
+            row = text != nullptr ? text : "";
         }
-        out.write(buffer.data(), chunk);
-        at += chunk;
     }
-    out.flush();
-    return static_cast<bool>(out);
+    if (rc != SQLITE_ROW && !isDamage(rc)) {
+        failure = sqlite3_errmsg(db);
+    }
+    sqlite3_finalize(stmt);
+    return row;
 }
 
-// Rolls the journal back into a copy of the file beside it: whether that leaves a sound database that is
-// empty only when the file was; nothing when the trial could not be made.
-std::optional<bool> rollsBackSoundly(sqlite3_file* file, const FileHead& head, const std::string& database,
-                                     const std::string& journal) {
-    namespace fs = std::filesystem;
-    const fs::path original = fs::u8path(database);
-    const fs::path probe = original.parent_path() / ("." + original.filename().string() + ".probe");
-    const fs::path probeJournal = probe.string() + "-journal";
-    std::error_code ec;
-    auto removeProbe = [&] {
-        fs::remove(probe, ec);
-        fs::remove(probeJournal, ec);
-    };
-    removeProbe();
-    if (!copyThrough(file, head.size, probe) ||
-        !fs::copy_file(fs::u8path(journal), probeJournal, fs::copy_options::overwrite_existing, ec)) {
-        removeProbe();
+// Whether the file as the rollback leaves it is a sound database that is empty only when the file was;
+// nothing (and `failure` says why) when it could not be read.
+std::optional<bool> rollsBackSoundly(RolledBackView& view, const FileHead& head, const std::string& database,
+                                     std::string& failure) {
+    SqliteHandle db;
+    if (const int rc = view.open(db, database); rc != SQLITE_OK) {
+        failure = db.message(rc);
         return std::nullopt;
     }
-    std::optional<bool> sound;
-    {
-        SqliteHandle db;
-        if (db.open(probe.string(), SQLITE_OPEN_READWRITE) == SQLITE_OK) {
-            sqlite3_stmt* stmt = nullptr;
-            // The first read rolls the journal back; a file it leaves damaged fails the check or the read.
-            int rc = sqlite3_prepare_v2(db.get(), "PRAGMA integrity_check(1)", -1, &stmt, nullptr);
-            const auto* finding = rc == SQLITE_OK && sqlite3_step(stmt) == SQLITE_ROW
-                                      ? reinterpret_cast<const char*>(sqlite3_column_text(stmt, 0))
-                                      : nullptr;
-            const bool ok = finding != nullptr && std::string_view(finding) == "ok";
-            sqlite3_finalize(stmt);
-            rc = sqlite3_prepare_v2(db.get(), "PRAGMA page_count", -1, &stmt, nullptr);
-            const bool empty =
-                rc != SQLITE_OK || sqlite3_step(stmt) != SQLITE_ROW || sqlite3_column_int64(stmt, 0) == 0;
-            sqlite3_finalize(stmt);
-            sound = ok && (!empty || head.size == 0);
-        }
+    const auto finding = pragmaRow(db.get(), "PRAGMA integrity_check(1)", failure);
+    const auto pages = finding ? pragmaRow(db.get(), "PRAGMA page_count", failure) : std::nullopt;
+    if (!failure.empty()) {
+        return std::nullopt;
     }
-    removeProbe();
-    return sound;
+    const bool empty = !pages || *pages == "0";
+    return finding == "ok" && (!empty || head.size == 0);
 }
 
 } // namespace
 
-JournalOwner journalOwner(sqlite3* locked, const std::string& database, const std::string& journal) {
-    sqlite3_file* file = fileOf(locked);
-    const auto head = file != nullptr ? headOf(file) : std::nullopt;
+JournalJudgement judgeJournal(sqlite3_file& file, const std::string& database, const std::string& journal) {
+    const auto head = headOf(&file);
     if (!head) {
-        return JournalOwner::Unknown;
+        return {JournalOwner::Unknown, 0, "die Datei kann nicht gelesen werden"};
     }
-    if (const auto facts = journalFacts(journal)) {
-        const std::uint32_t counter = head->changeCounter();
-        if (head->size >= static_cast<std::int64_t>(head->header.size()) &&
-            facts->pageSize != head->pageSize()) {
-            return JournalOwner::Foreign;
+    auto playback = readJournalPlayback(journal, head->pageSize());
+    if (!playback) {
+        return {JournalOwner::Unknown, 0, "das Journal kann nicht gelesen werden"};
+    }
+    const bool plays = playback->plays;
+    const std::uint32_t pageSize = playback->pageSize;
+    const std::uint32_t originalPages = playback->originalPages;
+    const bool holdsFirstPage = playback->pages.count(1) != 0;
+    RolledBackView view(file, head->size, journal, std::move(*playback));
+    const std::uint64_t growth =
+        view.size() > head->size ? static_cast<std::uint64_t>(view.size() - head->size) : 0;
+    std::array<char, 16> magic{};
+    if (view.size() > 0 && (view.read(magic.data(), static_cast<int>(magic.size()), 0) != SQLITE_OK ||
+                            std::string_view(magic.data(), magic.size()) != kSqliteMagic)) {
+        JournalJudgement damaged{JournalOwner::Unknown, growth, {}};
+        damaged.noDatabase = true;
+        return damaged;
+    }
+    if (plays) {
+        if (head->size >= static_cast<std::int64_t>(head->header.size()) && pageSize != head->pageSize()) {
+            return {JournalOwner::Foreign, growth, {}};
         }
-        if (facts->firstPageCounter && counter != *facts->firstPageCounter &&
-            counter != *facts->firstPageCounter + 1U) {
-            return JournalOwner::Foreign;
-        }
-        // A writer changes the file's size only through page 1: without it, the size is the one it began
-        // with.
-        if (!facts->firstPageCounter && head->pages() && *head->pages() != facts->originalPages) {
-            return JournalOwner::Foreign;
+        if (holdsFirstPage) {
+            // Page 1 as the rollback gives it back.
+            std::array<unsigned char, 4> counter{};
+            if (view.read(counter.data(), static_cast<int>(counter.size()), 24) != SQLITE_OK) {
+                return {JournalOwner::Unknown, growth, "das Journal kann nicht gelesen werden"};
+            }
+            const std::uint32_t before = bigEndian(counter.data());
+            if (head->changeCounter() != before && head->changeCounter() != before + 1U) {
+                return {JournalOwner::Foreign, growth, {}};
+            }
+        } else if (head->pages() && *head->pages() != originalPages) {
+            // A writer changes the file's size only through page 1: without it, the size is the one it
+            // began with.
+            return {JournalOwner::Foreign, growth, {}};
         }
     }
-    const auto sound = rollsBackSoundly(file, *head, database, journal);
+    std::string failure;
+    const auto sound = rollsBackSoundly(view, *head, database, failure);
     if (!sound) {
-        return JournalOwner::Unknown;
+        return {JournalOwner::Unknown, growth, failure};
     }
-    return *sound ? JournalOwner::Own : JournalOwner::Foreign;
+    return {*sound ? JournalOwner::Own : JournalOwner::Foreign, growth, {}};
 }
 
 } // namespace data

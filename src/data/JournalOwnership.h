@@ -1,8 +1,9 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 
-struct sqlite3;
+struct sqlite3_file;
 
 namespace data {
 
@@ -13,21 +14,32 @@ namespace data {
 //  - where it holds the first page, that page's change counter is the file's or one less (a writer raises
 //    the counter by one when it first writes the page back); where it does not, the file's size in its
 //    header is the one the journal began with (a writer changes the size only through the first page), and
-//  - rolled back into a copy of the file, it leaves a sound database (SQLite's integrity check) that is not
-//    empty unless the file was.
+//  - the file as its rollback would leave it (read from the journal's pages and the file, without a copy:
+//    RolledBackView) is a sound database (SQLite's integrity check) that is not empty unless the file was.
 // Only the last is a full proof, and only of soundness: a journal of a near copy of the file of the same
 // size whose first page it does not hold can pass. Every journal of the file's own killed writer passes.
 enum class JournalOwner {
     Own,
     Foreign,
-    // The copy for the trial could not be made (the folder is write-protected, the disk full).
+    // The journal or the file could not be read for the trial.
     Unknown,
 };
 
-// Judges the hot journal `journal` of the database file `database`, which `locked` has open through
-// journalBlindVfs() under an exclusive lock (so that nobody writes it meanwhile; the file is read through
-// that connection's own handle, whose locks another handle would drop). The trial copy is made beside the
-// file and removed afterwards.
-JournalOwner journalOwner(sqlite3* locked, const std::string& database, const std::string& journal);
+struct JournalJudgement {
+    JournalOwner owner = JournalOwner::Unknown;
+    // The bytes the rollback adds to the file: a writer that cut the file (a smaller copy saved over it)
+    // leaves a journal that gives the file its old size back. Zero when it adds none.
+    std::uint64_t growth = 0;
+    // Why it is Unknown.
+    std::string reason;
+    // Neither the file nor its rollback is a database (no SQLite header): the damage is the file's, the
+    // journal was not judged.
+    bool noDatabase = false;
+};
+
+// Judges the hot journal `journal` of the database file `database`, which `file` (the handle of a
+// connection through journalBlindVfs()) holds under an exclusive lock, so that nobody writes it meanwhile;
+// the file is read through that handle, whose locks another handle would drop. Nothing is written.
+JournalJudgement judgeJournal(sqlite3_file& file, const std::string& database, const std::string& journal);
 
 } // namespace data

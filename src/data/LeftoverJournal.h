@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 namespace platform {
@@ -25,14 +26,18 @@ public:
         SetAside,
         // Another connection holds the file (waited for up to the busy time-out): nothing was changed.
         InUse,
-        // The file cannot be locked or read as a database, or the journal could not be judged or moved:
-        // nothing was changed. `detail` says why.
+        // The file is no database SQLite can read (`detail`: its finding): nothing was changed.
+        Damaged,
+        // The file cannot be locked or read, or the journal could not be judged, rolled back or moved:
+        // nothing was changed. `detail` says why; `roomNeeded` is not zero when the reason is the room the
+        // rollback needs beside the file (it gives back a size the writer cut).
         Failed,
     };
     struct Result {
         Outcome outcome = Outcome::None;
         std::string setAside;
         std::string detail;
+        std::uintmax_t roomNeeded = 0;
         // No journal is left beside the file.
         bool settled() const { return outcome == Outcome::None || outcome == Outcome::Settled; }
     };
@@ -41,7 +46,9 @@ public:
 
     // Settles the journal of `database` under the file's exclusive lock, so that a journal another
     // connection is using is never touched (another user's lock is waited for up to `busyTimeoutMs`). The
-    // journal is looked for, removed and renamed through `fs`.
+    // journal is judged without a copy of the file; the rollback writes in place and needs room beside the
+    // file only where it gives the file back a size the writer cut. The journal is looked for, removed and
+    // renamed, and the room asked for, through `fs`.
     static Result settle(const std::string& database, platform::FileSystem& fs, int busyTimeoutMs);
 };
 

@@ -33,4 +33,14 @@ std::string SqliteHandle::message(int code) const {
     return m_db != nullptr ? sqlite3_errmsg(m_db) : sqlite3_errstr(code);
 }
 
+sqlite3_file* SqliteHandle::mainFile() const {
+    sqlite3_file* file = nullptr;
+    if (m_db == nullptr ||
+        sqlite3_file_control(m_db, "main", SQLITE_FCNTL_FILE_POINTER, &file) != SQLITE_OK ||
+        file == nullptr || file->pMethods == nullptr) {
+        return nullptr;
+    }
+    return file;
+}
+
 } // namespace data

@@ -3,6 +3,7 @@
 #include <string>
 
 struct sqlite3;
+struct sqlite3_file;
 
 namespace data {
 
@@ -26,6 +27,10 @@ public:
     int close();
 
     sqlite3* get() const { return m_db; }
+    // The connection's own handle on its main database file (which SQLite opens with the connection); null
+    // without one. Reading through it keeps the connection's locks, which a second handle on the file would
+    // drop when it closed.
+    sqlite3_file* mainFile() const;
     explicit operator bool() const { return m_db != nullptr; }
     // How long the connection waits for another connection's lock.
     void busyTimeout(int milliseconds);

@@ -1,5 +1,7 @@
 #include "input/FieldLeavingGate.h"
 
+#include "input/KeyboardFocus.h"
+
 #include <QApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -106,9 +108,11 @@ bool FieldLeavingGate::headerPress(int index) {
 }
 
 bool FieldLeavingGate::key(QObject* watched, const QKeyEvent& event) {
-    // A key goes first to the control that has the focus, then to its parents: it is judged once.
+    // A key goes first to the control that has the focus, then to its parents: it is judged once. Without
+    // an active window (no window manager gave it back after a message box) the keys still reach the
+    // window's focus widget.
     auto* widget = qobject_cast<QWidget*>(watched);
-    if (widget == nullptr || widget != QApplication::focusWidget() || !m_window->isAncestorOf(widget)) {
+    if (widget == nullptr || widget != keyboardFocus(*m_window) || !m_window->isAncestorOf(widget)) {
         return false;
     }
     const bool ctrl = event.modifiers().testFlag(Qt::ControlModifier);

@@ -36,7 +36,7 @@ template <class T> T valueOf(vb::Expected<T> result) {
 
 std::string overwriteQuestion(int language, const std::string& name) {
     if (platform::isEnglish(language)) {
-        return "Do you want to overwrite the file" + name + "?";
+        return "Do you want to overwrite the file " + name + "?";
     }
     return "Soll der vorhandene Datensatz " + name + " überschrieben werden?";
 }
@@ -85,6 +85,8 @@ void InputToolbar::discard(runctx::WindowHost& host) {
     if (mdiEINGABE* window = loadedInputWindow(host)) {
         close(host, *window);
     }
+    // New showed "-" while the window was open; the data set current before it still is.
+    check(host.DATENSATZPANEL());
 }
 
 void InputToolbar::close(runctx::WindowHost& host, mdiEINGABE& window) {

@@ -1,5 +1,6 @@
 #include "data/DataContext.h"
 #include "input/FlexGridWidget.h"
+#include "input/KeyboardFocus.h"
 #include "input/LineEditCellEditor.h"
 #include "input/mdiEINGABE.h"
 #include "inputcore/InputChecks.h"
@@ -133,7 +134,7 @@ void mdiEINGABE::showTabQuietly(int index) {
 }
 
 bool mdiEINGABE::focusKept() const {
-    return m_keptIn != nullptr && QApplication::focusWidget() == m_keptIn;
+    return m_keptIn != nullptr && keyboardFocus(*this) == m_keptIn;
 }
 
 bool mdiEINGABE::PreStore() {
@@ -204,7 +205,7 @@ void mdiEINGABE::keepFocusIn(QWidget* field) {
 }
 
 QWidget* mdiEINGABE::fieldBeingEdited() const {
-    QWidget* focus = QApplication::focusWidget();
+    QWidget* focus = keyboardFocus(*this);
     if (focus == nullptr || !isAncestorOf(focus)) {
         return nullptr;
     }

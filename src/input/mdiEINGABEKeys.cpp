@@ -1,6 +1,7 @@
 #include "data/DataContext.h"
 #include "input/FieldLeavingGate.h"
 #include "input/FlexGridWidget.h"
+#include "input/KeyboardFocus.h"
 #include "input/mdiEINGABE.h"
 #include "inputcore/BlockPlacement.h"
 #include "inputcore/InputChecks.h"
@@ -93,7 +94,7 @@ void mdiEINGABE::Form_KeyDown(int KeyCode, int Shift) {
     // Copy and paste only when a grid has the focus.
     const auto focusedGrid = [this]() -> int {
         for (std::size_t i = 0; i < msgFLX.size(); ++i) {
-            if (QApplication::focusWidget() == msgFLX[i]) {
+            if (keyboardFocus(*this) == msgFLX[i]) {
                 return static_cast<int>(i);
             }
         }
@@ -273,7 +274,7 @@ bool mdiEINGABE::eventFilter(QObject* watched, QEvent* event) {
         }
         // The preview runs once, at the control that has the focus (a key it ignores goes on to its
         // parents, which the window watches too).
-        const QWidget* focus = QApplication::focusWidget();
+        const QWidget* focus = keyboardFocus(*this);
         if (focus != nullptr && watched != focus) {
             return false;
         }

@@ -1,5 +1,7 @@
 #include "inputcore/PRUEFEN.h"
 
+#include "inputcore/DecimalSignHint.h"
+
 #include "vb/VbConvert.h"
 #include "vb/VbDate.h"
 #include "vb/VbString.h"
@@ -38,10 +40,11 @@ bool PRUEFEN(std::string& text, float minimum, float maximum, bool whole, bool d
     }
     const char sign = services.decimalSign;
     if (!vb::IsNumeric(text, sign)) {
-        return refuse(services,
-                      english ? "Type of value is not numeric!"
-                              : "Eingegeber Wert ist kein gültiges Zahlenformat!",
-                      platform::MsgIcon::None, title);
+        return refuse(
+            services,
+            (english ? "Type of value is not numeric!" : "Eingegeber Wert ist kein gültiges Zahlenformat!") +
+                decimalSignHint(text, sign, english),
+            platform::MsgIcon::None, title);
     }
     // A number the single-precision type cannot hold (an overflow) lies outside every bound.
     const vb::Expected<float> value = vb::CSng(text, sign);

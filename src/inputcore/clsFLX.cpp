@@ -2,6 +2,7 @@
 
 #include "drawing/BraceMarkup.h"
 #include "inputcore/ColumnEntry.h"
+#include "inputcore/DecimalSignHint.h"
 #include "platform/ErrorBox.h"
 #include "vb/VbConvert.h"
 #include "vb/VbDate.h"
@@ -598,7 +599,7 @@ vb::Expected<bool> clsFLX::ZELLPRUEFEN(std::string& TEXT, float MIN, float MAX, 
     }
     const char sign = m_services.decimalSign;
     if (!vb::IsNumeric(TEXT, sign)) {
-        return refuse("Eingegeber Wert ist kein gültiges Zahlenformat!");
+        return refuse("Eingegeber Wert ist kein gültiges Zahlenformat!" + decimalSignHint(TEXT, sign, false));
     }
     const auto value = vb::CSng(TEXT, sign);
     if (!value) {

@@ -51,14 +51,22 @@ vb::Status PageForm::Form_Load() {
     if (auto s = loadFrame(); !s) {
         return s;
     }
+    // The end of the run asked for stops the load before its next step: the page keeps what it drew.
+    const auto ending = [this] { return m_host.progress().stopRequested(); };
     if (m_BVERF == 0) {
         for (const auto& step : m_definition.singleProblemSteps) {
+            if (ending()) {
+                return {};
+            }
             if (auto s = runStep(step); !s) {
                 return s;
             }
         }
     }
     for (const auto& step : m_definition.steps) {
+        if (ending()) {
+            return {};
+        }
         if (auto s = runStep(step); !s) {
             return s;
         }

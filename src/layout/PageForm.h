@@ -48,7 +48,8 @@ public:
     PageWindow& window() { return m_window; }
 
     // The load: the common frame, then the page's own steps. A failure stops it and is passed to the
-    // caller; the page keeps what it made so far.
+    // caller; the page keeps what it made so far. The end of the run asked for (the progress bar's stop
+    // request) stops it before its next step.
     vb::Status Form_Load();
     // Activation: hides status panel 14 (the AutoCAD button), on every page.
     void Form_Activate();

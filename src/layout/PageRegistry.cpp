@@ -1,5 +1,7 @@
 #include "layout/PageRegistry.h"
 
+#include "platform/ProgressSink.h"
+
 #include <algorithm>
 
 namespace layout {
@@ -120,7 +122,8 @@ vb::Status PageRegistry::loadResultChain() {
     std::vector<PageForm*> chain;
     vb::Status result;
     std::string name = "mdiSEITE1";
-    while (!name.empty()) {
+    // The end of the run asked for (the progress bar's stop request) stops the chain at the next page.
+    while (!name.empty() && !m_host.progress().stopRequested()) {
         auto page = load(name);
         if (!page) {
             result = page.error();

@@ -39,8 +39,9 @@ public:
     // The shell's entry points. The input drawing page (nothing happens when it is loaded).
     vb::Status loadInputDrawingPage();
     // Result page 1 and the chain after it: 2 (not with DK), 3, 4, 5 or 5d, 6, 7, then 8 for BVERF > 0 and
-    // 9 for BVERF 2. A failing load stops the chain there and is returned once. Afterwards, in either case,
-    // no page holds a BONEU copy of True.
+    // 9 for BVERF 2. A failing load stops the chain there and is returned once; the end of the run asked for
+    // (the progress bar's stop request) stops it before the next page, and a page's load at its next step.
+    // Afterwards, in each case, no page holds a BONEU copy of True.
     vb::Status loadResultChain();
     // The first loaded result page that shows the data set's results: result page 1 for a single problem,
     // the coefficient grid (page 8) for a parameter study, whose pages 1 to 7 stay empty.

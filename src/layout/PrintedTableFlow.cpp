@@ -1,6 +1,7 @@
 #include "layout/PrintedTableFlow.h"
 
 #include <algorithm>
+#include <iterator>
 
 namespace layout {
 
@@ -47,9 +48,15 @@ PrintedTableFlow::PrintedTableFlow(const std::vector<Table>& tables, double bott
             // column is too short for it.
             const std::size_t blocks = std::max<std::size_t>((fit + separators) / step, 1);
             const std::size_t wanted = blocks * step - separators;
-            const std::size_t count = first < table.rows ? std::min(wanted, table.rows - first) : 0;
+            std::size_t count = first < table.rows ? std::min(wanted, table.rows - first) : 0;
+            std::size_t next = first + blocks * step;
+            if (const auto moved = groupBreak(table, first, next)) {
+                // At a group's start the blank row before it stays behind as well.
+                count = *moved - first - (startsGroup(table, *moved) ? 1 : 0);
+                next = *moved;
+            }
             shares.push_back({sheet, top, first, count, top + extent(table, header, count)});
-            first += blocks * step;
+            first = next;
             if (first >= table.dataRows) {
                 above = shares.back().bottom;
                 break;
@@ -87,6 +94,60 @@ std::size_t PrintedTableFlow::dataRows(const TableBlock& body) {
         }
     }
     return 0;
+}
+
+std::vector<std::size_t> PrintedTableFlow::groupStarts(const TableBlock& body) {
+    const auto blank = [&body](std::size_t r) {
+        for (std::size_t c = 0; c < body.columns(); ++c) {
+            if (!body(c, r).text('.').empty()) {
+                return false;
+            }
+        }
+        return true;
+    };
+    std::vector<std::size_t> starts;
+    for (std::size_t r = 1; r < body.rows(); ++r) {
+        if (blank(r - 1) && !blank(r)) {
+            starts.push_back(r);
+        }
+    }
+    return starts;
+}
+
+bool PrintedTableFlow::startsGroup(const Table& table, std::size_t row) {
+    return std::binary_search(table.groupStarts.begin(), table.groupStarts.end(), row);
+}
+
+bool PrintedTableFlow::breaksWell(const Table& table, std::size_t row) {
+    // A blank row before a group: the break belongs to the group's start.
+    if (startsGroup(table, row + 1)) {
+        return false;
+    }
+    // The group the row falls in, [start, end): the first one starts at the table's top.
+    const auto after = std::upper_bound(table.groupStarts.begin(), table.groupStarts.end(), row);
+    const std::size_t start = after == table.groupStarts.begin() ? 0 : *std::prev(after);
+    const std::size_t end = after == table.groupStarts.end() ? table.dataRows : *after - 1;
+    if (row != start && (row - start < kFewestRows || end - row < kFewestRows)) {
+        return false;
+    }
+    // The rows with a value left for the sheets after it (the blank row before each later group aside).
+    const auto laterStarts = static_cast<std::size_t>(std::distance(after, table.groupStarts.end()));
+    return table.dataRows - row - laterStarts >= kFewestRows;
+}
+
+std::optional<std::size_t> PrintedTableFlow::groupBreak(const Table& table, std::size_t first,
+                                                        std::size_t next) {
+    if (!table.grouped || next >= table.dataRows) {
+        return std::nullopt;
+    }
+    // The latest break that does: a group starting right after the sheet's last row counts too, since the
+    // blank row before it stays behind.
+    for (std::size_t row = next + 1; row > first; --row) {
+        if ((row <= next || startsGroup(table, row)) && breaksWell(table, row)) {
+            return row == next ? std::nullopt : std::optional<std::size_t>(row);
+        }
+    }
+    return std::nullopt;
 }
 
 void PrintedTableFlow::apply(clsTABELLE& table, const Share& share) {

@@ -50,6 +50,13 @@ public:
         Fit fit = Fit::Framed;
         // The pieces of columns it is cut into across.
         std::size_t across = 1;
+        // Rows that come in groups, each after a blank row (the rays of a net; the first group starts at the
+        // top, without a blank row): a sheet break leaves at least kFewestRows of a group on either side of
+        // it, and at least kFewestRows rows with a value for the last sheet (the sheet ends earlier where it
+        // would not), so no sheet carries one or two rows of a group, nor a lone row, unless the whole table
+        // has fewer. `groupStarts` holds the rows that start a group after a blank row.
+        bool grouped = false;
+        std::vector<std::size_t> groupStarts;
 
         Table(const TableGeometry& spacing, std::size_t header, double place, std::size_t bodyRows,
               std::size_t valueRows)
@@ -68,6 +75,8 @@ public:
         double bottom = 0;
     };
 
+    // The fewest rows of a group a sheet break may leave on either side of it.
+    static constexpr std::size_t kFewestRows = 3;
     // The space kept between two stacked tables, as between their pictures on the screen.
     static constexpr double kGap = 4;
 
@@ -84,6 +93,8 @@ public:
 
     // The rows of `body` up to the last one with a value (no blank text) in any cell.
     static std::size_t dataRows(const TableBlock& body);
+    // The rows of `body` that follow a blank row and hold a value: where its groups of rows start.
+    static std::vector<std::size_t> groupStarts(const TableBlock& body);
     // Places `table` (bound to the paper) at the share's top and gives it the share's rows.
     static void apply(clsTABELLE& table, const Share& share);
 
@@ -92,6 +103,13 @@ private:
     // of them take from its top.
     static std::size_t rowsIn(const Table& table, double room, double header);
     static double extent(const Table& table, double header, std::size_t rows);
+    // Where a sheet starting at row `first`, whose next sheet would start at `next`, ends instead: the latest
+    // row after `first` that breaks well; none where the sheet stays as it is, or where no row does.
+    static std::optional<std::size_t> groupBreak(const Table& table, std::size_t first, std::size_t next);
+    // Whether a break before `row` leaves kFewestRows of its group on either side (or falls at the group's
+    // start) and kFewestRows rows with a value after it.
+    static bool breaksWell(const Table& table, std::size_t row);
+    static bool startsGroup(const Table& table, std::size_t row);
 
     // Per table: its shares of the sheets of one piece of its columns, and its pieces.
     std::vector<std::vector<Share>> m_shares;

@@ -62,6 +62,15 @@ std::optional<std::uintmax_t> StdFileSystem::fileSize(const std::string& path) c
     return size;
 }
 
+std::optional<std::uintmax_t> StdFileSystem::freeSpace(const std::string& path) const {
+    std::error_code ec;
+    const auto space = fs::space(fs::u8path(path), ec);
+    if (ec) {
+        return std::nullopt;
+    }
+    return space.available;
+}
+
 std::string StdFileSystem::parentFolder(const std::string& path) const {
     return fs::u8path(path).parent_path().string();
 }

@@ -28,6 +28,8 @@ public:
     virtual bool folderWritable(const std::string& path) const = 0;
     // True when the existing file `path` may be written to (it is not write-protected).
     virtual bool fileWritable(const std::string& path) const = 0;
+    // The bytes the program may still write into the existing folder `path`; nothing when that is not known.
+    virtual std::optional<std::uintmax_t> freeSpace(const std::string& path) const = 0;
     // The platform's path separator.
     virtual char separator() const { return '/'; }
     // The path of the file `name` in `folder`, its name compared without regard to case (as the original's
@@ -58,6 +60,7 @@ public:
     // A file counts as writable on the same terms as a folder: a file made read-only stays read-only for
     // root.
     bool fileWritable(const std::string& path) const override;
+    std::optional<std::uintmax_t> freeSpace(const std::string& path) const override;
     std::string findFileNoCase(const std::string& folder, const std::string& name) const override;
 };
 
@@ -74,6 +77,10 @@ public:
     std::string readOnlyFile;
     // The size every file reports when set (a large file without writing one).
     std::optional<std::uintmax_t> reportedSize;
+    // Folders at or below this path report only `freeBytes` free (a full disk without filling one); empty:
+    // none.
+    std::string fullFolder;
+    std::uintmax_t freeBytes = 0;
 
     std::optional<std::uintmax_t> fileSize(const std::string& path) const override {
         return reportedSize ? reportedSize : StdFileSystem::fileSize(path);
@@ -92,13 +99,19 @@ public:
         return !failCreateFolder && StdFileSystem::createFolder(path);
     }
     bool folderWritable(const std::string& path) const override {
-        const bool below = !readOnlyFolder.empty() &&
-                           path.compare(0, readOnlyFolder.size(), readOnlyFolder) == 0 &&
-                           (path.size() == readOnlyFolder.size() || path[readOnlyFolder.size()] == '/');
-        return !below && StdFileSystem::folderWritable(path);
+        return !atOrBelow(path, readOnlyFolder) && StdFileSystem::folderWritable(path);
+    }
+    std::optional<std::uintmax_t> freeSpace(const std::string& path) const override {
+        return atOrBelow(path, fullFolder) ? std::optional(freeBytes) : StdFileSystem::freeSpace(path);
     }
     bool fileWritable(const std::string& path) const override {
         return (readOnlyFile.empty() || path != readOnlyFile) && StdFileSystem::fileWritable(path);
+    }
+
+private:
+    static bool atOrBelow(const std::string& path, const std::string& folder) {
+        return !folder.empty() && path.compare(0, folder.size(), folder) == 0 &&
+               (path.size() == folder.size() || path[folder.size()] == '/');
     }
 };
 

@@ -160,6 +160,14 @@ double QtCanvas::textHeight(std::string_view) const {
 QPen QtCanvas::pen() const {
     QPen p(toQt(foreColor()));
     p.setWidthF(drawWidthPixels() / pixelsPerMmX());
+    // A one-pixel line on a PDF or a printer is the finest line the device draws (PDF's width 0): one
+    // printer pixel, or one pixel of a viewer's screen, always whole and black. A line as wide as one
+    // pixel of the PDF's 1200 dpi is thinner than a viewer's pixel and shows grey and broken.
+    if (drawWidthPixels() <= 1 &&
+        (dynamic_cast<QPdfWriter*>(m_device) != nullptr || dynamic_cast<QPrinter*>(m_device) != nullptr)) {
+        p.setWidthF(0);
+        p.setCosmetic(true);
+    }
     p.setCapStyle(Qt::RoundCap);
     p.setJoinStyle(Qt::RoundJoin);
     switch (drawStyle()) {

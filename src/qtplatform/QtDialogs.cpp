@@ -28,6 +28,21 @@ QString fromUtf8(const std::string& text) {
     return s;
 }
 
+// A box's title without the access-key sign of the menu item or panel it is named after ("&Beenden" shows
+// "Beenden", "&&" one "&"): a title bar has no access key to show.
+QString titleOf(const std::string& title) {
+    const QString text = fromUtf8(title);
+    QString shown;
+    shown.reserve(text.size());
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        if (text[i] == QChar(u'&') && i + 1 < text.size()) {
+            ++i;
+        }
+        shown.append(text[i]);
+    }
+    return shown;
+}
+
 std::vector<QMessageBox::StandardButton> buttonsOf(MsgButtons buttons) {
     switch (buttons) {
     case MsgButtons::Ok:
@@ -96,7 +111,7 @@ std::unique_ptr<QMessageBox> QtDialogs::buildMessageBox(const std::string& text,
                                                         QWidget* parent) {
     auto box = std::make_unique<QMessageBox>(parent);
     box->setIcon(iconOf(icon));
-    box->setWindowTitle(fromUtf8(title));
+    box->setWindowTitle(titleOf(title));
     box->setTextFormat(Qt::PlainText);
     box->setText(fromUtf8(text));
     const auto list = buttonsOf(buttons);
@@ -150,7 +165,7 @@ MsgResult QtDialogs::messageBoxWithHelp(const std::string& text, MsgButtons butt
 std::optional<std::string> QtDialogs::inputBox(const std::string& prompt, const std::string& title,
                                                const std::string& defaultText) {
     bool ok = false;
-    const QString answer = QInputDialog::getText(m_parent, fromUtf8(title), fromUtf8(prompt),
+    const QString answer = QInputDialog::getText(m_parent, titleOf(title), fromUtf8(prompt),
                                                  QLineEdit::Normal, fromUtf8(defaultText), &ok);
     if (!ok) {
         return std::nullopt;
@@ -160,7 +175,7 @@ std::optional<std::string> QtDialogs::inputBox(const std::string& prompt, const 
 
 std::optional<std::string> QtDialogs::chooseFolder(const std::string& title, const std::string& startFolder) {
     const QString folder =
-        QFileDialog::getExistingDirectory(m_parent, fromUtf8(title), QString::fromStdString(startFolder));
+        QFileDialog::getExistingDirectory(m_parent, titleOf(title), QString::fromStdString(startFolder));
     if (folder.isEmpty()) {
         return std::nullopt;
     }
@@ -170,7 +185,7 @@ std::optional<std::string> QtDialogs::chooseFolder(const std::string& title, con
 std::optional<std::int32_t> QtDialogs::chooseColor(const std::string& title, std::int32_t initial) {
     const auto preset = drawing::Color::fromLong(initial);
     const QColor chosen =
-        QColorDialog::getColor(QColor(preset.r, preset.g, preset.b), m_parent, fromUtf8(title));
+        QColorDialog::getColor(QColor(preset.r, preset.g, preset.b), m_parent, titleOf(title));
     if (!chosen.isValid()) {
         return std::nullopt;
     }

@@ -16,7 +16,8 @@ namespace qtplatform {
 // The real dialogs: QMessageBox, QInputDialog, the folder chooser of QFileDialog, QColorDialog and
 // QPrintDialog, all modal over the
 // parent widget (the main window once it exists). Texts are UTF-8; a "\r\n" line break shows as one break.
-// The first button is the default one, as in the original boxes.
+// The first button is the default one, as in the original boxes. A title named after a menu item or panel
+// shows without its access-key sign ("&Beenden" as "Beenden").
 class QtDialogs : public platform::Dialogs {
 public:
     explicit QtDialogs(QWidget* parent = nullptr);

@@ -17,6 +17,7 @@
 #include "run/FrameLauncher.h"
 #include "run/LeftoverFiles.h"
 #include "run/RunTexts.h"
+#include "vb/DecimalSign.h"
 #include "vb/VbString.h"
 
 #include <exception>
@@ -100,20 +101,21 @@ void ProgramRun::printFolder(const std::string& folder) {
     m_services.settings.setValue(kProgramSettings, kPrintSection, kPrintFolderKey, folder);
 }
 
-std::string ProgramRun::workingCopyBase() const {
-    auto& fs = m_services.fileSystem;
-    const std::string specified = fs.parentFolder(m_services.programFolder);
-    if (m_services.userDataFolder.empty()) {
+std::string ProgramRun::workingCopyBase(const platform::FileSystem& fs, const std::string& programFolder,
+                                        const std::string& userDataFolder, const std::string& user) {
+    const std::string sep(1, fs.separator());
+    const std::string specified = fs.parentFolder(programFolder);
+    if (userDataFolder.empty()) {
         return specified;
     }
     // The nearest folder of the working copy's path that exists decides whether the copy can be made there.
-    const std::string users = specified + sep() + kUsersFolder;
-    for (const std::string& folder : {users + sep() + BENUTZER(), users, specified}) {
+    const std::string users = specified + sep + kUsersFolder;
+    for (const std::string& folder : {users + sep + user, users, specified}) {
         if (fs.folderExists(folder)) {
-            return fs.folderWritable(folder) ? specified : m_services.userDataFolder;
+            return fs.folderWritable(folder) ? specified : userDataFolder;
         }
     }
-    return m_services.userDataFolder;
+    return userDataFolder;
 }
 
 std::string ProgramRun::XMDBPFAD() const {
@@ -124,13 +126,24 @@ std::string ProgramRun::XMDBPFAD() const {
         }
         return path;
     };
-    const std::string users = folder(workingCopyBase() + sep() + kUsersFolder);
+    const std::string users =
+        folder(workingCopyBase(fs, m_services.programFolder, m_services.userDataFolder, BENUTZER()) + sep() +
+               kUsersFolder);
     return folder(users + sep() + BENUTZER()) + sep() + RunTexts::programTitle() + ".mdb";
 }
 
 std::string ProgramRun::runLockPath() const {
+    // The working copy's folders are made first, so that the lock file can be.
+    (void)XMDBPFAD();
+    return runLockPath(m_services.fileSystem, m_services.programFolder, m_services.userDataFolder,
+                       BENUTZER());
+}
+
+std::string ProgramRun::runLockPath(const platform::FileSystem& fs, const std::string& programFolder,
+                                    const std::string& userDataFolder, const std::string& user) {
     // Beside the user's folder rather than in it, which the end leaves empty.
-    return m_services.fileSystem.parentFolder(XMDBPFAD()) + ".lock";
+    return workingCopyBase(fs, programFolder, userDataFolder, user) + fs.separator() + kUsersFolder +
+           fs.separator() + user + ".lock";
 }
 
 std::string ProgramRun::PROJEKTDATENBANK() const {
@@ -271,7 +284,13 @@ bool ProgramRun::prepareWorkingCopy(bool progWritten) {
         // or replaced (it would otherwise be played back into whatever file next takes the copy's name); a
         // journal of another file is set aside. Then the copy must be sound to be offered.
         const auto journal = settleJournal(workingCopy);
-        auto damage = journal.outcome == data::LeftoverJournal::Outcome::Failed
+        // A copy whose journal could not be judged or rolled back is not called damaged: it stays as it
+        // is, with its journal, for the next start.
+        if (journal.outcome == data::LeftoverJournal::Outcome::Failed) {
+            tellUnsettledJournal(journal, workingCopy);
+            return endStartup(progWritten);
+        }
+        auto damage = journal.outcome == data::LeftoverJournal::Outcome::Damaged
                           ? vb::Expected<data::Damage>(data::Damage(journal.detail))
                           : data::damageOf(workingCopy, m_busyTimeoutMs);
         if (!damage) {
@@ -335,6 +354,28 @@ data::LeftoverJournal::Result ProgramRun::settleJournal(const std::string& datab
     return settled;
 }
 
+vb::Error ProgramRun::unsettledJournal(const data::LeftoverJournal::Result& settled,
+                                       const std::string& database) const {
+    if (settled.roomNeeded > 0) {
+        return vb::Error{pathError(database).number,
+                         RunTexts::journalNeedsRoom(m_SPRACHE, database, settled.roomNeeded,
+                                                    vb::decimalSignOf(m_context.DEZIMALPUNKT))};
+    }
+    return data::databaseFileError(settled.detail, database);
+}
+
+void ProgramRun::tellUnsettledJournal(const data::LeftoverJournal::Result& settled,
+                                      const std::string& database) const {
+    // Want of room is the user's to mend: said as the start-up's own messages are; anything else is a
+    // failure of the file, in the error box.
+    const vb::Error why = unsettledJournal(settled, database);
+    if (settled.roomNeeded > 0) {
+        startupMessage(why.description);
+    } else {
+        (void)errorBox(why, RunTexts::programTitle());
+    }
+}
+
 void ProgramRun::removeJournalOf(const std::string& workingCopy) const {
     auto& fs = m_services.fileSystem;
     const std::string journal = data::LeftoverJournal::pathOf(workingCopy);
@@ -354,13 +395,11 @@ vb::Status ProgramRun::setAsideWorkingCopy(const std::string& workingCopy,
     }
     const std::string kept = WorkingCopyMarker::setAsideName(
         workingCopy, (project.empty() ? "UNBEK" : project) + (damage ? "_defekt" : ""), fs);
-    if (kept.empty() || !fs.moveFile(workingCopy, kept)) {
+    if (kept.empty()) {
         return pathError(workingCopy);
     }
-    // A journal still beside the copy goes with it, never into the copy made next.
-    const std::string journal = data::LeftoverJournal::pathOf(workingCopy);
-    if (fs.fileExists(journal) && !fs.moveFile(journal, data::LeftoverJournal::pathOf(kept))) {
-        (void)fs.deleteFile(journal);
+    if (auto aside = setAsideWithJournal(workingCopy, kept); !aside) {
+        return aside;
     }
     // The note went with the copy's project; the fresh copy gets its own.
     fs.deleteFile(WorkingCopyMarker::pathFor(workingCopy));
@@ -425,8 +464,13 @@ vb::Status ProgramRun::writeProg(const std::string& value) {
 bool ProgramRun::checkProjectDatabase(bool progWritten) {
     const std::string file = PROJEKTDATENBANK();
     // A journal beside it is judged before anything opens the file, which would play it back.
-    if (const auto journal = settleJournal(file); journal.outcome == data::LeftoverJournal::Outcome::Failed) {
-        errorBox(data::databaseFileError(journal.detail, file), RunTexts::programTitle());
+    const auto journal = settleJournal(file);
+    if (journal.outcome == data::LeftoverJournal::Outcome::Damaged) {
+        startupMessage(RunTexts::projectDatabaseDamaged(m_SPRACHE, file, journal.detail));
+        return endStartup(progWritten);
+    }
+    if (journal.outcome == data::LeftoverJournal::Outcome::Failed) {
+        tellUnsettledJournal(journal, file);
         return endStartup(progWritten);
     }
     // A file that is no database at all is called no project database; one whose tables cannot even be
@@ -515,48 +559,97 @@ vb::Expected<bool> ProgramRun::saveWorkingCopy() {
     }
     // A journal beside the project database is judged before the write opens it: one of another file is
     // set aside, never played back into it.
+    std::optional<std::string> unreadable;
     if (fs.fileExists(target)) {
-        if (const auto journal = settleJournal(target);
-            journal.outcome == data::LeftoverJournal::Outcome::Failed) {
-            return data::databaseFileError(journal.detail, target);
+        const auto journal = settleJournal(target);
+        if (journal.outcome == data::LeftoverJournal::Outcome::Failed) {
+            return unsettledJournal(journal, target);
+        }
+        if (journal.outcome == data::LeftoverJournal::Outcome::Damaged) {
+            unreadable = journal.detail;
         }
     }
     // The copy goes into the project database only while its content is the one the user knows of: the one
     // this run's copy rests on, or the one he agreed to overwrite. A project database that is gone is made
-    // anew only when he agrees; until then nothing is created.
+    // anew only when he agrees; until then nothing is created. One that is no database any more is replaced
+    // only when he agrees, and kept aside.
     std::optional<data::ContentStamp> expected = m_projectStamp;
     bool create = false;
+    std::string keptAside;
+    const auto agrees = [this](const std::string& question) {
+        return m_services.dialogs.messageBox(
+                   question, platform::MsgButtons::YesNo, platform::MsgIcon::Question,
+                   RunTexts::menuCaption("mnuSPEICHERN", m_SPRACHE)) == platform::MsgResult::Yes;
+    };
     for (;;) {
+        if (unreadable) {
+            const std::string kept = WorkingCopyMarker::setAsideName(target, "defekt", fs);
+            if (kept.empty()) {
+                return pathError(target);
+            }
+            if (!agrees(RunTexts::projectUnreadableQuestion(m_SPRACHE, target, *unreadable, kept))) {
+                return false;
+            }
+            if (auto aside = setAsideWithJournal(target, kept); !aside) {
+                return aside.error();
+            }
+            keptAside = kept;
+            unreadable.reset();
+            create = true;
+            expected.reset();
+        }
         auto written =
             data::InPlaceBackup::write(*m_context.cnnX, target, fs, expected, m_busyTimeoutMs, create);
         if (!written) {
-            // The run still counts as unsaved.
+            // The run still counts as unsaved, and a file kept aside goes back to its place.
+            if (!keptAside.empty() && !fs.fileExists(target)) {
+                (void)setAsideWithJournal(keptAside, target);
+            }
             return written.error();
         }
-        if (written.value().written) {
-            m_projectStamp = written.value().stamp;
+        const data::InPlaceBackup::Result& result = written.value();
+        if (result.written) {
+            m_projectStamp = result.stamp;
             m_GEAENDERT = false;
             // Best effort: the note tells a kept copy what the project database held after this Save.
             (void)WorkingCopyMarker::write(WorkingCopyMarker::pathFor(XMDBPFAD()), target, fs,
                                            m_projectStamp);
             return true;
         }
-        const bool gone = written.value().missing;
-        const auto answer =
-            m_services.dialogs.messageBox(gone ? RunTexts::projectDatabaseGoneQuestion(m_SPRACHE, target)
-                                               : RunTexts::projectChangedQuestion(m_SPRACHE, target),
-                                          platform::MsgButtons::YesNo, platform::MsgIcon::Question,
-                                          RunTexts::menuCaption("mnuSPEICHERN", m_SPRACHE));
-        if (answer != platform::MsgResult::Yes) {
-            return false;
+        if (result.unreadable) {
+            unreadable = result.unreadable;
+            continue;
         }
-        if (gone) {
+        if (result.missing) {
+            if (!agrees(RunTexts::projectDatabaseGoneQuestion(m_SPRACHE, target))) {
+                return false;
+            }
             create = true;
             expected.reset();
-        } else {
-            expected = written.value().stamp;
+            continue;
         }
+        // Its content is not the one the user knows of: another user's Save, or a damage that reached its
+        // header. The user is told which; either way Yes overwrites it (which repairs a damaged one).
+        const auto found = data::damageOf(target, m_busyTimeoutMs);
+        if (!agrees(found && *found ? RunTexts::projectDamagedQuestion(m_SPRACHE, target, **found)
+                                    : RunTexts::projectChangedQuestion(m_SPRACHE, target))) {
+            return false;
+        }
+        expected = result.stamp;
     }
+}
+
+vb::Status ProgramRun::setAsideWithJournal(const std::string& file, const std::string& kept) {
+    auto& fs = m_services.fileSystem;
+    if (!fs.moveFile(file, kept)) {
+        return pathError(file);
+    }
+    // A journal still beside the file goes with it, never into the file made next.
+    const std::string journal = data::LeftoverJournal::pathOf(file);
+    if (fs.fileExists(journal) && !fs.moveFile(journal, data::LeftoverJournal::pathOf(kept))) {
+        (void)fs.deleteFile(journal);
+    }
+    return {};
 }
 
 bool ProgramRun::queryUnload(int reason, const std::function<bool()>& save) {

@@ -71,6 +71,11 @@ public:
     // The file whose lock (FileLock) a run holds from its start to its end: BENUTZER/<user>.lock beside the
     // folder of the working copy.
     std::string runLockPath() const;
+    // The same file for the user `user` (BENUTZER()) of the program in `programFolder` that keeps its
+    // working copies in `userDataFolder` where its own place is read-only, without making any folder: the
+    // frame program asks with it whether the program runs.
+    static std::string runLockPath(const platform::FileSystem& fs, const std::string& programFolder,
+                                   const std::string& userDataFolder, const std::string& user);
     // The start-up ended because another run holds the working copy.
     bool heldByAnotherRun() const { return m_heldByAnotherRun; }
     std::string PROJEKT() const { return m_context.PROJEKT; }
@@ -130,10 +135,11 @@ public:
     vb::Status DATENSATZPANEL();
     // Save: writes the working copy into the project database in place, under its lock, and clears
     // GEAENDERT. A project database someone else wrote since this run took (or last saved) its copy is
-    // overwritten only when the user agrees, and a damaged working copy never. True: saved; false: the user
-    // kept the other changes; the failure otherwise (a damaged working copy, a write-protected file,
-    // "database is locked" after the busy time-out). Whenever it does not save, the project database is as it
-    // was and the run stays unsaved.
+    // overwritten only when the user agrees, and a damaged working copy never; a damaged project database is
+    // named as such, and one that is no database any more is kept aside when the user agrees to replace it.
+    // True: saved; false: the user kept the other changes; the failure otherwise (a damaged working copy, a
+    // write-protected file, "database is locked" after the busy time-out). Whenever it does not save, the
+    // project database is as it was and the run stays unsaved.
     vb::Expected<bool> saveWorkingCopy();
     // How long Save, the start-up and the look into another project wait for another user's lock.
     int busyTimeout() const { return m_busyTimeoutMs; }
@@ -158,12 +164,20 @@ private:
     // Settles the journal a killed writer left beside a database file (LeftoverJournal) and tells the user
     // of a journal of another file that was set aside.
     data::LeftoverJournal::Result settleJournal(const std::string& database) const;
+    // What the start-up and Save say of a journal that could not be settled (LeftoverJournal's Failed).
+    vb::Error unsettledJournal(const data::LeftoverJournal::Result& settled,
+                               const std::string& database) const;
+    // The start-up's word on it: a message for want of room, the error box otherwise.
+    void tellUnsettledJournal(const data::LeftoverJournal::Result& settled,
+                              const std::string& database) const;
     // Removes the working copy's journal, where the copy itself is gone or going.
     void removeJournalOf(const std::string& workingCopy) const;
     // Renames a left-over working copy of another project, or a damaged one (`damage` says what is wrong),
     // beside itself and tells the user.
     vb::Status setAsideWorkingCopy(const std::string& workingCopy, const WorkingCopyMarker::Read& note,
                                    const data::Damage& damage);
+    // Renames the database file `file` to `kept`, its journal (if any) along with it.
+    vb::Status setAsideWithJournal(const std::string& file, const std::string& kept);
     // Copies the project database to the working copy through a temporary file beside it and a rename; the
     // project database's stamp the copy was taken at.
     vb::Expected<data::ContentStamp> copyProjectDatabase(const std::string& target);
@@ -171,7 +185,8 @@ private:
     // ended.
     bool checkProjectDatabase(bool progWritten);
     // The folder below which BENUTZER/<user>/ holds the working copy.
-    std::string workingCopyBase() const;
+    static std::string workingCopyBase(const platform::FileSystem& fs, const std::string& programFolder,
+                                       const std::string& userDataFolder, const std::string& user);
     std::string sep() const;
 
     RunServices m_services;

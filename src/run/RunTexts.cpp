@@ -1,5 +1,9 @@
 #include "run/RunTexts.h"
 
+#include "vb/VbConvert.h"
+
+#include <cmath>
+
 namespace run {
 
 const std::vector<RunTexts::MenuCaption>& RunTexts::menus() {
@@ -131,6 +135,21 @@ std::string RunTexts::journalSetAside(int sprache, const std::string& file, cons
                                      kept + " beiseitegelegt.";
 }
 
+std::string RunTexts::journalNeedsRoom(int sprache, const std::string& file, std::uintmax_t bytes,
+                                       char decimalSign) {
+    // In MB of 10^6 bytes to one decimal place, rounded up: never less than is needed.
+    const std::string megabytes = vb::CStr(std::ceil(static_cast<double>(bytes) / 1e5) / 10.0, decimalSign);
+    return sprache == kEnglish
+               ? "Beside the file " + file +
+                     " lies the journal of an interrupted write; it cannot be applied: not enough disk "
+                     "space, " +
+                     megabytes + " MB needed!\nThe file and its journal were left unchanged."
+               : "Neben der Datei " + file +
+                     " liegt das Journal eines unterbrochenen Schreibvorgangs; es kann nicht eingespielt "
+                     "werden: nicht genug Speicherplatz, " +
+                     megabytes + " MB nötig!\nDie Datei und ihr Journal blieben unverändert.";
+}
+
 std::string RunTexts::projectDatabaseDamaged(int sprache, const std::string& file,
                                              const std::string& finding) {
     return sprache == kEnglish
@@ -198,6 +217,24 @@ std::string RunTexts::projectDatabaseGoneQuestion(int sprache, const std::string
                                : "Die Projektdatenbank " + file +
                                      " existiert nicht mehr!\nSoll sie mit Ihren Datensätzen neu angelegt "
                                      "werden?";
+}
+
+std::string RunTexts::projectDamagedQuestion(int sprache, const std::string& file,
+                                             const std::string& finding) {
+    return sprache == kEnglish ? "The project database " + file + " is damaged (" + finding +
+                                     ")!\nDo you want to overwrite it with your data sets, which repairs it?"
+                               : "Die Projektdatenbank " + file + " ist beschädigt (" + finding +
+                                     ")!\nSoll sie mit Ihren Datensätzen überschrieben und damit repariert "
+                                     "werden?";
+}
+
+std::string RunTexts::projectUnreadableQuestion(int sprache, const std::string& file,
+                                                const std::string& finding, const std::string& kept) {
+    return sprache == kEnglish
+               ? "The project database " + file + " is damaged (" + finding +
+                     ")!\nDo you want to keep it as " + kept + " and write your data sets in its place?"
+               : "Die Projektdatenbank " + file + " ist beschädigt (" + finding + ")!\nSoll sie als " + kept +
+                     " aufbewahrt und durch Ihre Datensätze ersetzt werden?";
 }
 
 std::string RunTexts::projectChangedQuestion(int sprache, const std::string& file) {

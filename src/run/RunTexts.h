@@ -2,6 +2,7 @@
 
 #include "platform/Language.h"
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -61,6 +62,10 @@ public:
     static std::string notAProjectDatabase(int sprache, const std::string& file);
     // A journal beside the database file `file` belonged to another file and was renamed to `kept`.
     static std::string journalSetAside(int sprache, const std::string& file, const std::string& kept);
+    // The journal beside `file` cannot be rolled back for want of room: `bytes` more are needed beside it.
+    // Both were left as they were.
+    static std::string journalNeedsRoom(int sprache, const std::string& file, std::uintmax_t bytes,
+                                        char decimalSign);
     // The start-up refuses the damaged project database `file`: SQLite's `finding`.
     static std::string projectDatabaseDamaged(int sprache, const std::string& file,
                                               const std::string& finding);
@@ -77,6 +82,14 @@ public:
     static std::string projectFolderGone(int sprache, const std::string& folder);
     // Save: the project database `file` is no longer there; create it anew?
     static std::string projectDatabaseGoneQuestion(int sprache, const std::string& file);
+    // Save: the project database `file` is damaged (SQLite's `finding`); Yes overwrites it with the working
+    // copy, which repairs it.
+    static std::string projectDamagedQuestion(int sprache, const std::string& file,
+                                              const std::string& finding);
+    // Save: the project database `file` cannot be read as a database at all (`finding`); Yes keeps it as
+    // `kept` and writes the working copy in its place.
+    static std::string projectUnreadableQuestion(int sprache, const std::string& file,
+                                                 const std::string& finding, const std::string& kept);
     // Save: someone else wrote the project database `file` since this run took its working copy.
     static std::string projectChangedQuestion(int sprache, const std::string& file);
     // The exit's save question.

@@ -15,6 +15,7 @@
 #include <QCoreApplication>
 #include <QProgressBar>
 
+#include <algorithm>
 #include <optional>
 
 namespace shell {
@@ -96,7 +97,14 @@ void EvaluateCommands::setProgress(float value) const {
 void EvaluateCommands::holdAtFull() const {
     setProgress(100);
     doEvents();
-    m_host.run().clock().sleepMs(kHoldMs);
+    // The end of the run asked for ends the hold.
+    for (int held = 0; held < kHoldMs && !ending(); held += kHoldSliceMs) {
+        m_host.run().clock().sleepMs(std::min(kHoldSliceMs, kHoldMs - held));
+    }
+}
+
+bool EvaluateCommands::ending() const {
+    return m_host.run().progress().stopRequested();
 }
 
 void EvaluateCommands::showPageToolbar() const {
@@ -199,6 +207,11 @@ void EvaluateCommands::mnuBERECHNEN_Click() {
     if (auto loaded = m_steps->loadResultChain(); !loaded && !errorBox(loaded.error(), kBERECHNEN)) {
         return;
     }
+    if (ending()) {
+        // The pages loaded so far wrote their settings into the working copy.
+        m_host.GEAENDERT(true);
+        return;
+    }
     doEvents();
     disabled.end();
     m_steps->showPage(m_steps->firstResultPage());
@@ -253,6 +266,12 @@ void EvaluateCommands::mnuNEUBERECHNEN_Click() {
     }
     doEvents();
     if (auto loaded = m_steps->loadResultChain(); !loaded && !errorBox(loaded.error(), kNEUBERECHNEN)) {
+        return;
+    }
+    if (ending()) {
+        // The calculation is in the working copy; BONEU stays True, so that the pages not loaded yet write
+        // their settings when they are next shown.
+        m_host.GEAENDERT(true);
         return;
     }
     doEvents();

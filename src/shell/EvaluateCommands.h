@@ -39,8 +39,10 @@ public:
     void mnuBERECHNEN_Click();
     void mnuNEUBERECHNEN_Click();
 
-    // How long the bar holds at 100 before it is hidden.
+    // How long the bar holds at 100 before it is hidden, looking for the end of the run asked for every
+    // slice.
     static constexpr int kHoldMs = 1500;
+    static constexpr int kHoldSliceMs = 50;
 
 private:
     class WidgetSwitch;
@@ -50,8 +52,10 @@ private:
     void enable(const char* item, bool enabled) const;
     QProgressBar* progressBar() const;
     void setProgress(float value) const;
-    // The bar at 100, painted, held.
+    // The bar at 100, painted, held; the end of the run asked for ends the hold.
     void holdAtFull() const;
+    // The end of the run has been asked for (the run's stop request): the command goes no further.
+    bool ending() const;
     // Panels 10 to 13 and 15 visible and raised.
     void showPageToolbar() const;
     // The current data set's element switches, where it has none, as after a first calculation.

@@ -56,6 +56,11 @@ void PageToolbar::showChooser(runctx::WindowHost& host) {
         !loaded && !host.run().errorBox(loaded.error(), panelTitle(host, kChooserPanel))) {
         return;
     }
+    // One chooser at a time: an open one gives way to the new one, which lists the pages loaded now.
+    if (QWidget* open = host.dialogOwner()->findChild<frmANZEIGEN*>(QStringLiteral("frmANZEIGEN"),
+                                                                    Qt::FindDirectChildrenOnly)) {
+        open->close();
+    }
     const ReportPages report(host);
     std::vector<frmANZEIGEN::Page> pages;
     for (const ReportPages::Page& page : report.pages()) {

@@ -36,7 +36,7 @@ protected:
     }
     int telmaro(const QStringList& args) {
         QString output;
-        const int code = programs::run(kBin + "/TELMARO", args, env, &output);
+        const int code = programs::runFrameProgram(args, env, &output);
         said = output.toStdString();
         return code;
     }
@@ -121,3 +121,44 @@ TEST_F(FrameProgramTest, ANewlyAssignedProjectIsMade) {
 }
 
 } // namespace
+
+// The whole data folder gone (moved, deleted): the database folder the settings name is named, and neither
+// it nor an empty project is made in its place.
+TEST_F(FrameProgramTest, AMissingDatabaseFolderIsNamedAndNothingIsMade) {
+    std::filesystem::remove_all(dir.file("db"));
+    std::filesystem::remove_all(projects);
+    const struct {
+        QStringList args;
+        const char* locale;
+        const char* text; // what it says, before the folder and after it
+        const char* after;
+    } cases[] = {
+        {{"--start"},
+         "de_DE.UTF-8",
+         "Der Datenbankordner ",
+         " fehlt: die gemeinsamen Datenbanken ARCHIV.mdb und VORGABE.mdb wurden nicht gefunden.\nLeere "
+         "werden an "
+         "seiner Stelle nicht angelegt."},
+        {{},
+         "en_GB.UTF-8",
+         "The database folder ",
+         " is missing: the shared databases ARCHIV.mdb and VORGABE.mdb were not found."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.locale);
+        env.insert("LC_ALL", c.locale);
+        // On a start that went ahead, the program would take the build tree's working copy.
+        programs::BuildTreeProgramLock lock;
+        EXPECT_EQ(telmaro(c.args), 3) << said;
+        EXPECT_NE(said.find(std::string("TELMARO: ") + c.text + dir.file("db") + c.after), std::string::npos)
+            << said;
+        EXPECT_FALSE(std::filesystem::exists(dir.file("db"))) << "no empty database folder";
+        EXPECT_FALSE(std::filesystem::exists(projects)) << "no empty project";
+    }
+    // Named anew, the folder is made.
+    EXPECT_EQ(telmaro({"--database", QString::fromStdString(dir.file("db2")), "--projects",
+                       QString::fromStdString(projects)}),
+              0)
+        << said;
+    EXPECT_TRUE(std::filesystem::exists(dir.file("db2") + "/ARCHIV.mdb"));
+}

@@ -23,6 +23,7 @@
 #include "layout/PageForm.h"
 #include "layout/PageRegistry.h"
 #include "layout/PrintTestSupport.h"
+#include "layout/PrintedTableFlow.h"
 #include "layout/TableColumns.h"
 #include "pages/HeadlessPageHost.h"
 #include "pages/QtPageHost.h"
@@ -345,7 +346,9 @@ TEST_P(PrintedDataSet, PrintsEveryRowOnSheetsThatNameThemselvesWithoutEmptySheet
             if (s + 1 < sheets.size() && continues(s + 1) && pointTablePage(page->Name()) &&
                 !bodies.empty()) {
                 // A sheet followed by another holds rows down to the footer (the coupling points of page 7
-                // down to their picture's bottom, above the force's box): not one more row fits.
+                // down to their picture's bottom, above the force's box): not one more row fits, but for the
+                // few rows (3.5 mm each) a break leaves for the next sheet to keep three rows of a ray on
+                // either side of it.
                 const double lowest =
                     std::max_element(bodies.begin(), bodies.end(), [](const auto& a, const auto& b) {
                         return a.bottom < b.bottom;
@@ -353,7 +356,8 @@ TEST_P(PrintedDataSet, PrintsEveryRowOnSheetsThatNameThemselvesWithoutEmptySheet
                 const layout::PageDefinition& d = page->definition();
                 const double bottom =
                     page->Name() == "mdiSEITE7" ? d.printedTop(0) + d.pictures[0].height : d.printedBottom();
-                EXPECT_GT(lowest, bottom - 7) << "room left below the table";
+                const double fewRows = 3.5 * static_cast<double>(layout::PrintedTableFlow::kFewestRows);
+                EXPECT_GT(lowest, bottom - 7 - fewRows) << "room left below the table";
             }
             if (sheets.size() > 1) {
                 const std::string named =

@@ -44,17 +44,34 @@ std::vector<std::vector<data::Value>> query(const std::string& path, const std::
     return rows.ok() ? rows.value() : std::vector<std::vector<data::Value>>{};
 }
 
-BuildTreeProgramLock::BuildTreeProgramLock()
-    : m_fd(::open(VELK_BINARY_DIR "/BENUTZER.lock", O_CREAT | O_RDWR | O_CLOEXEC, 0644)) {
-    if (m_fd < 0 || ::flock(m_fd, LOCK_EX) != 0) {
+namespace {
+
+// The lock file's descriptor while this process holds the lock, and how many hold it here.
+int g_lockFile = -1;
+int g_lockHolders = 0;
+
+} // namespace
+
+BuildTreeProgramLock::BuildTreeProgramLock() {
+    if (g_lockHolders++ > 0) {
+        return;
+    }
+    g_lockFile = ::open(VELK_BINARY_DIR "/BENUTZER.lock", O_CREAT | O_RDWR | O_CLOEXEC, 0644);
+    if (g_lockFile < 0 || ::flock(g_lockFile, LOCK_EX) != 0) {
         ADD_FAILURE() << "cannot lock " << VELK_BINARY_DIR "/BENUTZER.lock";
     }
 }
 
 BuildTreeProgramLock::~BuildTreeProgramLock() {
-    if (m_fd >= 0) {
-        ::close(m_fd); // releases the lock
+    if (--g_lockHolders == 0 && g_lockFile >= 0) {
+        ::close(g_lockFile); // releases the lock
+        g_lockFile = -1;
     }
+}
+
+int runFrameProgram(const QStringList& args, const QProcessEnvironment& env, QString* output) {
+    const BuildTreeProgramLock lock;
+    return run(QStringLiteral(VELK_BINARY_DIR) + "/TELMARO", args, env, output);
 }
 
 std::string missingProgram(std::initializer_list<const char*> programs) {
@@ -77,10 +94,9 @@ std::string calculatedDemoProject(const std::string& folder, const QProcessEnvir
     const QString bin = QStringLiteral(VELK_BINARY_DIR);
     const std::string projects = folder + "/projekte";
     QString output;
-    if (run(bin + "/TELMARO",
-            {"--database", QString::fromStdString(folder + "/db"), "--projects",
-             QString::fromStdString(projects), "--project", "P", "--demo"},
-            env, &output) != 0) {
+    if (runFrameProgram({"--database", QString::fromStdString(folder + "/db"), "--projects",
+                         QString::fromStdString(projects), "--project", "P", "--demo"},
+                        env, &output) != 0) {
         ADD_FAILURE() << output.toStdString();
         return {};
     }

@@ -26,17 +26,19 @@ QProcessEnvironment testEnvironment(const std::string& settingsFolder);
 
 // The program in the build tree keeps one working copy beside its folder for the user, whichever test starts
 // it: a test that starts it holds this lock (an advisory lock on a file in the build tree) from clearing that
-// copy until the program has ended, so tests run side by side by ctest -j take their turns.
+// copy until the program has ended, so tests run side by side by ctest -j take their turns. The frame
+// program looks whether the program runs for the user, so it runs under the lock as well. A test that holds
+// the lock may take it again (the process holds it until its last holder ends).
 class BuildTreeProgramLock {
 public:
     BuildTreeProgramLock();
     ~BuildTreeProgramLock();
     BuildTreeProgramLock(const BuildTreeProgramLock&) = delete;
     BuildTreeProgramLock& operator=(const BuildTreeProgramLock&) = delete;
-
-private:
-    int m_fd = -1;
 };
+
+// Runs the frame program TELMARO of the build tree with `args` under the build tree's lock, as run() does.
+int runFrameProgram(const QStringList& args, const QProcessEnvironment& env, QString* output);
 
 // Lets TELMARO create the demo project "P" under `folder` (its shared databases in `folder`/db, the settings
 // where `env`'s VELK_SETTINGS_DIR says) and calculates its data set `id` with calc-dataset. The project

@@ -30,14 +30,14 @@ protected:
         if (!missing.empty()) {
             GTEST_SKIP() << missing << " is not built";
         }
+        lock = std::make_unique<programs::BuildTreeProgramLock>();
         QString output;
-        ASSERT_EQ(programs::run(kBin + "/TELMARO",
-                                {"--database", QString::fromStdString(db), "--projects",
-                                 QString::fromStdString(dir.file("projekte")), "--project", "P", "--demo"},
-                                env, &output),
+        ASSERT_EQ(programs::runFrameProgram({"--database", QString::fromStdString(db), "--projects",
+                                             QString::fromStdString(dir.file("projekte")), "--project", "P",
+                                             "--demo"},
+                                            env, &output),
                   0)
             << output.toStdString();
-        lock = std::make_unique<programs::BuildTreeProgramLock>();
         for (const std::string& file : {workingCopy, workingCopy + "-journal", workingCopy + ".projekt"}) {
             std::filesystem::remove(file);
         }

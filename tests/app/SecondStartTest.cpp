@@ -63,6 +63,34 @@ TEST_F(SecondStartTest, ASecondStartSaysTheProgramRunsAndLeavesTheFirstOnesCopyA
     EXPECT_FALSE(std::filesystem::exists(workingCopy));
 }
 
+// The frame program started again while the program runs (from the menu, with another project, or by the
+// program's own end) leaves the user's row, and everything else, to the running program.
+TEST_F(SecondStartTest, TheFrameProgramChangesNothingWhileTheProgramRuns) {
+    ASSERT_NO_FATAL_FAILURE(startAndWaitUntilUp(env));
+    auto row = [this] {
+        const auto rows =
+            programs::query(db + "/ARCHIV.mdb", "SELECT PROG, PROJEKTSPFAD, PROJEKT, BEARBEITER FROM ADMIN");
+        return rows.size() != 1 ? std::string("<rows: ") + std::to_string(rows.size()) + ">"
+                                : rows[0][0].asText() + "|" + rows[0][1].asText() + "|" +
+                                      rows[0][2].asText() + "|" + rows[0][3].asText();
+    };
+    const std::string before = row();
+    const std::string copy = fileBytes(workingCopy);
+    const std::string other = dir.file("projekte") + "/Q";
+    for (const QStringList& args :
+         {QStringList{"--start"}, QStringList{"--project", "Q", "--demo", "--start"}, QStringList{}}) {
+        SCOPED_TRACE(args.join(' ').toStdString());
+        QString said;
+        EXPECT_EQ(programs::runFrameProgram(args, secondEnvironment(), &said), 4) << said.toStdString();
+        EXPECT_NE(said.indexOf("TELMARO: Das Programm VELK läuft bereits!"), -1) << said.toStdString();
+        EXPECT_EQ(row(), before) << "PROG still names the running program";
+        EXPECT_FALSE(std::filesystem::exists(other)) << "no project made";
+    }
+    EXPECT_EQ(prog(), "VELK");
+    EXPECT_EQ(program.state(), QProcess::Running);
+    EXPECT_TRUE(fileBytes(workingCopy) == copy);
+}
+
 TEST_F(SecondStartTest, AKilledRunDoesNotBlockTheNextStart) {
     ASSERT_NO_FATAL_FAILURE(startAndWaitUntilUp(env));
     program.kill();

@@ -1,6 +1,7 @@
 // The end of the run asked for while a calculation runs (the system's signal, known at once in its handler):
 // the calculation stops at its next step without a message, its command returns without pages, and the end
 // keeps the changed working copy whole, with the data set's results as they were before the calculation.
+// Asked for while the calculated data set's pages are drawn, the drawing stops at its next check.
 #include "app/HeadlessReport.h"
 #include "app/UserRunFixture.h"
 
@@ -64,4 +65,30 @@ TEST_F(StopDuringCalculationTest, TheCalculationStopsAndTheEndKeepsTheChangedWor
     EXPECT_EQ(query(workingCopy(), "PRAGMA integrity_check").front()[0].asText(), "ok");
     EXPECT_EQ(results(workingCopy()), before);
     EXPECT_EQ(dialogs.pending(), 0u);
+}
+
+TEST_F(StopDuringCalculationTest, TheEndAskedForWhilePagesAreDrawnStopsTheDrawingAtItsNextCheck) {
+    auto& w = start();
+    ASSERT_TRUE(DemoProject::fill(*w.cnnX()).ok());
+    // The demo's study: its coefficient grid (page 8) and influence chart (page 9) after pages 1 to 7.
+    ASSERT_NO_FATAL_FAILURE(makeCurrent(*w.cnnX(), 5));
+    const long slept = clock.sleptMs();
+
+    // The signal arrives once the coefficient grid has begun to load.
+    w.watchEndSignals([&w] { return w.pages()->find("mdiSEITE8") != nullptr; });
+    recalculate();
+    QApplication::processEvents();
+    ASSERT_NE(w.pages()->find("mdiSEITE8"), nullptr);
+    EXPECT_EQ(w.pages()->find("mdiSEITE9"), nullptr) << "the chain stops before the next page";
+    EXPECT_EQ(clock.sleptMs(), slept) << "the bar is not held at 100";
+    EXPECT_TRUE(dialogs.shown().empty());
+    EXPECT_TRUE(w.GEAENDERT()) << "the calculation is in the working copy";
+
+    w.endFromOutside(runctx::frmMAIN::kCloseByTaskManager);
+    EXPECT_EQ(ended, 1);
+    EXPECT_EQ(prog(), "TELMARO");
+    ASSERT_TRUE(exists(workingCopy())) << "the unsaved calculation stays for the next start";
+    EXPECT_EQ(query(workingCopy(), "PRAGMA integrity_check").front()[0].asText(), "ok");
+    // The pages not drawn write their settings when they are next shown.
+    EXPECT_EQ(query(workingCopy(), "SELECT BONEU FROM A1 WHERE ID = 5").front()[0].asInteger(), -1);
 }

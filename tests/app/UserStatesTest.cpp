@@ -48,7 +48,7 @@ TEST_F(RunFixture, TheRunAsAUserSeesItWithTheRealMessageBoxes) {
         }
     });
     mainWindow->mnuKOMPRIMIEREN->trigger();
-    EXPECT_TRUE(report.startsWith(QStringLiteral("&Komprimieren: Datenbank wurde um ")))
+    EXPECT_TRUE(report.startsWith(QStringLiteral("Komprimieren: Datenbank wurde um ")))
         << report.toStdString();
     EXPECT_TRUE(report.endsWith(QStringLiteral(" MB komprimiert !"))) << report.toStdString();
     EXPECT_EQ(QApplication::activeModalWidget(), nullptr);

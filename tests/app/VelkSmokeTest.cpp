@@ -40,10 +40,10 @@ TEST(VelkSmokeTest, FrameProgramSetsUpTheDemoAndTheProgramStartsAndQuits) {
     env.insert("QT_QPA_PLATFORM", "offscreen");
 
     QString output;
-    ASSERT_EQ(run(kBin + "/TELMARO",
-                  {"--database", QString::fromStdString(db), "--projects", QString::fromStdString(projects),
-                   "--project", "P", "--engineer", "Ing. Muster", "--demo"},
-                  env, &output),
+    ASSERT_EQ(programs::runFrameProgram({"--database", QString::fromStdString(db), "--projects",
+                                         QString::fromStdString(projects), "--project", "P", "--engineer",
+                                         "Ing. Muster", "--demo"},
+                                        env, &output),
               0)
         << output.toStdString();
     EXPECT_TRUE(std::filesystem::exists(dir.file("settings") + "/TELMARO/TELMARO.ini"));
@@ -78,7 +78,7 @@ TEST(VelkSmokeTest, FrameProgramSetsUpTheDemoAndTheProgramStartsAndQuits) {
     EXPECT_EQ(studies[0][1].asInteger(), 6);
     EXPECT_EQ(studies[1][0].asInteger(), 1);
     // A second set-up keeps the project's data sets.
-    ASSERT_EQ(run(kBin + "/TELMARO", {"--demo"}, env, &output), 0) << output.toStdString();
+    ASSERT_EQ(programs::runFrameProgram({"--demo"}, env, &output), 0) << output.toStdString();
     EXPECT_EQ(query(project, "SELECT ID FROM E1").size(), 6u);
 
     // The program's working copy lives beside its folder, in the build tree; a copy left by an interrupted
@@ -116,10 +116,9 @@ TEST(VelkSmokeTest, DemoDataSetsCalculateWithoutMessages) {
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert("VELK_SETTINGS_DIR", QString::fromStdString(dir.file("settings")));
     QString output;
-    ASSERT_EQ(run(kBin + "/TELMARO",
-                  {"--database", QString::fromStdString(dir.file("db")), "--projects",
-                   QString::fromStdString(projects), "--project", "P", "--demo"},
-                  env, &output),
+    ASSERT_EQ(programs::runFrameProgram({"--database", QString::fromStdString(dir.file("db")), "--projects",
+                                         QString::fromStdString(projects), "--project", "P", "--demo"},
+                                        env, &output),
               0)
         << output.toStdString();
     auto opened = data::Database::open(projects + "/P/VELK.mdb");

@@ -68,28 +68,10 @@ struct ShownBox {
 class InputOnScreenTest : public RunFixture {
 protected:
     void SetUp() override {
-        if (QGuiApplication::platformName() != QLatin1String("xcb")) {
-            GTEST_SKIP() << "needs a real display: QT_QPA_PLATFORM=xcb xvfb-run -a";
+        setUpOnScreen(shown);
+        if (IsSkipped() || HasFatalFailure()) {
+            return;
         }
-        RunFixture::SetUp();
-        window = std::make_unique<runctx::frmMAIN>(run::RunServices{shown,
-                                                                    settings,
-                                                                    systemInfo,
-                                                                    fileSystem,
-                                                                    launcher,
-                                                                    programFolder,
-                                                                    {},
-                                                                    &clock,
-                                                                    &desktop,
-                                                                    &clipboard});
-        shown.setParentWidget(window.get());
-        shell::registerShell(*window);
-        pages::registerPages(*window);
-        input::registerInput(*window);
-        window->commands().bind(runctx::CommandTable::kEnd, [this] { ++ended; });
-        ASSERT_TRUE(window->MDIForm_Load());
-        window->activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
         // File, New: the input window in front of the start screen, its OK and Cancel panels shown.
         ASSERT_TRUE(window->commands().trigger("mnuNEU"));
         input = input::loadedInputWindow(*window);
@@ -272,6 +254,31 @@ TEST_F(InputOnScreenTest, APassingValueLetsTheTabChangeThroughAndTheInputWindowS
     EXPECT_TRUE(input->SSTab->widget(2)->isAncestorOf(QApplication::focusWidget()));
     EXPECT_TRUE(boxes.empty());
     EXPECT_EQ(frontChild(), input);
+}
+
+// On a bare display (xvfb-run has no window manager) nothing gives the main window the activation back when a
+// message box closes, and the keys still reach the refused field: retyped, the refused value is checked
+// again when Page Down would leave it, and the tab stays.
+TEST_F(InputOnScreenTest, WithoutAWindowManagerTheRetypedValueIsCheckedWhenPageDownLeavesIt) {
+    QLineEdit& phi = typeRefused(kFields[0]);
+    key(Qt::Key_PageDown);
+    ASSERT_TRUE(QTest::qWaitFor([] { return QApplication::activeModalWidget() == nullptr; }, 5000));
+    QApplication::processEvents();
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(QApplication::activeWindow(), nullptr) << "no window manager activated the main window";
+
+    QTest::keyClick(display(), '9');
+    QTest::keyClick(display(), '5');
+    EXPECT_EQ(phi.text(), QStringLiteral("95"));
+    key(Qt::Key_PageDown);
+    ASSERT_TRUE(QTest::qWaitFor([] { return QApplication::activeModalWidget() == nullptr; }, 5000));
+    QApplication::processEvents();
+    ASSERT_EQ(boxes.size(), 2u) << "the check ran again";
+    EXPECT_EQ(boxes[1].title.toStdString(), kFields[0].title);
+    EXPECT_EQ(boxes[1].tabBehind, 0);
+    EXPECT_EQ(input->SSTab->currentIndex(), 0) << "the tab stays";
+    EXPECT_EQ(phi.text(), QStringLiteral("95"));
+    EXPECT_EQ(input->window()->focusWidget(), &phi);
 }
 
 // Cancel and Quit discard the input: the window goes without checking the refused value and without a

@@ -1,4 +1,5 @@
 #include "inputcore/InputChecks.h"
+#include "inputcore/DecimalSignHint.h"
 #include "inputcore/PRUEFEN.h"
 #include "platform/ScriptedDialogs.h"
 
@@ -80,6 +81,15 @@ const FieldCase kFieldCases[] = {
      MsgIcon::None},
     {"txtAL", "abc", 3, ',', "Eingegeber Wert ist kein gültiges Zahlenformat!", "Alpha", MsgIcon::None},
     {"txtAL", "abc", 1, '.', "Type of value is not numeric!", "Alpha", MsgIcon::None},
+    // A number written with the other decimal sign is told which sign to use.
+    {"txtPH", "0.5", 3, ',',
+     "Eingegeber Wert ist kein gültiges Zahlenformat!\nBitte als Dezimalzeichen das Komma verwenden: 0,5",
+     "Phi", MsgIcon::None},
+    {"txtPH", "0,5", 3, '.',
+     "Eingegeber Wert ist kein gültiges Zahlenformat!\nBitte als Dezimalzeichen den Punkt verwenden: 0.5",
+     "Phi", MsgIcon::None},
+    {"txtPH", "0,5", 1, '.', "Type of value is not numeric!\nPlease write the decimal sign as a point: 0.5",
+     "Phi", MsgIcon::None},
     {"txtAL", "", 3, ',', "", "", MsgIcon::None},
     {"txtAL", "1E+40", 3, ',', kLimits, "Alpha", MsgIcon::None},
     {"txtAL", "-1E+40", 3, ',', kLimits, "Alpha", MsgIcon::None},
@@ -159,6 +169,28 @@ TEST_F(InputChecksTest, PruefenTrimsAndChecksDatesWithTheWarningIcon) {
     EXPECT_EQ(onlyMessage().icon, MsgIcon::Exclamation);
     text = "01.02.03";
     EXPECT_TRUE(inputcore::PRUEFEN(text, 0, 0, false, true, "T", services));
+}
+
+TEST(DecimalSignHint, NamesTheSignOnlyForANumberWrittenWithTheOther) {
+    struct Case {
+        const char* text;
+        char sign;
+        bool english;
+        const char* hint;
+    };
+    const Case cases[] = {
+        {"0.5", ',', false, "\nBitte als Dezimalzeichen das Komma verwenden: 0,5"},
+        {"-12.25", ',', true, "\nPlease write the decimal sign as a comma: -12,25"},
+        {"0,5", '.', true, "\nPlease write the decimal sign as a point: 0.5"},
+        {"0,5", ',', false, ""}, // a number as it is
+        {"abc", ',', false, ""},
+        {"1.2.3", ',', false, ""},
+        {"", ',', false, ""},
+        {"12", '.', true, ""},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(inputcore::decimalSignHint(c.text, c.sign, c.english), c.hint) << c.text;
+    }
 }
 
 struct DerivedCase {

@@ -5,7 +5,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <string>
 
 #include <vector>
 
@@ -115,6 +118,105 @@ TEST(PrintedTableFlow, BlocksStayWholeAndAWideTablePrintsDownThenAcross) {
             EXPECT_EQ(flow.piece(sheet), sheet / 3);
         }
         EXPECT_FALSE(flow.on(0, 6));
+    }
+}
+
+// The rays of a net, rows and a blank one each, 36 rows to a sheet: a sheet break leaves at least three rows
+// of a ray on either side, the sheet ending earlier where it would not.
+TEST(PrintedTableFlow, NoSheetCarriesOneOrTwoRowsOfAGroupAlone) {
+    struct GroupCase {
+        std::vector<std::size_t> starts;
+        std::size_t rows;
+        std::vector<Share> shares;
+    };
+    const GroupCase cases[] = {
+        // Rays of 21: the third sheet would leave one row of the last ray: it ends three rows earlier.
+        {{22, 44, 66, 88}, 110, {{0, kTop, 0, 36}, {1, kTop, 36, 36}, {2, kTop, 72, 34}, {3, kTop, 106, 4}}},
+        {{36}, 72, {{0, kTop, 0, 36}, {1, kTop, 36, 36}}},
+        // Two rows left over: three go on.
+        {{15}, 39, {{0, kTop, 0, 35}, {1, kTop, 35, 4}}},
+        // Two rows of a ray on the sheet: the ray starts the next sheet.
+        {{34}, 60, {{0, kTop, 0, 33}, {1, kTop, 34, 26}}},
+        // One ray of 38 rows: the last sheet takes three, not one.
+        {{}, 39, {{0, kTop, 0, 35}, {1, kTop, 35, 4}}},
+        // A last ray of one row after a full sheet: three rows of the ray before go on with it.
+        {{12, 23, 36}, 38, {{0, kTop, 0, 32}, {1, kTop, 32, 6}}},
+        // A ray of five cannot leave three on either side: it goes on whole.
+        {{32}, 38, {{0, kTop, 0, 31}, {1, kTop, 32, 6}}},
+    };
+    for (const GroupCase& c : cases) {
+        PrintedTableFlow::Table table(style(), kTop, c.rows, c.rows - 1);
+        table.grouped = true;
+        table.groupStarts = c.starts;
+        const PrintedTableFlow flow({table}, kBottom);
+        ASSERT_EQ(flow.sheets(), c.shares.size()) << c.rows;
+        for (std::size_t sheet = 0; sheet < flow.sheets(); ++sheet) {
+            const auto share = flow.on(0, sheet);
+            ASSERT_TRUE(share);
+            EXPECT_TRUE(*share == c.shares[sheet])
+                << c.rows << " sheet " << sheet << ": rows " << share->first << "+" << share->count;
+        }
+    }
+    layout::TableBlock body(2, 6);
+    body(0, 0) = layout::CellValue(1.0);
+    body(1, 2) = layout::CellValue(2.0);
+    body(0, 3) = layout::CellValue(3.0);
+    body(1, 5) = layout::CellValue("x");
+    EXPECT_EQ(PrintedTableFlow::groupStarts(body), (std::vector<std::size_t>{2, 5}));
+}
+
+// Tables of one to eight rays of 1 to 70 rows each, 36 rows to a sheet: every row prints once; every sheet
+// carries three rows with a value or more (the whole table has fewer); a ray broken across sheets keeps three
+// rows on either side; a sheet before the last holds at least half the rows that fit.
+TEST(PrintedTableFlow, GroupedTablesOfEveryShapeBreakWell) {
+    std::uint32_t seed = 71;
+    const auto next = [&seed](std::uint32_t n) {
+        seed = seed * 1664525U + 1013904223U;
+        return (seed >> 8) % n;
+    };
+    for (int trial = 0; trial < 3000; ++trial) {
+        std::vector<int> rayOf; // per body row; -1 for the blank row before a ray
+        std::vector<std::size_t> starts;
+        const std::uint32_t rays = 1 + next(8);
+        const std::uint32_t longest = 1 + next(70);
+        std::string shape;
+        for (std::uint32_t ray = 0; ray < rays; ++ray) {
+            if (ray > 0) {
+                rayOf.push_back(-1);
+                starts.push_back(rayOf.size());
+            }
+            const std::uint32_t size = 1 + next(longest);
+            rayOf.insert(rayOf.end(), size, static_cast<int>(ray));
+            shape += std::to_string(size) + " ";
+        }
+        SCOPED_TRACE("rays of " + shape);
+        const std::size_t values =
+            static_cast<std::size_t>(std::count_if(rayOf.begin(), rayOf.end(), [](int r) { return r >= 0; }));
+        PrintedTableFlow::Table table(style(), kTop, rayOf.size(), rayOf.size());
+        table.grouped = true;
+        table.groupStarts = starts;
+        const PrintedTableFlow flow({table}, kBottom);
+        std::size_t printed = 0;
+        for (std::size_t sheet = 0; sheet < flow.sheets(); ++sheet) {
+            const auto share = flow.on(0, sheet);
+            ASSERT_TRUE(share);
+            const auto from = rayOf.begin() + static_cast<std::ptrdiff_t>(share->first);
+            const auto to = from + static_cast<std::ptrdiff_t>(share->count);
+            const auto held = static_cast<std::size_t>(std::count_if(from, to, [](int r) { return r >= 0; }));
+            printed += held;
+            EXPECT_GE(held, std::min<std::size_t>(values, 3)) << "sheet " << sheet;
+            if (sheet + 1 == flow.sheets()) {
+                continue;
+            }
+            EXPECT_GE(held, 18u) << "sheet " << sheet;
+            const std::size_t b = flow.on(0, sheet + 1)->first;
+            if (rayOf[b] >= 0 && rayOf[b - 1] == rayOf[b]) {
+                const auto ray = rayOf[b];
+                EXPECT_GE(std::count(rayOf.begin(), rayOf.begin() + static_cast<std::ptrdiff_t>(b), ray), 3);
+                EXPECT_GE(std::count(rayOf.begin() + static_cast<std::ptrdiff_t>(b), rayOf.end(), ray), 3);
+            }
+        }
+        EXPECT_EQ(printed, values);
     }
 }
 

@@ -15,6 +15,7 @@
 
 #include <filesystem>
 #include <memory>
+#include <utility>
 
 namespace {
 
@@ -54,7 +55,7 @@ TEST(QtDialogs, MessageBoxCarriesIconTitleTextAndButtons) {
     const auto box = qtplatform::QtDialogs::buildMessageBox("Zeile 1\r\nZeile <2>", MsgButtons::YesNoCancel,
                                                             MsgIcon::Question, "&Beenden", nullptr);
     EXPECT_EQ(box->icon(), QMessageBox::Question);
-    EXPECT_EQ(box->windowTitle(), QStringLiteral("&Beenden"));
+    EXPECT_EQ(box->windowTitle(), QStringLiteral("Beenden")) << "a title bar shows no access key";
     EXPECT_EQ(box->text(), QStringLiteral("Zeile 1\nZeile <2>"));
     EXPECT_EQ(box->textFormat(), Qt::PlainText);
     EXPECT_EQ(box->standardButtons(), QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
@@ -65,6 +66,22 @@ TEST(QtDialogs, MessageBoxCarriesIconTitleTextAndButtons) {
                                                                 MsgIcon::Exclamation, "Datenfehler", nullptr);
     EXPECT_EQ(warning->icon(), QMessageBox::Warning);
     EXPECT_EQ(warning->standardButtons(), QMessageBox::Ok | QMessageBox::Cancel);
+}
+
+TEST(QtDialogs, TitlesShowTheirCaptionWithoutTheAccessKeySign) {
+    const std::pair<const char*, const char*> titles[] = {
+        {"&Quit", "Quit"},
+        {"&Speichern", "Speichern"},
+        {"Calculate &First", "Calculate First"},
+        {"Drag && Drop", "Drag & Drop"},
+        {"Seite 2 - Krafteck", "Seite 2 - Krafteck"},
+        {"A&", "A&"},
+    };
+    for (const auto& [title, shown] : titles) {
+        const auto box =
+            qtplatform::QtDialogs::buildMessageBox("x", MsgButtons::Ok, MsgIcon::None, title, nullptr);
+        EXPECT_EQ(box->windowTitle().toStdString(), shown) << title;
+    }
 }
 
 TEST(QtDialogs, AnswersMapToTheOriginalNumbers) {

@@ -9,6 +9,7 @@
 #include "support/RunEnvironment.h"
 
 #include <filesystem>
+#include <fstream>
 
 using platform::MsgIcon;
 using platform::MsgResult;
@@ -203,3 +204,99 @@ TEST_F(HandOverIntegrityTest, SaveNeverPutsADamagedWorkingCopyInPlaceOfTheProjec
     EXPECT_TRUE(fileBytes(projectDatabase()) == before);
     EXPECT_TRUE(r.GEAENDERT()) << "the run stays unsaved";
 }
+
+// Save over a project database that was damaged while the run had it: the question names the damage and says
+// what Yes does (the run's copy written over it repairs it; one that is no database any more is kept aside
+// and the copy written in its place). No leaves it as it is and the run unsaved.
+struct DamagedSaveCase {
+    const char* name;
+    // Overwrites part of the file `file`.
+    void (*damage)(const std::string& file);
+    const char* language;
+    MsgResult answer;
+    const char* question; // the text before the project database's path
+    // A page: the question's end after SQLite's finding. The header: the text between the path and the
+    // name the file is kept under, and `tail` after it.
+    const char* after;
+    const char* tail;
+};
+
+class DamagedSaveTest : public HandOverIntegrityTest,
+                        public ::testing::WithParamInterface<DamagedSaveCase> {};
+
+// A tool that wrote into the file without SQLite: `bytes` at `at`.
+void overwrite(const std::string& file, std::streamoff at, const std::string& bytes) {
+    std::fstream out(file, std::ios::binary | std::ios::in | std::ios::out);
+    out.seekp(at);
+    out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+}
+
+// The first page's tables written over, and its change counter with them.
+void pageOverwritten(const std::string& file) {
+    overwrite(file, 24, "\x7f\x7f\x7f\x7f");
+    overwrite(file, 100, std::string(3996, '\x5a'));
+}
+
+// The header written over: the file is no database any more.
+void headerDestroyed(const std::string& file) {
+    overwrite(file, 0, std::string(100, '\x5a'));
+}
+
+TEST_P(DamagedSaveTest, SaveNamesTheDamageAndRepairsItOnlyWhenTheUserAgrees) {
+    const auto& c = GetParam();
+    systemInfo.language = c.language;
+    auto& r = startRun();
+    ASSERT_TRUE(r.cnnX()->execute("INSERT INTO E1 (ID, KEN, AKT) VALUES (1000, 'NEU', -1)").ok());
+    r.GEAENDERT(true);
+    c.damage(projectDatabase());
+    const std::string damaged = fileBytes(projectDatabase());
+    const std::string kept = projectsFolder + "/P/VELK_defekt.mdb";
+
+    const bool header = c.tail != nullptr;
+    dialogs.expectMessage(header ? c.question + projectDatabase() + c.after + kept + c.tail
+                                 : c.question + projectDatabase(),
+                          c.answer, header);
+    const auto saved = r.saveWorkingCopy();
+    ASSERT_TRUE(saved.ok()) << saved.error().description;
+    ASSERT_EQ(dialogs.shown().size(), 1u);
+    const std::string text = dialogs.shown()[0].text;
+    EXPECT_TRUE(text.ends_with(header ? c.tail : c.after)) << text;
+    EXPECT_EQ(text.find("anderen Benutzer"), std::string::npos) << text;
+    EXPECT_EQ(text.find("someone else"), std::string::npos) << text;
+    EXPECT_EQ(dialogs.shown()[0].title, std::string(c.language) == "en" ? "&Save" : "&Speichern");
+    EXPECT_EQ(saved.value(), c.answer == MsgResult::Yes);
+    EXPECT_EQ(r.GEAENDERT(), c.answer != MsgResult::Yes);
+    if (c.answer != MsgResult::Yes) {
+        EXPECT_TRUE(fileBytes(projectDatabase()) == damaged) << "left as it was";
+        EXPECT_FALSE(exists(kept));
+        return;
+    }
+    EXPECT_EQ(quickCheck(projectDatabase()), "ok");
+    EXPECT_EQ(count(projectDatabase(), "KEN LIKE 'WAND%' OR KEN = 'NEU'"), 301);
+    EXPECT_EQ(exists(kept), header);
+    if (header) {
+        EXPECT_TRUE(fileBytes(kept) == damaged) << "the damaged file kept as it was";
+    }
+    // The repaired file is the one the run knows of: the next Save asks nothing.
+    r.GEAENDERT(true);
+    EXPECT_TRUE(r.saveWorkingCopy().valueOr(false));
+    EXPECT_EQ(dialogs.shown().size(), 1u);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Damages, DamagedSaveTest,
+    ::testing::Values(
+        DamagedSaveCase{"PageOverwritten", pageOverwritten, "de", MsgResult::Yes, "Die Projektdatenbank ",
+                        ")!\nSoll sie mit Ihren Datensätzen überschrieben und damit repariert werden?",
+                        nullptr},
+        DamagedSaveCase{"PageOverwrittenInEnglishKept", pageOverwritten, "en", MsgResult::No,
+                        "The project database ",
+                        ")!\nDo you want to overwrite it with your data sets, which repairs it?", nullptr},
+        DamagedSaveCase{"HeaderDestroyed", headerDestroyed, "de", MsgResult::Yes, "Die Projektdatenbank ",
+                        " ist beschädigt (file is not a database)!\nSoll sie als ",
+                        " aufbewahrt und durch Ihre Datensätze ersetzt werden?"},
+        DamagedSaveCase{"HeaderDestroyedInEnglishKept", headerDestroyed, "en", MsgResult::No,
+                        "The project database ",
+                        " is damaged (file is not a database)!\nDo you want to keep it as ",
+                        " and write your data sets in its place?"}),
+    [](const auto& testCase) { return std::string(testCase.param.name); });

@@ -6,31 +6,66 @@
 #include "input/InputWindowRegistration.h"
 #include "pages/PageRegistration.h"
 #include "platform/ProgressSink.h"
+#include "qtplatform/QtDialogs.h"
 #include "runctx/frmMAIN.h"
 #include "shell/ShellRegistration.h"
 #include "support/RunEnvironment.h"
 
+#include <QGuiApplication>
+#include <QLatin1String>
 #include <QMdiSubWindow>
 #include <QString>
+#include <QTest>
 #include <QWidget>
 
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <utility>
 
 // The run environment of RunEnvironment with the main window over it.
 class RunFixture : public RunEnvironment {
 protected:
     void TearDown() override { window.reset(); }
 
-    // A new main window over the fixture's services; the run's end is recorded, not performed.
-    runctx::frmMAIN& makeWindow() {
-        window = std::make_unique<runctx::frmMAIN>(services());
+    // A new main window over the fixture's services (or `withServices`); the run's end is recorded, not
+    // performed.
+    runctx::frmMAIN& makeWindow() { return makeWindow(services()); }
+    runctx::frmMAIN& makeWindow(run::RunServices withServices) {
+        window = std::make_unique<runctx::frmMAIN>(std::move(withServices));
         shell::registerShell(*window);
         pages::registerPages(*window);
         input::registerInput(*window);
         window->commands().bind(runctx::CommandTable::kEnd, [this] { ++ended; });
         return *window;
+    }
+    // The set-up of a test on a real display: skipped without one, else the fixture's and startOnScreen.
+    void setUpOnScreen(qtplatform::QtDialogs& shown) {
+        if (QGuiApplication::platformName() != QLatin1String("xcb")) {
+            GTEST_SKIP() << "needs a real display: QT_QPA_PLATFORM=xcb xvfb-run -a";
+        }
+        RunEnvironment::SetUp();
+        ASSERT_TRUE(startOnScreen(shown));
+    }
+    // A run started on a real display with the real message boxes of `shown` over its main window, which is
+    // active; true when it came up.
+    bool startOnScreen(qtplatform::QtDialogs& shown) {
+        auto& w = makeWindow(run::RunServices{shown,
+                                              settings,
+                                              systemInfo,
+                                              fileSystem,
+                                              launcher,
+                                              programFolder,
+                                              {},
+                                              &clock,
+                                              &desktop,
+                                              &clipboard});
+        shown.setParentWidget(&w);
+        if (!w.MDIForm_Load()) {
+            return false;
+        }
+        w.activateWindow();
+        return QTest::qWaitForWindowActive(&w);
     }
     // Starts a run and expects it to come up.
     runctx::frmMAIN& start() {

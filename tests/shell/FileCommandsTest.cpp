@@ -4,6 +4,7 @@
 #include "input/InputWindowRegistration.h"
 #include "runctx/RunFixture.h"
 #include "runctx/StatusPanel.h"
+#include "shell/ScreenCopyCommand.h"
 #include "support/qt/Screenshot.h"
 
 #include <QAction>
@@ -85,6 +86,24 @@ TEST_F(FileCommandsTest, NewShowsTheEmptyInputWindowAndLocksTheMenus) {
     EXPECT_FALSE(menusEnabled());
     EXPECT_EQ(current(), before);
     EXPECT_FALSE(w.GEAENDERT());
+}
+
+TEST_F(FileCommandsTest, CancelAfterNewShowsTheDataSetStillCurrentAndTheCopyIsNamedAfterIt) {
+    auto& w = startDemo();
+    ASSERT_TRUE(w.DATENSATZPANEL().ok());
+    ASSERT_EQ(panel6(), "AKTIV");
+    w.commands().trigger("mnuNEU");
+    ASSERT_EQ(panel6(), "-");
+    w.stbMAIN_PanelClick(9);
+    EXPECT_EQ(input::loadedInputWindow(w), nullptr);
+    EXPECT_EQ(current(), std::vector<std::int64_t>{1});
+    EXPECT_EQ(panel6(), "AKTIV");
+    EXPECT_FALSE(w.stbMAIN(6)->toolTip().isEmpty());
+    // The screen copy proposes the current data set's name.
+    dialogs.expectInput(shell::ScreenCopyCommand::kPrompt, std::nullopt);
+    w.stbMAIN_PanelClick(12);
+    ASSERT_FALSE(dialogs.shown().empty());
+    EXPECT_EQ(dialogs.shown().back().defaultText, "AKTIV-1");
 }
 
 TEST_F(FileCommandsTest, OpenWarnsUntilExactlyOneDataSetIsCurrent) {

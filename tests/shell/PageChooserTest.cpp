@@ -33,6 +33,7 @@ protected:
     // Panel 10: the chooser over the pages loaded now.
     shell::frmANZEIGEN& openChooser() {
         window->stbMAIN_PanelClick(10);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         chooser = window->findChild<shell::frmANZEIGEN*>("frmANZEIGEN");
         EXPECT_TRUE(chooser);
         return *chooser;
@@ -98,6 +99,19 @@ TEST_F(PageChooserTest, TheChooserPreselectsTheActivePage) {
     for (QMdiSubWindow* page : pages) {
         EXPECT_TRUE(page->isVisible()) << "nothing else changes";
     }
+}
+
+// Show while the chooser is open: still one chooser, listing the pages loaded now.
+TEST_F(PageChooserTest, ShowAgainLeavesOneChooserOverThePagesLoadedNow) {
+    start();
+    loadPages(2);
+    QPointer<shell::frmANZEIGEN> first = &openChooser();
+    standInPage("mdiSEITE3");
+    auto& second = openChooser();
+    EXPECT_FALSE(first);
+    EXPECT_EQ(window->findChildren<shell::frmANZEIGEN*>().size(), 1);
+    EXPECT_TRUE(second.isVisible());
+    EXPECT_EQ(second.lblSEITEN[1]->text(), "3");
 }
 
 TEST_F(PageChooserTest, WithoutAnActivePageTheBoxStartsEmpty) {

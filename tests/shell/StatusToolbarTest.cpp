@@ -241,7 +241,7 @@ TEST_F(StoreIdTest, TheEnglishQuestion) {
     start();
     addDataSet(3, "Wand", false);
     ASSERT_NE(openInput("Wand"), nullptr);
-    dialogs.expectMessage("Do you want to overwrite the fileWand?", MsgResult::No, true);
+    dialogs.expectMessage("Do you want to overwrite the file Wand?", MsgResult::No, true);
     window->stbMAIN_PanelClick(8);
     ASSERT_EQ(dialogs.shown().size(), 1u);
     EXPECT_EQ(dialogs.shown()[0].title, "OK");

@@ -12,5 +12,11 @@ bool killWriterMidTransaction(const std::string& path, bool spill);
 // changed pages reach the file.
 bool killWriterRunning(const std::string& path, const std::string& sql);
 
+// A Save killed midway: a child process copies the database file `source` into the database file `target`
+// through SQLite's backup (as Save writes the working copy into the project database), its cache so small
+// that the copied pages reach the file, and is killed with SIGKILL once it has copied `pages` pages. True
+// when it was killed as planned and left a journal beside `target`.
+bool killSaveMidway(const std::string& target, const std::string& source, int pages);
+
 // Whether the journal of `path` holds a completed header (SQLite rolls only such a journal back).
 bool journalHeaderCompleted(const std::string& path);

@@ -34,3 +34,15 @@ std::string missingProjectMessage(int sprache, const std::string& project, const
                      "die "
                      "Projektdatenbank zurücklegen oder mit TELMARO --project ein anderes Projekt zuweisen.";
 }
+
+std::string missingDatabaseFolderMessage(int sprache, const std::string& folder) {
+    return platform::isEnglish(sprache)
+               ? "The database folder " + folder +
+                     " is missing: the shared databases ARCHIV.mdb and VORGABE.mdb were not found.\nNo empty "
+                     "ones are made in its place. Please put the folder back, or name "
+                     "another one with TELMARO --database."
+               : "Der Datenbankordner " + folder +
+                     " fehlt: die gemeinsamen Datenbanken ARCHIV.mdb und VORGABE.mdb wurden nicht "
+                     "gefunden.\nLeere werden an seiner Stelle nicht angelegt. Bitte den "
+                     "Ordner zurücklegen oder mit TELMARO --database einen anderen angeben.";
+}

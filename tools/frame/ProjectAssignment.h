@@ -20,3 +20,6 @@ ProjectDatabaseState projectDatabaseState(bool databaseExists, const Assignment*
 
 // The message for a missing project database `database` of `project`, in the language SPRACHE.
 std::string missingProjectMessage(int sprache, const std::string& project, const std::string& database);
+
+// The message for the missing database folder `folder` the settings name, in the language SPRACHE.
+std::string missingDatabaseFolderMessage(int sprache, const std::string& folder);

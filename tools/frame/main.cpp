@@ -9,16 +9,20 @@
 // then runs the program in place of this process. Started again by the program at its end (without options),
 // it only hands the user's row back and ends. It makes the project database of a newly assigned project from
 // the empty template; a project database the row already named and that is missing now is not made anew:
-// it says so and where it looked, and ends with exit code 3 without starting the program.
+// it says so and where it looked, and ends with exit code 3 without starting the program; so does a database
+// folder the settings name that is missing now. While the program runs for the user, it changes nothing: it
+// says so and ends with exit code 4.
 #include "DemoProject.h"
 #include "ProjectAssignment.h"
 
 #include "data/Database.h"
 #include "data/Schema.h"
+#include "platform/FileLock.h"
 #include "platform/FileSystem.h"
 #include "qtplatform/QtDialogs.h"
 #include "qtplatform/QtSettings.h"
 #include "qtplatform/QtSystemInfo.h"
+#include "run/ProgramRun.h"
 #include "run/RunTexts.h"
 #include "vb/VbString.h"
 
@@ -110,6 +114,17 @@ void tell(bool start, const std::string& text) {
     }
 }
 
+// Where the program keeps its working copies when its own place is read-only: its data folder, named as the
+// program names it (by its application name).
+std::string programDataFolder() {
+    const QString own = QCoreApplication::applicationName();
+    QCoreApplication::setApplicationName(QStringLiteral("VELK"));
+    const std::string folder =
+        QStandardPaths::writableLocation(QStandardPaths::AppDataLocation).toStdString();
+    QCoreApplication::setApplicationName(own);
+    return folder;
+}
+
 bool ensureDatabase(const std::string& path, data::SchemaKind kind) {
     if (QFileInfo::exists(QString::fromStdString(path))) {
         return true;
@@ -152,6 +167,21 @@ int main(int argc, char** argv) {
     const std::string defaultFolder =
         platform::StdFileSystem().folderWritable(frameFolder) || userData.empty() ? frameFolder : userData;
 
+    const int sprache = run::RunTexts::spracheFor(qtplatform::QtSystemInfo().localeLanguage());
+    // The user, under the name the program reads: upper-cased as the program does it (vb::UCase), so that
+    // both find the same row.
+    const auto login = qtplatform::QtSystemInfo().userName();
+    const std::string user = login && !login->empty() ? vb::UCase(*login) : std::string("UNBEK.");
+    // While the program runs for the user, a start changes nothing (the running program holds the user's
+    // row); the lock is held until the program is started, so that none starts meanwhile.
+    platform::StdFileSystem fileSystem;
+    auto running = std::make_unique<platform::FileLock>(
+        run::ProgramRun::runLockPath(fileSystem, programFolder, programDataFolder(), user));
+    if (running->state() == platform::FileLock::State::HeldElsewhere) {
+        tell(options->start, run::RunTexts::alreadyRunning(sprache));
+        return 4;
+    }
+
     // The same development seam as the program's: VELK_SETTINGS_DIR moves the settings file.
     const char* settingsFolder = std::getenv("VELK_SETTINGS_DIR");
     auto settings = settingsFolder != nullptr && *settingsFolder != '\0'
@@ -159,8 +189,15 @@ int main(int argc, char** argv) {
                         : std::make_unique<qtplatform::QtSettings>();
 
     // The database folder with the shared databases, and the settings value that points the program there.
-    std::string database = options->database.value_or(
-        settings->value("TELMARO", "Extras", "Datenbankpfad").value_or(defaultFolder + "/DATENBANK"));
+    // A folder the settings name was made by an earlier start: missing now (moved, deleted with the whole
+    // data folder), it is named, and nothing is made in its place.
+    const auto named = settings->value("TELMARO", "Extras", "Datenbankpfad");
+    if (!options->database && named && !named->empty() &&
+        !QFileInfo(QString::fromStdString(*named)).isDir()) {
+        tell(options->start, missingDatabaseFolderMessage(sprache, *named));
+        return 3;
+    }
+    std::string database = options->database.value_or(named.value_or(defaultFolder + "/DATENBANK"));
     if (database.empty()) {
         database = defaultFolder + "/DATENBANK";
     }
@@ -171,10 +208,7 @@ int main(int argc, char** argv) {
         return 2;
     }
 
-    // The user's ADMIN row, under the name the program reads.
-    const auto login = qtplatform::QtSystemInfo().userName();
-    // Upper-cased as the program does it (vb::UCase), so that both find the same row.
-    const std::string user = login && !login->empty() ? vb::UCase(*login) : std::string("UNBEK.");
+    // The user's ADMIN row.
     auto archive = data::Database::open(database + "/ARCHIV.mdb");
     if (!archive) {
         return fail("cannot open ARCHIV.mdb", archive.error());
@@ -202,9 +236,7 @@ int main(int argc, char** argv) {
     switch (projectDatabaseState(QFileInfo::exists(QString::fromStdString(projectDatabase)),
                                  hasRow ? &before : nullptr, Assignment{projects, project})) {
     case ProjectDatabaseState::Missing:
-        tell(options->start,
-             missingProjectMessage(run::RunTexts::spracheFor(qtplatform::QtSystemInfo().localeLanguage()),
-                                   project, projectDatabase));
+        tell(options->start, missingProjectMessage(sprache, project, projectDatabase));
         return 3;
     case ProjectDatabaseState::New: {
         QDir().mkpath(QString::fromStdString(projectFolder));
@@ -255,6 +287,8 @@ int main(int argc, char** argv) {
         for (const auto& [name, value] : startupNotice) {
             setenv(name, value.c_str(), 1);
         }
+        // The program takes the user's lock itself.
+        running.reset();
         execl(program.c_str(), program.c_str(), static_cast<char*>(nullptr));
         std::fprintf(stderr, "TELMARO: cannot start %s\n", program.c_str());
         return 2;

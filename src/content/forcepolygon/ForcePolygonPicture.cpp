@@ -1,7 +1,6 @@
 #include "content/forcepolygon/ForcePolygonPicture.h"
 
 #include "content/forcepolygon/PolygonCentroid.h"
-#include "content/forcepolygon/ZoneNumberPlace.h"
 #include "data/clsDATEN.h"
 #include "drawing/Canvas.h"
 #include "layout/DrawingObjectRow.h"
@@ -260,21 +259,24 @@ void ForcePolygonPicture::fitSheet() {
 
 void ForcePolygonPicture::edges() {
     drawing::clsGRAFIK& g = *m_object.GRAFIK;
-    m_placed.clear();
-    const double clearance = labelClearance();
-    // Every edge in device mm, for the labels to keep clear of.
-    std::vector<std::array<layout::DevicePoint, 2>> segments;
-    for (const auto& zone : m_zones) {
+    m_rooms.clear();
+    // Every edge in device mm, for the labels to keep clear of, and each zone's middle.
+    std::array<layout::DevicePoint, 3> middles{};
+    for (std::size_t n = 0; n < m_zones.size(); ++n) {
+        const auto& zone = m_zones[n];
         for (std::size_t k = 0; k < 4; ++k) {
             double xa = 0, ya = 0, xb = 0, yb = 0;
             if (g.KOORDTRANS(zone.x[k], zone.z[k], xa, ya) &&
                 g.KOORDTRANS(zone.x[k + 1], zone.z[k + 1], xb, yb)) {
-                segments.push_back({layout::DevicePoint{xa, ya}, layout::DevicePoint{xb, yb}});
+                m_rooms.addEdge({xa, ya}, {xb, yb});
+                middles[n].x += xa / 4;
+                middles[n].y += ya / 4;
             }
         }
     }
     for (std::size_t k = 0; k < 4; ++k) {
-        for (const auto& zone : m_zones) {
+        for (std::size_t n = 0; n < m_zones.size(); ++n) {
+            const auto& zone = m_zones[n];
             g.LINIENEINSTELLUNGEN(0, 0, forceColour(zone.colour[k]));
             g.POLYGON({zone.x[k], zone.x[k + 1]}, {zone.z[k], zone.z[k + 1]}, 4, 7, 0, "", 10, 1, false);
             if (zone.label[k].empty()) {
@@ -285,175 +287,71 @@ void ForcePolygonPicture::edges() {
                 !g.KOORDTRANS(zone.x[k + 1], zone.z[k + 1], xb, yb)) {
                 continue;
             }
-            // Along the edge, turned with it, at its middle or, where another text or another edge is too
-            // near, the nearest place towards its ends, on either side of the edge.
+            // Along the edge, turned with it, at its middle or, where another text, another edge or an arrow
+            // head is in the way, the nearest place towards its ends, outside the zone first, further off
+            // the edge where it must.
             int angle = 90;
             if (xb != xa) {
                 angle = static_cast<int>(vb::roundHalfEven(std::atan((ya - yb) / (xb - xa)) / kDegree));
             }
-            const LabelPlace place =
-                labelPlace(zone.label[k], angle, {xa, ya}, {xb, yb}, segments, clearance);
+            const LabelPlace place = labelPlace(zone.label[k], angle, {xa, ya}, {xb, yb}, middles[n]);
             g.TEXT(place.x, place.y, zone.label[k], 0, angle, 1, place.above ? 2 : 0);
         }
     }
 }
 
-namespace {
-
-double distanceToSegment(layout::DevicePoint p, layout::DevicePoint a, layout::DevicePoint b) {
-    const double dx = b.x - a.x;
-    const double dy = b.y - a.y;
-    const double length = dx * dx + dy * dy;
-    const double t = length > 0 ? std::clamp(((p.x - a.x) * dx + (p.y - a.y) * dy) / length, 0.0, 1.0) : 0.0;
-    return std::hypot(p.x - (a.x + t * dx), p.y - (a.y + t * dy));
-}
-
-bool sameSegment(const std::array<layout::DevicePoint, 2>& s, layout::DevicePoint a, layout::DevicePoint b) {
-    const auto near = [](layout::DevicePoint p, layout::DevicePoint q) {
-        return std::hypot(p.x - q.x, p.y - q.y) < 0.01;
-    };
-    return (near(s[0], a) && near(s[1], b)) || (near(s[0], b) && near(s[1], a));
-}
-
-} // namespace
-
-ForcePolygonPicture::LabelPlace ForcePolygonPicture::labelPlace(
-    const std::string& label, int angle, layout::DevicePoint a, layout::DevicePoint b,
-    const std::vector<std::array<layout::DevicePoint, 2>>& segments, double clearance) {
+ForcePolygonPicture::LabelPlace ForcePolygonPicture::labelPlace(const std::string& label, int angle,
+                                                                layout::DevicePoint a, layout::DevicePoint b,
+                                                                layout::DevicePoint inner) {
     const drawing::Canvas* surface = m_object.GRAFIK->EOBJEKT();
     const double height = surface != nullptr ? surface->textHeight(label) : 3.0;
     const double width = surface != nullptr ? surface->textWidth(label) : 2.0;
-    // The label's middle lies half its height off the edge, on the side it stands: its up direction turned
-    // with the edge (y downward).
-    const double up[2] = {-std::sin(angle * kDegree), -std::cos(angle * kDegree)};
-    const double radius = std::max(width, height) / 2;
-    const auto clearOfLines = [&](layout::DevicePoint anchor, bool above) {
-        const double side = above ? 1 : -1;
-        const layout::DevicePoint middle{anchor.x + side * up[0] * height / 2,
-                                         anchor.y + side * up[1] * height / 2};
-        return std::none_of(segments.begin(), segments.end(), [&](const auto& s) {
-            return !sameSegment(s, a, b) && distanceToSegment(middle, s[0], s[1]) < radius;
-        });
-    };
-    const auto clearOfTexts = [&](layout::DevicePoint p) {
-        return std::none_of(m_placed.begin(), m_placed.end(), [&](const std::pair<double, double>& q) {
-            return std::hypot(p.x - q.first, p.y - q.second) < clearance;
-        });
-    };
-    std::optional<LabelPlace> place;
-    std::optional<LabelPlace> clearOfText;
-    for (const double t : {0.5, 0.35, 0.65, 0.2, 0.8}) {
-        const layout::DevicePoint anchor{a.x + t * (b.x - a.x), a.y + t * (b.y - a.y)};
-        if (!clearOfTexts(anchor)) {
-            continue;
-        }
-        for (const bool above : {true, false}) {
-            if (!clearOfText) {
-                clearOfText = LabelPlace{anchor.x, anchor.y, true};
+    // The text runs along the turned baseline; its up direction is the baseline's turned by 90° (y downward).
+    const double ux = std::cos(angle * kDegree);
+    const double uy = -std::sin(angle * kDegree);
+    const double up[2] = {uy, -ux};
+    const PictureRooms::Segment own{a, b};
+    // The side away from the zone first: its inside stays free for the number.
+    const double mx = (a.x + b.x) / 2;
+    const double my = (a.y + b.y) / 2;
+    const bool outsideAbove = (inner.x - mx) * up[0] + (inner.y - my) * up[1] < 0;
+    std::optional<LabelPlace> chosen;
+    for (const double gap : {0.0, 0.8, 2.0, 3.5, 5.0, 7.0, 9.0}) {
+        for (const double t : {0.5, 0.35, 0.65, 0.2, 0.8, 0.0, 1.0}) {
+            const layout::DevicePoint anchor{a.x + t * (b.x - a.x), a.y + t * (b.y - a.y)};
+            for (const bool above : {outsideAbove, !outsideAbove}) {
+                const double side = above ? 1 : -1;
+                const double off = height / 2 + gap;
+                const PictureRooms::Room room{{anchor.x + side * up[0] * off, anchor.y + side * up[1] * off},
+                                              ux,
+                                              uy,
+                                              width / 2,
+                                              height / 2};
+                if (m_rooms.isFree(room, &own)) {
+                    chosen = LabelPlace{anchor.x + side * up[0] * gap, anchor.y + side * up[1] * gap, above};
+                    m_rooms.addText(room);
+                    break;
+                }
             }
-            if (clearOfLines(anchor, above)) {
-                place = LabelPlace{anchor.x, anchor.y, above};
+            if (chosen) {
                 break;
             }
         }
-        if (place) {
+        if (chosen) {
             break;
         }
     }
-    // Where every place meets a line, the first clear of the texts; where every one meets a text, the middle.
-    const LabelPlace chosen = place         ? *place
-                              : clearOfText ? *clearOfText
-                                            : LabelPlace{(a.x + b.x) / 2, (a.y + b.y) / 2, true};
-    m_placed.emplace_back(chosen.x, chosen.y);
-    return chosen;
-}
-
-std::pair<double, double>
-ForcePolygonPicture::freePlace(const std::vector<std::pair<double, double>>& candidates, double clearance) {
-    const auto free = [&](const std::pair<double, double>& p) {
-        return std::none_of(m_placed.begin(), m_placed.end(), [&](const std::pair<double, double>& q) {
-            return std::hypot(p.first - q.first, p.second - q.second) < clearance;
-        });
-    };
-    const auto found = std::find_if(candidates.begin(), candidates.end(), free);
-    const std::pair<double, double> place = found != candidates.end() ? *found : candidates.front();
-    m_placed.push_back(place);
-    return place;
-}
-
-double ForcePolygonPicture::labelClearance() const {
-    // Two texts whose anchors lie a text height and a half apart do not meet: a label is one letter, a
-    // zone number one digit.
-    const drawing::Canvas* surface = m_object.GRAFIK->EOBJEKT();
-    return surface != nullptr ? 1.5 * surface->textHeight("X") : 5.0;
-}
-
-void ForcePolygonPicture::zoneNumbers() {
-    drawing::clsGRAFIK& g = *m_object.GRAFIK;
-    // The edge labels' height (their font) and half the numbers' (Arial 11).
-    const drawing::Canvas* surface = g.EOBJEKT();
-    const double labelHeight = surface != nullptr ? surface->textHeight("X") : 3.0;
-    g.SCHRIFTEINSTELLUNGEN("Arial", 11, false, false, false, 0);
-    const double clearance = labelClearance();
-    const double halfNumber = surface != nullptr ? surface->textHeight("1") / 2 : 2.0;
-    for (std::size_t n = 0; n < m_zones.size(); ++n) {
-        const ForcePolygon& zone = m_zones[n];
-        std::vector<float> x(zone.x.begin(), zone.x.end());
-        std::vector<float> z(zone.z.begin(), zone.z.end());
-        x.push_back(zone.x[0]);
-        z.push_back(zone.z[0]);
-        float area = 0;
-        float xs = 0;
-        float zs = 0;
-        // A zone without area has no centroid and shows no number.
-        if (!SCHWERPUNKT(x, z, area, 5, xs, zs)) {
-            continue;
-        }
-        // At the centroid or, where a label or an edge is too near, at the clearest place inside the zone; a
-        // zone too thin to hold it clear of its edges and labels gets it just beside them.
-        std::vector<std::pair<double, double>> candidates;
-        double xc = 0;
-        double yc = 0;
-        if (!g.KOORDTRANS(xs, zs, xc, yc)) {
-            continue;
-        }
-        // Inside the zone, clear of its edges and the labels.
-        std::vector<layout::DevicePoint> corners;
-        for (std::size_t k = 0; k < 4; ++k) {
-            double xv = 0;
-            double yv = 0;
-            if (g.KOORDTRANS(zone.x[k], zone.z[k], xv, yv)) {
-                corners.push_back({xv, yv});
-            }
-        }
-        std::vector<layout::DevicePoint> texts;
-        for (const auto& [xt, yt] : m_placed) {
-            texts.push_back({xt, yt});
-        }
-        if (const auto place = ZoneNumberPlace::inside(corners, texts, labelHeight, halfNumber, {xc, yc})) {
-            m_placed.emplace_back(place->x, place->y);
-            g.TEXT(place->x, place->y, std::to_string(n + 1), 0, 0, 1, 1);
-            continue;
-        }
-        candidates.emplace_back(xc, yc);
-        for (const double t : {0.35, 0.6}) {
-            for (std::size_t k = 0; k < 4; ++k) {
-                double xv = 0;
-                double yv = 0;
-                if (g.KOORDTRANS(zone.x[k], zone.z[k], xv, yv)) {
-                    candidates.emplace_back(xc + t * (xv - xc), yc + t * (yv - yc));
-                }
-            }
-        }
-        for (const double r : {1.0, 1.5, 2.0, 3.0}) {
-            for (int direction = 0; direction < 8; ++direction) {
-                const double a = direction * 45 * kDegree;
-                candidates.emplace_back(xc + r * clearance * std::cos(a), yc + r * clearance * std::sin(a));
-            }
-        }
-        const auto [xp, yp] = freePlace(candidates, clearance);
-        g.TEXT(xp, yp, std::to_string(n + 1), 0, 0, 1, 1);
+    // Where every place meets something, the middle, outside.
+    if (!chosen) {
+        chosen = LabelPlace{mx, my, outsideAbove};
+        const double side = outsideAbove ? 1 : -1;
+        m_rooms.addText({{mx + side * up[0] * height / 2, my + side * up[1] * height / 2},
+                         ux,
+                         uy,
+                         width / 2,
+                         height / 2});
     }
+    return *chosen;
 }
 
 void ForcePolygonPicture::title() {

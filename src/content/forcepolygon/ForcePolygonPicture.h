@@ -1,11 +1,13 @@
 #pragma once
 
 #include "content/forcepolygon/ForcePolygons.h"
+#include "content/forcepolygon/PictureRooms.h"
 #include "layout/PageContent.h"
 #include "layout/SpacedPoints.h"
 #include "vb/Status.h"
 
 #include <array>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -19,8 +21,12 @@ namespace content::forcepolygon {
 // The force polygon picture of result page 2 (BILD21), drawn through the picture's drawing object after
 // the page framework has bound it to the screen or the printer: row 21 of G0 (defaults and a fit on the
 // first draw after a calculation, or when the row is missing), the forces read anew, the three zones'
-// polygons with their labelled, coloured edges and arrow heads, the zone numbers at the centroids (none for
-// a zone without area) and the title. A parameter study has no forces to show: the picture stays empty.
+// polygons with their labelled, coloured edges and arrow heads, the zone numbers (none for a zone without
+// area) and the title. A parameter study has no forces to show: the picture stays empty. A number stands at
+// its zone's centroid or, where edges or labels are in the way, at the clearest place inside the zone that
+// holds it, in Arial 11 or, for a small zone, the largest size down to 6 that fits; a zone too small for any
+// has its number beside it with a thin line into it that crosses nothing but the zone's own edge. The
+// members live in two files: ForcePolygonPicture.cpp and ForcePolygonZoneNumbers.cpp.
 //
 // The first draw's scale fits the polygon into the screen's picture. On the printer the drawing area is the
 // portrait sheet's 100 × 230 mm beside the legend or, for a polygon that fills it at a larger scale (a wide
@@ -63,22 +69,31 @@ private:
     double fittingScale(double width, double height, const std::array<float, 4>& margins) const;
     void frame();
     // The edges with their labels, and the zone numbers: each text at the first of its places that keeps
-    // clear of the texts drawn before it.
+    // clear of the texts drawn before it, of the edges and of their arrow heads.
     void edges();
     void zoneNumbers();
-    std::pair<double, double> freePlace(const std::vector<std::pair<double, double>>& candidates,
-                                        double clearance);
+    // A zone's number inside its polygon of `corners` (device mm), at the centroid `centroid` or the clearest
+    // place where it fits, in the largest of the number sizes that fits there; false where none does.
+    bool numberInside(const std::string& number, const std::vector<layout::DevicePoint>& corners,
+                      layout::DevicePoint centroid);
+    // A zone's number beside it at the nearest place from which a thin line to the zone's clearest point
+    // crosses nothing but one of the zone's own edges; false where there is none.
+    bool numberBeside(const std::string& number, const std::vector<layout::DevicePoint>& corners,
+                      layout::DevicePoint centroid);
+    // The number in its room and the thin line from `start` to `end`, both kept among the texts placed.
+    void drawBeside(const std::string& number, const PictureRooms::Room& room, layout::DevicePoint start,
+                    layout::DevicePoint end);
     // Where the label of the edge from a to b stands (device mm): the first place along the edge, from its
-    // middle towards its ends, that keeps `clearance` from the texts placed before it and whose label, above
-    // the edge or below it, meets no other edge (`segments`); the place is kept among the texts placed.
+    // middle towards its ends, on the side away from the zone's middle `inner` first, then on the other,
+    // then further off the edge, whose text meets no text placed before it, no other edge and no arrow head;
+    // its room is kept among the texts placed.
     struct LabelPlace {
         double x = 0;
         double y = 0;
         bool above = true;
     };
     LabelPlace labelPlace(const std::string& label, int angle, layout::DevicePoint a, layout::DevicePoint b,
-                          const std::vector<std::array<layout::DevicePoint, 2>>& segments, double clearance);
-    double labelClearance() const;
+                          layout::DevicePoint inner);
     void title();
 
     layout::PageForm& m_page;
@@ -91,8 +106,8 @@ private:
     std::array<float, 2> m_z{}; // lowest and highest z
     float m_drawnScale = 0;
     SheetArea m_area;
-    // The device places of the texts drawn so far in this draw.
-    std::vector<std::pair<double, double>> m_placed;
+    // The edges in device mm and the rooms of the texts drawn so far in this draw.
+    PictureRooms m_rooms;
 };
 
 } // namespace content::forcepolygon

@@ -106,11 +106,13 @@ void InputScaleBox::draw(const InputGeometry& geometry, std::int16_t PTYP, std::
         m_grafik.POLYGON({45, 55}, {8, 8}, 0, 0, 0, "", 0, 0, false);
         return {};
     });
-    m_steps([&]() -> vb::Status {
-        m_grafik.LINIENEINSTELLUNGEN(0, 0.3, 0);
-        m_grafik.POLYGON({45, 55}, {12, 12}, 0, 0, 0, "", 0, 0, false);
-        return {};
-    });
+    if (m_stress) {
+        m_steps([&]() -> vb::Status {
+            m_grafik.LINIENEINSTELLUNGEN(0, 0.3, 0);
+            m_grafik.POLYGON({45, 55}, {12, 12}, 0, 0, 0, "", 0, 0, false);
+            return {};
+        });
+    }
 }
 
 void InputScaleBox::scalePart(const InputGeometry& geometry) {
@@ -130,8 +132,12 @@ void InputScaleBox::scalePart(const InputGeometry& geometry) {
     text(3, 8, "Längen");
     text(58, 8, vb::Format(static_cast<float>(10 * MX), "##0.00", m_decimalSign) + " m");
     text(3, 12, "Spannungen");
-    if (const auto stress = stressFor10mm(MX, k)) {
-        text(58, 12, vb::Format(static_cast<float>(*stress), "###0.00", m_decimalSign) + " kN/m²");
+    // Without a load on boundary 1 the drawing shows no stress: the line says so and draws no bar.
+    m_stress = stressFor10mm(MX, k);
+    if (m_stress) {
+        text(58, 12, vb::Format(static_cast<float>(*m_stress), "###0.00", m_decimalSign) + " kN/m²");
+    } else {
+        text(58, 12, "–");
     }
     text(3, 17 - m_up, "Angaben", true);
 }
@@ -165,6 +171,10 @@ void InputScaleBox::valueList(std::int16_t PTYP, std::int16_t VAR) {
         std::int16_t N = 0;
         float step = 0;
         m_steps([&] { return layout::statusOf(m_page.table(r.table)->DTVI(r.count, N)); });
+        // A count of 0 runs the row's value alone: there is no range to name.
+        if (N == 0) {
+            return;
+        }
         readSingle(r.table, r.step, step);
         text(endX, y,
              "bis " +

@@ -18,7 +18,8 @@ class StepRunner;
 namespace content::inputdrawing {
 
 // BILD120 of the input drawing page: the scales of the input drawing for 10 mm of drawing length and the
-// list of the data set's input values, with the ranges of a parameter study, and below them the Δl of a
+// list of the data set's input values, with the ranges of a parameter study (none for a count of 0), and
+// below them the Δl of a
 // lengthened net. Drawn in millimetres from the
 // box's top left corner (G0 row 120, rewritten at every draw), after the input geometry picture, whose
 // length scale (MX of row 110) and boundary-1 geometry it uses.
@@ -42,6 +43,8 @@ private:
     char m_decimalSign;
     // How far the value list stands above its usual place (to make room for a line below it).
     double m_up = 0;
+    // The stress line's value; none without a load on boundary 1 (the line then shows "–" and no bar).
+    std::optional<double> m_stress;
 };
 
 } // namespace content::inputdrawing

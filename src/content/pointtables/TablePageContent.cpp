@@ -22,9 +22,11 @@ layout::ResultTableStyle TablePageContent::style() const {
 
 layout::PrintedTableFlow TablePageContent::printedFlow(const layout::PageForm& page) const {
     const layout::PageDefinition& d = page.definition();
-    return layout::PrintedTableFlow(
-        {{style(), d.printedTop(0), m_rows.rows(), layout::PrintedTableFlow::dataRows(m_rows)}},
-        d.printedBottom());
+    layout::PrintedTableFlow::Table table(style(), d.printedTop(0), m_rows.rows(),
+                                          layout::PrintedTableFlow::dataRows(m_rows));
+    table.grouped = true;
+    table.groupStarts = m_groupStarts;
+    return layout::PrintedTableFlow({table}, d.printedBottom());
 }
 
 std::size_t TablePageContent::printedSheets(layout::PageForm& page, std::size_t index) {
@@ -57,6 +59,7 @@ vb::Status TablePageContent::rebuild(layout::PageForm& page) {
         return rows.error();
     }
     m_rows = std::move(*rows);
+    m_groupStarts = layout::PrintedTableFlow::groupStarts(m_rows);
     return {};
 }
 

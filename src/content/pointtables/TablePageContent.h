@@ -9,6 +9,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 namespace content::pointtables {
 
@@ -58,6 +59,8 @@ private:
     Settings m_settings;
     layout::TableBlock m_header;
     layout::TableBlock m_rows;
+    // Where the rows' groups (the rays or rows of the net) start, for the printed sheets to keep them whole.
+    std::vector<std::size_t> m_groupStarts;
     std::int32_t m_count = 0;
 };
 

@@ -1,5 +1,7 @@
 #include "content/slipfield/SlipLineFieldPicture.h"
 
+#include "content/slipfield/SlipLineAxisArrows.h"
+
 #include "data/JetConvert.h"
 #include "data/clsDATEN.h"
 #include "drawing/Color.h"
@@ -180,9 +182,7 @@ vb::Status SlipLineFieldPicture::netExtents() {
 }
 
 vb::Status SlipLineFieldPicture::axisArrows() {
-    const double beyond = 10.0 * static_cast<double>(m_MX);
-    m_GRAFIK.POLYGON({0, vb::toSingle(m_x[1] + beyond)}, {0, 0}, 0, 7, 0, "x [m]", 14, 1, false);
-    m_GRAFIK.POLYGON({0, 0}, {0, vb::toSingle(m_z[1] + beyond)}, 0, 7, 0, "z [m]", 13, 1, false);
+    SlipLineAxisArrows::draw(m_GRAFIK, m_x[1], m_z[1], m_MX);
     return {};
 }
 

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <optional>
 #include <vector>
@@ -20,12 +21,13 @@ double distance(DevicePoint a, DevicePoint b) {
     return std::hypot(a.x - b.x, a.y - b.y);
 }
 
-TEST(ZoneNumberPlace, TheCentroidWhereItIsClearElseTheClearestPlaceInsideElseNone) {
+// Texts as discs of 3 mm; the number fits where it keeps 2 mm beyond every one of them.
+TEST(ZoneNumberPlace, TheCentroidWhereTheNumberFitsElseTheClearestPlaceInsideWhereItFitsElseNone) {
     struct Case {
         const char* what;
         std::vector<DevicePoint> corners;
         std::vector<DevicePoint> texts;
-        std::optional<DevicePoint> at; // none: any place inside, at least 2 mm clear
+        std::optional<DevicePoint> at; // none: any place inside, at least 2 mm from the edges
         bool placed;
     };
     const std::vector<Case> cases = {
@@ -37,7 +39,11 @@ TEST(ZoneNumberPlace, TheCentroidWhereItIsClearElseTheClearestPlaceInsideElseNon
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        const auto place = ZoneNumberPlace::inside(c.corners, c.texts, 3, 2, kCentroid);
+        const auto fits = [&](DevicePoint p) {
+            return std::all_of(c.texts.begin(), c.texts.end(),
+                               [&](DevicePoint t) { return distance(p, t) >= 3 + 2; });
+        };
+        const auto place = ZoneNumberPlace::inside(c.corners, kCentroid, 2, fits);
         ASSERT_EQ(place.has_value(), c.placed);
         if (!place) {
             continue;
@@ -47,10 +53,17 @@ TEST(ZoneNumberPlace, TheCentroidWhereItIsClearElseTheClearestPlaceInsideElseNon
             EXPECT_DOUBLE_EQ(place->y, c.at->y);
         }
         EXPECT_TRUE(ZoneNumberPlace::contains(c.corners, *place));
-        for (const DevicePoint& t : c.texts) {
-            EXPECT_GE(distance(*place, t), 3 + 2 - 1e-9);
-        }
+        EXPECT_TRUE(fits(*place));
     }
+}
+
+// The clearest point of a right triangle is its incentre (legs 30 and 40, inradius 10), to the grid's step
+// of a third of a millimetre.
+TEST(ZoneNumberPlace, TheClearestPointIsTheIncentre) {
+    const auto p = ZoneNumberPlace::clearest({{0, 0}, {40, 0}, {0, 30}}, {13.3, 10});
+    ASSERT_TRUE(p.has_value());
+    EXPECT_NEAR(p->x, 10, 0.6);
+    EXPECT_NEAR(p->y, 10, 0.6);
 }
 
 TEST(ZoneNumberPlace, InsideIsTheCornersPolygon) {

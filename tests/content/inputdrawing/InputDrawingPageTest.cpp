@@ -317,12 +317,15 @@ TEST(InputGeometryPicture, ALoadFreeDataSetDrawsWithoutLoadAndWithoutABox) {
         EXPECT_EQ(l.find(above), std::string::npos) << "no load arrow or diagram: " << l;
     }
     EXPECT_EQ(f.geometry().ops("text").size(), 4u) << "title, label and axis labels";
+    // The stress line says there is no stress scale and draws no bar; the length line keeps its bar.
     EXPECT_TRUE(f.boxShows("3.0 Spannungen"));
+    EXPECT_TRUE(f.boxShows("58.0 –"));
     for (const auto& t : f.boxTexts()) {
         if (t.starts_with("58.0 ")) {
             EXPECT_EQ(t.find("kN"), std::string::npos) << "no stress number: " << t;
         }
     }
+    EXPECT_EQ(f.box().geometry("line"), (std::vector<std::string>{"line 45.00 8.00 55.00 8.00"}));
 }
 
 TEST(InputScaleBox, ScalesOfTheWorkedExample) {
@@ -354,8 +357,11 @@ TEST(InputScaleBox, ValueListRangesAndColumns) {
          {"17.0 bis 30,0°"}},
         {1,
          "VAR = 0, AL = 10, NAL = 4, DEAL = 5",
-         {"6.5 = 10,0°", "17.0 bis 30,0°", "30.0 Δα", "44.0 a", "51.0 = 0,00 kN/m²", "17.0 bis 0,0°"},
-         {"30.0 a"}},
+         {"6.5 = 10,0°", "17.0 bis 30,0°", "30.0 Δα", "44.0 a", "51.0 = 0,00 kN/m²"},
+         // NPH 0 (an empty E3 row) runs phi alone: no range.
+         {"30.0 a", "17.0 bis 0,0°", "30.0 Δφ = 0°"}},
+        // A reference data set varying nothing (NDE 0): its delta 2 stands alone.
+        {1, "VAR = 2, DE2R = 0, NDE = 0, DEDE = 5", {"37.5 = 0,0°"}, {"48.5 bis 0,0°", "61.5 Δδ = 5°"}},
         {1, "VAR = 1, BE = 20, NBE = 2, DEBE = 2.5", {"17.0 bis 25,0°", "30.0 Δβ", "44.0 a"}, {}},
         {2,
          "VAR = 2, DE2R = 10, NDE = 2, DEDE = 5",

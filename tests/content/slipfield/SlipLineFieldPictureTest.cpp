@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <map>
 #include <memory>
@@ -122,6 +123,60 @@ TEST(SlipLineFieldPicture, AMissingRow11IsSetUpAsOnTheFirstDraw) {
     EXPECT_NEAR(row.at("MSP"), 150, 1e-4);
     EXPECT_NEAR(row.at("MK"), 800, 1e-4);
     EXPECT_TRUE(near(linesIn(f.picture(), kBlack)[0].values[2], 141.5));
+}
+
+// The two axis arrows as drawn: each a stroke from the origin (the first of its four black lines) and its
+// label, whose drawn position is its upper left corner.
+struct AxisArrows {
+    Op x, z, xLabel, zLabel;
+    // The z arrow's head, mm down the picture (its stroke may be recorded either way round).
+    double zHead() const { return std::max(z.values[1], z.values[3]); }
+};
+AxisArrows axisArrows(drawing::RecordingCanvas& c) {
+    const auto black = linesIn(c, kBlack);
+    AxisArrows a{black.at(0), black.at(4), {}, {}};
+    for (const auto& op : c.ops("text")) {
+        (op.text == "x [m]" ? a.xLabel : a.zLabel) = op;
+    }
+    return a;
+}
+
+// A net that fills the plot area across (the frame fitted to it as always: x from -0.9 to 9.1 m over 230 mm)
+// leaves no room for the x arrow's 10 mm beyond it: the arrow ends on the plot area's edge and its label,
+// which would stand outside the picture, stands above the axis and ends at the head. The z arrow has room.
+TEST(SlipLineFieldPicture, AnXArrowWithoutRoomEndsAtThePlotAreasEdgeWithItsLabelAboveIt) {
+    SlipLineFixture f;
+    f.run.exec("UPDATE A2 SET X = 9 WHERE X = 10");
+    f.run.exec("UPDATE A2 SET Z = 2 WHERE Z = 5");
+    f.load();
+    const auto row = f.row11();
+    EXPECT_NEAR(row.at("XMIN"), -0.9, 1e-6);
+    EXPECT_NEAR(row.at("XMAX"), 9.1, 1e-6);
+    EXPECT_NEAR(row.at("MX"), 10 / 230.0, 1e-7);
+    const AxisArrows a = axisArrows(f.picture());
+    ASSERT_EQ(a.xLabel.text + a.zLabel.text, "x [m]z [m]");
+    const double axis = 5 + 0.9 * 23; // z 0
+    EXPECT_TRUE(near(a.x.values[2], 235) && near(a.x.values[3], axis)) << a.x.str();
+    EXPECT_TRUE(near(a.xLabel.values[0] + f.picture().textWidth("x [m]"), 235)) << a.xLabel.str();
+    EXPECT_TRUE(near(a.xLabel.values[1] + f.picture().textHeight("x [m]"), axis - 1)) << a.xLabel.str();
+    EXPECT_TRUE(near(a.zHead(), axis + 2 * 23 + 10)) << a.z.str();
+    EXPECT_TRUE(near(a.zLabel.values[0], 5 + 0.9 * 23 + 2) && near(a.zLabel.values[1], a.zHead()))
+        << a.zLabel.str();
+}
+
+// A stored row whose z scale puts the net's bottom on the plot area's lower edge: the z arrow ends there, and
+// its label still fits below it inside the picture. The x arrow keeps its 10 mm.
+TEST(SlipLineFieldPicture, AZArrowWithoutRoomEndsAtThePlotAreasLowerEdge) {
+    SlipLineFixture f(0, false, false);
+    f.storeRow11(1, 1);
+    f.run.exec("UPDATE G0 SET MY = ? WHERE IDOBJEKT = 11", {slipline::num(6 / 115.0)});
+    f.load();
+    const AxisArrows a = axisArrows(f.picture());
+    ASSERT_EQ(a.xLabel.text + a.zLabel.text, "x [m]z [m]");
+    EXPECT_TRUE(near(a.x.values[2], mmX(10) + 10)) << a.x.str();
+    EXPECT_TRUE(near(a.xLabel.values[0], mmX(10) + 12)) << a.xLabel.str();
+    EXPECT_TRUE(near(a.zHead(), 120)) << a.z.str();
+    EXPECT_TRUE(near(a.zLabel.values[1], 120)) << a.zLabel.str();
 }
 
 // The picture's writes go to the database together; one that fails has shown its message, the others are
