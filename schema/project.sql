@@ -162,7 +162,8 @@ CREATE TABLE A5 (
     Y       INTEGER, -- Integer
     DELB    REAL,    -- Double
     HBGANZ  INTEGER, -- Boolean: HB is the footing's whole width (Null in a row of an earlier version)
-    KGA0    REAL     -- Double: a footing's N gamma of its weight alone (Null where it is KGA or none)
+    KGA0    REAL,    -- Double: a footing's N gamma of its weight alone (Null where it is KGA or none)
+    ANIB    INTEGER  -- Integer: the first substructure's points of a lengthened net (with DELB)
 );
 CREATE INDEX A5_ID ON A5 (ID);
 
@@ -228,7 +229,8 @@ CREATE TABLE A10 (
     KAC   REAL,    -- Single
     GRUND TEXT,    -- Memo
     DELB  REAL,    -- Double
-    HBGANZ INTEGER -- Boolean: HB is the footing's whole width (Null in a row of an earlier version)
+    HBGANZ INTEGER, -- Boolean: HB is the footing's whole width (Null in a row of an earlier version)
+    ANIB  INTEGER  -- Integer: the first substructure's points of a lengthened net (with DELB)
 );
 CREATE INDEX A10_ID_I1_I2 ON A10 (ID, I1, I2);
 

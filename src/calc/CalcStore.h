@@ -71,11 +71,11 @@ public:
     // A10: a grid point the study could not compute: its coefficients Null and the reason in GRUND.
     virtual bool writeSkippedGridPoint(int I1, int I2, double PH, float V, const std::string& reason) = 0;
     // A net lengthened to reach HB: the Δl its first substructure was computed with (every further
-    // substructure's in the same ratio to its own input), in A5.DELB of a single problem or, after the grid
-    // point's row is written, in A10.DELB of that grid point. A column a project database of an earlier
-    // version lacks is added first.
-    virtual bool writeLengthenedSpacing(double DEL) = 0;
-    virtual bool writeLengthenedSpacing(int I1, int I2, double DEL) = 0;
+    // substructure's in the same ratio to its own input) and that substructure's points, in A5.DELB and
+    // A5.ANIB of a single problem or, after the grid point's row is written, in A10.DELB and A10.ANIB of that
+    // grid point. A column a project database of an earlier version lacks is added first.
+    virtual bool writeLengthenedSpacing(double DEL, int ANI) = 0;
+    virtual bool writeLengthenedSpacing(int I1, int I2, double DEL, int ANI) = 0;
 
     // The evaluation steps after the net (NETZLINIEN to TEILKOERPER) read the net back (A2, A3, A4), write
     // the line numbers into A2 and the rows of A6 to A9. Reads return the data set's rows in the order they

@@ -70,10 +70,12 @@ constexpr auto kTexts = std::to_array<CalcTexts::Entry>({
      "data set in the input window and enter the field anew."},
 
     {FrictionTooLarge,
-     "%1: bei größeren Reibungswinkeln als %2 lässt sich das Netz für diese Aufgabe um den singulären Punkt "
-     "nicht aufbauen; höchstens %2 eingeben.",
-     "%1: at friction angles larger than %2 the net of this problem cannot be built around the singular "
-     "point; enter at most %2."},
+     "%1: bis zu Reibungswinkeln von %2 berechnet das Verfahren diese Aufgabe bei jeder Wandreibung; darüber "
+     "wachsen die Spannungen um den singulären Punkt so stark an, dass das Netz nicht mehr verlässlich ist. "
+     "Höchstens %2 eingeben%3.",
+     "%1: the method computes this problem at friction angles up to %2 with any wall friction; beyond, the "
+     "stresses grow so strongly around the singular point that the net is no longer reliable. Enter %2 at "
+     "most%3."},
     {FrictionTooLargeBrief, "φ über %1°", "φ above %1°"},
     {FrictionNegativeBrief, "φ negativ", "φ negative"},
     {FrictionAlmostZero, "%1: für einen Boden ohne Reibung 0 eingeben, sonst mindestens %2.",
@@ -85,9 +87,9 @@ constexpr auto kTexts = std::to_array<CalcTexts::Entry>({
      "no strength without friction and cohesion"},
     {WallFrictionBeyondPhi,
      "%1 ist %2, dem Betrag nach größer als %3: die Wandreibung kann den Reibungswinkel des Bodens nicht "
-     "übersteigen; dem Betrag nach höchstens %4 eingeben.",
-     "%1 is %2, larger in magnitude than %3: wall friction cannot exceed the soil's friction angle; enter at "
-     "most %4 in magnitude."},
+     "übersteigen; etwa δ2 = %4 eingeben.",
+     "%1 is %2, larger in magnitude than %3: wall friction cannot exceed the soil's friction angle; enter, "
+     "for example, δ2 = %4."},
     {WallFrictionBeyondPhiBrief, "|δ2| größer als φ", "|δ2| greater than φ"},
     {LoadLeansAway,
      "%1 ist %2: die Last neigt sich von der Seite des Netzes weg, so versagt der Boden zuerst auf der "
@@ -122,9 +124,9 @@ constexpr auto kTexts = std::to_array<CalcTexts::Entry>({
      "a against the usual sense equal to c"},
     {GroundTooSteep,
      "%1 ist %2: das Gelände ist um %3° geneigt, nicht flacher als %4; ohne Kohäsion %5 hält es sich nicht. "
-     "Ein flacheres Gelände eingeben, β zwischen %6 und %7, oder eine Kohäsion %5.",
+     "Ein flacheres Gelände eingeben, β zwischen %6 und %7%8, oder eine Kohäsion %5.",
      "%1 is %2: the ground is inclined at %3°, not less steeply than %4; without cohesion %5 it cannot "
-     "stand. Enter a ground less steep, β between %6 and %7, or a cohesion %5."},
+     "stand. Enter a ground less steep, β between %6 and %7%8, or a cohesion %5."},
     {GroundTooSteepBrief, "Gelände steiler als φ ohne Kohäsion", "ground steeper than φ without cohesion"},
     {Boundary1TooSteep,
      "%1 ist %2: die Last am 1. Rand ist nicht flacher geneigt als %3; der Boden trägt sie nur, soweit die "
@@ -160,14 +162,22 @@ constexpr auto kTexts = std::to_array<CalcTexts::Entry>({
      "the net cannot be built around the singular point"},
     {SteepGroundHeldByCohesion,
      "das Gelände ist um %1° geneigt, steiler als %2; die Kohäsion %3 hält den Boden darunter nur bis etwa "
-     "%4 m unter dem Gelände, und das Netz reicht tiefer. Ein kürzeres Netz eingeben, mit weniger Punkten %5 "
-     "oder kleineren Abständen %6, eine größere Kohäsion %3 oder ein flacheres Gelände %7.",
+     "%4 m unter dem Gelände, und das Netz reicht tiefer. %5",
      "the ground is inclined at %1°, more steeply than %2; the cohesion %3 holds the soil below it only down "
-     "to about %4 m below the ground, and the net reaches deeper. Enter a shorter net, with fewer points %5 "
-     "or "
-     "smaller spacings %6, a larger cohesion %3 or a less steep ground %7."},
+     "to about %4 m below the ground, and the net reaches deeper. %5"},
     {SteepGroundHeldByCohesionBrief, "Gelände steiler als φ: die Kohäsion hält es nur bis %1 m Tiefe",
      "ground steeper than φ: the cohesion holds it only to %1 m depth"},
+    {SteepGroundGenericRemedy,
+     "Ein kürzeres Netz eingeben, mit weniger Punkten %1 oder kleineren Abständen %2 und einem kleineren h, "
+     "eine größere Kohäsion %3 oder ein flacheres Gelände %4.",
+     "Enter a shorter net, with fewer points %1 or smaller spacings %2 and a smaller h, a larger cohesion %3 "
+     "or a less steep ground %4."},
+    {TriedRemedies, "Es rechnet etwa mit %1.", "It computes with, for example, %1."},
+    {SmallerNetRemedy, "%1 = %2 m und %3 = %4 m", "%1 = %2 m and %3 = %4 m"},
+    {AlternativeOr, " oder ", " or "},
+    {WithValue, ", dazu %1 = %2", ", with %1 = %2"},
+    {WithVerticalSurcharge, " (mit δ1 = β − 90 für die lotrechte Last)",
+     " (with δ1 = β − 90 for the vertical load)"},
     {StudyWithoutPoint, "die Parameterstudie hat keinen Punkt, den das Verfahren berechnen kann.",
      "the parameter study has no point the method can compute."},
     {StudyWithoutPointFirst,
@@ -249,16 +259,29 @@ constexpr auto kTexts = std::to_array<CalcTexts::Entry>({
      "With %1 = %2 m the net reaches only %3 m of %4 = %5 m, so it was calculated with Δl = %6 m%7. Enter "
      "that "
      "value to make the input match the net."},
+    {NetLengthenedByPoints,
+     "Mit %1 = %2 und %3 = %4 m reicht das Netz nur bis %5 m von %6 = %7 m; es wurde deshalb mit n = %8 "
+     "Punkten "
+     "und Δl = %9 m berechnet. Tragen Sie diese Werte ein, dann entspricht die Eingabe dem Netz.",
+     "With %1 = %2 and %3 = %4 m the net reaches only %5 m of %6 = %7 m, so it was calculated with n = %8 "
+     "points "
+     "and Δl = %9 m. Enter these values to make the input match the net."},
     {NetLengthenedChain, " (die Δl aller Unterstrukturen im selben Verhältnis)",
      " (every substructure's Δl in the same ratio)"},
     {LengthenedGridPoint,
-     "Bei %1 Gitterpunkt reichte das Netz mit Δl = %3 m nicht bis %2; er wurde mit größerem Δl berechnet:",
-     "At %1 grid point the net did not reach %2 with Δl = %3 m; it was calculated with a larger Δl:"},
+     "Bei %1 Gitterpunkt reichte das Netz mit Δl = %3 m nicht bis %2; er wurde mit mehr Punkten oder "
+     "größerem "
+     "Δl berechnet:",
+     "At %1 grid point the net did not reach %2 with Δl = %3 m; it was calculated with more points or a "
+     "larger "
+     "Δl:"},
     {LengthenedGridPoints,
-     "Bei %1 Gitterpunkten reichte das Netz mit Δl = %3 m nicht bis %2; sie wurden mit größerem Δl "
-     "berechnet:",
-     "At %1 grid points the net did not reach %2 with Δl = %3 m; they were calculated with a larger Δl:"},
+     "Bei %1 Gitterpunkten reichte das Netz mit Δl = %3 m nicht bis %2; sie wurden mit mehr Punkten oder "
+     "größerem Δl berechnet:",
+     "At %1 grid points the net did not reach %2 with Δl = %3 m; they were calculated with more points or a "
+     "larger Δl:"},
     {LengthenedGridPointLine, "%1: Δl = %2 m", "%1: Δl = %2 m"},
+    {LengthenedGridPointLineByPoints, "%1: n = %2, Δl = %3 m", "%1: n = %2, Δl = %3 m"},
     {LengthenedGridPointsMore, "und %1 weitere; alle stehen bei den Beiwerten (Seite 9).",
      "and %1 more; the coefficients' page (page 9) lists them all."},
 

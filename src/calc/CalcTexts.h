@@ -72,6 +72,14 @@ enum class CalcText {
     BreakdownBrief,
     SteepGroundHeldByCohesion,
     SteepGroundHeldByCohesionBrief,
+    // The remedies of steep ground held by the cohesion: those tried and found to compute, or what to change.
+    SteepGroundGenericRemedy,
+    TriedRemedies,
+    SmallerNetRemedy,
+    AlternativeOr,
+    // A further value to enter with an advice: the field and its value; a vertical surcharge's delta 1.
+    WithValue,
+    WithVerticalSurcharge,
     StudyWithoutPoint,
     StudyWithoutPointFirst,
 
@@ -103,10 +111,12 @@ enum class CalcText {
 
     // A net lengthened to reach HB.
     NetLengthened,
+    NetLengthenedByPoints,
     NetLengthenedChain,
     LengthenedGridPoint,
     LengthenedGridPoints,
     LengthenedGridPointLine,
+    LengthenedGridPointLineByPoints,
     LengthenedGridPointsMore,
 
     // The wall state that had not settled within NN2 iterations.

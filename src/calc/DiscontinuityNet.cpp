@@ -2,9 +2,11 @@
 
 #include "calc/GroundState.h"
 #include "calc/RuntimeFault.h"
+#include "calc/WeightlessCorner.h"
 
 #include <algorithm>
 #include <cmath>
+#include <map>
 
 namespace calc {
 
@@ -18,6 +20,10 @@ constexpr double kFirstShare = 1e-5;
 constexpr double kWeightlessShare = 1e-4;
 // The line's points at most.
 constexpr int kMostPoints = 3000;
+// The share of the spacing a step aims at along the wall: the next row's advance is foreseen from the last.
+constexpr double kSpacingShare = 0.9;
+// How far beyond the line's end a row's points are kept, as a share of the line's length.
+constexpr double kBeyondLine = 1.01;
 // The stress at the singular point, as a share of the weight over the net's reach, below which it counts as
 // none.
 constexpr double kStressFree = 1e-7;
@@ -114,19 +120,8 @@ double DiscontinuityNet::wallDistanceOf(const NetPoint& p) const {
     return m_in.PTYP == 3 ? -p.x : p.z;
 }
 
-// The jump keeps the normal and the shear stress on the line: tan(chi1 - psi) tan(chi3 - psi) = (1 -
-// sin(phi)) / (1 + sin(phi)), and s changes with the sines of twice the angles between the stresses and the
-// line.
 NetPoint DiscontinuityNet::jump(const NetPoint& p1, double psi, double near) const {
-    const double sinPhi = std::sin(m_in.phi);
-    const double K = (1 + sinPhi) / (1 - sinPhi);
-    NetPoint p3 = p1;
-    const double chi = psi + std::atan(1 / (K * std::tan(p1.chi - psi)));
-    p3.chi = near + axisDifference(chi - near);
-    const double A = 2 * (psi + kHalfPiSingle - p1.chi);
-    const double B = 2 * (psi + kHalfPiSingle - p3.chi);
-    p3.s = p1.s * std::sin(A) / std::sin(B);
-    return p3;
+    return discontinuityJump(p1, psi, near, m_in.phi);
 }
 
 // Between the K line and the ground, the first direction (from the K line's side) in which the straight
@@ -134,37 +129,8 @@ NetPoint DiscontinuityNet::jump(const NetPoint& p1, double psi, double near) con
 // wall's law there. The law's direction depends on the stress value the jump leads to, unless the adhesion is
 // that of corresponding states: the state beyond the jump is solved with it, not with the fan's.
 std::optional<double> DiscontinuityNet::weightlessDirection() const {
-    const NetPoint corner{0, 0, m_in.chi1, m_in.s1 + m_shift};
-    const auto miss = [&](double psi) {
-        const NetPoint beyond = jump(corner, psi, m_in.chi2);
-        const WallContact::State state = m_contact.at(beyond.s);
-        // No state of the soil meets the law there: a miss of a right angle, which no root brackets.
-        return state.exists ? axisDifference(beyond.chi - state.chi) : kHalfPiSingle;
-    };
-    const double lo = m_in.alpha0, hi = m_in.beta;
-    constexpr int steps = 720;
-    double a = lo + (hi - lo) * 0.5 / steps;
-    double fa = miss(a);
-    for (int i = 1; i < steps; ++i) {
-        double b = lo + (hi - lo) * (i + 0.5) / steps;
-        const double fb = miss(b);
-        if (fa * fb <= 0 && std::abs(fa - fb) < 1) {
-            for (int it = 0; it < 100; ++it) {
-                const double m = (a + b) / 2;
-                const double fm = miss(m);
-                if ((fm <= 0) == (fa <= 0)) {
-                    a = m;
-                    fa = fm;
-                } else {
-                    b = m;
-                }
-            }
-            return (a + b) / 2;
-        }
-        a = b;
-        fa = fb;
-    }
-    return std::nullopt;
+    return joiningDirection({0, 0, m_in.chi1, m_in.s1 + m_shift}, m_in.chi2, m_contact, m_in.alpha0,
+                            m_in.beta, m_in.phi);
 }
 
 // INNENPUNKT: the point where the slip line of region 3's rows through b meets the other family's line
@@ -272,7 +238,7 @@ bool DiscontinuityNet::nextPoint() {
     // A step whose row cannot meet the wall's law (the row's last point just beside the wall makes the miss
     // jump where the root lies) is taken in shorter steps.
     const LinePoint& last = m_line.back();
-    const double full = (m_in.growth - 1) * std::hypot(last.region1.x, last.region1.z);
+    const double full = stepWithinSpacing((m_in.growth - 1) * std::hypot(last.region1.x, last.region1.z));
     for (double step = full; step > full / 20; step /= 2) {
         if (pointAt(step)) {
             return true;
@@ -336,7 +302,23 @@ bool DiscontinuityNet::pointAt(double step) {
     m_psi = xb;
     m_previous = nodes;
     keepRow(nodes);
+    noteWallAdvance(m_step);
     return true;
+}
+
+double DiscontinuityNet::stepWithinSpacing(double step) const {
+    return m_wallPerStep > 0 ? std::min(step, kSpacingShare * m_in.spacing / m_wallPerStep) : step;
+}
+
+void DiscontinuityNet::noteWallAdvance(double step) {
+    if (m_rows.size() < 2 || !(step > 0)) {
+        return;
+    }
+    const double advance =
+        wallDistanceOf(m_rows.back().wall.p) - wallDistanceOf(m_rows[m_rows.size() - 2].wall.p);
+    if (advance > 0) {
+        m_wallPerStep = advance / step;
+    }
 }
 
 void DiscontinuityNet::keepRow(const std::vector<Node>& fromLine) {
@@ -346,18 +328,17 @@ void DiscontinuityNet::keepRow(const std::vector<Node>& fromLine) {
     const Node& w = fromLine.back();
     kept.wall = {w.p, m_contact.at(w.p.s).traction, w.I};
     kept.points.assign(fromLine.rbegin() + 1, fromLine.rend() - 1);
-    kept.written = wallDistanceOf(kept.wall.p) >= m_in.firstRow;
-    const NetPoint& l = m_line.back().region1;
-    const double r = std::hypot(l.x, l.z);
-    m_line.back().written = r >= m_in.firstPoint && r <= m_in.window;
+    kept.from = fromLine.front().I;
     keep(std::move(kept));
 }
 
 void DiscontinuityNet::keep(Row row) {
-    // Beyond the window the rows run on for the net, not for the picture.
-    const auto outside = std::find_if(row.points.begin(), row.points.end(), [this](const Node& n) {
-        return std::hypot(n.p.x, n.p.z) > m_in.window;
-    });
+    // Beyond the window and the line's end the rows run on for the net (along the slip line the line ends
+    // on), not for the picture.
+    const NetPoint& end = m_line.back().region1;
+    const double window = std::max(m_in.window, kBeyondLine * std::hypot(end.x, end.z));
+    const auto outside = std::find_if(row.points.begin(), row.points.end(),
+                                      [window](const Node& n) { return std::hypot(n.p.x, n.p.z) > window; });
     row.points.erase(outside, row.points.end());
     m_rows.push_back(std::move(row));
 }
@@ -366,9 +347,71 @@ DiscontinuityNet::Outcome DiscontinuityNet::build() {
     // Region 1 has no state below the depth to which cohesion holds a ground steeper than phi: the line
     // cannot reach on there.
     try {
-        return march();
+        const Outcome outcome = march();
+        if (outcome == Outcome::Built) {
+            chooseWritten();
+        }
+        return outcome;
     } catch (const RuntimeFault&) {
         return Outcome::BrokeDown;
+    }
+}
+
+void DiscontinuityNet::chooseWritten() {
+    // From the corner down the wall: a row wherever the next one lies more than `spacing` beyond the row
+    // written before it, and the last row.
+    double last = 0;
+    for (std::size_t i = 0; i < m_rows.size(); ++i) {
+        if (i + 1 == m_rows.size() || wallDistanceOf(m_rows[i + 1].wall.p) > last + m_in.spacing) {
+            m_rows[i].written = true;
+            last = wallDistanceOf(m_rows[i].wall.p);
+        }
+    }
+    // The line's points the written rows start from, numbered from the corner; then the wall points, each
+    // the end of its row (the other family's lines reach the wall between them); then the lines from the
+    // slip line the line ends on, numbered beyond the line's last point.
+    const int lineEnd = m_line.back().I;
+    std::vector<int> number(static_cast<std::size_t>(lineEnd) + 1, 0);
+    number[1] = 1;
+    for (const Row& row : m_rows) {
+        if (row.written && row.from >= 1 && row.from <= lineEnd) {
+            number[static_cast<std::size_t>(row.from)] = 1;
+        }
+    }
+    int count = 0;
+    for (int& n : number) {
+        n = n != 0 ? ++count : 0;
+    }
+    for (Row& row : m_rows) {
+        if (row.written) {
+            row.wall.I = ++count;
+        }
+    }
+    std::map<int, int> beyond;
+    for (const Row& row : m_rows) {
+        for (const Node& node : row.points) {
+            if (row.written && node.I > lineEnd) {
+                beyond.emplace(node.I, 0);
+            }
+        }
+    }
+    for (auto& [I, n] : beyond) {
+        n = ++count;
+    }
+    const auto renumbered = [&](int I) {
+        return I > lineEnd ? beyond[I] : I >= 1 ? number[static_cast<std::size_t>(I)] : 0;
+    };
+    for (LinePoint& point : m_line) {
+        point.I = renumbered(point.I);
+        point.written = point.I != 0;
+    }
+    for (Row& row : m_rows) {
+        if (row.written) {
+            std::erase_if(row.points, [&](const Node& node) { return renumbered(node.I) == 0; });
+            for (Node& node : row.points) {
+                node.I = renumbered(node.I);
+            }
+        }
     }
 }
 
@@ -387,7 +430,7 @@ DiscontinuityNet::Outcome DiscontinuityNet::march() {
     m_startDirection = *start;
     m_psi = *start;
     const NetPoint corner1{0, 0, m_in.chi1, m_in.s1 + m_shift};
-    m_line.push_back(LinePoint{corner1, jump(corner1, *start, m_in.chi2), 1, true});
+    m_line.push_back(LinePoint{corner1, jump(corner1, *start, m_in.chi2), 1, false});
 
     // The first point, where the weightless field holds: its uniform state and its row straight down to the
     // wall.
@@ -438,7 +481,7 @@ bool DiscontinuityNet::fromSlipLine() {
     NetPoint p = m_line.back().region1;
     const double end = 10 * (m_in.reach + std::hypot(p.x, p.z));
     int I = m_index;
-    for (double step = m_step; std::hypot(p.x, p.z) < end; step *= m_in.growth) {
+    for (double step = m_step; std::hypot(p.x, p.z) < end; step = stepWithinSpacing(step * m_in.growth)) {
         const double w1 = direction(p);
         const NetPoint half{p.x + step / 2 * std::sin(w1), p.z + step / 2 * std::cos(w1)};
         const double w = direction(half);
@@ -471,7 +514,6 @@ bool DiscontinuityNet::fromSlipLine() {
             current[j] = Node{*next, line[j].I};
             kept.points.push_back(current[j]);
         }
-        kept.written = wallDistanceOf(n) >= m_in.firstRow;
         keep(std::move(kept));
         std::swap(line, current);
         if (wallDistanceOf(n) >= m_in.reach) {

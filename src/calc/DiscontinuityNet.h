@@ -56,9 +56,13 @@ private:
 // branches off region 1's slip line without a jump): the line goes on as that slip line and region 3 is built
 // from it as from a fan's last ray, rows from the wall outwards.
 //
-// The net is built until its wall reaches `reach`. Rows from where the wall passes `firstRow` on are handed
-// out to be written, as far as `window` from the singular point, and the line's points between `firstPoint`
-// and `window`.
+// The net is built until its wall reaches `reach`, its rows no further apart along the wall than `spacing`
+// (the line's steps grow from the corner until they would leave wider gaps). Of its rows those are handed out
+// to be written that cover the wall from the corner to the net's end at gaps of at most `spacing` (the last
+// row of each such gap, and the net's last row), and of the line the points the written rows and the lines
+// of the other family through their wall points start from: a net of its own, each of its points on a
+// written row and on a written line of the other family, its line's points numbered from 1 without gaps
+// (the corner 1). A row's points go as far from the singular point as `window` or the line's end.
 class DiscontinuityNet {
 public:
     struct Inputs {
@@ -73,11 +77,8 @@ public:
         double alpha0 = 0;
         double growth = 1.1;
         double reach = 1;
-        double firstRow = 0;
-        // How far from the singular point the rows written reach, and the line's points written lie (from
-        // firstPoint on).
+        double spacing = 1;
         double window = 2;
-        double firstPoint = 0;
     };
 
     // A point of the net with the line of the other family it lies on (the beta line's number, I).
@@ -92,10 +93,12 @@ public:
         WallTraction traction;
         int I = 0;
     };
-    // A row of region 3, from its point on boundary 2 outwards.
+    // A row of region 3, from its point on boundary 2 outwards, and the line's point it starts from (0 for a
+    // row of the slip line the line ends on).
     struct Row {
         WallNode wall;
         std::vector<Node> points;
+        int from = 0;
         bool written = false;
     };
     // A point of the discontinuity with both its states.
@@ -147,6 +150,12 @@ private:
     bool fromSlipLine();
     void keepRow(const std::vector<Node>& fromLine);
     void keep(Row row);
+    // The longest step along the line or the slip line it ends on that keeps the rows within `spacing` along
+    // the wall, as far as the steps so far tell; and what the last step told.
+    double stepWithinSpacing(double step) const;
+    void noteWallAdvance(double step);
+    // The rows, line points and row points handed out, and their numbers (Inputs::spacing).
+    void chooseWritten();
 
     const CalcServices& m_services;
     Inputs m_in;
@@ -159,6 +168,8 @@ private:
     // The last row, from the line down to the wall (the line's point first, the wall point last).
     std::vector<Node> m_previous;
     double m_startDirection = 0, m_psi = 0, m_turn = 0, m_step = 0;
+    // How far the wall advanced per length of step along the line at the last step (0: not yet known).
+    double m_wallPerStep = 0;
     double m_shift = 0;
     int m_index = 1;
 };

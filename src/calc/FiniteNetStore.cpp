@@ -54,14 +54,14 @@ bool FiniteNetStore::writeGridPoint(int I1, int I2, double PH, float V, std::opt
     return ForwardingCalcStore::writeGridPoint(I1, I2, PH, V, KGA, KV, KAC);
 }
 
-bool FiniteNetStore::writeLengthenedSpacing(double DEL) {
+bool FiniteNetStore::writeLengthenedSpacing(double DEL, int ANI) {
     finite({DEL});
-    return ForwardingCalcStore::writeLengthenedSpacing(DEL);
+    return ForwardingCalcStore::writeLengthenedSpacing(DEL, ANI);
 }
 
-bool FiniteNetStore::writeLengthenedSpacing(int I1, int I2, double DEL) {
+bool FiniteNetStore::writeLengthenedSpacing(int I1, int I2, double DEL, int ANI) {
     finite({DEL});
-    return ForwardingCalcStore::writeLengthenedSpacing(I1, I2, DEL);
+    return ForwardingCalcStore::writeLengthenedSpacing(I1, I2, DEL, ANI);
 }
 
 } // namespace calc

@@ -19,8 +19,8 @@ public:
     bool writeResultDouble(std::string_view column, double value) override;
     bool writeGridPoint(int I1, int I2, double PH, float V, std::optional<float> KGA, std::optional<float> KV,
                         std::optional<float> KAC) override;
-    bool writeLengthenedSpacing(double DEL) override;
-    bool writeLengthenedSpacing(int I1, int I2, double DEL) override;
+    bool writeLengthenedSpacing(double DEL, int ANI) override;
+    bool writeLengthenedSpacing(int I1, int I2, double DEL, int ANI) override;
 };
 
 } // namespace calc

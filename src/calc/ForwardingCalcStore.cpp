@@ -89,12 +89,12 @@ bool ForwardingCalcStore::writeSkippedGridPoint(int I1, int I2, double PH, float
     return m_store.writeSkippedGridPoint(I1, I2, PH, V, reason);
 }
 
-bool ForwardingCalcStore::writeLengthenedSpacing(double DEL) {
-    return m_store.writeLengthenedSpacing(DEL);
+bool ForwardingCalcStore::writeLengthenedSpacing(double DEL, int ANI) {
+    return m_store.writeLengthenedSpacing(DEL, ANI);
 }
 
-bool ForwardingCalcStore::writeLengthenedSpacing(int I1, int I2, double DEL) {
-    return m_store.writeLengthenedSpacing(I1, I2, DEL);
+bool ForwardingCalcStore::writeLengthenedSpacing(int I1, int I2, double DEL, int ANI) {
+    return m_store.writeLengthenedSpacing(I1, I2, DEL, ANI);
 }
 
 void ForwardingCalcStore::startEvaluation() {

@@ -36,8 +36,8 @@ public:
     bool writeGridPoint(int I1, int I2, double PH, float V, std::optional<float> KGA, std::optional<float> KV,
                         std::optional<float> KAC) override;
     bool writeSkippedGridPoint(int I1, int I2, double PH, float V, const std::string& reason) override;
-    bool writeLengthenedSpacing(double DEL) override;
-    bool writeLengthenedSpacing(int I1, int I2, double DEL) override;
+    bool writeLengthenedSpacing(double DEL, int ANI) override;
+    bool writeLengthenedSpacing(int I1, int I2, double DEL, int ANI) override;
     void startEvaluation() override;
     bool finishEvaluation() override;
     bool inStep(const std::function<bool()>& step) override;

@@ -26,8 +26,9 @@ struct GridPointResult {
     // A stress discontinuity replaced the fan; the fan overlapped region 1.
     bool DK = false;
     bool overlapped = false;
-    // The Δl of the first substructure where the net was lengthened to reach HB.
+    // The Δl and the points of the first substructure where the net was lengthened to reach HB.
     std::optional<double> lengthenedDEL;
+    int lengthenedANI = 0;
     // The change of the wall state left where its iterations reached NN2 without settling (radians; 0:
     // settled).
     double unsettled = 0;

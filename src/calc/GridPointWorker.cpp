@@ -67,8 +67,8 @@ public:
         return refuse();
     }
     bool writeSkippedGridPoint(int, int, double, float, const std::string&) override { return refuse(); }
-    bool writeLengthenedSpacing(double) override { return refuse(); }
-    bool writeLengthenedSpacing(int, int, double) override { return refuse(); }
+    bool writeLengthenedSpacing(double, int) override { return refuse(); }
+    bool writeLengthenedSpacing(int, int, double, int) override { return refuse(); }
     void startEvaluation() override {}
     bool finishEvaluation() override { return refuse(); }
     bool inStep(const std::function<bool()>&) override { return refuse(); }
@@ -112,6 +112,16 @@ std::optional<GridPointResult> GridPointWorker::solve(const GridPoint& point, bo
         return result;
     } catch (const PointSetAside&) {
         return std::nullopt;
+    }
+}
+
+bool GridPointWorker::computes(const std::function<void(clsBERECHNEN&)>& change) {
+    m_store->clear();
+    change(m_calculation);
+    try {
+        return m_calculation.computesAsItStands() && !m_store->failed();
+    } catch (const PointSetAside&) {
+        return false;
     }
 }
 

@@ -5,6 +5,7 @@
 #include "calc/clsBERECHNEN.h"
 
 #include <atomic>
+#include <functional>
 #include <memory>
 
 namespace calc {
@@ -20,6 +21,9 @@ public:
     ~GridPointWorker() override;
 
     std::optional<GridPointResult> solve(const GridPoint& point, bool accepted) override;
+    // Whether the study's inputs, as `change` leaves them, compute: the rule of one net and the net, every
+    // change of direction accepted, without a box.
+    bool computes(const std::function<void(clsBERECHNEN&)>& change);
 
 private:
     class SetAsideDialogs;

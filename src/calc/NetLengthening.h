@@ -11,9 +11,12 @@ namespace calc {
 // coefficient. How far a net reaches depends on
 // the friction angle, the wall friction and the problem type (a passive wall reaches about a third of its
 // first boundary's length at phi 30, a footing a seventh at phi 45, an active wall twice it), so no spacing
-// the input window can propose fits every data set. The calculation therefore lengthens such a net: it scales
-// the spacing Δl (DEL) of every substructure by one factor, keeping the number of points, and solves again
-// until the net reaches HB. The calculation says so, with the Δl it used.
+// the input window can propose fits every data set. The calculation therefore lengthens such a net and solves
+// again until it reaches HB. A single substructure takes more points first, as many as boundary 1's rows
+// hold, at the spacing Δl (DEL) entered: its net keeps the resolution its points give, where a larger Δl
+// would spread the same points over the longer boundary (a fully rough passive wall of weight alone at phi 58
+// came out 4 % high that way on the window's net). Beyond the rows, and for a chain, it scales the spacing of
+// every substructure by one factor. The calculation says so, with the points and the Δl it used.
 //
 //     NetLengthening lengthening(inputs);
 //     for (;;) {
@@ -32,11 +35,13 @@ public:
     // attempt and returns true. When it cannot (no length reached, or no longer growing) it gives inputs.DEL
     // back as entered, allows no further attempt and returns false: the next net asks the user.
     bool lengthen(double reach, NetInputs& inputs);
-    // Whether the net that reached HB was lengthened, the length the given net reached and the Δl of the
-    // first substructure used.
-    bool lengthened() const { return m_factor != 1; }
+    // Whether the net that reached HB was lengthened, the length the given net reached and the Δl and the
+    // points of the first substructure used.
+    bool lengthened() const { return m_factor != 1 || morePoints(); }
+    bool morePoints() const { return m_usedANI != givenANI(); }
     double givenReach() const { return m_givenReach; }
     double usedDEL() const { return m_usedDEL; }
+    int usedANI() const { return m_usedANI; }
     // The message that the single problem was calculated with a lengthened net, in the run's language.
     std::string message(const CalcServices& services) const;
 
@@ -47,9 +52,14 @@ public:
     static constexpr int kMostAttempts = 6;
 
 private:
+    int givenANI() const;
+    // Gives the inputs back as entered: lengthening cannot reach HB.
+    bool stop(NetInputs& inputs);
+
     NetInputs m_given;
     double m_factor = 1;
     double m_usedDEL = 0;
+    int m_usedANI = 0;
     double m_givenReach = 0;
     double m_lastReach = 0;
     int m_attempts = 0;

@@ -238,9 +238,12 @@ private:
             r.smallest = std::max(r.smallest, 1);
             const auto lines = byLine(region(3, k), r, &NetRow::BLIN);
             for (int b = r.smallest; b <= r.largest; ++b) {
-                const NetRow* start = discontinuityPoint(k, b);
-                std::vector<std::pair<double, double>> points{start ? std::pair{start->X, start->Z}
-                                                                    : std::pair{0.0, 0.0}};
+                // A line starts on the discontinuity; one of the slip line it ends on, or a wall point's
+                // number, starts at its first point in region 3.
+                std::vector<std::pair<double, double>> points;
+                if (const NetRow* start = discontinuityPoint(k, b)) {
+                    points.emplace_back(start->X, start->Z);
+                }
                 if (!writeRows(lines[static_cast<std::size_t>(b - r.smallest)], std::move(points))) {
                     return false;
                 }

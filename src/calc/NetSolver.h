@@ -41,8 +41,8 @@ struct NetResults {
     // The fan of the first substructure turned back over region 1, as the overlap allowed it.
     bool overlapped = false;
     // The coefficients, for a grid point of a parameter study (BVERF 1 or 2). KGA is missing where the net
-    // did not reach HB, KV where a load on boundary 1 inclined at phi or more is carried by the cohesion,
-    // KAC (and KV with cohesion) where a discontinuity replaced the fan: they could not be computed.
+    // did not reach HB, KV where a load on boundary 1 inclined at phi or more is carried by the cohesion, KAC
+    // where a discontinuity replaced the fan in a soil without friction: they could not be computed.
     std::optional<float> KGA = 0.0F, KV = 0.0F, KAC = 0.0F;
     // Set where NETZBERECHNUNG failed because the method cannot carry the input: the reason, for the
     // calculation to show (a single problem) or to list (a grid point of a study). The net showed nothing.

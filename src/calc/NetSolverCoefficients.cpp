@@ -1,5 +1,7 @@
 #include "calc/NetSolver.h"
 
+#include "calc/WeightlessCorner.h"
+
 #include <cmath>
 
 namespace calc {
@@ -43,17 +45,29 @@ void NetSolver::coefficients() {
     // KV has no value where it cannot be given (and with it the cohesion coefficients that take its share
     // off the corner stress): it is stored as missing, never as 0.
     bool KVComputed = true;
+    // Where a discontinuity replaced the fan, the weightless wedge's closed form of it gives KCAC.
+    bool KCACComputed = true;
     if (DKL != 0) {
-        // The surcharge and cohesion coefficients come from the corner stress of the net here, which holds
-        // the shares of surcharge and cohesion together: it gives the one only without the other.
-        const bool loaded = std::abs(P) >= 0.00001;
-        const bool cohesive = c.C >= 0.00001;
-        KVComputed = loaded && !cohesive;
-        if (KVComputed) {
-            KV = P2R1 / P;
+        // The corner of the net holds the shares of surcharge and cohesion together. The surcharge's is the
+        // weightless wedge's of the load alone, the cohesion's (KCAC) by corresponding states that of a load
+        // c / tan(phi) normal to the ground; KC2P and KCAF take the load's share off the net's corner, whose
+        // state is the wedge's under both. Without friction the load adds to the stresses at any point as a
+        // pressure in every direction, as at the fan.
+        if (c.PH > 0) {
+            const WeightlessWedge wedge{phi, alpha, beta, m_de2, c.PTYP};
+            const auto load = m_limitFlag ? std::nullopt : weightlessCornerCoefficient(wedge, d1);
+            const auto normalLoad = weightlessCornerCoefficient(wedge, 0);
+            KVComputed = load.has_value();
+            KV = load.value_or(0);
+            KCACComputed = normalLoad.has_value();
+            KCAC = (normalLoad.value_or(0) - 1 / cd2) / tanPhi;
+        } else {
+            KV = 1 / std::sin(beta);
+            KCACComputed = false;
         }
-        if (cohesive) {
-            KC2P = P2R1 / c.C;
+        if (c.C > 0) {
+            KC2P = (P2R1 - KV * P) / c.C;
+            KCAF = KC2P;
         }
     } else if (c.PH > 0) {
         // A load inclined at phi or more, carried by the cohesion, has no closed form of its own.
@@ -127,8 +141,7 @@ void NetSolver::coefficients() {
     const double kvOut = KV * std::cos(beta - halfPi);
     // The cohesion coefficients from the corner stress hold the load's share where KV cannot take it off.
     const bool KCComputed = KVComputed || std::abs(P) < 0.00001;
-    // The closed forms of KCAC and KCAF describe the fan: a discontinuity in its place gives neither.
-    const bool closedForm = DKL == 0;
+
     // The cohesion coefficients taken from the net's stresses divide by c: without cohesion there are none.
     const bool byCohesion = c.C >= 0.00001;
     if (c.BVERF == 0) {
@@ -143,15 +156,15 @@ void NetSolver::coefficients() {
         store.writeResultBoolean("HBGANZ", true);
         write("KGA", KGA, KGAComputed);
         write("KV", kvOut, KVComputed);
-        write("KCAC", KCAC, closedForm);
-        write("KCAF", KCAF, KCComputed && closedForm && byCohesion);
+        write("KCAC", KCAC, KCACComputed);
+        write("KCAF", KCAF, KCComputed && byCohesion);
         write("KC2P", KC2P, KCComputed && byCohesion);
         store.writeResultDouble("MAXDECH", m_check.MAXDECH);
         store.writeResultInteger("Y", m_check.YMAX);
     } else if (c.BVERF == 1 || c.BVERF == 2) {
         m_results.KGA = KGAComputed ? std::optional<float>(static_cast<float>(KGA)) : std::nullopt;
         m_results.KV = KVComputed ? std::optional<float>(static_cast<float>(kvOut)) : std::nullopt;
-        m_results.KAC = closedForm ? std::optional<float>(static_cast<float>(KCAC)) : std::nullopt;
+        m_results.KAC = KCACComputed ? std::optional<float>(static_cast<float>(KCAC)) : std::nullopt;
     }
 }
 

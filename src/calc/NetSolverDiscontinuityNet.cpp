@@ -9,7 +9,8 @@ namespace calc {
 // The discontinuity of a soil with friction in place of the first substructure's fan, and region 3 with it
 // for the whole chain: its wall reaches as far as the chain's boundary 1 reaches. The net's resolution
 // follows the first substructure's: the line's points lie a factor 1 + 3 / (n - 1) apart from the singular
-// point, and the rows written are those of the last n - 1 such factors of the wall.
+// point, at most so far apart that the rows lie no further apart along the wall than its Δl, and its rows
+// are written at that Δl down the wall.
 NetSolver::FanEntry NetSolver::discontinuityNet(double overlap) {
     const auto outcome = buildDiscontinuityNet();
     if (outcome != DiscontinuityNet::Outcome::Built) {
@@ -49,9 +50,8 @@ DiscontinuityNet::Outcome NetSolver::buildDiscontinuityNet() {
         reach = std::max(reach, (ANI(k) - 1) * DEL(k));
     }
     in.reach = reach;
-    in.firstRow = reach / std::pow(in.growth, std::max(points - 2, 0));
+    in.spacing = DEL(1);
     in.window = 2 * reach;
-    in.firstPoint = in.window / std::pow(in.growth, std::max(points - 1, 1));
 
     // Region 1 under a uniform load is the slab's state at every depth; a load that grows along the ground
     // is taken from the K line.
@@ -188,6 +188,11 @@ bool NetSolver::directionChange(const NetPoint& neighbour, const NetPoint& point
 
 void NetSolver::appendKLineEnd() {
     const int ani = ANI(NST);
+    // Region 1's last row is a single point, the K line's end: where every I9-th row handed its last point
+    // on, the E line holds it already.
+    if (II >= 1 && JE(II) == JNR(ani)) {
+        return;
+    }
     std::int16_t ikz = 0;
     if (auto counted = suii(m_services, II, ISMAX, ikz); !counted) {
         throw RuntimeFault{counted.error()};

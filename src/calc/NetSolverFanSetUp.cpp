@@ -26,15 +26,14 @@ double NetSolver::rayStepDegrees(double ph) {
 // The number of rays for |fan angle / spacing| = quotient: a multiple of I7, at most 280 - 2 ANI (the
 // automatic count's share of the E line), at least 1.
 int NetSolver::rayCount(double quotient, int i7, int ani) {
-    const auto rounded = vb::CInt(quotient);
+    const int most = kAutoEdgePoints - 2 * ani;
+    // At large friction angles the target spacing is a small fraction of a degree: a fan of a few degrees
+    // asks for more rays than an Integer counts, and the count is held to the E line's share anyway.
+    const auto rounded = vb::CInt(std::min(quotient, static_cast<double>(most)));
     if (!rounded) {
         throw RuntimeFault{rounded.error()};
     }
-    int nfz = *rounded - *rounded % i7;
-    const int most = kAutoEdgePoints - 2 * ani;
-    if (nfz > most) {
-        nfz = most - most % i7;
-    }
+    const int nfz = *rounded - *rounded % i7;
     return nfz <= 0 ? 1 : nfz;
 }
 

@@ -14,10 +14,10 @@ struct WallStress {
 // The point at `distance` between a and b, its stress linear between theirs.
 WallStress wallStressAt(const WallStress& a, const WallStress& b, double distance);
 
-// The force on boundary 2 between two of its points, the trapezoid of the stress magnitude. Where the soil
-// pulls on the wall only the compressive part counts (the usual tension cut-off: a wall in tension has come
-// away from the soil), so the force is never negative; the stresses the net stores per point keep their
-// tension.
+// The force on boundary 2 between two of its points: the integral of the magnitude of the traction, which
+// is linear between them. Where the soil pulls on the wall only the compressive part counts (the usual
+// tension cut-off: a wall in tension has come away from the soil), from where the normal stress vanishes, so
+// the force is never negative; the stresses the net stores per point keep their tension.
 double compressiveForce(const WallStress& a, const WallStress& b);
 
 // Where the normal stress vanishes between a and b of normal stresses of opposite sign, as a share of the way

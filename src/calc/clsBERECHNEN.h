@@ -10,6 +10,7 @@
 #include "calc/StudyGrid.h"
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -48,6 +49,10 @@ public:
     // One grid point of a parameter study, from its inputs and the inputs as read: its net and the rule it is
     // held to, as a single problem is. It writes no row; the study stores the result (storeGridPoint).
     GridPointResult solveGridPoint(const GridPoint& point);
+    // Whether the inputs as they stand compute as the net of a single problem does, writing nothing (a
+    // calculation that tries an advice on a copy of the inputs): the rule of one net and the net itself,
+    // every change of direction accepted.
+    bool computesAsItStands();
 
     // The largest friction angle the calculation builds the net of problem type `PTYP` at (1 active wall, 2
     // passive wall, else a footing); it refuses larger ones.
@@ -102,9 +107,9 @@ private:
     // study reaches it (`study`) or a single problem has it.
     std::optional<Refusal> frictionAngleRefusal(bool study = false) const;
     std::optional<Refusal> netRefusal() const;
-    std::string twoThirdsOfPhi(double inclination) const;
-    std::string twoThirds(double value, double limit) const;
     std::string mostFootingInclination(double inclination) const;
+    double computingWallFriction(double wanted, double phi) const;
+    double computingAdhesion() const;
     bool footingIsItsOwnMirror() const;
     static constexpr double kSmallestFriction = 0.01;
     // The friction angle below which a net of a soil without cohesion may break down under its weight alone.
@@ -116,6 +121,18 @@ private:
     // kFoldedNetDegrees where no overlap folds it), with the remedy that fits the input.
     Refusal breakdownRefusal(std::int32_t point) const;
     std::optional<Refusal> steepGroundRefusal() const;
+    // The advice of a refusal, tried (clsBERECHNEN_Advice.cpp): whether a copy of the inputs, as `change`
+    // leaves them, computes. Only a single problem tries its advice; a study lists reasons without values.
+    bool computesWith(const std::function<void(clsBERECHNEN&)>& change) const;
+    bool triesAdvice() const { return BVERF == 0; }
+    // The ground inclination nearest the entered one on `side` (+1 rising, -1 falling from the wall) that is
+    // less steep than phi and computes (with a vertical surcharge's delta 1 where the load was one); none
+    // where no ground down to level does.
+    std::optional<double> computingGround(double side) const;
+    bool verticalSurcharge() const;
+    // What computes for ground steeper than phi held by the cohesion only near its surface: a shorter net,
+    // a smaller h with the net scaled with it, a larger cohesion or a flatter ground, each tried.
+    std::string steepGroundRemedies() const;
     bool singleProblem();
     void readStudyInputs();
     StudyGrid studyGrid() const;
@@ -134,7 +151,7 @@ private:
     // used; a study stores it with the grid point (storeLengthenedGridPoint, after the point's row) and
     // names its lengthened points once at its end.
     void noteLengthening(const NetLengthening& lengthening);
-    bool storeLengthenedGridPoint(const GridPoint& point, double usedDEL);
+    bool storeLengthenedGridPoint(const GridPoint& point, double usedDEL, int usedANI);
     void reportLengthenedGridPoints();
     // A net whose wall state had not settled when its iterations reached NN2 (DirectionCheck::unsettled):
     // the single problem says so at once, a study counts its grid points (storeGridPoint) and says so once
@@ -164,13 +181,15 @@ private:
     // The study's grid points computed so far, and the reason of the first it skipped.
     int m_computedGridPoints = 0;
     std::optional<Refusal> m_firstSkipped;
-    // The Δl of the grid point being computed when its net was lengthened; the study's lengthened grid
-    // points with their friction angle, varied angle and Δl.
+    // The Δl and the points of the grid point being computed when its net was lengthened; the study's
+    // lengthened grid points with their friction angle, varied angle, Δl and points.
     std::optional<double> m_gridDEL;
+    int m_gridANI = 0;
     struct LengthenedGridPoint {
         double PH;
         float V;
         double DEL;
+        int ANI;
     };
     std::vector<LengthenedGridPoint> m_lengthened;
     // The change of the wall state left unsettled in the grid point being computed (0: settled); the study's

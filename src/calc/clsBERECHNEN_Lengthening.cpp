@@ -16,21 +16,23 @@ constexpr std::size_t kNamedGridPoints = 10;
 
 } // namespace
 
-// A single problem says at once that its net was lengthened and keeps the Δl with its results; a study keeps
-// it with the grid point and names its lengthened points once at its end (reportLengthenedGridPoints).
+// A single problem says at once that its net was lengthened and keeps the Δl and the points with its results;
+// a study keeps them with the grid point and names its lengthened points once at its end
+// (reportLengthenedGridPoints).
 void clsBERECHNEN::noteLengthening(const NetLengthening& lengthening) {
     if (BVERF == 0) {
         m_services.dialogs.messageBox(lengthening.message(m_services), platform::MsgButtons::Ok,
                                       platform::MsgIcon::Information, kCalcTitle);
-        m_store.writeLengthenedSpacing(lengthening.usedDEL());
+        m_store.writeLengthenedSpacing(lengthening.usedDEL(), lengthening.usedANI());
         return;
     }
     m_gridDEL = lengthening.usedDEL();
+    m_gridANI = lengthening.usedANI();
 }
 
-bool clsBERECHNEN::storeLengthenedGridPoint(const GridPoint& point, double usedDEL) {
-    m_lengthened.push_back({point.PH, point.V, usedDEL});
-    return m_store.writeLengthenedSpacing(point.i, point.j, usedDEL);
+bool clsBERECHNEN::storeLengthenedGridPoint(const GridPoint& point, double usedDEL, int usedANI) {
+    m_lengthened.push_back({point.PH, point.V, usedDEL, usedANI});
+    return m_store.writeLengthenedSpacing(point.i, point.j, usedDEL, usedANI);
 }
 
 void clsBERECHNEN::reportLengthenedGridPoints() {
@@ -49,8 +51,12 @@ void clsBERECHNEN::reportLengthenedGridPoints() {
         const LengthenedGridPoint& point = m_lengthened[k];
         const std::string where =
             "φ = " + number(point.PH) + "° / " + varied + " = " + vb::CStr(point.V, sign) + "°";
-        message += "\n" + m_services.text(CalcText::LengthenedGridPointLine,
-                                          {where, spacingText(m_services, point.DEL)});
+        const bool morePoints = ANI.size() > 1 && point.ANI != ANI[1];
+        message += "\n" + (morePoints ? m_services.text(CalcText::LengthenedGridPointLineByPoints,
+                                                        {where, std::to_string(point.ANI),
+                                                         spacingText(m_services, point.DEL)})
+                                      : m_services.text(CalcText::LengthenedGridPointLine,
+                                                        {where, spacingText(m_services, point.DEL)}));
     }
     if (m_lengthened.size() > kNamedGridPoints) {
         message += "\n" + m_services.text(CalcText::LengthenedGridPointsMore,

@@ -3,6 +3,7 @@
 #include "calc/clsBERECHNEN.h"
 #include "vb/VbMath.h"
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -22,7 +23,11 @@ std::optional<Refusal> clsBERECHNEN::frictionAngleRefusal(bool study) const {
         text(study ? CalcText::FieldReachesInStudy : CalcText::FieldIs, {field("E3", "PH"), number(PH)});
     const double largest = largestFriction(PTYP);
     if (PH > largest) {
-        return Refusal{text(CalcText::FrictionTooLarge, {lead, number(largest)}),
+        // The wall friction too, where the entered one is more than computes at that friction angle.
+        const double friction = computingWallFriction(DE2R, largest);
+        const std::string withFriction =
+            friction != DE2R ? text(CalcText::WithValue, {field("E2", "DE2R"), number(friction)}) : "";
+        return Refusal{text(CalcText::FrictionTooLarge, {lead, number(largest), withFriction}),
                        text(CalcText::FrictionTooLargeBrief, {number(largest)})};
     }
     if (PH < 0) {
@@ -36,22 +41,50 @@ std::optional<Refusal> clsBERECHNEN::frictionAngleRefusal(bool study) const {
     return std::nullopt;
 }
 
-// An inclination that the method computes, two thirds of phi in the sense of `inclination`, for a refusal to
-// give as the value to enter instead.
-std::string clsBERECHNEN::twoThirdsOfPhi(double inclination) const {
-    return twoThirds(inclination, PH);
-}
-
-// Two thirds of `limit` to one decimal, in the sense of `value`.
-std::string clsBERECHNEN::twoThirds(double value, double limit) const {
-    return number(std::copysign(vb::Round(limit * 2 / 3, 1), value));
-}
-
 // The most a footing's load may lean that the method is held to compute, 0.98 phi to a tenth of a degree
 // towards 0, in the sense of `inclination`: every load inclined less steeply than phi computes, and this one
 // comes nearest to a load inclined at phi.
 std::string clsBERECHNEN::mostFootingInclination(double inclination) const {
     return number(std::copysign(std::floor(PH * 0.98 * 10) / 10, inclination));
+}
+
+// A wall friction (or a footing's load inclination) the method computes at the friction angle `phi`, as
+// near `wanted` as computes: in the usual sense of a wall at most phi, against it two thirds of phi or, where
+// that does not compute (the overlap allowed, the discontinuity), less, and a footing's load leaning less
+// steeply than phi (as mostFootingInclination) towards the net's side where the footing is its own mirror
+// image.
+double clsBERECHNEN::computingWallFriction(double wanted, double phi) const {
+    const bool against = PTYP == 1 ? wanted > 0 : PTYP == 2 && wanted < 0;
+    const double most = PTYP == 3 ? std::floor(phi * 0.98 * 10) / 10
+                        : against ? vb::Round(phi * 2 / 3, 1)
+                                  : phi;
+    const double sense = PTYP == 3 && wanted > 0 && footingIsItsOwnMirror() ? -1.0 : 1.0;
+    const double advised = sense * std::copysign(std::min(std::abs(wanted), most), wanted);
+    if (!against || !triesAdvice()) {
+        return advised;
+    }
+    for (const double share : {2.0 / 3, 0.5, 1.0 / 3, 1.0 / 6}) {
+        const double tried = std::copysign(std::min(std::abs(wanted), vb::Round(phi * share, 1)), wanted);
+        if (computesWith([&](clsBERECHNEN& trial) {
+                trial.PH = phi;
+                trial.DE2R = tried;
+            })) {
+            return tried;
+        }
+    }
+    return advised;
+}
+
+// An adhesion against its usual sense that a soil without friction transfers: from two thirds of c down, the
+// first that computes (tried for a single problem).
+double clsBERECHNEN::computingAdhesion() const {
+    for (const double share : {2.0 / 3, 0.5, 1.0 / 3, 1.0 / 6}) {
+        const double tried = std::copysign(vb::Round(C * share, 1), AD);
+        if (!triesAdvice() || computesWith([&](clsBERECHNEN& trial) { trial.AD = tried; })) {
+            return tried;
+        }
+    }
+    return std::copysign(vb::Round(C * 2 / 3, 1), AD);
 }
 
 std::optional<Refusal> clsBERECHNEN::netRefusal() const {
@@ -66,9 +99,10 @@ std::optional<Refusal> clsBERECHNEN::netRefusal() const {
         // Without friction the adhesion turns the wall's principal direction (UndrainedWall): against its
         // usual sense at the full c the slip lines that would carry the state to the wall run along it.
         if (UndrainedWall(AD, C, PTYP).fullAgainstUsualSense()) {
-            return Refusal{text(CalcText::AdhesionAgainstUsualSense,
-                                {field("E2", "AD"), number(AD), "c = " + number(C), twoThirds(AD, C)}),
-                           text(CalcText::AdhesionAgainstUsualSenseBrief)};
+            return Refusal{
+                text(CalcText::AdhesionAgainstUsualSense,
+                     {field("E2", "AD"), number(AD), "c = " + number(C), number(computingAdhesion())}),
+                text(CalcText::AdhesionAgainstUsualSenseBrief)};
         }
         return std::nullopt;
     }
@@ -76,7 +110,8 @@ std::optional<Refusal> clsBERECHNEN::netRefusal() const {
     const std::string de2r = field("E2", "DE2R");
     // Compared as the study's Single angles are: a fully rough wall (|delta 2| = phi) stays one.
     if (static_cast<float>(std::abs(DE2R)) > static_cast<float>(PH)) {
-        return Refusal{text(CalcText::WallFrictionBeyondPhi, {de2r, number(DE2R), phi, number(PH)}),
+        return Refusal{text(CalcText::WallFrictionBeyondPhi,
+                            {de2r, number(DE2R), phi, number(computingWallFriction(DE2R, PH))}),
                        text(CalcText::WallFrictionBeyondPhiBrief)};
     }
     const bool atPhi = static_cast<float>(std::abs(DE2R)) >= static_cast<float>(PH);
@@ -100,13 +135,20 @@ std::optional<Refusal> clsBERECHNEN::netRefusal() const {
     // stress discontinuity that takes its place has no end.
     const bool against = PTYP == 1 ? DE2R > 0 : DE2R < 0;
     if (against && atPhi) {
-        return Refusal{text(CalcText::AgainstUsualSense, {de2r, number(DE2R), phi, twoThirdsOfPhi(DE2R)}),
+        return Refusal{text(CalcText::AgainstUsualSense,
+                            {de2r, number(DE2R), phi, number(computingWallFriction(DE2R, PH))}),
                        text(CalcText::AgainstUsualSenseBrief)};
     }
     const double slope = std::abs(BE - 90);
     if (slope >= PH && C <= 0) {
+        // The band of grounds less steep than phi, each end the nearest that computes (tried for a single
+        // problem; to a tenth inside the band for a study, which names no value).
+        const double inside = std::floor((PH - 0.1) * 10) / 10;
+        const double low = triesAdvice() ? computingGround(-1).value_or(90) : 90 - inside;
+        const double high = triesAdvice() ? computingGround(1).value_or(90) : 90 + inside;
+        const std::string load = verticalSurcharge() ? text(CalcText::WithVerticalSurcharge) : "";
         return Refusal{text(CalcText::GroundTooSteep, {field("E2", "BE"), number(BE), number(slope), phi,
-                                                       field("E3", "C"), number(90 - PH), number(90 + PH)}),
+                                                       field("E3", "C"), number(low), number(high), load}),
                        text(CalcText::GroundTooSteepBrief)};
     }
     if (std::abs(DE1R) >= PH && !boundary1Carried()) {
@@ -123,11 +165,11 @@ bool clsBERECHNEN::footingIsItsOwnMirror() const {
     return BE == 90 && AL == -90 && DE1R == 0 && GAX == 0;
 }
 
-// The largest friction angle whose net the method builds, by problem type. The stress grows across the fan
-// by exp(2 theta tan phi); beyond these angles (at any inclination of ground and load, with and without
-// weight and surcharge, on the window's default net) the net can no longer be built around the singular
-// point: a footing above 55 degrees (N_q 893 at 55), a passive wall above 58. An active wall's stresses fall
-// across its fan and compute up to 89 degrees.
+// The largest friction angle the calculation computes, by problem type, for every wall friction and
+// inclination of ground and load. The stress grows across the fan by exp(2 theta tan phi): beyond these
+// angles it grows so fast around the singular point that the window's nets lose their accuracy (a fully
+// rough passive wall at 58 is 4 % high on the window's net of 31 points; N_q of a footing is 893 at 55). An
+// active wall's stresses fall across its fan and compute up to 89 degrees.
 double clsBERECHNEN::largestFriction(std::int16_t PTYP) {
     switch (PTYP) {
     case 1:
@@ -213,9 +255,13 @@ std::optional<Refusal> clsBERECHNEN::steepGroundRefusal() const {
     }
     const double across = C * std::cos(PH * kDegreeFactor) / (gamma * std::sin((psi - PH) * kDegreeFactor));
     const std::string depth = number(vb::Round(across / std::cos(psi * kDegreeFactor), 2));
+    const std::string remedies =
+        triesAdvice()
+            ? steepGroundRemedies()
+            : text(CalcText::SteepGroundGenericRemedy,
+                   {field("E5", "ANI", 1), field("E5", "DEL", 1), field("E3", "C"), field("E2", "BE")});
     return Refusal{text(CalcText::SteepGroundHeldByCohesion,
-                        {number(slope), "φ = " + number(PH), field("E3", "C"), depth, field("E5", "ANI", 1),
-                         field("E5", "DEL", 1), field("E2", "BE")}),
+                        {number(slope), "φ = " + number(PH), field("E3", "C"), depth, remedies}),
                    text(CalcText::SteepGroundHeldByCohesionBrief, {depth})};
 }
 

@@ -85,6 +85,7 @@ GridPointResult clsBERECHNEN::solveGridPoint(const GridPoint& point) {
     result.DK = netDK;
     result.overlapped = netOverlapped;
     result.lengthenedDEL = m_gridDEL;
+    result.lengthenedANI = m_gridANI;
     result.unsettled = m_gridUnsettled;
     return result;
 }
@@ -153,7 +154,8 @@ bool clsBERECHNEN::storeGridPoint(const GridPoint& point, const GridPointResult&
         m_largestUnsettled = std::max(m_largestUnsettled, result.unsettled);
     }
     return m_store.writeGridPoint(point.i, point.j, point.PH, point.V, result.KGA, result.KV, result.KAC) &&
-           (!result.lengthenedDEL || storeLengthenedGridPoint(point, *result.lengthenedDEL));
+           (!result.lengthenedDEL ||
+            storeLengthenedGridPoint(point, *result.lengthenedDEL, result.lengthenedANI));
 }
 
 } // namespace calc

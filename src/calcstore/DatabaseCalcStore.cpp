@@ -577,18 +577,18 @@ bool DatabaseCalcStore::writeSkippedGridPoint(int I1, int I2, double PH, float V
                   isNew(Fresh::A10, I1, I2));
 }
 
-bool DatabaseCalcStore::writeLengthenedSpacing(double DEL) {
-    if (!hasColumn("A5", "DELB", "REAL")) {
+bool DatabaseCalcStore::writeLengthenedSpacing(double DEL, int ANI) {
+    if (!hasColumn("A5", "DELB", "REAL") || !hasColumn("A5", "ANIB", "INTEGER")) {
         return false;
     }
-    return upsert("A5", {}, {}, {"DELB"}, {DEL}, isNew(Fresh::A5, 0, 0));
+    return upsert("A5", {}, {}, {"DELB", "ANIB"}, {DEL, ANI}, isNew(Fresh::A5, 0, 0));
 }
 
-bool DatabaseCalcStore::writeLengthenedSpacing(int I1, int I2, double DEL) {
-    if (!hasColumn("A10", "DELB", "REAL")) {
+bool DatabaseCalcStore::writeLengthenedSpacing(int I1, int I2, double DEL, int ANI) {
+    if (!hasColumn("A10", "DELB", "REAL") || !hasColumn("A10", "ANIB", "INTEGER")) {
         return false;
     }
-    return upsert("A10", {"I1", "I2"}, {I1, I2}, {"DELB"}, {DEL}, isNew(Fresh::A10, I1, I2));
+    return upsert("A10", {"I1", "I2"}, {I1, I2}, {"DELB", "ANIB"}, {DEL, ANI}, isNew(Fresh::A10, I1, I2));
 }
 
 EvaluationTables& DatabaseCalcStore::tables() {

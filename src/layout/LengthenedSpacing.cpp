@@ -6,6 +6,8 @@
 #include "platform/SpacingText.h"
 
 #include <algorithm>
+#include <string>
+
 namespace layout {
 
 std::optional<LengthenedSpacing> LengthenedSpacing::of(PageForm& page, std::int32_t NST) {
@@ -23,14 +25,29 @@ std::optional<LengthenedSpacing> LengthenedSpacing::of(PageForm& page, std::int3
         return std::nullopt;
     }
     const double used = NST == 1 ? *first : *entered * *first / *enteredFirst;
-    return LengthenedSpacing{used, *entered};
+    LengthenedSpacing spacing{used, *entered};
+    const std::optional<double> points = NST == 1 ? storedNumber(*A5, "ANIB", {}) : std::nullopt;
+    const std::optional<double> enteredPoints =
+        storedNumber(*E5, "ANI", data::Keys("KZ", data::Variant(std::int32_t{0})));
+    if (points && enteredPoints && *points != *enteredPoints) {
+        spacing.usedPoints = static_cast<int>(*points);
+        spacing.enteredPoints = static_cast<int>(*enteredPoints);
+    }
+    return spacing;
 }
 
-std::string LengthenedSpacing::note(char decimalSign) const {
+std::string LengthenedSpacing::note(char decimalSign, bool brief) const {
     // Both in one precision: that of the finer. The Δ is a letter of the line's font, not a raised Greek
     // letter of the markup: the input drawing's box raises those.
     const int decimals = std::max(platform::spacingDecimals(used), platform::spacingDecimals(entered));
-    return "Netz verlängert: Δl = " + platform::spacingText(used, decimals, decimalSign) + " m (eingegeben " +
+    const std::string usedText = platform::spacingText(used, decimals, decimalSign);
+    if (brief && usedPoints != 0) {
+        return "Netz verlängert: n = " + std::to_string(usedPoints) + ", Δl = " + usedText + " m";
+    }
+    const std::string points = usedPoints == 0 ? ""
+                                               : "n = " + std::to_string(usedPoints) + " (eingegeben " +
+                                                     std::to_string(enteredPoints) + "), ";
+    return "Netz verlängert: " + points + "Δl = " + usedText + " m (eingegeben " +
            platform::spacingText(entered, decimals, decimalSign) + " m)";
 }
 

@@ -435,7 +435,8 @@ INSTANTIATE_TEST_SUITE_P(
                                  "Unterstruktur: keine Kopplung"}}}},
                       DataSet{"PASSIV", 2, 0, {{"mdiSEITE3", 2}}}, DataSet{"STREIFEN", 3, 0, {}},
                       // Two substructures, a discontinuity and no cohesion: no weights, no tangential forces;
-                      // the cohesion coefficients' dashes say why.
+                      // the dashes of the cohesion coefficients taken from the net say why, and the second
+                      // substructure why it has no wall point.
                       DataSet{"DISKONT",
                               4,
                               0,
@@ -443,16 +444,20 @@ INSTANTIATE_TEST_SUITE_P(
                               {{"mdiSEITE7",
                                 {"Koppelpunkte von der 1. zur nächsten Unterstruktur|",
                                  "Koppelpunkte von der 2. zur nächsten Unterstruktur: keine Kopplung",
-                                 "geschlossene Form nur", "ohne Kohäsion nicht bestimmbar"}},
+                                 "kein Wandpunkt: den 3. Bereich der ganzen Kette bildet die Diskontinuität",
+                                 "ohne Kohäsion nicht"}},
                                {"mdiSEITE3", {"1.Unterstruktur von 2", "2.Unterstruktur von 2"}}},
                               {{"mdiSEITE1", {"Gewichte  G", "Kräfte in tangentialen Gleitfl.  T"}}}},
-                      // A lengthened net: the input drawing and the summary say with which Δl.
-                      DataSet{"KURZ",
-                              15,
-                              0,
-                              {},
-                              {{"mdiESEITE1", {"Netz verlängert: Δl = 0,691 m (eingegeben 0,500 m)"}},
-                               {"mdiSEITE7", {"Netz verlängert: Δl = 0,691 m (eingegeben 0,500 m)"}}}},
+                      // A lengthened net: the input drawing and the summary say with how many points and
+                      // which Δl.
+                      DataSet{
+                          "KURZ",
+                          15,
+                          0,
+                          {},
+                          {{"mdiESEITE1", {"Netz verlängert: n = 15, Δl = 0,500 m"}},
+                           {"mdiSEITE7",
+                            {"Netz verlängert: n = 15 (eingegeben 11), Δl = 0,500 m (eingegeben 0,500 m)"}}}},
                       // A study with skipped and lengthened grid points: both listed below its grid.
                       DataSet{"GEMISCHT",
                               16,

@@ -60,8 +60,9 @@ double number(data::Database& db, const std::string& sql, int id) {
 }
 
 // The force on boundary 2 from the stored rows: per section between two of its points the part where the
-// linear normal stress is compressive, its normal stress and shear integrated over the depth (wall) or the
-// width from the edge (footing, both halves of the footing's width), up to HB or HB / 2.
+// linear normal stress is compressive, its normal stress, shear and the traction's magnitude integrated over
+// the depth (wall) or the width from the edge (footing, both halves of the footing's width), up to HB or
+// HB / 2.
 struct Recomputed {
     double magnitude = 0, normal = 0, tangential = 0;
 };
@@ -103,8 +104,14 @@ Recomputed recompute(data::Database& db, int id, bool footing, double HB) {
         const double length = to - from;
         r.normal += (normal(from) + normal(to)) / 2 * length;
         r.tangential += (shear(from) + shear(to)) / 2 * length;
-        r.magnitude +=
-            (std::hypot(normal(from), shear(from)) + std::hypot(normal(to), shear(to))) / 2 * length;
+        // The magnitude bends where the shear keeps it from 0: Simpson's rule on a fine division.
+        constexpr int parts = 2000;
+        double sum = 0;
+        for (int i = 0; i <= parts; ++i) {
+            const double s = from + length * i / parts;
+            sum += (i == 0 || i == parts ? 1 : i % 2 == 1 ? 4 : 2) * std::hypot(normal(s), shear(s));
+        }
+        r.magnitude += sum * length / (3 * parts);
     }
     const double shares = footing ? 2 : 1;
     return {r.magnitude * shares, r.normal * shares, r.tangential * shares};

@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <regex>
 #include <string>
 #include <tuple>
 #include <utility>
@@ -220,10 +221,10 @@ TEST_F(CalcCoefficients, HBExactlyAtABoundaryPointTakesItsStress) {
     EXPECT_NEAR(a5("KGA"), expectedKGA(hb, 20), 1e-9);
 }
 
-// A net that falls short of HB is lengthened: every Δl scaled by one factor, the number of points kept, until
-// the net reaches HB with a tenth to spare. The calculation says so with the Δl it used, rounded to the
-// grid's three decimals, and keeps it with the results (a project database of an earlier version gets the
-// column for it first); the net it computed is the one that Δl, entered, gives.
+// A chain of substructures that falls short of HB is lengthened: every Δl scaled by one factor, the number of
+// points kept, until the net reaches HB with a tenth to spare. The calculation says so with the Δl it used,
+// rounded to the grid's three decimals, and keeps it with the results (a project database of an earlier
+// version gets the column for it first); the net it computed is the one that Δl, entered, gives.
 TEST_F(CalcCoefficients, ANetShortOfHBIsLengthenedAndSaysSo) {
     exec("ALTER TABLE A5 DROP COLUMN DELB");
     struct Case {
@@ -243,13 +244,15 @@ TEST_F(CalcCoefficients, ANetShortOfHBIsLengthenedAndSaysSo) {
     const char* const germanMiddle =
         " m von „h bzw. B für Beiwerte“ (Auswertevorgaben) = 1 m; es wurde deshalb mit Δl = ";
     const char* const germanEnd =
-        " m berechnet. Tragen Sie diesen Wert ein, dann entspricht die Eingabe dem Netz.";
+        " m berechnet (die Δl aller Unterstrukturen im selben Verhältnis). Tragen Sie "
+        "diesen Wert ein, dann entspricht die Eingabe dem Netz.";
     const Case cases[] = {
         {3, 2, 0, 20, wall, german, germanMiddle, germanEnd, 1},
         {1, 2, 0, 20, wall,
          "With “Δl” (geometry › Struktur und Unterstrukturen) = 0,100 m the net reaches only ",
          " m of “h bzw. B für Beiwerte” (preset calculation) = 1 m, so it was calculated with Δl = ",
-         " m. Enter that value to make the input match the net.", 1},
+         " m (every substructure's Δl in the same ratio). Enter that value to make the input match the net.",
+         1},
         {3, 3, -90, 0, footing, german,
          " m von „h bzw. B für Beiwerte“ (Auswertevorgaben) / 2 = 0,5 m; es wurde deshalb mit Δl = ",
          germanEnd, 0.5}};
@@ -261,7 +264,7 @@ TEST_F(CalcCoefficients, ANetShortOfHBIsLengthenedAndSaysSo) {
         set("E2", "PTYP", c.PTYP);
         set("E2", "AL", c.AL);
         set("E2", "DE2R", c.DE2R);
-        substructures({{10, 0.1, 1, 1}});
+        substructures({{10, 0.1, 1, 1}, {3, 0.1, 1, 1}});
         dialogs = platform::ScriptedDialogs();
         dialogs.setFailureHandler([](const std::string& what) { ADD_FAILURE() << what; });
         dialogs.expectMessage(c.start, Ok::Ok);
@@ -292,11 +295,66 @@ TEST_F(CalcCoefficients, ANetShortOfHBIsLengthenedAndSaysSo) {
         // Entered, the Δl of the message computes the same net without a word, and none is kept.
         dialogs = platform::ScriptedDialogs();
         dialogs.setFailureHandler([](const std::string& what) { ADD_FAILURE() << what; });
-        substructures({{10, del, 1, 1}});
+        substructures({{10, del, 1, 1}, {3, del, 1, 1}});
         ASSERT_TRUE(calculate());
         EXPECT_EQ(a5("KGA"), kga);
         EXPECT_TRUE(dialogs.shown().empty());
         EXPECT_EQ(count("A5 WHERE DELB IS NOT NULL"), 0);
+    }
+}
+
+// A single substructure that falls short of HB takes more points first, at the Δl entered, as many as
+// boundary 1's rows hold (65), and only beyond them a larger Δl: its net keeps the resolution its points
+// give. The message names both, the results keep both (a project database of an earlier version gets the
+// column for the points first), and entered they compute the same net without a word.
+TEST_F(CalcCoefficients, ASingleSubstructureIsLengthenedByMorePointsFirst) {
+    exec("ALTER TABLE A5 DROP COLUMN ANIB");
+    set("E3", "GAZ", 20);
+    set("E2", "HB", 1);
+    set("E2", "PTYP", 2);
+    struct Case {
+        double PH, DE2R;
+        int points;
+        bool largerSpacing;
+    };
+    for (const Case& c : {Case{30, 0, 10, false}, Case{58, 58, 31, true}}) {
+        SCOPED_TRACE(c.PH);
+        set("E3", "PH", c.PH);
+        set("E2", "DE2R", c.DE2R);
+        substructures({{c.points, 0.1, 1, 1}});
+        dialogs = platform::ScriptedDialogs();
+        dialogs.answerEverything(Ok::Ok);
+        ASSERT_TRUE(calculate());
+        ASSERT_EQ(dialogs.shown().size(), 1U);
+        EXPECT_EQ(dialogs.shown().front().icon, platform::MsgIcon::Information);
+        const std::string& text = dialogs.shown().front().text;
+        std::smatch used;
+        ASSERT_TRUE(std::regex_search(
+            text, used,
+            std::regex(
+                "Mit „n“ \\(Geometrie › Struktur und Unterstrukturen\\) = " + std::to_string(c.points) +
+                " und „Δl“ \\(Geometrie › Struktur und Unterstrukturen\\) = 0,100 m reicht das Netz nur "
+                "bis [0-9,]+ m von „h bzw\\. B für Beiwerte“ \\(Auswertevorgaben\\) = 1 m; es wurde deshalb "
+                "mit n = ([0-9]+) Punkten und Δl = ([0-9,]+) m berechnet\\. Tragen Sie diese Werte ein, dann "
+                "entspricht die Eingabe dem Netz\\.")))
+            << text;
+        const int points = std::stoi(used[1].str());
+        const double del = vb::CDbl(used[2].str(), ',').valueOr(0);
+        EXPECT_GT(points, c.points);
+        EXPECT_LE(points, 65);
+        EXPECT_EQ(points == 65, c.largerSpacing);
+        EXPECT_EQ(del > 0.1, c.largerSpacing);
+        EXPECT_EQ(a5("ANIB"), points);
+        EXPECT_EQ(a5("DELB"), del);
+        const double kga = a5("KGA");
+        EXPECT_GT(kga, 0.0);
+        dialogs = platform::ScriptedDialogs();
+        dialogs.setFailureHandler([](const std::string& what) { ADD_FAILURE() << what; });
+        substructures({{points, del, 1, 1}});
+        ASSERT_TRUE(calculate());
+        EXPECT_EQ(a5("KGA"), kga);
+        EXPECT_TRUE(dialogs.shown().empty());
+        EXPECT_EQ(count("A5 WHERE ANIB IS NOT NULL"), 0);
     }
 }
 

@@ -5,7 +5,8 @@
 // magnitude p* at delta 2 from the normal; the cohesive wall's is t* - H along the normal. From it:
 //   - KGA, the weight's part of the wall's stress (t - t at the singular point), the same for both soils;
 //   - z_c, where the normal stress p* cos(delta 2) - H turns from tension to compression;
-//   - E, the force of the compressive part alone (the tension is cut off).
+//   - E, the force of the compressive part alone (the tension is cut off), the magnitude of the traction
+//     integrated from z_c on.
 #include "calc/CalcFixture.h"
 #include "support/SlipLineReference.h"
 
@@ -98,7 +99,12 @@ Expected independent(const CohesiveWall& w) {
             a.distance += (b.distance - a.distance) * na / (na - nb);
             na = 0;
         }
-        e.E += (magnitude(na) + magnitude(nb)) / 2 * (b.distance - a.distance);
+        // The magnitude between the solver's points, whose stresses are linear there, summed finely: near
+        // z_c it bends, which a trapezoid of its ends misses.
+        constexpr int parts = 50;
+        for (int k = 0; k < parts; ++k) {
+            e.E += magnitude(na + (nb - na) * (k + 0.5) / parts) * (b.distance - a.distance) / parts;
+        }
     }
     // z_c may lie below h: the net is taken deeper until its wall reaches it.
     auto deeper = solved;
@@ -265,12 +271,42 @@ TEST_F(CohesiveWalls, FullyRoughWallsWithTheProposedAdhesionCompute) {
     recordWorst(worst);
 }
 
+// Where the wall is pressed over a short part below the tension depth z_c only, E is the integral of the
+// traction's magnitude from z_c on, which its shear keeps from 0 there: a trapezoid of the magnitudes over
+// the wall points made it up to 1.2 % too large (phi 30, c 15, delta 2 -10, h 4: 6.487 for 6.409 kN/m).
+TEST_F(CohesiveWalls, AShortCompressivePartIsIntegratedFromZc) {
+    windowNet();
+    set("E3", "GAZ", 20);
+    const CohesiveWall walls[] = {{1, 30, -10, 0, 15, 4},       {1, 30, -10, 10, 15, 3.5},
+                                  {1, 20, -40.0 / 3, 0, 10, 3}, {1, 40, -80.0 / 3, 0, 20, 3},
+                                  {1, 30, -20, 0, 10, 2.5},     {1, 25, 0, 0, 12, 3.2}};
+    double worst = 0;
+    for (const auto& w : walls) {
+        SCOPED_TRACE(describe(w));
+        set("E2", "PTYP", w.PTYP);
+        set("E2", "DE2R", w.DE2R);
+        set("E2", "A1R", w.A1R);
+        set("E2", "HB", w.HB);
+        set("E2", "AD", w.C * std::tan(w.DE2R * kDegree) / std::tan(w.PH * kDegree));
+        set("E3", "C", w.C);
+        set("E3", "PH", w.PH);
+        ASSERT_TRUE(calculate());
+        const Expected e = independent(w);
+        ASSERT_GT(e.zc, 0.5 * w.HB) << "a short compressive part";
+        EXPECT_NEAR(a5("E"), e.E, 0.003 * e.E);
+        worst = std::max(worst, std::abs(a5("E") / e.E - 1));
+    }
+    RecordProperty("worstEPerCent", std::to_string(worst * 100));
+}
+
 // The cohesion coefficient from the net's corner stress, KC2P, on weightless soil under the adhesion of
 // corresponding states: the cohesion's share of the normal stress over cos(delta 2), as KCAC gives it in
-// closed form, (K - 1 / cos(delta 2)) / tan(phi) with K the coefficient of the surcharge. Where a stress
-// discontinuity takes the fan's place K is the independent solver's. KC2P took the magnitude of the traction,
-// adhesion included: 6.926 for 6.696 (passive, phi 30, delta 2 20), up to 9 % off, and with a surcharge it
-// moved with the surcharge (active, phi 30, delta 2 -20, c 0.5: -1.067 at q 10 for -1.317).
+// closed form, (K - 1 / cos(delta 2)) / tan(phi) with K the coefficient of the surcharge. KC2P took the
+// magnitude of the traction, adhesion included: 6.926 for 6.696 (passive, phi 30, delta 2 20), up to 9 %
+// off, and with a surcharge it moved with the surcharge (active, phi 30, delta 2 -20, c 0.5: -1.067 at q 10
+// for -1.317). Where a stress discontinuity takes the fan's place K is the independent solver's, and the net
+// gives every coefficient: KV is K, KCAC the closed form above, KC2P and KCAF take the surcharge's share off
+// the corner (with a surcharge they were left empty).
 TEST_F(CohesiveWalls, TheNetsCohesionCoefficientIsTheClosedFormsOne) {
     dialogs.answerEverything(platform::MsgResult::Ok);
     set("E4", "DP", 0);
@@ -298,7 +334,7 @@ TEST_F(CohesiveWalls, TheNetsCohesionCoefficientIsTheClosedFormsOne) {
                     const bool fan = count("A5 WHERE ID=1 AND KCAC IS NOT NULL") == 1;
                     if (fan) {
                         EXPECT_NEAR(a5("KC2P"), a5("KCAC"), 1e-5 * std::abs(a5("KCAC")));
-                    } else if (A1R == 0) {
+                    } else {
                         reference::SlipLineProblem p;
                         p.passive = PTYP == 2;
                         p.phiDeg = PH;
@@ -307,7 +343,10 @@ TEST_F(CohesiveWalls, TheNetsCohesionCoefficientIsTheClosedFormsOne) {
                         net.growth = 1.1;
                         const double K = reference::solveSlipLineNet(p, net).p0 / p.q;
                         const double expected = (K - 1 / std::cos(DE2R * kDegree)) / std::tan(PH * kDegree);
-                        EXPECT_NEAR(a5("KC2P"), expected, 1e-4 * std::abs(expected));
+                        EXPECT_NEAR(a5("KV"), K, 1e-4 * K);
+                        for (const char* column : {"KCAC", "KCAF", "KC2P"}) {
+                            EXPECT_NEAR(a5(column), expected, 1e-4 * std::abs(expected)) << column;
+                        }
                     }
                 }
             }

@@ -7,6 +7,7 @@
 #include "support/SlipLineReference.h"
 #include "support/TestCaseName.h"
 
+#include <algorithm>
 #include <cctype>
 #include <cmath>
 #include <cstdio>
@@ -227,6 +228,45 @@ TEST_P(Validation, DISABLED_PrintTheValidationTable) {
     std::printf("| %s | %d | %.3f | %d | %.5f | %.5f | %.5f | %.7f (+- %.1e) | %+.3f %% |\n", c.name, c.ANI,
                 usedDEL, c.NFZ, kga, c.closedForm, c.published, converged.value, converged.lastChange,
                 (kga / converged.value - 1) * 100);
+}
+
+} // namespace
+
+namespace {
+
+// A fully rough passive wall of weight alone at a large friction angle falls far short of HB on the window's
+// net (31 points 0.1 m apart reach 0.29 m of h 1 m at phi 58). Lengthened by a larger Δl its net keeps the
+// resolution of 31 points and came out 1.1 % (phi 48) to 4 % (phi 58) too high, on the unsafe side; taking
+// more points first it stays within 1.1 % of the independent solver's converged value.
+TEST_F(CalcFixture, AFullyRoughPassiveWallOfWeightAloneIsLengthenedWithItsAccuracy) {
+    windowNet();
+    set("E2", "PTYP", 2);
+    set("E2", "A1R", 0);
+    set("E3", "GAZ", 20);
+    double worst = 0;
+    for (const double PH : {45.0, 48.0, 52.0, 55.0, 58.0}) {
+        SCOPED_TRACE(PH);
+        set("E2", "DE2R", PH);
+        set("E3", "PH", PH);
+        ASSERT_TRUE(calculate());
+        reference::SlipLineProblem p;
+        p.passive = true;
+        p.phiDeg = PH;
+        p.deltaDeg = PH;
+        p.gamma = 20;
+        p.q = 2e-6;
+        p.HB = 1;
+        reference::SlipLineNet net;
+        net.rays = 50;
+        net.lines = 200;
+        net.firstRadius = 1e-9;
+        net.lastRadius = 12;
+        net.growth = 1.1;
+        const double converged = reference::convergedKGA(p, net, 2).value;
+        EXPECT_NEAR(a5("KGA"), converged, 0.011 * converged);
+        worst = std::max(worst, std::abs(a5("KGA") / converged - 1));
+    }
+    RecordProperty("worstKGAPerCent", std::to_string(worst * 100));
 }
 
 } // namespace

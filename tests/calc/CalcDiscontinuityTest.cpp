@@ -1,5 +1,7 @@
 #include "BoundaryForce.h"
 #include "CalcFixture.h"
+#include "support/SlipLineReference.h"
+#include "support/TestCaseName.h"
 
 #include <cmath>
 #include <map>
@@ -192,5 +194,131 @@ TEST_F(CalcDiscontinuity, HeavyWeightUnderALightSurchargeComputes) {
         EXPECT_GT(wall[i][0].asReal(), wall[i - 1][0].asReal()) << i;
     }
 }
+
+} // namespace
+
+namespace {
+
+// A net with a discontinuity as an engineer enters it: the inputs changed from the fixture's, the chain of
+// substructures, and the independent solver's problem (support/SlipLineReference.h: vertical surcharge,
+// ground falling by 90 - beta, no cohesion; a cohesive soil with the adhesion of corresponding states as the
+// soil without cohesion under the further surcharge c / tan(phi)).
+struct DiscontinuityNetCase {
+    const char* what;
+    const char* inputs;
+    std::vector<CalcSubstructure> chain;
+    reference::SlipLineProblem problem;
+};
+
+reference::SlipLineProblem wall(bool passive, double phi, double delta, double gamma, double q, double HB,
+                                double fall = 0) {
+    reference::SlipLineProblem p;
+    p.passive = passive;
+    p.phiDeg = phi;
+    p.deltaDeg = delta;
+    p.gamma = gamma;
+    p.q = q;
+    p.HB = HB;
+    p.groundFallDeg = fall;
+    return p;
+}
+
+const DiscontinuityNetCase kDiscontinuityNets[] = {
+    // The demo data set DISKONT: ground rising at 20 degrees beside a smooth active wall under a vertical
+    // surcharge, two substructures. A1R is the surcharge's normal stress; the solver's q is its whole
+    // traction
+    // per area of the ground.
+    {"DISKONT",
+     "UPDATE E2 SET PTYP=1, BE=110, A1R=10, DE1R=20, DE2R=0, HB=3; UPDATE E3 SET PH=30, C=0, GAZ=5; "
+     "UPDATE E4 SET DP=0, WUE=0, ZUCH=90",
+     {{9, 0.5, 2, 1}, {9, 1.0, 2, 1}},
+     wall(false, 30, 0, 5, 10 / std::cos(20 * kDeg), 3, -20)},
+    {"passive wall, friction against its usual sense, window's net",
+     "UPDATE E2 SET PTYP=2, BE=90, A1R=10, DE1R=0, DE2R=-20, HB=1; UPDATE E3 SET PH=30, C=0, GAZ=20; "
+     "UPDATE E4 SET DP=0, WUE=0.5, ZUCH=20",
+     {{31, 0.1, 1, 1}},
+     wall(true, 30, -20, 20, 10, 1)},
+    {"active wall, friction against its usual sense, weight only, three substructures",
+     "UPDATE E2 SET PTYP=1, BE=90, A1R=0, DE1R=0, DE2R=20, HB=2; UPDATE E3 SET PH=30, C=0, GAZ=20; "
+     "UPDATE E4 SET DP=0, WUE=0.5, ZUCH=20",
+     {{11, 0.2, 1, 1}, {11, 0.2, 1, 1}, {11, 0.2, 1, 1}},
+     wall(false, 30, 20, 20, 1e-7 * 20 * 2, 2)},
+    {"passive wall in cohesive soil, friction against its usual sense, surcharge",
+     "UPDATE E2 SET PTYP=2, BE=90, A1R=10, DE1R=0, DE2R=-26.6667, AD=-2.99261009, HB=1.5; "
+     "UPDATE E3 SET PH=40, C=5, GAZ=18; UPDATE E4 SET DP=0, WUE=0.5, ZUCH=20",
+     {{21, 0.15, 1, 1}},
+     wall(true, 40, -26.6667, 18, 10 + 5 / std::tan(40 * kDeg), 1.5)},
+};
+
+class DiscontinuityNets : public CalcFixture, public ::testing::WithParamInterface<DiscontinuityNetCase> {};
+
+// The net covers the wall within h with points no further apart than the first substructure's Δl, stores
+// each point once and numbers the discontinuity's points from 1 without gaps; every point of region 3 lies
+// on a written row and on a line of the other family that starts on the discontinuity (or a wall point,
+// numbered after them). Its weight coefficient and resultant come within 1 % of the independent solver's,
+// and every coefficient is given (the cohesion ones from the net's corner where the soil has cohesion).
+TEST_P(DiscontinuityNets, CoverTheWallAndAgreeWithTheIndependentSolver) {
+    const auto& c = GetParam();
+    ASSERT_TRUE(db->exec(c.inputs).ok());
+    substructures(c.chain);
+    dialogs.setFailureHandler([](const std::string&) {});
+    dialogs.answerEverything(platform::MsgResult::Ok);
+    ASSERT_TRUE(calculate());
+    for (const auto& box : dialogs.shown()) {
+        EXPECT_EQ(box.icon, platform::MsgIcon::Information) << box.text;
+    }
+    EXPECT_EQ(a5("DK"), -1);
+    // The wall within h, from the corner on.
+    const auto wall = rows("SELECT A2.Z, A3.I FROM A3 JOIN A2 ON A2.ID=A3.ID AND A2.J=A3.J WHERE A3.ID=1 "
+                           "ORDER BY A3.I");
+    ASSERT_GT(wall.size(), 2U);
+    const double HB = c.problem.HB, spacing = c.chain.front().DEL;
+    for (std::size_t i = 1; i < wall.size() && wall[i - 1][0].asReal() < HB; ++i) {
+        EXPECT_LE(wall[i][0].asReal() - wall[i - 1][0].asReal(), spacing * (1 + 1e-9)) << i;
+    }
+    EXPECT_GT(wall.back()[0].asReal(), HB);
+    // Each point once, within every region and on the wall.
+    EXPECT_EQ(count("(SELECT BEREICH, X, Z, COUNT(*) AS n FROM A2 WHERE ID=1 GROUP BY BEREICH, NST, X, Z "
+                    "HAVING n > 1)"),
+              0);
+    EXPECT_EQ(count("(SELECT J FROM A4 WHERE ID=1 GROUP BY NST, BEREICH, J HAVING COUNT(*) > 1)"), 0);
+    // The discontinuity's points 1 to n on either side; region 3's on their lines or numbered after them.
+    for (const int bereich : {10, 30}) {
+        const auto numbers =
+            rows("SELECT I FROM A2 WHERE ID=1 AND BEREICH=" + std::to_string(bereich) + " ORDER BY J");
+        for (std::size_t i = 0; i < numbers.size(); ++i) {
+            EXPECT_EQ(numbers[i][0].asInteger(), static_cast<std::int64_t>(i) + 1) << bereich;
+        }
+    }
+    const double lineEnd = value("SELECT MAX(I) FROM A2 WHERE ID=1 AND BEREICH=10");
+    EXPECT_EQ(count("A2 WHERE ID=1 AND BEREICH=3 AND I > " + std::to_string(lineEnd) +
+                    " AND J NOT IN (SELECT J FROM A3 WHERE ID=1)"),
+              0);
+
+    // Weight alone as the limit of a surcharge of 1e-7 gamma HB, resolved from a billionth of HB on.
+    const bool loaded = c.problem.q > 1e-3;
+    reference::SlipLineNet net;
+    net.rays = 50;
+    net.lines = loaded ? 100 : 200;
+    net.firstRadius = loaded ? 1e-3 : 1e-9;
+    net.lastRadius = 4;
+    net.growth = 1.1;
+    const auto solved = reference::convergedKGA(c.problem, net, 2);
+    EXPECT_NEAR(a5("KGA"), solved.value, 0.01 * solved.value);
+    RecordProperty("KGADeviationPerCent", std::to_string((a5("KGA") / solved.value - 1) * 100));
+    // Without cohesion the wall is pressed from its corner on: E = p0 h + KGA gamma h^2 / 2.
+    if (count("A5 WHERE ID=1 AND KC2P IS NULL") == 1) {
+        const double p0 = reference::solveSlipLineNet(c.problem, net).p0;
+        const double E = p0 * HB + solved.value * c.problem.gamma * HB * HB / 2;
+        EXPECT_NEAR(a5("E"), E, 0.01 * E);
+        RecordProperty("EDeviationPerCent", std::to_string((a5("E") / E - 1) * 100));
+    }
+    for (const char* column : {"KGA", "KV", "KCAC"}) {
+        EXPECT_EQ(count(std::string("A5 WHERE ID=1 AND ") + column + " IS NULL"), 0) << column;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, DiscontinuityNets, ::testing::ValuesIn(kDiscontinuityNets),
+                         [](const auto& p) { return testCaseName(p.param.what); });
 
 } // namespace

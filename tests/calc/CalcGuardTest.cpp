@@ -104,10 +104,9 @@ INSTANTIATE_TEST_SUITE_P(
         RefusedCase{
             "VAR of a study", "UPDATE E2 SET BVERF=1, VAR=5",
             "„Variable“ (Allgemeine Daten › Variable) ist keine der drei Möglichkeiten (gespeichert: 5)."},
-        RefusedCase{
-            "wall friction beyond phi", "UPDATE E2 SET DE2R=-35",
-            kDelta2 + " ist -35, dem Betrag nach größer als φ = 30: die Wandreibung kann den "
-                      "Reibungswinkel des Bodens nicht übersteigen; dem Betrag nach höchstens 30 eingeben."},
+        RefusedCase{"wall friction beyond phi", "UPDATE E2 SET DE2R=-35",
+                    kDelta2 + " ist -35, dem Betrag nach größer als φ = 30: die Wandreibung kann den "
+                              "Reibungswinkel des Bodens nicht übersteigen; etwa δ2 = -30 eingeben."},
         RefusedCase{"active wall, friction against the usual sense at phi", "UPDATE E2 SET DE2R=30",
                     kDelta2 +
                         " ist 30: Wandreibung gegen den üblichen Sinn in Höhe von φ = 30 kann das "
@@ -117,7 +116,7 @@ INSTANTIATE_TEST_SUITE_P(
             "„β“ (Geometrie › Keilwinkel) ist 50: das Gelände ist um 40° geneigt, nicht flacher als φ = "
             "30; ohne Kohäsion " +
                 kCohesion +
-                " hält es sich nicht. Ein flacheres Gelände eingeben, β zwischen 60 und 120, oder eine "
+                " hält es sich nicht. Ein flacheres Gelände eingeben, β zwischen 75 und 119,9, oder eine "
                 "Kohäsion " +
                 kCohesion + "."},
         RefusedCase{
@@ -139,20 +138,25 @@ INSTANTIATE_TEST_SUITE_P(
                 kCohesion + "."},
         RefusedCase{"a load the net would overflow on", "UPDATE E2 SET A1R=1e300",
                     "„a“ (Ränder › 1. Rand) ist 1E+300, dem Betrag nach höchstens 1000000000 ist möglich."},
-        RefusedCase{"an active wall at PH 89.5", "UPDATE E3 SET PH=89.5",
-                    kPhi + " ist 89,5: bei größeren Reibungswinkeln als 89 lässt sich das Netz für diese "
-                           "Aufgabe um den singulären Punkt nicht aufbauen; höchstens 89 eingeben."},
-        RefusedCase{"a footing at PH 60", "UPDATE E2 SET PTYP=3, AL=-90; UPDATE E3 SET PH=60",
-                    kPhi + " ist 60: bei größeren Reibungswinkeln als 55 lässt sich das Netz für diese "
-                           "Aufgabe um den singulären Punkt nicht aufbauen; höchstens 55 eingeben."},
+        RefusedCase{
+            "an active wall at PH 89.5", "UPDATE E3 SET PH=89.5",
+            kPhi + " ist 89,5: bis zu Reibungswinkeln von 89 berechnet das Verfahren diese Aufgabe bei "
+                   "jeder Wandreibung; darüber wachsen die Spannungen um den singulären Punkt so stark an, "
+                   "dass das Netz nicht mehr verlässlich ist. Höchstens 89 eingeben."},
+        RefusedCase{
+            "a footing at PH 60", "UPDATE E2 SET PTYP=3, AL=-90; UPDATE E3 SET PH=60",
+            kPhi + " ist 60: bis zu Reibungswinkeln von 55 berechnet das Verfahren diese Aufgabe bei "
+                   "jeder Wandreibung; darüber wachsen die Spannungen um den singulären Punkt so stark an, "
+                   "dass das Netz nicht mehr verlässlich ist. Höchstens 55 eingeben."},
         RefusedCase{"PH all but 0", "UPDATE E3 SET PH=1e-300, C=20",
                     kPhi + " ist 1E-300: für einen Boden ohne Reibung 0 eingeben, sonst mindestens 0,01."},
-        RefusedCase{"a passive wall's study up to PH 60",
-                    "UPDATE E2 SET PTYP=2, BVERF=1; UPDATE E3 SET DEPH=10, NPH=3",
-                    kPhi +
-                        " erreicht in der Parameterstudie 60: bei größeren Reibungswinkeln als 58 lässt "
-                        "sich das Netz für diese Aufgabe um den singulären Punkt nicht aufbauen; höchstens "
-                        "58 eingeben."},
+        RefusedCase{
+            "a passive wall's study up to PH 60",
+            "UPDATE E2 SET PTYP=2, BVERF=1; UPDATE E3 SET DEPH=10, NPH=3",
+            kPhi + " erreicht in der Parameterstudie 60: bis zu Reibungswinkeln von 58 berechnet das "
+                   "Verfahren diese Aufgabe bei jeder Wandreibung; darüber wachsen die Spannungen um den "
+                   "singulären Punkt so stark an, dass das Netz nicht mehr verlässlich ist. Höchstens 58 "
+                   "eingeben."},
         RefusedCase{"a negative unit weight", "UPDATE E3 SET GAZ=-18",
                     "„γz“ (Allgemeine Daten › Bodenkennwerte) ist -18, darf nicht negativ sein."},
         RefusedCase{"a footing's load leaning away from the net", "UPDATE E2 SET PTYP=3, AL=-90, DE2R=10",
@@ -186,14 +190,16 @@ INSTANTIATE_TEST_SUITE_P(
                     kSmallFrictionBreakdown},
         // Ground rising at 60 degrees beside a footing stands on a cohesion of 2 kN/m² only down to
         // c cos(phi) / (gamma cos(60) sin(60 - phi)) = 0.35 m: the net, 3 m long, reaches below.
-        RefusedCase{"a net below the depth to which the cohesion holds steep ground",
-                    "UPDATE E2 SET PTYP=3, AL=-90, A1R=0, BE=150, DE1R=60; UPDATE E3 SET C=2, GAZ=20; "
-                    "UPDATE E4 SET DP=0, ZUCH=90; UPDATE E5 SET ANI=31, DEL=0.1",
-                    "das Gelände ist um 60° geneigt, steiler als φ = 30; die Kohäsion " + kCohesion +
-                        " hält den Boden darunter nur bis etwa 0,35 m unter dem Gelände, und das Netz reicht "
-                        "tiefer. Ein kürzeres Netz eingeben, mit weniger Punkten „n" +
-                        kRow0 + " oder kleineren Abständen „Δl" + kRow0 + ", eine größere Kohäsion " +
-                        kCohesion + " oder ein flacheres Gelände „β“ (Geometrie › Keilwinkel)."},
+        RefusedCase{
+            "a net below the depth to which the cohesion holds steep ground",
+            "UPDATE E2 SET PTYP=3, AL=-90, A1R=0, BE=150, DE1R=60; UPDATE E3 SET C=2, GAZ=20; "
+            "UPDATE E4 SET DP=0, ZUCH=90; UPDATE E5 SET ANI=31, DEL=0.1",
+            "das Gelände ist um 60° geneigt, steiler als φ = 30; die Kohäsion " + kCohesion +
+                " hält den Boden darunter nur bis etwa 0,35 m unter dem Gelände, und das Netz reicht "
+                "tiefer. Es rechnet etwa mit „n" +
+                kRow0 + " = 16, „h bzw. B für Beiwerte“ (Auswertevorgaben) = 0,5 m und „Δl" + kRow0 +
+                " = 0,05 m, " + kCohesion +
+                " = 4 oder „β“ (Geometrie › Keilwinkel) = 119,9 (mit δ1 = β − 90 für die lotrechte Last)."},
         RefusedCase{"no friction and no cohesion", "UPDATE E3 SET PH=0, C=0; UPDATE E2 SET DE2R=0",
                     kPhi + " und " + kCohesion +
                         " sind 0: ein Boden ohne Reibung und ohne Kohäsion hat keine Festigkeit."},
@@ -358,6 +364,18 @@ INSTANTIATE_TEST_SUITE_P(
         AllowedCase{"a footing at PH 55", "UPDATE E2 SET PTYP=3, AL=-90; UPDATE E3 SET PH=55"},
         AllowedCase{"a passive wall at PH 58", "UPDATE E2 SET PTYP=2; UPDATE E3 SET PH=58"},
         AllowedCase{"an active wall at PH 89", "UPDATE E3 SET PH=89"},
+        // The largest friction angles hold for every wall friction: a fully rough passive wall at 58 and
+        // active walls with two thirds of phi from 74 on and fully rough ones from 66 on were refused as
+        // nets that cannot be built, their ray count overflowing.
+        AllowedCase{"a fully rough passive wall at PH 58, weight and surcharge, the window's net",
+                    "UPDATE E2 SET PTYP=2, DE2R=58, HB=0.2; UPDATE E3 SET PH=58, GAZ=20; UPDATE E5 SET "
+                    "ANI=31, DEL=0.1"},
+        AllowedCase{"a fully rough footing load at PH 55",
+                    "UPDATE E2 SET PTYP=3, AL=-90, DE2R=-53.9; UPDATE E3 SET PH=55, GAZ=20; UPDATE E5 SET "
+                    "ANI=31, DEL=0.1"},
+        AllowedCase{"an active wall at PH 80, wall friction two thirds of phi",
+                    "UPDATE E2 SET DE2R=-53.3; UPDATE E3 SET PH=80, GAZ=20; UPDATE E5 SET ANI=31, DEL=0.1"},
+        AllowedCase{"a fully rough active wall at PH 89", "UPDATE E2 SET DE2R=-89; UPDATE E3 SET PH=89"},
         AllowedCase{"a footing's load leaning away from the net beside a slope, whose other side is another "
                     "problem",
                     "UPDATE E2 SET PTYP=3, AL=-90, BE=70, DE1R=0, DE2R=5; UPDATE E3 SET GAZ=20; DELETE FROM "

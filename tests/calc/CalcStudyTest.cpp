@@ -145,7 +145,8 @@ TEST_F(CalcStudy, CountedFrictionLoopReachesItsLastValue) {
     ASSERT_TRUE(calculate());
     EXPECT_EQ(count("A10"), 11);
     EXPECT_EQ(value("SELECT MAX(I1) FROM A10"), 10);
-    EXPECT_NEAR(value("SELECT PH FROM A10 WHERE I1=10"), 30 + 10 * static_cast<double>(0.1F), 1e-9);
+    // 30 + 10 x 0.1 at the entries' precision, not the single-precision steps' 31.0000000149.
+    EXPECT_EQ(value("SELECT PH FROM A10 WHERE I1=10"), 31);
 }
 
 // Every grid point of a study equals a single problem with the same angles: a grid point must not inherit
@@ -203,40 +204,44 @@ TEST_F(CalcStudy, AGridPointWhoseNetMissesHBStoresNoWeightCoefficient) {
 }
 
 // Grid points whose net falls short of HB are lengthened like a single problem's, without a word each; each
-// keeps the Δl it was computed with, and the study names them once at its end. Each keeps the weight
-// coefficient of the single problem with that net. A project database of an earlier version gets the
-// column for the Δl with the first lengthened point.
+// keeps the points and the Δl it was computed with, and the study names them once at its end. Each keeps the
+// weight coefficient of the single problem with that net. A project database of an earlier version gets the
+// columns for them with the first lengthened point.
 TEST_F(CalcStudy, GridPointsShortOfHBAreLengthenedKeepTheirSpacingAndAreNamedOnce) {
     exec("ALTER TABLE A10 DROP COLUMN DELB");
+    exec("ALTER TABLE A10 DROP COLUMN ANIB");
     set("E3", "GAZ", 20);
     set("E3", "NPH", 1);
     set("E3", "DEPH", 5);
     set("E2", "PTYP", 2);
     set("E2", "DE2R", 10);
     set("E2", "HB", 10);
-    dialogs.expectMessage(
-        "Bei 2 Gitterpunkten reichte das Netz mit Δl = 0,500 m nicht bis „h bzw. B für "
-        "Beiwerte“ (Auswertevorgaben); sie wurden mit größerem Δl berechnet:\nφ = 30° / α = "
-        "0°: Δl = ",
-        Ok::Ok);
+    dialogs.expectMessage("Bei 2 Gitterpunkten reichte das Netz mit Δl = 0,500 m nicht bis „h bzw. B für "
+                          "Beiwerte“ (Auswertevorgaben); sie wurden mit mehr Punkten oder größerem Δl "
+                          "berechnet:\nφ = 30° / α = "
+                          "0°: n = ",
+                          Ok::Ok);
     ASSERT_TRUE(calculate());
     ASSERT_EQ(dialogs.shown().size(), 1U);
     EXPECT_EQ(dialogs.shown().front().icon, platform::MsgIcon::Information);
     const std::string& text = dialogs.shown().front().text;
-    EXPECT_NE(text.find("\nφ = 35° / α = 0°: Δl = "), std::string::npos) << text;
-    const auto grid = rows("SELECT PH, KGA, DELB FROM A10 ORDER BY I1");
+    EXPECT_NE(text.find("\nφ = 35° / α = 0°: n = "), std::string::npos) << text;
+    const auto grid = rows("SELECT PH, KGA, DELB, ANIB FROM A10 ORDER BY I1");
     ASSERT_EQ(grid.size(), 2U);
     for (const auto& point : grid) {
-        // The box names the Δl stored, as the input grid shows it.
+        // The box names the points and the Δl stored, Δl as the input grid shows it.
         const std::string del = vb::Format(point[2].asReal(), "#0.000", ',');
-        EXPECT_NE(text.find("° / α = 0°: Δl = " + del + " m"), std::string::npos) << del << "\n" << text;
+        const std::string points = std::to_string(point[3].asInteger());
+        EXPECT_NE(text.find("° / α = 0°: n = " + points + ", Δl = " + del + " m"), std::string::npos)
+            << del << "\n"
+            << text;
     }
     // One grid point, in English.
     SPRACHE = 1;
     set("E3", "NPH", 0);
     dialogs.expectMessage(
         "At 1 grid point the net did not reach “h bzw. B für Beiwerte” (preset calculation) "
-        "with Δl = 0,500 m; it was calculated with a larger Δl:\nφ = 30° / α = 0°: Δl = ",
+        "with Δl = 0,500 m; it was calculated with more points or a larger Δl:\nφ = 30° / α = 0°: n = ",
         Ok::Ok);
     ASSERT_TRUE(calculate());
     EXPECT_EQ(dialogs.shown().size(), 2U);
@@ -248,6 +253,7 @@ TEST_F(CalcStudy, GridPointsShortOfHBAreLengthenedKeepTheirSpacingAndAreNamedOnc
         ASSERT_TRUE(calculate());
         EXPECT_EQ(static_cast<float>(a5("KGA")), static_cast<float>(point[1].asReal()));
         EXPECT_EQ(a5("DELB"), point[2].asReal());
+        EXPECT_EQ(a5("ANIB"), point[3].asReal());
     }
     // A grid point that reaches HB as entered keeps no Δl.
     set("E2", "BVERF", 1);

@@ -156,7 +156,8 @@ TEST_F(UndrainedWalls, AgainstTheUsualSenseFollowTheClosedForm) {
 // lines which would carry the state to the wall run along it: on an active wall the net's wall points came
 // out millions of metres above the ground (E 9.66, KGA 0 for 26.2 and 1), on a passive one as far below it.
 // The calculation refuses it as such, whether the overlap is allowed or not, on footings too; the usual sense
-// computes (FollowTheClosedFormUpToFullAdhesion).
+// computes (FollowTheClosedFormUpToFullAdhesion). The adhesion it advises computes: two thirds of c, or half
+// where the overlap allowed would turn the fan back by more than it gives coefficients for.
 TEST_F(UndrainedWalls, TheFullCohesionAgainstTheUsualSenseIsRefusedAsSuch) {
     struct Refused {
         int PTYP;
@@ -181,7 +182,7 @@ TEST_F(UndrainedWalls, TheFullCohesionAgainstTheUsualSenseIsRefusedAsSuch) {
                 "10: eine Adhäsion gegen den üblichen Sinn in Höhe der Kohäsion c = 10 kann das Verfahren "
                 "nicht berechnen, denn die Gleitlinien, die den Spannungszustand an die Wand tragen, "
                 "laufen dann an ihr entlang; nur dem Betrag nach kleinere, etwa a = " +
-                sign + "6,7.");
+                sign + (w.DP == 0 ? "6,7." : "5."));
     }
 }
 

@@ -134,8 +134,8 @@ public:
         gridRow(I1, I2) = {I1, I2, PH, V, std::nullopt, std::nullopt, std::nullopt, reason};
         return true;
     }
-    bool writeLengthenedSpacing(double DEL) override { return a5("DELB", DEL); }
-    bool writeLengthenedSpacing(int, int, double) override { return true; }
+    bool writeLengthenedSpacing(double DEL, int ANI) override { return a5("DELB", DEL) && a5("ANIB", ANI); }
+    bool writeLengthenedSpacing(int, int, double, int) override { return true; }
 
     void startEvaluation() override {}
     bool finishEvaluation() override { return true; }

@@ -32,9 +32,30 @@ TEST(StudyGrid, PointsInGridOrder) {
             const auto point = grid.point(k);
             EXPECT_EQ(point.i, static_cast<int>(k / c.columns));
             EXPECT_EQ(point.j, static_cast<int>(k % c.columns));
-            EXPECT_EQ(point.PH, static_cast<double>(c.PH0) + point.i * static_cast<double>(c.DEPH));
-            EXPECT_EQ(point.V, c.V0 + static_cast<float>(point.j) * c.DEV);
+            // At the entries' precision (a tenth at most here).
+            EXPECT_EQ(point.PH, std::round((c.PH0 + point.i * static_cast<double>(c.DEPH)) * 10) / 10);
+            EXPECT_EQ(point.V, static_cast<float>(
+                                   std::round((c.V0 + point.j * static_cast<double>(c.DEV)) * 10) / 10));
         }
+    }
+}
+
+// Single-precision steps leave the grid's values a few millionths beside the entries' sums (25 + 25 x 1.2F is
+// 55.0000012): each value is the entered start plus k steps at the entries' precision, as a user who entered
+// it would have, so the study never passes the friction angle's limit by a rounding.
+TEST(StudyGrid, ValuesAreHeldAtTheEntriesPrecision) {
+    const struct {
+        float start, step;
+        int count;
+        double last;
+    } cases[] = {{25, 1.2F, 25, 55},  {30, 0.1F, 10, 31}, {0.5F, 0.05F, 9, 0.95},
+                 {-20, 2.5F, 16, 20}, {55, -1.1F, 50, 0}, {20.25F, 0.125F, 8, 21.25}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.last);
+        const StudyGrid phi(c.start, c.step, c.count, 0, 0, 0);
+        EXPECT_EQ(phi.point(phi.size() - 1).PH, c.last);
+        const StudyGrid varied(30, 0, 0, c.start, c.step, c.count);
+        EXPECT_EQ(varied.point(varied.size() - 1).V, static_cast<float>(c.last));
     }
 }
 

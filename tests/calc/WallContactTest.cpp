@@ -94,20 +94,34 @@ struct ForceCase {
     double expected;
 };
 
-// The force between two wall points a metre apart: the trapezoid of the traction's magnitude, its
-// compressive part alone where the wall is in tension, and never negative.
+// The magnitude of a traction linear from (n0, s0) to (n1, s1) over a length, summed in fine steps.
+double summedMagnitude(double n0, double s0, double n1, double s1, double length) {
+    constexpr int parts = 100000;
+    double sum = 0;
+    for (int k = 0; k < parts; ++k) {
+        const double u = (k + 0.5) / parts;
+        sum += std::hypot(n0 + (n1 - n0) * u, s0 + (s1 - s0) * u);
+    }
+    return sum * length / parts;
+}
+
+// The force between two wall points a metre apart: the integral of the traction's magnitude (linear where
+// the traction keeps its direction, bent where the shear keeps it from 0), its compressive part alone, from
+// where the normal stress vanishes, where the wall is in tension, and never negative.
 TEST(WallForce, TheTensionIsCutOff) {
     const ForceCase cases[] = {
-        {"both pressed", 3, 4, 6, 8, 7.5},
+        {"both pressed, one direction", 3, 4, 6, 8, 7.5},
+        {"both pressed", 3, 4, 6, 2, summedMagnitude(3, 4, 6, 2, 1)},
         {"both pulled", -3, -1, -6, -2, 0},
-        {"pulled, then pressed", -2, 1, 2, 3, (2 + std::hypot(2.0, 3.0)) / 2 * 0.5},
-        {"pressed, then pulled", 2, 3, -2, 1, (2 + std::hypot(2.0, 3.0)) / 2 * 0.5},
+        {"pulled, then pressed", -2, 1, 2, 3, summedMagnitude(0, 2, 2, 3, 0.5)},
+        {"pressed, then pulled", 2, 3, -2, 1, summedMagnitude(2, 3, 0, 2, 0.5)},
+        {"through no traction", -2, -1, 2, 1, (0 + std::hypot(2.0, 1.0)) / 2 * 0.5},
         {"no stress", 0, 0, 0, 0, 0},
     };
     for (const auto& c : cases) {
         EXPECT_NEAR(calc::compressiveForce(WallStress{1, {c.normal0, c.shear0}},
                                            WallStress{2, {c.normal1, c.shear1}}),
-                    c.expected, 1e-12)
+                    c.expected, 1e-9)
             << c.what;
     }
 }

@@ -142,9 +142,12 @@ void InputGeometryPicture::readInput(InputGeometry::Input& input) {
             !m_steps([&] { return layout::statusOf(E5->DTVS("DEL", s.DEL, key)); })) {
             return;
         }
-        // Boundary 1 as the net was computed: with the Δl the calculation lengthened it to.
+        // Boundary 1 as the net was computed: with the Δl and the points the calculation lengthened it to.
         if (const auto spacing = layout::LengthenedSpacing::of(m_page, i + 1)) {
             s.DEL = static_cast<float>(spacing->used);
+            if (spacing->usedPoints > 0) {
+                s.ANI = static_cast<std::int16_t>(spacing->usedPoints);
+            }
         }
         input.substructures.push_back(s);
     }

@@ -99,7 +99,7 @@ void InputScaleBox::draw(const InputGeometry& geometry, std::int16_t PTYP, std::
     scalePart(geometry);
     valueList(PTYP, VAR);
     if (spacing) {
-        text(3, kNoteY, spacing->note(m_decimalSign));
+        text(3, kNoteY, spacing->note(m_decimalSign, true));
     }
     m_steps([&]() -> vb::Status {
         m_grafik.LINIENEINSTELLUNGEN(0, 0, 0);

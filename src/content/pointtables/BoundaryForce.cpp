@@ -69,7 +69,16 @@ void addSection(BoundaryForce& f, BoundaryPoint a, BoundaryPoint b) {
     const double length = b.distance - a.distance;
     const double normal = (a.normal + b.normal) / 2 * length;
     const double shear = (a.shear + b.shear) / 2 * length;
-    f.magnitude += (std::hypot(a.normal, a.shear) + std::hypot(b.normal, b.shear)) / 2 * length;
+    // The magnitude of the linear stress bends where its shear keeps it from 0: Simpson's rule on a division
+    // fine enough to give the calculation's E, which integrates it exactly.
+    constexpr int kParts = 64;
+    double sum = 0;
+    for (int i = 0; i <= kParts; ++i) {
+        const double u = static_cast<double>(i) / kParts;
+        const double weight = i == 0 || i == kParts ? 1 : i % 2 == 1 ? 4 : 2;
+        sum += weight * std::hypot(a.normal + (b.normal - a.normal) * u, a.shear + (b.shear - a.shear) * u);
+    }
+    f.magnitude += sum * length / (3 * kParts);
     f.normal += normal;
     f.tangential += shear;
     // The wall's direction downwards along it; the normal part pushes the wall away from the soil (towards

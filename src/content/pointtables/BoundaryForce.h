@@ -13,8 +13,8 @@ namespace content::pointtables {
 // points (A3, in their order I from the singular point, at the places of A2), over the length its force E
 // covers: down to the wall height h, or under a footing over B/2 of the field of one edge and that taken
 // twice for the whole width B; less where the net ends sooner. As E it counts only where the soil presses on
-// the boundary (from where a normal stress in tension turns to compression), each section a trapezoid over
-// the depth (wall) or the width (footing) it spans.
+// the boundary (from where a normal stress in tension turns to compression), each section the integral of
+// the stresses, linear over the depth (wall) or the width (footing) it spans.
 struct BoundaryForce {
     // The sum of the stresses' magnitudes, as E; the sums of their normal parts (compression positive) and
     // of their tangential parts in the sense in which delta 2 is counted.

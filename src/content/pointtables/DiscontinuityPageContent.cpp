@@ -167,12 +167,15 @@ void DiscontinuityPageContent::draw(layout::PageForm& page, std::size_t index, l
             [&]() -> vb::Status { return layout::statusOf(a5.DTVD("ALP" + std::to_string(k), angles[k])); });
     }
     steps([&]() -> vb::Status {
+        // What each angle is, measured from the z axis: the K line's direction at the singular point, the
+        // discontinuity's there (the root its construction finds and the direction it chose), and the
+        // discontinuity's at its end, where the weight has turned it (the same for a straight one).
         const char sign = page.factory().decimalSign();
-        std::string text = "Diskontinuität:";
-        for (std::size_t k = 0; k < angles.size(); ++k) {
-            text += (k == 0 ? "  " : ";  ");
-            text += "{g,1}a{t,1}" + std::to_string(k) + "=" + layout::roundedText(angles[k], 2, sign);
-        }
+        const auto angle = [&](std::size_t k) {
+            return "{g,1}a{t,1}" + std::to_string(k) + "=" + layout::roundedText(angles[k], 2, sign);
+        };
+        std::string text = "Diskontinuität:  " + angle(0) + " K-Linie;  " + angle(1) + " und " + angle(3) +
+                           " am singulären Punkt;  " + angle(2) + " am Ende (von der z-Achse)";
         text += "\n   Diskontinuität 1.Bereich (" + substructureText(nst, m_count);
         table.TITEL(layout::CellValue(text));
         return {};

@@ -95,6 +95,21 @@ bool wholeWidth(data::clsDATEN& a5) {
            (*selection).rows.front().front().number() != 0;
 }
 
+// A later substructure of a net whose first substructure holds a discontinuity of a soil with friction has
+// region 1 alone: the discontinuity's region 3 reaches the wall for the whole chain. A second title line says
+// so where the substructure shown has no point of region 3.
+std::string regionOneOnlyLine(layout::PageForm& page) {
+    data::clsDATEN* A2 = page.table("A2");
+    if (!page.DK() || page.NST() <= 1 || A2 == nullptr ||
+        layout::KeyRange::of(
+            *A2, {"BEREICH", data::Variant(std::int16_t{3}), "NST", data::Variant(page.NST()), "J"},
+            page.NST())
+                .count > 0) {
+        return "";
+    }
+    return "\nkein Wandpunkt: den 3. Bereich der ganzen Kette bildet die Diskontinuität der 1. Unterstruktur";
+}
+
 } // namespace
 
 std::string SubstructureSummaryContent::title(const layout::PageForm&, std::size_t) const {
@@ -162,7 +177,8 @@ void SubstructureSummaryContent::drawCoupling(layout::PageForm& page, layout::Pi
     const std::string substructure = vb::CStr(page.NST()) + ". zur nächsten Unterstruktur";
     if (couplingPoints(page) == 0) {
         steps([&]() -> vb::Status {
-            table.TITEL(layout::CellValue("Koppelpunkte von der " + substructure + ": keine Kopplung"));
+            table.TITEL(layout::CellValue("Koppelpunkte von der " + substructure + ": keine Kopplung" +
+                                          regionOneOnlyLine(page)));
             return {};
         });
     } else {
@@ -237,11 +253,11 @@ vb::Status SubstructureSummaryContent::coefficientNotes(layout::PageForm& page,
 }
 
 // Why each coefficient that shows "–" cannot be given, one line per reason with the coefficients it holds
-// for: the weight coefficient of a net short of HB; the surcharge coefficient of
-// a load on boundary 1 inclined at phi or more (carried by the cohesion alone) or of a discontinuity's corner
-// stress (which gives it only from a surcharge without cohesion), and with it the cohesion coefficients that
-// take the load's share off the net's stresses; the closed forms of the cohesion coefficients, which hold for
-// the central fan only; the cohesion coefficients from the net's stresses, which divide by c.
+// for: the weight coefficient of a net short of HB; the surcharge coefficient of a load on boundary 1
+// inclined at phi or more (carried by the cohesion alone), and with it the cohesion coefficients that take
+// the load's share off the net's stresses; the closed form of the cohesion's share, which a soil without
+// friction has for the central fan only; the cohesion coefficients from the net's stresses, which divide by
+// c.
 vb::Status SubstructureSummaryContent::missingCoefficientLines(layout::PageForm& page,
                                                                std::vector<std::string>& lines) const {
     static const std::array<const char*, 5> columns = {"KGA", "KV", "KCAC", "KCAF", "KC2P"};
@@ -267,17 +283,12 @@ vb::Status SubstructureSummaryContent::missingCoefficientLines(layout::PageForm&
     const std::string length = PTYP != 3 ? "h" : wholeWidth(*page.table("A5")) ? "B/2" : "b";
     const std::string reasons[4] = {
         "das Netz reicht nicht bis " + length,
-        page.DK() ? "aus der Diskontinuität nur mit Auflast und ohne Kohäsion"
-                  : "Last am 1. Rand nicht flacher als {g,1}f geneigt, von c getragen",
-        "geschlossene Form nur für den zentralen Fächer, nicht bei Diskontinuität",
+        "Last am 1. Rand nicht flacher als {g,1}f geneigt, von c getragen",
+        "ohne Reibung geschlossene Form nur für den zentralen Fächer, nicht bei Diskontinuität",
         "ohne Kohäsion nicht bestimmbar"};
     // The reason of each coefficient, as the calculation decides it.
     const bool cohesive = C >= 0.00001;
-    const std::array<int, 5> reasonOf = {0, 1, page.DK() ? 2 : 1,
-                                         page.DK()  ? 2
-                                         : cohesive ? 1
-                                                    : 3,
-                                         cohesive ? 1 : 3};
+    const std::array<int, 5> reasonOf = {0, 1, page.DK() ? 2 : 1, cohesive ? 1 : 3, cohesive ? 1 : 3};
     for (int reason = 0; reason < 4; ++reason) {
         std::string labels;
         for (std::size_t k = 0; k < columns.size(); ++k) {

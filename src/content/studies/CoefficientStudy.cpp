@@ -92,6 +92,7 @@ vb::Status readCoefficientGrid(data::clsDATEN& A10, const StudyRange& phi, const
     const data::RecordSet& rows = *read;
     const auto reasons = optionalColumn(A10, "GRUND");
     const auto spacings = optionalColumn(A10, "DELB");
+    const auto points = optionalColumn(A10, "ANIB");
     // Each row at its place: the steps of its own angles.
     struct Placed {
         std::size_t row;
@@ -151,7 +152,11 @@ vb::Status readCoefficientGrid(data::clsDATEN& A10, const StudyRange& phi, const
         }
         if (const auto spacing = spacings.find(rowid);
             spacing != spacings.end() && !spacing->second.isNull()) {
-            grid.lengthened.push_back({p.i, p.j, spacing->second.number()});
+            const auto count = points.find(rowid);
+            const int ANI = count != points.end() && !count->second.isNull()
+                                ? static_cast<int>(count->second.number())
+                                : 0;
+            grid.lengthened.push_back({p.i, p.j, spacing->second.number(), ANI});
         }
     }
     if (afterRow) {
@@ -237,12 +242,13 @@ std::vector<std::string> lengthenedPointLines(const CoefficientGrid& grid, const
     for (const LengthenedGridPoint& point : grid.lengthened) {
         decimals = std::max(decimals, platform::spacingDecimals(point.DEL));
     }
-    // Each point with its own Δl.
+    // Each point with its own Δl, and its points where the row keeps them.
     PointGroups groups{{"", {}}};
     for (const LengthenedGridPoint& point : grid.lengthened) {
+        const std::string points = point.ANI > 0 ? "n = " + std::to_string(point.ANI) + ", " : "";
         groups.front().second.push_back(
-            gridPointText(input, angleSymbol, decimalSign, point.I1, point.I2) +
-            ": {g,1}Dl = " + platform::spacingText(point.DEL, decimals, decimalSign) + " m");
+            gridPointText(input, angleSymbol, decimalSign, point.I1, point.I2) + ": " + points +
+            "{g,1}Dl = " + platform::spacingText(point.DEL, decimals, decimalSign) + " m");
     }
     std::string heading = "Mit verlängertem Netz berechnete Punkte";
     if (entered) {

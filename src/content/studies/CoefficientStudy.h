@@ -40,11 +40,12 @@ struct SkippedGridPoint {
 };
 
 // A grid point whose net the study lengthened to reach HB: its indices and the Δl of its first substructure
-// (DELB).
+// (DELB) with its points (ANIB; 0 in a row of an earlier version).
 struct LengthenedGridPoint {
     std::int16_t I1 = 0;
     std::int16_t I2 = 0;
     double DEL = 0;
+    int ANI = 0;
 };
 
 // The coefficients a study stored in A10 for one data set: per friction-angle step I1 (0 … I1MAX) the

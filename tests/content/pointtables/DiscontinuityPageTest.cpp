@@ -67,8 +67,11 @@ TEST(DiscontinuityPage, LoadDrawsBothTablesWithTheirTitlesAndProgress) {
     EXPECT_EQ(f.content->substructureCount(), 3);
     EXPECT_EQ(f.host.progressSink.values, (std::vector<float>{51, 55, 59}));
     const std::string region1 = f.pictureText(0);
-    for (const char* piece : {"Diskontinuität:  ", "=0,12;  ", "=0,38;  ", "=1,5;  ", "=12",
-                              "   Diskontinuität 1.Bereich (2.Unterstruktur von 3)"}) {
+    // Each angle with what it is: the K line, the discontinuity at the singular point (alpha 1 and alpha 3)
+    // and at its end (alpha 2).
+    for (const char* piece :
+         {"Diskontinuität:  ", "=0,12 K-Linie;  ", "=0,38 und ", "=12 am singulären Punkt;  ",
+          "=1,5 am Ende (von der z-Achse)", "   Diskontinuität 1.Bereich (2.Unterstruktur von 3)"}) {
         EXPECT_NE(region1.find(piece), std::string::npos) << piece << " in " << region1;
     }
     EXPECT_NE(f.pictureText(1).find("Diskontinuität 3.Bereich (2.Unterstruktur von 3)"), std::string::npos);
@@ -153,7 +156,7 @@ TEST(DiscontinuityPage, FirstRegion3PointWithoutA3AndNoA5Row) {
 
     f.run.exec("DELETE FROM A5");
     page.BILD(0);
-    EXPECT_NE(f.pictureText(0).find("=0;  "), std::string::npos) << f.pictureText(0);
+    EXPECT_NE(f.pictureText(0).find("=0 K-Linie;  "), std::string::npos) << f.pictureText(0);
 }
 
 TEST(DiscontinuityPage, SubstructureShowsAtTheNextDrawAndABarStepRedrawsItsTableAlone) {

@@ -317,15 +317,19 @@ TEST(SubstructureSummaryPage, EveryMissingCoefficientSaysWhyInsideThePicture) {
         {"discontinuity without cohesion",
          true,
          0,
-         "KCAC = NULL, KCAF = NULL, KC2P = NULL",
-         {"– Kc(A/C), Kc(AF): geschlossene Form nur für den zentralen Fächer, nicht bei Diskontinuität",
-          "– Kc(2P): ohne Kohäsion nicht bestimmbar"}},
-        {"discontinuity with cohesion",
+         "KCAF = NULL, KC2P = NULL",
+         {"– Kc(AF), Kc(2P): ohne Kohäsion nicht bestimmbar"}},
+        {"discontinuity without friction",
          true,
          10,
-         "KV = NULL, KCAC = NULL, KCAF = NULL, KC2P = NULL",
-         {"– Kpv, Kc(2P): aus der Diskontinuität nur mit Auflast und ohne Kohäsion",
-          "– Kc(A/C), Kc(AF): geschlossene Form nur für den zentralen Fächer"}},
+         "KCAC = NULL",
+         {"– Kc(A/C): ohne Reibung geschlossene Form nur für den zentralen Fächer, nicht bei "
+          "Diskontinuität"}},
+        {"discontinuity, load carried by c",
+         true,
+         10,
+         "KV = NULL, KCAF = NULL, KC2P = NULL",
+         {"– Kpv, Kc(AF), Kc(2P): Last am 1. Rand nicht flacher als φ geneigt, von c getragen"}},
         {"net short of h", false, 10, "KGA = NULL", {"– Kpγ: das Netz reicht nicht bis h"}},
         {"everything given", false, 10, "E = E", {}},
     };
@@ -350,7 +354,8 @@ TEST(SubstructureSummaryPage, EveryMissingCoefficientSaysWhyInsideThePicture) {
 
 // A net the calculation lengthened says below the coupling points of the substructure shown which Δl it was
 // computed with beside the one entered (every substructure's in the ratio of the first's, both in the
-// precision of the finer); the last substructure has no coupling points: a line says so in place of a table.
+// precision of the finer), and the points where it took more; the last substructure has no coupling points:
+// a line says so in place of a table.
 TEST(SubstructureSummaryPage, ALengthenedNetSaysItsSpacingAndTheLastSubstructureHasNoEmptyTable) {
     SummaryFixture f;
     for (int kz = 0; kz < 3; ++kz) {
@@ -376,6 +381,14 @@ TEST(SubstructureSummaryPage, ALengthenedNetSaysItsSpacingAndTheLastSubstructure
     page.BILD(0);
     EXPECT_NE(f.pictureText(0).find("Netz verlängert: Δl = 0,0955 m (eingegeben 0,0500 m)|"),
               std::string::npos)
+        << f.pictureText(0);
+    // A single substructure lengthened by more points first says how many, beside those entered.
+    f.run.exec("UPDATE A5 SET DELB = 0.1, ANIB = 65");
+    f.run.exec("UPDATE E5 SET DEL = 0.1 WHERE KZ = 0");
+    page.BILD(0);
+    EXPECT_NE(
+        f.pictureText(0).find("Netz verlängert: n = 65 (eingegeben 9), Δl = 0,100 m (eingegeben 0,100 m)|"),
+        std::string::npos)
         << f.pictureText(0);
     EXPECT_TRUE(f.run.dialogs.shown().empty());
 }
@@ -457,15 +470,15 @@ TEST(SubstructureSummaryPage, TheForcesBoxSumsTheStoredStressesInTheirParts) {
          {{0, 0, -10, 0}, {0, 1, -2, 0}, {0, 2, 6, 0}},
          "über h = 2 m",
          {"2,25", "2,25", "0", "0", "2,25", "0", "2,25"}},
-        // Both halves of a footing 2 m wide, each over B/2 = 1 m: N = 2 · 20, T = 2 · (-2 · 1); the size
-        // sums √(n² + 4).
+        // Both halves of a footing 2 m wide, each over B/2 = 1 m: N = 2 · 20, T = 2 · (-2 · 1); the size is
+        // the integral of √(n² + 4) over the linear n, 2 · 20.1094.
         {"footing",
          3,
          2,
          true,
          {{0, 0, 10, 2}, {-0.5, 0, 20, 2}, {-1, 0, 30, 2}, {-1.5, 0, 40, 2}},
          "über B = 2 m",
-         {"40,232", "40", "-4", "-5,71"}},
+         {"40,219", "40", "-4", "-5,71"}},
         // A row of an earlier version took HB as the width b of one edge's field.
         {"footing of an earlier version",
          3,
@@ -473,7 +486,7 @@ TEST(SubstructureSummaryPage, TheForcesBoxSumsTheStoredStressesInTheirParts) {
          false,
          {{0, 0, 10, 2}, {-0.5, 0, 20, 2}, {-1, 0, 30, 2}, {-1.5, 0, 40, 2}},
          "über b = 1 m",
-         {"20,116", "20", "-2", "-5,71"}},
+         {"20,109", "20", "-2", "-5,71"}},
         // The net ends at 2 m of a wall 5 m high.
         {"net short of h", 1, 5, true, {{0, 0, 10, 0}, {0, 2, 10, 0}}, "bis 2 m", {"20", "20", "0", "0"}},
     };

@@ -1,0 +1,114 @@
+#include "calc/GridPointWorker.h"
+#include "calc/LoadAngles.h"
+#include "calc/clsBERECHNEN.h"
+#include "vb/VbMath.h"
+
+#include <algorithm>
+#include <atomic>
+#include <cmath>
+#include <string>
+#include <vector>
+
+namespace calc {
+
+// A refusal's advice names values that compute: each is tried on a copy of the inputs before it is named.
+
+bool clsBERECHNEN::computesAsItStands() {
+    // A trial writes nothing, as a grid point of a study, and asks nothing.
+    BVERF = 1;
+    directionCheck.IENDE = 1;
+    return !netRefusal() && NETZBERECHNUNG() && !foldRefusal();
+}
+
+bool clsBERECHNEN::computesWith(const std::function<void(clsBERECHNEN&)>& change) const {
+    const std::atomic<bool> stop{false};
+    GridPointWorker trial(*this, m_services, stop);
+    return trial.computes(change);
+}
+
+bool clsBERECHNEN::verticalSurcharge() const {
+    return std::abs(DE1R - verticalSurchargeDE1R(BE)) < 1e-9;
+}
+
+std::optional<double> clsBERECHNEN::computingGround(double side) const {
+    // From just less steep than phi towards level ground, to a tenth of a degree.
+    const double shares[] = {0.1, 0.5, 1, 2, 5};
+    std::vector<double> slopes;
+    for (const double less : shares) {
+        slopes.push_back(std::floor((PH - less) * 10) / 10);
+    }
+    slopes.push_back(std::floor(PH * 5) / 10);
+    slopes.push_back(0);
+    const bool vertical = verticalSurcharge();
+    for (const double slope : slopes) {
+        if (slope < 0) {
+            continue;
+        }
+        const double beta = 90 + side * slope;
+        if (computesWith([&](clsBERECHNEN& trial) {
+                trial.BE = beta;
+                if (vertical) {
+                    trial.DE1R = verticalSurchargeDE1R(beta);
+                }
+            })) {
+            return beta;
+        }
+    }
+    return std::nullopt;
+}
+
+std::string clsBERECHNEN::steepGroundRemedies() const {
+    std::vector<std::string> remedies;
+    const auto first = static_cast<std::size_t>(1);
+    // A shorter net: fewer points on boundary 1 (a single substructure, whose points need not continue
+    // another's).
+    if (ANZKZ == 1) {
+        for (const int share : {3, 2}) {
+            const int points = ANI[first] * (share - 1) / share + 1;
+            if (points >= 3 && points < ANI[first] && computesWith([&](clsBERECHNEN& trial) {
+                    trial.ANI[first] = static_cast<std::int16_t>(points);
+                })) {
+                remedies.push_back(field("E5", "ANI", 1) + " = " + std::to_string(points));
+                break;
+            }
+        }
+    }
+    // A smaller h with the net scaled with it: its depth shrinks in the same ratio.
+    for (const double share : {0.5, 0.25, 0.125}) {
+        const double hb = vb::Round(HB * share, 3);
+        const double del = std::ceil(DEL[first] * share * 1000 - 1e-6) / 1000;
+        if (hb > 0 && del > 0 && computesWith([&](clsBERECHNEN& trial) {
+                trial.HB = hb;
+                for (std::size_t k = 1; k < trial.DEL.size(); ++k) {
+                    trial.DEL[k] = k == first ? del : DEL[k] * del / DEL[first];
+                }
+            })) {
+            remedies.push_back(text(CalcText::SmallerNetRemedy,
+                                    {field("E2", "HB"), number(hb), field("E5", "DEL", 1), number(del)}));
+            break;
+        }
+    }
+    // A larger cohesion holds the ground deeper, in proportion.
+    for (const double factor : {2.0, 4.0, 8.0}) {
+        const double c = std::ceil(C * factor);
+        if (computesWith([&](clsBERECHNEN& trial) { trial.C = c; })) {
+            remedies.push_back(field("E3", "C") + " = " + number(c));
+            break;
+        }
+    }
+    if (const auto ground = computingGround(BE > 90 ? 1.0 : -1.0)) {
+        remedies.push_back(field("E2", "BE") + " = " + number(*ground) +
+                           (verticalSurcharge() ? text(CalcText::WithVerticalSurcharge) : ""));
+    }
+    if (remedies.empty()) {
+        return text(CalcText::SteepGroundGenericRemedy,
+                    {field("E5", "ANI", 1), field("E5", "DEL", 1), field("E3", "C"), field("E2", "BE")});
+    }
+    std::string list = remedies.front();
+    for (std::size_t k = 1; k < remedies.size(); ++k) {
+        list += (k + 1 == remedies.size() ? text(CalcText::AlternativeOr) : ", ") + remedies[k];
+    }
+    return text(CalcText::TriedRemedies, {list});
+}
+
+} // namespace calc
