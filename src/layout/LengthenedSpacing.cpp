@@ -26,12 +26,15 @@ std::optional<LengthenedSpacing> LengthenedSpacing::of(PageForm& page, std::int3
     }
     const double used = NST == 1 ? *first : *entered * *first / *enteredFirst;
     LengthenedSpacing spacing{used, *entered};
-    const std::optional<double> points = NST == 1 ? storedNumber(*A5, "ANIB", {}) : std::nullopt;
+    if (NST != 1) {
+        return spacing;
+    }
+    const std::optional<double> points = storedNumber(*A5, "ANIB", {});
     const std::optional<double> enteredPoints =
         storedNumber(*E5, "ANI", data::Keys("KZ", data::Variant(std::int32_t{0})));
-    if (points && enteredPoints && *points != *enteredPoints) {
-        spacing.usedPoints = static_cast<int>(*points);
-        spacing.enteredPoints = static_cast<int>(*enteredPoints);
+    if (points.has_value() && enteredPoints.has_value() && points.value() != enteredPoints.value()) {
+        spacing.usedPoints = static_cast<int>(points.value());
+        spacing.enteredPoints = static_cast<int>(enteredPoints.value());
     }
     return spacing;
 }
