@@ -15,19 +15,7 @@ protected:
         set("E3", "GAZ", 20);
         set("E2", "HB", 2);
         substructures({{9, 0.5, 1, 1}});
-        for (const char* table : {"E2", "E3", "E4", "E5"}) {
-            for (const auto& column :
-                 rows(std::string("SELECT name FROM pragma_table_info('") + table + "')")) {
-                const std::string name = column.at(0).asText();
-                const bool e5 = std::string(table) == "E5";
-                for (const auto& row : rows("SELECT [" + name + "], " + (e5 ? "KZ" : "-1") + " FROM " +
-                                            table + " WHERE ID=1")) {
-                    if (!row.at(0).isNull()) {
-                        fake.set(table, name, row.at(0).asReal(), static_cast<int>(row.at(1).asInteger()));
-                    }
-                }
-            }
-        }
+        fake.setInputsOf(*db, 1);
     }
 
     bool calculateOnTheFake() {
