@@ -33,22 +33,9 @@ private:
     const std::atomic<bool>& m_stop;
 };
 
-// Reads nothing and writes nothing: the first attempt fails the store, and the point is set aside.
+// Writes nothing: the first attempt fails the store, and the point is set aside.
 class GridPointWorker::NoStore : public CalcStore {
 public:
-    bool indexKZ(int&, int&, int&) override { return refuse(); }
-    bool readInteger(std::string_view, std::string_view, std::int16_t&, std::optional<int>) override {
-        return refuse();
-    }
-    bool readDouble(std::string_view, std::string_view, double&, std::optional<int>) override {
-        return refuse();
-    }
-    bool readSingle(std::string_view, std::string_view, float&, std::optional<int>) override {
-        return refuse();
-    }
-    bool readIsNull(std::string_view, std::string_view, bool&, std::optional<int>) override {
-        return refuse();
-    }
     bool begin() override { return refuse(); }
     bool commit() override { return refuse(); }
     void rollback() override { refuse(); }

@@ -1,10 +1,10 @@
 #pragma once
 
+#include "calc/CalcInputs.h"
 #include "calc/CalcServices.h"
 #include "calc/CalcStore.h"
 #include "calc/CalcTexts.h"
 #include "calc/GridPoint.h"
-#include "calc/NetInputs.h"
 #include "calc/PointRoutines.h"
 #include "calc/Refusal.h"
 #include "calc/StudyGrid.h"
@@ -20,13 +20,12 @@ namespace calc {
 class NetLengthening;
 struct SubstructureSpan;
 
-// The calculation of one data set: the one current in the store. BERECHNUNG reads the inputs of E2 to E5
-// once (those of the slip-line net into the NetInputs base, the others into the fields below) and then runs
-// either the single problem (BVERF 0: the slip-line net and its evaluation, written to A2 to A9) or a
-// parameter study (BVERF 1 or 2: the net over a grid of friction angles and one varied angle, keeping only
-// the coefficients in A10). The whole calculation runs in one transaction of the store, committed only when
-// every step succeeded: on any failure it is rolled back, and the data set's earlier results stay as they
-// were.
+// The calculation of one data set: the one current in the store, from its inputs as read (CalcInputs, the
+// base). BERECHNUNG runs either the single problem (BVERF 0: the slip-line net and its evaluation, written to
+// A2 to A9) or a parameter study (BVERF 1 or 2: the net over a grid of friction angles and one varied angle,
+// keeping only the coefficients in A10). The whole calculation runs in one transaction of the store,
+// committed only when every step succeeded: on any failure it is rolled back, and the data set's earlier
+// results stay as they were.
 //
 // One instance serves one run: create it, call BERECHNUNG once, drop it. Messages reach the user through
 // the services' dialogs; the progress bar receives 0, 5, then the net's steps up to 70, then 75, 85, 95. At
@@ -36,9 +35,9 @@ struct SubstructureSpan;
 // A study solves its grid points on CalcServices::studyThreads threads, each worker with a calculation of its
 // own (solveGridPoint); this object's thread alone uses the store, the dialogs and the progress bar: it
 // stores the results in grid order and solves again every point that would show a box.
-class clsBERECHNEN : public NetInputs {
+class clsBERECHNEN : public CalcInputs {
 public:
-    clsBERECHNEN(const CalcServices& services, CalcStore& store);
+    clsBERECHNEN(const CalcServices& services, CalcStore& store, const CalcInputs& inputs);
     // A calculation of the inputs `inputs` has read, on other services and another store: a worker of a
     // parameter study. Its results start afresh.
     clsBERECHNEN(const clsBERECHNEN& inputs, const CalcServices& services, CalcStore& store);
@@ -62,14 +61,6 @@ public:
     bool FLAECHE(const std::vector<float>& X, const std::vector<float>& Y, float& F, std::int32_t N,
                  float& XS, float& YS);
 
-    // The rest of the calculation state, as read from E2 to E5. The net solver works on a copy of the net's
-    // inputs: a grid point of a parameter study starts from the inputs as read.
-    std::int16_t VAR = 0;
-    int KZMIN = 0;
-    // Parameter study.
-    float DEV = 0, V = 0, DEPH = 0;
-    std::int16_t NV = 0, NPH = 0;
-
     // Results: a stress discontinuity replaced the central fan (stays set for the instance's life), and
     // the coefficients of the grid point just computed in a parameter study.
     bool DK = false;
@@ -89,7 +80,6 @@ private:
     // Throws CalculationStopped when the run asks the calculation to stop.
     void stopIfRequested() const;
 
-    bool readInputs();
     // The input check: refuses what the net cannot compute soundly, with a message naming the field as the
     // input window labels it (in the run's language, the services' SPRACHE), its value and the reason; it
     // changes no row.
@@ -134,7 +124,6 @@ private:
     // a smaller h with the net scaled with it, a larger cohesion or a flatter ground, each tried.
     std::string steepGroundRemedies() const;
     bool singleProblem();
-    void readStudyInputs();
     StudyGrid studyGrid() const;
     // The fields of a grid point: PH, V and the varied angle.
     void setGridPoint(const GridPoint& point);

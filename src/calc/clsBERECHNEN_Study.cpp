@@ -8,34 +8,6 @@
 
 namespace calc {
 
-// The inputs of a parameter study; failed reads are not tested, a missing value reads as 0.
-void clsBERECHNEN::readStudyInputs() {
-    switch (VAR) {
-    case 0:
-        m_store.readSingle("E2", "DEAL", DEV);
-        m_store.readInteger("E2", "NAL", NV);
-        m_store.readSingle("E2", "AL", V);
-        break;
-    case 1:
-        m_store.readSingle("E2", "DEBE", DEV);
-        m_store.readInteger("E2", "NBE", NV);
-        m_store.readSingle("E2", "BE", V);
-        break;
-    case 2:
-        m_store.readSingle("E2", "DEDE", DEV);
-        m_store.readInteger("E2", "NDE", NV);
-        m_store.readSingle("E2", "DE2R", V);
-        break;
-    default:
-        break;
-    }
-    m_store.readSingle("E3", "DEPH", DEPH);
-    m_store.readInteger("E3", "NPH", NPH);
-    m_store.readDouble("E3", "PH", PH);
-    m_PH0 = static_cast<float>(PH);
-    m_V0 = V;
-}
-
 StudyGrid clsBERECHNEN::studyGrid() const {
     return StudyGrid(m_PH0, DEPH, NPH, m_V0, DEV, NV);
 }

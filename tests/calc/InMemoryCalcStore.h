@@ -1,45 +1,21 @@
 #pragma once
 
 #include "calc/CalcStore.h"
-#include "data/Database.h"
-#include "vb/VbMath.h"
 
 #include <algorithm>
 #include <map>
 #include <optional>
 #include <span>
 #include <string>
-#include <tuple>
 #include <utility>
 #include <vector>
 
-// The calculation's store in memory, for the numerics without a database. The inputs are set by table,
-// column and (E5) KZ; the results are kept table by table as the calculation wrote them, every column the
-// table holds, each write addressing its row by its keys (the row updated, or appended), and read back as a
-// table gives them back. Nothing is ever refused; rollback restores the results as they were at begin.
+// The calculation's store in memory, for the numerics without a database. The results are kept table by
+// table as the calculation wrote them, every column the table holds, each write addressing its row by its
+// keys (the row updated, or appended), and read back as a table gives them back. Nothing is ever refused;
+// rollback restores the results as they were at begin.
 class InMemoryCalcStore : public calc::CalcStore {
 public:
-    void set(const std::string& table, const std::string& column, double value, int kz = -1) {
-        m_inputs[{table, column, kz}] = value;
-    }
-    // Every value data set `id` of `db` holds in E2 to E5.
-    void setInputsOf(data::Database& db, int id) {
-        for (const char* table : {"E2", "E3", "E4", "E5"}) {
-            const bool e5 = std::string(table) == "E5";
-            const auto columns = db.query(std::string("SELECT name FROM pragma_table_info('") + table + "')");
-            for (const auto& column : *columns) {
-                const std::string name = column.at(0).asText();
-                const auto values = db.query(
-                    "SELECT [" + name + "], " + (e5 ? "KZ" : "-1") + " FROM " + table + " WHERE ID=?", {id});
-                for (const auto& row : *values) {
-                    if (!row.at(0).isNull()) {
-                        set(table, name, row.at(0).asReal(), static_cast<int>(row.at(1).asInteger()));
-                    }
-                }
-            }
-        }
-    }
-
     // An A2 row as written: `point` when writeNetPoint wrote NST to SIM (a row only marked as a block's end
     // has them Null).
     struct A2Row {
@@ -86,40 +62,6 @@ public:
         std::vector<GridRow> A10;
     };
     Results results;
-
-    bool indexKZ(int& kzMin, int& kzMax, int& count) override {
-        std::vector<int> kz;
-        for (const auto& [key, value] : m_inputs) {
-            if (std::get<0>(key) == "E5" && std::find(kz.begin(), kz.end(), std::get<2>(key)) == kz.end()) {
-                kz.push_back(std::get<2>(key));
-            }
-        }
-        kzMin = kz.empty() ? 0 : *std::min_element(kz.begin(), kz.end());
-        kzMax = kz.empty() ? 0 : *std::max_element(kz.begin(), kz.end());
-        count = static_cast<int>(kz.size());
-        return true;
-    }
-    bool readInteger(std::string_view table, std::string_view column, std::int16_t& value,
-                     std::optional<int> kz) override {
-        const auto rounded = vb::CInt(input(table, column, kz).value_or(0));
-        value = rounded ? *rounded : std::int16_t{0};
-        return rounded.ok();
-    }
-    bool readDouble(std::string_view table, std::string_view column, double& value,
-                    std::optional<int> kz) override {
-        value = input(table, column, kz).value_or(0);
-        return true;
-    }
-    bool readSingle(std::string_view table, std::string_view column, float& value,
-                    std::optional<int> kz) override {
-        value = static_cast<float>(input(table, column, kz).value_or(0));
-        return true;
-    }
-    bool readIsNull(std::string_view table, std::string_view column, bool& null,
-                    std::optional<int> kz) override {
-        null = column == "ID" ? !hasRow(table, kz) : !input(table, column, kz);
-        return true;
-    }
 
     bool begin() override {
         m_before = results;
@@ -303,16 +245,6 @@ public:
     }
 
 private:
-    std::optional<double> input(std::string_view table, std::string_view column,
-                                std::optional<int> kz) const {
-        const auto found = m_inputs.find({std::string(table), std::string(column), kz.value_or(-1)});
-        return found == m_inputs.end() ? std::nullopt : std::optional<double>(found->second);
-    }
-    bool hasRow(std::string_view table, std::optional<int> kz) const {
-        return std::any_of(m_inputs.begin(), m_inputs.end(), [&](const auto& entry) {
-            return std::get<0>(entry.first) == table && (!kz || std::get<2>(entry.first) == *kz);
-        });
-    }
     bool a5(std::string_view column, std::optional<double> value) {
         results.A5[std::string(column)] = value;
         return true;
@@ -336,6 +268,5 @@ private:
         return keyed(results.A10, [&](const GridRow& r) { return r.I1 == I1 && r.I2 == I2; });
     }
 
-    std::map<std::tuple<std::string, std::string, int>, double> m_inputs;
     Results m_before;
 };

@@ -3,6 +3,7 @@
 #include "calc/CalcServices.h"
 #include "calc/InMemoryCalcStore.h"
 #include "calc/clsBERECHNEN.h"
+#include "calcstore/CalcInputsReader.h"
 #include "calcstore/ResultRows.h"
 
 #include <optional>
@@ -136,15 +137,18 @@ inline std::vector<NamedTable> namedRows(const InMemoryCalcStore::Results& resul
     return tables;
 }
 
-// Calculates data set `id` of `db` in memory, from the inputs it holds, without writing to the database.
+// Calculates data set `id` of `db` in memory, from its inputs as read, without writing to the database.
 struct InMemoryCalculation {
     bool calculated = false;
     std::vector<NamedTable> tables;
 };
 inline InMemoryCalculation calculateInMemory(data::Database& db, int id, const calc::CalcServices& services) {
     InMemoryCalcStore store;
-    store.setInputsOf(db, id);
-    calc::clsBERECHNEN calculation(services, store);
+    const std::optional<calc::CalcInputs> inputs = calcstore::CalcInputsReader(db, id, services).read();
+    if (!inputs) {
+        return {};
+    }
+    calc::clsBERECHNEN calculation(services, store, *inputs);
     InMemoryCalculation result;
     result.calculated = calculation.BERECHNUNG();
     result.tables = namedRows(store.results);
