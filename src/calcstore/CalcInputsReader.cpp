@@ -43,9 +43,8 @@ std::optional<calc::CalcInputs> CalcInputsReader::read() {
             return std::nullopt;
         }
     }
-    // A study's own inputs that cannot be read have been refused with their message, and read as 0.
-    if (in.BVERF == 1 || in.BVERF == 2) {
-        readStudy();
+    if ((in.BVERF == 1 || in.BVERF == 2) && !readStudy()) {
+        return std::nullopt;
     }
     return m_inputs;
 }
