@@ -29,7 +29,8 @@ std::optional<calc::CalcInputs> CalcInputsReader::read() {
     if (!ok) {
         return std::nullopt;
     }
-    for (int k = in.KZMIN; k <= in.KZMAX; ++k) {
+    // Substructures are numbered from KZ 0 (k = 1) on: one below is a gap, which the input check refuses.
+    for (int k = std::max(in.KZMIN, 1); k <= in.KZMAX; ++k) {
         const auto i = static_cast<std::size_t>(k);
         if (!(readInteger("E5", "ANI", in.ANI[i], k) && readDouble("E5", "DEL", in.DEL[i], k) &&
               readInteger("E5", "I9", in.I9[i], k) && readInteger("E5", "I7", in.I7[i], k))) {

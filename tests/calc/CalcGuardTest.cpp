@@ -255,7 +255,12 @@ INSTANTIATE_TEST_SUITE_P(
             "a study's step count beyond 16 bits", "UPDATE E2 SET BVERF=1, VAR=0; UPDATE E3 SET NPH=1e6",
             "der Datensatz „Test“ enthält in „nφ“ (Allgemeine Daten › Bodenkennwerte) den Wert 1000000, "
             "möglich sind ganze Zahlen von -32768 bis 32767. " +
-                kEnterAnew}),
+                kEnterAnew},
+        // Substructures are numbered from 0 on: a row below is a gap like any other.
+        RefusedCase{
+            "a substructure numbered below 0", "UPDATE E5 SET KZ=-2",
+            "die Zeilen der Tabelle „Struktur und Unterstrukturen“ (Geometrie) sind nicht lückenlos ab 0 "
+            "nummeriert."}),
     [](const auto& param) { return testName(param.param.what); });
 
 // A passive wall with weight and wall friction against the usual sense near phi, overlap allowed: the fan
