@@ -23,12 +23,7 @@ constexpr const char* kRunTitle = "Auswerten/Neuberchnen";
 } // namespace
 
 clsBERECHNEN::clsBERECHNEN(const CalcServices& services, CalcStore& store, const CalcInputs& inputs)
-    : CalcInputs(inputs), m_services(services), m_store(store), m_PH0(static_cast<float>(inputs.PH)),
-      m_V0(inputs.V) {}
-
-clsBERECHNEN::clsBERECHNEN(const clsBERECHNEN& inputs, const CalcServices& services, CalcStore& store)
-    : CalcInputs(inputs), directionCheck(inputs.directionCheck), m_services(services), m_store(store),
-      m_progress(inputs.m_progress), m_PH0(inputs.m_PH0), m_V0(inputs.m_V0) {}
+    : CalcInputs(inputs), m_services(services), m_store(store) {}
 
 void clsBERECHNEN::setProgress(float value) {
     m_progress = value;

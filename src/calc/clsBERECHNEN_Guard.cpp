@@ -245,22 +245,13 @@ bool clsBERECHNEN::checkAngles() {
 }
 
 bool clsBERECHNEN::checkStudyFrictionAngles() {
-    // The walk sets the grid's angles; the study starts from the angles as read.
-    const double al = AL, be = BE, de1r = DE1R, de2r = DE2R, ph = PH;
-    const float v = V;
     std::optional<Refusal> refused;
     const StudyGrid grid = studyGrid();
     for (std::size_t k = 0; k < grid.size() && !refused; ++k) {
-        setGridPoint(grid.point(k));
+        const clsBERECHNEN atPoint(m_services, m_store, gridPointInputs(*this, grid.point(k)));
         stopIfRequested();
-        refused = frictionAngleRefusal(true);
+        refused = atPoint.frictionAngleRefusal(true);
     }
-    AL = al;
-    BE = be;
-    DE1R = de1r;
-    DE2R = de2r;
-    PH = ph;
-    V = v;
     return !refused || impossible(*refused);
 }
 
