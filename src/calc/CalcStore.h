@@ -14,27 +14,13 @@
 
 namespace calc {
 
-// The project database as the calculation sees it: the inputs of the current data set (E2 to E5) and its
-// result tables (A2 to A10). Reads behave as the table access class reads: a missing row or an empty
-// value reads as 0, an Integer read rounds half to even into 16 bits. Every write addresses its row by the
-// keys named and leaves exactly one row there (updated, or appended with the data set and the keys); columns
-// not named keep their value. A failed read or write has been reported by the store when it returns False.
+// The project database as the calculation sees it: the result tables (A2 to A10) of the current data set.
+// Every write addresses its row by the keys named and leaves exactly one row there (updated, or appended with
+// the data set and the keys); columns not named keep their value. A failed read or write has been reported
+// by the store when it returns False.
 class CalcStore {
 public:
     virtual ~CalcStore() = default;
-
-    // Smallest and largest KZ of the data set's E5 rows and their number (0, 0, 0 without rows).
-    virtual bool indexKZ(int& kzMin, int& kzMax, int& count) = 0;
-    // One value of the current data set; `kz` selects the E5 row.
-    virtual bool readInteger(std::string_view table, std::string_view column, std::int16_t& value,
-                             std::optional<int> kz = std::nullopt) = 0;
-    virtual bool readDouble(std::string_view table, std::string_view column, double& value,
-                            std::optional<int> kz = std::nullopt) = 0;
-    virtual bool readSingle(std::string_view table, std::string_view column, float& value,
-                            std::optional<int> kz = std::nullopt) = 0;
-    // Whether the data set has no row in `table` (the E5 row `kz`), or its row holds Null in `column`.
-    virtual bool readIsNull(std::string_view table, std::string_view column, bool& null,
-                            std::optional<int> kz = std::nullopt) = 0;
 
     // A calculation runs in one transaction: `begin` opens it, `commit` keeps everything written, `rollback`
     // undoes it, so that the data set's rows are exactly as they were before `begin`. A commit that fails

@@ -2,30 +2,6 @@
 
 namespace calc {
 
-bool ForwardingCalcStore::indexKZ(int& kzMin, int& kzMax, int& count) {
-    return m_store.indexKZ(kzMin, kzMax, count);
-}
-
-bool ForwardingCalcStore::readInteger(std::string_view table, std::string_view column, std::int16_t& value,
-                                      std::optional<int> kz) {
-    return m_store.readInteger(table, column, value, kz);
-}
-
-bool ForwardingCalcStore::readDouble(std::string_view table, std::string_view column, double& value,
-                                     std::optional<int> kz) {
-    return m_store.readDouble(table, column, value, kz);
-}
-
-bool ForwardingCalcStore::readSingle(std::string_view table, std::string_view column, float& value,
-                                     std::optional<int> kz) {
-    return m_store.readSingle(table, column, value, kz);
-}
-
-bool ForwardingCalcStore::readIsNull(std::string_view table, std::string_view column, bool& null,
-                                     std::optional<int> kz) {
-    return m_store.readIsNull(table, column, null, kz);
-}
-
 bool ForwardingCalcStore::begin() {
     return m_store.begin();
 }

@@ -10,15 +10,6 @@ class ForwardingCalcStore : public CalcStore {
 public:
     explicit ForwardingCalcStore(CalcStore& store) : m_store(store) {}
 
-    bool indexKZ(int& kzMin, int& kzMax, int& count) override;
-    bool readInteger(std::string_view table, std::string_view column, std::int16_t& value,
-                     std::optional<int> kz = std::nullopt) override;
-    bool readDouble(std::string_view table, std::string_view column, double& value,
-                    std::optional<int> kz = std::nullopt) override;
-    bool readSingle(std::string_view table, std::string_view column, float& value,
-                    std::optional<int> kz = std::nullopt) override;
-    bool readIsNull(std::string_view table, std::string_view column, bool& null,
-                    std::optional<int> kz = std::nullopt) override;
     bool begin() override;
     bool commit() override;
     void rollback() override;

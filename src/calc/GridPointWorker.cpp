@@ -1,5 +1,7 @@
 #include "calc/GridPointWorker.h"
 
+#include "calc/clsBERECHNEN.h"
+
 namespace calc {
 
 namespace {
@@ -33,22 +35,9 @@ private:
     const std::atomic<bool>& m_stop;
 };
 
-// Reads nothing and writes nothing: the first attempt fails the store, and the point is set aside.
+// Writes nothing: the first attempt fails the store, and the point is set aside.
 class GridPointWorker::NoStore : public CalcStore {
 public:
-    bool indexKZ(int&, int&, int&) override { return refuse(); }
-    bool readInteger(std::string_view, std::string_view, std::int16_t&, std::optional<int>) override {
-        return refuse();
-    }
-    bool readDouble(std::string_view, std::string_view, double&, std::optional<int>) override {
-        return refuse();
-    }
-    bool readSingle(std::string_view, std::string_view, float&, std::optional<int>) override {
-        return refuse();
-    }
-    bool readIsNull(std::string_view, std::string_view, bool&, std::optional<int>) override {
-        return refuse();
-    }
     bool begin() override { return refuse(); }
     bool commit() override { return refuse(); }
     void rollback() override { refuse(); }
@@ -92,20 +81,21 @@ private:
     bool m_failed = false;
 };
 
-GridPointWorker::GridPointWorker(const clsBERECHNEN& study, const CalcServices& services,
+GridPointWorker::GridPointWorker(const CalcInputs& inputs, const CalcServices& services,
                                  const std::atomic<bool>& stop)
     : m_dialogs(std::make_unique<SetAsideDialogs>()), m_stop(std::make_unique<StudyStop>(stop)),
       m_store(std::make_unique<NoStore>()), m_services{*m_dialogs, *m_stop, services.decimalSign,
                                                        services.SPRACHE},
-      m_calculation(study, m_services, *m_store) {}
+      m_inputs(inputs) {}
 
 GridPointWorker::~GridPointWorker() = default;
 
 std::optional<GridPointResult> GridPointWorker::solve(const GridPoint& point, bool accepted) {
-    m_calculation.directionCheck.IENDE = accepted ? 1 : 0;
+    DirectionCheck check;
+    check.IENDE = accepted ? 1 : 0;
     m_store->clear();
     try {
-        GridPointResult result = m_calculation.solveGridPoint(point);
+        GridPointResult result = solveGridPoint(m_inputs, point, m_services, *m_store, check);
         if (result.failed || m_store->failed()) {
             return std::nullopt;
         }
@@ -115,11 +105,10 @@ std::optional<GridPointResult> GridPointWorker::solve(const GridPoint& point, bo
     }
 }
 
-bool GridPointWorker::computes(const std::function<void(clsBERECHNEN&)>& change) {
+bool GridPointWorker::computes() {
     m_store->clear();
-    change(m_calculation);
     try {
-        return m_calculation.computesAsItStands() && !m_store->failed();
+        return computesAsItStands(m_inputs, m_services, *m_store) && !m_store->failed();
     } catch (const PointSetAside&) {
         return false;
     }

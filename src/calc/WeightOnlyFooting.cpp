@@ -1,7 +1,6 @@
 #include "calc/WeightOnlyFooting.h"
 
 #include "calc/GridPointWorker.h"
-#include "calc/clsBERECHNEN.h"
 
 #include <atomic>
 #include <cmath>
@@ -13,12 +12,12 @@ bool WeightOnlyFooting::applies(const NetInputs& in) {
     return in.BVERF == 0 && in.PTYP == 3 && in.GAZ > 0.00001 && in.PH > 0 && loaded;
 }
 
-std::optional<double> WeightOnlyFooting::coefficient(const clsBERECHNEN& footing,
-                                                     const CalcServices& services, CalcStore& store) {
+std::optional<double> WeightOnlyFooting::coefficient(const CalcInputs& footing,
+                                                     const CalcServices& services) {
     // The net is solved as a study's worker solves a grid point: on a store of its own that takes no row
     // (BVERF 1), its varied angle left alone (VAR none), and a box it would show sets it aside. It is one
     // net: the run's stop is asked for before it (store).
-    clsBERECHNEN weightAlone(footing, services, store);
+    CalcInputs weightAlone = footing;
     weightAlone.BVERF = 1;
     weightAlone.VAR = -1;
     weightAlone.A1R = 0;
@@ -34,11 +33,11 @@ std::optional<double> WeightOnlyFooting::coefficient(const clsBERECHNEN& footing
     return static_cast<double>(*result->KGA);
 }
 
-bool WeightOnlyFooting::store(const clsBERECHNEN& footing, const CalcServices& services, CalcStore& store) {
+bool WeightOnlyFooting::store(const CalcInputs& footing, const CalcServices& services, CalcStore& store) {
     if (services.progress.stopRequested()) {
         return false;
     }
-    const std::optional<double> KGA0 = coefficient(footing, services, store);
+    const std::optional<double> KGA0 = coefficient(footing, services);
     return KGA0 ? store.writeResultDouble("KGA0", *KGA0) : store.writeResultNull("KGA0");
 }
 

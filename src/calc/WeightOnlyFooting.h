@@ -1,14 +1,12 @@
 #pragma once
 
+#include "calc/CalcInputs.h"
 #include "calc/CalcServices.h"
 #include "calc/CalcStore.h"
-#include "calc/NetInputs.h"
 
 #include <optional>
 
 namespace calc {
-
-class clsBERECHNEN;
 
 // The weight coefficient of a footing's weight alone beside the one its net gives. Under a surcharge or in
 // cohesive soil the footing's N gamma (KGA) is the weight's share of the combined field: it depends on
@@ -16,8 +14,8 @@ class clsBERECHNEN;
 // weight alone. That one is the KGA of a net of the same geometry without surcharge and cohesion (and so
 // without adhesion), solved on its own: A5.KGA0, written with a footing's other results.
 //
-//     if (WeightOnlyFooting::applies(calculation)) {
-//         ok = WeightOnlyFooting::store(calculation, services, store);
+//     if (WeightOnlyFooting::applies(inputs)) {
+//         ok = WeightOnlyFooting::store(inputs, services, store);
 //     }
 class WeightOnlyFooting {
 public:
@@ -25,14 +23,13 @@ public:
     // well: only there the two coefficients differ (without either its KGA is the weight's alone).
     static bool applies(const NetInputs& in);
 
-    // KGA of the weight-alone net of `footing`'s inputs as read: its own net, lengthened where it falls short
-    // of B/2 as any net is. Nothing where the method cannot compute that net or it would ask the user: it
-    // shows no box and writes no row (`store` is the calculation's, which it leaves alone).
-    static std::optional<double> coefficient(const clsBERECHNEN& footing, const CalcServices& services,
-                                             CalcStore& store);
+    // KGA of the weight-alone net of the footing's inputs as read: its own net, lengthened where it falls
+    // short of B/2 as any net is. Nothing where the method cannot compute that net or it would ask the user:
+    // it shows no box and writes no row.
+    static std::optional<double> coefficient(const CalcInputs& footing, const CalcServices& services);
 
     // Writes the coefficient to A5.KGA0, Null where there is none; False where the store failed.
-    static bool store(const clsBERECHNEN& footing, const CalcServices& services, CalcStore& store);
+    static bool store(const CalcInputs& footing, const CalcServices& services, CalcStore& store);
 };
 
 } // namespace calc

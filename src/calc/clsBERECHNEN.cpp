@@ -22,14 +22,8 @@ constexpr const char* kRunTitle = "Auswerten/Neuberchnen";
 
 } // namespace
 
-clsBERECHNEN::clsBERECHNEN(const CalcServices& services, CalcStore& store)
-    : m_services(services), m_store(store) {}
-
-clsBERECHNEN::clsBERECHNEN(const clsBERECHNEN& inputs, const CalcServices& services, CalcStore& store)
-    : NetInputs(inputs), VAR(inputs.VAR), KZMIN(inputs.KZMIN), DEV(inputs.DEV), V(inputs.V),
-      DEPH(inputs.DEPH), NV(inputs.NV), NPH(inputs.NPH), directionCheck(inputs.directionCheck),
-      m_services(services), m_store(store), m_progress(inputs.m_progress), m_PH0(inputs.m_PH0),
-      m_V0(inputs.m_V0) {}
+clsBERECHNEN::clsBERECHNEN(const CalcServices& services, CalcStore& store, const CalcInputs& inputs)
+    : CalcInputs(inputs), m_services(services), m_store(store) {}
 
 void clsBERECHNEN::setProgress(float value) {
     m_progress = value;
@@ -49,7 +43,9 @@ bool clsBERECHNEN::BERECHNUNG() {
         return false;
     }
     try {
-        if (readInputs() && checkInputs()) {
+        setProgress(0.0F);
+        setProgress(5.0F);
+        if (checkInputs()) {
             // Results of an earlier calculation of this data set would mix with the new net.
             if (m_store.deleteResults()) {
                 if (BVERF == 0) {
@@ -73,46 +69,6 @@ bool clsBERECHNEN::BERECHNUNG() {
         return false;
     }
     return m_store.commit();
-}
-
-bool clsBERECHNEN::readInputs() {
-    int kzMin = 0, kzMax = 0, count = 0;
-    if (!m_store.indexKZ(kzMin, kzMax, count)) {
-        return false;
-    }
-    KZMIN = kzMin + 1;
-    KZMAX = kzMax + 1;
-    ANZKZ = count;
-    const auto size = static_cast<std::size_t>(KZMAX > 0 ? KZMAX + 1 : 1);
-    ANI.assign(size, 0);
-    DEL.assign(size, 0.0);
-    I9.assign(size, 0);
-    I7.assign(size, 0);
-    setProgress(0.0F);
-
-    auto& s = m_store;
-    const bool ok =
-        s.readInteger("E2", "BVERF", BVERF) && s.readInteger("E2", "PTYP", PTYP) &&
-        s.readInteger("E2", "VAR", VAR) && s.readDouble("E2", "AL", AL) && s.readDouble("E2", "BE", BE) &&
-        s.readDouble("E2", "A1R", A1R) && s.readDouble("E2", "B1R", B1R) &&
-        s.readDouble("E2", "DE1R", DE1R) && s.readDouble("E2", "AD", AD) &&
-        s.readDouble("E2", "DE2R", DE2R) && s.readDouble("E2", "HB", HB) && s.readDouble("E3", "PH", PH) &&
-        s.readDouble("E3", "C", C) && s.readDouble("E3", "GAZ", GAZ) && s.readDouble("E3", "GAX", GAX) &&
-        s.readInteger("E4", "NN1", NN1) && s.readInteger("E4", "NN2", NN2) &&
-        s.readInteger("E4", "NFZ", NFZ) && s.readInteger("E4", "DP", DP) && s.readDouble("E4", "WUE", WUE) &&
-        s.readDouble("E4", "ZUCH", ZUCH);
-    if (!ok) {
-        return false;
-    }
-    for (int k = KZMIN; k <= KZMAX; ++k) {
-        const auto i = static_cast<std::size_t>(k);
-        if (!(s.readInteger("E5", "ANI", ANI[i], k - 1) && s.readDouble("E5", "DEL", DEL[i], k - 1) &&
-              s.readInteger("E5", "I9", I9[i], k - 1) && s.readInteger("E5", "I7", I7[i], k - 1))) {
-            return false;
-        }
-    }
-    setProgress(5.0F);
-    return true;
 }
 
 bool clsBERECHNEN::singleProblem() {

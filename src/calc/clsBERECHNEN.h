@@ -1,10 +1,10 @@
 #pragma once
 
+#include "calc/CalcInputs.h"
 #include "calc/CalcServices.h"
 #include "calc/CalcStore.h"
 #include "calc/CalcTexts.h"
 #include "calc/GridPoint.h"
-#include "calc/NetInputs.h"
 #include "calc/PointRoutines.h"
 #include "calc/Refusal.h"
 #include "calc/StudyGrid.h"
@@ -20,39 +20,28 @@ namespace calc {
 class NetLengthening;
 struct SubstructureSpan;
 
-// The calculation of one data set: the one current in the store. BERECHNUNG reads the inputs of E2 to E5
-// once (those of the slip-line net into the NetInputs base, the others into the fields below) and then runs
-// either the single problem (BVERF 0: the slip-line net and its evaluation, written to A2 to A9) or a
-// parameter study (BVERF 1 or 2: the net over a grid of friction angles and one varied angle, keeping only
-// the coefficients in A10). The whole calculation runs in one transaction of the store, committed only when
-// every step succeeded: on any failure it is rolled back, and the data set's earlier results stay as they
-// were.
+// The calculation of one data set: the one current in the store, from its inputs as read (CalcInputs, the
+// base). BERECHNUNG runs either the single problem (BVERF 0: the slip-line net and its evaluation, written to
+// A2 to A9) or a parameter study (BVERF 1 or 2: the net over a grid of friction angles and one varied angle,
+// keeping only the coefficients in A10). The whole calculation runs in one transaction of the store,
+// committed only when every step succeeded: on any failure it is rolled back, and the data set's earlier
+// results stay as they were.
 //
 // One instance serves one run: create it, call BERECHNUNG once, drop it. Messages reach the user through
 // the services' dialogs; the progress bar receives 0, 5, then the net's steps up to 70, then 75, 85, 95. At
 // each of those values and before each grid point of a study it polls the run's stop request: a stopped
 // calculation fails without a message and rolls back.
 //
-// A study solves its grid points on CalcServices::studyThreads threads, each worker with a calculation of its
-// own (solveGridPoint); this object's thread alone uses the store, the dialogs and the progress bar: it
-// stores the results in grid order and solves again every point that would show a box.
-class clsBERECHNEN : public NetInputs {
+// A study solves its grid points on CalcServices::studyThreads threads, each from a copy of the inputs with
+// the point's angles (solveGridPoint); this object's thread alone uses the store, the dialogs and the
+// progress bar: it stores the results in grid order and solves again every point that would show a box. The
+// inputs of this object stay as read.
+class clsBERECHNEN : public CalcInputs {
 public:
-    clsBERECHNEN(const CalcServices& services, CalcStore& store);
-    // A calculation of the inputs `inputs` has read, on other services and another store: a worker of a
-    // parameter study. Its results start afresh.
-    clsBERECHNEN(const clsBERECHNEN& inputs, const CalcServices& services, CalcStore& store);
+    clsBERECHNEN(const CalcServices& services, CalcStore& store, const CalcInputs& inputs);
 
     // Calculates the current data set; True when the last step it ran succeeded.
     bool BERECHNUNG();
-
-    // One grid point of a parameter study, from its inputs and the inputs as read: its net and the rule it is
-    // held to, as a single problem is. It writes no row; the study stores the result (storeGridPoint).
-    GridPointResult solveGridPoint(const GridPoint& point);
-    // Whether the inputs as they stand compute as the net of a single problem does, writing nothing (a
-    // calculation that tries an advice on a copy of the inputs): the rule of one net and the net itself,
-    // every change of direction accepted.
-    bool computesAsItStands();
 
     // The largest friction angle the calculation builds the net of problem type `PTYP` at (1 active wall, 2
     // passive wall, else a footing); it refuses larger ones.
@@ -61,14 +50,6 @@ public:
     // Area F and centroid (XS, YS) of the closed polygon of the first N points of X and Y.
     bool FLAECHE(const std::vector<float>& X, const std::vector<float>& Y, float& F, std::int32_t N,
                  float& XS, float& YS);
-
-    // The rest of the calculation state, as read from E2 to E5. The net solver works on a copy of the net's
-    // inputs: a grid point of a parameter study starts from the inputs as read.
-    std::int16_t VAR = 0;
-    int KZMIN = 0;
-    // Parameter study.
-    float DEV = 0, V = 0, DEPH = 0;
-    std::int16_t NV = 0, NPH = 0;
 
     // Results: a stress discontinuity replaced the central fan (stays set for the instance's life), and
     // the coefficients of the grid point just computed in a parameter study.
@@ -89,7 +70,6 @@ private:
     // Throws CalculationStopped when the run asks the calculation to stop.
     void stopIfRequested() const;
 
-    bool readInputs();
     // The input check: refuses what the net cannot compute soundly, with a message naming the field as the
     // input window labels it (in the run's language, the services' SPRACHE), its value and the reason; it
     // changes no row.
@@ -123,7 +103,7 @@ private:
     std::optional<Refusal> steepGroundRefusal() const;
     // The advice of a refusal, tried (clsBERECHNEN_Advice.cpp): whether a copy of the inputs, as `change`
     // leaves them, computes. Only a single problem tries its advice; a study lists reasons without values.
-    bool computesWith(const std::function<void(clsBERECHNEN&)>& change) const;
+    bool computesWith(const std::function<void(CalcInputs&)>& change) const;
     bool triesAdvice() const { return BVERF == 0; }
     // The ground inclination nearest the entered one on `side` (+1 rising, -1 falling from the wall) that is
     // less steep than phi and computes (with a vertical surcharge's delta 1 where the load was one); none
@@ -134,10 +114,13 @@ private:
     // a smaller h with the net scaled with it, a larger cohesion or a flatter ground, each tried.
     std::string steepGroundRemedies() const;
     bool singleProblem();
-    void readStudyInputs();
     StudyGrid studyGrid() const;
-    // The fields of a grid point: PH, V and the varied angle.
-    void setGridPoint(const GridPoint& point);
+    // The net of these inputs as a grid point of a study (solveGridPoint).
+    GridPointResult solveNet();
+    friend GridPointResult solveGridPoint(const CalcInputs& inputs, const GridPoint& point,
+                                          const CalcServices& services, CalcStore& store,
+                                          DirectionCheck& check);
+    friend bool computesAsItStands(const CalcInputs& inputs, const CalcServices& services, CalcStore& store);
     // A parameter study: its grid points solved on the study's threads (CalcServices::studyThreads), each
     // stored in grid order on this thread.
     bool parameterStudy();
@@ -176,8 +159,6 @@ private:
     CalcStore& m_store;
     // The progress value last given to the progress bar.
     float m_progress = 0;
-    // The start values of a study's friction angle and varied angle.
-    float m_PH0 = 0, m_V0 = 0;
     // The study's grid points computed so far, and the reason of the first it skipped.
     int m_computedGridPoints = 0;
     std::optional<Refusal> m_firstSkipped;
@@ -198,5 +179,20 @@ private:
     int m_unsettledPoints = 0;
     double m_largestUnsettled = 0;
 };
+
+// The inputs of grid point `point` of the study of `inputs`: the inputs as read with the point's friction
+// angle PH, its varied angle V and the input V stands for (a study over beta loads the ground with a vertical
+// surcharge at every grid point).
+CalcInputs gridPointInputs(const CalcInputs& inputs, const GridPoint& point);
+
+// One grid point of the parameter study of `inputs` (as read): the net of its inputs (gridPointInputs) and
+// the rule it is held to, as a single problem is. It writes no row; the study stores the result. `check`
+// goes on from point to point: a change of direction above ZUCH accepted with OK is not asked about again.
+GridPointResult solveGridPoint(const CalcInputs& inputs, const GridPoint& point, const CalcServices& services,
+                               CalcStore& store, DirectionCheck& check);
+
+// Whether `inputs` compute as the net of a single problem does, writing nothing (a trial of an advice): the
+// rule of one net and the net itself, every change of direction accepted.
+bool computesAsItStands(const CalcInputs& inputs, const CalcServices& services, CalcStore& store);
 
 } // namespace calc

@@ -13,17 +13,20 @@ namespace calc {
 
 // A refusal's advice names values that compute: each is tried on a copy of the inputs before it is named.
 
-bool clsBERECHNEN::computesAsItStands() {
+bool computesAsItStands(const CalcInputs& inputs, const CalcServices& services, CalcStore& store) {
     // A trial writes nothing, as a grid point of a study, and asks nothing.
-    BVERF = 1;
-    directionCheck.IENDE = 1;
-    return !netRefusal() && NETZBERECHNUNG() && !foldRefusal();
+    CalcInputs asGridPoint = inputs;
+    asGridPoint.BVERF = 1;
+    clsBERECHNEN trial(services, store, asGridPoint);
+    trial.directionCheck.IENDE = 1;
+    return !trial.netRefusal() && trial.NETZBERECHNUNG() && !trial.foldRefusal();
 }
 
-bool clsBERECHNEN::computesWith(const std::function<void(clsBERECHNEN&)>& change) const {
+bool clsBERECHNEN::computesWith(const std::function<void(CalcInputs&)>& change) const {
+    CalcInputs trial = *this;
+    change(trial);
     const std::atomic<bool> stop{false};
-    GridPointWorker trial(*this, m_services, stop);
-    return trial.computes(change);
+    return GridPointWorker(trial, m_services, stop).computes();
 }
 
 bool clsBERECHNEN::verticalSurcharge() const {
@@ -45,7 +48,7 @@ std::optional<double> clsBERECHNEN::computingGround(double side) const {
             continue;
         }
         const double beta = 90 + side * slope;
-        if (computesWith([&](clsBERECHNEN& trial) {
+        if (computesWith([&](CalcInputs& trial) {
                 trial.BE = beta;
                 if (vertical) {
                     trial.DE1R = verticalSurchargeDE1R(beta);
@@ -65,7 +68,7 @@ std::string clsBERECHNEN::steepGroundRemedies() const {
     if (ANZKZ == 1) {
         for (const int share : {3, 2}) {
             const int points = ANI[first] * (share - 1) / share + 1;
-            if (points >= 3 && points < ANI[first] && computesWith([&](clsBERECHNEN& trial) {
+            if (points >= 3 && points < ANI[first] && computesWith([&](CalcInputs& trial) {
                     trial.ANI[first] = static_cast<std::int16_t>(points);
                 })) {
                 remedies.push_back(field("E5", "ANI", 1) + " = " + std::to_string(points));
@@ -77,7 +80,7 @@ std::string clsBERECHNEN::steepGroundRemedies() const {
     for (const double share : {0.5, 0.25, 0.125}) {
         const double hb = vb::Round(HB * share, 3);
         const double del = std::ceil(DEL[first] * share * 1000 - 1e-6) / 1000;
-        if (hb > 0 && del > 0 && computesWith([&](clsBERECHNEN& trial) {
+        if (hb > 0 && del > 0 && computesWith([&](CalcInputs& trial) {
                 trial.HB = hb;
                 for (std::size_t k = 1; k < trial.DEL.size(); ++k) {
                     trial.DEL[k] = k == first ? del : DEL[k] * del / DEL[first];
@@ -91,7 +94,7 @@ std::string clsBERECHNEN::steepGroundRemedies() const {
     // A larger cohesion holds the ground deeper, in proportion.
     for (const double factor : {2.0, 4.0, 8.0}) {
         const double c = std::ceil(C * factor);
-        if (computesWith([&](clsBERECHNEN& trial) { trial.C = c; })) {
+        if (computesWith([&](CalcInputs& trial) { trial.C = c; })) {
             remedies.push_back(field("E3", "C") + " = " + number(c));
             break;
         }

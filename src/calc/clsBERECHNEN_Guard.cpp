@@ -50,12 +50,8 @@ bool clsBERECHNEN::impossible(const std::string& reason) {
 // reading an empty field as 0 (none, or the solver's choice).
 bool clsBERECHNEN::checkStoredInputs() {
     for (const char* table : {"E2", "E3", "E4"}) {
-        bool missing = false;
         // A row of the data set always has its ID.
-        if (!m_store.readIsNull(table, "ID", missing)) {
-            return false;
-        }
-        if (missing) {
+        if (isEmpty(table, "ID")) {
             return impossible(text(CalcText::IncompleteInput, {table}));
         }
     }
@@ -77,11 +73,7 @@ bool clsBERECHNEN::checkStoredInputs() {
         if (std::string(column) == "VAR" && BVERF != 1 && BVERF != 2) {
             continue;
         }
-        bool null = false;
-        if (!m_store.readIsNull(table, column, null)) {
-            return false;
-        }
-        if (null) {
+        if (isEmpty(table, column)) {
             return impossible(text(CalcText::FieldEmpty, {field(table, column)}));
         }
     }
@@ -188,11 +180,7 @@ bool clsBERECHNEN::checkSubstructure(const SubstructureSpan& span) {
     const int k = span.k;
     const auto i = static_cast<std::size_t>(k);
     for (const char* column : {"ANI", "DEL", "I9", "I7"}) {
-        bool null = false;
-        if (!m_store.readIsNull("E5", column, null, k - 1)) {
-            return false;
-        }
-        if (null) {
+        if (isEmpty("E5", column, k)) {
             return impossible(text(CalcText::FieldEmpty, {field("E5", column, k)}));
         }
     }
@@ -257,23 +245,13 @@ bool clsBERECHNEN::checkAngles() {
 }
 
 bool clsBERECHNEN::checkStudyFrictionAngles() {
-    readStudyInputs();
-    // The walk sets the grid's angles; the study starts from the angles as read.
-    const double al = AL, be = BE, de1r = DE1R, de2r = DE2R, ph = PH;
-    const float v = V;
     std::optional<Refusal> refused;
     const StudyGrid grid = studyGrid();
     for (std::size_t k = 0; k < grid.size() && !refused; ++k) {
-        setGridPoint(grid.point(k));
+        const clsBERECHNEN atPoint(m_services, m_store, gridPointInputs(*this, grid.point(k)));
         stopIfRequested();
-        refused = frictionAngleRefusal(true);
+        refused = atPoint.frictionAngleRefusal(true);
     }
-    AL = al;
-    BE = be;
-    DE1R = de1r;
-    DE2R = de2r;
-    PH = ph;
-    V = v;
     return !refused || impossible(*refused);
 }
 

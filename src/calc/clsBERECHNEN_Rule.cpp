@@ -65,7 +65,7 @@ double clsBERECHNEN::computingWallFriction(double wanted, double phi) const {
     }
     for (const double share : {2.0 / 3, 0.5, 1.0 / 3, 1.0 / 6}) {
         const double tried = std::copysign(std::min(std::abs(wanted), vb::Round(phi * share, 1)), wanted);
-        if (computesWith([&](clsBERECHNEN& trial) {
+        if (computesWith([&](CalcInputs& trial) {
                 trial.PH = phi;
                 trial.DE2R = tried;
             })) {
@@ -80,7 +80,7 @@ double clsBERECHNEN::computingWallFriction(double wanted, double phi) const {
 double clsBERECHNEN::computingAdhesion() const {
     for (const double share : {2.0 / 3, 0.5, 1.0 / 3, 1.0 / 6}) {
         const double tried = std::copysign(vb::Round(C * share, 1), AD);
-        if (!triesAdvice() || computesWith([&](clsBERECHNEN& trial) { trial.AD = tried; })) {
+        if (!triesAdvice() || computesWith([&](CalcInputs& trial) { trial.AD = tried; })) {
             return tried;
         }
     }

@@ -8,65 +8,44 @@
 
 namespace calc {
 
-// The inputs of a parameter study; failed reads are not tested, a missing value reads as 0.
-void clsBERECHNEN::readStudyInputs() {
-    switch (VAR) {
-    case 0:
-        m_store.readSingle("E2", "DEAL", DEV);
-        m_store.readInteger("E2", "NAL", NV);
-        m_store.readSingle("E2", "AL", V);
-        break;
-    case 1:
-        m_store.readSingle("E2", "DEBE", DEV);
-        m_store.readInteger("E2", "NBE", NV);
-        m_store.readSingle("E2", "BE", V);
-        break;
-    case 2:
-        m_store.readSingle("E2", "DEDE", DEV);
-        m_store.readInteger("E2", "NDE", NV);
-        m_store.readSingle("E2", "DE2R", V);
-        break;
-    default:
-        break;
-    }
-    m_store.readSingle("E3", "DEPH", DEPH);
-    m_store.readInteger("E3", "NPH", NPH);
-    m_store.readDouble("E3", "PH", PH);
-    m_PH0 = static_cast<float>(PH);
-    m_V0 = V;
-}
-
 StudyGrid clsBERECHNEN::studyGrid() const {
-    return StudyGrid(m_PH0, DEPH, NPH, m_V0, DEV, NV);
+    return StudyGrid(static_cast<float>(PH), DEPH, NPH, V, DEV, NV);
 }
 
-// A study over beta loads the ground with a vertical surcharge at every grid point.
-void clsBERECHNEN::setGridPoint(const GridPoint& point) {
-    PH = point.PH;
-    V = point.V;
-    switch (VAR) {
+CalcInputs gridPointInputs(const CalcInputs& inputs, const GridPoint& point) {
+    CalcInputs at = inputs;
+    at.PH = point.PH;
+    at.V = point.V;
+    switch (at.VAR) {
     case 0:
-        AL = V;
+        at.AL = at.V;
         break;
     case 1:
-        BE = V;
-        DE1R = verticalSurchargeDE1R(BE);
+        at.BE = at.V;
+        at.DE1R = verticalSurchargeDE1R(at.BE);
         break;
     case 2:
-        DE2R = V;
+        at.DE2R = at.V;
         break;
     default:
         break;
     }
+    return at;
+}
+
+GridPointResult solveGridPoint(const CalcInputs& inputs, const GridPoint& point, const CalcServices& services,
+                               CalcStore& store, DirectionCheck& check) {
+    clsBERECHNEN net(services, store, gridPointInputs(inputs, point));
+    net.directionCheck = check;
+    const GridPointResult result = net.solveNet();
+    check = net.directionCheck;
+    return result;
 }
 
 // A grid point the method cannot compute is held to the same rule as a single problem: it keeps its row,
-// without coefficients and with the reason, and the study goes on. Every grid point starts from the inputs
-// as read: the net solver changes only its own copy of them.
-GridPointResult clsBERECHNEN::solveGridPoint(const GridPoint& point) {
-    setGridPoint(point);
-    m_gridDEL.reset();
-    m_gridUnsettled = 0;
+// without coefficients and with the reason, and the study goes on. The net solver changes only its own copy
+// of the inputs.
+GridPointResult clsBERECHNEN::solveNet() {
     GridPointResult result;
     result.refusal = netRefusal();
     if (result.refusal) {
@@ -111,14 +90,13 @@ bool clsBERECHNEN::parameterStudy() {
     m_largestUnsettled = 0;
     for (std::size_t k = 0; k < grid.size(); ++k) {
         const GridPoint point = grid.point(k);
-        setGridPoint(point);
         stopIfRequested();
         std::optional<GridPointResult> result;
         if (workers) {
             result = workers->take(k, [this] { stopIfRequested(); });
         }
         if (!result) {
-            result = solveGridPoint(point);
+            result = solveGridPoint(*this, point, m_services, m_store, directionCheck);
             if (workers && directionCheck.IENDE == 1) {
                 workers->acceptDirectionChanges();
             }

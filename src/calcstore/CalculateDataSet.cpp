@@ -1,6 +1,7 @@
 #include "calcstore/CalculateDataSet.h"
 
 #include "calc/clsBERECHNEN.h"
+#include "calcstore/CalcInputsReader.h"
 #include "calcstore/DatabaseCalcStore.h"
 
 namespace calcstore {
@@ -8,8 +9,12 @@ namespace calcstore {
 DataSetCalculation calculateDataSet(const std::shared_ptr<data::Database>& db,
                                     const calc::CalcServices& services) {
     DatabaseCalcStore store(db, services);
-    calc::clsBERECHNEN calculation(services, store);
     DataSetCalculation result;
+    const std::optional<calc::CalcInputs> inputs = CalcInputsReader(*db, store.dataSet(), services).read();
+    if (!inputs) {
+        return result;
+    }
+    calc::clsBERECHNEN calculation(services, store, *inputs);
     result.calculated = calculation.BERECHNUNG();
     result.DK = calculation.DK;
     return result;

@@ -1,6 +1,5 @@
 #include "calcstore/DatabaseCalcStore.h"
 
-#include "calc/InputFieldNames.h"
 #include "calcstore/BatchInsert.h"
 #include "calcstore/KeyedRow.h"
 #include "vb/VbMath.h"
@@ -44,121 +43,6 @@ DatabaseCalcStore::DatabaseCalcStore(std::shared_ptr<data::Database> db, const c
         const auto id = vb::CLng((*rows).front().front().asReal());
         m_id = id.valueOr(0);
     }
-}
-
-bool DatabaseCalcStore::indexKZ(int& kzMin, int& kzMax, int& count) {
-    const auto rows = m_db->query("SELECT MIN([KZ]), MAX([KZ]), COUNT(*) FROM [E5] WHERE [ID]=?", {m_id});
-    if (!rows || (*rows).empty()) {
-        dataErrors().message("Index der Spalte KZ der Tabelle E5 kann nicht bestimmt werden!");
-        return false;
-    }
-    const auto& row = (*rows).front();
-    kzMin = static_cast<int>(row[0].asInteger());
-    kzMax = static_cast<int>(row[1].asInteger());
-    count = static_cast<int>(row[2].asInteger());
-    return true;
-}
-
-bool DatabaseCalcStore::read(std::string_view table, std::string_view column, std::optional<int> kz,
-                             std::optional<data::Value>& value) {
-    value.reset();
-    if (!flushAppended()) {
-        return false;
-    }
-    std::optional<vb::Error> failure;
-    if (!isName(table) || !isName(column)) {
-        failure = vb::runtimeError(vb::kInvalidCall);
-    } else {
-        std::string sql =
-            "SELECT [" + std::string(column) + "] FROM [" + std::string(table) + "] WHERE [ID]=?";
-        std::vector<data::Value> params{m_id};
-        if (kz) {
-            sql += " AND [KZ]=? ORDER BY [KZ]";
-            params.emplace_back(*kz);
-        }
-        sql += " LIMIT 1";
-        const auto rows = m_db->query(sql, params);
-        if (!rows) {
-            failure = rows.error();
-        } else if (!(*rows).empty() && !(*rows).front().front().isNull()) {
-            value = (*rows).front().front();
-        }
-    }
-    if (failure) {
-        return dataErrors().readFailed(table, column);
-    }
-    return true;
-}
-
-bool DatabaseCalcStore::readInteger(std::string_view table, std::string_view column, std::int16_t& value,
-                                    std::optional<int> kz) {
-    std::optional<data::Value> stored;
-    if (!read(table, column, kz, stored)) {
-        return false;
-    }
-    if (!stored) {
-        value = 0;
-        return true;
-    }
-    if (stored->type() == data::Value::Type::Text) {
-        return unreadable(calc::CalcText::StoredTextNotANumber, table, column, kz, stored->asText());
-    }
-    const auto converted = vb::CInt(stored->asReal());
-    if (!converted) {
-        return unreadable(calc::CalcText::StoredValueOutOfRange, table, column, kz,
-                          m_services.numberText(stored->asReal()));
-    }
-    value = *converted;
-    return true;
-}
-
-bool DatabaseCalcStore::readDouble(std::string_view table, std::string_view column, double& value,
-                                   std::optional<int> kz) {
-    std::optional<data::Value> stored;
-    if (!read(table, column, kz, stored)) {
-        return false;
-    }
-    if (stored && stored->type() == data::Value::Type::Text) {
-        return unreadable(calc::CalcText::StoredTextNotANumber, table, column, kz, stored->asText());
-    }
-    value = stored ? stored->asReal() : 0.0;
-    if (!std::isfinite(value)) {
-        return unreadable(calc::CalcText::StoredValueNotANumber, table, column, kz,
-                          m_services.numberText(value));
-    }
-    return true;
-}
-
-bool DatabaseCalcStore::unreadable(calc::CalcText text, std::string_view table, std::string_view column,
-                                   std::optional<int> kz, const std::string& value) {
-    const auto rows = m_db->query("SELECT [KEN] FROM [E1] WHERE [ID]=?", {m_id});
-    const std::string dataSet =
-        rows && !(*rows).empty() ? (*rows).front().front().asText() : std::to_string(m_id);
-    const std::string field = calc::InputFieldNames::name(table, column, m_services.SPRACHE, kz.value_or(-1));
-    const std::string reason = m_services.text(text, {dataSet, field, value});
-    m_services.dialogs.messageBox(m_services.text(calc::CalcText::NotPossible, {reason}),
-                                  platform::MsgButtons::Ok, platform::MsgIcon::Exclamation, calc::kCalcTitle);
-    return false;
-}
-
-bool DatabaseCalcStore::readIsNull(std::string_view table, std::string_view column, bool& null,
-                                   std::optional<int> kz) {
-    std::optional<data::Value> stored;
-    if (!read(table, column, kz, stored)) {
-        return false;
-    }
-    null = !stored;
-    return true;
-}
-
-bool DatabaseCalcStore::readSingle(std::string_view table, std::string_view column, float& value,
-                                   std::optional<int> kz) {
-    double d = 0;
-    if (!readDouble(table, column, d, kz)) {
-        return false;
-    }
-    value = static_cast<float>(d);
-    return true;
 }
 
 bool DatabaseCalcStore::begin() {

@@ -23,7 +23,7 @@
 namespace calcstore {
 
 // The calculation's store over the project database: the data set is the first E1 row with AKT True when the
-// store is created (0 when there is none). Reads and writes follow the table access class (see CalcStore);
+// store is created (0 when there is none). Writes follow the table access class (see CalcStore);
 // a row's columns are written with one statement. After deleteResults the store holds the data set's A2 in
 // memory, since no row of it is left in the table: writes address the held rows by their keys exactly as
 // they would address the table's, the evaluation steps read the held rows and number the net lines in
@@ -31,9 +31,7 @@ namespace calcstore {
 // A3 and A4 rows of keys not yet written since deleteResults are appended many a statement, and read back
 // from the store while no other write has addressed their table. The evaluation steps' other tables (A6 to
 // A9, and A3 and A4 otherwise) are those of EvaluationTables.
-// Failures show the table access class's "Datenfehler" messages through the services' dialogs; a stored input
-// the calculation cannot read (text in a number field, an Integer beyond 16 bits, an infinite number) is
-// refused naming the data set, the field and the value.
+// Failures show the table access class's "Datenfehler" messages through the services' dialogs.
 class DatabaseCalcStore : public calc::CalcStore, private HeldNet {
 public:
     DatabaseCalcStore(std::shared_ptr<data::Database> db, const calc::CalcServices& services);
@@ -41,16 +39,6 @@ public:
     // The data set calculated.
     std::int32_t dataSet() const { return m_id; }
     void reserveNet(std::size_t rows) override;
-
-    bool indexKZ(int& kzMin, int& kzMax, int& count) override;
-    bool readInteger(std::string_view table, std::string_view column, std::int16_t& value,
-                     std::optional<int> kz) override;
-    bool readDouble(std::string_view table, std::string_view column, double& value,
-                    std::optional<int> kz) override;
-    bool readSingle(std::string_view table, std::string_view column, float& value,
-                    std::optional<int> kz) override;
-    bool readIsNull(std::string_view table, std::string_view column, bool& null,
-                    std::optional<int> kz) override;
 
     bool begin() override;
     bool commit() override;
@@ -88,13 +76,6 @@ public:
     bool writeSubBody(int I1, const SubBody& body) override;
 
 private:
-    // The first value of the selection; nothing for a missing row or Null. False after the message.
-    bool read(std::string_view table, std::string_view column, std::optional<int> kz,
-              std::optional<data::Value>& value);
-    // The refusal of the stored `value` the calculation cannot read (`text`: one of the Stored… texts), named
-    // with the data set and the field, shown like the calculation's other refusals; False.
-    bool unreadable(calc::CalcText text, std::string_view table, std::string_view column,
-                    std::optional<int> kz, const std::string& value);
     // Updates the row selected by ID and the keys, or appends it when there is none.
     bool upsert(const std::string& table, const std::vector<std::string>& keys,
                 const std::vector<data::Value>& keyValues, const std::vector<std::string>& columns,

@@ -245,7 +245,22 @@ INSTANTIATE_TEST_SUITE_P(
                         kEnterAnew},
         RefusedCase{"an infinite number", "UPDATE E2 SET DE2R=9e999",
                     "der Datensatz „Test“ enthält in " + kDelta2 + " den Wert " + kInfinity +
-                        ", der keine endliche Zahl ist. " + kEnterAnew}),
+                        ", der keine endliche Zahl ist. " + kEnterAnew},
+        // A study's own inputs are read as the others are: one that cannot be read ends the calculation.
+        RefusedCase{"text in a study's step", "UPDATE E2 SET BVERF=1, VAR=0, DEAL='fünf'",
+                    "der Datensatz „Test“ enthält in „Δα“ (Geometrie › Keilwinkel) den Text „fünf“, wo eine "
+                    "Zahl stehen muss. " +
+                        kEnterAnew},
+        RefusedCase{
+            "a study's step count beyond 16 bits", "UPDATE E2 SET BVERF=1, VAR=0; UPDATE E3 SET NPH=1e6",
+            "der Datensatz „Test“ enthält in „nφ“ (Allgemeine Daten › Bodenkennwerte) den Wert 1000000, "
+            "möglich sind ganze Zahlen von -32768 bis 32767. " +
+                kEnterAnew},
+        // Substructures are numbered from 0 on: a row below is a gap like any other.
+        RefusedCase{
+            "a substructure numbered below 0", "UPDATE E5 SET KZ=-2",
+            "die Zeilen der Tabelle „Struktur und Unterstrukturen“ (Geometrie) sind nicht lückenlos ab 0 "
+            "nummeriert."}),
     [](const auto& param) { return testName(param.param.what); });
 
 // A passive wall with weight and wall friction against the usual sense near phi, overlap allowed: the fan

@@ -2,40 +2,31 @@
 #include "calc/CalcFixture.h"
 #include "calc/InMemoryCalcStore.h"
 #include "calc/clsBERECHNEN.h"
+#include "calcstore/CalcInputsReader.h"
 
 #include <gtest/gtest.h>
 
 namespace {
 
 // A smooth vertical wall under level ground with weight, phi 30, surcharge 10, 9 points 0.5 m apart: the
-// fixture's data set, its inputs copied into the fake store.
+// fixture's data set, its inputs as read from the database.
 class CalcOnAFakeStore : public CalcFixture {
 protected:
     CalcOnAFakeStore() {
         set("E3", "GAZ", 20);
         set("E2", "HB", 2);
         substructures({{9, 0.5, 1, 1}});
-        for (const char* table : {"E2", "E3", "E4", "E5"}) {
-            for (const auto& column :
-                 rows(std::string("SELECT name FROM pragma_table_info('") + table + "')")) {
-                const std::string name = column.at(0).asText();
-                const bool e5 = std::string(table) == "E5";
-                for (const auto& row : rows("SELECT [" + name + "], " + (e5 ? "KZ" : "-1") + " FROM " +
-                                            table + " WHERE ID=1")) {
-                    if (!row.at(0).isNull()) {
-                        fake.set(table, name, row.at(0).asReal(), static_cast<int>(row.at(1).asInteger()));
-                    }
-                }
-            }
-        }
+        calc::CalcServices services{dialogs, progress, ","};
+        inputs = *calcstore::CalcInputsReader(*db, 1, services).read();
     }
 
     bool calculateOnTheFake() {
         calc::CalcServices services{dialogs, progress, ","};
-        calc::clsBERECHNEN calculation(services, fake);
+        calc::clsBERECHNEN calculation(services, fake, inputs);
         return calculation.BERECHNUNG();
     }
 
+    calc::CalcInputs inputs;
     InMemoryCalcStore fake;
 };
 
@@ -81,7 +72,7 @@ TEST_F(CalcOnAFakeStore, ASingleProblemComputesAsOnTheDatabase) {
 TEST_F(CalcOnAFakeStore, ARefusedInputLeavesTheResultsAsTheyWere) {
     ASSERT_TRUE(calculateOnTheFake());
     const auto kga = fake.results.A5.at("KGA");
-    fake.set("E3", "PH", 95);
+    inputs.PH = 95;
     dialogs.expectMessage("Berechnung nicht m", platform::MsgResult::Ok);
     EXPECT_FALSE(calculateOnTheFake());
     EXPECT_EQ(fake.results.A5.at("KGA"), kga);

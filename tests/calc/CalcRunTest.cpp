@@ -1,6 +1,7 @@
 #include "calc/CalcFixture.h"
 #include "calc/ForwardingCalcStore.h"
 #include "calc/clsBERECHNEN.h"
+#include "calcstore/CalcInputsReader.h"
 #include "calcstore/DatabaseCalcStore.h"
 
 #include <cmath>
@@ -255,7 +256,8 @@ TEST_F(CalcRun, AFailedCommitIsNoSuccess) {
         calc::CalcServices services{dialogs, progress, ","};
         calcstore::DatabaseCalcStore inner(db, services);
         UncommittableStore store(inner);
-        calc::clsBERECHNEN calculation(services, store);
+        calc::clsBERECHNEN calculation(services, store,
+                                       *calcstore::CalcInputsReader(*db, inner.dataSet(), services).read());
         EXPECT_FALSE(calculation.BERECHNUNG()) << bverf;
     }
 }

@@ -1,85 +1,67 @@
 #pragma once
 
 #include "calc/CalcStore.h"
-#include "vb/VbMath.h"
 
 #include <algorithm>
 #include <map>
 #include <optional>
 #include <span>
 #include <string>
-#include <tuple>
 #include <utility>
 #include <vector>
 
-// The calculation's store in memory, for the numerics without a database. The inputs are set by table,
-// column and (E5) KZ; the results are kept table by table as the calculation wrote them, each write
-// addressing its row by its keys (the row updated, or appended), and read back as a table gives them back.
-// Nothing is ever refused; rollback restores the results as they were at begin.
+// The calculation's store in memory, for the numerics without a database. The results are kept table by
+// table as the calculation wrote them, every column the table holds, each write addressing its row by its
+// keys (the row updated, or appended), and read back as a table gives them back. Nothing is ever refused;
+// rollback restores the results as they were at begin.
 class InMemoryCalcStore : public calc::CalcStore {
 public:
-    void set(const std::string& table, const std::string& column, double value, int kz = -1) {
-        m_inputs[{table, column, kz}] = value;
-    }
-
+    // An A2 row as written: `point` when writeNetPoint wrote NST to SIM (a row only marked as a block's end
+    // has them Null).
+    struct A2Row {
+        calc::NetRow row;
+        bool point = false;
+    };
+    struct A3Row {
+        calc::Boundary2Row row;
+        double P2R = 0, SI2R = 0, TA2R = 0;
+    };
+    struct A4Row {
+        calc::CouplingRow row;
+        double X = 0, Z = 0, CHI = 0, SIM = 0;
+    };
+    // An A6 row: X to CHI (and PUNKTNR) written when `hasPoint`, PX, PZ and P when `hasTraction`.
     struct A6Row {
         calc::EvaluationPoint point;
+        bool hasPoint = false;
         float PX = 0, PZ = 0;
         double P = 0;
+        bool hasTraction = false;
     };
     struct GridRow {
         int I1, I2;
         double PH;
         float V;
         std::optional<float> KGA, KV, KAC;
-        std::string reason;
+        // Why a skipped grid point has no coefficients.
+        std::optional<std::string> reason;
+        std::optional<double> DELB;
+        std::optional<int> ANIB;
     };
     struct Results {
         std::vector<calc::NetRow> A2;
-        std::vector<calc::Boundary2Row> A3;
-        std::vector<calc::CouplingRow> A4;
+        // Parallel to A2: whether writeNetPoint wrote the row.
+        std::vector<bool> A2point;
+        std::vector<A3Row> A3;
+        std::vector<A4Row> A4;
         std::map<std::string, std::optional<double>> A5;
         std::vector<A6Row> A6;
-        std::map<int, calc::LineResultant> A7;
-        std::map<int, calc::SubBody> A8;
+        std::vector<std::pair<int, calc::LineResultant>> A7;
+        std::vector<std::pair<int, calc::SubBody>> A8;
         std::vector<calc::NetPolyline> A9;
         std::vector<GridRow> A10;
     };
     Results results;
-
-    bool indexKZ(int& kzMin, int& kzMax, int& count) override {
-        std::vector<int> kz;
-        for (const auto& [key, value] : m_inputs) {
-            if (std::get<0>(key) == "E5" && std::find(kz.begin(), kz.end(), std::get<2>(key)) == kz.end()) {
-                kz.push_back(std::get<2>(key));
-            }
-        }
-        kzMin = kz.empty() ? 0 : *std::min_element(kz.begin(), kz.end());
-        kzMax = kz.empty() ? 0 : *std::max_element(kz.begin(), kz.end());
-        count = static_cast<int>(kz.size());
-        return true;
-    }
-    bool readInteger(std::string_view table, std::string_view column, std::int16_t& value,
-                     std::optional<int> kz) override {
-        const auto rounded = vb::CInt(input(table, column, kz).value_or(0));
-        value = rounded ? *rounded : std::int16_t{0};
-        return rounded.ok();
-    }
-    bool readDouble(std::string_view table, std::string_view column, double& value,
-                    std::optional<int> kz) override {
-        value = input(table, column, kz).value_or(0);
-        return true;
-    }
-    bool readSingle(std::string_view table, std::string_view column, float& value,
-                    std::optional<int> kz) override {
-        value = static_cast<float>(input(table, column, kz).value_or(0));
-        return true;
-    }
-    bool readIsNull(std::string_view table, std::string_view column, bool& null,
-                    std::optional<int> kz) override {
-        null = column == "ID" ? !hasRow(table, kz) : !input(table, column, kz);
-        return true;
-    }
 
     bool begin() override {
         m_before = results;
@@ -95,14 +77,30 @@ public:
 
     bool writeNetPoint(const calc::NetRow& row) override {
         calc::NetRow& r = netRow(row.J, row.I);
-        r.NST = row.NST;
-        r.BEREICH = row.BEREICH;
-        r.X = calc::storedDouble(row.X);
-        r.Z = calc::storedDouble(row.Z);
-        r.CHI = calc::storedDouble(row.CHI);
+        results.A2point[static_cast<std::size_t>(r.rowid - 1)] = true;
+        // The columns read back as the table gives them back; the others as written.
+        const calc::NetRow before = r;
+        r = row;
+        r.rowid = before.rowid;
+        r.BLOCKENDE = before.BLOCKENDE;
+        r.ALIN = before.ALIN;
+        r.BLIN = before.BLIN;
+        for (double* v : {&r.X, &r.Z, &r.CHI}) {
+            *v = calc::storedDouble(*v);
+        }
         if (row.hasStresses) {
             r.SI1 = calc::storedDouble(row.SI1);
             r.SI3 = calc::storedDouble(row.SI3);
+        } else {
+            r.hasStresses = before.hasStresses;
+            r.SI1 = before.SI1;
+            r.SI3 = before.SI3;
+            r.SI = before.SI;
+            r.TAU = before.TAU;
+        }
+        if (!row.hasBlock) {
+            r.hasBlock = before.hasBlock;
+            r.IDBLOCK = before.IDBLOCK;
         }
         return true;
     }
@@ -110,13 +108,15 @@ public:
         netRow(J, I).BLOCKENDE = true;
         return true;
     }
-    bool writeBoundary2(int J, int I, double, double, double) override {
-        keyed(results.A3, [&](const calc::Boundary2Row& r) { return r.J == J && r.I == I; }) = {I, J};
+    bool writeBoundary2(int J, int I, double P2R, double SI2R, double TA2R) override {
+        keyed(results.A3,
+              [&](const A3Row& r) { return r.row.J == J && r.row.I == I; }) = {{I, J}, P2R, SI2R, TA2R};
         return true;
     }
-    bool writeCoupling(int J, int I, int NST, int BEREICH, double, double, double, double) override {
-        keyed(results.A4, [&](const calc::CouplingRow& r) { return r.J == J && r.I == I; }) = {J, I, NST,
-                                                                                               BEREICH};
+    bool writeCoupling(int J, int I, int NST, int BEREICH, double X, double Z, double CHI,
+                       double SIM) override {
+        keyed(results.A4, [&](const A4Row& r) { return r.row.J == J && r.row.I == I; }) = {
+            {J, I, NST, BEREICH}, X, Z, CHI, SIM};
         return true;
     }
     bool writeResultDouble(std::string_view column, double value) override { return a5(column, value); }
@@ -127,15 +127,24 @@ public:
     bool writeResultNull(std::string_view column) override { return a5(column, std::nullopt); }
     bool writeGridPoint(int I1, int I2, double PH, float V, std::optional<float> KGA, std::optional<float> KV,
                         std::optional<float> KAC) override {
-        gridRow(I1, I2) = {I1, I2, PH, V, KGA, KV, KAC, ""};
+        GridRow& row = gridRow(I1, I2);
+        row = {I1, I2, PH, V, KGA, KV, KAC, std::nullopt, row.DELB, row.ANIB};
         return true;
     }
     bool writeSkippedGridPoint(int I1, int I2, double PH, float V, const std::string& reason) override {
-        gridRow(I1, I2) = {I1, I2, PH, V, std::nullopt, std::nullopt, std::nullopt, reason};
+        GridRow& row = gridRow(I1, I2);
+        row = {I1, I2, PH, V, std::nullopt, std::nullopt, std::nullopt, reason, row.DELB, row.ANIB};
         return true;
     }
     bool writeLengthenedSpacing(double DEL, int ANI) override { return a5("DELB", DEL) && a5("ANIB", ANI); }
-    bool writeLengthenedSpacing(int, int, double, int) override { return true; }
+    bool writeLengthenedSpacing(int I1, int I2, double DEL, int ANI) override {
+        GridRow& row = gridRow(I1, I2);
+        row.I1 = I1;
+        row.I2 = I2;
+        row.DELB = DEL;
+        row.ANIB = ANI;
+        return true;
+    }
 
     void startEvaluation() override {}
     bool finishEvaluation() override { return true; }
@@ -145,17 +154,32 @@ public:
         return true;
     }
     bool readBoundary2(std::vector<calc::Boundary2Row>& rows) override {
-        rows = results.A3;
+        rows.clear();
+        for (const A3Row& r : results.A3) {
+            rows.push_back(r.row);
+        }
         return true;
     }
     bool readCouplings(std::vector<calc::CouplingRow>& rows) override {
-        rows = results.A4;
+        rows.clear();
+        for (const A4Row& r : results.A4) {
+            rows.push_back(r.row);
+        }
         return true;
     }
+    // As the table gives them back: a row without a point reads as zeros.
     bool readEvaluationPoints(std::vector<calc::EvaluationPoint>& rows) override {
         rows.clear();
         for (const A6Row& r : results.A6) {
-            rows.push_back(r.point);
+            calc::EvaluationPoint& row = rows.emplace_back();
+            row.I1 = r.point.I1;
+            row.I2 = r.point.I2;
+            if (r.hasPoint) {
+                row = r.point;
+                for (double* v : {&row.X, &row.Z, &row.SI1, &row.SI3, &row.CHI}) {
+                    *v = calc::storedDouble(*v);
+                }
+            }
         }
         return true;
     }
@@ -171,14 +195,21 @@ public:
         results.A9.insert(results.A9.end(), lines.begin(), lines.end());
         return true;
     }
+    // Every row of the keys is written; a row written by writeTraction alone has no PUNKTNR and matches
+    // none.
     bool writeEvaluationPoint(const calc::EvaluationPoint& p) override {
-        calc::EvaluationPoint& r =
-            keyed(results.A6, [&](const A6Row& row) {
-                return row.point.PUNKTNR == p.PUNKTNR && row.point.I1 == p.I1 && row.point.I2 == p.I2;
-            }).point;
-        r = p;
-        for (double* v : {&r.X, &r.Z, &r.SI1, &r.SI3, &r.CHI}) {
-            *v = calc::storedDouble(*v);
+        bool found = false;
+        for (A6Row& row : results.A6) {
+            if (row.hasPoint && row.point.PUNKTNR == p.PUNKTNR && row.point.I1 == p.I1 &&
+                row.point.I2 == p.I2) {
+                row.point = p;
+                found = true;
+            }
+        }
+        if (!found) {
+            A6Row& row = results.A6.emplace_back();
+            row.point = p;
+            row.hasPoint = true;
         }
         return true;
     }
@@ -189,6 +220,7 @@ public:
                 r.PX = PX;
                 r.PZ = PZ;
                 r.P = P;
+                r.hasTraction = true;
                 found = true;
             }
         }
@@ -199,29 +231,20 @@ public:
             r.PX = PX;
             r.PZ = PZ;
             r.P = P;
+            r.hasTraction = true;
         }
         return true;
     }
     bool writeLineResultant(int LINIE, const calc::LineResultant& resultant) override {
-        results.A7[LINIE] = resultant;
+        keyed(results.A7, [&](const auto& row) { return row.first == LINIE; }) = {LINIE, resultant};
         return true;
     }
     bool writeSubBody(int I1, const calc::SubBody& body) override {
-        results.A8[I1] = body;
+        keyed(results.A8, [&](const auto& row) { return row.first == I1; }) = {I1, body};
         return true;
     }
 
 private:
-    std::optional<double> input(std::string_view table, std::string_view column,
-                                std::optional<int> kz) const {
-        const auto found = m_inputs.find({std::string(table), std::string(column), kz.value_or(-1)});
-        return found == m_inputs.end() ? std::nullopt : std::optional<double>(found->second);
-    }
-    bool hasRow(std::string_view table, std::optional<int> kz) const {
-        return std::any_of(m_inputs.begin(), m_inputs.end(), [&](const auto& entry) {
-            return std::get<0>(entry.first) == table && (!kz || std::get<2>(entry.first) == *kz);
-        });
-    }
     bool a5(std::string_view column, std::optional<double> value) {
         results.A5[std::string(column)] = value;
         return true;
@@ -237,6 +260,7 @@ private:
             row.J = J;
             row.I = I;
             row.rowid = static_cast<std::int64_t>(results.A2.size());
+            results.A2point.push_back(false);
         }
         return row;
     }
@@ -244,6 +268,5 @@ private:
         return keyed(results.A10, [&](const GridRow& r) { return r.I1 == I1 && r.I2 == I2; });
     }
 
-    std::map<std::tuple<std::string, std::string, int>, double> m_inputs;
     Results m_before;
 };
