@@ -1,7 +1,6 @@
 #include "calc/CalcTexts.h"
 #include "calc/InputFieldNames.h"
 #include "calc/NetLimits.h"
-#include "calc/PointRoutines.h"
 #include "calc/SubstructureChain.h"
 #include "calc/clsBERECHNEN.h"
 
