@@ -94,10 +94,27 @@ double stepAlong(double psi, double dx, double dz);
 // run parallel or a value overflows.
 void slipLinesMeet(const NetPoint& n1, const NetPoint& n2, double CHI, double phi, double& X, double& Z);
 
+// The terms of the friction angle phi (radians) an interior point needs. A net has one friction angle: its
+// solver makes them once and hands them to every INNENPUNKT call.
+struct FrictionTerms {
+    explicit FrictionTerms(double phi);
+    double phi;
+    double sph; // sin phi
+    double cph; // cos phi
+    double tph; // tan phi
+    // The slip lines' angle from the principal direction chi: the first family runs at chi + shift, the
+    // second at chi - shift.
+    double shift;
+    // The sine and cosine of 2 shift, the angle from the second family's direction to the first's.
+    double acrossSine;
+    double acrossCosine;
+};
+
 // INNENPUNKT: a new interior net point where the first-family slip line through neighbour p1 meets the
 // second-family slip line through neighbour p2 (PTYP 1 exchanges the neighbours first), with chi and s from
 // the stress relations along both lines, NN1 passes (none when NN1 < 1).
-//   phi    friction angle in radians (PH * kDegreeFactor); GAX, GAZ volume forces; C cohesion.
+//   friction the terms of the friction angle phi in radians (PH * kDegreeFactor); GAX, GAZ volume forces;
+//          C cohesion.
 //   pN     in: pN.chi is the first estimate (the solver presets (p1.chi + p2.chi) / 2); x, z, s keep their
 //          values when NN1 < 1. Out: the new point.
 //   J      the solver's running point number; a new MAXDECH records YMAX = J + 1.
@@ -114,9 +131,10 @@ void slipLinesMeet(const NetPoint& n1, const NetPoint& n2, double CHI, double ph
 // <= 0, an overflow) shows the error box titled "Auswerten" and returns false whichever button is pressed; pN
 // is then not to be used. The solver ends the net with failure when the result is false; when check.IENDE is
 // 1 after the call it ends the net as well (the user accepted the warning, which stops the run).
-[[nodiscard]] bool INNENPUNKT(const CalcServices& services, double phi, double GAX, double GAZ,
-                              const NetPoint& p1, const NetPoint& p2, NetPoint& pN, std::int16_t NN1,
-                              std::int16_t PTYP, std::int32_t J, double C, DirectionCheck& check);
+[[nodiscard]] bool INNENPUNKT(const CalcServices& services, const FrictionTerms& friction, double GAX,
+                              double GAZ, const NetPoint& p1, const NetPoint& p2, NetPoint& pN,
+                              std::int16_t NN1, std::int16_t PTYP, std::int32_t J, double C,
+                              DirectionCheck& check);
 
 // RANDPUNKT2: a new net point on boundary 2 (the line through the origin inclined by alpha from the z axis)
 // reached from the interior neighbour p1 along a straight slip line, chi from the boundary condition, NN2
