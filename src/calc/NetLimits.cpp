@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <vector>
 
 namespace calc {
 
@@ -38,6 +39,18 @@ template <class Fn> void walkFans(const NetInputs& in, int rays, Fn fn) {
     }));
 }
 
+// Walks the chain with the rays each fan has when the first substructure's has `rays`: fn(points) gets the
+// points each substructure's net holds. Region 1 holds a row for each of the substructure's points, the row
+// of point j reaching back over the first - 1 points before the substructure and its own j; region 3 holds
+// one point less a row; the fan a point of each row on every ray.
+template <class Fn> void walkNetPoints(const NetInputs& in, int rays, Fn fn) {
+    walkFans(in, rays, [&](const SubstructureSpan& span, int fanRays, int) {
+        const int points = std::max(0, span.last - span.first + 1);
+        const int across = points + 2 * (span.first - 1) + std::max(0, fanRays);
+        fn(static_cast<std::size_t>(points) * static_cast<std::size_t>(std::max(0, across)));
+    });
+}
+
 } // namespace
 
 int mostEdgePoints(const NetInputs& in, int rays) {
@@ -52,15 +65,33 @@ int mostEdgePoints(const NetInputs& in, int rays) {
 
 std::size_t mostNetPoints(const NetInputs& in, int rays) {
     std::size_t most = 0;
-    walkFans(in, rays, [&](const SubstructureSpan& span, int fanRays, int) {
-        // Region 1 holds a row for each of the substructure's points, the row of point j reaching back
-        // over the first - 1 points before the substructure and its own j; region 3 holds one point less
-        // a row; the fan a point of each row on every ray.
-        const int points = std::max(0, span.last - span.first + 1);
-        const int across = points + 2 * (span.first - 1) + std::max(0, fanRays);
-        most += static_cast<std::size_t>(points) * static_cast<std::size_t>(std::max(0, across));
-    });
+    walkNetPoints(in, rays, [&](std::size_t points) { most += points; });
     return most;
+}
+
+std::optional<OversizedNet> oversizedNet(const NetInputs& in) {
+    // The points the chain holds up to each substructure, the most of every ray count.
+    std::vector<std::size_t> upTo;
+    const int fewestRays = in.NFZ > 0 ? in.NFZ : 1;
+    const int mostRays =
+        in.NFZ > 0 ? in.NFZ : std::max(1, kAutoEdgePoints - 2 * (in.ANI.size() > 1 ? in.ANI[1] : 0));
+    for (int rays = fewestRays; rays <= mostRays; ++rays) {
+        std::size_t total = 0;
+        std::size_t k = 0;
+        walkNetPoints(in, rays, [&](std::size_t points) {
+            total += points;
+            if (k == upTo.size()) {
+                upTo.push_back(0);
+            }
+            upTo[k] = std::max(upTo[k], total);
+            ++k;
+        });
+    }
+    if (upTo.empty() || upTo.back() <= kMostNetPoints) {
+        return std::nullopt;
+    }
+    const auto within = std::upper_bound(upTo.begin(), upTo.end(), kMostNetPoints) - upTo.begin();
+    return OversizedNet{upTo.back(), static_cast<int>(within)};
 }
 
 int raysWithinEdge(const NetInputs& in, int rays) {
