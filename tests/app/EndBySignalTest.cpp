@@ -88,11 +88,11 @@ TEST_P(EndBySignalTest, PagesBeingDrawnStopAtTheDrawingsNextCheck) {
     const std::string journal = workingCopy + "-journal";
     // The calculation has committed: its grid points are in the working copy (a read waits for the commit).
     const auto calculated = [this] {
-        auto db = data::Database::open(workingCopy, data::Database::Mode::ReadOnly);
-        if (!db) {
+        auto copy = data::Database::open(workingCopy, data::Database::Mode::ReadOnly);
+        if (!copy) {
             return false;
         }
-        auto rows = db.value()->query("SELECT count(*) FROM A10 WHERE ID = 5");
+        auto rows = copy.value()->query("SELECT count(*) FROM A10 WHERE ID = 5");
         return rows && rows.value()[0][0].asInteger() == 286;
     };
     // The signal goes out the moment the calculation has committed, while the pages are drawn. Their
