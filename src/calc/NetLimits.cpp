@@ -51,6 +51,20 @@ template <class Fn> void walkNetPoints(const NetInputs& in, int rays, Fn fn) {
     });
 }
 
+// Whether fewer rays of the first fan may give the net more points. The points grow with the rays, but where
+// a later fan's I7 does not divide its rays, that fan hands every ray on (walkFans) rather than every I7-th.
+bool fewerRaysMayHoldMore(const NetInputs& in) {
+    if (in.PH <= 0) {
+        return false;
+    }
+    for (std::size_t k = 2; k < in.I7.size(); ++k) {
+        if (in.I7[k] > 1) {
+            return true;
+        }
+    }
+    return false;
+}
+
 } // namespace
 
 int mostEdgePoints(const NetInputs& in, int rays) {
@@ -70,11 +84,11 @@ std::size_t mostNetPoints(const NetInputs& in, int rays) {
 }
 
 std::optional<OversizedNet> oversizedNet(const NetInputs& in) {
-    // The points the chain holds up to each substructure, the most of every ray count.
+    // The points the chain holds up to each substructure, the most of every ray count the fan may get.
     std::vector<std::size_t> upTo;
-    const int fewestRays = in.NFZ > 0 ? in.NFZ : 1;
     const int mostRays =
         in.NFZ > 0 ? in.NFZ : std::max(1, kAutoEdgePoints - 2 * (in.ANI.size() > 1 ? in.ANI[1] : 0));
+    const int fewestRays = in.NFZ <= 0 && fewerRaysMayHoldMore(in) ? 1 : mostRays;
     for (int rays = fewestRays; rays <= mostRays; ++rays) {
         std::size_t total = 0;
         std::size_t k = 0;

@@ -31,7 +31,8 @@ const std::vector<int> kOnePointBeyond = chainOf({{48}, {42}, {33, 68}, {27}});
 // first substructure's 20 points).
 const std::vector<int> kFirstOfTwenty = chainOf({{20}, {56}, {33, 60}});
 
-calc::NetInputs chain(const std::vector<int>& anis, int NFZ, double GAZ = 20) {
+// The inputs of a chain, I7 1 but for the second substructure.
+calc::NetInputs chain(const std::vector<int>& anis, int NFZ, double GAZ, int secondI7) {
     calc::NetInputs in;
     in.PH = 30;
     in.GAZ = GAZ;
@@ -45,7 +46,7 @@ calc::NetInputs chain(const std::vector<int>& anis, int NFZ, double GAZ = 20) {
     for (const int ani : anis) {
         in.ANI.push_back(static_cast<std::int16_t>(ani));
         in.I9.push_back(2);
-        in.I7.push_back(1);
+        in.I7.push_back(static_cast<std::int16_t>(in.I7.size() == 2 ? secondI7 : 1));
         in.DEL.push_back(spacing);
         spacing *= 2;
     }
@@ -61,21 +62,26 @@ TEST(NetLimits, ANetBeyondTheBoundIsFoundBeforeItIsComputed) {
         std::vector<int> anis;
         int NFZ;
         double GAZ;
+        int secondI7;
         std::optional<calc::OversizedNet> expected;
     } cases[] = {
-        {"at the bound", kAtTheBound, 175, 20, std::nullopt},
-        {"one point beyond", kOnePointBeyond, 116, 20, calc::OversizedNet{500'001, 70}},
-        {"few rays given", kFirstOfTwenty, 50, 20, std::nullopt},
-        {"the automatic count, with the most rays it may give", kFirstOfTwenty, 0, 20,
+        {"at the bound", kAtTheBound, 175, 20, 1, std::nullopt},
+        {"one point beyond", kOnePointBeyond, 116, 20, 1, calc::OversizedNet{500'001, 70}},
+        {"few rays given", kFirstOfTwenty, 50, 20, 1, std::nullopt},
+        {"the automatic count, with the most rays it may give", kFirstOfTwenty, 0, 20, 1,
          calc::OversizedNet{690'044, 44}},
-        {"without weight the net ends with its first substructure", kOnePointBeyond, 116, 0, std::nullopt},
+        // 240 rays give 452,444 points, as the second fan hands every second ray on; 239 give 687,988, as
+        // it hands every ray on.
+        {"the automatic count, where fewer rays give more points", kFirstOfTwenty, 0, 20, 2,
+         calc::OversizedNet{687'988, 45}},
+        {"without weight the net ends with its first substructure", kOnePointBeyond, 116, 0, 1, std::nullopt},
     };
     ASSERT_EQ(calc::kMostNetPoints, 500'000U);
-    EXPECT_EQ(calc::mostNetPoints(chain(kAtTheBound, 175), 175), calc::kMostNetPoints);
-    EXPECT_EQ(calc::mostNetPoints(chain(kFirstOfTwenty, 50), 50), 299'404U);
+    EXPECT_EQ(calc::mostNetPoints(chain(kAtTheBound, 175, 20, 1), 175), calc::kMostNetPoints);
+    EXPECT_EQ(calc::mostNetPoints(chain(kFirstOfTwenty, 50, 20, 1), 50), 299'404U);
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
-        const auto oversized = calc::oversizedNet(chain(c.anis, c.NFZ, c.GAZ));
+        const auto oversized = calc::oversizedNet(chain(c.anis, c.NFZ, c.GAZ, c.secondI7));
         ASSERT_EQ(oversized.has_value(), c.expected.has_value());
         if (oversized) {
             EXPECT_EQ(oversized->points, c.expected->points);
