@@ -195,8 +195,8 @@ TEST_F(SummaryPageForce, EveryValueOfTheForceAndTheFootingsNGammaFollowsFromTheS
         const drawing::RecordingCanvas& sheet = *printed.printedSheets().front();
 
         // render-pages draws the same sheet (German, in any language of the run).
-        TempDir dir;
-        LoadedPages loaded(db, dir);
+        TempDir renderDir;
+        LoadedPages loaded(db, renderDir);
         ASSERT_TRUE(loaded.registry->loadInputDrawingPage());
         ASSERT_TRUE(loaded.registry->loadResultChain());
         drawing::RecordingPrintTarget rendered;
