@@ -1,8 +1,8 @@
 // The calculation against its floor: a single problem (passive earth pressure, phi 30, three substructures
 // of 20 boundary points that continue one another, the fan's ray count chosen by the solver) through
 // BERECHNUNG on a database file, and the rows it writes written again without calculating them. Then a
-// parameter study of 21 friction angles x 11 wall-friction angles, on one thread and on one per core of the
-// machine.
+// parameter study of 21 friction angles x 11 wall-friction angles, on one thread and on one per core the
+// benchmark may run on.
 //
 // BM_EveryRowFloor is the floor: every row the single problem writes (A2 to A9), in 64-row statements as the
 // calculation writes them, in one transaction.
@@ -17,6 +17,7 @@
 #include "BenchDataSet.h"
 
 #include "data/Transaction.h"
+#include "platform/UsableCores.h"
 
 #include <benchmark/benchmark.h>
 
@@ -26,7 +27,6 @@
 #include <filesystem>
 #include <optional>
 #include <string>
-#include <thread>
 #include <vector>
 
 namespace {
@@ -166,7 +166,8 @@ void BM_EveryRowFloor(benchmark::State& state) {
     std::filesystem::remove(db->path());
 }
 
-// The study on as many threads as the argument says (one, and one per core of the machine): the ratio of the
+// The study on as many threads as the argument says (one, and one per core the benchmark may run on, as
+// `taskset` limits it): the ratio of the
 // two is the study's speed-up. The times are wall-clock times, since the work is done on other threads than
 // the benchmark's.
 void BM_ParameterStudy(benchmark::State& state) {
@@ -190,7 +191,7 @@ BENCHMARK(BM_SingleProblem)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_EveryRowFloor)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ParameterStudy)
     ->Arg(1)
-    ->Arg(std::max(1U, std::thread::hardware_concurrency()))
+    ->Arg(platform::usableCores())
     ->UseRealTime()
     ->Unit(benchmark::kMillisecond);
 BENCHMARK_MAIN();

@@ -24,7 +24,8 @@ struct CalcServices {
     std::string decimalSign = ",";
     // The run's language (SPRACHE, platform/Language.h).
     int SPRACHE = platform::kGerman;
-    // The number of threads a parameter study computes its grid points on; 0: one per core of the machine.
+    // The number of threads a parameter study computes its grid points on; 0: one per core the process may
+    // run on.
     unsigned studyThreads = 0;
 
     // A Double as a text join shows it ("zuch = " & ZUCH): vb::CStr with the run's decimal sign.

@@ -50,6 +50,15 @@ constexpr auto kTexts = std::to_array<CalcTexts::Entry>({
      "Fächerunterteilungen, weniger Punkte am 1. Rand oder größere Abstände der Koppelpunkte (Δn) wählen.",
      "%1 is %2: a substructure would get %3 coupling points, at most %4 are possible. Choose fewer fan "
      "subdivisions, fewer points on boundary 1 or wider spacings of the coupling points (Δn)."},
+    {NetTooLarge,
+     "%1 hat %2 Teilkörper: ihr Netz hätte bis zu %3 Punkte, höchstens %4 sind möglich. Jeder Punkt wird mit "
+     "seinen Spannungen berechnet und in der Projektdatei gespeichert; so viele Punkte belegen dort und im "
+     "Speicher weit über 100 MB, wo ein übliches Netz einige tausend Punkte hat. Die Zeilen ab Lfd. Nr. %5 "
+     "löschen: die ersten %5 Teilkörper bleiben innerhalb der Grenze.",
+     "%1 has %2 substructures: their net would hold up to %3 points, at most %4 are possible. Every point is "
+     "computed with its stresses and stored in the project file; so many points take far more than 100 MB "
+     "there and in memory, where an everyday net holds a few thousand points. Delete the rows from Lfd. Nr. "
+     "%5 on: the first %5 substructures stay within the limit."},
     {HBZeroUnderWeight, "%1 ist 0: für einen Boden mit Wichte muss es größer als 0 sein.",
      "%1 is 0: for a soil with weight it must be greater than 0."},
     {StoredTextNotANumber,

@@ -35,6 +35,7 @@ enum class CalcText {
     TooManyBoundaryPoints,
     ChainDoesNotContinue,
     TooManyCouplingPoints,
+    NetTooLarge,
     HBZeroUnderWeight,
     // A stored value the calculation cannot read: the data set, the field, the value.
     StoredTextNotANumber,

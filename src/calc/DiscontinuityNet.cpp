@@ -93,7 +93,8 @@ NetPoint Region1Profile::at(double x, double z) const {
 DiscontinuityNet::DiscontinuityNet(const CalcServices& services, const Inputs& inputs,
                                    const Region1Profile& region1)
     : m_services(services), m_in(inputs), m_region1(region1),
-      m_contact(inputs.phi, inputs.delta, inputs.AD, inputs.H, inputs.alpha, inputs.PTYP) {
+      m_contact(inputs.phi, inputs.delta, inputs.AD, inputs.H, inputs.alpha, inputs.PTYP),
+      m_friction(inputs.phi) {
     // The net's trial points ask nothing and show nothing: a point that cannot be computed is a trial that
     // failed.
     m_check.ZUCH = 1e300;
@@ -139,7 +140,7 @@ std::optional<NetPoint> DiscontinuityNet::interior(const NetPoint& a, const NetP
     NetPoint n;
     n.chi = (a.chi + b.chi) / 2;
     m_check.brokeDown = false;
-    if (!INNENPUNKT(m_services, m_in.phi, m_in.GAX, m_in.GAZ, a, b, n, m_in.NN1, m_in.PTYP, 0, m_in.C,
+    if (!INNENPUNKT(m_services, m_friction, m_in.GAX, m_in.GAZ, a, b, n, m_in.NN1, m_in.PTYP, 0, m_in.C,
                     m_check) ||
         m_check.brokeDown || !std::isfinite(n.s) || !std::isfinite(n.chi)) {
         return std::nullopt;

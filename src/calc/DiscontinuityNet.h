@@ -161,6 +161,8 @@ private:
     Inputs m_in;
     const Region1Profile& m_region1;
     WallContact m_contact;
+    // The terms of phi every interior point takes.
+    FrictionTerms m_friction;
     mutable DirectionCheck m_check;
 
     std::vector<LinePoint> m_line;

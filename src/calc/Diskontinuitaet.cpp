@@ -1,6 +1,7 @@
 #include "calc/Diskontinuitaet.h"
 
 #include "calc/NetLimits.h"
+#include "calc/PointRoutines.h"
 #include "calc/RuntimeFault.h"
 #include "calc/UndrainedWall.h"
 #include "vb/VbMath.h"

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "calc/AngleRoutines.h"
 #include "calc/DiskontinuitaetWriter.h"
-#include "calc/PointRoutines.h"
 #include "vb/Status.h"
 #include "vb/VbError.h"
 

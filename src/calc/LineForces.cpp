@@ -1,8 +1,8 @@
 #include "calc/LineForces.h"
 
+#include "calc/AngleRoutines.h"
 #include "calc/EvaluationLinePoints.h"
 #include "calc/EvaluationStep.h"
-#include "calc/PointRoutines.h"
 #include "calc/RuntimeFault.h"
 #include "vb/VbMath.h"
 

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <vector>
 
 namespace calc {
 
@@ -38,6 +39,32 @@ template <class Fn> void walkFans(const NetInputs& in, int rays, Fn fn) {
     }));
 }
 
+// Walks the chain with the rays each fan has when the first substructure's has `rays`: fn(points) gets the
+// points each substructure's net holds. Region 1 holds a row for each of the substructure's points, the row
+// of point j reaching back over the first - 1 points before the substructure and its own j; region 3 holds
+// one point less a row; the fan a point of each row on every ray.
+template <class Fn> void walkNetPoints(const NetInputs& in, int rays, Fn fn) {
+    walkFans(in, rays, [&](const SubstructureSpan& span, int fanRays, int) {
+        const int points = std::max(0, span.last - span.first + 1);
+        const int across = points + 2 * (span.first - 1) + std::max(0, fanRays);
+        fn(static_cast<std::size_t>(points) * static_cast<std::size_t>(std::max(0, across)));
+    });
+}
+
+// Whether fewer rays of the first fan may give the net more points. The points grow with the rays, but where
+// a later fan's I7 does not divide its rays, that fan hands every ray on (walkFans) rather than every I7-th.
+bool fewerRaysMayHoldMore(const NetInputs& in) {
+    if (in.PH <= 0) {
+        return false;
+    }
+    for (std::size_t k = 2; k < in.I7.size(); ++k) {
+        if (in.I7[k] > 1) {
+            return true;
+        }
+    }
+    return false;
+}
+
 } // namespace
 
 int mostEdgePoints(const NetInputs& in, int rays) {
@@ -52,15 +79,33 @@ int mostEdgePoints(const NetInputs& in, int rays) {
 
 std::size_t mostNetPoints(const NetInputs& in, int rays) {
     std::size_t most = 0;
-    walkFans(in, rays, [&](const SubstructureSpan& span, int fanRays, int) {
-        // Region 1 holds a row for each of the substructure's points, the row of point j reaching back
-        // over the first - 1 points before the substructure and its own j; region 3 holds one point less
-        // a row; the fan a point of each row on every ray.
-        const int points = std::max(0, span.last - span.first + 1);
-        const int across = points + 2 * (span.first - 1) + std::max(0, fanRays);
-        most += static_cast<std::size_t>(points) * static_cast<std::size_t>(std::max(0, across));
-    });
+    walkNetPoints(in, rays, [&](std::size_t points) { most += points; });
     return most;
+}
+
+std::optional<OversizedNet> oversizedNet(const NetInputs& in) {
+    // The points the chain holds up to each substructure, the most of every ray count the fan may get.
+    std::vector<std::size_t> upTo;
+    const int mostRays =
+        in.NFZ > 0 ? in.NFZ : std::max(1, kAutoEdgePoints - 2 * (in.ANI.size() > 1 ? in.ANI[1] : 0));
+    const int fewestRays = in.NFZ <= 0 && fewerRaysMayHoldMore(in) ? 1 : mostRays;
+    for (int rays = fewestRays; rays <= mostRays; ++rays) {
+        std::size_t total = 0;
+        std::size_t k = 0;
+        walkNetPoints(in, rays, [&](std::size_t points) {
+            total += points;
+            if (k == upTo.size()) {
+                upTo.push_back(0);
+            }
+            upTo[k] = std::max(upTo[k], total);
+            ++k;
+        });
+    }
+    if (upTo.empty() || upTo.back() <= kMostNetPoints) {
+        return std::nullopt;
+    }
+    const auto within = std::upper_bound(upTo.begin(), upTo.end(), kMostNetPoints) - upTo.begin();
+    return OversizedNet{upTo.back(), static_cast<int>(within)};
 }
 
 int raysWithinEdge(const NetInputs& in, int rays) {

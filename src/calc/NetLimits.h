@@ -3,6 +3,7 @@
 #include "calc/NetInputs.h"
 
 #include <cstddef>
+#include <optional>
 
 namespace calc {
 
@@ -36,6 +37,26 @@ int mostEdgePoints(const NetInputs& in, int rays);
 // counts them. A net that reaches HB before the chain's end, or a stress discontinuity in place of a fan,
 // holds fewer.
 std::size_t mostNetPoints(const NetInputs& in, int rays);
+
+// The most points (A2 rows) the net of a data set may hold. Every point is computed, stored with its stresses
+// and evaluated: a net of this size takes well over 100 MB of memory and of project file, where an everyday
+// net holds a few thousand points and the input window's largest single substructure (60 points on boundary
+// 1, 200 fan subdivisions) 15,600. Only a chain of very many substructures goes beyond it, as a tiny spacing
+// Δl allows (the chain doubles it with every substructure of I9 2 before it grows too large).
+inline constexpr std::size_t kMostNetPoints = 500'000;
+
+// A net beyond kMostNetPoints: the points it may hold, and how many of its first substructures hold at most
+// kMostNetPoints.
+struct OversizedNet {
+    std::size_t points = 0;
+    int substructuresWithin = 0;
+};
+
+// Whether the net may hold more than kMostNetPoints points, counted as mostNetPoints counts them: with the
+// rays NFZ gives the first fan, or, where the count is automatic (NFZ 0), with the ray count within its cap
+// (kAutoEdgePoints less twice the first substructure's boundary-1 points) that gives the most points. For an
+// input check, before the net: the chain must walk to its end.
+std::optional<OversizedNet> oversizedNet(const NetInputs& in);
 
 // The number of fan rays the automatic count may give the first substructure: at most `rays`, a multiple of
 // I7 of the first substructure (at least 1), and no more than lets every E line keep below kEdgePoints.

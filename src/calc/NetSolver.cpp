@@ -105,6 +105,7 @@ bool NetSolver::head() {
     SIPH = std::sin(phi);
     COPH = std::cos(phi);
     TAPH = checkedDiv(SIPH, COPH);
+    m_friction = FrictionTerms(phi);
     if (c.PH > 0) {
         H = checkedDiv(c.C, TAPH);
         // A load on boundary 1 inclined at phi or more is carried only by the cohesion (the input check
@@ -225,8 +226,8 @@ bool NetSolver::interiorPoint(int i, PointLine line, bool rayStart) {
     m_check.nearStressFreeCorner = line == PointLine::K && nearStressFreeCorner(i - 1);
     // A ray's first point on the corner start's ring is that ring's point (followCornerStart).
     const bool onRing = rayStart && m_cornerRing;
-    const bool computed =
-        onRing || INNENPUNKT(m_services, phi, c.GAX, c.GAZ, m_a, m_b, m_n, c.NN1, c.PTYP, J, c.C, m_check);
+    const bool computed = onRing || INNENPUNKT(m_services, m_friction, c.GAX, c.GAZ, m_a, m_b, m_n, c.NN1,
+                                               c.PTYP, J, c.C, m_check);
     if (computed) {
         if (rayStart) {
             followCornerStart();

@@ -231,6 +231,8 @@ private:
     double phi = 0, beta = 0, alpha = 0, DE = 0;
     double SINDE = 0, COSDE = 1, SIPH = 0, COPH = 1, TAPH = 0;
     double H = 0, EPS1 = 0;
+    // The terms of phi every interior point takes.
+    FrictionTerms m_friction{0};
     // The share in which boundary 1 is graded towards the singular point (boundaryGrading).
     double m_grading = 0;
     bool m_limitFlag = false;

@@ -7,7 +7,6 @@
 #include "vb/VbMath.h"
 
 #include <algorithm>
-#include <bit>
 #include <cmath>
 #include <cstdint>
 #include <optional>
@@ -15,41 +14,8 @@
 
 namespace calc {
 
-double guardSine(double x) {
-    if (1.0 - x * x < 0.000001) {
-        return x < 0.0 ? -kSineClamp : kSineClamp;
-    }
-    return x;
-}
-
 double NEGSKALAR(double a, double b, double c, double d) {
     return -(a * c + b * d);
-}
-
-vb::Expected<double> ARCSIN(double x) {
-    try {
-        const double root = checkedSqr(checkedValue(1.0 - x * x));
-        return std::atan(checkedDiv(x, root));
-    } catch (const RuntimeFault& fault) {
-        return fault.error;
-    }
-}
-
-double checkedArcsin(double x) {
-    const auto angle = ARCSIN(x);
-    if (!angle) {
-        throw RuntimeFault{angle.error()};
-    }
-    return *angle;
-}
-
-double VZUEBERTRAG(double a, double b) {
-    const int sign = vb::Sgn(b);
-    return sign != 0 ? a * sign : a;
-}
-
-std::int16_t VORZEICHEN(double x) {
-    return x >= 0.0 ? 1 : -1;
 }
 
 vb::Status suii(const CalcServices& services, std::int16_t& ii, std::int16_t is_, std::int16_t& ikz) {
@@ -202,44 +168,24 @@ void slipLinesMeet(const NetPoint& n1, const NetPoint& n2, double CHI, double ph
     linesMeet(n1, line1, n2, line1.turned(Direction(betweenLines(n1, n2, shift))), X, Z);
 }
 
-namespace {
-
-// The terms of the friction angle an interior point needs. A net has one angle, so they are kept for the
-// angle last asked for (one per thread) and taken again while it stays the same.
-struct FrictionTerms {
-    double phi;
-    double sph;
-    double cph;
-    double tph;
-    double shift;
-    Direction across;
-};
-
-const FrictionTerms& frictionTerms(double phi) {
-    thread_local std::optional<FrictionTerms> last;
-    if (!last || std::bit_cast<std::uint64_t>(last->phi) != std::bit_cast<std::uint64_t>(phi)) {
-        const double sph = std::sin(phi);
-        const double cph = std::cos(phi);
-        const double tph = checkedDiv(sph, cph);
-        // The first family runs at chi + shift, the second at chi - shift.
-        const double shift = kQuarterAngle - phi / 2;
-        last.emplace(FrictionTerms{phi, sph, cph, tph, shift, Direction(2 * shift)});
-    }
-    return *last;
+FrictionTerms::FrictionTerms(double angle)
+    : phi(angle), sph(std::sin(angle)), cph(std::cos(angle)), tph(checkedDiv(sph, cph)),
+      shift(kQuarterAngle - angle / 2) {
+    const Direction across(2 * shift);
+    acrossSine = across.sine;
+    acrossCosine = across.cosine;
 }
 
-} // namespace
-
-bool INNENPUNKT(const CalcServices& services, double phi, double GAX, double GAZ, const NetPoint& p1,
-                const NetPoint& p2, NetPoint& pN, std::int16_t NN1, std::int16_t PTYP, std::int32_t J,
-                double C, DirectionCheck& check) {
+bool INNENPUNKT(const CalcServices& services, const FrictionTerms& friction, double GAX, double GAZ,
+                const NetPoint& p1, const NetPoint& p2, NetPoint& pN, std::int16_t NN1, std::int16_t PTYP,
+                std::int32_t J, double C, DirectionCheck& check) {
     try {
-        const FrictionTerms& terms = frictionTerms(phi);
-        const double sph = terms.sph, cph = terms.cph, tph = terms.tph, shift = terms.shift;
+        const double phi = friction.phi, sph = friction.sph, cph = friction.cph, tph = friction.tph;
+        const double shift = friction.shift;
         // Each pass takes the sine and cosine of one direction, the first slip line's; the second line and
         // the other family's direction along each line are turned from it by angles that stay the same for
         // the point.
-        const Direction& across = terms.across;
+        const Direction across(friction.acrossSine, friction.acrossCosine);
         const Direction back(-across.sine, across.cosine);
 
         // Active earth pressure works the other way round: the neighbours exchange their roles.

@@ -1,29 +1,17 @@
 #pragma once
 
+#include "calc/AngleRoutines.h"
 #include "calc/CalcServices.h"
 #include "calc/WallContact.h"
-#include "vb/Expected.h"
 #include "vb/Status.h"
-#include "vb/VbError.h"
 
-#include <cmath>
 #include <cstdint>
-#include <optional>
 
-// The point routines of the slip-line net solver and the small angle, sign and counter routines they share.
-// They are members of clsBERECHNEN in spirit; here they are plain functions on plain values so that the net
-// solver and the tests call them directly. They read no class fields: everything arrives as arguments.
+// The point routines of the slip-line net solver and the small stress, direction and counter routines they
+// share (the angle constants and routines are AngleRoutines). They are members of clsBERECHNEN in spirit;
+// here they are plain functions on plain values so that the net solver and the tests call them directly.
+// They read no class fields: everything arrives as arguments.
 namespace calc {
-
-// The calculation's angle constants are single-precision values; results depend on these exact doubles.
-inline constexpr double kDegreeFactor = 0.01745329238474369; // 0.017453292 as Single: degrees -> radians
-inline constexpr double kQuarterAngle = 0.7853981256484985;  // 0.7853981 as Single (not pi/4)
-inline constexpr double kPiSingle = 3.141592502593994;       // 3.1415925 as Single
-inline constexpr double kHalfPiSingle = kPiSingle / 2;       // 1.570796251296997, the right angle
-// Sqr(0.999999): the largest sine an arcsine of the calculation is taken of.
-inline const double kSineClamp = std::sqrt(0.999999);
-// The usual tolerance for zero.
-inline constexpr double kZeroTolerance = 0.00001;
 
 // One point of the slip-line net: coordinates in metres (z is the second axis; directions are measured from
 // the z axis towards x), the principal stress direction chi in radians and the stress value s the solver
@@ -67,27 +55,9 @@ inline constexpr double kSettledRadians = 1e-6;
 // itself or could not be built: no stress field turns its principal direction so far from point to point.
 inline constexpr double kFoldedNetDegrees = 90;
 
-// The arcsine guard every solver step must apply before ARCSIN: a ratio x with 1 - x^2 < 0.000001 (also any
-// |x| > 1) becomes sign(x) * Sqr(0.999999); other values pass unchanged. The sign is kept: a ratio near -1
-// gives an angle near -90 degrees, not +90.
-double guardSine(double x);
-
 // NEGSKALAR(a, b, c, d) = -(a*c + b*d). Called as NEGSKALAR(GAX, GAZ, x, z): the volume-force potential of
 // a point, the stress offset H for a soil without friction.
 double NEGSKALAR(double a, double b, double c, double d);
-
-// ARCSIN(x) = Atn(x / Sqr(1 - x*x)), unguarded: |x| = 1 is the runtime's division by zero (11), |x| > 1
-// the invalid argument of the root (5). Callers guard with guardSine first or hand the error to their trap.
-vb::Expected<double> ARCSIN(double x);
-// ARCSIN with its error thrown as a RuntimeFault, for the routines that trap it at their edge.
-double checkedArcsin(double x);
-
-// VZUEBERTRAG(a, b): a carrying the sign of b; a unchanged when b is 0. Callers pass a = 1 and get +1 for
-// b >= 0 (zero counts as positive) and -1 for b < 0.
-double VZUEBERTRAG(double a, double b);
-
-// VORZEICHEN(x): 1 for x >= 0, else -1.
-std::int16_t VORZEICHEN(double x);
 
 // suii(ii, is_, ikz): counts a coupling row. ii = ii + 1 (past 32767 the overflow error 6 is returned and ii
 // is unchanged). When the new ii >= is_, ikz = 1 and the box "ii gleich is_<ii>" (OK only, no icon, no
@@ -124,10 +94,27 @@ double stepAlong(double psi, double dx, double dz);
 // run parallel or a value overflows.
 void slipLinesMeet(const NetPoint& n1, const NetPoint& n2, double CHI, double phi, double& X, double& Z);
 
+// The terms of the friction angle phi (radians) an interior point needs. A net has one friction angle: its
+// solver makes them once and hands them to every INNENPUNKT call.
+struct FrictionTerms {
+    explicit FrictionTerms(double phi);
+    double phi;
+    double sph; // sin phi
+    double cph; // cos phi
+    double tph; // tan phi
+    // The slip lines' angle from the principal direction chi: the first family runs at chi + shift, the
+    // second at chi - shift.
+    double shift;
+    // The sine and cosine of 2 shift, the angle from the second family's direction to the first's.
+    double acrossSine;
+    double acrossCosine;
+};
+
 // INNENPUNKT: a new interior net point where the first-family slip line through neighbour p1 meets the
 // second-family slip line through neighbour p2 (PTYP 1 exchanges the neighbours first), with chi and s from
 // the stress relations along both lines, NN1 passes (none when NN1 < 1).
-//   phi    friction angle in radians (PH * kDegreeFactor); GAX, GAZ volume forces; C cohesion.
+//   friction the terms of the friction angle phi in radians (PH * kDegreeFactor); GAX, GAZ volume forces;
+//          C cohesion.
 //   pN     in: pN.chi is the first estimate (the solver presets (p1.chi + p2.chi) / 2); x, z, s keep their
 //          values when NN1 < 1. Out: the new point.
 //   J      the solver's running point number; a new MAXDECH records YMAX = J + 1.
@@ -144,9 +131,10 @@ void slipLinesMeet(const NetPoint& n1, const NetPoint& n2, double CHI, double ph
 // <= 0, an overflow) shows the error box titled "Auswerten" and returns false whichever button is pressed; pN
 // is then not to be used. The solver ends the net with failure when the result is false; when check.IENDE is
 // 1 after the call it ends the net as well (the user accepted the warning, which stops the run).
-[[nodiscard]] bool INNENPUNKT(const CalcServices& services, double phi, double GAX, double GAZ,
-                              const NetPoint& p1, const NetPoint& p2, NetPoint& pN, std::int16_t NN1,
-                              std::int16_t PTYP, std::int32_t J, double C, DirectionCheck& check);
+[[nodiscard]] bool INNENPUNKT(const CalcServices& services, const FrictionTerms& friction, double GAX,
+                              double GAZ, const NetPoint& p1, const NetPoint& p2, NetPoint& pN,
+                              std::int16_t NN1, std::int16_t PTYP, std::int32_t J, double C,
+                              DirectionCheck& check);
 
 // RANDPUNKT2: a new net point on boundary 2 (the line through the origin inclined by alpha from the z axis)
 // reached from the interior neighbour p1 along a straight slip line, chi from the boundary condition, NN2

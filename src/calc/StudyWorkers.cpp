@@ -1,5 +1,7 @@
 #include "calc/StudyWorkers.h"
 
+#include "platform/UsableCores.h"
+
 #include <algorithm>
 #include <system_error>
 
@@ -7,7 +9,7 @@ namespace calc {
 
 unsigned StudyWorkers::workerCount(unsigned threads, std::size_t points) {
     if (threads == 0) {
-        threads = std::thread::hardware_concurrency();
+        threads = platform::usableCores();
     }
     if (points > kMostPoints) {
         return 0;

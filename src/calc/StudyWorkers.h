@@ -53,8 +53,9 @@ public:
     // thread solves that one only once every point before it has been taken).
     void acceptDirectionChanges() { m_accepted = true; }
 
-    // The number of workers for `threads` (0: one per core of the machine) on a grid of `points` points: at
-    // most one per point, and none where the grid is too large to keep a result per point.
+    // The number of workers for `threads` (0: one per core the process may run on, platform::usableCores) on
+    // a grid of `points` points: at most one per point, and none where the grid is too large to keep a result
+    // per point.
     static unsigned workerCount(unsigned threads, std::size_t points);
     static constexpr std::size_t kMostPoints = std::size_t{1} << 16;
 

@@ -1,6 +1,6 @@
 #include "calc/UndrainedWall.h"
 
-#include "calc/PointRoutines.h"
+#include "calc/AngleRoutines.h"
 
 #include <cmath>
 

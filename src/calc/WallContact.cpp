@@ -1,6 +1,6 @@
 #include "calc/WallContact.h"
 
-#include "calc/PointRoutines.h"
+#include "calc/AngleRoutines.h"
 #include "calc/RuntimeFault.h"
 
 #include <cmath>

@@ -1,6 +1,6 @@
 #include "calc/WallForce.h"
 
-#include "calc/PointRoutines.h"
+#include "calc/AngleRoutines.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,7 +1,6 @@
 #include "calc/CalcTexts.h"
 #include "calc/InputFieldNames.h"
 #include "calc/NetLimits.h"
-#include "calc/PointRoutines.h"
 #include "calc/SubstructureChain.h"
 #include "calc/clsBERECHNEN.h"
 
@@ -166,6 +165,12 @@ bool clsBERECHNEN::checkInputs() {
     }
     if (!checkEdgeLine()) {
         return false;
+    }
+    if (const auto oversized = oversizedNet(*this)) {
+        return impossible(
+            text(CalcText::NetTooLarge,
+                 {gridName(m_services.SPRACHE), std::to_string(ANZKZ), std::to_string(oversized->points),
+                  std::to_string(kMostNetPoints), std::to_string(oversized->substructuresWithin)}));
     }
     if (HB == 0.0 && GAZ >= 0.00001) {
         return impossible(text(CalcText::HBZeroUnderWeight, {field("E2", "HB")}));

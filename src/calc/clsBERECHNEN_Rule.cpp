@@ -1,4 +1,4 @@
-#include "calc/PointRoutines.h"
+#include "calc/AngleRoutines.h"
 #include "calc/UndrainedWall.h"
 #include "calc/clsBERECHNEN.h"
 #include "vb/VbMath.h"

@@ -1,7 +1,7 @@
 #include "calc/clsBERECHNEN.h"
 
+#include "calc/AngleRoutines.h"
 #include "calc/InputFieldNames.h"
-#include "calc/PointRoutines.h"
 #include "vb/VbMath.h"
 
 #include <algorithm>

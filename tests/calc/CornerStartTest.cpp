@@ -86,8 +86,8 @@ TEST(CornerStart, OnAWeightlessFanTheStraightRaysPointIsInnenpunktsPoint) {
         calc::DirectionCheck check;
         check.ZUCH = 90;
         NetPoint expected{0, 0, (chiO + chiA) / 2, 0};
-        ASSERT_TRUE(
-            calc::INNENPUNKT(services, phi, 0, 0, previous, singular, expected, 5, ptyp, 0, 0, check));
+        ASSERT_TRUE(calc::INNENPUNKT(services, calc::FrictionTerms(phi), 0, 0, previous, singular, expected,
+                                     5, ptyp, 0, 0, check));
         const NetPoint p = calc::ringPointWithChi(phi, 0, 0, previous, singular, ptyp, chiO);
         // INNENPUNKT's five passes settle to a few 1e-9.
         EXPECT_NEAR(p.x, expected.x, 1e-8) << ptyp;

@@ -1,5 +1,6 @@
 #include "calc/Diskontinuitaet.h"
 
+#include "platform/ProgressSink.h"
 #include "platform/ScriptedDialogs.h"
 
 #include <gtest/gtest.h>

@@ -48,54 +48,9 @@ TEST(CalcServices, NumberTextFollowsTheRuntimeConversion) {
     EXPECT_EQ(f.services.numberText(2.75), "2.75");
 }
 
-TEST(SmallRoutines, AngleSignAndScalarTable) {
+TEST(SmallRoutines, NegativeScalarProduct) {
     EXPECT_EQ(calc::NEGSKALAR(1, 2, 3, 4), -11);
     EXPECT_EQ(calc::NEGSKALAR(0, 20, 5, 2), -40); // -(GAX*x + GAZ*z)
-
-    EXPECT_NEAR(*calc::ARCSIN(0.5), 0.5235987755982989, 1e-15);
-    EXPECT_NEAR(*calc::ARCSIN(-0.5), -0.5235987755982989, 1e-15);
-    EXPECT_EQ(*calc::ARCSIN(0), 0);
-    const struct {
-        double x;
-        int error;
-    } failures[] = {{1.0, vb::kDivisionByZero}, {-1.0, vb::kDivisionByZero}, {1.5, vb::kInvalidCall}};
-    for (const auto& c : failures) {
-        const auto r = calc::ARCSIN(c.x);
-        ASSERT_FALSE(r.ok()) << c.x;
-        EXPECT_EQ(r.error().number, c.error) << c.x;
-    }
-
-    EXPECT_EQ(calc::VZUEBERTRAG(1, 0), 1);
-    EXPECT_EQ(calc::VZUEBERTRAG(1, 2.5), 1);
-    EXPECT_EQ(calc::VZUEBERTRAG(1, -0.001), -1);
-    EXPECT_EQ(calc::VZUEBERTRAG(-3, 0), -3);
-    EXPECT_EQ(calc::VORZEICHEN(0), 1);
-    EXPECT_EQ(calc::VORZEICHEN(-1E-300), -1);
-    EXPECT_EQ(calc::VORZEICHEN(7), 1);
-}
-
-TEST(SmallRoutines, SineGuardKeepsTheSign) {
-    EXPECT_EQ(calc::kSineClamp, std::sqrt(0.999999));
-    EXPECT_NEAR(calc::kSineClamp, 0.999999499999875, 1e-15);
-    const double clamp = calc::kSineClamp;
-    const struct {
-        double in;
-        double out;
-    } cases[] = {{0.5, 0.5},
-                 {-0.5, -0.5},
-                 {0.9999994, 0.9999994},
-                 {0.9999996, clamp},
-                 {1.0, clamp},
-                 {1.7, clamp},
-                 {-0.9999996, -clamp},
-                 {-1.0, -clamp},
-                 {-2.0, -clamp},
-                 {-0.9999994, -0.9999994}};
-    for (const auto& c : cases) {
-        EXPECT_EQ(calc::guardSine(c.in), c.out) << c.in;
-    }
-    // The guarded value always has an arcsine, of the ratio's sign.
-    EXPECT_LT(*calc::ARCSIN(calc::guardSine(-1.0)), -1.56);
 }
 
 TEST(SmallRoutines, SuiiCountsCouplingRows) {
@@ -197,8 +152,8 @@ TEST(PointRoutines, INNENPUNKT) {
         Fixture f;
         DirectionCheck check{90, 0, 0, 0};
         NetPoint n{7, 8, c.chiEstimate, 9};
-        EXPECT_TRUE(
-            calc::INNENPUNKT(f.services, c.phi, c.GAX, c.GAZ, c.p1, c.p2, n, c.NN1, c.PTYP, 11, c.C, check));
+        EXPECT_TRUE(calc::INNENPUNKT(f.services, calc::FrictionTerms(c.phi), c.GAX, c.GAZ, c.p1, c.p2, n,
+                                     c.NN1, c.PTYP, 11, c.C, check));
         if (!std::isnan(c.expected.x)) {
             EXPECT_NEAR(n.x, c.expected.x, kTol);
             EXPECT_NEAR(n.z, c.expected.z, kTol);
@@ -230,7 +185,8 @@ TEST(PointRoutines, INNENPUNKTKeepsTheStateOfAnAlmostUnloadedSlope) {
             const NetPoint near{0, 0, chi, s};
             const NetPoint far{0.25 * std::sin(beta), 0.25 * std::cos(beta), chi, s};
             NetPoint n{0, 0, chi, 0};
-            ASSERT_TRUE(calc::INNENPUNKT(f.services, kPhi30, 0, 20, far, near, n, 5, ptyp, 11, 0, check));
+            ASSERT_TRUE(calc::INNENPUNKT(f.services, calc::FrictionTerms(kPhi30), 0, 20, far, near, n, 5,
+                                         ptyp, 11, 0, check));
             EXPECT_NEAR(n.chi, slope, 0.1 * kDegreeFactor);
             EXPECT_GT(n.z, 0);
         }
@@ -243,12 +199,13 @@ TEST(PointRoutines, INNENPUNKTChangeOfDirection) {
     const NetPoint p2{1, 0, 0.05, 120};
     auto run = [&](Fixture& f, DirectionCheck& check) {
         NetPoint n{0, 0, 0.075, 0};
-        return calc::INNENPUNKT(f.services, 0, 0, 0, p1, p2, n, 5, 2, 41, 10, check);
+        return calc::INNENPUNKT(f.services, calc::FrictionTerms(0), 0, 0, p1, p2, n, 5, 2, 41, 10, check);
     };
     Fixture probe;
     DirectionCheck open{1000, 0, 0, 0};
     NetPoint n{0, 0, 0.075, 0};
-    ASSERT_TRUE(calc::INNENPUNKT(probe.services, 0, 0, 0, p1, p2, n, 5, 2, 41, 10, open));
+    ASSERT_TRUE(
+        calc::INNENPUNKT(probe.services, calc::FrictionTerms(0), 0, 0, p1, p2, n, 5, 2, 41, 10, open));
     const double d1 = std::abs(n.chi - 0.1) / kDegreeFactor;
     const double d2 = std::abs(n.chi - 0.05) / kDegreeFactor;
     ASSERT_GT(d1, d2);
@@ -330,7 +287,8 @@ TEST(PointRoutines, RuntimeFailuresEndTheStepWhateverTheButton) {
             f.dialogs.expectMessage(c.box, answer, true);
             DirectionCheck check{90, 0, 0, 0};
             NetPoint n{0, 0, 0, 0};
-            EXPECT_FALSE(calc::INNENPUNKT(f.services, c.phi, 0, 0, c.p1, c.p2, n, 5, 2, 1, c.C, check));
+            EXPECT_FALSE(calc::INNENPUNKT(f.services, calc::FrictionTerms(c.phi), 0, 0, c.p1, c.p2, n, 5, 2,
+                                          1, c.C, check));
             ASSERT_EQ(f.dialogs.shown().size(), 1u);
             EXPECT_EQ(f.dialogs.shown()[0].title, "Auswerten");
             EXPECT_EQ(f.dialogs.shown()[0].buttons, platform::MsgButtons::OkCancel);
@@ -674,7 +632,8 @@ TEST(PointRoutines, TheDirectionQuestionIsNotAskedAtAStressFreeCorner) {
         const NetPoint p2{0.0, 0.1, 0.9, s};
         NetPoint n{0, 0, (p1.chi + p2.chi) / 2, 0};
         DirectionCheck check{0, 0, 0, 0};
-        EXPECT_TRUE(calc::INNENPUNKT(f.services, phi, 0, 20, p1, p2, n, 5, 2, 0, 0, check));
+        EXPECT_TRUE(
+            calc::INNENPUNKT(f.services, calc::FrictionTerms(phi), 0, 20, p1, p2, n, 5, 2, 0, 0, check));
         EXPECT_EQ(f.dialogs.pending(), 0U);
         EXPECT_EQ(check.MAXDECH > 0, s > 0);
     }

@@ -1,6 +1,6 @@
 // The wall's law on boundary 2 (WallContact) and the force it sums (WallForce).
 #include "calc/WallContact.h"
-#include "calc/PointRoutines.h"
+#include "calc/AngleRoutines.h"
 #include "calc/WallForce.h"
 
 #include <gtest/gtest.h>
