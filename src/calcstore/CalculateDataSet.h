@@ -3,6 +3,7 @@
 #include "calc/CalcServices.h"
 #include "data/Database.h"
 
+#include <cstdint>
 #include <memory>
 
 namespace calcstore {
@@ -18,6 +19,9 @@ struct DataSetCalculation {
 
     explicit operator bool() const { return calculated; }
 };
+
+// The current data set of `db`: the first E1 row with AKT True (0 when there is none).
+std::int32_t currentDataSet(data::Database& db);
 
 // Calculates the current data set of the project database `db` (the first E1 row with AKT True): reads its
 // inputs (CalcInputsReader), then calculates in one transaction the single problem (the net and its

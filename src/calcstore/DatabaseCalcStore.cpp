@@ -195,8 +195,9 @@ bool DatabaseCalcStore::upsert(const std::string& table, const std::vector<std::
 }
 
 std::size_t DatabaseCalcStore::heldRow(int J, int I) {
-    const auto [at, added] = m_netIndex.tryEmplace(netKey(J, I), m_net.size());
-    if (added) {
+    std::size_t& at = m_netIndex.place(netKey(J, I));
+    if (at == calc::RowIndex::kNone) {
+        at = m_net.size();
         NetRow& row = m_net.emplace_back();
         row.J = J;
         row.I = I;

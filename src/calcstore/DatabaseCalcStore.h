@@ -4,7 +4,7 @@
 #include "calc/CalcStore.h"
 #include "calcstore/BatchInsert.h"
 #include "calcstore/EvaluationTables.h"
-#include "calcstore/HeldNetIndex.h"
+#include "calc/RowIndex.h"
 #include "data/DataErrors.h"
 #include "data/Database.h"
 #include "data/Transaction.h"
@@ -122,7 +122,7 @@ private:
     std::vector<NetRow> m_net;
     std::vector<bool> m_netPoint;
     // Index into m_net by the keys (J, I).
-    HeldNetIndex m_netIndex;
+    calc::RowIndex m_netIndex;
     // The place of the held row (J, I) in m_net, appended when there is none.
     std::size_t heldRow(int J, int I);
     // The evaluation steps' view of the result tables: it reads A2 from the held rows while the store holds

@@ -545,7 +545,7 @@ INSTANTIATE_TEST_SUITE_P(
         FaultCase{"forces", "CREATE TRIGGER f BEFORE INSERT ON A7 BEGIN SELECT RAISE(ABORT, 'f'); END"},
         FaultCase{"sub-bodies", "CREATE TRIGGER f BEFORE INSERT ON A8 BEGIN SELECT RAISE(ABORT, 'f'); END"},
         FaultCase{"coefficients",
-                  "CREATE TRIGGER f BEFORE UPDATE OF KGA ON A5 BEGIN SELECT RAISE(ABORT, 'f'); END"},
+                  "CREATE TRIGGER f BEFORE INSERT ON A5 BEGIN SELECT RAISE(ABORT, 'f'); END"},
         FaultCase{"study point",
                   "UPDATE E2 SET BVERF=1; UPDATE E3 SET DEPH=5, NPH=2; CREATE TRIGGER f BEFORE "
                   "INSERT ON A10 WHEN NEW.I1 = 2 BEGIN SELECT RAISE(ABORT, 'f'); END"}),
