@@ -544,8 +544,7 @@ INSTANTIATE_TEST_SUITE_P(
                   "CREATE TRIGGER f BEFORE INSERT ON A6 BEGIN SELECT RAISE(ABORT, 'f'); END"},
         FaultCase{"forces", "CREATE TRIGGER f BEFORE INSERT ON A7 BEGIN SELECT RAISE(ABORT, 'f'); END"},
         FaultCase{"sub-bodies", "CREATE TRIGGER f BEFORE INSERT ON A8 BEGIN SELECT RAISE(ABORT, 'f'); END"},
-        FaultCase{"coefficients",
-                  "CREATE TRIGGER f BEFORE INSERT ON A5 BEGIN SELECT RAISE(ABORT, 'f'); END"},
+        FaultCase{"coefficients", "CREATE TRIGGER f BEFORE INSERT ON A5 BEGIN SELECT RAISE(ABORT, 'f'); END"},
         FaultCase{"study point",
                   "UPDATE E2 SET BVERF=1; UPDATE E3 SET DEPH=5, NPH=2; CREATE TRIGGER f BEFORE "
                   "INSERT ON A10 WHEN NEW.I1 = 2 BEGIN SELECT RAISE(ABORT, 'f'); END"}),
