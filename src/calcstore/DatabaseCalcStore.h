@@ -2,9 +2,9 @@
 
 #include "calc/CalcServices.h"
 #include "calc/CalcStore.h"
+#include "calc/RowIndex.h"
 #include "calcstore/BatchInsert.h"
 #include "calcstore/EvaluationTables.h"
-#include "calc/RowIndex.h"
 #include "data/DataErrors.h"
 #include "data/Database.h"
 #include "data/Transaction.h"
