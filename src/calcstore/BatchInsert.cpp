@@ -1,10 +1,18 @@
 #include "calcstore/BatchInsert.h"
 
-#include "calcstore/KeyedRow.h"
-
+#include <cmath>
 #include <utility>
 
 namespace calcstore {
+
+namespace {
+
+// Anything but a Real that is infinite or no number.
+bool isStorable(const data::Value& value) {
+    return value.type() != data::Value::Type::Real || std::isfinite(value.asReal());
+}
+
+} // namespace
 
 BatchInsert::BatchInsert(data::Database& db, const std::string& table, std::vector<std::string> columns,
                          std::size_t rowsPerStatement)

@@ -1,7 +1,6 @@
 #include "calcstore/CalculateDataSet.h"
 
-#include "calc/ResultSetStore.h"
-#include "calc/clsBERECHNEN.h"
+#include "calc/Calculate.h"
 #include "calcstore/CalcInputsReader.h"
 #include "calcstore/WriteResults.h"
 #include "vb/VbMath.h"
@@ -25,10 +24,8 @@ DataSetCalculation calculateDataSet(const std::shared_ptr<data::Database>& db,
     if (!inputs) {
         return result;
     }
-    calc::ResultSet results(services.dialogs);
-    calc::ResultSetStore store(results);
-    calc::clsBERECHNEN calculation(services, store, *inputs);
-    result.calculated = calculation.BERECHNUNG() && writeResults(*db, id, results, services);
+    const calc::Calculation calculation = calc::calculate(*inputs, services);
+    result.calculated = calculation.results && writeResults(*db, id, *calculation.results, services);
     result.DK = calculation.DK;
     return result;
 }

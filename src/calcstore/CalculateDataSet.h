@@ -24,9 +24,9 @@ struct DataSetCalculation {
 std::int32_t currentDataSet(data::Database& db);
 
 // Calculates the current data set of the project database `db` (the first E1 row with AKT True): reads its
-// inputs (CalcInputsReader), then calculates in one transaction the single problem (the net and its
-// evaluation, A2 to A9) or the parameter study (A10), as Evaluate does. Messages and questions reach the
-// user, and the progress bar its values, through `services`.
+// inputs (CalcInputsReader), calculates the single problem (the net and its evaluation, A2 to A9) or the
+// parameter study (A10) in memory (calc::calculate), and stores the results (writeResults), as Evaluate
+// does. Messages and questions reach the user, and the progress bar its values, through `services`.
 DataSetCalculation calculateDataSet(const std::shared_ptr<data::Database>& db,
                                     const calc::CalcServices& services);
 
