@@ -144,41 +144,40 @@ void reportPeak(benchmark::State& state, std::int64_t mostGrowth, const std::fil
     }
 }
 
-void BM_FirstCalculationPeak(benchmark::State& state) {
+// The large net calculated in a child per iteration: a first calculation on fresh inputs every time, or a
+// recalculation of one data set calculated once before the first iteration.
+void measurePeak(benchmark::State& state, bool recalculation) {
+    const std::string name = recalculation ? "calc_memory_bench_again_" : "calc_memory_bench_first_";
+    const auto path = largeNetCopy(name);
+    if (recalculation && !peakGrowthInChild(path.string())) {
+        state.SkipWithError("first calculation failed, raised a question or could not be measured");
+    }
     std::int64_t mostGrowth = 0;
-    std::filesystem::path path;
+    bool calculated = recalculation;
     for (auto _ : state) {
-        state.PauseTiming();
-        path = largeNetCopy("calc_memory_bench_first_");
-        state.ResumeTiming();
+        if (calculated && !recalculation) {
+            state.PauseTiming();
+            largeNetCopy(name);
+            state.ResumeTiming();
+        }
         const auto growth = peakGrowthInChild(path.string());
         if (!growth) {
             state.SkipWithError("calculation failed, raised a question or could not be measured");
             break;
         }
+        calculated = true;
         mostGrowth = std::max(mostGrowth, *growth);
     }
     reportPeak(state, mostGrowth, path);
     std::filesystem::remove(path);
 }
 
+void BM_FirstCalculationPeak(benchmark::State& state) {
+    measurePeak(state, false);
+}
+
 void BM_RecalculationPeak(benchmark::State& state) {
-    const auto path = largeNetCopy("calc_memory_bench_again_");
-    if (!peakGrowthInChild(path.string())) {
-        state.SkipWithError("first calculation failed, raised a question or could not be measured");
-        return;
-    }
-    std::int64_t mostGrowth = 0;
-    for (auto _ : state) {
-        const auto growth = peakGrowthInChild(path.string());
-        if (!growth) {
-            state.SkipWithError("recalculation failed, raised a question or could not be measured");
-            break;
-        }
-        mostGrowth = std::max(mostGrowth, *growth);
-    }
-    reportPeak(state, mostGrowth, path);
-    std::filesystem::remove(path);
+    measurePeak(state, true);
 }
 
 void BM_CalculationLoop(benchmark::State& state) {
