@@ -1,5 +1,6 @@
 #include "calc/ResultSet.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 
@@ -68,8 +69,49 @@ bool ResultSet::accepts(std::string_view table,
     return true;
 }
 
+// The keys a table's rows are addressed by.
+std::int64_t rowKey(const NetRow& r) {
+    return RowIndex::key(r.J, r.I);
+}
+std::int64_t rowKey(const Boundary2Point& r) {
+    return RowIndex::key(r.J, r.I);
+}
+std::int64_t rowKey(const CouplingPoint& r) {
+    return RowIndex::key(r.J, r.I);
+}
+std::int64_t rowKey(const ResultantRow& r) {
+    return r.LINIE;
+}
+std::int64_t rowKey(const SubBodyRow& r) {
+    return r.I1;
+}
+std::int64_t rowKey(const NetLinePoint& r) {
+    return RowIndex::key(r.I1, r.I2);
+}
+std::int64_t rowKey(const GridPointRow& r) {
+    return RowIndex::key(r.I1, r.I2);
+}
+
 template <typename Row, typename Make>
 Row& ResultSet::keyed(std::vector<Row>& rows, RowIndex& index, std::int64_t key, const Make& make) {
+    if (index.empty()) {
+        // No index yet: the rows are in ascending order of their keys, as most tables are written, so an
+        // appended key is one above the last and a written one is found by bisection. The first key that
+        // comes out of order indexes every row.
+        if (rows.empty() || key > rowKey(rows.back())) {
+            rows.push_back(make());
+            return rows.back();
+        }
+        const auto found = std::lower_bound(rows.begin(), rows.end(), key,
+                                            [](const Row& row, std::int64_t k) { return rowKey(row) < k; });
+        if (found != rows.end() && rowKey(*found) == key) {
+            return *found;
+        }
+        index.reserve(std::max(rows.size() + 1, rows.capacity()));
+        for (std::size_t i = 0; i < rows.size(); ++i) {
+            index.place(rowKey(rows[i])) = i;
+        }
+    }
     std::size_t& at = index.place(key);
     if (at == RowIndex::kNone) {
         at = rows.size();
@@ -90,7 +132,6 @@ NetRow& ResultSet::netRow(int J, int I) {
 
 void ResultSet::reserveNet(std::size_t rows) {
     m_net.reserve(rows);
-    m_netIndex.reserve(rows);
 }
 
 bool ResultSet::writeNetPoint(const NetRow& row) {
@@ -283,6 +324,13 @@ bool ResultSet::writeSubBody(int I1, const SubBody& b) {
 }
 
 bool ResultSet::writeNetLines(const std::vector<NetPolyline>& lines) {
+    std::size_t rows = m_netLines.size();
+    for (const NetPolyline& line : lines) {
+        rows += line.second.size();
+    }
+    if (rows > m_netLines.capacity()) {
+        m_netLines.reserve(std::max(rows, 2 * m_netLines.capacity()));
+    }
     for (const auto& [I1, points] : lines) {
         for (std::size_t i = 0; i < points.size(); ++i) {
             const int I2 = static_cast<int>(i);

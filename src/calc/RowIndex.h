@@ -22,6 +22,8 @@ public:
     // The place held for `key`; kNone for a key not held before, which is held from now on with the place
     // the caller assigns to the reference (before any other call).
     std::size_t& place(std::int64_t key);
+    // Whether no key is held.
+    bool empty() const { return m_size == 0; }
     // Forgets every key and gives its memory back.
     void clear();
 
