@@ -15,19 +15,20 @@ namespace calc {
 // A row read back has Null values as 0 / False, except ALIN and BLIN, which keep their Null: a row without
 // line numbers belongs to no line. SIM, SI, TAU and IDBLOCK are not read back, and the two flags say nothing.
 struct NetRow {
+    // The members are ordered by size: a large net keeps hundreds of thousands of rows.
     int J = 0;
     int I = 0;
     int NST = 0;
     int BEREICH = 0;
+    int IDBLOCK = 0;
     // A row kept in the results: whether a point was written to it (NST to SIM); a row only marked as a
     // block's end has them Null.
     bool hasPoint = false;
-    double X = 0, Z = 0, CHI = 0, SIM = 0;
     bool hasStresses = false;
-    double SI1 = 0, SI3 = 0, SI = 0, TAU = 0;
     bool hasBlock = false;
-    int IDBLOCK = 0;
     bool BLOCKENDE = false;
+    double X = 0, Z = 0, CHI = 0, SIM = 0;
+    double SI1 = 0, SI3 = 0, SI = 0, TAU = 0;
     std::optional<int> ALIN;
     std::optional<int> BLIN;
     // Where a row read back is stored (ascending in stored order).
