@@ -73,6 +73,28 @@ inline std::shared_ptr<data::Database> freshDatabase(const std::string& name, in
     return database;
 }
 
+// The largest net the calculation accepts without a question: the single problem of freshDatabase with a
+// chain of kLargeNetSubstructures substructures whose spacing doubles from 1e-35 m (65 boundary points, then
+// 33 each, 20 fan rays), 484,289 A2 rows and a project file of about 110 MB. The net bound refuses a longer
+// chain.
+inline constexpr int kLargeNetSubstructures = 125;
+
+inline std::shared_ptr<data::Database> largeNetDatabase(const std::string& name) {
+    auto db = freshDatabase(name, 0);
+    if (!db->exec("DELETE FROM E5; UPDATE E4 SET NFZ = 20")) {
+        throw std::runtime_error("cannot clear the substructures");
+    }
+    double spacing = 1e-35;
+    for (int kz = 0; kz < kLargeNetSubstructures; ++kz, spacing *= 2) {
+        const int points = kz == 0 ? 65 : 33;
+        if (!db->execute("INSERT INTO E5 (ID, KZ, ANI, DEL, I9, I7) VALUES (1, ?, ?, ?, 2, 1)",
+                         {data::Value(kz), data::Value(points), data::Value(spacing)})) {
+            throw std::runtime_error("cannot store the chain of substructures");
+        }
+    }
+    return db;
+}
+
 // True when the calculation succeeded without a single message; a study runs on `studyThreads` threads (0:
 // one per core). Out of line, so that callgrind can count one calculation
 // (--dump-before='bench::calculate*').

@@ -67,6 +67,14 @@ vb::Expected<std::shared_ptr<Database>> Database::open(const std::string& path, 
     if (auto st = result->exec("PRAGMA temp_store = MEMORY"); !st) {
         return st.error();
     }
+    // A deletion clears the deleted rows from the pages that keep others, and leaves a page it frees as it
+    // is. Some builds of SQLite overwrite freed pages too, which journals each at the deletion: a savepoint
+    // that then writes new rows into those pages (a recalculation deletes its data set's results and writes
+    // them again, evaluation step by step) must keep a copy of every reused page in its journal, in memory,
+    // as large as the rows deleted.
+    if (auto st = result->exec("PRAGMA secure_delete = FAST"); !st) {
+        return st.error();
+    }
     // SQLite opens lazily: a file that is no database (or is locked) shows up only on the first read.
     if (auto st = result->exec("SELECT count(*) FROM sqlite_master"); !st) {
         return st.error();

@@ -185,6 +185,55 @@ TEST(Transaction, AnInnerTransactionJournalsInMemoryAndStillRollsBack) {
     EXPECT_EQ(temporaryFiles.opened(), 0) << "a journal or temporary table went to a file";
 }
 
+// A transaction that deletes rows and writes as many again inside an inner transaction, as a recalculation
+// does, keeps no copy of the pages the deletion freed: an inner transaction needs a page as it was only when
+// the outer one changed it before, and a deletion leaves the pages it frees unwritten. SQLite's memory then
+// grows by far less than the rows written; either end of the inner transaction leaves the rows it should.
+TEST(Transaction, RowsWrittenAgainInAnInnerTransactionKeepNoCopyOfTheFreedPages) {
+    constexpr int kRows = 20000;
+    const std::string before(200, 'b');
+    const std::string after(200, 'a');
+    for (const bool commitInner : {true, false}) {
+        SCOPED_TRACE(commitInner ? "inner transaction committed" : "inner transaction rolled back");
+        TempDir dir;
+        auto db = createTestDatabase(dir);
+        const auto writeRows = [&](const std::string& text) {
+            for (int id = 1; id <= kRows; ++id) {
+                ASSERT_TRUE(db->execute("INSERT INTO E1 (ID, KEN) VALUES (?, ?)", {Value(id), Value(text)}));
+            }
+        };
+        {
+            Transaction fill(*db);
+            writeRows(before);
+            ASSERT_TRUE(fill.commit());
+        }
+        sqlite3_int64 start = 0;
+        sqlite3_int64 highest = 0;
+        ASSERT_EQ(sqlite3_status64(SQLITE_STATUS_MEMORY_USED, &start, &highest, 1), SQLITE_OK);
+        ASSERT_GT(start, 0) << "SQLite counts no memory";
+        Transaction outer(*db);
+        ASSERT_TRUE(db->execute("DELETE FROM E1"));
+        {
+            Transaction inner(*db);
+            writeRows(after);
+            if (commitInner) {
+                ASSERT_TRUE(inner.commit());
+            } else {
+                inner.rollback();
+            }
+        }
+        sqlite3_int64 now = 0;
+        ASSERT_EQ(sqlite3_status64(SQLITE_STATUS_MEMORY_USED, &now, &highest, 0), SQLITE_OK);
+        ASSERT_TRUE(outer.commit());
+        EXPECT_LT(highest - start, static_cast<sqlite3_int64>(kRows * after.size() / 8))
+            << "SQLite held " << highest - start << " bytes more while writing " << kRows * after.size();
+        EXPECT_EQ(countRows(*db, "E1"), commitInner ? kRows : 0);
+        const auto written = db->query("SELECT count(*) FROM E1 WHERE KEN = ?", {Value(after)});
+        ASSERT_TRUE(written.ok());
+        EXPECT_EQ((*written)[0][0], Value(commitInner ? kRows : 0));
+    }
+}
+
 TEST(Database, BackupWritesAWholeCopyAndReplacesTheTarget) {
     TempDir dir;
     auto db = createTestDatabase(dir);
