@@ -15,13 +15,12 @@ namespace {
 
 class EvaluationLinesStep {
 public:
-    EvaluationLinesStep(CalcStore& tables, int n, bool DK) : m_tables(tables), m_n(n), m_dk(DK) {}
+    EvaluationLinesStep(ResultSet& results, int n, bool DK) : m_results(results), m_n(n), m_dk(DK) {}
 
     bool run() {
-        if (!m_tables.readNet(m_rows) || !m_tables.readBoundary2(m_boundary2) ||
-            !m_tables.readCouplings(m_couplings)) {
-            return false;
-        }
+        m_rows = m_results.net();
+        m_boundary2 = m_results.boundary2();
+        m_couplings = m_results.couplings();
         m_byNumber = netByNumber(m_rows);
         if (!line3() || !line2() || !line1()) {
             return false;
@@ -75,7 +74,7 @@ private:
         }
         EvaluationPoint p{m_current.J, line,          m_row,         m_current.X,
                           m_current.Z, m_current.SI1, m_current.SI3, m_current.CHI};
-        if (!m_tables.writeEvaluationPoint(p)) {
+        if (!m_results.writeEvaluationPoint(p)) {
             return false;
         }
         if (m_row == 32767) {
@@ -114,7 +113,7 @@ private:
 
     bool line1() {
         for (int k = 1; k <= m_n; ++k) {
-            std::vector<const CouplingRow*> rows;
+            std::vector<const CouplingPoint*> rows;
             for (const auto& c : m_couplings) {
                 if (c.BEREICH == 1 && c.NST == k) {
                     rows.push_back(&c);
@@ -166,7 +165,7 @@ private:
     bool line6() { return writeCurrent(6) && rowEnds(6, 3); }
 
     bool line7() {
-        std::vector<Boundary2Row> rows = m_boundary2;
+        std::vector<Boundary2Point> rows(m_boundary2.begin(), m_boundary2.end());
         std::stable_sort(rows.begin(), rows.end(), [](const auto& a, const auto& b) { return a.I < b.I; });
         rows.erase(
             std::unique(rows.begin(), rows.end(), [](const auto& a, const auto& b) { return a.I == b.I; }),
@@ -181,13 +180,13 @@ private:
         return true;
     }
 
-    CalcStore& m_tables;
+    ResultSet& m_results;
     int m_n;
     bool m_dk;
-    // The net as the store holds it.
+    // The net as the results hold it.
     std::span<const NetRow> m_rows;
-    std::vector<Boundary2Row> m_boundary2;
-    std::vector<CouplingRow> m_couplings;
+    std::span<const Boundary2Point> m_boundary2;
+    std::span<const CouplingPoint> m_couplings;
     // The rows in ascending J, rows of the same J in the order stored.
     std::vector<const NetRow*> m_byNumber;
     std::map<std::pair<int, int>, std::vector<const NetRow*>> m_regions;
@@ -198,9 +197,9 @@ private:
 
 } // namespace
 
-bool AUSWERTELINIEN(const CalcServices& services, CalcStore& tables, int n, bool DK) {
-    return runEvaluationStep(services, tables, [&] {
-        EvaluationLinesStep step(tables, n, DK);
+bool AUSWERTELINIEN(const CalcServices& services, ResultSet& results, int n, bool DK) {
+    return runEvaluationStep(services, [&] {
+        EvaluationLinesStep step(results, n, DK);
         return step.run();
     });
 }

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "calc/CalcServices.h"
-#include "calc/CalcStore.h"
+#include "calc/ResultSet.h"
 
 namespace calc {
 
@@ -23,6 +23,6 @@ namespace calc {
 // Only existing rows are visited: a point number missing from a region's run, an A4 or A3 row whose point
 // is missing, adds no point. Returns false, after the table's message, when a read or write fails, and after
 // the error box "Auswerten" when a run-time failure occurs, whichever button is pressed.
-bool AUSWERTELINIEN(const CalcServices& services, CalcStore& tables, int n, bool DK);
+bool AUSWERTELINIEN(const CalcServices& services, ResultSet& results, int n, bool DK);
 
 } // namespace calc

@@ -6,7 +6,7 @@
 
 namespace calc {
 
-// The rows the evaluation steps after the net read and write through the store (CalcStore).
+// The rows the evaluation steps after the net read and write in the results (ResultSet).
 
 // A Double as a table gives it back: a value that is not a number is stored as Null and reads as 0, and a
 // negative zero reads as zero.
@@ -14,25 +14,11 @@ inline double storedDouble(double value) {
     return value == value && value != 0.0 ? value : 0.0;
 }
 
-// Line numbers for one A2 row as readNet returned it.
+// Line numbers for one A2 row as ResultSet::net gives it (its rowid).
 struct NetLineNumbers {
     std::int64_t rowid;
     int ALIN;
     int BLIN;
-};
-
-// One A3 row (a point on boundary 2): its running number I and the A2 point number J.
-struct Boundary2Row {
-    int I = 0;
-    int J = 0;
-};
-
-// One A4 row (a coupling point).
-struct CouplingRow {
-    int J = 0;
-    int I = 0;
-    int NST = 0;
-    int BEREICH = 0;
 };
 
 // One A6 row (a point of an evaluation line).

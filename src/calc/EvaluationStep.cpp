@@ -5,15 +5,13 @@
 
 namespace calc {
 
-bool runEvaluationStep(const CalcServices& services, CalcStore& store, const std::function<bool()>& step) {
-    return store.inStep([&] {
-        try {
-            return step();
-        } catch (const RuntimeFault& fault) {
-            platform::errorBox(services.dialogs, fault.error, "Auswerten");
-            return false;
-        }
-    });
+bool runEvaluationStep(const CalcServices& services, const std::function<bool()>& step) {
+    try {
+        return step();
+    } catch (const RuntimeFault& fault) {
+        platform::errorBox(services.dialogs, fault.error, "Auswerten");
+        return false;
+    }
 }
 
 } // namespace calc

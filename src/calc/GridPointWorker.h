@@ -11,8 +11,8 @@ namespace calc {
 
 // A study worker's solver of grid points: the nets of the study's inputs as read, on services of its own. A
 // box it would show (a question, a message, the error box) is not shown: the point is set aside for the
-// calculation's thread, which solves it again with the real dialogs. The study's stop ends it, and it has no
-// store: a grid point writes no row, and a point that tried would be set aside as well.
+// calculation's thread, which solves it again with the real dialogs. The study's stop ends it. A grid point
+// keeps no row: it gives back its result (GridPointResult) for the calculation's thread to keep.
 class GridPointWorker : public GridPointSolver {
 public:
     // `services`: the calculation's, for its decimal sign and language.
@@ -27,10 +27,8 @@ public:
 private:
     class SetAsideDialogs;
     class StudyStop;
-    class NoStore;
     std::unique_ptr<SetAsideDialogs> m_dialogs;
     std::unique_ptr<StudyStop> m_stop;
-    std::unique_ptr<NoStore> m_store;
     CalcServices m_services;
     CalcInputs m_inputs;
 };

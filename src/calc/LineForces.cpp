@@ -192,11 +192,8 @@ LineForceResult evaluateLine(const std::vector<LinePoint>& points) {
 
 namespace {
 
-bool lineForces(CalcStore& tables, bool DK) {
-    std::vector<EvaluationPoint> all;
-    if (!tables.readEvaluationPoints(all)) {
-        return false;
-    }
+bool lineForces(ResultSet& results, bool DK) {
+    const std::vector<EvaluationPoint> all = results.evaluationPoints();
     for (int line = 1; line <= 7; ++line) {
         if (DK && line != 1 && line != 7) {
             continue;
@@ -208,11 +205,11 @@ bool lineForces(CalcStore& tables, bool DK) {
         }
         const auto result = evaluateLine(points);
         for (std::size_t k = 0; k < rows.size(); ++k) {
-            if (!tables.writeTraction(line, rows[k]->I2, result.PX[k], result.PZ[k], result.P[k])) {
+            if (!results.writeTraction(line, rows[k]->I2, result.PX[k], result.PZ[k], result.P[k])) {
                 return false;
             }
         }
-        if (!tables.writeLineResultant(line, result.resultant)) {
+        if (!results.writeLineResultant(line, result.resultant)) {
             return false;
         }
     }
@@ -221,8 +218,8 @@ bool lineForces(CalcStore& tables, bool DK) {
 
 } // namespace
 
-bool LINIENKRAEFTE(const CalcServices& services, CalcStore& tables, bool DK) {
-    return runEvaluationStep(services, tables, [&] { return lineForces(tables, DK); });
+bool LINIENKRAEFTE(const CalcServices& services, ResultSet& results, bool DK) {
+    return runEvaluationStep(services, [&] { return lineForces(results, DK); });
 }
 
 } // namespace calc

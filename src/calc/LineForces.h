@@ -1,7 +1,7 @@
 #pragma once
 
 #include "calc/CalcServices.h"
-#include "calc/CalcStore.h"
+#include "calc/ResultSet.h"
 
 #include <vector>
 
@@ -47,6 +47,6 @@ LineForceResult evaluateLine(const std::vector<LinePoint>& points);
 // writes PX, PZ and P to the same rows and the resultant as the A7 row LINIE. Returns false, after the
 // table's message, when a read or write fails, and after the error box "Auswerten" when a run-time failure
 // occurs, whichever button is pressed.
-bool LINIENKRAEFTE(const CalcServices& services, CalcStore& tables, bool DK);
+bool LINIENKRAEFTE(const CalcServices& services, ResultSet& results, bool DK);
 
 } // namespace calc

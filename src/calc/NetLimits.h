@@ -32,7 +32,7 @@ inline constexpr int kAutoEdgePoints = 280;
 int mostEdgePoints(const NetInputs& in, int rays);
 
 // The points (A2 rows) the nets of the whole chain hold when the first substructure has `rays` fan rays, for
-// the store to make room for the whole net at once: a substructure of n points whose first is point f of
+// the results to make room for the whole net at once: a substructure of n points whose first is point f of
 // boundary 1 holds n (n + 2 (f - 1) + its fan's rays) in regions 1 to 3, its rays counted as mostEdgePoints
 // counts them. A net that reaches HB before the chain's end, or a stress discontinuity in place of a fan,
 // holds fewer.

@@ -31,12 +31,11 @@ struct Range {
 
 class NetLinesStep {
 public:
-    NetLinesStep(CalcStore& tables, int n, bool DK) : m_tables(tables), m_n(n), m_dk(DK) {}
+    NetLinesStep(ResultSet& results, int n, bool DK) : m_results(results), m_n(n), m_dk(DK) {}
 
     bool run() {
-        if (!m_tables.readNet(m_rows) || !m_tables.readBoundary2(m_boundary2)) {
-            return false;
-        }
+        m_rows = m_results.net();
+        m_boundary2 = m_results.boundary2();
         m_byJ = netByNumber(m_rows);
         for (const NetRow* row : m_byJ) {
             m_regions[{row->BEREICH, row->NST}].push_back(row);
@@ -46,7 +45,7 @@ public:
         }
         // The lines are written together, in the order made, up to the first that fails.
         const bool made = (m_dk ? linesWithDiscontinuity() : linesWithFan()) && boundary1() && boundary2();
-        return made && m_tables.writeNetLines(m_lines);
+        return made && m_results.writeNetLines(m_lines);
     }
 
 private:
@@ -111,7 +110,8 @@ private:
             }
             first = next;
         }
-        return m_tables.writeLineNumbers(numbers);
+        m_results.writeLineNumbers(numbers);
+        return true;
     }
 
     bool numbering() {
@@ -287,7 +287,7 @@ private:
         std::vector<std::pair<double, double>> points;
         const NetRow* start = discontinuityPoint(1, 1);
         points.push_back(start ? single(start->X, start->Z) : std::pair{0.0, 0.0});
-        std::vector<Boundary2Row> b2 = m_boundary2;
+        std::vector<Boundary2Point> b2(m_boundary2.begin(), m_boundary2.end());
         std::stable_sort(b2.begin(), b2.end(), [](const auto& a, const auto& b) { return a.I < b.I; });
         b2.erase(std::unique(b2.begin(), b2.end(), [](const auto& a, const auto& b) { return a.I == b.I; }),
                  b2.end());
@@ -299,25 +299,25 @@ private:
         return writeLine(points);
     }
 
-    CalcStore& m_tables;
+    ResultSet& m_results;
     int m_n;
     bool m_dk;
-    // The net as the store holds it.
+    // The net as the results hold it.
     std::span<const NetRow> m_rows;
     // The rows in ascending J, rows of the same J in the order stored.
     std::vector<const NetRow*> m_byJ;
     // The rows by region (BEREICH, NST), each in the order of m_byJ.
     std::map<std::pair<int, int>, Rows> m_regions;
-    std::vector<Boundary2Row> m_boundary2;
+    std::span<const Boundary2Point> m_boundary2;
     int m_line = 0;
     std::vector<NetPolyline> m_lines;
 };
 
 } // namespace
 
-bool NETZLINIEN(const CalcServices& services, CalcStore& tables, int n, bool DK) {
-    return runEvaluationStep(services, tables, [&] {
-        NetLinesStep step(tables, n, DK);
+bool NETZLINIEN(const CalcServices& services, ResultSet& results, int n, bool DK) {
+    return runEvaluationStep(services, [&] {
+        NetLinesStep step(results, n, DK);
         return step.run();
     });
 }

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "calc/CalcServices.h"
-#include "calc/CalcStore.h"
+#include "calc/ResultSet.h"
 
 namespace calc {
 
@@ -25,6 +25,6 @@ namespace calc {
 // discontinuity points, do not count). Returns false, after the table's message, when a read or write
 // fails, and after the error box "Auswerten" when a run-time failure (a 16-bit counter overflow) occurs,
 // whichever button is pressed.
-bool NETZLINIEN(const CalcServices& services, CalcStore& tables, int n, bool DK);
+bool NETZLINIEN(const CalcServices& services, ResultSet& results, int n, bool DK);
 
 } // namespace calc

@@ -19,6 +19,9 @@ struct NetRow {
     int I = 0;
     int NST = 0;
     int BEREICH = 0;
+    // A row kept in the results: whether a point was written to it (NST to SIM); a row only marked as a
+    // block's end has them Null.
+    bool hasPoint = false;
     double X = 0, Z = 0, CHI = 0, SIM = 0;
     bool hasStresses = false;
     double SI1 = 0, SI3 = 0, SI = 0, TAU = 0;

@@ -14,10 +14,10 @@
 
 namespace calc {
 
-NetSolver::NetSolver(const CalcServices& services, CalcStore& store, const NetInputs& inputs,
+NetSolver::NetSolver(const CalcServices& services, ResultSet& results, const NetInputs& inputs,
                      DirectionCheck& check, float progress)
-    : m_services(services), m_finiteStore(store), m_store(m_finiteStore), m_given(inputs), m_in(inputs),
-      m_progress(progress), m_check(check) {}
+    : m_services(services), m_store(results), m_given(inputs), m_in(inputs), m_progress(progress),
+      m_check(check) {}
 
 bool NetSolver::NETZBERECHNUNG() {
     try {

@@ -1,11 +1,10 @@
 #pragma once
 
 #include "calc/CalcServices.h"
-#include "calc/CalcStore.h"
 #include "calc/CornerStart.h"
 #include "calc/DiscontinuityNet.h"
 #include "calc/Diskontinuitaet.h"
-#include "calc/FiniteNetStore.h"
+#include "calc/FiniteNetRows.h"
 #include "calc/NetInputs.h"
 #include "calc/NetLimits.h"
 #include "calc/PointRoutines.h"
@@ -52,7 +51,7 @@ struct NetResults {
 // NETZBERECHNUNG: the slip-line net of every substructure of a data set by the static method of
 // characteristics, and after the last substructure the coefficients. One object serves one call: it holds
 // the solver's working state and a copy of the inputs, which it changes while it runs (AD, NN1, NN2, NFZ,
-// I7 and ANI). Net rows are written to A2 to A5 of the store only for a single problem (BVERF 0), which
+// I7 and ANI). Net rows are written to A2 to A5 of the results only for a single problem (BVERF 0), which
 // also advances the progress bar from `progress` by 65 in all.
 //
 // A substructure is built in this order: head, boundary 1, region 1 and its coupling points, the central fan
@@ -68,8 +67,8 @@ class NetSolver {
 public:
     // `check` is the calculation's change-of-direction check: its answers hold for every net of the
     // calculation.
-    NetSolver(const CalcServices& services, CalcStore& store, const NetInputs& inputs, DirectionCheck& check,
-              float progress);
+    NetSolver(const CalcServices& services, ResultSet& results, const NetInputs& inputs,
+              DirectionCheck& check, float progress);
 
     bool NETZBERECHNUNG();
     // Set by NETZBERECHNUNG, also when it failed.
@@ -190,9 +189,8 @@ private:
     double DEL(int k) const;
 
     const CalcServices& m_services;
-    // The calculation's store, behind the net's check that every value it writes is a finite number.
-    FiniteNetStore m_finiteStore;
-    CalcStore& m_store;
+    // The calculation's results, behind the net's check that every value it writes is a finite number.
+    FiniteNetRows m_store;
     // The inputs as handed in, for the corner nets, and the solver's working copy.
     NetInputs m_given;
     NetInputs m_in;

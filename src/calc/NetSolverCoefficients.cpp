@@ -145,22 +145,22 @@ void NetSolver::coefficients() {
     // The cohesion coefficients taken from the net's stresses divide by c: without cohesion there are none.
     const bool byCohesion = c.C >= 0.00001;
     if (c.BVERF == 0) {
-        auto& store = m_store;
-        const auto write = [&store](const char* column, double value, bool computed) {
-            return computed ? store.writeResultDouble(column, value) : store.writeResultNull(column);
+        NetSummary& summary = m_store.summary();
+        const auto value = [](double v, bool computed) {
+            return computed ? std::optional<double>(FiniteNetRows::checked(v)) : std::nullopt;
         };
         // The force on boundary 2 per metre of wall or footing over HB, or over the length the net reached
         // where that is less: a net that runs far past HB does not add the stress of its whole length.
-        store.writeResultDouble("E", force);
+        summary.E = FiniteNetRows::checked(force);
         // HB of this row is the footing's whole width (a row of an older version lacks the mark).
-        store.writeResultBoolean("HBGANZ", true);
-        write("KGA", KGA, KGAComputed);
-        write("KV", kvOut, KVComputed);
-        write("KCAC", KCAC, KCACComputed);
-        write("KCAF", KCAF, KCComputed && byCohesion);
-        write("KC2P", KC2P, KCComputed && byCohesion);
-        store.writeResultDouble("MAXDECH", m_check.MAXDECH);
-        store.writeResultInteger("Y", m_check.YMAX);
+        summary.HBGANZ = true;
+        summary.KGA = value(KGA, KGAComputed);
+        summary.KV = value(kvOut, KVComputed);
+        summary.KCAC = value(KCAC, KCACComputed);
+        summary.KCAF = value(KCAF, KCComputed && byCohesion);
+        summary.KC2P = value(KC2P, KCComputed && byCohesion);
+        summary.MAXDECH = FiniteNetRows::checked(m_check.MAXDECH);
+        summary.Y = m_check.YMAX;
     } else if (c.BVERF == 1 || c.BVERF == 2) {
         m_results.KGA = KGAComputed ? std::optional<float>(static_cast<float>(KGA)) : std::nullopt;
         m_results.KV = KVComputed ? std::optional<float>(static_cast<float>(kvOut)) : std::nullopt;

@@ -116,7 +116,7 @@ std::optional<CornerRing> NetSolver::cornerNetRing(double outermost, double load
     const CalcServices services{unseen, noProgress, m_services.decimalSign, m_services.SPRACHE};
     DirectionCheck check;
     check.IENDE = 1;
-    NetSolver net(services, m_store, in, check, 0);
+    NetSolver net(services, m_store.results(), in, check, 0);
     CornerRing ring;
     net.m_startsCornerNets = false;
     net.m_cornerRing = std::move(start);

@@ -9,25 +9,26 @@ namespace calc {
 
 namespace {
 
-// The discontinuity's rows go to the calculation's store like every other net row.
+// The discontinuity's rows go to the calculation's results like every other net row.
 class StoreDiskontinuitaetWriter : public DiskontinuitaetWriter {
 public:
-    explicit StoreDiskontinuitaetWriter(CalcStore& store) : m_store(store) {}
+    explicit StoreDiskontinuitaetWriter(FiniteNetRows& store) : m_store(store) {}
 
     void writeA2(const NetRow& row) override { m_store.writeNetPoint(row); }
     void writeA3(int I, int J, double P2R, double SI2R, double TA2R) override {
         m_store.writeBoundary2(J, I, P2R, SI2R, TA2R);
     }
     void writeA5Angles(double ALP0, double ALP1, double ALP2, double ALP3) override {
-        m_store.writeResultDouble("ALP0", ALP0);
-        m_store.writeResultDouble("ALP1", ALP1);
-        m_store.writeResultDouble("ALP2", ALP2);
-        m_store.writeResultDouble("ALP3", ALP3);
+        NetSummary& summary = m_store.summary();
+        summary.ALP0 = FiniteNetRows::checked(ALP0);
+        summary.ALP1 = FiniteNetRows::checked(ALP1);
+        summary.ALP2 = FiniteNetRows::checked(ALP2);
+        summary.ALP3 = FiniteNetRows::checked(ALP3);
     }
-    void writeA5DK() override { m_store.writeResultBoolean("DK", true); }
+    void writeA5DK() override { m_store.summary().DK = true; }
 
 private:
-    CalcStore& m_store;
+    FiniteNetRows& m_store;
 };
 
 } // namespace

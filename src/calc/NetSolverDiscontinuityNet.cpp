@@ -75,11 +75,12 @@ bool NetSolver::writeDiscontinuityNet() {
     m_results.DK = true;
     if (c.BVERF == 0) {
         const double start = net.startDirection() / kDegreeFactor;
-        m_store.writeResultDouble("ALP0", net.kLineDirection() / kDegreeFactor);
-        m_store.writeResultDouble("ALP1", start);
-        m_store.writeResultDouble("ALP2", net.endDirection() / kDegreeFactor);
-        m_store.writeResultDouble("ALP3", start);
-        m_store.writeResultBoolean("DK", true);
+        NetSummary& summary = m_store.summary();
+        summary.ALP0 = FiniteNetRows::checked(net.kLineDirection() / kDegreeFactor);
+        summary.ALP1 = FiniteNetRows::checked(start);
+        summary.ALP2 = FiniteNetRows::checked(net.endDirection() / kDegreeFactor);
+        summary.ALP3 = FiniteNetRows::checked(start);
+        summary.DK = true;
     }
     writeLine(10);
     writeLine(30);

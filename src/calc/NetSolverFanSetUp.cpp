@@ -213,17 +213,17 @@ NetSolver::FanEntry NetSolver::fanSetUp() {
     }
     const double sima = S2 - H;
     if (c.BVERF == 0) {
-        auto& store = m_store;
-        store.writeResultDouble("CH2R", CH2 / kDegreeFactor);
-        store.writeResultDouble("SIM2R", sima);
-        store.writeResultDouble("DCH", DCHS / kDegreeFactor);
-        store.writeResultDouble("DDCH", ddch);
-        store.writeResultInteger("NFZ", c.NFZ);
-        store.writeResultInteger("I7", I7(NST));
+        NetSummary& summary = m_store.summary();
+        summary.CH2R = FiniteNetRows::checked(CH2 / kDegreeFactor);
+        summary.SIM2R = FiniteNetRows::checked(sima);
+        summary.DCH = FiniteNetRows::checked(DCHS / kDegreeFactor);
+        summary.DDCH = FiniteNetRows::checked(ddch);
+        summary.NFZ = c.NFZ;
+        summary.I7 = I7(NST);
         // With the first fan's rays the size of the whole net is known: room for it at once, rather than
         // the held rows growing by doubling, each step on fresh pages.
         if (NST == 1) {
-            store.reserveNet(mostNetPoints(m_given, c.NFZ));
+            m_store.reserveNet(mostNetPoints(m_given, c.NFZ));
         }
     }
     DCHS = DCHS / c.NFZ;

@@ -89,12 +89,9 @@ bool FLAECHE(const std::vector<float>& X, const std::vector<float>& Y, float& F,
 
 namespace {
 
-bool subBodies(const CalcServices& services, CalcStore& tables, double GAX, double GAZ) {
+bool subBodies(const CalcServices& services, ResultSet& results, double GAX, double GAZ) {
     static constexpr std::array<std::array<int, 3>, 3> kZones{{{1, 2, 3}, {1, 4, 5}, {5, 6, 7}}};
-    std::vector<EvaluationPoint> all;
-    if (!tables.readEvaluationPoints(all)) {
-        return false;
-    }
+    const std::vector<EvaluationPoint> all = results.evaluationPoints();
     auto lineOf = [&all](int line) {
         const auto rows = evaluationLinePoints(all, line);
         Polyline polyline;
@@ -118,7 +115,7 @@ bool subBodies(const CalcServices& services, CalcStore& tables, double GAX, doub
         body.GEWICHTZ = checkedValue(static_cast<double>(body.FLAECHE) * GAZ);
         body.GEWICHT =
             checkedValue(std::pow(body.GEWICHTX * body.GEWICHTX + body.GEWICHTZ * body.GEWICHTZ, 0.5));
-        if (!tables.writeSubBody(static_cast<int>(zone) + 1, body)) {
+        if (!results.writeSubBody(static_cast<int>(zone) + 1, body)) {
             return false;
         }
     }
@@ -127,8 +124,8 @@ bool subBodies(const CalcServices& services, CalcStore& tables, double GAX, doub
 
 } // namespace
 
-bool TEILKOERPER(const CalcServices& services, CalcStore& tables, double GAX, double GAZ) {
-    return runEvaluationStep(services, tables, [&] { return subBodies(services, tables, GAX, GAZ); });
+bool TEILKOERPER(const CalcServices& services, ResultSet& results, double GAX, double GAZ) {
+    return runEvaluationStep(services, [&] { return subBodies(services, results, GAX, GAZ); });
 }
 
 } // namespace calc

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "calc/CalcServices.h"
-#include "calc/CalcStore.h"
+#include "calc/ResultSet.h"
 
 #include <cstdint>
 #include <vector>
@@ -39,6 +39,6 @@ bool FLAECHE(const std::vector<float>& X, const std::vector<float>& Y, float& F,
 // the volume forces GAX, GAZ and centroid, written as the A8 rows I1 = 1, 2, 3. Returns false, after the
 // table's message, when a read or write fails, after RESLIN's message when a polygon does not close, and
 // after the error box "Auswerten" when a run-time failure occurs, whichever button is pressed.
-bool TEILKOERPER(const CalcServices& services, CalcStore& tables, double GAX, double GAZ);
+bool TEILKOERPER(const CalcServices& services, ResultSet& results, double GAX, double GAZ);
 
 } // namespace calc

@@ -14,9 +14,9 @@ bool WeightOnlyFooting::applies(const NetInputs& in) {
 
 std::optional<double> WeightOnlyFooting::coefficient(const CalcInputs& footing,
                                                      const CalcServices& services) {
-    // The net is solved as a study's worker solves a grid point: on a store of its own that takes no row
-    // (BVERF 1), its varied angle left alone (VAR none), and a box it would show sets it aside. It is one
-    // net: the run's stop is asked for before it (store).
+    // The net is solved as a study's worker solves a grid point: it keeps no row (BVERF 1), its varied angle
+    // left alone (VAR none), and a box it would show sets it aside. It is one net: the run's stop is asked
+    // for before it (store).
     CalcInputs weightAlone = footing;
     weightAlone.BVERF = 1;
     weightAlone.VAR = -1;
@@ -33,12 +33,17 @@ std::optional<double> WeightOnlyFooting::coefficient(const CalcInputs& footing,
     return static_cast<double>(*result->KGA);
 }
 
-bool WeightOnlyFooting::store(const CalcInputs& footing, const CalcServices& services, CalcStore& store) {
+bool WeightOnlyFooting::store(const CalcInputs& footing, const CalcServices& services, ResultSet& results) {
     if (services.progress.stopRequested()) {
         return false;
     }
     const std::optional<double> KGA0 = coefficient(footing, services);
-    return KGA0 ? store.writeResultDouble("KGA0", *KGA0) : store.writeResultNull("KGA0");
+    if (KGA0 ? !results.accepts("A5", "KGA0", *KGA0) : results.failed()) {
+        return false;
+    }
+    results.summary().KGA0 = KGA0;
+    results.summary().hasKGA0 = true;
+    return true;
 }
 
 } // namespace calc

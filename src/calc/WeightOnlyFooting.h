@@ -2,7 +2,7 @@
 
 #include "calc/CalcInputs.h"
 #include "calc/CalcServices.h"
-#include "calc/CalcStore.h"
+#include "calc/ResultSet.h"
 
 #include <optional>
 
@@ -15,7 +15,7 @@ namespace calc {
 // without adhesion), solved on its own: A5.KGA0, written with a footing's other results.
 //
 //     if (WeightOnlyFooting::applies(inputs)) {
-//         ok = WeightOnlyFooting::store(inputs, services, store);
+//         ok = WeightOnlyFooting::store(inputs, services, results);
 //     }
 class WeightOnlyFooting {
 public:
@@ -28,8 +28,8 @@ public:
     // it shows no box and writes no row.
     static std::optional<double> coefficient(const CalcInputs& footing, const CalcServices& services);
 
-    // Writes the coefficient to A5.KGA0, Null where there is none; False where the store failed.
-    static bool store(const CalcInputs& footing, const CalcServices& services, CalcStore& store);
+    // Keeps the coefficient in A5.KGA0 of `results`, Null where there is none; False where they refuse it.
+    static bool store(const CalcInputs& footing, const CalcServices& services, ResultSet& results);
 };
 
 } // namespace calc

@@ -22,8 +22,8 @@ constexpr const char* kRunTitle = "Auswerten/Neuberchnen";
 
 } // namespace
 
-clsBERECHNEN::clsBERECHNEN(const CalcServices& services, CalcStore& store, const CalcInputs& inputs)
-    : CalcInputs(inputs), m_services(services), m_store(store) {}
+clsBERECHNEN::clsBERECHNEN(const CalcServices& services, const CalcInputs& inputs)
+    : CalcInputs(inputs), m_services(services), m_results(services.dialogs) {}
 
 void clsBERECHNEN::setProgress(float value) {
     m_progress = value;
@@ -39,20 +39,15 @@ void clsBERECHNEN::stopIfRequested() const {
 
 bool clsBERECHNEN::BERECHNUNG() {
     bool result = false;
-    if (!m_store.begin()) {
-        return false;
-    }
+    m_results.clear();
     try {
         setProgress(0.0F);
         setProgress(5.0F);
         if (checkInputs()) {
-            // Results of an earlier calculation of this data set would mix with the new net.
-            if (m_store.deleteResults()) {
-                if (BVERF == 0) {
-                    result = singleProblem();
-                } else if (BVERF == 1 || BVERF == 2) {
-                    result = parameterStudy();
-                }
+            if (BVERF == 0) {
+                result = singleProblem();
+            } else if (BVERF == 1 || BVERF == 2) {
+                result = parameterStudy();
             }
         }
     } catch (const RuntimeFault& fault) {
@@ -61,14 +56,13 @@ bool clsBERECHNEN::BERECHNUNG() {
         // The run ends: nobody is there to read a message.
         result = false;
     }
-    // Only a calculation that succeeded in every step keeps what it wrote. A failure, an error box or a
-    // Cancel leaves every result row of the data set exactly as it was before the calculation, and a row
-    // that could not be written, or did not reach the tables, leaves no result.
-    if (!result || m_store.failed()) {
-        m_store.rollback();
+    // Only a calculation that succeeded in every step gives back results. A failure, an error box or a
+    // Cancel gives back none, and so does a value that could not be kept.
+    if (!result || m_results.failed()) {
+        m_results.clear();
         return false;
     }
-    return m_store.commit();
+    return true;
 }
 
 bool clsBERECHNEN::singleProblem() {
@@ -81,12 +75,9 @@ bool clsBERECHNEN::singleProblem() {
     }
     // A footing under a load or in cohesive soil: the N gamma of its weight alone beside its own.
     if (result && WeightOnlyFooting::applies(*this)) {
-        result = WeightOnlyFooting::store(*this, m_services, m_store);
+        result = WeightOnlyFooting::store(*this, m_services, m_results);
     }
     setProgress(70.0F);
-    // The evaluation points are written and read by three steps: the store may hold them until the last has
-    // run.
-    m_store.startEvaluation();
     if (result) {
         result = NETZLINIEN();
     }
@@ -104,9 +95,7 @@ bool clsBERECHNEN::singleProblem() {
             result = TEILKOERPER();
         }
     }
-    // The evaluation points go to their table; a failed step rolls them back with the rest.
-    const bool stored = m_store.finishEvaluation();
-    return result && stored;
+    return result;
 }
 
 bool clsBERECHNEN::NETZBERECHNUNG() {
@@ -114,14 +103,14 @@ bool clsBERECHNEN::NETZBERECHNUNG() {
     NetInputs inputs = *this;
     NetLengthening lengthening(inputs);
     for (;;) {
-        NetSolver solver(m_services, m_store, inputs, directionCheck, m_progress);
+        NetSolver solver(m_services, m_results, inputs, directionCheck, m_progress);
         solver.reportShortNet(lengthening.mayLengthen());
         const bool solved = solver.NETZBERECHNUNG();
         if (!solved && solver.shortOfHB()) {
             // Lengthened, or given back as entered when lengthening cannot reach HB: then the net asks.
             lengthening.lengthen(*solver.shortOfHB(), inputs);
-            if (BVERF == 0 && !m_store.deleteResults()) {
-                return false;
+            if (BVERF == 0) {
+                m_results.clear();
             }
             continue;
         }
@@ -149,21 +138,21 @@ bool clsBERECHNEN::NETZBERECHNUNG() {
     }
 }
 
-// The evaluation steps after the net; they read the net back from the store.
+// The evaluation steps after the net; they read the net back from the results.
 bool clsBERECHNEN::NETZLINIEN() {
-    return calc::NETZLINIEN(m_services, m_store, KZMAX, DK);
+    return calc::NETZLINIEN(m_services, m_results, KZMAX, DK);
 }
 
 bool clsBERECHNEN::AUSWERTELINIEN() {
-    return calc::AUSWERTELINIEN(m_services, m_store, KZMAX, DK);
+    return calc::AUSWERTELINIEN(m_services, m_results, KZMAX, DK);
 }
 
 bool clsBERECHNEN::LINIENKRAEFTE() {
-    return calc::LINIENKRAEFTE(m_services, m_store, DK);
+    return calc::LINIENKRAEFTE(m_services, m_results, DK);
 }
 
 bool clsBERECHNEN::TEILKOERPER() {
-    return calc::TEILKOERPER(m_services, m_store, GAX, GAZ);
+    return calc::TEILKOERPER(m_services, m_results, GAX, GAZ);
 }
 
 bool clsBERECHNEN::FLAECHE(const std::vector<float>& X, const std::vector<float>& Y, float& F, std::int32_t N,

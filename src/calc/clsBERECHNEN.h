@@ -2,11 +2,11 @@
 
 #include "calc/CalcInputs.h"
 #include "calc/CalcServices.h"
-#include "calc/CalcStore.h"
 #include "calc/CalcTexts.h"
 #include "calc/GridPoint.h"
 #include "calc/PointRoutines.h"
 #include "calc/Refusal.h"
+#include "calc/ResultSet.h"
 #include "calc/StudyGrid.h"
 
 #include <cstdint>
@@ -20,28 +20,29 @@ namespace calc {
 class NetLengthening;
 struct SubstructureSpan;
 
-// The calculation of one data set: the one current in the store, from its inputs as read (CalcInputs, the
-// base). BERECHNUNG runs either the single problem (BVERF 0: the slip-line net and its evaluation, written to
-// A2 to A9) or a parameter study (BVERF 1 or 2: the net over a grid of friction angles and one varied angle,
-// keeping only the coefficients in A10). The whole calculation runs in one transaction of the store,
-// committed only when every step succeeded: on any failure it is rolled back, and the data set's earlier
-// results stay as they were.
+// The calculation of one data set from its inputs as read (CalcInputs, the base). BERECHNUNG runs either the
+// single problem (BVERF 0: the slip-line net and its evaluation, the rows of A2 to A9) or a parameter study
+// (BVERF 1 or 2: the net over a grid of friction angles and one varied angle, keeping only the coefficients
+// in A10), building its results in memory (ResultSet). They are given back only when every step succeeded:
+// on any failure there are none, and the data set's stored results stay as they were.
 //
 // One instance serves one run: create it, call BERECHNUNG once, drop it. Messages reach the user through
 // the services' dialogs; the progress bar receives 0, 5, then the net's steps up to 70, then 75, 85, 95. At
 // each of those values and before each grid point of a study it polls the run's stop request: a stopped
-// calculation fails without a message and rolls back.
+// calculation fails without a message and gives back no results.
 //
 // A study solves its grid points on CalcServices::studyThreads threads, each from a copy of the inputs with
-// the point's angles (solveGridPoint); this object's thread alone uses the store, the dialogs and the
-// progress bar: it stores the results in grid order and solves again every point that would show a box. The
+// the point's angles (solveGridPoint); this object's thread alone keeps the results, uses the dialogs and the
+// progress bar: it keeps the results in grid order and solves again every point that would show a box. The
 // inputs of this object stay as read.
 class clsBERECHNEN : public CalcInputs {
 public:
-    clsBERECHNEN(const CalcServices& services, CalcStore& store, const CalcInputs& inputs);
+    clsBERECHNEN(const CalcServices& services, const CalcInputs& inputs);
 
-    // Calculates the current data set; True when the last step it ran succeeded.
+    // Calculates the data set; True when the last step it ran succeeded.
     bool BERECHNUNG();
+    // The results of a BERECHNUNG that succeeded (empty otherwise), moved out.
+    ResultSet takeResults() { return std::move(m_results); }
 
     // The largest friction angle the calculation builds the net of problem type `PTYP` at (1 active wall, 2
     // passive wall, else a footing); it refuses larger ones.
@@ -118,9 +119,8 @@ private:
     // The net of these inputs as a grid point of a study (solveGridPoint).
     GridPointResult solveNet();
     friend GridPointResult solveGridPoint(const CalcInputs& inputs, const GridPoint& point,
-                                          const CalcServices& services, CalcStore& store,
-                                          DirectionCheck& check);
-    friend bool computesAsItStands(const CalcInputs& inputs, const CalcServices& services, CalcStore& store);
+                                          const CalcServices& services, DirectionCheck& check);
+    friend bool computesAsItStands(const CalcInputs& inputs, const CalcServices& services);
     // A parameter study: its grid points solved on the study's threads (CalcServices::studyThreads), each
     // stored in grid order on this thread.
     bool parameterStudy();
@@ -128,7 +128,7 @@ private:
     bool storeGridPoint(const GridPoint& point, const GridPointResult& result);
 
     // The steps of a single problem, each True on success. The steps after the net read the net back from
-    // the store.
+    // the results.
     bool NETZBERECHNUNG();
     // A net lengthened to reach HB (NetLengthening.h): the single problem says so at once and stores the Δl
     // used; a study stores it with the grid point (storeLengthenedGridPoint, after the point's row) and
@@ -156,7 +156,7 @@ private:
     std::string number(double x) const;
 
     const CalcServices& m_services;
-    CalcStore& m_store;
+    ResultSet m_results;
     // The progress value last given to the progress bar.
     float m_progress = 0;
     // The study's grid points computed so far, and the reason of the first it skipped.
@@ -189,10 +189,10 @@ CalcInputs gridPointInputs(const CalcInputs& inputs, const GridPoint& point);
 // the rule it is held to, as a single problem is. It writes no row; the study stores the result. `check`
 // goes on from point to point: a change of direction above ZUCH accepted with OK is not asked about again.
 GridPointResult solveGridPoint(const CalcInputs& inputs, const GridPoint& point, const CalcServices& services,
-                               CalcStore& store, DirectionCheck& check);
+                               DirectionCheck& check);
 
 // Whether `inputs` compute as the net of a single problem does, writing nothing (a trial of an advice): the
 // rule of one net and the net itself, every change of direction accepted.
-bool computesAsItStands(const CalcInputs& inputs, const CalcServices& services, CalcStore& store);
+bool computesAsItStands(const CalcInputs& inputs, const CalcServices& services);
 
 } // namespace calc

@@ -13,11 +13,11 @@ namespace calc {
 
 // A refusal's advice names values that compute: each is tried on a copy of the inputs before it is named.
 
-bool computesAsItStands(const CalcInputs& inputs, const CalcServices& services, CalcStore& store) {
+bool computesAsItStands(const CalcInputs& inputs, const CalcServices& services) {
     // A trial writes nothing, as a grid point of a study, and asks nothing.
     CalcInputs asGridPoint = inputs;
     asGridPoint.BVERF = 1;
-    clsBERECHNEN trial(services, store, asGridPoint);
+    clsBERECHNEN trial(services, asGridPoint);
     trial.directionCheck.IENDE = 1;
     return !trial.netRefusal() && trial.NETZBERECHNUNG() && !trial.foldRefusal();
 }

@@ -253,7 +253,7 @@ bool clsBERECHNEN::checkStudyFrictionAngles() {
     std::optional<Refusal> refused;
     const StudyGrid grid = studyGrid();
     for (std::size_t k = 0; k < grid.size() && !refused; ++k) {
-        const clsBERECHNEN atPoint(m_services, m_store, gridPointInputs(*this, grid.point(k)));
+        const clsBERECHNEN atPoint(m_services, gridPointInputs(*this, grid.point(k)));
         stopIfRequested();
         refused = atPoint.frictionAngleRefusal(true);
     }

@@ -23,7 +23,10 @@ void clsBERECHNEN::noteLengthening(const NetLengthening& lengthening) {
     if (BVERF == 0) {
         m_services.dialogs.messageBox(lengthening.message(m_services), platform::MsgButtons::Ok,
                                       platform::MsgIcon::Information, kCalcTitle);
-        m_store.writeLengthenedSpacing(lengthening.usedDEL(), lengthening.usedANI());
+        if (m_results.accepts("A5", "DELB", lengthening.usedDEL())) {
+            m_results.summary().DELB = lengthening.usedDEL();
+            m_results.summary().ANIB = lengthening.usedANI();
+        }
         return;
     }
     m_gridDEL = lengthening.usedDEL();
@@ -32,7 +35,7 @@ void clsBERECHNEN::noteLengthening(const NetLengthening& lengthening) {
 
 bool clsBERECHNEN::storeLengthenedGridPoint(const GridPoint& point, double usedDEL, int usedANI) {
     m_lengthened.push_back({point.PH, point.V, usedDEL, usedANI});
-    return m_store.writeLengthenedSpacing(point.i, point.j, usedDEL, usedANI);
+    return m_results.writeLengthenedSpacing(point.i, point.j, usedDEL, usedANI);
 }
 
 void clsBERECHNEN::reportLengthenedGridPoints() {

@@ -34,8 +34,8 @@ CalcInputs gridPointInputs(const CalcInputs& inputs, const GridPoint& point) {
 }
 
 GridPointResult solveGridPoint(const CalcInputs& inputs, const GridPoint& point, const CalcServices& services,
-                               CalcStore& store, DirectionCheck& check) {
-    clsBERECHNEN net(services, store, gridPointInputs(inputs, point));
+                               DirectionCheck& check) {
+    clsBERECHNEN net(services, gridPointInputs(inputs, point));
     net.directionCheck = check;
     const GridPointResult result = net.solveNet();
     check = net.directionCheck;
@@ -96,7 +96,7 @@ bool clsBERECHNEN::parameterStudy() {
             result = workers->take(k, [this] { stopIfRequested(); });
         }
         if (!result) {
-            result = solveGridPoint(*this, point, m_services, m_store, directionCheck);
+            result = solveGridPoint(*this, point, m_services, directionCheck);
             if (workers && directionCheck.IENDE == 1) {
                 workers->acceptDirectionChanges();
             }
@@ -124,14 +124,14 @@ bool clsBERECHNEN::storeGridPoint(const GridPoint& point, const GridPointResult&
         if (!m_firstSkipped) {
             m_firstSkipped = result.refusal;
         }
-        return m_store.writeSkippedGridPoint(point.i, point.j, point.PH, point.V, result.refusal->brief);
+        return m_results.writeSkippedGridPoint(point.i, point.j, point.PH, point.V, result.refusal->brief);
     }
     ++m_computedGridPoints;
     if (result.unsettled > 0) {
         ++m_unsettledPoints;
         m_largestUnsettled = std::max(m_largestUnsettled, result.unsettled);
     }
-    return m_store.writeGridPoint(point.i, point.j, point.PH, point.V, result.KGA, result.KV, result.KAC) &&
+    return m_results.writeGridPoint(point.i, point.j, point.PH, point.V, result.KGA, result.KV, result.KAC) &&
            (!result.lengthenedDEL ||
             storeLengthenedGridPoint(point, *result.lengthenedDEL, result.lengthenedANI));
 }

@@ -1,17 +1,27 @@
 #include "calcstore/BatchInsert.h"
 
-#include "calcstore/KeyedRow.h"
+#include <cmath>
+#include <utility>
 
 namespace calcstore {
 
-BatchInsert::BatchInsert(data::Database& db, const std::string& table,
-                         std::initializer_list<const char*> columns, std::size_t rowsPerStatement)
-    : m_db(db), m_names(columns.begin(), columns.end()), m_columns(columns.size()), m_rows(rowsPerStatement) {
+namespace {
+
+// Anything but a Real that is infinite or no number.
+bool isStorable(const data::Value& value) {
+    return value.type() != data::Value::Type::Real || std::isfinite(value.asReal());
+}
+
+} // namespace
+
+BatchInsert::BatchInsert(data::Database& db, const std::string& table, std::vector<std::string> columns,
+                         std::size_t rowsPerStatement)
+    : m_db(db), m_names(std::move(columns)), m_columns(m_names.size()), m_rows(rowsPerStatement) {
     m_head = "INSERT INTO [" + table + "] (";
     m_tuple = "(";
-    for (const char* column : columns) {
+    for (const std::string& column : m_names) {
         const bool first = m_tuple.size() == 1;
-        m_head += (first ? "[" : ",[") + std::string(column) + "]";
+        m_head += (first ? "[" : ",[") + column + "]";
         m_tuple += first ? "?" : ",?";
     }
     m_head += ") VALUES ";
@@ -31,7 +41,7 @@ std::string BatchInsert::sql(std::size_t rows) const {
     return text;
 }
 
-bool BatchInsert::add(std::initializer_list<data::Value> row) {
+bool BatchInsert::add(std::span<const data::Value> row) {
     std::size_t column = 0;
     for (const data::Value& value : row) {
         if (!isStorable(value)) {

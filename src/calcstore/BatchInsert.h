@@ -6,6 +6,7 @@
 #include <cstddef>
 #include <initializer_list>
 #include <optional>
+#include <span>
 #include <string>
 #include <utility>
 #include <vector>
@@ -17,12 +18,17 @@ namespace calcstore {
 // reach the table in the order added, when a batch is full and at flush.
 class BatchInsert {
 public:
-    BatchInsert(data::Database& db, const std::string& table, std::initializer_list<const char*> columns,
+    BatchInsert(data::Database& db, const std::string& table, std::vector<std::string> columns,
                 std::size_t rowsPerStatement = 64);
+    BatchInsert(data::Database& db, const std::string& table, std::initializer_list<const char*> columns,
+                std::size_t rowsPerStatement = 64)
+        : BatchInsert(db, table, std::vector<std::string>(columns.begin(), columns.end()), rowsPerStatement) {
+    }
 
     // The next row's values, in the order of the columns. A row with a value that is no finite number is
     // refused.
-    bool add(std::initializer_list<data::Value> row);
+    bool add(std::span<const data::Value> row);
+    bool add(std::initializer_list<data::Value> row) { return add(std::span(row.begin(), row.size())); }
     // Writes the rows added and not yet written.
     bool flush();
     // After a failed add or flush, the column and the value a message names: those of a value that is no

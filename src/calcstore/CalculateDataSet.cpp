@@ -1,21 +1,31 @@
 #include "calcstore/CalculateDataSet.h"
 
-#include "calc/clsBERECHNEN.h"
+#include "calc/Calculate.h"
 #include "calcstore/CalcInputsReader.h"
-#include "calcstore/DatabaseCalcStore.h"
+#include "calcstore/WriteResults.h"
+#include "vb/VbMath.h"
 
 namespace calcstore {
 
+std::int32_t currentDataSet(data::Database& db) {
+    // The first current data set in stored order: the one the table access class and so the pages take.
+    const auto rows = db.query("SELECT [ID] FROM [E1] WHERE [AKT] <> 0 ORDER BY rowid LIMIT 1");
+    if (rows && !(*rows).empty() && !(*rows).front().empty()) {
+        return vb::CLng((*rows).front().front().asReal()).valueOr(0);
+    }
+    return 0;
+}
+
 DataSetCalculation calculateDataSet(const std::shared_ptr<data::Database>& db,
                                     const calc::CalcServices& services) {
-    DatabaseCalcStore store(db, services);
     DataSetCalculation result;
-    const std::optional<calc::CalcInputs> inputs = CalcInputsReader(*db, store.dataSet(), services).read();
+    const std::int32_t id = currentDataSet(*db);
+    const std::optional<calc::CalcInputs> inputs = CalcInputsReader(*db, id, services).read();
     if (!inputs) {
         return result;
     }
-    calc::clsBERECHNEN calculation(services, store, *inputs);
-    result.calculated = calculation.BERECHNUNG();
+    const calc::Calculation calculation = calc::calculate(*inputs, services);
+    result.calculated = calculation.results && writeResults(*db, id, *calculation.results, services);
     result.DK = calculation.DK;
     return result;
 }

@@ -3,6 +3,7 @@
 #include "calc/CalcServices.h"
 #include "data/Database.h"
 
+#include <cstdint>
 #include <memory>
 
 namespace calcstore {
@@ -19,10 +20,13 @@ struct DataSetCalculation {
     explicit operator bool() const { return calculated; }
 };
 
+// The current data set of `db`: the first E1 row with AKT True (0 when there is none).
+std::int32_t currentDataSet(data::Database& db);
+
 // Calculates the current data set of the project database `db` (the first E1 row with AKT True): reads its
-// inputs (CalcInputsReader), then calculates in one transaction the single problem (the net and its
-// evaluation, A2 to A9) or the parameter study (A10), as Evaluate does. Messages and questions reach the
-// user, and the progress bar its values, through `services`.
+// inputs (CalcInputsReader), calculates the single problem (the net and its evaluation, A2 to A9) or the
+// parameter study (A10) in memory (calc::calculate), and stores the results (writeResults), as Evaluate
+// does. Messages and questions reach the user, and the progress bar its values, through `services`.
 DataSetCalculation calculateDataSet(const std::shared_ptr<data::Database>& db,
                                     const calc::CalcServices& services);
 

@@ -2,7 +2,7 @@
 #include "calc/ZoneForcePolygons.h"
 
 #include "calc/NetSolver.h"
-#include "calcstore/DatabaseCalcStore.h"
+#include "calc/ResultSet.h"
 #include "vb/VbConvert.h"
 #include "vb/VbFormat.h"
 #include "vb/VbMath.h"
@@ -406,9 +406,9 @@ TEST_F(CalcCoefficients, TheQuestionOnAnUnreachedHBGivesTheSpacingThatReachesIt)
         dialogs = platform::ScriptedDialogs();
         dialogs.expectMessage(c.start, Ok::Ok);
         calc::CalcServices services{dialogs, progress, ",", c.SPRACHE};
-        calcstore::DatabaseCalcStore store(db, services);
+        calc::ResultSet kept;
         calc::DirectionCheck check;
-        calc::NetSolver solver(services, store, in, check, 5.0F);
+        calc::NetSolver solver(services, kept, in, check, 5.0F);
         ASSERT_TRUE(solver.NETZBERECHNUNG());
         EXPECT_FALSE(solver.results().KGA.has_value());
         ASSERT_EQ(dialogs.shown().size(), 1U);
@@ -539,11 +539,11 @@ TEST_F(CalcCoefficients, SmoothFootingWeightCoefficientConvergesUnderRefinement)
 TEST_F(CalcCoefficients, NetSolverRunsOnPlainInputs) {
     const calc::NetInputs in = plainInputs(1, 2);
     calc::CalcServices services{dialogs, progress, ","};
-    calcstore::DatabaseCalcStore store(db, services);
+    calc::ResultSet kept;
     calc::DirectionCheck check;
     std::vector<calc::NetResults> results;
     for (int pass = 0; pass < 2; ++pass) {
-        calc::NetSolver solver(services, store, in, check, 5.0F);
+        calc::NetSolver solver(services, kept, in, check, 5.0F);
         ASSERT_TRUE(solver.NETZBERECHNUNG()) << pass;
         results.push_back(solver.results());
     }
@@ -555,7 +555,8 @@ TEST_F(CalcCoefficients, NetSolverRunsOnPlainInputs) {
     EXPECT_EQ(results[1].KV, results[0].KV);
     EXPECT_EQ(results[1].KGA, results[0].KGA);
     EXPECT_EQ(results[1].KAC, results[0].KAC);
-    EXPECT_EQ(count("A2") + count("A3") + count("A4") + count("A5"), 0);
+    EXPECT_TRUE(kept.net().empty() && kept.boundary2().empty() && kept.couplings().empty() &&
+                !kept.summaryRow());
     EXPECT_TRUE(progress.values.empty());
     EXPECT_TRUE(dialogs.shown().empty());
 }

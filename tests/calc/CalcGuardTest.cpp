@@ -1,5 +1,5 @@
 #include "calc/CalcFixture.h"
-#include "calcstore/DatabaseCalcStore.h"
+#include "calcstore/CalculateDataSet.h"
 #include "vb/VbConvert.h"
 
 #include <cctype>
@@ -544,8 +544,7 @@ INSTANTIATE_TEST_SUITE_P(
                   "CREATE TRIGGER f BEFORE INSERT ON A6 BEGIN SELECT RAISE(ABORT, 'f'); END"},
         FaultCase{"forces", "CREATE TRIGGER f BEFORE INSERT ON A7 BEGIN SELECT RAISE(ABORT, 'f'); END"},
         FaultCase{"sub-bodies", "CREATE TRIGGER f BEFORE INSERT ON A8 BEGIN SELECT RAISE(ABORT, 'f'); END"},
-        FaultCase{"coefficients",
-                  "CREATE TRIGGER f BEFORE UPDATE OF KGA ON A5 BEGIN SELECT RAISE(ABORT, 'f'); END"},
+        FaultCase{"coefficients", "CREATE TRIGGER f BEFORE INSERT ON A5 BEGIN SELECT RAISE(ABORT, 'f'); END"},
         FaultCase{"study point",
                   "UPDATE E2 SET BVERF=1; UPDATE E3 SET DEPH=5, NPH=2; CREATE TRIGGER f BEFORE "
                   "INSERT ON A10 WHEN NEW.I1 = 2 BEGIN SELECT RAISE(ABORT, 'f'); END"}),
@@ -605,28 +604,6 @@ TEST_F(CalcGuard, AnUnwritableResultColumnFailsTheCalculation) {
     EXPECT_EQ(dialogs.shown()[0].title, "Datenfehler");
     EXPECT_NE(dialogs.shown()[0].text.find("Spalte MAXDECH der Tabelle A5"), std::string::npos);
     expectIntact();
-}
-
-// A value that is no finite number is never stored: its write fails with the data-error message naming the
-// column, and the writes after it are refused without a further message.
-TEST_F(CalcGuard, ANonFiniteValueIsNotWritten) {
-    calc::CalcServices services{dialogs, progress, ","};
-    calcstore::DatabaseCalcStore store(db, services);
-    ASSERT_TRUE(store.begin());
-    ASSERT_TRUE(store.deleteResults());
-    dialogs.expectMessage("Wert ", Ok::Ok);
-    EXPECT_FALSE(store.writeResultDouble("E", -std::numeric_limits<double>::infinity()));
-    EXPECT_TRUE(store.failed());
-    EXPECT_FALSE(store.writeResultDouble("KGA", 1.0));
-    calc::NetRow point;
-    point.X = std::numeric_limits<double>::quiet_NaN();
-    EXPECT_FALSE(store.writeNetPoint(point));
-    // What was written before stays; the calculation has failed all the same (BERECHNUNG asks failed()).
-    EXPECT_TRUE(store.commit());
-    ASSERT_EQ(dialogs.shown().size(), 1U);
-    EXPECT_NE(dialogs.shown()[0].text.find("Spalte E der Tabelle A5"), std::string::npos);
-    EXPECT_EQ(count("A5 WHERE ID=1"), 0);
-    EXPECT_EQ(count("A2 WHERE ID=1"), 0);
 }
 
 // The driver reports each case of the calculation as its exit code, with the messages on standard error:

@@ -1,8 +1,7 @@
 #include "calc/CalcFixture.h"
-#include "calc/ForwardingCalcStore.h"
 #include "calc/clsBERECHNEN.h"
 #include "calcstore/CalcInputsReader.h"
-#include "calcstore/DatabaseCalcStore.h"
+#include "calcstore/CalculateDataSet.h"
 
 #include <cmath>
 #include <cstdio>
@@ -236,30 +235,9 @@ TEST_F(CalcRun, RecalculationLeavesNoRowOfTheEarlierLargerNet) {
 // value other than 0 marks it current.
 TEST_F(CalcRun, CalculatesTheFirstCurrentDataSet) {
     exec("UPDATE E1 SET AKT = 1");
-    calc::CalcServices services{dialogs, progress, ","};
-    EXPECT_EQ(calcstore::DatabaseCalcStore(db, services).dataSet(), 1);
+    EXPECT_EQ(calcstore::currentDataSet(*db), 1);
     exec("INSERT INTO E1 (ID, KEN, AKT) VALUES (0, 'Null', 0), (7, 'Sieben', -1)");
-    EXPECT_EQ(calcstore::DatabaseCalcStore(db, services).dataSet(), 1);
-}
-
-// A store whose transaction cannot commit: everything written is rolled back, so the calculation must not
-// report success.
-class UncommittableStore : public calc::ForwardingCalcStore {
-public:
-    using ForwardingCalcStore::ForwardingCalcStore;
-    bool commit() override { return false; }
-};
-
-TEST_F(CalcRun, AFailedCommitIsNoSuccess) {
-    for (int bverf : {0, 1}) {
-        set("E2", "BVERF", bverf);
-        calc::CalcServices services{dialogs, progress, ","};
-        calcstore::DatabaseCalcStore inner(db, services);
-        UncommittableStore store(inner);
-        calc::clsBERECHNEN calculation(services, store,
-                                       *calcstore::CalcInputsReader(*db, inner.dataSet(), services).read());
-        EXPECT_FALSE(calculation.BERECHNUNG()) << bverf;
-    }
+    EXPECT_EQ(calcstore::currentDataSet(*db), 1);
 }
 
 // The driver built beside the program: 0 for a valid data set, 1 with the message on standard error.

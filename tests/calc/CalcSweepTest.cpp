@@ -206,7 +206,7 @@ namespace {
 
 // A window-valid input whose net overflows around the singular point (a passive wall under ground rising at
 // 60 degrees, which a cohesion of 2 kN/m² holds only down to 0.35 m below it, wall friction -20): it is
-// refused with that reason, never with the store's "Datenfehler", and no value that is no finite number
+// refused with that reason, never with the results' "Datenfehler", and no value that is no finite number
 // reaches the tables.
 TEST_F(CalcFixture, ANetThatOverflowsIsRefusedWithItsReasonAndStoresNothingInfinite) {
     ASSERT_TRUE(db->exec("UPDATE E2 SET PTYP=2, AL=0, BE=150, A1R=0, DE1R=-60, DE2R=-20, HB=1; "

@@ -1,17 +1,16 @@
-// The evaluation steps after the net (net lines, evaluation lines, line forces, sub-bodies) on hand-made nets
-// in a fresh project database, read and written through the calculation's store outside a calculation (the
-// net in the table, not held).
+// The evaluation steps after the net (net lines, evaluation lines, line forces, sub-bodies) on hand-made
+// nets, read and written in the calculation's results outside a calculation.
 #include "calc/EvaluationLines.h"
 #include "calc/LineForces.h"
 #include "calc/NetLines.h"
+#include "calc/ResultSet.h"
 #include "calc/SubBodies.h"
-#include "calcstore/DatabaseCalcStore.h"
 #include "platform/ProgressSink.h"
 #include "platform/ScriptedDialogs.h"
-#include "support/TestDatabase.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <map>
 #include <tuple>
@@ -21,15 +20,6 @@
 namespace {
 
 using Points = std::vector<std::pair<double, double>>;
-
-constexpr std::int32_t kId = 7;
-
-// A fresh project database whose current data set is kId.
-std::shared_ptr<data::Database> projectDatabase(const TempDir& dir) {
-    auto db = createTestDatabase(dir);
-    EXPECT_TRUE(db->execute("INSERT INTO E1 (ID, KEN, AKT) VALUES (?, 'Sieben', -1)", {kId}));
-    return db;
-}
 
 struct Row {
     int J, I, NST, BEREICH;
@@ -61,25 +51,32 @@ protected:
 
     void insert(const std::vector<Row>& rows) {
         for (const auto& r : rows) {
+            calc::NetRow row;
+            row.J = r.J;
+            row.I = r.I;
+            row.NST = r.NST;
+            row.BEREICH = r.BEREICH;
+            row.X = r.X;
+            row.Z = r.Z;
             // Stresses that differ from point to point, so that a point taken over shows its own values.
-            const double si1 = 100 + r.J;
-            const double si3 = 40 + r.J;
-            const double chi = 10 + r.J;
-            ASSERT_TRUE(db->execute("INSERT INTO A2 (ID,J,I,NST,BEREICH,X,Z,SI1,SI3,CHI,BLOCKENDE) VALUES "
-                                    "(?,?,?,?,?,?,?,?,?,?,?)",
-                                    {kId, r.J, r.I, r.NST, r.BEREICH, r.X, r.Z, si1, si3, chi,
-                                     r.end ? data::Value::boolean(true) : data::Value()}));
+            row.hasStresses = true;
+            row.SI1 = 100 + r.J;
+            row.SI3 = 40 + r.J;
+            row.CHI = 10 + r.J;
+            ASSERT_TRUE(results.writeNetPoint(row));
+            if (r.end) {
+                ASSERT_TRUE(results.writeBlockEnd(r.J, r.I));
+            }
         }
     }
     void boundary2(const std::vector<std::pair<int, int>>& IJ) {
         for (const auto& [I, J] : IJ) {
-            ASSERT_TRUE(db->execute("INSERT INTO A3 (ID,J,I) VALUES (?,?,?)", {kId, J, I}));
+            ASSERT_TRUE(results.writeBoundary2(J, I, 0, 0, 0));
         }
     }
     void coupling(const std::vector<std::tuple<int, int, int>>& IJNST) {
         for (const auto& [I, J, NST] : IJNST) {
-            ASSERT_TRUE(
-                db->execute("INSERT INTO A4 (ID,J,I,NST,BEREICH) VALUES (?,?,?,?,1)", {kId, J, I, NST}));
+            ASSERT_TRUE(results.writeCoupling(J, I, NST, 1, 0, 0, 0, 0));
         }
     }
     void smallNet() {
@@ -88,32 +85,26 @@ protected:
         coupling({{1, 1, 1}, {2, 4, 1}, {3, 6, 1}});
     }
 
-    std::vector<std::vector<data::Value>> rows(const std::string& sql) {
-        auto result = db->query(sql, {kId});
-        EXPECT_TRUE(result.ok());
-        return result.ok() ? *result : std::vector<std::vector<data::Value>>{};
-    }
-
     // ALIN and BLIN per J (-1 for Null).
-    std::map<int, std::pair<int, int>> lineNumbers() {
+    std::map<int, std::pair<int, int>> lineNumbers() const {
         std::map<int, std::pair<int, int>> numbers;
-        for (const auto& r : rows("SELECT J, ALIN, BLIN FROM A2 WHERE ID=?")) {
-            numbers[static_cast<int>(r[0].asInteger())] = {
-                r[1].isNull() ? -1 : static_cast<int>(r[1].asInteger()),
-                r[2].isNull() ? -1 : static_cast<int>(r[2].asInteger())};
+        for (const calc::NetRow& r : results.net()) {
+            numbers[r.J] = {r.ALIN.value_or(-1), r.BLIN.value_or(-1)};
         }
         return numbers;
     }
 
-    std::vector<Points> netLines() {
+    std::vector<Points> netLines() const {
+        std::vector<calc::NetLinePoint> kept = results.netLines();
+        std::ranges::sort(kept, {}, [](const calc::NetLinePoint& p) { return std::pair{p.I1, p.I2}; });
         std::vector<Points> lines;
-        for (const auto& r : rows("SELECT I1, I2, X, Z FROM A9 WHERE ID=? ORDER BY I1, I2")) {
-            const auto i1 = static_cast<std::size_t>(r[0].asInteger());
+        for (const calc::NetLinePoint& p : kept) {
+            const auto i1 = static_cast<std::size_t>(p.I1);
             if (lines.size() <= i1) {
                 lines.resize(i1 + 1);
             }
-            EXPECT_EQ(static_cast<std::size_t>(r[1].asInteger()), lines[i1].size());
-            lines[i1].emplace_back(r[2].asReal(), r[3].asReal());
+            EXPECT_EQ(static_cast<std::size_t>(p.I2), lines[i1].size());
+            lines[i1].emplace_back(p.X, p.Z);
         }
         return lines;
     }
@@ -130,28 +121,33 @@ protected:
         return p;
     }
 
+    // The A6 rows in I2 order.
+    std::vector<calc::EvaluationRow> byI2() const {
+        std::vector<calc::EvaluationRow> rows = results.evaluationRows();
+        std::ranges::stable_sort(rows, {}, &calc::EvaluationRow::I2);
+        return rows;
+    }
+
     // Line and point number of every A6 row in I2 order.
-    std::vector<std::pair<int, int>> evaluationRows() {
+    std::vector<std::pair<int, int>> evaluationRows() const {
         std::vector<std::pair<int, int>> result;
         int expected = 1;
-        for (const auto& r : rows("SELECT I1, PUNKTNR, I2 FROM A6 WHERE ID=? ORDER BY I2")) {
-            EXPECT_EQ(r[2].asInteger(), expected++);
-            result.emplace_back(static_cast<int>(r[0].asInteger()), static_cast<int>(r[1].asInteger()));
+        for (const calc::EvaluationRow& r : byI2()) {
+            EXPECT_EQ(r.I2, expected++);
+            result.emplace_back(r.I1, r.PUNKTNR.value_or(-1));
         }
         return result;
     }
 
-    TempDir dir;
-    std::shared_ptr<data::Database> db = projectDatabase(dir);
     platform::ScriptedDialogs dialogs;
     platform::NullProgressSink progress;
     calc::CalcServices services{dialogs, progress, ","};
-    calcstore::DatabaseCalcStore tables{db, services};
+    calc::ResultSet results{dialogs};
 };
 
 TEST_F(EvaluationStepsTest, NetLinesOfASmallNet) {
     smallNet();
-    ASSERT_TRUE(calc::NETZLINIEN(services, tables, 1, false));
+    ASSERT_TRUE(calc::NETZLINIEN(services, results, 1, false));
     // Region 1: alpha line I, beta line I + row; the fan: ray, I; region 3: row, I.
     const std::map<int, std::pair<int, int>> expected{
         {1, {1, 1}},  {2, {2, 2}},  {3, {3, 3}},  {4, {1, 2}},  {5, {2, 3}},
@@ -182,7 +178,7 @@ TEST_F(EvaluationStepsTest, NetLinesOfASmallNet) {
 TEST_F(EvaluationStepsTest, NetLinesOfSeveralSubstructures) {
     smallNet();
     insert({{16, 1, 2, 1, 2, 0}, {17, 2, 2, 1, 3, 0, true}, {18, 1, 2, 1, 2.5, 0.5, true}});
-    ASSERT_TRUE(calc::NETZLINIEN(services, tables, 2, false));
+    ASSERT_TRUE(calc::NETZLINIEN(services, results, 2, false));
     EXPECT_EQ(lineNumbers()[16], (std::pair{1, 1}));
     EXPECT_EQ(lineNumbers()[18], (std::pair{1, 2}));
     const auto lines = netLines();
@@ -210,7 +206,7 @@ TEST_F(EvaluationStepsTest, NetLinesWithADiscontinuity) {
             {13, 3, 1, 3, 0.1, 1.8, true},
             {14, 3, 1, 3, 0, 2, true}});
     boundary2({{0, 9}, {1, 12}, {2, 14}});
-    ASSERT_TRUE(calc::NETZLINIEN(services, tables, 1, true));
+    ASSERT_TRUE(calc::NETZLINIEN(services, results, 1, true));
     EXPECT_TRUE(dialogs.shown().empty());
     const auto numbers = lineNumbers();
     EXPECT_EQ(numbers.at(8), (std::pair{-1, -1}));
@@ -236,30 +232,33 @@ TEST_F(EvaluationStepsTest, NetLinesWithADiscontinuity) {
 
 // A line written again updates the points it has and appends those it has not, after the rows written.
 TEST_F(EvaluationStepsTest, NetLinesWrittenAgainAddressTheirRows) {
-    ASSERT_TRUE(tables.writeNetLines({{1, {{1, 1}, {2, 2}, {3, 3}}}, {2, {{4, 4}}}}));
-    ASSERT_TRUE(tables.writeNetLines({{1, {{5, 5}, {6, 6}}}, {2, {{7, 7}, {8, 8}}}}));
+    ASSERT_TRUE(results.writeNetLines({{1, {{1, 1}, {2, 2}, {3, 3}}}, {2, {{4, 4}}}}));
+    ASSERT_TRUE(results.writeNetLines({{1, {{5, 5}, {6, 6}}}, {2, {{7, 7}, {8, 8}}}}));
     std::vector<std::vector<double>> stored;
-    for (const auto& r : rows("SELECT I1, I2, X, Z FROM A9 WHERE ID=? ORDER BY rowid")) {
-        stored.push_back({r[0].asReal(), r[1].asReal(), r[2].asReal(), r[3].asReal()});
+    for (const calc::NetLinePoint& p : results.netLines()) {
+        stored.push_back({static_cast<double>(p.I1), static_cast<double>(p.I2), p.X, p.Z});
     }
     const std::vector<std::vector<double>> expected{
         {1, 0, 5, 5}, {1, 1, 6, 6}, {1, 2, 3, 3}, {2, 0, 7, 7}, {2, 1, 8, 8}};
     EXPECT_EQ(stored, expected);
 }
 
-TEST_F(EvaluationStepsTest, AFailedWriteEndsTheNetLinesWithFalse) {
+// After a value the results refused (its message shown once), the net lines cannot be kept either.
+TEST_F(EvaluationStepsTest, ARefusedWriteEndsTheNetLinesWithFalse) {
     smallNet();
-    ASSERT_TRUE(db->exec("DROP TABLE A9"));
-    dialogs.expectMessage("Wert 0 kann nicht in die Spalte X der Tabelle A9 gespeichert werden!",
+    dialogs.expectMessage("Wert inf kann nicht in die Spalte E der Tabelle A5 gespeichert werden!",
                           platform::MsgResult::Ok);
-    EXPECT_FALSE(calc::NETZLINIEN(services, tables, 1, false));
+    EXPECT_FALSE(results.accepts("A5", "E", HUGE_VAL));
+    EXPECT_FALSE(calc::NETZLINIEN(services, results, 1, false));
     EXPECT_EQ(dialogs.pending(), 0u);
+    EXPECT_EQ(dialogs.shown().size(), 1u);
     EXPECT_EQ(dialogs.shown().at(0).title, "Datenfehler");
+    EXPECT_TRUE(results.netLines().empty());
 }
 
 TEST_F(EvaluationStepsTest, EvaluationLinesOfASmallNet) {
     smallNet();
-    ASSERT_TRUE(calc::AUSWERTELINIEN(services, tables, 1, false));
+    ASSERT_TRUE(calc::AUSWERTELINIEN(services, results, 1, false));
     const std::vector<std::pair<int, int>> expected{
         {3, 1},  {3, 2},  {3, 3},  // boundary 1
         {2, 3},  {2, 5},  {2, 6},  // ends of the rows of region 1, from the end of line 3
@@ -271,100 +270,104 @@ TEST_F(EvaluationStepsTest, EvaluationLinesOfASmallNet) {
     };
     EXPECT_EQ(evaluationRows(), expected);
     // A point taken over carries its own values.
-    const auto start4 = rows("SELECT X, Z, SI1, SI3, CHI FROM A6 WHERE ID=? AND I1=4 AND I2=10");
-    ASSERT_EQ(start4.size(), 1u);
-    EXPECT_EQ(start4[0], (std::vector<data::Value>{1.0, 1.0, 106.0, 46.0, 16.0}));
+    const auto start4 = byI2().at(9);
+    ASSERT_EQ(start4.I1, 4);
+    EXPECT_EQ((std::vector<double>{start4.X, start4.Z, start4.SI1, start4.SI3, start4.CHI}),
+              (std::vector<double>{1.0, 1.0, 106.0, 46.0, 16.0}));
     EXPECT_TRUE(dialogs.shown().empty());
 }
 
 TEST_F(EvaluationStepsTest, WithADiscontinuityOnlyLinesThreeTwoOneAndSevenAreEvaluated) {
     smallNet();
-    ASSERT_TRUE(calc::AUSWERTELINIEN(services, tables, 1, true));
+    ASSERT_TRUE(calc::AUSWERTELINIEN(services, results, 1, true));
     const auto evaluated = evaluationRows();
     ASSERT_EQ(evaluated.size(), 12u);
     EXPECT_EQ(evaluated[8], (std::pair{1, 6}));
     EXPECT_EQ(evaluated[9], (std::pair{7, 10}));
-    ASSERT_TRUE(calc::LINIENKRAEFTE(services, tables, true));
-    const auto resultants = rows("SELECT LINIE FROM A7 WHERE ID=? ORDER BY LINIE");
+    ASSERT_TRUE(calc::LINIENKRAEFTE(services, results, true));
+    const auto& resultants = results.resultants();
     ASSERT_EQ(resultants.size(), 2u);
-    EXPECT_EQ(resultants[0][0].asInteger(), 1);
-    EXPECT_EQ(resultants[1][0].asInteger(), 7);
+    EXPECT_EQ(resultants[0].LINIE, 1);
+    EXPECT_EQ(resultants[1].LINIE, 7);
     EXPECT_TRUE(dialogs.shown().empty());
 }
 
 TEST_F(EvaluationStepsTest, LineForcesWriteTractionsAndResultants) {
     smallNet();
-    ASSERT_TRUE(calc::AUSWERTELINIEN(services, tables, 1, false));
-    ASSERT_TRUE(calc::LINIENKRAEFTE(services, tables, false));
+    ASSERT_TRUE(calc::AUSWERTELINIEN(services, results, 1, false));
+    ASSERT_TRUE(calc::LINIENKRAEFTE(services, results, false));
     EXPECT_TRUE(dialogs.shown().empty());
-    EXPECT_EQ(rows("SELECT LINIE FROM A7 WHERE ID=?").size(), 7u);
-    for (const auto& r : rows("SELECT PX, PZ, P FROM A6 WHERE ID=?")) {
-        const double px = r[0].asReal();
-        const double pz = r[1].asReal();
-        EXPECT_GT(r[2].asReal(), 0);
-        EXPECT_DOUBLE_EQ(r[2].asReal(), std::sqrt(pz * pz + px * px));
+    ASSERT_EQ(results.resultants().size(), 7u);
+    for (const calc::EvaluationRow& r : results.evaluationRows()) {
+        ASSERT_TRUE(r.hasTraction);
+        const double px = r.PX;
+        const double pz = r.PZ;
+        EXPECT_GT(r.P, 0);
+        EXPECT_DOUBLE_EQ(r.P, std::sqrt(pz * pz + px * px));
     }
     // Line 7 lies on the vertical wall: every segment is vertical and the crossing point is on the wall.
-    const auto line7 = rows("SELECT PRES, XSRES, ZSRES FROM A7 WHERE ID=? AND LINIE=7");
-    ASSERT_EQ(line7.size(), 1u);
-    EXPECT_GT(line7[0][0].asReal(), 0);
-    EXPECT_EQ(line7[0][1].asReal(), 0);
-    EXPECT_GT(line7[0][2].asReal(), 0);
-    EXPECT_LT(line7[0][2].asReal(), 2);
+    const calc::ResultantRow& line7 = results.resultants().back();
+    ASSERT_EQ(line7.LINIE, 7);
+    EXPECT_GT(line7.resultant.PRES, 0);
+    EXPECT_EQ(line7.resultant.XSRES, 0);
+    EXPECT_GT(line7.resultant.ZSRES, 0);
+    EXPECT_LT(line7.resultant.ZSRES, 2);
 }
 
 TEST_F(EvaluationStepsTest, SubBodiesOfASmallNet) {
     smallNet();
-    ASSERT_TRUE(calc::AUSWERTELINIEN(services, tables, 1, false));
-    ASSERT_TRUE(calc::TEILKOERPER(services, tables, 0, 18));
+    ASSERT_TRUE(calc::AUSWERTELINIEN(services, results, 1, false));
+    ASSERT_TRUE(calc::TEILKOERPER(services, results, 0, 18));
     EXPECT_TRUE(dialogs.shown().empty());
-    const auto bodies =
-        rows("SELECT I1, FLAECHE, GEWICHTX, GEWICHTZ, GEWICHT, XS, ZS FROM A8 WHERE ID=? ORDER BY I1");
+    const auto& bodies = results.subBodies();
     ASSERT_EQ(bodies.size(), 3u);
+    EXPECT_EQ(bodies[0].I1, 1);
+    EXPECT_EQ(bodies[2].I1, 3);
     // Zone 1: the triangle (0, 0), (1, 1), (2, 0).
-    EXPECT_NEAR(bodies[0][1].asReal(), 1, 1e-6);
-    EXPECT_EQ(bodies[0][2].asReal(), 0);
-    EXPECT_NEAR(bodies[0][3].asReal(), 18, 1e-5);
-    EXPECT_NEAR(bodies[0][4].asReal(), 18, 1e-5);
-    EXPECT_NEAR(bodies[0][5].asReal(), 1, 1e-6);
-    EXPECT_NEAR(bodies[0][6].asReal(), 1.0 / 3, 1e-6);
+    EXPECT_NEAR(bodies[0].body.FLAECHE, 1, 1e-6);
+    EXPECT_EQ(bodies[0].body.GEWICHTX, 0);
+    EXPECT_NEAR(bodies[0].body.GEWICHTZ, 18, 1e-5);
+    EXPECT_NEAR(bodies[0].body.GEWICHT, 18, 1e-5);
+    EXPECT_NEAR(bodies[0].body.XS, 1, 1e-6);
+    EXPECT_NEAR(bodies[0].body.ZS, 1.0 / 3, 1e-6);
     // Zone 2: (0, 0), (0.5, 0.5), (1, 1), (0.6, 1.4), (0.3, 1.6), (0.2, 0.9): shoelace 1.29 / 2.
-    EXPECT_NEAR(bodies[1][1].asReal(), 0.645, 1e-6);
+    EXPECT_NEAR(bodies[1].body.FLAECHE, 0.645, 1e-6);
     // Zone 3: (0, 0), (0.2, 0.9), (0.3, 1.6), (0.1, 1.8), (0, 2), (0, 1): shoelace 0.63 / 2.
-    EXPECT_NEAR(bodies[2][1].asReal(), 0.315, 1e-6);
-    EXPECT_NEAR(bodies[2][4].asReal(), 0.315 * 18, 1e-5);
+    EXPECT_NEAR(bodies[2].body.FLAECHE, 0.315, 1e-6);
+    EXPECT_NEAR(bodies[2].body.GEWICHT, 0.315 * 18, 1e-5);
 }
 
 TEST_F(EvaluationStepsTest, ASubBodyThatDoesNotCloseEndsWithFalse) {
     smallNet();
-    ASSERT_TRUE(calc::AUSWERTELINIEN(services, tables, 1, false));
+    ASSERT_TRUE(calc::AUSWERTELINIEN(services, results, 1, false));
     // Move the start of line 1 off the singular point: zone 1 no longer closes.
-    ASSERT_TRUE(db->execute("UPDATE A6 SET X=5 WHERE ID=? AND I1=1 AND I2=7", {kId}));
+    const calc::EvaluationRow start = byI2().at(6);
+    ASSERT_EQ(start.I1, 1);
+    ASSERT_TRUE(results.writeEvaluationPoint(
+        {start.PUNKTNR.value_or(0), start.I1, start.I2, 5, start.Z, start.SI1, start.SI3, start.CHI}));
     dialogs.expectMessage("RESLIN::Dreieck schließt sich nicht", platform::MsgResult::Ok, true);
-    EXPECT_FALSE(calc::TEILKOERPER(services, tables, 0, 18));
+    EXPECT_FALSE(calc::TEILKOERPER(services, results, 0, 18));
     EXPECT_EQ(dialogs.pending(), 0u);
-    EXPECT_TRUE(rows("SELECT I1 FROM A8 WHERE ID=?").empty());
+    EXPECT_TRUE(results.subBodies().empty());
 }
 
 // A run-time failure inside a step shows the error box and ends the step with False, also after OK: the
 // calculation must not go on with values the step never computed.
 TEST_F(EvaluationStepsTest, ARunTimeFailureEndsTheStepWhicheverButton) {
     for (auto answer : {platform::MsgResult::Ok, platform::MsgResult::Cancel}) {
-        ASSERT_TRUE(db->execute("DELETE FROM A6 WHERE ID=?", {kId}));
+        calc::ResultSet points{dialogs};
         for (int k = 0; k < 2; ++k) {
-            ASSERT_TRUE(
-                db->execute("INSERT INTO A6 (ID,PUNKTNR,I1,I2,X,Z,SI1,SI3,CHI) VALUES (?,?,1,?,?,0,?,?,0)",
-                            {kId, k + 1, k + 1, k * 1e30, 1e30, 1e30}));
+            ASSERT_TRUE(points.writeEvaluationPoint({k + 1, 1, k + 1, k * 1e30, 0, 1e30, 1e30, 0}));
         }
         dialogs.expectMessage("6", answer);
-        EXPECT_FALSE(calc::LINIENKRAEFTE(services, tables, true));
+        EXPECT_FALSE(calc::LINIENKRAEFTE(services, points, true));
         EXPECT_EQ(dialogs.shown().back().title, "Auswerten");
         EXPECT_EQ(dialogs.pending(), 0u);
     }
     // A line number beyond the 16-bit range.
     insert({{1, 32767, 1, 1, 0, 0, true}, {2, 32767, 1, 1, 0, 1}});
     dialogs.expectMessage("6", platform::MsgResult::Ok);
-    EXPECT_FALSE(calc::NETZLINIEN(services, tables, 1, false));
+    EXPECT_FALSE(calc::NETZLINIEN(services, results, 1, false));
     EXPECT_EQ(dialogs.pending(), 0u);
 }
 

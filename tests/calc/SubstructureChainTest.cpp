@@ -134,7 +134,7 @@ TEST(SubstructureChain, TheEdgeLineCountEndsWithTheChain) {
 
 class NetSize : public CalcFixture {};
 
-// The room the store makes for the net at its first fan holds every row the net writes, and no more where
+// The room the results make for the net at its first fan holds every row the net writes, and no more where
 // the net runs through its whole chain: single substructures, chains that continue with I9 2 as the
 // benchmark's does, a first fan whose every second ray reaches the E line, and a chain cut short where the
 // net reaches HB early (room for the rest is left over then).

@@ -1,8 +1,7 @@
 #pragma once
 
 #include "calc/CalcServices.h"
-#include "calc/InMemoryCalcStore.h"
-#include "calc/clsBERECHNEN.h"
+#include "calc/Calculate.h"
 #include "calcstore/CalcInputsReader.h"
 #include "calcstore/ResultRows.h"
 
@@ -10,22 +9,21 @@
 #include <vector>
 
 // The rows a calculation built in memory, as the tables A2 to A10 would hold them: the columns each row has
-// a value in, the others Null. Every grid point marks HB as the footing's whole width (HBGANZ), as every
-// stored grid point does.
-inline std::vector<NamedTable> namedRows(const InMemoryCalcStore::Results& results) {
+// a value in, the others Null.
+inline std::vector<NamedTable> namedRows(const calc::ResultSet& results) {
     using data::Value;
     const auto single = [](float v) { return Value(static_cast<double>(v)); };
     const auto optional = [](const auto& v) { return v ? Value(*v) : Value::null(); };
     const auto optionalSingle = [](std::optional<float> v) {
         return v ? Value(static_cast<double>(*v)) : Value::null();
     };
+    const auto optionalBoolean = [](std::optional<bool> v) { return v ? Value::boolean(*v) : Value::null(); };
     std::vector<NamedTable> tables;
 
     NamedTable& a2 = tables.emplace_back(NamedTable{"A2", {}});
-    for (std::size_t k = 0; k < results.A2.size(); ++k) {
-        const calc::NetRow& r = results.A2[k];
+    for (const calc::NetRow& r : results.net()) {
         NamedRow& row = a2.rows.emplace_back(NamedRow{{"J", r.J}, {"I", r.I}});
-        if (results.A2point[k]) {
+        if (r.hasPoint) {
             row.insert(row.end(), {{"NST", r.NST},
                                    {"BEREICH", r.BEREICH},
                                    {"X", r.X},
@@ -46,17 +44,16 @@ inline std::vector<NamedTable> namedRows(const InMemoryCalcStore::Results& resul
     }
 
     NamedTable& a3 = tables.emplace_back(NamedTable{"A3", {}});
-    for (const auto& r : results.A3) {
-        a3.rows.push_back(
-            {{"J", r.row.J}, {"I", r.row.I}, {"P2R", r.P2R}, {"SI2R", r.SI2R}, {"TA2R", r.TA2R}});
+    for (const calc::Boundary2Point& r : results.boundary2()) {
+        a3.rows.push_back({{"J", r.J}, {"I", r.I}, {"P2R", r.P2R}, {"SI2R", r.SI2R}, {"TA2R", r.TA2R}});
     }
 
     NamedTable& a4 = tables.emplace_back(NamedTable{"A4", {}});
-    for (const auto& r : results.A4) {
-        a4.rows.push_back({{"J", r.row.J},
-                           {"I", r.row.I},
-                           {"NST", r.row.NST},
-                           {"BEREICH", r.row.BEREICH},
+    for (const calc::CouplingPoint& r : results.couplings()) {
+        a4.rows.push_back({{"J", r.J},
+                           {"I", r.I},
+                           {"NST", r.NST},
+                           {"BEREICH", r.BEREICH},
                            {"X", r.X},
                            {"Z", r.Z},
                            {"CHI", r.CHI},
@@ -64,23 +61,45 @@ inline std::vector<NamedTable> namedRows(const InMemoryCalcStore::Results& resul
     }
 
     NamedTable& a5 = tables.emplace_back(NamedTable{"A5", {}});
-    if (!results.A5.empty()) {
-        NamedRow& row = a5.rows.emplace_back();
-        for (const auto& [column, value] : results.A5) {
-            row.emplace_back(column, optional(value));
+    if (const auto& s = results.summaryRow()) {
+        a5.rows.push_back({{"CH2R", optional(s->CH2R)},
+                           {"SIM2R", optional(s->SIM2R)},
+                           {"DCH", optional(s->DCH)},
+                           {"DDCH", optional(s->DDCH)},
+                           {"NFZ", optional(s->NFZ)},
+                           {"I7", optional(s->I7)},
+                           {"ALP0", optional(s->ALP0)},
+                           {"ALP1", optional(s->ALP1)},
+                           {"ALP2", optional(s->ALP2)},
+                           {"ALP3", optional(s->ALP3)},
+                           {"DK", optionalBoolean(s->DK)},
+                           {"E", optional(s->E)},
+                           {"KGA", optional(s->KGA)},
+                           {"KV", optional(s->KV)},
+                           {"KCAC", optional(s->KCAC)},
+                           {"KCAF", optional(s->KCAF)},
+                           {"KC2P", optional(s->KC2P)},
+                           {"MAXDECH", optional(s->MAXDECH)},
+                           {"Y", optional(s->Y)}});
+        NamedRow& row = a5.rows.back();
+        // The columns added since earlier versions, where given.
+        if (s->HBGANZ) {
+            row.emplace_back("HBGANZ", optionalBoolean(s->HBGANZ));
+        }
+        if (s->DELB) {
+            row.insert(row.end(), {{"DELB", optional(s->DELB)}, {"ANIB", optional(s->ANIB)}});
+        }
+        if (s->hasKGA0) {
+            row.emplace_back("KGA0", optional(s->KGA0));
         }
     }
 
     NamedTable& a6 = tables.emplace_back(NamedTable{"A6", {}});
-    for (const auto& r : results.A6) {
-        NamedRow& row = a6.rows.emplace_back(NamedRow{{"I1", r.point.I1}, {"I2", r.point.I2}});
+    for (const calc::EvaluationRow& r : results.evaluationRows()) {
+        NamedRow& row =
+            a6.rows.emplace_back(NamedRow{{"I1", r.I1}, {"I2", r.I2}, {"PUNKTNR", optional(r.PUNKTNR)}});
         if (r.hasPoint) {
-            row.insert(row.end(), {{"PUNKTNR", r.point.PUNKTNR},
-                                   {"X", r.point.X},
-                                   {"Z", r.point.Z},
-                                   {"SI1", r.point.SI1},
-                                   {"SI3", r.point.SI3},
-                                   {"CHI", r.point.CHI}});
+            row.insert(row.end(), {{"X", r.X}, {"Z", r.Z}, {"SI1", r.SI1}, {"SI3", r.SI3}, {"CHI", r.CHI}});
         }
         if (r.hasTraction) {
             row.insert(row.end(), {{"PX", single(r.PX)}, {"PZ", single(r.PZ)}, {"P", r.P}});
@@ -88,8 +107,9 @@ inline std::vector<NamedTable> namedRows(const InMemoryCalcStore::Results& resul
     }
 
     NamedTable& a7 = tables.emplace_back(NamedTable{"A7", {}});
-    for (const auto& [LINIE, r] : results.A7) {
-        a7.rows.push_back({{"LINIE", LINIE},
+    for (const calc::ResultantRow& row : results.resultants()) {
+        const calc::LineResultant& r = row.resultant;
+        a7.rows.push_back({{"LINIE", row.LINIE},
                            {"PXRES", single(r.PXRES)},
                            {"PZRES", single(r.PZRES)},
                            {"XPRES", single(r.XPRES)},
@@ -100,8 +120,9 @@ inline std::vector<NamedTable> namedRows(const InMemoryCalcStore::Results& resul
     }
 
     NamedTable& a8 = tables.emplace_back(NamedTable{"A8", {}});
-    for (const auto& [I1, r] : results.A8) {
-        a8.rows.push_back({{"I1", I1},
+    for (const calc::SubBodyRow& row : results.subBodies()) {
+        const calc::SubBody& r = row.body;
+        a8.rows.push_back({{"I1", row.I1},
                            {"FLAECHE", single(r.FLAECHE)},
                            {"GEWICHTX", r.GEWICHTX},
                            {"GEWICHTZ", r.GEWICHTZ},
@@ -111,46 +132,47 @@ inline std::vector<NamedTable> namedRows(const InMemoryCalcStore::Results& resul
     }
 
     NamedTable& a9 = tables.emplace_back(NamedTable{"A9", {}});
-    for (const auto& [I1, points] : results.A9) {
-        for (std::size_t k = 0; k < points.size(); ++k) {
-            a9.rows.push_back({{"I1", I1},
-                               {"I2", static_cast<std::int64_t>(k)},
-                               {"X", points[k].first},
-                               {"Z", points[k].second}});
-        }
+    for (const calc::NetLinePoint& r : results.netLines()) {
+        a9.rows.push_back({{"I1", r.I1}, {"I2", r.I2}, {"X", r.X}, {"Z", r.Z}});
     }
 
     NamedTable& a10 = tables.emplace_back(NamedTable{"A10", {}});
-    for (const auto& r : results.A10) {
-        a10.rows.push_back({{"I1", r.I1},
-                            {"I2", r.I2},
-                            {"PH", r.PH},
-                            {"V", single(r.V)},
-                            {"KGA", optionalSingle(r.KGA)},
-                            {"KV", optionalSingle(r.KV)},
-                            {"KAC", optionalSingle(r.KAC)},
-                            {"GRUND", optional(r.reason)},
-                            {"DELB", optional(r.DELB)},
-                            {"ANIB", optional(r.ANIB)},
-                            {"HBGANZ", Value::boolean(true)}});
+    for (const calc::GridPointRow& r : results.gridPoints()) {
+        NamedRow& row = a10.rows.emplace_back(NamedRow{{"I1", r.I1},
+                                                       {"I2", r.I2},
+                                                       {"PH", optional(r.PH)},
+                                                       {"V", optionalSingle(r.V)},
+                                                       {"KGA", optionalSingle(r.KGA)},
+                                                       {"KV", optionalSingle(r.KV)},
+                                                       {"KAC", optionalSingle(r.KAC)},
+                                                       {"HBGANZ", optionalBoolean(r.HBGANZ)}});
+        if (r.GRUND) {
+            row.emplace_back("GRUND", *r.GRUND);
+        }
+        if (r.DELB) {
+            row.insert(row.end(), {{"DELB", *r.DELB}, {"ANIB", optional(r.ANIB)}});
+        }
     }
     return tables;
 }
 
-// Calculates data set `id` of `db` in memory, from its inputs as read, without writing to the database.
+// Calculates data set `id` of `db` in memory (calc::calculate), from its inputs as read, without writing to
+// the database.
 struct InMemoryCalculation {
     bool calculated = false;
     std::vector<NamedTable> tables;
 };
+
 inline InMemoryCalculation calculateInMemory(data::Database& db, int id, const calc::CalcServices& services) {
-    InMemoryCalcStore store;
     const std::optional<calc::CalcInputs> inputs = calcstore::CalcInputsReader(db, id, services).read();
     if (!inputs) {
         return {};
     }
-    calc::clsBERECHNEN calculation(services, store, *inputs);
+    const calc::Calculation calculation = calc::calculate(*inputs, services);
     InMemoryCalculation result;
-    result.calculated = calculation.BERECHNUNG();
-    result.tables = namedRows(store.results);
+    result.calculated = calculation.results.has_value();
+    if (calculation.results) {
+        result.tables = namedRows(*calculation.results);
+    }
     return result;
 }

@@ -1,23 +1,23 @@
-#include "calcstore/HeldNetIndex.h"
+#include "calc/RowIndex.h"
 
 #include <bit>
 
-namespace calcstore {
+namespace calc {
 
-std::size_t HeldNetIndex::home(std::int64_t key) const {
+std::size_t RowIndex::home(std::int64_t key) const {
     // Fibonacci hashing spreads keys that differ in either half.
     const std::uint64_t mixed = static_cast<std::uint64_t>(key) * 0x9E3779B97F4A7C15ULL;
     return static_cast<std::size_t>(mixed >> 32) & (m_slots.size() - 1);
 }
 
-void HeldNetIndex::rehash(std::size_t slots) {
+void RowIndex::rehash(std::size_t slots) {
     std::vector<Slot> old;
     old.swap(m_slots);
     m_slots.assign(slots, Slot{});
     for (const Slot& slot : old) {
-        if (slot.place != kEmpty) {
+        if (slot.used) {
             std::size_t at = home(slot.key);
-            while (m_slots[at].place != kEmpty) {
+            while (m_slots[at].used) {
                 at = (at + 1) & (m_slots.size() - 1);
             }
             m_slots[at] = slot;
@@ -25,30 +25,30 @@ void HeldNetIndex::rehash(std::size_t slots) {
     }
 }
 
-void HeldNetIndex::reserve(std::size_t rows) {
+void RowIndex::reserve(std::size_t rows) {
     const std::size_t slots = std::bit_ceil(2 * rows + 2);
     if (slots > m_slots.size()) {
         rehash(slots);
     }
 }
 
-std::pair<std::size_t, bool> HeldNetIndex::tryEmplace(std::int64_t key, std::size_t place) {
+std::size_t& RowIndex::place(std::int64_t key) {
     reserve(m_size + 1);
     std::size_t at = home(key);
-    while (m_slots[at].place != kEmpty) {
+    while (m_slots[at].used) {
         if (m_slots[at].key == key) {
-            return {m_slots[at].place, false};
+            return m_slots[at].place;
         }
         at = (at + 1) & (m_slots.size() - 1);
     }
-    m_slots[at] = Slot{key, place};
+    m_slots[at] = Slot{key, kNone, true};
     ++m_size;
-    return {place, true};
+    return m_slots[at].place;
 }
 
-void HeldNetIndex::clear() {
+void RowIndex::clear() {
     m_slots = {};
     m_size = 0;
 }
 
-} // namespace calcstore
+} // namespace calc

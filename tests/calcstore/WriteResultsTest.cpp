@@ -1,0 +1,151 @@
+// The results written to the project database (writeResults, through calculateDataSet): one transaction
+// that leaves every row as it was when any of its writes fails, and the columns an earlier project lacks
+// added first.
+#include "calc/ResultSet.h"
+#include "calcstore/CalculateDataSet.h"
+#include "calcstore/ResultRows.h"
+#include "data/DataErrors.h"
+#include "frame/DemoProject.h"
+#include "platform/ProgressSink.h"
+#include "platform/ScriptedDialogs.h"
+#include "support/TestDatabase.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+#include <string>
+#include <vector>
+
+namespace {
+
+class WriteResults : public ::testing::Test {
+protected:
+    WriteResults() : db(createTestDatabase(dir)) { EXPECT_TRUE(DemoProject::fill(*db).ok()); }
+
+    void exec(const std::string& sql) { ASSERT_TRUE(db->exec(sql).ok()) << sql; }
+    bool calculate(int id) {
+        EXPECT_TRUE(db->execute("UPDATE E1 SET AKT = CASE WHEN ID=? THEN -1 ELSE 0 END", {id}).ok());
+        return calcstore::calculateDataSet(db, services).calculated;
+    }
+    std::vector<ResultRows> everyDataSet() {
+        std::vector<ResultRows> all;
+        for (int id = 1; id <= 6; ++id) {
+            all.push_back(storedRows(*db, id));
+        }
+        return all;
+    }
+    std::vector<std::string> columns(const std::string& table) {
+        std::vector<std::string> names;
+        const auto rows = db->query("SELECT name FROM pragma_table_info('" + table + "')");
+        for (const auto& row : *rows) {
+            names.push_back(row.front().asText());
+        }
+        return names;
+    }
+
+    TempDir dir;
+    std::shared_ptr<data::Database> db;
+    platform::ScriptedDialogs dialogs;
+    platform::NullProgressSink progress;
+    calc::CalcServices services{dialogs, progress, ","};
+};
+
+struct FailedWrite {
+    const char* name;
+    int dataSet;
+    std::string fault;
+    // The start of the one box the failure shows.
+    std::string message;
+};
+
+void PrintTo(const FailedWrite& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class AFailedWrite : public WriteResults, public ::testing::WithParamInterface<FailedWrite> {};
+
+// A write that fails anywhere, also in the middle of a table after many rows went in, or the commit itself,
+// fails the calculation with one data-error box and leaves every result row of every data set as it was.
+TEST_P(AFailedWrite, LeavesEveryRowAsItWas) {
+    const FailedWrite& c = GetParam();
+    ASSERT_TRUE(calculate(1));
+    ASSERT_TRUE(calculate(5));
+    ASSERT_TRUE(calculate(c.dataSet));
+    ASSERT_GT((*db->query("SELECT COUNT(*) FROM A2 WHERE ID=1")).front().front().asInteger(), 200);
+    exec(c.fault);
+    const auto before = everyDataSet();
+    dialogs.expectMessage(c.message, platform::MsgResult::Ok);
+    EXPECT_FALSE(calculate(c.dataSet));
+    EXPECT_EQ(dialogs.pending(), 0U);
+    ASSERT_EQ(dialogs.shown().size(), 1U);
+    EXPECT_EQ(dialogs.shown()[0].title, "Datenfehler");
+    const auto after = everyDataSet();
+    for (std::size_t k = 0; k < before.size(); ++k) {
+        SCOPED_TRACE(k + 1);
+        expectSameRows(before[k], after[k]);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, AFailedWrite,
+    ::testing::Values(
+        FailedWrite{
+            "ANetRowAfterManyOthers", 1,
+            "CREATE TRIGGER f BEFORE INSERT ON A2 WHEN NEW.J = 150 BEGIN SELECT RAISE(ABORT, 'f'); END",
+            "Wert "},
+        FailedWrite{"TheLastTable", 1,
+                    "CREATE TRIGGER f BEFORE INSERT ON A9 BEGIN SELECT RAISE(ABORT, 'f'); END", "Wert "},
+        FailedWrite{
+            "AGridPoint", 5,
+            "CREATE TRIGGER f BEFORE INSERT ON A10 WHEN NEW.I1 = 2 BEGIN SELECT RAISE(ABORT, 'f'); END",
+            "Wert "},
+        FailedWrite{"AColumnTheTableLacks", 1, "ALTER TABLE A5 DROP COLUMN MAXDECH", "Wert "},
+        // A constraint checked only at the commit.
+        FailedWrite{"TheCommit", 1,
+                    "PRAGMA foreign_keys = ON; CREATE TABLE P (K INTEGER PRIMARY KEY); "
+                    "CREATE TABLE C (K INTEGER REFERENCES P (K) DEFERRABLE INITIALLY DEFERRED); "
+                    "CREATE TRIGGER f AFTER INSERT ON A5 BEGIN INSERT INTO C VALUES (7); END",
+                    "Die Ergebnisse der Berechnung können nicht gespeichert werden!"}),
+    [](const ::testing::TestParamInfo<FailedWrite>& param) { return std::string(param.param.name); });
+
+// A project database of an earlier version lacks the columns added since: those the results have a value
+// for are added, at the end of the table, and hold it; the others are not.
+TEST_F(WriteResults, AnEarlierProjectGetsTheColumnsItsResultsNeed) {
+    for (const char* column : {"HBGANZ", "DELB", "KGA0", "ANIB"}) {
+        exec(std::string("ALTER TABLE A5 DROP COLUMN ") + column);
+    }
+    // The footing under a surcharge: the weight's own N gamma beside its own, a net not lengthened.
+    ASSERT_TRUE(calculate(3));
+    const auto names = columns("A5");
+    ASSERT_GE(names.size(), 2U);
+    EXPECT_EQ(names[names.size() - 2], "HBGANZ");
+    EXPECT_EQ(names.back(), "KGA0");
+    const auto row = *db->query("SELECT HBGANZ, KGA0 FROM A5 WHERE ID=3");
+    ASSERT_EQ(row.size(), 1U);
+    EXPECT_NE(row[0][0].asInteger(), 0);
+    EXPECT_GT(row[0][1].asReal(), 0);
+}
+
+// The results refuse a value that is no finite number with the message the project database's table access
+// gives for a value it cannot store.
+TEST(ResultSetRefusal, ReadsAsTheTableAccessMessage) {
+    for (const double value :
+         {std::numeric_limits<double>::infinity(), -std::numeric_limits<double>::infinity(),
+          std::numeric_limits<double>::quiet_NaN()}) {
+        platform::ScriptedDialogs ours;
+        platform::ScriptedDialogs theirs;
+        ours.answerEverything(platform::MsgResult::Ok);
+        theirs.answerEverything(platform::MsgResult::Ok);
+        calc::ResultSet results(ours);
+        EXPECT_FALSE(results.accepts("A7", "PXRES", value));
+        data::DataErrors(theirs, ",").writeFailed("A7", "PXRES", data::Value(value));
+        ASSERT_EQ(ours.shown().size(), 1U);
+        ASSERT_EQ(theirs.shown().size(), 1U);
+        EXPECT_EQ(ours.shown()[0].text, theirs.shown()[0].text);
+        EXPECT_EQ(ours.shown()[0].title, theirs.shown()[0].title);
+        EXPECT_EQ(ours.shown()[0].icon, theirs.shown()[0].icon);
+    }
+}
+
+} // namespace
