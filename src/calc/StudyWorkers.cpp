@@ -3,7 +3,6 @@
 #include "platform/UsableCores.h"
 
 #include <algorithm>
-#include <system_error>
 
 namespace calc {
 
@@ -17,26 +16,22 @@ unsigned StudyWorkers::workerCount(unsigned threads, std::size_t points) {
     return static_cast<unsigned>(std::min<std::size_t>(threads, points));
 }
 
-StudyWorkers::StudyWorkers(const StudyGrid& grid, unsigned threads, const SolverFactory& makeSolver)
-    : m_grid(grid), m_slots(grid.size()) {
+StudyWorkers::StudyWorkers(const StudyGrid& grid, unsigned threads, const SolverFactory& makeSolver,
+                           StudyThreadPool& pool)
+    : m_grid(grid), m_pool(pool), m_slots(grid.size()) {
     for (unsigned n = 0; n < threads; ++n) {
         m_solvers.push_back(makeSolver(m_stop));
     }
-    m_threads.reserve(m_solvers.size());
-    try {
-        for (const auto& solver : m_solvers) {
-            m_threads.emplace_back([this, worker = solver.get()] { work(*worker); });
-        }
-    } catch (const std::system_error&) {
-        // Fewer threads than asked for: the ones started do the work, and without any the calculation's
-        // thread solves every point itself (take).
-    }
+    // Fewer workers than asked for where the pool could not start as many threads: the ones started do the
+    // work, and without any the calculation's thread solves every point itself (take).
+    m_started = m_pool.start(static_cast<unsigned>(m_solvers.size()),
+                             [this](unsigned worker) { work(*m_solvers[worker]); });
 }
 
 StudyWorkers::~StudyWorkers() {
     m_stop = true;
-    for (auto& thread : m_threads) {
-        thread.join();
+    if (m_started > 0) {
+        m_pool.finish();
     }
 }
 
@@ -65,7 +60,7 @@ void StudyWorkers::work(GridPointSolver& solver) {
 }
 
 std::optional<GridPointResult> StudyWorkers::take(std::size_t k, const std::function<void()>& poll) {
-    if (m_threads.empty()) {
+    if (m_started == 0) {
         return std::nullopt;
     }
     std::unique_lock lock(m_mutex);

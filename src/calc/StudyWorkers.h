@@ -2,6 +2,7 @@
 
 #include "calc/GridPoint.h"
 #include "calc/StudyGrid.h"
+#include "calc/StudyThreadPool.h"
 
 #include <atomic>
 #include <chrono>
@@ -11,7 +12,6 @@
 #include <memory>
 #include <mutex>
 #include <optional>
-#include <thread>
 #include <vector>
 
 namespace calc {
@@ -26,20 +26,23 @@ public:
     virtual std::optional<GridPointResult> solve(const GridPoint& point, bool accepted) = 0;
 };
 
-// The grid points of a parameter study solved on worker threads. Each worker takes the next point from a
-// shared counter, the costly ones first (StudyGrid::costlyFirst), and leaves its result for the calculation's
-// thread, which takes the results in grid order (take) to store them. Nothing a worker does reaches the
-// database, the dialogs or the progress bar: a point that needs them is left for the calculation's thread.
+// The grid points of a parameter study solved on worker threads, those of the process's study pool
+// (StudyThreadPool: a study started while another holds the pool has none). Each worker takes the next point
+// from a shared counter, the costly ones first (StudyGrid::costlyFirst), and leaves its result for the
+// calculation's thread, which takes the results in grid order (take) to store them. Nothing a worker does
+// reaches the database, the dialogs or the progress bar: a point that needs them is left for the
+// calculation's thread.
 //
 // The workers stop soon after the object goes (also when a stop or a failed grid point ends the study
 // early): each worker's solver polls the stop flag it was made with at every row of a net, and the object
-// waits for all of them.
+// waits for all of them; the pool's threads then wait for the next study.
 class StudyWorkers {
 public:
     // Every worker's solver, made on the calculation's thread before the workers start; it polls `stop`.
     using SolverFactory = std::function<std::unique_ptr<GridPointSolver>(const std::atomic<bool>& stop)>;
 
-    StudyWorkers(const StudyGrid& grid, unsigned threads, const SolverFactory& makeSolver);
+    StudyWorkers(const StudyGrid& grid, unsigned threads, const SolverFactory& makeSolver,
+                 StudyThreadPool& pool = StudyThreadPool::process());
     ~StudyWorkers();
     StudyWorkers(const StudyWorkers&) = delete;
     StudyWorkers& operator=(const StudyWorkers&) = delete;
@@ -68,7 +71,9 @@ private:
 
     const StudyGrid& m_grid;
     std::vector<std::unique_ptr<GridPointSolver>> m_solvers;
-    std::vector<std::thread> m_threads;
+    StudyThreadPool& m_pool;
+    // The workers on pool threads (0: the calculation's thread solves every point itself).
+    unsigned m_started = 0;
     std::atomic<std::size_t> m_next{0};
     std::atomic<bool> m_stop{false};
     std::atomic<bool> m_accepted{false};
