@@ -38,6 +38,8 @@ StudyThreadPool::StudyThreadPool() : m_state(std::make_unique<State>()) {}
 
 StudyThreadPool::~StudyThreadPool() {
     if (forkedFromOwner()) {
+        // The threads are the parent's: none to join, and a condition variable the parent's threads waited on
+        // would wait for them to leave it when destroyed.
         static_cast<void>(m_state.release());
         return;
     }
