@@ -121,7 +121,11 @@ bool ResultWriter::write(const std::string& table, const std::vector<std::string
         values(r, row);
         return row.values();
     };
-    if (!hasColumns(table, columns, kept(rows.front()))) {
+    // A table that may lack columns added since an earlier version is checked before its rows go in (they
+    // are added then); any other only when its rows do not go in, for the message naming a column it lacks.
+    const bool late = std::any_of(kLateColumns.begin(), kLateColumns.end(),
+                                  [&](const LateColumn& c) { return table == c.table; });
+    if (late && !hasColumns(table, columns, kept(rows.front()))) {
         return false;
     }
     BatchInsert batch(m_db, table, columns, rows.size());
@@ -133,6 +137,9 @@ bool ResultWriter::write(const std::string& table, const std::vector<std::string
         if (!added) {
             if (const auto& unstorable = batch.unstorable()) {
                 return m_errors.writeFailed(table, columns[unstorable->first], unstorable->second);
+            }
+            if (!late && !hasColumns(table, columns, kept(rows.front()))) {
+                return false;
             }
             return m_errors.writeFailed(table, columns[named], kept(rows[batch.firstUnstored()])[named]);
         }
