@@ -1,32 +1,23 @@
 #include "calcstore/BatchInsert.h"
 
-#include <cmath>
+#include <algorithm>
 #include <utility>
 
 namespace calcstore {
 
-namespace {
-
-// Anything but a Real that is infinite or no number.
-bool isStorable(const data::Value& value) {
-    return value.type() != data::Value::Type::Real || std::isfinite(value.asReal());
-}
-
-} // namespace
-
 BatchInsert::BatchInsert(data::Database& db, const std::string& table, std::vector<std::string> columns,
-                         std::size_t rowsPerStatement)
-    : m_db(db), m_names(std::move(columns)), m_columns(m_names.size()), m_rows(rowsPerStatement) {
+                         std::size_t rows, std::size_t rowsPerStatement)
+    : m_db(db), m_columns(static_cast<int>(columns.size())), m_rows(rows),
+      m_rowsPerStatement(std::max<std::size_t>(rowsPerStatement, 1)) {
     m_head = "INSERT INTO [" + table + "] (";
     m_tuple = "(";
-    for (const std::string& column : m_names) {
+    for (const std::string& column : columns) {
         const bool first = m_tuple.size() == 1;
         m_head += (first ? "[" : ",[") + column + "]";
         m_tuple += first ? "?" : ",?";
     }
     m_head += ") VALUES ";
     m_tuple += ")";
-    m_values.reserve(m_columns * m_rows);
 }
 
 std::string BatchInsert::sql(std::size_t rows) const {
@@ -41,46 +32,38 @@ std::string BatchInsert::sql(std::size_t rows) const {
     return text;
 }
 
-bool BatchInsert::add(std::span<const data::Value> row) {
-    std::size_t column = 0;
-    for (const data::Value& value : row) {
-        if (!isStorable(value)) {
-            m_unstorable.emplace(column, value);
-            return false;
-        }
-        ++column;
+data::Statement* BatchInsert::rowStatement() {
+    if (m_rowInBatch > 0) {
+        return m_statement;
     }
-    m_values.insert(m_values.end(), row.begin(), row.end());
-    if (m_values.size() < m_columns * m_rows) {
-        return true;
+    m_batchStart = m_added;
+    m_batchRows = std::min(m_rowsPerStatement, m_rows - std::min(m_added, m_rows));
+    if (m_batchRows == 0) {
+        return nullptr; // more rows than announced
     }
-    if (!m_full) {
-        m_full.emplace(m_db.prepare(sql(m_rows)));
+    auto& statement = m_batchRows == m_rowsPerStatement ? m_full : m_rest;
+    if (!statement || &statement == &m_rest) {
+        statement.emplace(m_db.prepare(sql(m_batchRows)));
     }
-    if (!*m_full || !(**m_full)->execute(m_values)) {
-        return false;
-    }
-    m_values.clear();
-    return true;
+    m_statement = *statement ? &***statement : nullptr;
+    return m_statement;
 }
 
-bool BatchInsert::flush() {
-    if (m_values.empty()) {
-        return true;
-    }
-    if (!m_db.execute(sql(m_values.size() / m_columns), m_values)) {
+bool BatchInsert::rowBound(const BoundRow& row) {
+    if (row.unstorable()) {
+        m_unstorable = row.unstorable();
         return false;
     }
-    m_values.clear();
-    return true;
-}
-
-std::pair<std::string, data::Value> BatchInsert::failure(std::size_t column) const {
-    if (m_unstorable) {
-        return {m_names[m_unstorable->first], m_unstorable->second};
+    // A row short of a value would leave the parameter as the row before bound it.
+    if (!row.ok() || row.count() != m_columns) {
+        return false;
     }
-    const std::string name = column < m_names.size() ? m_names[column] : std::string();
-    return {name, column < m_values.size() ? m_values[column] : data::Value()};
+    ++m_added;
+    if (static_cast<std::size_t>(++m_rowInBatch) < m_batchRows) {
+        return true;
+    }
+    m_rowInBatch = 0;
+    return m_statement->run().ok();
 }
 
 } // namespace calcstore

@@ -1,53 +1,64 @@
 #pragma once
 
+#include "calcstore/BoundRow.h"
 #include "data/Database.h"
 #include "data/Value.h"
 
 #include <cstddef>
-#include <initializer_list>
 #include <optional>
-#include <span>
 #include <string>
 #include <utility>
 #include <vector>
 
 namespace calcstore {
 
-// Appends rows to one table with multi-row INSERT statements: many rows per statement cost much less than a
-// statement per row. The statement of a full batch is prepared once and kept; columns are named once. Rows
-// reach the table in the order added, when a batch is full and at flush.
+// Writes a known number of rows to one table with multi-row INSERT statements: many rows per statement cost
+// much less than a statement per row. Each row's values are bound straight to the statement's parameters
+// as they come (BoundRow), and a statement runs when its last row is bound; the statement of a full batch is
+// prepared once, the rows after the last full batch go in one statement of their own. Rows reach the table
+// in the order added.
 class BatchInsert {
 public:
     BatchInsert(data::Database& db, const std::string& table, std::vector<std::string> columns,
-                std::size_t rowsPerStatement = 64);
-    BatchInsert(data::Database& db, const std::string& table, std::initializer_list<const char*> columns,
-                std::size_t rowsPerStatement = 64)
-        : BatchInsert(db, table, std::vector<std::string>(columns.begin(), columns.end()), rowsPerStatement) {
+                std::size_t rows, std::size_t rowsPerStatement = 64);
+
+    // Adds the next row: `bind(BoundRow&)` gives its values, one per column in the order of the columns.
+    // False when a value is no finite number or SQLite refuses the row or its statement.
+    template <typename Bind> bool add(const Bind& bind) {
+        data::Statement* statement = rowStatement();
+        if (!statement) {
+            return false;
+        }
+        BoundRow row(*statement, m_rowInBatch * m_columns + 1);
+        bind(row);
+        return rowBound(row);
     }
 
-    // The next row's values, in the order of the columns. A row with a value that is no finite number is
-    // refused.
-    bool add(std::span<const data::Value> row);
-    bool add(std::initializer_list<data::Value> row) { return add(std::span(row.begin(), row.size())); }
-    // Writes the rows added and not yet written.
-    bool flush();
-    // After a failed add or flush, the column and the value a message names: those of a value that is no
-    // finite number, else `column` (its position) of the first row that did not go in.
-    std::pair<std::string, data::Value> failure(std::size_t column) const;
+    // After a failed add: the first row that did not go in (counted from 0, in the order added).
+    std::size_t firstUnstored() const { return m_batchStart; }
+    // After a failed add: the column (counted from 0) and the value of a value that is no finite number.
+    const std::optional<std::pair<std::size_t, data::Value>>& unstorable() const { return m_unstorable; }
 
 private:
+    // The statement the next row binds to, prepared when a batch begins; nothing when it cannot be prepared.
+    data::Statement* rowStatement();
+    bool rowBound(const BoundRow& row);
     std::string sql(std::size_t rows) const;
 
     data::Database& m_db;
     std::string m_head;
     std::string m_tuple;
-    std::vector<std::string> m_names;
-    std::size_t m_columns;
+    int m_columns;
     std::size_t m_rows;
-    std::vector<data::Value> m_values;
-    // The statement of a full batch, once prepared.
+    std::size_t m_rowsPerStatement;
+    // The rows added so far, the first row of the batch being bound and its row count.
+    std::size_t m_added = 0;
+    std::size_t m_batchStart = 0;
+    int m_rowInBatch = 0;
+    std::size_t m_batchRows = 0;
     std::optional<vb::Expected<data::CachedStatement>> m_full;
-    // The place and value of a refused value that is no finite number.
+    std::optional<vb::Expected<data::CachedStatement>> m_rest;
+    data::Statement* m_statement = nullptr;
     std::optional<std::pair<std::size_t, data::Value>> m_unstorable;
 };
 

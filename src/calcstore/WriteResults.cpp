@@ -1,6 +1,7 @@
 #include "calcstore/WriteResults.h"
 
 #include "calcstore/BatchInsert.h"
+#include "calcstore/RowValues.h"
 #include "data/DataErrors.h"
 #include "data/Transaction.h"
 
@@ -17,23 +18,6 @@ namespace calcstore {
 namespace {
 
 using data::Value;
-
-Value single(float v) {
-    return Value(static_cast<double>(v));
-}
-
-template <typename T> Value optional(const std::optional<T>& v) {
-    if (!v) {
-        return Value::null();
-    }
-    if constexpr (std::is_same_v<T, bool>) {
-        return Value::boolean(*v);
-    } else if constexpr (std::is_same_v<T, float>) {
-        return single(*v);
-    } else {
-        return Value(*v);
-    }
-}
 
 // The columns added to the result tables since earlier versions, with their SQL types.
 struct LateColumn {
@@ -56,9 +40,9 @@ public:
         : m_db(db), m_id(id), m_errors(services.dialogs, services.decimalSign) {}
 
     bool deleteRows();
-    // Writes `rows` to `table` under `columns` (ID first), each row's values made by `values` into a span
-    // of one value per column; a failed statement's message names column `named` of the first row it
-    // did not store.
+    // Writes `rows` to `table` under `columns` (ID first), each row's values after the ID given by
+    // `values(row, target)` to a RowValues target in the order of the columns; a failed statement's message
+    // names column `named` of the first row it did not store.
     template <typename Rows, typename Values>
     bool write(const std::string& table, const std::vector<std::string>& columns, std::size_t named,
                const Rows& rows, const Values& values);
@@ -131,73 +115,84 @@ bool ResultWriter::write(const std::string& table, const std::vector<std::string
     if (rows.empty()) {
         return true;
     }
-    std::vector<Value> row(columns.size());
-    row[0] = Value(m_id);
-    values(rows.front(), std::span(row).subspan(1));
-    if (!hasColumns(table, columns, row)) {
+    const auto kept = [&](const auto& r) {
+        KeptRow row;
+        row.add(m_id);
+        values(r, row);
+        return row.values();
+    };
+    // A table that may lack columns added since an earlier version is checked before its rows go in (they
+    // are added then); any other only when its rows do not go in, for the message naming a column it lacks.
+    const bool late = std::any_of(kLateColumns.begin(), kLateColumns.end(),
+                                  [&](const LateColumn& c) { return table == c.table; });
+    if (late && !hasColumns(table, columns, kept(rows.front()))) {
         return false;
     }
-    BatchInsert batch(m_db, table, columns);
-    auto failed = [&] {
-        const auto [column, value] = batch.failure(named);
-        return m_errors.writeFailed(table, column, value);
-    };
+    BatchInsert batch(m_db, table, columns, rows.size());
     for (const auto& r : rows) {
-        values(r, std::span(row).subspan(1));
-        if (!batch.add(row)) {
-            return failed();
+        const bool added = batch.add([&](BoundRow& row) {
+            row.add(m_id);
+            values(r, row);
+        });
+        if (!added) {
+            if (const auto& unstorable = batch.unstorable()) {
+                return m_errors.writeFailed(table, columns[unstorable->first], unstorable->second);
+            }
+            if (!late && !hasColumns(table, columns, kept(rows.front()))) {
+                return false;
+            }
+            return m_errors.writeFailed(table, columns[named], kept(rows[batch.firstUnstored()])[named]);
         }
     }
-    return batch.flush() || failed();
+    return true;
 }
 
 bool writeNet(ResultWriter& out, const calc::ResultSet& results) {
     // Columns a row does not have are written as Null, which is what leaving them out gives.
-    const auto value = [](bool set, auto v) { return set ? Value(v) : Value::null(); };
     return out.write("A2",
                      {"ID", "J", "I", "NST", "BEREICH", "X", "Z", "CHI", "SIM", "SI1", "SI3", "SI", "TAU",
                       "IDBLOCK", "BLOCKENDE", "ALIN", "BLIN"},
-                     3, results.net(), [&](const calc::NetRow& r, std::span<Value> v) {
+                     3, results.net(), [](const calc::NetRow& r, auto& v) {
                          const bool p = r.hasPoint;
                          const bool s = r.hasStresses;
-                         v[0] = r.J;
-                         v[1] = r.I;
-                         v[2] = value(p, r.NST);
-                         v[3] = value(p, r.BEREICH);
-                         v[4] = value(p, r.X);
-                         v[5] = value(p, r.Z);
-                         v[6] = value(p, r.CHI);
-                         v[7] = value(p, r.SIM);
-                         v[8] = value(s, r.SI1);
-                         v[9] = value(s, r.SI3);
-                         v[10] = value(s, r.SI);
-                         v[11] = value(s, r.TAU);
-                         v[12] = value(r.hasBlock, r.IDBLOCK);
-                         v[13] = r.BLOCKENDE ? Value::boolean(true) : Value::null();
-                         v[14] = optional(r.ALIN);
-                         v[15] = optional(r.BLIN);
+                         v.add(r.J);
+                         v.add(r.I);
+                         v.addIf(p, r.NST);
+                         v.addIf(p, r.BEREICH);
+                         v.addIf(p, r.X);
+                         v.addIf(p, r.Z);
+                         v.addIf(p, r.CHI);
+                         v.addIf(p, r.SIM);
+                         v.addIf(s, r.SI1);
+                         v.addIf(s, r.SI3);
+                         v.addIf(s, r.SI);
+                         v.addIf(s, r.TAU);
+                         v.addIf(r.hasBlock, r.IDBLOCK);
+                         v.addIf(r.BLOCKENDE, true);
+                         v.add(r.ALIN);
+                         v.add(r.BLIN);
                      });
 }
 
 bool writeBoundaries(ResultWriter& out, const calc::ResultSet& results) {
     return out.write("A3", {"ID", "J", "I", "P2R", "SI2R", "TA2R"}, 3, results.boundary2(),
-                     [](const calc::Boundary2Point& r, std::span<Value> v) {
-                         v[0] = r.J;
-                         v[1] = r.I;
-                         v[2] = r.P2R;
-                         v[3] = r.SI2R;
-                         v[4] = r.TA2R;
+                     [](const calc::Boundary2Point& r, auto& v) {
+                         v.add(r.J);
+                         v.add(r.I);
+                         v.add(r.P2R);
+                         v.add(r.SI2R);
+                         v.add(r.TA2R);
                      }) &&
            out.write("A4", {"ID", "J", "I", "NST", "BEREICH", "X", "Z", "CHI", "SIM"}, 3, results.couplings(),
-                     [](const calc::CouplingPoint& r, std::span<Value> v) {
-                         v[0] = r.J;
-                         v[1] = r.I;
-                         v[2] = r.NST;
-                         v[3] = r.BEREICH;
-                         v[4] = r.X;
-                         v[5] = r.Z;
-                         v[6] = r.CHI;
-                         v[7] = r.SIM;
+                     [](const calc::CouplingPoint& r, auto& v) {
+                         v.add(r.J);
+                         v.add(r.I);
+                         v.add(r.NST);
+                         v.add(r.BEREICH);
+                         v.add(r.X);
+                         v.add(r.Z);
+                         v.add(r.CHI);
+                         v.add(r.SIM);
                      });
 }
 
@@ -209,11 +204,11 @@ bool writeSummary(ResultWriter& out, const calc::ResultSet& results) {
     }
     const calc::NetSummary& s = *results.summaryRow();
     std::vector<std::string> columns{"ID"};
-    std::vector<Value> values;
+    KeptRow values;
     const auto add = [&](const char* column, const auto& value, bool given) {
         if (given) {
             columns.emplace_back(column);
-            values.push_back(optional(value));
+            values.add(value);
         }
     };
     for (const auto& [column, value] : {std::pair{"CH2R", s.CH2R},
@@ -241,62 +236,61 @@ bool writeSummary(ResultWriter& out, const calc::ResultSet& results) {
     add("DELB", s.DELB, s.DELB.has_value());
     add("ANIB", s.ANIB, s.ANIB.has_value());
     add("KGA0", s.KGA0, s.hasKGA0 || s.KGA0.has_value());
-    if (values.empty()) {
-        // A row of the data set alone.
-        return out.write("A5", {"ID"}, 0, std::vector<int>{0}, [](int, std::span<Value>) {});
-    }
-    return out.write("A5", columns, 1, std::vector<int>{0},
-                     [&](int, std::span<Value> v) { std::copy(values.begin(), values.end(), v.begin()); });
+    // Without any value, a row of the data set alone.
+    return out.write("A5", columns, values.values().empty() ? 0 : 1, std::vector<int>{0}, [&](int, auto& v) {
+        for (const Value& value : values.values()) {
+            v.add(value);
+        }
+    });
 }
 
 bool writeEvaluation(ResultWriter& out, const calc::ResultSet& results) {
-    const auto value = [](bool set, double v) { return set ? Value(v) : Value::null(); };
     return out.write("A6", {"ID", "PUNKTNR", "I1", "I2", "X", "Z", "SI1", "SI3", "CHI", "PX", "PZ", "P"}, 4,
                      results.evaluationRows(),
-                     [&](const calc::EvaluationRow& r, std::span<Value> v) {
-                         v[0] = optional(r.PUNKTNR);
-                         v[1] = r.I1;
-                         v[2] = r.I2;
-                         v[3] = value(r.hasPoint, r.X);
-                         v[4] = value(r.hasPoint, r.Z);
-                         v[5] = value(r.hasPoint, r.SI1);
-                         v[6] = value(r.hasPoint, r.SI3);
-                         v[7] = value(r.hasPoint, r.CHI);
-                         v[8] = value(r.hasTraction, r.PX);
-                         v[9] = value(r.hasTraction, r.PZ);
-                         v[10] = value(r.hasTraction, r.P);
+                     [](const calc::EvaluationRow& r, auto& v) {
+                         v.add(r.PUNKTNR);
+                         v.add(r.I1);
+                         v.add(r.I2);
+                         v.addIf(r.hasPoint, r.X);
+                         v.addIf(r.hasPoint, r.Z);
+                         v.addIf(r.hasPoint, r.SI1);
+                         v.addIf(r.hasPoint, r.SI3);
+                         v.addIf(r.hasPoint, r.CHI);
+                         v.addIf(r.hasTraction, r.PX);
+                         v.addIf(r.hasTraction, r.PZ);
+                         v.addIf(r.hasTraction, r.P);
                      }) &&
            out.write("A7", {"ID", "LINIE", "PXRES", "PZRES", "XPRES", "ZPRES", "XSRES", "ZSRES", "PRES"}, 2,
                      results.resultants(),
-                     [](const calc::ResultantRow& r, std::span<Value> v) {
+                     [](const calc::ResultantRow& r, auto& v) {
                          const calc::LineResultant& s = r.resultant;
-                         v[0] = r.LINIE;
-                         v[1] = single(s.PXRES);
-                         v[2] = single(s.PZRES);
-                         v[3] = single(s.XPRES);
-                         v[4] = single(s.ZPRES);
-                         v[5] = single(s.XSRES);
-                         v[6] = single(s.ZSRES);
-                         v[7] = s.PRES;
+                         v.add(r.LINIE);
+                         v.add(s.PXRES);
+                         v.add(s.PZRES);
+                         v.add(s.XPRES);
+                         v.add(s.ZPRES);
+                         v.add(s.XSRES);
+                         v.add(s.ZSRES);
+                         v.add(s.PRES);
                      }) &&
            out.write("A8", {"ID", "I1", "FLAECHE", "GEWICHTX", "GEWICHTZ", "GEWICHT", "XS", "ZS"}, 2,
                      results.subBodies(),
-                     [](const calc::SubBodyRow& r, std::span<Value> v) {
+                     [](const calc::SubBodyRow& r, auto& v) {
                          const calc::SubBody& b = r.body;
-                         v[0] = r.I1;
-                         v[1] = single(b.FLAECHE);
-                         v[2] = b.GEWICHTX;
-                         v[3] = b.GEWICHTZ;
-                         v[4] = b.GEWICHT;
-                         v[5] = single(b.XS);
-                         v[6] = single(b.ZS);
+                         v.add(r.I1);
+                         v.add(b.FLAECHE);
+                         v.add(b.GEWICHTX);
+                         v.add(b.GEWICHTZ);
+                         v.add(b.GEWICHT);
+                         v.add(b.XS);
+                         v.add(b.ZS);
                      }) &&
            out.write("A9", {"ID", "I1", "I2", "X", "Z"}, 3, results.netLines(),
-                     [](const calc::NetLinePoint& r, std::span<Value> v) {
-                         v[0] = r.I1;
-                         v[1] = r.I2;
-                         v[2] = r.X;
-                         v[3] = r.Z;
+                     [](const calc::NetLinePoint& r, auto& v) {
+                         v.add(r.I1);
+                         v.add(r.I2);
+                         v.add(r.X);
+                         v.add(r.Z);
                      });
 }
 
@@ -315,23 +309,27 @@ bool writeGridPoints(ResultWriter& out, const calc::ResultSet& results) {
         need("ANIB", r.ANIB.has_value());
     }
     const std::size_t late = 8;
-    return out.write("A10", columns, 3, results.gridPoints(),
-                     [&](const calc::GridPointRow& r, std::span<Value> v) {
-                         v[0] = r.I1;
-                         v[1] = r.I2;
-                         v[2] = optional(r.PH);
-                         v[3] = optional(r.V);
-                         v[4] = optional(r.KGA);
-                         v[5] = optional(r.KV);
-                         v[6] = optional(r.KAC);
-                         for (std::size_t k = late; k < columns.size(); ++k) {
-                             const std::string& c = columns[k];
-                             v[k - 1] = c == "GRUND"    ? optional(r.GRUND)
-                                        : c == "HBGANZ" ? optional(r.HBGANZ)
-                                        : c == "DELB"   ? optional(r.DELB)
-                                                        : optional(r.ANIB);
-                         }
-                     });
+    return out.write("A10", columns, 3, results.gridPoints(), [&](const calc::GridPointRow& r, auto& v) {
+        v.add(r.I1);
+        v.add(r.I2);
+        v.add(r.PH);
+        v.add(r.V);
+        v.add(r.KGA);
+        v.add(r.KV);
+        v.add(r.KAC);
+        for (std::size_t k = late; k < columns.size(); ++k) {
+            const std::string& c = columns[k];
+            if (c == "GRUND") {
+                v.add(r.GRUND);
+            } else if (c == "HBGANZ") {
+                v.add(r.HBGANZ);
+            } else if (c == "DELB") {
+                v.add(r.DELB);
+            } else {
+                v.add(r.ANIB);
+            }
+        }
+    });
 }
 
 } // namespace

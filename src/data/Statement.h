@@ -4,7 +4,9 @@
 #include "vb/Expected.h"
 #include "vb/Status.h"
 
+#include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 struct sqlite3;
@@ -26,10 +28,22 @@ public:
     vb::Status bind(int index, const Value& value);
     // Binds the values to parameters 1, 2, ...
     vb::Status bindAll(const std::vector<Value>& values);
+    // The same one value at a time without a Value in between, for writers of many rows; false when SQLite
+    // refuses it (error() says why).
+    bool bindNull(int index);
+    bool bindInteger(int index, std::int64_t value);
+    bool bindReal(int index, double value);
+    bool bindText(int index, std::string_view text);
     // Steps once: true when a row is ready, false when the statement is done.
     vb::Expected<bool> step();
     // Back to the start with every parameter cleared.
     void reset();
+
+    // Runs the statement to its end and makes it ready to run again, keeping its parameters: a writer that
+    // binds every parameter before each run spares clearing them.
+    vb::Status run();
+    // SQLite's last failure on this statement's database.
+    vb::Error error() const;
 
     int columnCount() const;
     std::string columnName(int index) const;

@@ -55,8 +55,9 @@ struct FailedWrite {
     const char* name;
     int dataSet;
     std::string fault;
-    // The start of the one box the failure shows.
+    // The start of the one box the failure shows, and a part of it further on where one is given.
     std::string message;
+    std::string names = {};
 };
 
 void PrintTo(const FailedWrite& c, std::ostream* os) {
@@ -80,6 +81,7 @@ TEST_P(AFailedWrite, LeavesEveryRowAsItWas) {
     EXPECT_EQ(dialogs.pending(), 0U);
     ASSERT_EQ(dialogs.shown().size(), 1U);
     EXPECT_EQ(dialogs.shown()[0].title, "Datenfehler");
+    EXPECT_NE(dialogs.shown()[0].text.find(c.names), std::string::npos) << dialogs.shown()[0].text;
     const auto after = everyDataSet();
     for (std::size_t k = 0; k < before.size(); ++k) {
         SCOPED_TRACE(k + 1);
@@ -100,7 +102,13 @@ INSTANTIATE_TEST_SUITE_P(
             "AGridPoint", 5,
             "CREATE TRIGGER f BEFORE INSERT ON A10 WHEN NEW.I1 = 2 BEGIN SELECT RAISE(ABORT, 'f'); END",
             "Wert "},
-        FailedWrite{"AColumnTheTableLacks", 1, "ALTER TABLE A5 DROP COLUMN MAXDECH", "Wert "},
+        FailedWrite{"AColumnTheTableLacks", 1, "ALTER TABLE A5 DROP COLUMN MAXDECH", "Wert ",
+                    " in die Spalte MAXDECH der Tabelle A5 "},
+        // Tables that never lacked a column in earlier versions: the box names the missing column.
+        FailedWrite{"AColumnTheNetLinesLack", 1, "ALTER TABLE A9 DROP COLUMN Z", "Wert ",
+                    " in die Spalte Z der Tabelle A9 "},
+        FailedWrite{"AColumnTheEvaluationLacks", 1, "ALTER TABLE A6 DROP COLUMN P", "Wert ",
+                    " in die Spalte P der Tabelle A6 "},
         // A constraint checked only at the commit.
         FailedWrite{"TheCommit", 1,
                     "PRAGMA foreign_keys = ON; CREATE TABLE P (K INTEGER PRIMARY KEY); "
