@@ -50,12 +50,18 @@ void StudyWorkers::work(GridPointSolver& solver) {
             // this one met there.
             result.reset();
         }
+        bool awaited = false;
         {
             const std::lock_guard lock(m_mutex);
             m_slots[k].done = true;
             m_slots[k].result = std::move(result);
+            awaited = m_awaited == k;
         }
-        m_solved.notify_all();
+        // Only the point the calculation's thread waits for wakes it: a wake-up for every other point would
+        // take it from its sleep hundreds of times a study, on the cores the workers need.
+        if (awaited) {
+            m_solved.notify_one();
+        }
     }
 }
 
@@ -64,6 +70,7 @@ std::optional<GridPointResult> StudyWorkers::take(std::size_t k, const std::func
         return std::nullopt;
     }
     std::unique_lock lock(m_mutex);
+    m_awaited = k;
     while (!m_slots[k].done) {
         if (!m_solved.wait_for(lock, kPollInterval, [&] { return m_slots[k].done; })) {
             lock.unlock();
@@ -71,6 +78,7 @@ std::optional<GridPointResult> StudyWorkers::take(std::size_t k, const std::func
             lock.lock();
         }
     }
+    m_awaited = kNoSlot;
     return std::move(m_slots[k].result);
 }
 

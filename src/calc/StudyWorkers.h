@@ -80,6 +80,9 @@ private:
     std::mutex m_mutex;
     std::condition_variable m_solved;
     std::vector<Slot> m_slots;
+    // The grid point the calculation's thread waits for in take (kNoSlot: none); under m_mutex.
+    static constexpr std::size_t kNoSlot = static_cast<std::size_t>(-1);
+    std::size_t m_awaited = kNoSlot;
     static constexpr std::chrono::milliseconds kPollInterval{10};
 };
 
