@@ -49,7 +49,7 @@ data::Statement* BatchInsert::rowStatement() {
     return m_statement;
 }
 
-bool BatchInsert::rowBound(const BoundRow& row) {
+bool BatchInsert::rowBound(const data::BoundRow& row) {
     if (row.unstorable()) {
         m_unstorable = row.unstorable();
         return false;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "calcstore/BoundRow.h"
+#include "data/BoundRow.h"
 #include "data/Database.h"
 #include "data/Value.h"
 
@@ -14,22 +14,22 @@ namespace calcstore {
 
 // Writes a known number of rows to one table with multi-row INSERT statements: many rows per statement cost
 // much less than a statement per row. Each row's values are bound straight to the statement's parameters
-// as they come (BoundRow), and a statement runs when its last row is bound; the statement of a full batch is
-// prepared once, the rows after the last full batch go in one statement of their own. Rows reach the table
-// in the order added.
+// as they come (data::BoundRow), and a statement runs when its last row is bound; the statement of a full
+// batch is prepared once, the rows after the last full batch go in one statement of their own. Rows reach the
+// table in the order added.
 class BatchInsert {
 public:
     BatchInsert(data::Database& db, const std::string& table, std::vector<std::string> columns,
                 std::size_t rows, std::size_t rowsPerStatement = 64);
 
-    // Adds the next row: `bind(BoundRow&)` gives its values, one per column in the order of the columns.
-    // False when a value is no finite number or SQLite refuses the row or its statement.
+    // Adds the next row: `bind(data::BoundRow&)` gives its values, one per column in the order of the
+    // columns. False when a value is no finite number or SQLite refuses the row or its statement.
     template <typename Bind> bool add(const Bind& bind) {
         data::Statement* statement = rowStatement();
         if (!statement) {
             return false;
         }
-        BoundRow row(*statement, m_rowInBatch * m_columns + 1);
+        data::BoundRow row(*statement, m_rowInBatch * m_columns + 1);
         bind(row);
         return rowBound(row);
     }
@@ -42,7 +42,7 @@ public:
 private:
     // The statement the next row binds to, prepared when a batch begins; nothing when it cannot be prepared.
     data::Statement* rowStatement();
-    bool rowBound(const BoundRow& row);
+    bool rowBound(const data::BoundRow& row);
     std::string sql(std::size_t rows) const;
 
     data::Database& m_db;

@@ -1,8 +1,8 @@
 #include "calcstore/WriteResults.h"
 
 #include "calcstore/BatchInsert.h"
-#include "calcstore/RowValues.h"
 #include "data/DataErrors.h"
+#include "data/RowValues.h"
 #include "data/Transaction.h"
 
 #include <algorithm>
@@ -116,7 +116,7 @@ bool ResultWriter::write(const std::string& table, const std::vector<std::string
         return true;
     }
     const auto kept = [&](const auto& r) {
-        KeptRow row;
+        data::KeptRow row;
         row.add(m_id);
         values(r, row);
         return row.values();
@@ -130,7 +130,7 @@ bool ResultWriter::write(const std::string& table, const std::vector<std::string
     }
     BatchInsert batch(m_db, table, columns, rows.size());
     for (const auto& r : rows) {
-        const bool added = batch.add([&](BoundRow& row) {
+        const bool added = batch.add([&](data::BoundRow& row) {
             row.add(m_id);
             values(r, row);
         });
@@ -204,7 +204,7 @@ bool writeSummary(ResultWriter& out, const calc::ResultSet& results) {
     }
     const calc::NetSummary& s = *results.summaryRow();
     std::vector<std::string> columns{"ID"};
-    KeptRow values;
+    data::KeptRow values;
     const auto add = [&](const char* column, const auto& value, bool given) {
         if (given) {
             columns.emplace_back(column);

@@ -38,23 +38,6 @@ vb::Status Statement::bind(int index, const Value& value) {
     return {};
 }
 
-bool Statement::bindNull(int index) {
-    return sqlite3_bind_null(m_stmt, index) == SQLITE_OK;
-}
-
-bool Statement::bindInteger(int index, std::int64_t value) {
-    return sqlite3_bind_int64(m_stmt, index, value) == SQLITE_OK;
-}
-
-bool Statement::bindReal(int index, double value) {
-    return sqlite3_bind_double(m_stmt, index, value) == SQLITE_OK;
-}
-
-bool Statement::bindText(int index, std::string_view text) {
-    return sqlite3_bind_text(m_stmt, index, text.data(), static_cast<int>(text.size()), SQLITE_TRANSIENT) ==
-           SQLITE_OK;
-}
-
 vb::Status Statement::bindAll(const std::vector<Value>& values) {
     for (std::size_t i = 0; i < values.size(); ++i) {
         if (auto st = bind(static_cast<int>(i) + 1, values[i]); !st) {

@@ -4,9 +4,7 @@
 #include "vb/Expected.h"
 #include "vb/Status.h"
 
-#include <cstdint>
 #include <string>
-#include <string_view>
 #include <vector>
 
 struct sqlite3;
@@ -28,12 +26,6 @@ public:
     vb::Status bind(int index, const Value& value);
     // Binds the values to parameters 1, 2, ...
     vb::Status bindAll(const std::vector<Value>& values);
-    // The same one value at a time without a Value in between, for writers of many rows; false when SQLite
-    // refuses it (error() says why).
-    bool bindNull(int index);
-    bool bindInteger(int index, std::int64_t value);
-    bool bindReal(int index, double value);
-    bool bindText(int index, std::string_view text);
     // Steps once: true when a row is ready, false when the statement is done.
     vb::Expected<bool> step();
     // Back to the start with every parameter cleared.
@@ -55,6 +47,9 @@ public:
     vb::Expected<std::vector<std::vector<Value>>> query(const std::vector<Value>& params = {});
 
 private:
+    // Binds a row's values straight to the statement's parameters.
+    friend class BoundRow;
+
     sqlite3* m_db;
     sqlite3_stmt* m_stmt;
     std::string m_sql;

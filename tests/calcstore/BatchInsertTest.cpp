@@ -29,7 +29,7 @@ protected:
     }
 
     // Row n: a number, a double, a single (Null every third row), a bool and a text (Null every other row).
-    static void bindRow(calcstore::BoundRow& row, std::size_t n) {
+    static void bindRow(data::BoundRow& row, std::size_t n) {
         row.add(7);
         row.add(static_cast<std::int16_t>(n));
         row.add(0.1 * static_cast<double>(n));
@@ -48,7 +48,7 @@ TEST_P(BatchInsertRows, EveryRowGoesInOnceInOrderWithItsOwnValues) {
     const std::size_t rows = GetParam();
     calcstore::BatchInsert batch(*db, "T", {"ID", "N", "X", "F", "B", "S"}, rows, 4);
     for (std::size_t n = 0; n < rows; ++n) {
-        ASSERT_TRUE(batch.add([&](calcstore::BoundRow& row) { bindRow(row, n); })) << n;
+        ASSERT_TRUE(batch.add([&](data::BoundRow& row) { bindRow(row, n); })) << n;
     }
     const auto table = stored();
     ASSERT_EQ(table.size(), rows);
@@ -74,9 +74,9 @@ TEST_F(BatchInsertTest, ARowWithAValueThatIsNoFiniteNumberGoesInNowhere) {
         ASSERT_TRUE(db->exec("DELETE FROM T").ok());
         calcstore::BatchInsert batch(*db, "T", {"ID", "N", "X", "F", "B", "S"}, 7, 4);
         for (std::size_t n = 0; n < 5; ++n) {
-            ASSERT_TRUE(batch.add([&](calcstore::BoundRow& row) { bindRow(row, n); }));
+            ASSERT_TRUE(batch.add([&](data::BoundRow& row) { bindRow(row, n); }));
         }
-        EXPECT_FALSE(batch.add([&](calcstore::BoundRow& row) {
+        EXPECT_FALSE(batch.add([&](data::BoundRow& row) {
             row.add(7);
             row.add(5);
             row.add(x);
@@ -96,8 +96,8 @@ TEST_F(BatchInsertTest, ARowWithAValueThatIsNoFiniteNumberGoesInNowhere) {
 
 TEST_F(BatchInsertTest, ARowShortOfAValueIsRefusedRatherThanTakingTheRowBeforesValue) {
     calcstore::BatchInsert batch(*db, "T", {"ID", "N", "X", "F", "B", "S"}, 3, 4);
-    ASSERT_TRUE(batch.add([&](calcstore::BoundRow& row) { bindRow(row, 0); }));
-    EXPECT_FALSE(batch.add([&](calcstore::BoundRow& row) {
+    ASSERT_TRUE(batch.add([&](data::BoundRow& row) { bindRow(row, 0); }));
+    EXPECT_FALSE(batch.add([&](data::BoundRow& row) {
         row.add(7);
         row.add(1);
     }));
@@ -113,7 +113,7 @@ TEST_F(BatchInsertTest, ARowTheTableRefusesFailsItsBatchAndNamesItsFirstRow) {
     calcstore::BatchInsert batch(*db, "T", {"ID", "N", "X", "F", "B", "S"}, 10, 4);
     std::size_t n = 0;
     for (; n < 10; ++n) {
-        if (!batch.add([&](calcstore::BoundRow& row) { bindRow(row, n); })) {
+        if (!batch.add([&](data::BoundRow& row) { bindRow(row, n); })) {
             break;
         }
     }

@@ -9,7 +9,7 @@
 #include <type_traits>
 #include <vector>
 
-namespace calcstore {
+namespace data {
 
 template <typename T> inline constexpr bool kIsOptional = false;
 template <typename T> inline constexpr bool kIsOptional<std::optional<T>> = true;
@@ -30,7 +30,7 @@ public:
             target.real(static_cast<double>(value));
         } else if constexpr (std::is_same_v<T, std::string>) {
             target.text(value);
-        } else if constexpr (std::is_same_v<T, data::Value>) {
+        } else if constexpr (std::is_same_v<T, Value>) {
             addValue(value);
         } else {
             static_assert(kIsOptional<T>, "a result column holds a number, a text or an optional of one");
@@ -51,19 +51,19 @@ public:
     }
 
 private:
-    void addValue(const data::Value& value) {
+    void addValue(const Value& value) {
         Target& target = static_cast<Target&>(*this);
         switch (value.type()) {
-        case data::Value::Type::Null:
+        case Value::Type::Null:
             target.null();
             break;
-        case data::Value::Type::Integer:
+        case Value::Type::Integer:
             target.integer(value.asInteger());
             break;
-        case data::Value::Type::Real:
+        case Value::Type::Real:
             target.real(value.asReal());
             break;
-        case data::Value::Type::Text:
+        case Value::Type::Text:
             target.text(value.asText());
             break;
         }
@@ -79,10 +79,10 @@ public:
     void real(double value) { m_values.emplace_back(value); }
     void text(std::string_view value) { m_values.emplace_back(std::string(value)); }
 
-    const std::vector<data::Value>& values() const { return m_values; }
+    const std::vector<Value>& values() const { return m_values; }
 
 private:
-    std::vector<data::Value> m_values;
+    std::vector<Value> m_values;
 };
 
-} // namespace calcstore
+} // namespace data
