@@ -32,10 +32,7 @@ std::string BatchInsert::sql(std::size_t rows) const {
     return text;
 }
 
-data::Statement* BatchInsert::rowStatement() {
-    if (m_rowInBatch > 0) {
-        return m_statement;
-    }
+data::Statement* BatchInsert::batchStatement() {
     m_batchStart = m_added;
     m_batchRows = std::min(m_rowsPerStatement, m_rows - std::min(m_added, m_rows));
     if (m_batchRows == 0) {
@@ -49,19 +46,14 @@ data::Statement* BatchInsert::rowStatement() {
     return m_statement;
 }
 
-bool BatchInsert::rowBound(const data::BoundRow& row) {
+bool BatchInsert::refused(const data::BoundRow& row) {
     if (row.unstorable()) {
         m_unstorable = row.unstorable();
-        return false;
     }
-    // A row short of a value would leave the parameter as the row before bound it.
-    if (!row.ok() || row.count() != m_columns) {
-        return false;
-    }
-    ++m_added;
-    if (static_cast<std::size_t>(++m_rowInBatch) < m_batchRows) {
-        return true;
-    }
+    return false;
+}
+
+bool BatchInsert::runBatch() {
     m_rowInBatch = 0;
     return m_statement->run().ok();
 }

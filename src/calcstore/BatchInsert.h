@@ -25,13 +25,17 @@ public:
     // Adds the next row: `bind(data::BoundRow&)` gives its values, one per column in the order of the
     // columns. False when a value is no finite number or SQLite refuses the row or its statement.
     template <typename Bind> bool add(const Bind& bind) {
-        data::Statement* statement = rowStatement();
+        data::Statement* statement = m_rowInBatch > 0 ? m_statement : batchStatement();
         if (!statement) {
             return false;
         }
         data::BoundRow row(*statement, m_rowInBatch * m_columns + 1);
         bind(row);
-        return rowBound(row);
+        if (!row.ok() || row.count() != m_columns) {
+            return refused(row);
+        }
+        ++m_added;
+        return static_cast<std::size_t>(++m_rowInBatch) < m_batchRows || runBatch();
     }
 
     // After a failed add: the first row that did not go in (counted from 0, in the order added).
@@ -40,9 +44,13 @@ public:
     const std::optional<std::pair<std::size_t, data::Value>>& unstorable() const { return m_unstorable; }
 
 private:
-    // The statement the next row binds to, prepared when a batch begins; nothing when it cannot be prepared.
-    data::Statement* rowStatement();
-    bool rowBound(const data::BoundRow& row);
+    // The statement of the batch the next row begins, prepared; nothing when it cannot be prepared.
+    data::Statement* batchStatement();
+    // A row not bound whole: false, with the value that is no finite number where that is why. A row short
+    // of a value would leave the parameter as the row before bound it.
+    bool refused(const data::BoundRow& row);
+    // Runs the statement of the batch whose last row is bound.
+    bool runBatch();
     std::string sql(std::size_t rows) const;
 
     data::Database& m_db;
