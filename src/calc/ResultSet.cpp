@@ -39,7 +39,7 @@ void ResultSet::clear() {
     m_gridPointIndex.clear();
 }
 
-bool ResultSet::accepts(std::string_view table, std::string_view column, double value) {
+bool ResultSet::refuse(std::string_view table, std::string_view column, double value) {
     if (m_failed) {
         return false;
     }
@@ -56,13 +56,9 @@ bool ResultSet::accepts(std::string_view table, std::string_view column, double 
     return false;
 }
 
-bool ResultSet::accepts(std::string_view table,
-                        std::initializer_list<std::pair<const char*, double>> values) {
-    if (m_failed) {
-        return false;
-    }
+bool ResultSet::refuse(std::string_view table, std::initializer_list<std::pair<const char*, double>> values) {
     for (const auto& [column, value] : values) {
-        if (!accepts(table, column, value)) {
+        if (!refuse(table, column, value)) {
             return false;
         }
     }
@@ -142,14 +138,14 @@ bool ResultSet::writeNetPoint(const NetRow& row) {
     if (m_failed || !finite) {
         // The message names the first value that is no finite number.
         const bool s = row.hasStresses;
-        return accepts("A2", {{"X", row.X},
-                              {"Z", row.Z},
-                              {"CHI", row.CHI},
-                              {"SIM", row.SIM},
-                              {"SI1", s ? row.SI1 : 0.0},
-                              {"SI3", s ? row.SI3 : 0.0},
-                              {"SI", s ? row.SI : 0.0},
-                              {"TAU", s ? row.TAU : 0.0}});
+        return refuse("A2", {{"X", row.X},
+                             {"Z", row.Z},
+                             {"CHI", row.CHI},
+                             {"SIM", row.SIM},
+                             {"SI1", s ? row.SI1 : 0.0},
+                             {"SI3", s ? row.SI3 : 0.0},
+                             {"SI", s ? row.SI : 0.0},
+                             {"TAU", s ? row.TAU : 0.0}});
     }
     NetRow& r = netRow(row.J, row.I);
     r.hasPoint = true;
@@ -323,25 +319,11 @@ bool ResultSet::writeSubBody(int I1, const SubBody& b) {
     return true;
 }
 
-bool ResultSet::writeNetLines(const std::vector<NetPolyline>& lines) {
-    std::size_t rows = m_netLines.size();
-    for (const NetPolyline& line : lines) {
-        rows += line.second.size();
+bool ResultSet::writeNetLinePointByKey(int I1, int I2, double X, double Z) {
+    if (!accepts("A9", {{"X", X}, {"Z", Z}})) {
+        return false;
     }
-    if (rows > m_netLines.capacity()) {
-        m_netLines.reserve(std::max(rows, 2 * m_netLines.capacity()));
-    }
-    for (const auto& [I1, points] : lines) {
-        for (std::size_t i = 0; i < points.size(); ++i) {
-            const int I2 = static_cast<int>(i);
-            const auto& [X, Z] = points[i];
-            if (!accepts("A9", {{"X", X}, {"Z", Z}})) {
-                return false;
-            }
-            keyed(m_netLines, m_netLineIndex, RowIndex::key(I1, I2), [] { return NetLinePoint{}; }) = {I1, I2,
-                                                                                                       X, Z};
-        }
-    }
+    keyed(m_netLines, m_netLineIndex, RowIndex::key(I1, I2), [] { return NetLinePoint{}; }) = {I1, I2, X, Z};
     return true;
 }
 
