@@ -90,14 +90,19 @@ std::int64_t rowKey(const GridPointRow& r) {
 
 template <typename Row, typename Make>
 Row& ResultSet::keyed(std::vector<Row>& rows, RowIndex& index, std::int64_t key, const Make& make) {
+    // No index yet: the rows are in ascending order of their keys, as most tables are written, so an appended
+    // key is one above the last.
+    if (index.empty() && (rows.empty() || key > rowKey(rows.back()))) {
+        rows.push_back(make());
+        return rows.back();
+    }
+    return keyedAmong(rows, index, key, make);
+}
+
+template <typename Row, typename Make>
+Row& ResultSet::keyedAmong(std::vector<Row>& rows, RowIndex& index, std::int64_t key, const Make& make) {
     if (index.empty()) {
-        // No index yet: the rows are in ascending order of their keys, as most tables are written, so an
-        // appended key is one above the last and a written one is found by bisection. The first key that
-        // comes out of order indexes every row.
-        if (rows.empty() || key > rowKey(rows.back())) {
-            rows.push_back(make());
-            return rows.back();
-        }
+        // A written key is found by bisection; the first key that comes out of order indexes every row.
         const auto found = std::lower_bound(rows.begin(), rows.end(), key,
                                             [](const Row& row, std::int64_t k) { return rowKey(row) < k; });
         if (found != rows.end() && rowKey(*found) == key) {
@@ -146,6 +151,29 @@ bool ResultSet::writeNetPoint(const NetRow& row) {
                              {"SI3", s ? row.SI3 : 0.0},
                              {"SI", s ? row.SI : 0.0},
                              {"TAU", s ? row.TAU : 0.0}});
+    }
+    if (m_netIndex.empty() && (m_net.empty() || RowIndex::key(row.J, row.I) > rowKey(m_net.back()))) {
+        // A point after the last row kept, as a net is written: a new row with the columns the point sets.
+        NetRow added = row;
+        added.hasPoint = true;
+        added.BLOCKENDE = false;
+        added.X = storedDouble(row.X);
+        added.Z = storedDouble(row.Z);
+        added.CHI = storedDouble(row.CHI);
+        if (row.hasStresses) {
+            added.SI1 = storedDouble(row.SI1);
+            added.SI3 = storedDouble(row.SI3);
+        } else {
+            added.SI1 = added.SI3 = added.SI = added.TAU = 0;
+        }
+        if (!row.hasBlock) {
+            added.IDBLOCK = 0;
+        }
+        added.ALIN.reset();
+        added.BLIN.reset();
+        added.rowid = static_cast<std::int64_t>(m_net.size()) + 1;
+        m_net.push_back(added);
+        return true;
     }
     NetRow& r = netRow(row.J, row.I);
     r.hasPoint = true;

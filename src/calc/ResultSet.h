@@ -195,6 +195,9 @@ private:
     // The row of the keys, appended with them when there is none.
     template <typename Row, typename Make>
     Row& keyed(std::vector<Row>& rows, RowIndex& index, std::int64_t key, const Make& make);
+    // The row of the keys where it is not the next after the last.
+    template <typename Row, typename Make>
+    Row& keyedAmong(std::vector<Row>& rows, RowIndex& index, std::int64_t key, const Make& make);
     NetRow& netRow(int J, int I);
     bool writeNetLinePointByKey(int I1, int I2, double X, double Z);
     GridPointRow& gridPointRow(int I1, int I2);
