@@ -22,6 +22,7 @@ public:
         m_boundary2 = m_results.boundary2();
         m_couplings = m_results.couplings();
         m_byNumber = netByNumber(m_rows);
+        groupRegions();
         if (!line3() || !line2() || !line1()) {
             return false;
         }
@@ -33,25 +34,23 @@ public:
 
 private:
     // The rows of (BEREICH, NST) in ascending J, the first stored of every J (the row a key J addresses).
-    const std::vector<const NetRow*>& region(int bereich, int k) {
-        const auto [it, added] = m_regions.try_emplace({bereich, k});
-        if (added) {
-            it->second = regionRows(bereich, k);
-        }
-        return it->second;
+    const std::vector<const NetRow*>& region(int bereich, int k) const {
+        static const std::vector<const NetRow*> none;
+        const auto found = m_regions.find({bereich, k});
+        return found == m_regions.end() ? none : found->second;
     }
 
-    std::vector<const NetRow*> regionRows(int bereich, int k) const {
-        std::vector<const NetRow*> rows;
+    // Every region's rows in one pass over the net; a net's rows mostly come region after region.
+    void groupRegions() {
+        std::vector<const NetRow*>* rows = nullptr;
         for (const NetRow* row : m_byNumber) {
-            if (row->BEREICH == bereich && row->NST == k) {
-                rows.push_back(row);
+            if (rows == nullptr || rows->front()->BEREICH != row->BEREICH || rows->front()->NST != row->NST) {
+                rows = &m_regions[{row->BEREICH, row->NST}];
+            }
+            if (rows->empty() || rows->back()->J != row->J) {
+                rows->push_back(row);
             }
         }
-        rows.erase(
-            std::unique(rows.begin(), rows.end(), [](const auto* a, const auto* b) { return a->J == b->J; }),
-            rows.end());
-        return rows;
     }
 
     const NetRow* find(int bereich, int k, int J) {

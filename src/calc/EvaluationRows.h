@@ -42,7 +42,4 @@ struct SubBody {
     float XS = 0, ZS = 0;
 };
 
-// One net line of A9: its number I1 and its points (X, Z), stored as the rows (I1, 0), (I1, 1), ...
-using NetPolyline = std::pair<int, std::vector<std::pair<double, double>>>;
-
 } // namespace calc

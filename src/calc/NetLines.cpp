@@ -6,7 +6,6 @@
 #include "vb/VbMath.h"
 
 #include <algorithm>
-#include <map>
 #include <span>
 #include <utility>
 #include <vector>
@@ -37,35 +36,56 @@ public:
         m_rows = m_results.net();
         m_boundary2 = m_results.boundary2();
         m_byJ = netByNumber(m_rows);
-        for (const NetRow* row : m_byJ) {
-            m_regions[{row->BEREICH, row->NST}].push_back(row);
-        }
+        groupRegions();
+        // A numbered point lies on an alpha and a beta line; the boundaries come on top.
+        m_results.reserveNetLines(m_results.netLines().size() + 2 * m_rows.size() + m_boundary2.size() + 1);
         if (!numbering()) {
             return false;
         }
-        // The lines are written together, in the order made, up to the first that fails.
-        const bool made = (m_dk ? linesWithDiscontinuity() : linesWithFan()) && boundary1() && boundary2();
-        return made && m_results.writeNetLines(m_lines);
+        // Every line is written as it is made; the first value refused ends the step before the next line.
+        return (m_dk ? linesWithDiscontinuity() : linesWithFan()) && boundary1() && boundary2();
     }
 
 private:
     using Rows = std::vector<const NetRow*>;
 
+    // The rows of one region (BEREICH) of one substructure (NST).
+    struct Region {
+        int bereich = 0;
+        int k = 0;
+        Rows rows;
+    };
+
+    // The rows by region, each in the order of m_byJ. A net's rows mostly come region after region.
+    void groupRegions() {
+        Region* last = nullptr;
+        for (const NetRow* row : m_byJ) {
+            if (last == nullptr || last->bereich != row->BEREICH || last->k != row->NST) {
+                last = &regionOf(row->BEREICH, row->NST);
+            }
+            last->rows.push_back(row);
+        }
+    }
+
+    Region& regionOf(int bereich, int k) {
+        for (Region& r : m_regions) {
+            if (r.bereich == bereich && r.k == k) {
+                return r;
+            }
+        }
+        return m_regions.emplace_back(Region{bereich, k, {}});
+    }
+
     // The rows of one region (BEREICH) of substructure k in ascending J, rows of the same J in the order
     // stored.
     const Rows& region(int bereich, int k) const {
         static const Rows none;
-        const auto found = m_regions.find({bereich, k});
-        return found == m_regions.end() ? none : found->second;
-    }
-
-    // The first row of every J of the region: the row a key (BEREICH, NST, J) addresses.
-    Rows byJ(int bereich, int k) const {
-        Rows rows = region(bereich, k);
-        rows.erase(std::unique(rows.begin(), rows.end(),
-                               [](const NetRow* a, const NetRow* b) { return a->J == b->J; }),
-                   rows.end());
-        return rows;
+        for (const Region& r : m_regions) {
+            if (r.bereich == bereich && r.k == k) {
+                return r.rows;
+            }
+        }
+        return none;
     }
 
     // Smallest and largest line number of the rows that carry one, taken into `r`; `any` tells whether `r`
@@ -94,8 +114,7 @@ private:
     bool number(int bereich, int k) {
         int count = bereich == 2 ? 1 : 0;
         const Rows& rows = region(bereich, k);
-        std::vector<NetLineNumbers> numbers;
-        numbers.reserve(rows.size());
+        m_numbers.clear();
         for (std::size_t first = 0; first < rows.size();) {
             const NetRow& row = *rows[first];
             const int alin = int16(bereich == 1 ? row.I : bereich == 2 ? count : count + 1);
@@ -103,14 +122,14 @@ private:
             // Every row of the key (BEREICH, NST, J) is in the selection.
             std::size_t next = first;
             for (; next < rows.size() && rows[next]->J == row.J; ++next) {
-                numbers.push_back({rows[next]->rowid, alin, blin});
+                m_numbers.push_back({rows[next]->rowid, alin, blin});
             }
             if (row.BLOCKENDE) {
                 count = int16(count + 1);
             }
             first = next;
         }
-        m_results.writeLineNumbers(numbers);
+        m_results.writeLineNumbers(m_numbers);
         return true;
     }
 
@@ -128,40 +147,66 @@ private:
         return true;
     }
 
-    // Takes the points as line L and moves on to the next line.
-    bool writeLine(std::vector<std::pair<double, double>> points) {
-        m_lines.emplace_back(m_line, std::move(points));
+    // Point I2 of the line being made.
+    bool writePoint(double x, double z) { return m_results.writeNetLinePoint(m_line, m_point++, x, z); }
+
+    // The line made ends: the next point starts line L + 1.
+    bool endLine() {
         ++m_line;
+        m_point = 0;
         return true;
     }
 
-    // The rows as the next line, after `points`.
-    bool writeRows(const Rows& rows, std::vector<std::pair<double, double>> points = {}) {
-        points.reserve(points.size() + rows.size());
+    // The rows, in order, as points of the line being made.
+    bool writeRows(std::span<const NetRow* const> rows) {
         for (const NetRow* row : rows) {
-            points.emplace_back(row->X, row->Z);
+            if (!writePoint(row->X, row->Z)) {
+                return false;
+            }
         }
-        return writeLine(std::move(points));
+        return true;
     }
 
     // The rows that carry a number from r.smallest to r.largest in `column`, by number, each line's rows in
-    // the order of `rows`: the selections the lines are made of.
-    static std::vector<Rows> byLine(const Rows& rows, const Range& r, std::optional<int> NetRow::*column) {
-        std::vector<Rows> lines(r.largest >= r.smallest ? static_cast<std::size_t>(r.largest - r.smallest) + 1
-                                                        : 0);
-        for (const NetRow* row : rows) {
+    // the order of `rows`: the selections the lines are made of. Line r.smallest + b is lineRows(b).
+    void groupByLine(const Rows& rows, const Range& r, std::optional<int> NetRow::*column) {
+        const std::size_t lines =
+            r.largest >= r.smallest ? static_cast<std::size_t>(r.largest - r.smallest) + 1 : 0;
+        m_lineStart.assign(lines + 1, 0);
+        const auto line = [&](const NetRow* row) -> std::optional<std::size_t> {
             if (const auto& v = row->*column; v && *v >= r.smallest && *v <= r.largest) {
-                lines[static_cast<std::size_t>(*v - r.smallest)].push_back(row);
+                return static_cast<std::size_t>(*v - r.smallest);
+            }
+            return std::nullopt;
+        };
+        for (const NetRow* row : rows) {
+            if (const auto b = line(row)) {
+                ++m_lineStart[*b + 1];
             }
         }
-        return lines;
+        for (std::size_t b = 1; b <= lines; ++b) {
+            m_lineStart[b] += m_lineStart[b - 1];
+        }
+        m_lineRows.resize(m_lineStart[lines]);
+        m_lineEnd.assign(m_lineStart.begin(), m_lineStart.end() - 1);
+        for (const NetRow* row : rows) {
+            if (const auto b = line(row)) {
+                m_lineRows[m_lineEnd[*b]++] = row;
+            }
+        }
+    }
+
+    std::span<const NetRow* const> lineRows(std::size_t b) const {
+        return std::span<const NetRow* const>(m_lineRows)
+            .subspan(m_lineStart[b], m_lineStart[b + 1] - m_lineStart[b]);
     }
 
     // Lines r.smallest to r.largest of the rows by `column`, one after the other (a number without rows
     // gives an empty line).
     bool writeLines(const Rows& rows, const Range& r, std::optional<int> NetRow::*column) {
-        for (const Rows& line : byLine(rows, r, column)) {
-            if (!writeRows(line)) {
+        groupByLine(rows, r, column);
+        for (std::size_t b = 0; b + 1 < m_lineStart.size(); ++b) {
+            if (!writeRows(lineRows(b)) || !endLine()) {
                 return false;
             }
         }
@@ -181,9 +226,9 @@ private:
     Range betaRange(int k) const {
         Range r;
         bool any = false;
-        for (const auto& [key, rows] : m_regions) {
-            if (key.second == k) {
-                widen(r, any, rows, &NetRow::BLIN);
+        for (const Region& region : m_regions) {
+            if (region.k == k) {
+                widen(r, any, region.rows, &NetRow::BLIN);
             }
         }
         return r;
@@ -197,8 +242,10 @@ private:
                 }
             }
         }
+        Rows substructure;
+        substructure.reserve(m_byJ.size());
         for (int k = 1; k <= m_n; ++k) {
-            Rows substructure;
+            substructure.clear();
             for (const NetRow* row : m_byJ) {
                 if (row->NST == k) {
                     substructure.push_back(row);
@@ -229,22 +276,21 @@ private:
         // A substructure without a discontinuity of its own (a later one of a soil with friction, whose first
         // substructure holds the discontinuity and region 3 of the whole chain) has no line for it.
         for (int k = 1; k <= m_n; ++k) {
-            if ((!region(30, k).empty() && !writeRows(region(30, k))) || !alphaLines(3, k, true)) {
+            if ((!region(30, k).empty() && !(writeRows(region(30, k)) && endLine())) ||
+                !alphaLines(3, k, true)) {
                 return false;
             }
         }
         for (int k = 1; k <= m_n; ++k) {
             Range r = range(3, k, &NetRow::BLIN);
             r.smallest = std::max(r.smallest, 1);
-            const auto lines = byLine(region(3, k), r, &NetRow::BLIN);
+            groupByLine(region(3, k), r, &NetRow::BLIN);
             for (int b = r.smallest; b <= r.largest; ++b) {
                 // A line starts on the discontinuity; one of the slip line it ends on, or a wall point's
                 // number, starts at its first point in region 3.
-                std::vector<std::pair<double, double>> points;
-                if (const NetRow* start = discontinuityPoint(k, b)) {
-                    points.emplace_back(start->X, start->Z);
-                }
-                if (!writeRows(lines[static_cast<std::size_t>(b - r.smallest)], std::move(points))) {
+                const NetRow* start = discontinuityPoint(k, b);
+                if ((start != nullptr && !writePoint(start->X, start->Z)) ||
+                    !writeRows(lineRows(static_cast<std::size_t>(b - r.smallest))) || !endLine()) {
                     return false;
                 }
             }
@@ -264,39 +310,49 @@ private:
         return first;
     }
 
-    static std::pair<double, double> single(double x, double z) { return {vb::toSingle(x), vb::toSingle(z)}; }
+    // A point of a boundary line, as the single precision the boundary is drawn in.
+    bool writeSingle(double x, double z) { return writePoint(vb::toSingle(x), vb::toSingle(z)); }
 
     // Boundary 1 is the first row of region 1 of every substructure; a later substructure's first point is
     // the previous one's last.
     bool boundary1() {
-        std::vector<std::pair<double, double>> points;
         for (int k = 1; k <= m_n; ++k) {
-            const auto rows = byJ(1, k);
-            for (std::size_t i = k > 1 ? 1 : 0; i < rows.size(); ++i) {
-                points.push_back(single(rows[i]->X, rows[i]->Z));
+            const Rows& rows = region(1, k);
+            for (std::size_t i = 0; i < rows.size(); ++i) {
+                // The first row of every J, the one a key (BEREICH, NST, J) addresses.
+                if (i > 0 && rows[i]->J == rows[i - 1]->J) {
+                    continue;
+                }
+                if (k > 1 && i == 0) {
+                    continue;
+                }
+                if (!writeSingle(rows[i]->X, rows[i]->Z)) {
+                    return false;
+                }
                 if (rows[i]->BLOCKENDE) {
                     break;
                 }
             }
         }
-        return writeLine(points);
+        return endLine();
     }
 
     // Boundary 2: from the first discontinuity point (or the singular point) along the A3 points in order.
     bool boundary2() {
-        std::vector<std::pair<double, double>> points;
         const NetRow* start = discontinuityPoint(1, 1);
-        points.push_back(start ? single(start->X, start->Z) : std::pair{0.0, 0.0});
+        if (!(start ? writeSingle(start->X, start->Z) : writePoint(0.0, 0.0))) {
+            return false;
+        }
         std::vector<Boundary2Point> b2(m_boundary2.begin(), m_boundary2.end());
         std::stable_sort(b2.begin(), b2.end(), [](const auto& a, const auto& b) { return a.I < b.I; });
         b2.erase(std::unique(b2.begin(), b2.end(), [](const auto& a, const auto& b) { return a.I == b.I; }),
                  b2.end());
         for (const auto& p : b2) {
-            if (const NetRow* found = firstOfNumber(m_byJ, p.J)) {
-                points.push_back(single(found->X, found->Z));
+            if (const NetRow* found = firstOfNumber(m_byJ, p.J); found && !writeSingle(found->X, found->Z)) {
+                return false;
             }
         }
-        return writeLine(points);
+        return endLine();
     }
 
     ResultSet& m_results;
@@ -306,11 +362,16 @@ private:
     std::span<const NetRow> m_rows;
     // The rows in ascending J, rows of the same J in the order stored.
     std::vector<const NetRow*> m_byJ;
-    // The rows by region (BEREICH, NST), each in the order of m_byJ.
-    std::map<std::pair<int, int>, Rows> m_regions;
+    std::vector<Region> m_regions;
     std::span<const Boundary2Point> m_boundary2;
+    // The line being made and its next point.
     int m_line = 0;
-    std::vector<NetPolyline> m_lines;
+    int m_point = 0;
+    // Room reused from region to region: the numbers of one, the rows of its lines grouped by number.
+    std::vector<NetLineNumbers> m_numbers;
+    std::vector<std::size_t> m_lineStart;
+    std::vector<std::size_t> m_lineEnd;
+    Rows m_lineRows;
 };
 
 } // namespace

@@ -39,7 +39,7 @@ void ResultSet::clear() {
     m_gridPointIndex.clear();
 }
 
-bool ResultSet::accepts(std::string_view table, std::string_view column, double value) {
+bool ResultSet::refuse(std::string_view table, std::string_view column, double value) {
     if (m_failed) {
         return false;
     }
@@ -56,13 +56,9 @@ bool ResultSet::accepts(std::string_view table, std::string_view column, double 
     return false;
 }
 
-bool ResultSet::accepts(std::string_view table,
-                        std::initializer_list<std::pair<const char*, double>> values) {
-    if (m_failed) {
-        return false;
-    }
+bool ResultSet::refuse(std::string_view table, std::initializer_list<std::pair<const char*, double>> values) {
     for (const auto& [column, value] : values) {
-        if (!accepts(table, column, value)) {
+        if (!refuse(table, column, value)) {
             return false;
         }
     }
@@ -94,14 +90,19 @@ std::int64_t rowKey(const GridPointRow& r) {
 
 template <typename Row, typename Make>
 Row& ResultSet::keyed(std::vector<Row>& rows, RowIndex& index, std::int64_t key, const Make& make) {
+    // No index yet: the rows are in ascending order of their keys, as most tables are written, so an appended
+    // key is one above the last.
+    if (index.empty() && (rows.empty() || key > rowKey(rows.back()))) {
+        rows.push_back(make());
+        return rows.back();
+    }
+    return keyedAmong(rows, index, key, make);
+}
+
+template <typename Row, typename Make>
+Row& ResultSet::keyedAmong(std::vector<Row>& rows, RowIndex& index, std::int64_t key, const Make& make) {
     if (index.empty()) {
-        // No index yet: the rows are in ascending order of their keys, as most tables are written, so an
-        // appended key is one above the last and a written one is found by bisection. The first key that
-        // comes out of order indexes every row.
-        if (rows.empty() || key > rowKey(rows.back())) {
-            rows.push_back(make());
-            return rows.back();
-        }
+        // A written key is found by bisection; the first key that comes out of order indexes every row.
         const auto found = std::lower_bound(rows.begin(), rows.end(), key,
                                             [](const Row& row, std::int64_t k) { return rowKey(row) < k; });
         if (found != rows.end() && rowKey(*found) == key) {
@@ -142,14 +143,37 @@ bool ResultSet::writeNetPoint(const NetRow& row) {
     if (m_failed || !finite) {
         // The message names the first value that is no finite number.
         const bool s = row.hasStresses;
-        return accepts("A2", {{"X", row.X},
-                              {"Z", row.Z},
-                              {"CHI", row.CHI},
-                              {"SIM", row.SIM},
-                              {"SI1", s ? row.SI1 : 0.0},
-                              {"SI3", s ? row.SI3 : 0.0},
-                              {"SI", s ? row.SI : 0.0},
-                              {"TAU", s ? row.TAU : 0.0}});
+        return refuse("A2", {{"X", row.X},
+                             {"Z", row.Z},
+                             {"CHI", row.CHI},
+                             {"SIM", row.SIM},
+                             {"SI1", s ? row.SI1 : 0.0},
+                             {"SI3", s ? row.SI3 : 0.0},
+                             {"SI", s ? row.SI : 0.0},
+                             {"TAU", s ? row.TAU : 0.0}});
+    }
+    if (m_netIndex.empty() && (m_net.empty() || RowIndex::key(row.J, row.I) > rowKey(m_net.back()))) {
+        // A point after the last row kept, as a net is written: a new row with the columns the point sets.
+        NetRow added = row;
+        added.hasPoint = true;
+        added.BLOCKENDE = false;
+        added.X = storedDouble(row.X);
+        added.Z = storedDouble(row.Z);
+        added.CHI = storedDouble(row.CHI);
+        if (row.hasStresses) {
+            added.SI1 = storedDouble(row.SI1);
+            added.SI3 = storedDouble(row.SI3);
+        } else {
+            added.SI1 = added.SI3 = added.SI = added.TAU = 0;
+        }
+        if (!row.hasBlock) {
+            added.IDBLOCK = 0;
+        }
+        added.ALIN.reset();
+        added.BLIN.reset();
+        added.rowid = static_cast<std::int64_t>(m_net.size()) + 1;
+        m_net.push_back(added);
+        return true;
     }
     NetRow& r = netRow(row.J, row.I);
     r.hasPoint = true;
@@ -323,25 +347,11 @@ bool ResultSet::writeSubBody(int I1, const SubBody& b) {
     return true;
 }
 
-bool ResultSet::writeNetLines(const std::vector<NetPolyline>& lines) {
-    std::size_t rows = m_netLines.size();
-    for (const NetPolyline& line : lines) {
-        rows += line.second.size();
+bool ResultSet::writeNetLinePointByKey(int I1, int I2, double X, double Z) {
+    if (!accepts("A9", {{"X", X}, {"Z", Z}})) {
+        return false;
     }
-    if (rows > m_netLines.capacity()) {
-        m_netLines.reserve(std::max(rows, 2 * m_netLines.capacity()));
-    }
-    for (const auto& [I1, points] : lines) {
-        for (std::size_t i = 0; i < points.size(); ++i) {
-            const int I2 = static_cast<int>(i);
-            const auto& [X, Z] = points[i];
-            if (!accepts("A9", {{"X", X}, {"Z", Z}})) {
-                return false;
-            }
-            keyed(m_netLines, m_netLineIndex, RowIndex::key(I1, I2), [] { return NetLinePoint{}; }) = {I1, I2,
-                                                                                                       X, Z};
-        }
-    }
+    keyed(m_netLines, m_netLineIndex, RowIndex::key(I1, I2), [] { return NetLinePoint{}; }) = {I1, I2, X, Z};
     return true;
 }
 

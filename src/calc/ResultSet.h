@@ -5,6 +5,8 @@
 #include "calc/RowIndex.h"
 #include "platform/Dialogs.h"
 
+#include <algorithm>
+#include <cmath>
 #include <cstddef>
 #include <initializer_list>
 #include <optional>
@@ -115,7 +117,9 @@ public:
     bool failed() const { return m_failed; }
     // Whether `value` can be kept in `column` of `table`; false, after the message of the first refusal,
     // where it is no finite number or a write has been refused before.
-    bool accepts(std::string_view table, std::string_view column, double value);
+    bool accepts(std::string_view table, std::string_view column, double value) {
+        return (!m_failed && std::isfinite(value)) || refuse(table, column, value);
+    }
 
     // A2: a net point with the columns the row sets (BLOCKENDE, ALIN and BLIN are not written), and
     // BLOCKENDE = True on the row (J, I). X, Z, CHI, SI1 and SI3 are kept as the table gives them back.
@@ -153,8 +157,19 @@ public:
     const std::vector<ResultantRow>& resultants() const { return m_resultants; }
     const std::vector<SubBodyRow>& subBodies() const { return m_subBodies; }
 
-    // A9: net lines one after the other, each as the rows (I1, 0), (I1, 1), ...; stops at the first failure.
-    bool writeNetLines(const std::vector<NetPolyline>& lines);
+    // A9: point I2 of net line I1 (a line's points are the rows (I1, 0), (I1, 1), ...).
+    bool writeNetLinePoint(int I1, int I2, double X, double Z) {
+        // The lines are written one after the other: a point mostly comes after the last row kept.
+        if (!m_failed && std::isfinite(X) && std::isfinite(Z) && m_netLineIndex.empty() &&
+            (m_netLines.empty() ||
+             RowIndex::key(I1, I2) > RowIndex::key(m_netLines.back().I1, m_netLines.back().I2))) {
+            m_netLines.push_back({I1, I2, X, Z});
+            return true;
+        }
+        return writeNetLinePointByKey(I1, I2, X, Z);
+    }
+    // Room for about `rows` A9 rows.
+    void reserveNetLines(std::size_t rows) { m_netLines.reserve(rows); }
     const std::vector<NetLinePoint>& netLines() const { return m_netLines; }
 
     // A10: one grid point of a parameter study; a grid point it could not compute; the Δl and the points
@@ -167,11 +182,24 @@ public:
 
 private:
     // Whether every value (column and value) can be kept in `table`; the first that cannot is refused.
-    bool accepts(std::string_view table, std::initializer_list<std::pair<const char*, double>> values);
+    bool accepts(std::string_view table, std::initializer_list<std::pair<const char*, double>> values) {
+        return (!m_failed &&
+                std::ranges::all_of(values, [](const auto& v) { return std::isfinite(v.second); })) ||
+               refuse(table, values);
+    }
+    // False, after the message where `value` is the first refusal.
+    bool refuse(std::string_view table, std::string_view column, double value);
+    // False, after the message naming the first value that is no finite number where it is the first
+    // refusal.
+    bool refuse(std::string_view table, std::initializer_list<std::pair<const char*, double>> values);
     // The row of the keys, appended with them when there is none.
     template <typename Row, typename Make>
     Row& keyed(std::vector<Row>& rows, RowIndex& index, std::int64_t key, const Make& make);
+    // The row of the keys where it is not the next after the last.
+    template <typename Row, typename Make>
+    Row& keyedAmong(std::vector<Row>& rows, RowIndex& index, std::int64_t key, const Make& make);
     NetRow& netRow(int J, int I);
+    bool writeNetLinePointByKey(int I1, int I2, double X, double Z);
     GridPointRow& gridPointRow(int I1, int I2);
 
     platform::Dialogs* m_dialogs = nullptr;

@@ -1,5 +1,6 @@
 #include "vb/VbMath.h"
 
+#include <array>
 #include <cmath>
 #include <limits>
 
@@ -45,7 +46,13 @@ double Round(double x, int decimals) {
     if (!std::isfinite(x)) {
         return x;
     }
-    const double scale = std::pow(10.0, decimals);
+    // The powers of ten a Double holds exactly, the values std::pow gives for them, without its cost.
+    static constexpr std::array<double, 23> kPowersOfTen = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                                            1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15,
+                                                            1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+    const double scale = decimals >= 0 && decimals < static_cast<int>(kPowersOfTen.size())
+                             ? kPowersOfTen[static_cast<std::size_t>(decimals)]
+                             : std::pow(10.0, decimals);
     const double scaled = x * scale;
     // Decide ties on the decimal value the user sees, not on the binary fraction's last bit.
     const double lower = std::floor(scaled);

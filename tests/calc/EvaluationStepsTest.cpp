@@ -232,8 +232,11 @@ TEST_F(EvaluationStepsTest, NetLinesWithADiscontinuity) {
 
 // A line written again updates the points it has and appends those it has not, after the rows written.
 TEST_F(EvaluationStepsTest, NetLinesWrittenAgainAddressTheirRows) {
-    ASSERT_TRUE(results.writeNetLines({{1, {{1, 1}, {2, 2}, {3, 3}}}, {2, {{4, 4}}}}));
-    ASSERT_TRUE(results.writeNetLines({{1, {{5, 5}, {6, 6}}}, {2, {{7, 7}, {8, 8}}}}));
+    // Line, point, X (Z the same).
+    for (const auto& [I1, I2, X] : std::vector<std::tuple<int, int, double>>{
+             {1, 0, 1}, {1, 1, 2}, {1, 2, 3}, {2, 0, 4}, {1, 0, 5}, {1, 1, 6}, {2, 0, 7}, {2, 1, 8}}) {
+        ASSERT_TRUE(results.writeNetLinePoint(I1, I2, X, X));
+    }
     std::vector<std::vector<double>> stored;
     for (const calc::NetLinePoint& p : results.netLines()) {
         stored.push_back({static_cast<double>(p.I1), static_cast<double>(p.I2), p.X, p.Z});
@@ -254,6 +257,26 @@ TEST_F(EvaluationStepsTest, ARefusedWriteEndsTheNetLinesWithFalse) {
     EXPECT_EQ(dialogs.shown().size(), 1u);
     EXPECT_EQ(dialogs.shown().at(0).title, "Datenfehler");
     EXPECT_TRUE(results.netLines().empty());
+}
+
+// A point of boundary 1 beyond the single range is no finite number as the boundary keeps it: the step ends
+// with the one message at that point, and no line after it is written.
+TEST_F(EvaluationStepsTest, ANetLineRefusedMidwayEndsTheStepThere) {
+    std::vector<Row> net = kSmallNet;
+    net[2].X = 1e39;
+    insert(net);
+    boundary2({{1, 10}, {2, 13}, {3, 15}});
+    dialogs.expectMessage("Wert inf kann nicht in die Spalte X der Tabelle A9 gespeichert werden!",
+                          platform::MsgResult::Ok);
+    EXPECT_FALSE(calc::NETZLINIEN(services, results, 1, false));
+    EXPECT_EQ(dialogs.pending(), 0u);
+    EXPECT_EQ(dialogs.shown().size(), 1u);
+    EXPECT_TRUE(results.failed());
+    // The ten lines of the net, then boundary 1 up to the point refused; boundary 2 not at all.
+    const auto lines = netLines();
+    ASSERT_EQ(lines.size(), 11u);
+    EXPECT_EQ(lines[2], (Points{{1e39, 0}}));
+    EXPECT_EQ(lines[10], (Points{{0, 0}, {1, 0}}));
 }
 
 TEST_F(EvaluationStepsTest, EvaluationLinesOfASmallNet) {

@@ -91,7 +91,7 @@ TEST(ResultSet, ANonFiniteValueIsRefusedOnce) {
     EXPECT_TRUE(results.failed());
     EXPECT_FALSE(results.accepts("A5", "E", 1.0));
     EXPECT_FALSE(results.writeBlockEnd(1, 1));
-    EXPECT_FALSE(results.writeNetLines({{1, {{0, 0}}}}));
+    EXPECT_FALSE(results.writeNetLinePoint(1, 0, 0, 0));
     EXPECT_FALSE(results.writeGridPoint(1, 1, 30, 5, 1, 1, 1));
     EXPECT_EQ(dialogs.pending(), 0U);
     ASSERT_EQ(dialogs.shown().size(), 1U);
