@@ -37,8 +37,10 @@ public:
         m_boundary2 = m_results.boundary2();
         m_byJ = netByNumber(m_rows);
         groupRegions();
-        // A numbered point lies on an alpha and a beta line; the boundaries come on top.
-        m_results.reserveNetLines(m_results.netLines().size() + 2 * m_rows.size() + m_boundary2.size() + 1);
+        // A numbered point lies on an alpha and a beta line; the boundaries come on top. Room for them all at
+        // once: a large net's lines grown by doubling would hold twice the room they need at their peak.
+        m_results.reserveNetLines(m_results.netLines().size() + 2 * m_rows.size() + boundary1Points() +
+                                  m_boundary2.size() + 1);
         if (!numbering()) {
             return false;
         }
@@ -313,9 +315,10 @@ private:
     // A point of a boundary line, as the single precision the boundary is drawn in.
     bool writeSingle(double x, double z) { return writePoint(vb::toSingle(x), vb::toSingle(z)); }
 
-    // Boundary 1 is the first row of region 1 of every substructure; a later substructure's first point is
-    // the previous one's last.
-    bool boundary1() {
+    // Visits boundary 1's points in order, up to the first visit that gives false: the first row of every J
+    // of region 1 of every substructure, up to its block's end; a later substructure's first point is the
+    // previous one's last.
+    template <typename Visit> bool walkBoundary1(const Visit& visit) const {
         for (int k = 1; k <= m_n; ++k) {
             const Rows& rows = region(1, k);
             for (std::size_t i = 0; i < rows.size(); ++i) {
@@ -326,7 +329,7 @@ private:
                 if (k > 1 && i == 0) {
                     continue;
                 }
-                if (!writeSingle(rows[i]->X, rows[i]->Z)) {
+                if (!visit(*rows[i])) {
                     return false;
                 }
                 if (rows[i]->BLOCKENDE) {
@@ -334,7 +337,17 @@ private:
                 }
             }
         }
-        return endLine();
+        return true;
+    }
+
+    std::size_t boundary1Points() const {
+        std::size_t points = 0;
+        walkBoundary1([&points](const NetRow&) { return ++points > 0; });
+        return points;
+    }
+
+    bool boundary1() {
+        return walkBoundary1([this](const NetRow& row) { return writeSingle(row.X, row.Z); }) && endLine();
     }
 
     // Boundary 2: from the first discontinuity point (or the singular point) along the A3 points in order.
