@@ -2,10 +2,11 @@
 
 #include "calc/EvaluationStep.h"
 #include "calc/NetByNumber.h"
+#include "calc/NetRegions.h"
 #include "calc/RuntimeFault.h"
 
 #include <algorithm>
-#include <map>
+#include <optional>
 #include <span>
 #include <vector>
 
@@ -22,7 +23,7 @@ public:
         m_boundary2 = m_results.boundary2();
         m_couplings = m_results.couplings();
         m_byNumber = netByNumber(m_rows);
-        groupRegions();
+        m_regions.emplace(m_byNumber, true);
         if (!line3() || !line2() || !line1()) {
             return false;
         }
@@ -34,24 +35,7 @@ public:
 
 private:
     // The rows of (BEREICH, NST) in ascending J, the first stored of every J (the row a key J addresses).
-    const std::vector<const NetRow*>& region(int bereich, int k) const {
-        static const std::vector<const NetRow*> none;
-        const auto found = m_regions.find({bereich, k});
-        return found == m_regions.end() ? none : found->second;
-    }
-
-    // Every region's rows in one pass over the net; a net's rows mostly come region after region.
-    void groupRegions() {
-        std::vector<const NetRow*>* rows = nullptr;
-        for (const NetRow* row : m_byNumber) {
-            if (rows == nullptr || rows->front()->BEREICH != row->BEREICH || rows->front()->NST != row->NST) {
-                rows = &m_regions[{row->BEREICH, row->NST}];
-            }
-            if (rows->empty() || rows->back()->J != row->J) {
-                rows->push_back(row);
-            }
-        }
-    }
+    const std::vector<const NetRow*>& region(int bereich, int k) const { return m_regions->rows(bereich, k); }
 
     const NetRow* find(int bereich, int k, int J) {
         const auto& rows = region(bereich, k);
@@ -188,7 +172,7 @@ private:
     std::span<const CouplingPoint> m_couplings;
     // The rows in ascending J, rows of the same J in the order stored.
     std::vector<const NetRow*> m_byNumber;
-    std::map<std::pair<int, int>, std::vector<const NetRow*>> m_regions;
+    std::optional<NetRegions> m_regions;
     NetRow m_current;
     bool m_held = false;
     int m_row = 1;

@@ -2,10 +2,12 @@
 
 #include "calc/EvaluationStep.h"
 #include "calc/NetByNumber.h"
+#include "calc/NetRegions.h"
 #include "calc/RuntimeFault.h"
 #include "vb/VbMath.h"
 
 #include <algorithm>
+#include <optional>
 #include <span>
 #include <utility>
 #include <vector>
@@ -36,7 +38,7 @@ public:
         m_rows = m_results.net();
         m_boundary2 = m_results.boundary2();
         m_byJ = netByNumber(m_rows);
-        groupRegions();
+        m_regions.emplace(m_byJ, false);
         // A numbered point lies on an alpha and a beta line; the boundaries come on top. Room for them all at
         // once: a large net's lines grown by doubling would hold twice the room they need at their peak.
         m_results.reserveNetLines(m_results.netLines().size() + 2 * m_rows.size() + boundary1Points() +
@@ -51,44 +53,9 @@ public:
 private:
     using Rows = std::vector<const NetRow*>;
 
-    // The rows of one region (BEREICH) of one substructure (NST).
-    struct Region {
-        int bereich = 0;
-        int k = 0;
-        Rows rows;
-    };
-
-    // The rows by region, each in the order of m_byJ. A net's rows mostly come region after region.
-    void groupRegions() {
-        Region* last = nullptr;
-        for (const NetRow* row : m_byJ) {
-            if (last == nullptr || last->bereich != row->BEREICH || last->k != row->NST) {
-                last = &regionOf(row->BEREICH, row->NST);
-            }
-            last->rows.push_back(row);
-        }
-    }
-
-    Region& regionOf(int bereich, int k) {
-        for (Region& r : m_regions) {
-            if (r.bereich == bereich && r.k == k) {
-                return r;
-            }
-        }
-        return m_regions.emplace_back(Region{bereich, k, {}});
-    }
-
     // The rows of one region (BEREICH) of substructure k in ascending J, rows of the same J in the order
     // stored.
-    const Rows& region(int bereich, int k) const {
-        static const Rows none;
-        for (const Region& r : m_regions) {
-            if (r.bereich == bereich && r.k == k) {
-                return r.rows;
-            }
-        }
-        return none;
-    }
+    const Rows& region(int bereich, int k) const { return m_regions->rows(bereich, k); }
 
     // Smallest and largest line number of the rows that carry one, taken into `r`; `any` tells whether `r`
     // holds one already.
@@ -228,7 +195,7 @@ private:
     Range betaRange(int k) const {
         Range r;
         bool any = false;
-        for (const Region& region : m_regions) {
+        for (const NetRegions::Region& region : m_regions->all()) {
             if (region.k == k) {
                 widen(r, any, region.rows, &NetRow::BLIN);
             }
@@ -375,7 +342,7 @@ private:
     std::span<const NetRow> m_rows;
     // The rows in ascending J, rows of the same J in the order stored.
     std::vector<const NetRow*> m_byJ;
-    std::vector<Region> m_regions;
+    std::optional<NetRegions> m_regions;
     std::span<const Boundary2Point> m_boundary2;
     // The line being made and its next point.
     int m_line = 0;

@@ -14,7 +14,7 @@ namespace data {
 template <typename T> inline constexpr bool kIsOptional = false;
 template <typename T> inline constexpr bool kIsOptional<std::optional<T>> = true;
 
-// One result row's values in the order of its columns, handed on as they come to `Target`, which takes them
+// One row's values in the order of its columns, handed on as they come to `Target`, which takes them
 // one kind at a time: null(), integer(std::int64_t), real(double) and text(std::string_view). A
 // single-precision number goes on as the double it is; a bool as -1 (True) or 0 (False), as the program's
 // databases hold them; an empty optional as Null.
@@ -70,8 +70,7 @@ private:
     }
 };
 
-// A row's values kept as values: the first row, whose columns the table must have, and the row a message
-// names.
+// A row's values kept as values, where they are needed beyond a statement (a check, a message).
 class KeptRow : public RowValues<KeptRow> {
 public:
     void null() { m_values.emplace_back(); }

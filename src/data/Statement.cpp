@@ -71,10 +71,6 @@ vb::Status Statement::run() {
     return status;
 }
 
-vb::Error Statement::error() const {
-    return sqliteError(m_db);
-}
-
 void Statement::reset() {
     sqlite3_reset(m_stmt);
     sqlite3_clear_bindings(m_stmt);

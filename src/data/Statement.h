@@ -34,8 +34,6 @@ public:
     // Runs the statement to its end and makes it ready to run again, keeping its parameters: a writer that
     // binds every parameter before each run spares clearing them.
     vb::Status run();
-    // SQLite's last failure on this statement's database.
-    vb::Error error() const;
 
     int columnCount() const;
     std::string columnName(int index) const;
