@@ -76,17 +76,20 @@ TEST_F(CalcStudyWeightAlone, EveryGridPointKeepsTheWeightsOwnNGamma) {
 TEST_F(CalcStudyWeightAlone, NoneWhereTheFieldIsTheWeightsAloneOrNoFooting) {
     const struct {
         const char* name;
-        const char* change;
+        int PTYP;
+        double A1R, C, GAZ;
     } cases[] = {
-        {"footing under its weight alone",
-         "UPDATE E2 SET A1R=0 WHERE ID=1; UPDATE E3 SET C=0, GAZ=20 WHERE ID=1"},
-        {"weightless footing", "UPDATE E2 SET A1R=10 WHERE ID=1; UPDATE E3 SET C=5, GAZ=0 WHERE ID=1"},
-        {"active wall",
-         "UPDATE E2 SET PTYP=1, AL=0, A1R=10 WHERE ID=1; UPDATE E3 SET C=5, GAZ=20 WHERE ID=1"},
+        {"footing under its weight alone", 3, 0, 0, 20},
+        {"weightless footing", 3, 10, 5, 0},
+        {"active wall", 1, 10, 5, 20},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        exec(c.change);
+        set("E2", "PTYP", c.PTYP);
+        set("E2", "AL", c.PTYP == 3 ? -90 : 0);
+        set("E2", "A1R", c.A1R);
+        set("E3", "C", c.C);
+        set("E3", "GAZ", c.GAZ);
         ASSERT_TRUE(calculate());
         EXPECT_GT(count("A10 WHERE ID=1 AND KV IS NOT NULL"), 0);
         EXPECT_EQ(count("A10 WHERE ID=1 AND KGA0 IS NOT NULL"), 0);
