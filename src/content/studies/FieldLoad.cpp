@@ -41,12 +41,13 @@ std::vector<std::string> weightAloneLines(const CoefficientGrid& grid, const Fie
     if (!field.weightAloneDiffers) {
         return {};
     }
+    // Greek letters stand on the note's line (a subscript would touch the next line).
     const std::string with = std::abs(field.q) >= kNone && field.c >= kNone ? "Auflast und Kohäsion"
                              : field.c >= kNone                             ? "Kohäsion"
                                                                             : "Auflast";
     std::vector<std::string> lines = layout::noteLines(
-        "N{gt,1}g aus dem Feld mit " + with +
-            ", größer als N{gt,1}g{t,1}0 nur aus Eigengewicht (eigenes Netz, wie die Tabellenwerte); "
+        "N{g,1}g aus dem Feld mit " + with +
+            ", größer als N{g,1}g0 nur aus Eigengewicht (eigenes Netz, wie die Tabellenwerte); "
             "{g,1}l = (q + c·cot {g,1}f) / ({g,1}g·B) mit q = " +
             vb::CStr(field.q, decimalSign) + ", c = " + vb::CStr(field.c, decimalSign) +
             ", {g,1}g = " + vb::CStr(field.gamma, decimalSign) + ", B = " + vb::CStr(field.B, decimalSign),
@@ -64,7 +65,7 @@ std::vector<std::string> weightAloneLines(const CoefficientGrid& grid, const Fie
     if (missing) {
         const bool earlier = !grid.KGA0Column || !anyGiven;
         const std::vector<std::string> dash =
-            layout::noteLines(std::string(layout::kNotComputed) + " N{gt,1}g{t,1}0: " +
+            layout::noteLines(std::string(layout::kNotComputed) + " N{g,1}g0: " +
                                   (earlier ? "Ergebnis einer früheren Version, bitte neu berechnen"
                                            : "das Netz nur aus Eigengewicht lässt sich nicht rechnen"),
                               width);

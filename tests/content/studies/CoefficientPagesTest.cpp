@@ -836,10 +836,12 @@ TEST(CoefficientGridPage, AFootingsGridGivesTheWeightsOwnNGammaBesideTheFields) 
         const std::string text = f.pictureText("mdiSEITE8", 0);
         const std::string with = c.c > 0 ? "Auflast und Kohäsion" : "Auflast";
         EXPECT_NE(text.find(" aus dem Feld mit " + with + ", größer als N|"), std::string::npos) << text;
-        EXPECT_NE(text.find("nur aus Eigengewicht (eigenes Netz, wie die Tabellenwerte);"), std::string::npos)
-            << text;
-        EXPECT_EQ(c.dashNote != nullptr, text.find(c.dashNote ? c.dashNote : "|–| N") != std::string::npos)
-            << text;
+        EXPECT_NE(text.find("0 nur aus Eigengewicht (eigenes Netz,"), std::string::npos) << text;
+        for (const char* dashNote : {" Ergebnis einer früheren Version, bitte neu berechnen|",
+                                     " das Netz nur aus Eigengewicht lässt sich nicht rechnen|"}) {
+            const bool expected = c.dashNote != nullptr && std::string(c.dashNote) == dashNote;
+            EXPECT_EQ(expected, text.find(std::string("0:") + dashNote) != std::string::npos) << text;
+        }
         // On paper too.
         page->DRUCKEN();
         std::string printed;
