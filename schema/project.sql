@@ -230,7 +230,8 @@ CREATE TABLE A10 (
     GRUND TEXT,    -- Memo
     DELB  REAL,    -- Double
     HBGANZ INTEGER, -- Boolean: HB is the footing's whole width (Null in a row of an earlier version)
-    ANIB  INTEGER  -- Integer: the first substructure's points of a lengthened net (with DELB)
+    ANIB  INTEGER, -- Integer: the first substructure's points of a lengthened net (with DELB)
+    KGA0  REAL     -- Single: a footing's N gamma of its weight alone (Null where it is KGA, none or earlier)
 );
 CREATE INDEX A10_ID_I1_I2 ON A10 (ID, I1, I2);
 

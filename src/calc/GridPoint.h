@@ -23,6 +23,11 @@ struct GridPointResult {
     bool failed = false;
     std::optional<Refusal> refusal;
     std::optional<float> KGA, KV, KAC;
+    // A footing under a surcharge or in cohesive soil: whether the N gamma of its weight alone was asked for,
+    // and that N gamma (KGA of a net of the same geometry without surcharge, cohesion and adhesion; nothing
+    // where that net cannot be computed).
+    bool weightAloneAsked = false;
+    std::optional<float> KGA0;
     // A stress discontinuity replaced the fan; the fan overlapped region 1.
     bool DK = false;
     bool overlapped = false;

@@ -408,4 +408,14 @@ bool ResultSet::writeLengthenedSpacing(int I1, int I2, double DEL, int ANI) {
     return true;
 }
 
+bool ResultSet::writeGridPointWeightAlone(int I1, int I2, std::optional<float> KGA0) {
+    if (KGA0 && !accepts("A10", "KGA0", *KGA0)) {
+        return false;
+    }
+    GridPointRow& row = gridPointRow(I1, I2);
+    row.hasKGA0 = true;
+    row.KGA0 = KGA0;
+    return true;
+}
+
 } // namespace calc

@@ -97,6 +97,9 @@ struct GridPointRow {
     std::optional<double> DELB;
     std::optional<int> ANIB;
     std::optional<bool> HBGANZ;
+    // A footing's N gamma of its weight alone (KGA0): asked for, and its value where it could be computed.
+    bool hasKGA0 = false;
+    std::optional<float> KGA0;
 };
 
 // The results of one calculation, A2 to A10, as the tables will hold them: every table's rows in the order
@@ -178,6 +181,8 @@ public:
                         std::optional<float> KAC);
     bool writeSkippedGridPoint(int I1, int I2, double PH, float V, const std::string& reason);
     bool writeLengthenedSpacing(int I1, int I2, double DEL, int ANI);
+    // The N gamma of a footing's weight alone at a grid point (none: its net could not be computed).
+    bool writeGridPointWeightAlone(int I1, int I2, std::optional<float> KGA0);
     const std::vector<GridPointRow>& gridPoints() const { return m_gridPoints; }
 
 private:

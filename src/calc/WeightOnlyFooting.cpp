@@ -8,8 +8,12 @@
 namespace calc {
 
 bool WeightOnlyFooting::applies(const NetInputs& in) {
+    return in.BVERF == 0 && differs(in);
+}
+
+bool WeightOnlyFooting::differs(const NetInputs& in) {
     const bool loaded = std::abs(in.A1R) >= 0.00001 || std::abs(in.B1R) >= 0.00001 || in.C >= 0.00001;
-    return in.BVERF == 0 && in.PTYP == 3 && in.GAZ > 0.00001 && in.PH > 0 && loaded;
+    return in.PTYP == 3 && in.GAZ > 0.00001 && in.PH > 0 && loaded;
 }
 
 std::optional<double> WeightOnlyFooting::coefficient(const CalcInputs& footing,

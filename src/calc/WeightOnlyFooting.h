@@ -22,6 +22,8 @@ public:
     // A footing of a single problem with weight and friction whose field holds a surcharge or cohesion as
     // well: only there the two coefficients differ (without either its KGA is the weight's alone).
     static bool applies(const NetInputs& in);
+    // The same for a footing of any calculation (a study's grid point too).
+    static bool differs(const NetInputs& in);
 
     // KGA of the weight-alone net of the footing's inputs as read: its own net, lengthened where it falls
     // short of B/2 as any net is. Nothing where the method cannot compute that net or it would ask the user:

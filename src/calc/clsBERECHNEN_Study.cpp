@@ -1,6 +1,7 @@
 #include "calc/GridPointWorker.h"
 #include "calc/LoadAngles.h"
 #include "calc/StudyWorkers.h"
+#include "calc/WeightOnlyFooting.h"
 #include "calc/clsBERECHNEN.h"
 
 #include <algorithm>
@@ -33,12 +34,23 @@ CalcInputs gridPointInputs(const CalcInputs& inputs, const GridPoint& point) {
     return at;
 }
 
+// A footing's grid point under a surcharge or in cohesive soil also keeps the N gamma of its weight alone,
+// from a net of its own that shows no box, as a single problem's page does: a study's N gamma is that of the
+// field with the load, which the tables do not give.
 GridPointResult solveGridPoint(const CalcInputs& inputs, const GridPoint& point, const CalcServices& services,
                                DirectionCheck& check) {
-    clsBERECHNEN net(services, gridPointInputs(inputs, point));
+    const CalcInputs at = gridPointInputs(inputs, point);
+    clsBERECHNEN net(services, at);
     net.directionCheck = check;
-    const GridPointResult result = net.solveNet();
+    GridPointResult result = net.solveNet();
     check = net.directionCheck;
+    if (!result.failed && !result.refusal && result.KGA && WeightOnlyFooting::differs(at) &&
+        !services.progress.stopRequested()) {
+        result.weightAloneAsked = true;
+        if (const std::optional<double> KGA0 = WeightOnlyFooting::coefficient(at, services)) {
+            result.KGA0 = static_cast<float>(*KGA0);
+        }
+    }
     return result;
 }
 
@@ -132,6 +144,7 @@ bool clsBERECHNEN::storeGridPoint(const GridPoint& point, const GridPointResult&
         m_largestUnsettled = std::max(m_largestUnsettled, result.unsettled);
     }
     return m_results.writeGridPoint(point.i, point.j, point.PH, point.V, result.KGA, result.KV, result.KAC) &&
+           (!result.weightAloneAsked || m_results.writeGridPointWeightAlone(point.i, point.j, result.KGA0)) &&
            (!result.lengthenedDEL ||
             storeLengthenedGridPoint(point, *result.lengthenedDEL, result.lengthenedANI));
 }

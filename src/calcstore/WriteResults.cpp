@@ -25,14 +25,15 @@ struct LateColumn {
     const char* column;
     const char* type;
 };
-constexpr std::array<LateColumn, 8> kLateColumns{{{"A5", "HBGANZ", "INTEGER"},
+constexpr std::array<LateColumn, 9> kLateColumns{{{"A5", "HBGANZ", "INTEGER"},
                                                   {"A5", "DELB", "REAL"},
                                                   {"A5", "ANIB", "INTEGER"},
                                                   {"A5", "KGA0", "REAL"},
                                                   {"A10", "GRUND", "TEXT"},
                                                   {"A10", "HBGANZ", "INTEGER"},
                                                   {"A10", "DELB", "REAL"},
-                                                  {"A10", "ANIB", "INTEGER"}}};
+                                                  {"A10", "ANIB", "INTEGER"},
+                                                  {"A10", "KGA0", "REAL"}}};
 
 class ResultWriter {
 public:
@@ -307,6 +308,7 @@ bool writeGridPoints(ResultWriter& out, const calc::ResultSet& results) {
         need("HBGANZ", r.HBGANZ.has_value());
         need("DELB", r.DELB.has_value());
         need("ANIB", r.ANIB.has_value());
+        need("KGA0", r.hasKGA0);
     }
     const std::size_t late = 8;
     return out.write("A10", columns, 3, results.gridPoints(), [&](const calc::GridPointRow& r, auto& v) {
@@ -325,8 +327,10 @@ bool writeGridPoints(ResultWriter& out, const calc::ResultSet& results) {
                 v.add(r.HBGANZ);
             } else if (c == "DELB") {
                 v.add(r.DELB);
-            } else {
+            } else if (c == "ANIB") {
                 v.add(r.ANIB);
+            } else {
+                v.add(r.KGA0);
             }
         }
     });

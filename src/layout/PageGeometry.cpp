@@ -66,9 +66,10 @@ std::vector<PictureGeometry> SEITENGEOMETRIE(std::string_view page) {
         return {p71, p72, p73, p74, p75};
     }
     if (page == "mdiSEITE8") {
-        // The grid scrolls both ways: a horizontal bar below it besides the vertical one.
+        // The grid scrolls both ways: a horizontal bar below it besides the vertical one; the list of grid
+        // points below the grid scrolls with a vertical bar of its own (the table's bar comes last).
         auto p81 = tablePicture("81", 15, 35, 240, 125);
-        p81.bars = {"hscBILD81", "vscBILD81"};
+        p81.bars = {"hscBILD81", "vscLISTE81", "vscBILD81"};
         return {p81};
     }
     if (page == "mdiSEITE9") {

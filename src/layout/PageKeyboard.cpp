@@ -3,8 +3,16 @@
 #include "layout/PageForm.h"
 #include "layout/PageHost.h"
 #include "layout/PageRegistry.h"
+#include "platform/ProgressSink.h"
 
 namespace layout {
+
+namespace {
+
+constexpr const char* kInputDrawingPage = "mdiESEITE1";
+constexpr const char* kFirstResultPage = "mdiSEITE1";
+
+} // namespace
 
 PageKeyboard::Target PageKeyboard::pageUp(const PageForm& page) {
     const std::string& n = page.Name();
@@ -61,9 +69,26 @@ vb::Status PageKeyboard::turn(PageForm& page, const Target& target) {
         to.window().show();
     };
     if (target.kind == Target::Kind::Loaded) {
+        bool found = false;
         for (PageForm* loaded : m_pages.loaded()) {
             if (loaded->Name() == target.name) {
                 step(*loaded);
+                found = true;
+            }
+        }
+        // The input drawing page is sheet 1 of the result pages' report: where no command has loaded it (a
+        // calculation loads the result pages only), PageDown on result page 1 loads it, as the page chooser
+        // does, and shows it.
+        if (!found && target.name == kInputDrawingPage && page.Name() == kFirstResultPage) {
+            page.window().hide();
+            if (auto s = m_pages.loadInputDrawingPage(); !s) {
+                return s;
+            }
+            // Its load moved the start screen's hidden bar: back to where the commands leave it.
+            m_host.progress().setValue(0);
+            if (PageForm* drawing = m_pages.find(target.name)) {
+                drawing->window().maximise();
+                drawing->window().show();
             }
         }
     } else if (target.kind == Target::Kind::Direct) {

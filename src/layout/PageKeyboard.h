@@ -21,7 +21,8 @@ inline constexpr std::int16_t kAltMask = 4;
 
 // Form_KeyDown, the same on every page: PageUp shows the next sheet and PageDown the previous one (hiding
 // this page, maximising and showing the target, which loads when it is not loaded; between the input
-// drawing page and result page 1 only a loaded page is looked up, by exact name), Esc clicks panel 15,
+// drawing page and result page 1 a loaded page is looked up by exact name, and PageDown on result page 1
+// loads the input drawing page where it is not loaded, as the page chooser does), Esc clicks panel 15,
 // Alt+Q quits, Ctrl with A, C, P, S, W clicks panels 14, 12, 11, 10, 13. A failing load of a paging target
 // is returned; after Esc or Quit the page is not touched again (it may be gone).
 class PageKeyboard {

@@ -86,7 +86,8 @@ TEST_F(PageLifetimeTest, KeysPanelsAndDialogsCloseThePagesCleanly) {
     auto& w = start();
     calculate(5, "mdiSEITE8"); // the study with its influence coefficients: pages 1 to 9
 
-    // Page Up to the last page, Page Down back to the first; at either end the key does nothing.
+    // Page Up to the last page, Page Down back past page 1 to the input drawing page, the report's first
+    // sheet; at either end the key does nothing.
     std::vector<std::string> up;
     for (int i = 0; i < 9; ++i) {
         pressOnPage(Qt::Key_PageUp);
@@ -94,9 +95,15 @@ TEST_F(PageLifetimeTest, KeysPanelsAndDialogsCloseThePagesCleanly) {
     }
     EXPECT_EQ(up.back(), "mdiSEITE9");
     EXPECT_EQ(up[up.size() - 2], "mdiSEITE9") << "nothing after page 9";
-    for (int i = 0; i < 9; ++i) {
+    std::vector<std::string> down;
+    for (int i = 0; i < 10; ++i) {
         pressOnPage(Qt::Key_PageDown, Qt::ControlModifier);
+        down.push_back(frontName());
     }
+    EXPECT_EQ(down[down.size() - 3], "mdiSEITE1");
+    EXPECT_EQ(down[down.size() - 2], "mdiESEITE1");
+    EXPECT_EQ(down.back(), "mdiESEITE1") << "nothing before the input drawing page";
+    pressOnPage(Qt::Key_PageUp);
     EXPECT_EQ(frontName(), "mdiSEITE1");
 
     // Esc on a page in the middle closes every page, the one whose key it was too.

@@ -1,8 +1,8 @@
 // A whole run through the menus and the status-bar panels, as a user works it: start, open a data set, a
-// new data set with the window's defaults, store, calculate, page through, close the pages, calculate again,
-// open the input window, quit. At every step the start screen fills the workspace when nothing covers it,
-// and the progress bar shows on top while a calculation runs. Saves a picture of each step when
-// VELK_SCREENSHOT_DIR names a folder.
+// new data set with the window's defaults, store, calculate, page back to the input drawing and through the
+// result pages, close the pages, calculate again, open the input window, quit. At every step the start
+// screen fills the workspace when nothing covers it, and the progress bar shows on top while a calculation
+// runs. Saves a picture of each step when VELK_SCREENSHOT_DIR names a folder.
 #include "app/UserRunFixture.h"
 
 #include "frame/DemoProject.h"
@@ -129,6 +129,12 @@ TEST_F(WholeRunTest, TheWorkspaceHoldsTogetherThroughAWholeRun) {
     // Evaluate, Recalculate on the new data set: it calculates (every message box would fail the test).
     runWatchingTheBar([this] { recalculate(); }, "6-calculate");
     expectInFrontAndFilling("7-page-1", QStringLiteral("mdiSEITE1"));
+    // Right after the calculation PageDown shows the input drawing page, sheet 1 of the report, which only
+    // the result pages were loaded for; PageUp brings page 1 back.
+    pressOnPage(Qt::Key_PageDown);
+    expectInFrontAndFilling("7a-input-drawing", QStringLiteral("mdiESEITE1"));
+    pressOnPage(Qt::Key_PageUp);
+    expectInFrontAndFilling("7b-page-1", QStringLiteral("mdiSEITE1"));
 
     // Paging through the pages, each in front and filling.
     pressOnPage(Qt::Key_PageUp);

@@ -152,6 +152,9 @@ inline std::vector<NamedTable> namedRows(const calc::ResultSet& results) {
         if (r.DELB) {
             row.insert(row.end(), {{"DELB", *r.DELB}, {"ANIB", optional(r.ANIB)}});
         }
+        if (r.hasKGA0) {
+            row.emplace_back("KGA0", optionalSingle(r.KGA0));
+        }
     }
     return tables;
 }

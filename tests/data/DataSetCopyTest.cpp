@@ -185,7 +185,7 @@ TEST_F(DataSetCopyTest, ColumnsTheTargetLacksAreAddedWithTheirValues) {
     ASSERT_TRUE(target
                     ->exec("ALTER TABLE A5 DROP COLUMN ANIB; ALTER TABLE A5 DROP COLUMN KGA0; "
                            "ALTER TABLE A5 DROP COLUMN HBGANZ; ALTER TABLE A5 DROP COLUMN DELB; "
-                           "ALTER TABLE A10 DROP COLUMN ANIB; "
+                           "ALTER TABLE A10 DROP COLUMN ANIB; ALTER TABLE A10 DROP COLUMN KGA0; "
                            "ALTER TABLE A10 DROP COLUMN HBGANZ; ALTER TABLE A10 DROP COLUMN DELB; "
                            "ALTER TABLE A10 DROP COLUMN GRUND")
                     .ok());

@@ -44,7 +44,7 @@ const TableCase kTables[] = {
     {SchemaKind::Project, "A7", "ID LINIE PXRES PZRES XPRES ZPRES XSRES ZSRES PRES", "LISSSSSSD"},
     {SchemaKind::Project, "A8", "ID I1 FLAECHE GEWICHTX GEWICHTZ GEWICHT XS ZS", "LISDDDSS"},
     {SchemaKind::Project, "A9", "ID I1 I2 X Z", "LIIDD"},
-    {SchemaKind::Project, "A10", "ID I1 I2 PH V KGA KV KAC GRUND DELB HBGANZ ANIB", "LIIDSSSSTDBI"},
+    {SchemaKind::Project, "A10", "ID I1 I2 PH V KGA KV KAC GRUND DELB HBGANZ ANIB KGA0", "LIIDSSSSTDBIS"},
     {SchemaKind::Project, "G0", "ID IDOBJEKT OX OY RL RR RO RU XMIN XMAX YMIN YMAX MX MY MYMX MSP MK",
      "LIIISSSSSSSSSSSSS"},
     {SchemaKind::Project, "G1", "ID IDOBJEKT KEN LFDNR SA TXT SG WI ARX ARY SF SU SK FB XP YP",

@@ -46,7 +46,8 @@ TEST(Paging, EachKeyShowsItsNeighbourOrStays) {
         {"mdiSEITE9", false, 2, {}, up, 0, nullptr},
         {"mdiESEITE1", false, 0, {}, up, 0, nullptr},
         {"mdiESEITE1", false, 0, {"mdiSEITE1"}, up, 0, "mdiSEITE1"},
-        {"mdiSEITE1", false, 0, {}, down, 0, nullptr},
+        // Right after a calculation only the result pages are loaded: the input drawing page loads.
+        {"mdiSEITE1", false, 0, {}, down, 0, "mdiESEITE1"},
         {"mdiSEITE1", false, 0, {"mdiESEITE1"}, down, 0, "mdiESEITE1"},
         {"mdiSEITE3", false, 0, {}, down, layout::kCtrlMask, "mdiSEITE2"},
     };

@@ -13,12 +13,11 @@ namespace {
 constexpr double kBeyond = 10; // how far an arrow reaches beyond the net, mm
 constexpr double kGap = 2;     // between the x arrow's head and its label, mm
 constexpr double kSlack = 1;   // how far a text may reach beyond the drawing, mm
-constexpr double kEdge = 0.01; // a net this close beyond the plot area's edge ends on it, mm
 
-// Where an arrow's head stands along one device axis: at most on the plot area's edge `plotEnd`, as long as
-// the net ends inside the plot area (a panned net that runs on beyond it keeps the full arrow, clipped).
-double headAt(double netEnd, double head, double plotEnd) {
-    return netEnd <= plotEnd + kEdge ? std::min(head, plotEnd) : head;
+// Where an arrow's head stands along one device axis: at most on the plot area's edge `plotEnd`, also where
+// the net runs on beyond it (a frame that shows a part of the net): the head and its label stay in view.
+double headAt(double head, double plotEnd) {
+    return std::min(head, plotEnd);
 }
 
 } // namespace
@@ -32,16 +31,13 @@ void SlipLineAxisArrows::draw(drawing::clsGRAFIK& grafik, double largestX, doubl
     const drawing::Canvas* surface = grafik.EOBJEKT();
     // Only a frame with its scales and the picture's own directions (x to the right, z downward) is measured.
     if (surface != nullptr && f.MX > 0 && f.MY > 0 && f.OX == 1 && f.OY != 1) {
-        double xNet = 0;
-        double zNet = 0;
         double xHead = 0;
         double zHead = 0;
-        grafik.KOORDTRANS(largestX, largestZ, xNet, zNet);
         grafik.KOORDTRANS(xEnd, zEnd, xHead, zHead);
         const double right = grafik.EXDL() + grafik.ELX();
         const double bottom = grafik.EYDO() + grafik.ELY();
-        const double xAt = headAt(xNet, xHead, right - f.RR);
-        const double zAt = headAt(zNet, zHead, bottom - f.RU);
+        const double xAt = headAt(xHead, right - f.RR);
+        const double zAt = headAt(zHead, bottom - f.RU);
         if (xAt != xHead || zAt != zHead) {
             double x = 0;
             double z = 0;

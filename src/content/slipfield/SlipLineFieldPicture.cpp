@@ -1,6 +1,7 @@
 #include "content/slipfield/SlipLineFieldPicture.h"
 
 #include "content/slipfield/SlipLineAxisArrows.h"
+#include "content/slipfield/SlipLineFieldPart.h"
 
 #include "data/JetConvert.h"
 #include "data/clsDATEN.h"
@@ -8,8 +9,10 @@
 #include "layout/DrawingObjectRow.h"
 #include "layout/MetreAxes.h"
 #include "layout/PageForm.h"
+#include "layout/PageObjectFactory.h"
 #include "layout/SpacedPoints.h"
 #include "layout/StoredValue.h"
+#include "vb/VbFormat.h"
 #include "vb/VbMath.h"
 
 #include <algorithm>
@@ -23,6 +26,9 @@ namespace {
 constexpr int kObject = 11;
 // The region boundary lines' brown.
 constexpr drawing::Color kBoundary = drawing::Color::rgb(119, 62, 36);
+constexpr const char* kTitle = "Gleitflächenbild";
+// Between the title and the note that the frame shows a part of the net, mm.
+constexpr double kNoteGap = 3;
 
 // The key pair of row 11.
 data::Keys row11() {
@@ -60,6 +66,7 @@ DrawnForces SlipLineFieldPicture::draw() {
     m_steps([&] { return m_first ? fitFrame() : storedFrame(); });
     m_steps([&] { return netExtents(); });
     m_steps([&] { return axisArrows(); });
+    m_steps([&] { return partNote(); });
     if (switchOn(9)) {
         m_steps([&] { return netLines(); });
     }
@@ -109,7 +116,10 @@ void SlipLineFieldPicture::prepareObject() {
 }
 
 void SlipLineFieldPicture::titleAndFont() {
-    m_GRAFIK.TEXT(11, 3, "Gleitflächenbild", 2, 0, 0, 0);
+    m_GRAFIK.TEXT(11, 3, kTitle, 2, 0, 0, 0);
+    if (const drawing::Canvas* surface = m_GRAFIK.EOBJEKT()) {
+        m_titleEnd = 11 + surface->textWidth(kTitle);
+    }
     m_GRAFIK.SCHRIFTEINSTELLUNGEN("Arial", 8, false, false, false, 0);
 }
 
@@ -119,6 +129,11 @@ vb::Status SlipLineFieldPicture::fitFrame() {
     }
     std::array<float, 2> x = m_x;
     std::array<float, 2> z = m_z;
+    // A wall's discontinuity net: the part the wall within h needs, at a scale that shows it.
+    if (const auto part = SlipLineFieldPart::of(m_page)) {
+        x = {static_cast<float>(part->x0), static_cast<float>(part->x1)};
+        z = {static_cast<float>(part->z0), static_cast<float>(part->z1)};
+    }
     const float d = static_cast<float>(vb::toSingle(0.1 * (static_cast<double>(x[1]) - x[0])));
     x[0] -= d;
     z[0] -= d;
@@ -179,6 +194,35 @@ vb::Status SlipLineFieldPicture::netExtents() {
         (*range)[1] = static_cast<float>(vb::toSingle(maxi.number()));
     }
     return read("G0", "MX", m_MX, row11());
+}
+
+vb::Status SlipLineFieldPicture::partNote() {
+    const drawing::clsGRAFIK::Frame& f = m_GRAFIK.frame();
+    if (m_GRAFIK.EOBJEKT() == nullptr || !(f.MX > 0) || !(f.MY > 0)) {
+        return {};
+    }
+    // The world coordinates of the plot area's corners.
+    double x0 = 0, z0 = 0, x1 = 0, z1 = 0;
+    if (!m_GRAFIK.KOORDTRANSINV(m_GRAFIK.EXDL() + f.RL, m_GRAFIK.EYDO() + f.RO, x0, z0) ||
+        !m_GRAFIK.KOORDTRANSINV(m_GRAFIK.EXDL() + m_GRAFIK.ELX() - f.RR,
+                                m_GRAFIK.EYDO() + m_GRAFIK.ELY() - f.RU, x1, z1)) {
+        return {};
+    }
+    // Half a millimetre of the drawing: a net that ends on the plot area's edge is shown whole.
+    const double slackX = 0.5 * f.MX;
+    const double slackZ = 0.5 * f.MY;
+    const bool whole = m_x[0] >= std::min(x0, x1) - slackX && m_x[1] <= std::max(x0, x1) + slackX &&
+                       m_z[0] >= std::min(z0, z1) - slackZ && m_z[1] <= std::max(z0, z1) + slackZ;
+    if (whole) {
+        return {};
+    }
+    const char sign = m_page.factory().decimalSign();
+    const auto metres = [sign](float v) { return vb::Format(static_cast<double>(v), "0.00", sign); };
+    m_GRAFIK.TEXT(m_titleEnd + kNoteGap, 3,
+                  "(Ausschnitt; das ganze Netz reicht von x = " + metres(m_x[0]) + " bis " + metres(m_x[1]) +
+                      " m, z = " + metres(m_z[0]) + " bis " + metres(m_z[1]) + " m)",
+                  2, 0, 0, 0);
+    return {};
 }
 
 vb::Status SlipLineFieldPicture::axisArrows() {

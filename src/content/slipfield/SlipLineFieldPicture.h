@@ -40,12 +40,14 @@ struct DrawnForces {
 
 // The slip-line field picture of result page 1 (BILD11), drawn through the picture's drawing object after
 // the page framework has bound it to the screen or the printer: row 11 of G0 (defaults and fitted scales on
-// the first draw after a calculation, or when the row is missing), title and axis arrows, the point net
-// (BOA9; of a fan's rays those kLeastSpacing apart), the region boundary lines (BOA11), the stress diagrams
-// (BOA1 to BOA4; the arrows kLeastSpacing apart, the outline through every point), the resultants (BOA5 to
-// BOA8) and the zone weights (BOA10). An element is drawn only when its switch is exactly 1, and only when
-// its scale (MSP for stresses, MK for forces) is a finite number other than 0. Each element is one step of
-// the picture's error convention. Nothing but row 11 is written.
+// the first draw after a calculation, or when the row is missing; a wall's discontinuity net fitted to the
+// part the wall within h needs, SlipLineFieldPart), title and axis arrows (a note after the title where the
+// frame leaves part of the net out), the point net (BOA9; of a fan's rays those kLeastSpacing apart), the
+// region boundary lines (BOA11), the stress diagrams (BOA1 to BOA4; the arrows kLeastSpacing apart, the
+// outline through every point), the resultants (BOA5 to BOA8) and the zone weights (BOA10). An element is
+// drawn only when its switch is exactly 1, and only when its scale (MSP for stresses, MK for forces) is a
+// finite number other than 0. Each element is one step of the picture's error convention. Nothing but row 11
+// is written.
 //
 // The members live in two files: SlipLineFieldPicture.cpp (switches, frame, scales, net, boundaries) and
 // SlipLineFieldForces.cpp (stress diagrams, resultants, weights).
@@ -79,6 +81,8 @@ private:
     vb::Status storedFrame();
     vb::Status netExtents();
     vb::Status axisArrows();
+    // Where the frame leaves part of the net out, a note after the title says how far the net reaches.
+    vb::Status partNote();
     vb::Status netLines();
     // The non-Null values of X and Z per net line I1, each line's in I2 order (as read line by line).
     struct NetLine {
@@ -128,6 +132,8 @@ private:
     float m_MSP = 0;
     float m_MK = 0;
     float m_MX = 0;
+    // Where the title ends, mm from the drawing's left edge.
+    double m_titleEnd = 11;
     std::optional<layout::KeyedRows> m_A6; // X, Z, PX, PZ by I2, once read
     DrawnForces m_drawn{false, false, false, false};
 };

@@ -29,6 +29,7 @@ vb::Status CoefficientGridPage::readRows(layout::PageForm& page) {
     if (auto s = readStudyInput(*E2, *E3, m_input); !s)
         return s;
     A10->ESPIDW(page.ID());
+    m_field = readFieldLoad(*E2, *E3, m_input.PTYP);
     if (data::clsDATEN* E5 = page.table("E5")) {
         m_enteredDEL = layout::storedNumber(*E5, "DEL", data::Keys("KZ", data::Variant(std::int16_t{0})));
     }
@@ -55,12 +56,19 @@ constexpr double kPhiWidth = 13;
 constexpr double kLabelWidth = 13;
 constexpr double kAngleWidth = 15;
 constexpr double kERU = 2;
+// The vertical bar of the list of grid points below the grid on the screen.
+constexpr const char* kListBar = "vscLISTE81";
 using Pieces = CoefficientTablePieces;
 
 } // namespace
 
+std::size_t CoefficientGridPage::rowsPerBlock() const {
+    return Pieces::kRowsPerBlock + (m_field.weightAloneDiffers ? 1 : 0);
+}
+
 CoefficientTablePieces CoefficientGridPage::pieces() const {
-    return CoefficientTablePieces({2, kPhiWidth + kLabelWidth, kAngleWidth, angleColumns(), blocks(), 2});
+    return CoefficientTablePieces(
+        {2, kPhiWidth + kLabelWidth, kAngleWidth, angleColumns(), blocks(), 2, rowsPerBlock()});
 }
 
 layout::TableBlock CoefficientGridPage::header() const {
@@ -68,26 +76,42 @@ layout::TableBlock CoefficientGridPage::header() const {
 }
 
 layout::TableBlock CoefficientGridPage::body() const {
-    const std::size_t rows = blocks() == 0 ? 0 : Pieces::kRowsPerBlock * blocks() - 1;
+    const std::size_t perBlock = rowsPerBlock();
+    const std::size_t rows = blocks() == 0 ? 0 : perBlock * blocks() - 1;
     layout::TableBlock b(angleColumns() + 2, rows);
     const std::string stem = coefficientStem(m_input.PTYP);
-    const std::string labels[3] = {stem + "{gt,1}g", stem + "{t,1}q", stem + "{t,1}c"};
-    const std::vector<std::vector<float>>* values[3] = {&m_grid.KGA, &m_grid.KV, &m_grid.KAC};
+    // A footing whose field holds a surcharge or cohesion shows the N gamma of its weight alone below the
+    // field's, and lambda below the friction angle.
+    struct Line {
+        std::string label;
+        const std::vector<std::vector<float>>* values;
+    };
+    std::vector<Line> lines{{stem + "{gt,1}g", &m_grid.KGA}};
+    if (m_field.weightAloneDiffers) {
+        lines.push_back({stem + "{gt,1}g{t,1}0", &m_grid.KGA0});
+    }
+    lines.push_back({stem + "{t,1}q", &m_grid.KV});
+    lines.push_back({stem + "{t,1}c", &m_grid.KAC});
     for (std::size_t i = 0; i < blocks(); ++i) {
         if (static_cast<std::int32_t>(i) > m_grid.I1MAX) {
             break;
         }
-        const std::size_t r = Pieces::kRowsPerBlock * i;
+        const std::size_t r = perBlock * i;
         const auto stored = static_cast<std::size_t>(std::max<int>(m_grid.I2MAXPH[i], -1) + 1);
-        for (std::size_t line = 0; line < 3; ++line) {
-            b(0, r + line) =
-                line == 0 ? layout::CellValue(m_input.phi.value(static_cast<int>(i))) : layout::CellValue("");
-            b(1, r + line) = labels[line];
-            const auto& row = (*values[line])[i];
+        const float phi = m_input.phi.value(static_cast<int>(i));
+        for (std::size_t line = 0; line < lines.size(); ++line) {
+            b(0, r + line) = line == 0 ? layout::CellValue(phi) : layout::CellValue("");
+            b(1, r + line) = lines[line].label;
+            const auto& row = (*lines[line].values)[i];
             for (std::size_t j = 0; j < angleColumns(); ++j) {
                 if (j < stored && j < row.size()) {
                     b(j + 2, r + line) = coefficientCell(row[j]);
                 }
+            }
+        }
+        if (m_field.weightAloneDiffers) {
+            if (const std::optional<double> lambda = m_field.lambda(phi)) {
+                b(0, r + 1) = "{g,1}l " + vb::Format(*lambda, "0.000", m_decimalSign);
             }
         }
     }
@@ -106,8 +130,10 @@ std::vector<std::string> CoefficientGridPage::gridNotes(double width) const {
     static const char* const kSymbols[3] = {"{g,1}a", "{g,1}b", "{g,1}d"};
     const std::string symbol = m_input.VAR >= 0 && m_input.VAR <= 2 ? kSymbols[m_input.VAR] : "";
     const std::size_t characters = layout::noteCharacters(width);
-    std::vector<std::string> lines =
+    std::vector<std::string> lines = weightAloneLines(m_grid, m_field, m_decimalSign, width);
+    const std::vector<std::string> skipped =
         skippedPointLines(m_grid, m_input, symbol, m_reasonText, m_decimalSign, characters);
+    lines.insert(lines.end(), skipped.begin(), skipped.end());
     const std::vector<std::string> lengthened =
         lengthenedPointLines(m_grid, m_input, symbol, m_decimalSign, characters, m_enteredDEL);
     lines.insert(lines.end(), lengthened.begin(), lengthened.end());
@@ -188,21 +214,44 @@ void CoefficientGridPage::draw(layout::PageForm& page, std::size_t index, layout
     const Piece piece = screenPiece(page, index, object);
     // The rows stop above the horizontal bar.
     double ERU = piece.columns < angleColumns() ? kERU + Pieces::kAcrossBarRoom : kERU;
-    // The skipped and the lengthened grid points are listed below the grid, in the room the rows leave free:
-    // at most half the picture, the rest said to be on the printed sheets.
-    std::vector<std::string> notes = gridNotes(object.width);
+    // The lists below the grid take the room the rows leave free, at most half the picture; a longer list
+    // scrolls there with a bar of its own beside it, so that every line can be reached.
+    drawing::ScrollBar* listBar = page.window().bar(index, kListBar);
+    const double barRoom = layout::TableGeometry::kBarGap + layout::TableGeometry::kBarWidth;
+    const std::vector<std::string> notes = gridNotes(object.width - barRoom);
     const auto room = static_cast<std::size_t>(std::max(2.0, object.height / 2 / layout::kNoteLineHeight));
+    std::size_t first = 0;
+    std::size_t shown = notes.size();
     if (notes.size() > room) {
-        const std::size_t more = notes.size() - room + 1;
-        notes.resize(room - 1);
-        notes.push_back("  … " + std::to_string(more) + " weitere Zeilen im Ausdruck");
+        shown = room;
+        const int last = static_cast<int>(notes.size() - room);
+        if (listBar != nullptr) {
+            if (listBar->minimum() != 0 || listBar->maximum() != last) {
+                listBar->setRange(0, last);
+            }
+            listBar->setSmallChange(1);
+            listBar->setLargeChange(static_cast<int>(room) - 1);
+            first = static_cast<std::size_t>(std::clamp(listBar->value(), 0, last));
+        }
+    } else if (listBar != nullptr) {
+        listBar->setVisible(false);
     }
-    ERU += static_cast<double>(notes.size()) * layout::kNoteLineHeight;
+    ERU += static_cast<double>(shown) * layout::kNoteLineHeight;
     drawPiece(page, *t, steps, piece, ERU);
+    const auto from = notes.begin() + static_cast<std::ptrdiff_t>(first);
+    const std::vector<std::string> lines(from, from + static_cast<std::ptrdiff_t>(shown));
     steps([&]() -> vb::Status {
-        t->FUSSNOTE(notes);
+        t->FUSSNOTE(lines);
         return {};
     });
+    if (listBar != nullptr && notes.size() > room) {
+        // Beside the lines, as the table's bar stands beside its rows.
+        const layout::TableGeometry g = coefficientTableGeometry(ERU);
+        const double top = g.ERO + t->HOEHE() + g.ERZ + 1.5;
+        listBar->setGeometry(object.width - barRoom, top, layout::TableGeometry::kBarWidth,
+                             static_cast<double>(shown) * layout::kNoteLineHeight);
+        listBar->setVisible(true);
+    }
 }
 
 void CoefficientGridPage::drawPiece(layout::PageForm& page, layout::clsTABELLE& t, layout::StepRunner& steps,

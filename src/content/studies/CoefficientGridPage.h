@@ -2,6 +2,7 @@
 
 #include "content/studies/CoefficientStudy.h"
 #include "content/studies/CoefficientTablePieces.h"
+#include "content/studies/FieldLoad.h"
 #include "layout/PageContent.h"
 
 #include <cstdint>
@@ -18,7 +19,9 @@ namespace content::studies {
 
 // The content of result page 8 (mdiSEITE8): the coefficient grid of a parameter study (BILD81), friction
 // angles down, values of the varied angle across, three coefficients per friction angle (a block of three
-// rows and a blank separator row).
+// rows and a blank separator row). A footing whose field holds a surcharge or cohesion adds the N gamma of
+// its weight alone (KGA0) below the field's, lambda below the friction angle and a note saying which is
+// which.
 //
 // On the screen the picture shows the angle columns that fit beside its vertical bar; when there are more,
 // a horizontal bar below the table selects the first one shown (the friction-angle and label columns stay).
@@ -68,6 +71,8 @@ private:
     double printedWidth(const layout::PageForm& page) const;
     std::size_t blocks() const;
     std::size_t angleColumns() const;
+    // The rows of a friction angle's block with its separator: one more for a footing's KGA0.
+    std::size_t rowsPerBlock() const;
     CoefficientTablePieces pieces() const;
     // The grid on paper, the lists below it (from its last sheet on; none without a line), and the angle
     // columns one printed sheet holds.
@@ -85,6 +90,7 @@ private:
 
     StudyInput m_input;
     CoefficientGrid m_grid;
+    FieldLoad m_field;
     char m_decimalSign = ',';
     // The Δl entered for the first substructure, for the list of lengthened grid points.
     std::optional<double> m_enteredDEL;

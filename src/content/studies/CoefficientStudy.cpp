@@ -93,6 +93,8 @@ vb::Status readCoefficientGrid(data::clsDATEN& A10, const StudyRange& phi, const
     const auto reasons = optionalColumn(A10, "GRUND");
     const auto spacings = optionalColumn(A10, "DELB");
     const auto points = optionalColumn(A10, "ANIB");
+    const auto weightAlone = optionalColumn(A10, "KGA0");
+    grid.KGA0Column = static_cast<bool>(A10.readColumns({"KGA0"}));
     // Each row at its place: the steps of its own angles.
     struct Placed {
         std::size_t row;
@@ -125,6 +127,7 @@ vb::Status readCoefficientGrid(data::clsDATEN& A10, const StudyRange& phi, const
     grid.KGA.assign(blocks, std::vector<float>(columns, std::numeric_limits<float>::quiet_NaN()));
     grid.KV = grid.KGA;
     grid.KAC = grid.KGA;
+    grid.KGA0 = grid.KGA;
     std::sort(placed.begin(), placed.end(),
               [](const Placed& a, const Placed& b) { return a.i != b.i ? a.i < b.i : a.j < b.j; });
     for (const Placed& p : placed) {
@@ -143,6 +146,9 @@ vb::Status readCoefficientGrid(data::clsDATEN& A10, const StudyRange& phi, const
                 value.isNull() ? std::numeric_limits<float>::quiet_NaN() : static_cast<float>(value.number());
         }
         const std::int64_t rowid = rows.rowids[p.row];
+        if (const auto KGA0 = weightAlone.find(rowid); KGA0 != weightAlone.end() && !KGA0->second.isNull()) {
+            grid.KGA0[r][c] = static_cast<float>(KGA0->second.number());
+        }
         // A grid point the study skipped has no coefficient and its reason in GRUND.
         if (std::isnan(grid.KAC[r][c]) && std::isnan(grid.KV[r][c])) {
             if (const auto reason = reasons.find(rowid);

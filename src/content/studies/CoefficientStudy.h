@@ -61,6 +61,10 @@ struct CoefficientGrid {
     std::vector<std::vector<float>> KGA;
     std::vector<std::vector<float>> KV;
     std::vector<std::vector<float>> KAC;
+    // A footing's N gamma of its weight alone (KGA0), NaN where none is stored; whether A10 has the column
+    // at all (a project database of an earlier version lacks it).
+    std::vector<std::vector<float>> KGA0;
+    bool KGA0Column = false;
     std::vector<SkippedGridPoint> skipped;
     std::vector<LengthenedGridPoint> lengthened;
 };

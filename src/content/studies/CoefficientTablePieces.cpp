@@ -13,12 +13,11 @@ std::size_t piecesOf(std::size_t count, std::size_t perPiece) {
     return count == 0 || perPiece == 0 ? 1 : (count + perPiece - 1) / perPiece;
 }
 
-// The rows of `blocks` blocks, the last without its separator.
-std::size_t rowsOf(std::size_t blocks) {
-    return blocks == 0 ? 0 : CoefficientTablePieces::kRowsPerBlock * blocks - 1;
-}
-
 } // namespace
+
+std::size_t CoefficientTablePieces::rowsOf(std::size_t blocks) const {
+    return blocks == 0 ? 0 : m_shape.rowsPerBlock * blocks - 1;
+}
 
 std::size_t CoefficientTablePieces::columnsIn(double room) const {
     // The room less the table's left margin and outer frame.
@@ -42,7 +41,7 @@ layout::PrintedTableFlow CoefficientTablePieces::printedFlow(double top, double 
                                                              std::size_t perColumns) const {
     const std::size_t rows = rowsOf(m_shape.blocks);
     layout::PrintedTableFlow::Table table(coefficientTableGeometry(ERU), m_shape.headerRows, top, rows, rows);
-    table.blocks = {kRowsPerBlock - 1, 1};
+    table.blocks = {m_shape.rowsPerBlock - 1, 1};
     table.fit = layout::PrintedTableFlow::Fit::AsShown;
     table.across = piecesOf(m_shape.angleColumns, perColumns);
     return layout::PrintedTableFlow({table}, bottom);
@@ -53,8 +52,8 @@ CoefficientTablePieces::Piece CoefficientTablePieces::printed(const layout::Prin
                                                               std::size_t perColumns) const {
     Piece piece;
     if (const auto share = flow.on(0, sheet)) {
-        piece.firstBlock = share->first / kRowsPerBlock;
-        piece.blocks = (share->count + 1) / kRowsPerBlock;
+        piece.firstBlock = share->first / m_shape.rowsPerBlock;
+        piece.blocks = (share->count + 1) / m_shape.rowsPerBlock;
     }
     piece.firstColumn = flow.piece(sheet) * perColumns;
     piece.columns = piece.firstColumn < m_shape.angleColumns
@@ -108,7 +107,7 @@ layout::TableBlock CoefficientTablePieces::header(const layout::TableBlock& whol
 
 layout::TableBlock CoefficientTablePieces::body(const layout::TableBlock& whole, const Piece& piece) const {
     const std::size_t fixed = m_shape.fixedColumns;
-    const std::size_t first = kRowsPerBlock * piece.firstBlock;
+    const std::size_t first = m_shape.rowsPerBlock * piece.firstBlock;
     const std::size_t wanted = rowsOf(piece.blocks);
     const std::size_t rows = first < whole.rows() ? std::min(wanted, whole.rows() - first) : 0;
     layout::TableBlock b(piece.columns + fixed, rows);

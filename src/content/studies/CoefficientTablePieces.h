@@ -10,9 +10,10 @@ namespace content::studies {
 
 // How a coefficient table (pages 8 and 9) is cut into pieces for the screen and for paper. The table has
 // `fixedColumns` columns on the left that every piece repeats (friction angle, label) and `angleColumns`
-// columns of the varied angle beside them; its body is a run of blocks of three coefficient rows and a blank
-// separator row. A piece is a run of whole blocks and a run of angle columns. The table's spacing is
-// coefficientTableGeometry's; on paper its rows continue as PrintedTableFlow continues every table.
+// columns of the varied angle beside them; its body is a run of blocks of coefficient rows (three, or four
+// with a footing's N gamma of its weight alone) and a blank separator row. A piece is a run of whole blocks
+// and a run of angle columns. The table's spacing is coefficientTableGeometry's; on paper its rows continue
+// as PrintedTableFlow continues every table.
 class CoefficientTablePieces {
 public:
     struct Piece {
@@ -31,6 +32,8 @@ public:
         std::size_t angleColumns = 0;
         std::size_t blocks = 0;
         std::size_t headerRows = 2;
+        // The rows of a block with its separator.
+        std::size_t rowsPerBlock = kRowsPerBlock;
     };
 
     explicit CoefficientTablePieces(Shape shape) : m_shape(shape) {}
@@ -62,9 +65,13 @@ public:
     layout::TableBlock header(const layout::TableBlock& whole, const Piece& piece) const;
     layout::TableBlock body(const layout::TableBlock& whole, const Piece& piece) const;
 
-    // The room a horizontal bar below the table takes, with its gap; the rows of a block with its separator.
+    // The room a horizontal bar below the table takes, with its gap; the rows of a block of three
+    // coefficients with its separator.
     static constexpr double kAcrossBarRoom = layout::TableGeometry::kBarWidth + 1;
     static constexpr std::size_t kRowsPerBlock = 4;
+
+    // The body rows of `blocks` blocks, the last without its separator.
+    std::size_t rowsOf(std::size_t blocks) const;
 
 private:
     Shape m_shape;

@@ -136,7 +136,11 @@ AxisArrows axisArrows(drawing::RecordingCanvas& c) {
     const auto black = linesIn(c, kBlack);
     AxisArrows a{black.at(0), black.at(4), {}, {}};
     for (const auto& op : c.ops("text")) {
-        (op.text == "x [m]" ? a.xLabel : a.zLabel) = op;
+        if (op.text == "x [m]") {
+            a.xLabel = op;
+        } else if (op.text == "z [m]") {
+            a.zLabel = op;
+        }
     }
     return a;
 }
@@ -177,6 +181,56 @@ TEST(SlipLineFieldPicture, AZArrowWithoutRoomEndsAtThePlotAreasLowerEdge) {
     EXPECT_TRUE(near(a.xLabel.values[0], mmX(10) + 12)) << a.xLabel.str();
     EXPECT_TRUE(near(a.zHead(), 120)) << a.z.str();
     EXPECT_TRUE(near(a.zLabel.values[1], 120)) << a.zLabel.str();
+}
+
+// A wall's discontinuity net whose region 3 runs on far below the wall: the first draw fits the frame to the
+// part the wall within h needs (every point no deeper than the rows that reach the wall down to h), so the
+// wall keeps a readable length; the rest runs on beyond the frame, a note after the title says how far the
+// whole net reaches, and the z arrow ends in view with its label. Without a discontinuity, for a wall whose
+// net does not reach h, or for a footing, the frame takes the whole net as before.
+TEST(SlipLineFieldPicture, AWallsDiscontinuityNetIsFittedToThePartTheWallWithinHNeeds) {
+    const struct {
+        const char* name;
+        bool DK;
+        int PTYP;
+        double HB;
+        bool part;
+    } cases[] = {
+        {"active wall", true, 1, 1, true},        {"passive wall", true, 2, 1, true},
+        {"no discontinuity", false, 1, 1, false}, {"short of h", true, 1, 5, false},
+        {"footing", true, 3, 1, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        SlipLineFixture f(0, c.DK);
+        f.run.exec("UPDATE E2 SET PTYP = ?, HB = ? WHERE ID = 7", {whole(c.PTYP), slipline::num(c.HB)});
+        // Region 3: the row from the wall at h = 1 m ends 4 m deep; the next one, from 2 m, runs on to 30 m,
+        // beside the discontinuity's last point.
+        f.run.exec("INSERT INTO A2 (ID, J, BEREICH, IDBLOCK, X, Z) VALUES (7, 10, 3, 1, 0, 1), "
+                   "(7, 11, 3, 1, 2, 2.5), (7, 12, 3, 1, 4, 4), (7, 20, 3, 2, 0, 2), (7, 21, 3, 2, 6, 30), "
+                   "(7, 30, 10, NULL, 8, 30)");
+        f.run.exec(
+            "INSERT INTO A6 (ID, I1, I2, PUNKTNR, X, Z) VALUES (7, 7, 8, 10, 0, 1), (7, 7, 9, 20, 0, 2)");
+        f.load();
+        const auto row = f.row11();
+        const std::vector<std::string> shown = texts(f.picture());
+        const bool note = std::any_of(shown.begin(), shown.end(), [](const std::string& t) {
+            return t == "(Ausschnitt; das ganze Netz reicht von x = 0,00 bis 10,00 m, z = 0,00 bis 30,00 m)";
+        });
+        EXPECT_EQ(note, c.part);
+        if (!c.part) {
+            // 31 m of z on the plot area's 115 mm.
+            EXPECT_GT(row.at("MY"), 30 / 115.0);
+            continue;
+        }
+        // The scale of the net without its deep rows: x 10 m (and its tenth to the left) on 230 mm.
+        EXPECT_NEAR(row.at("MY"), SlipLineFixture::kMX, 1e-7);
+        EXPECT_LE(row.at("YMAX"), 5);
+        const AxisArrows a = axisArrows(f.picture());
+        ASSERT_EQ(a.xLabel.text + a.zLabel.text, "x [m]z [m]");
+        EXPECT_TRUE(near(a.zHead(), 120)) << a.z.str();
+        EXPECT_LE(a.zLabel.values[1] + f.picture().textHeight("z [m]"), 125) << a.zLabel.str();
+    }
 }
 
 // The picture's writes go to the database together; one that fails has shown its message, the others are

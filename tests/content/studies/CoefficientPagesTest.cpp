@@ -5,6 +5,7 @@
 #include "content/studies/CoefficientGridPage.h"
 #include "content/studies/InfluenceCoefficientPage.h"
 #include "content/studies/PhiPairing.h"
+#include "layout/NoteLines.h"
 #include "layout/PageForm.h"
 #include "layout/TableBlock.h"
 #include "support/TextOverlap.h"
@@ -14,9 +15,11 @@
 #include <limits>
 
 #include <algorithm>
+#include <cmath>
 #include <functional>
 #include <iterator>
 #include <memory>
+#include <numbers>
 #include <string>
 #include <vector>
 
@@ -737,11 +740,119 @@ TEST(CoefficientGridPage, TheListOfSkippedPointsContinuesAcrossSheetsPrintedOnce
     EXPECT_EQ(listed.back(), "  Grund 12/19: ");
     EXPECT_LE(sheets.size(), 1 + page->printedSheetCount() / 2 + 4) << "the list is not repeated";
     EXPECT_EQ(sheets.size(), page->printedSheetCount());
-    // On the screen the list takes at most half the picture and says where the rest is.
-    const std::string shown = f.pictureText("mdiSEITE8", 0);
-    EXPECT_NE(shown.find(" weitere Zeilen im Ausdruck|"), std::string::npos) << shown;
-    for (const auto& run : textRuns(f.host.window("mdiSEITE8").picture(0))) {
-        EXPECT_LE(run.bottom, page->definition().pictures[0].height) << run.text;
+    // On the screen the list takes at most half the picture; its own bar brings every line into view, the
+    // last one at the bar's end, and nothing leaves the picture.
+    const double height = page->definition().pictures[0].height;
+    auto* list = f.host.window("mdiSEITE8").bar(0, "vscLISTE81");
+    ASSERT_NE(list, nullptr);
+    EXPECT_TRUE(list->visible());
+    const auto listedOnScreen = [&] {
+        std::vector<std::string> lines;
+        for (const auto& run : textRuns(f.host.window("mdiSEITE8").picture(0))) {
+            EXPECT_LE(run.bottom, height) << run.text;
+            if (run.text.starts_with("  Grund ")) {
+                lines.push_back(run.text);
+            }
+        }
+        return lines;
+    };
+    const std::vector<std::string> first = listedOnScreen();
+    ASSERT_FALSE(first.empty());
+    EXPECT_LE(static_cast<double>(first.size()) * layout::kNoteLineHeight, height / 2);
+    EXPECT_EQ(first.front(), "  Grund 0/0: ");
+    EXPECT_EQ(f.pictureText("mdiSEITE8", 0).find("weitere Zeilen"), std::string::npos);
+    list->setValue(list->maximum());
+    // The heading scrolled out: one point line more.
+    const std::vector<std::string> last = listedOnScreen();
+    ASSERT_EQ(last.size(), first.size() + 1);
+    EXPECT_EQ(last.back(), "  Grund 12/19: ");
+    // Every line is reachable: as many bar steps as lines beyond the shown ones.
+    EXPECT_EQ(static_cast<std::size_t>(list->maximum()) + first.size(), listed.size());
+}
+
+// A footing under a surcharge and in cohesive soil: below each friction angle's N gamma of the field the N
+// gamma of its weight alone (KGA0), below the friction angle lambda = (q + c cot phi) / (gamma B), and below
+// the grid a note saying which is which, on the screen and on paper. A dash in the KGA0 row is said why: the
+// results of a version without the column, or a weight-alone net that could not be computed. A wall under
+// the same loads, and a footing under its weight alone, keep their three rows.
+TEST(CoefficientGridPage, AFootingsGridGivesTheWeightsOwnNGammaBesideTheFields) {
+    const struct {
+        const char* name;
+        int PTYP;
+        double q, c;
+        const char* change; // on A10 after the rows are stored
+        const char* dashNote;
+    } cases[] = {
+        {"all given", 3, 19, 5, "", nullptr},
+        {"surcharge alone", 3, 19, 0, "", nullptr},
+        {"an earlier version", 3, 19, 5, "ALTER TABLE A10 DROP COLUMN KGA0",
+         " Ergebnis einer früheren Version, bitte neu berechnen|"},
+        {"one weight-alone net refused", 3, 19, 5, "UPDATE A10 SET KGA0 = NULL WHERE I1 = 1 AND I2 = 2",
+         " das Netz nur aus Eigengewicht lässt sich nicht rechnen|"},
+        {"weight alone", 3, 0, 0, "", nullptr},
+        {"a wall", 1, 19, 5, "", nullptr},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        StudyFixture f;
+        f.run.exec("UPDATE E2 SET PTYP = ?, A1R = ?, HB = 2 WHERE ID = 7", {whole(c.PTYP), num(c.q)});
+        f.run.exec("UPDATE E3 SET C = ?, GAZ = 19 WHERE ID = 7", {num(c.c)});
+        f.store(7, 2, upTo(2));
+        f.run.exec("UPDATE A10 SET KGA0 = KGA / 2 WHERE ID = 7");
+        if (*c.change != 0) {
+            f.run.exec(c.change);
+        }
+        layout::PageForm* page = f.load("mdiSEITE8");
+        ASSERT_NE(page, nullptr);
+        const TableBlock b = f.grid->body();
+        const bool differs = c.PTYP == 3 && (c.q > 0 || c.c > 0);
+        if (!differs) {
+            EXPECT_EQ(b.rows(), 11u);
+            EXPECT_EQ(shown(b(1, 1)), c.PTYP == 3 ? "N{t,1}q" : "K{t,1}a{t,1}q");
+            EXPECT_TRUE(shown(b(0, 1)).empty());
+            EXPECT_EQ(f.pictureText("mdiSEITE8", 0).find("aus dem Feld"), std::string::npos);
+            continue;
+        }
+        // Five rows a block, the last block without its separator.
+        ASSERT_EQ(b.rows(), 14u);
+        const char* labels[] = {"N{gt,1}g", "N{gt,1}g{t,1}0", "N{t,1}q", "N{t,1}c"};
+        for (std::size_t block = 0; block < 3; ++block) {
+            const double phi = 20 + 5.0 * static_cast<double>(block);
+            for (std::size_t line = 0; line < 4; ++line) {
+                EXPECT_EQ(shown(b(1, 5 * block + line)), labels[line]);
+            }
+            EXPECT_TRUE(b(1, 5 * block + 4).isEmpty() || block == 2);
+            const double lambda = (c.q + c.c / std::tan(phi * std::numbers::pi / 180)) / (19 * 2);
+            EXPECT_EQ(shown(b(0, 5 * block + 1)), "{g,1}l " + shown(CellValue(lambda)));
+            for (std::size_t j = 0; j < 3; ++j) {
+                const double KGA = 1 + static_cast<double>(block) + 0.5 * static_cast<double>(j);
+                EXPECT_EQ(shown(b(2 + j, 5 * block)), shown(CellValue(static_cast<float>(KGA))));
+                const bool dash = c.dashNote != nullptr && (*c.change == 'A' || (block == 1 && j == 2));
+                EXPECT_EQ(shown(b(2 + j, 5 * block + 1)),
+                          dash ? "–" : shown(CellValue(static_cast<float>(KGA / 2))));
+                EXPECT_EQ(shown(b(2 + j, 5 * block + 2)), shown(CellValue(static_cast<float>(KGA + 1))));
+            }
+        }
+        const std::string text = f.pictureText("mdiSEITE8", 0);
+        const std::string with = c.c > 0 ? "Auflast und Kohäsion" : "Auflast";
+        EXPECT_NE(text.find(" aus dem Feld mit " + with + ", größer als N|"), std::string::npos) << text;
+        EXPECT_NE(text.find("0 nur aus Eigengewicht (eigenes Netz,"), std::string::npos) << text;
+        for (const char* dashNote : {" Ergebnis einer früheren Version, bitte neu berechnen|",
+                                     " das Netz nur aus Eigengewicht lässt sich nicht rechnen|"}) {
+            const bool expected = c.dashNote != nullptr && std::string(c.dashNote) == dashNote;
+            EXPECT_EQ(expected, text.find(std::string("0:") + dashNote) != std::string::npos) << text;
+        }
+        // On paper too.
+        page->DRUCKEN();
+        std::string printed;
+        for (const auto* sheet : f.host.printJobs.printedSheets()) {
+            for (const auto& op : sheet->ops("text")) {
+                printed += op.text + "|";
+            }
+        }
+        EXPECT_NE(printed.find(" aus dem Feld mit " + with + ", größer als N|"), std::string::npos)
+            << printed;
+        EXPECT_TRUE(f.run.dialogs.shown().empty());
     }
 }
 
