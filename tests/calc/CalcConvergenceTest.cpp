@@ -4,6 +4,7 @@
 // the one the validation page of the help (VELK-Validierung.html) shows; the test that prints it with the
 // finest reference nets is DISABLED_PrintTheValidationTable.
 #include "calc/CalcFixture.h"
+#include "calc/ValidationPageHtml.h"
 #include "support/SlipLineReference.h"
 #include "support/TestCaseName.h"
 
@@ -11,8 +12,15 @@
 #include <cctype>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
+#include <ctime>
+#include <fstream>
 #include <limits>
+#include <map>
+#include <sstream>
 #include <string>
+#include <tuple>
+#include <vector>
 
 namespace {
 
@@ -135,11 +143,12 @@ const ValidationCase kCases[] = {
      7.1941374, kNone, kNone, "", 0.01, 5, correspondingAD(5, -17.5, 35)},
 };
 
-class Validation : public CalcFixture, public ::testing::WithParamInterface<ValidationCase> {
+class ValidationNet : public CalcFixture {
 protected:
     // KGA of the case through the whole calculation, every question answered OK (a net short of HB is
-    // lengthened and says so); `usedDEL` the spacing its net took.
-    double programKGA(const ValidationCase& c, double& usedDEL) {
+    // lengthened and says so); `usedANI` and `usedDEL` the points and the spacing of boundary 1 of the net it
+    // took.
+    double programKGA(const ValidationCase& c, int& usedANI, double& usedDEL) {
         set("E2", "PTYP", c.PTYP);
         set("E2", "AL", c.AL);
         set("E2", "DE2R", c.DE2R);
@@ -157,13 +166,27 @@ protected:
         substructures({{c.ANI, c.DEL, 1, 1}});
         dialogs.answerEverything(Ok::Ok);
         EXPECT_TRUE(calculate());
-        // Boundary 1 is (n - 1) Δl long however its sections are graded; its last point is written n-th.
-        const double x = value("SELECT X FROM A2 WHERE ID=1 AND J=" + std::to_string(c.ANI));
-        const double z = value("SELECT Z FROM A2 WHERE ID=1 AND J=" + std::to_string(c.ANI));
-        usedDEL = std::hypot(x, z) / (c.ANI - 1);
+        // Boundary 1 is (n - 1) Δl long however its sections are graded. Its points are written first, on
+        // the ground's line through the singular point; a net lengthened by more points has more of them.
+        const auto points = rows("SELECT X, Z FROM A2 WHERE ID=1 AND NST=1 ORDER BY J");
+        const auto length = [&](std::size_t k) {
+            return std::hypot(points[k][0].asReal(), points[k][1].asReal());
+        };
+        const auto onTheGround = [&](std::size_t k) {
+            const double cross =
+                points[k][0].asReal() * points[1][1].asReal() - points[k][1].asReal() * points[1][0].asReal();
+            return std::abs(cross) <= 1e-6 * length(k) * length(1);
+        };
+        usedANI = 1;
+        while (usedANI < static_cast<int>(points.size()) && onTheGround(usedANI)) {
+            ++usedANI;
+        }
+        usedDEL = length(usedANI - 1) / (usedANI - 1);
         return a5("KGA");
     }
 };
+
+class Validation : public ValidationNet, public ::testing::WithParamInterface<ValidationCase> {};
 
 reference::SlipLineProblem problemOf(const ValidationCase& c) {
     reference::SlipLineProblem p;
@@ -209,9 +232,11 @@ TEST_P(Validation, TheConvergedValueIsTheIndependentSolversLimit) {
 
 TEST_P(Validation, TheProgramComesWithinItsTolerance) {
     const auto& c = GetParam();
+    int usedANI = 0;
     double usedDEL = 0;
-    const double kga = programKGA(c, usedDEL);
-    EXPECT_NEAR(kga, c.converged, c.tolerance * c.converged) << "net " << c.ANI << " points, Δl " << usedDEL;
+    const double kga = programKGA(c, usedANI, usedDEL);
+    EXPECT_NEAR(kga, c.converged, c.tolerance * c.converged)
+        << "net " << usedANI << " points, Δl " << usedDEL;
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, Validation, ::testing::ValuesIn(kCases),
@@ -222,10 +247,11 @@ INSTANTIATE_TEST_SUITE_P(Table, Validation, ::testing::ValuesIn(kCases),
 // --gtest_also_run_disabled_tests --gtest_filter='*PrintTheValidationTable*'.
 TEST_P(Validation, DISABLED_PrintTheValidationTable) {
     const auto& c = GetParam();
+    int usedANI = 0;
     double usedDEL = 0;
-    const double kga = programKGA(c, usedDEL);
+    const double kga = programKGA(c, usedANI, usedDEL);
     const auto converged = reference::convergedKGA(problemOf(c), coarsestNet(c), 5);
-    std::printf("| %s | %d | %.3f | %d | %.5f | %.5f | %.5f | %.7f (+- %.1e) | %+.3f %% |\n", c.name, c.ANI,
+    std::printf("| %s | %d | %.3f | %d | %.5f | %.5f | %.5f | %.7f (+- %.1e) | %+.3f %% |\n", c.name, usedANI,
                 usedDEL, c.NFZ, kga, c.closedForm, c.published, converged.value, converged.lastChange,
                 (kga / converged.value - 1) * 100);
 }
@@ -267,6 +293,210 @@ TEST_F(CalcFixture, AFullyRoughPassiveWallOfWeightAloneIsLengthenedWithItsAccura
         worst = std::max(worst, std::abs(a5("KGA") / converged - 1));
     }
     RecordProperty("worstKGAPerCent", std::to_string(worst * 100));
+}
+
+} // namespace
+
+namespace {
+
+using validation::Language;
+
+// Where each case of the table stands on the validation page, and what the page calls it.
+struct PageEntry {
+    const char* caseName;
+    const char* table;
+    const char* german;
+    const char* english;
+};
+
+const PageEntry kPageEntries[] = {
+    {"active, window defaults, delta2 -20", "active", "Vorgaben des Eingabefensters", "window defaults"},
+    {"active, smooth wall", "active", "glatte Wand", "smooth wall"},
+    {"active, fully rough, weight only, phi 30", "active", "voll rau, nur Eigengewicht",
+     "fully rough, weight only"},
+    {"active, fully rough, weight only, phi 40", "active", "voll rau, nur Eigengewicht",
+     "fully rough, weight only"},
+    {"active, fully rough, weight only, phi 45", "active", "voll rau, nur Eigengewicht",
+     "fully rough, weight only"},
+    {"active, fully rough, phi 45, 10 points, five within HB", "active",
+     "voll rau, grobes Netz: 5 Randpunkte in h", "fully rough, coarse net: 5 wall points within h"},
+    {"passive, window defaults, delta2 +20", "passive", "Vorgaben des Eingabefensters", "window defaults"},
+    {"passive, smooth wall", "passive", "glatte Wand", "smooth wall"},
+    {"passive, phi 35, delta2 2/3 phi, finest net", "passive", "feinstes Netz", "finest net"},
+    {"passive, fully rough, weight only, phi 40 (fan 65 deg)", "passive",
+     "voll rau, nur Eigengewicht, Fächer 65°", "fully rough, weight only, fan 65°"},
+    {"passive, fully rough, phi 40, 16 points", "passive", "voll rau, 16 Punkte eingegeben",
+     "fully rough, 16 points entered"},
+    {"footing, window defaults", "footing", "Vorgaben des Eingabefensters", "window defaults"},
+    {"footing, weight only, phi 30", "footing", "nur Eigengewicht", "weight only"},
+    {"footing, weight only, phi 35", "footing", "nur Eigengewicht", "weight only"},
+    {"footing, weight only, phi 40", "footing", "nur Eigengewicht", "weight only"},
+    {"footing, phi 40, finest net", "footing", "feinstes Netz", "finest net"},
+    {"footing, weight only, phi 30, delta2 -28.5", "footing-inclined", "Last um 0,95 φ geneigt",
+     "load inclined at 0.95 φ"},
+    {"footing, weight only, phi 35, delta2 -33.25", "footing-inclined", "Last um 0,95 φ geneigt",
+     "load inclined at 0.95 φ"},
+    {"footing, weight only, ground falling 20", "footing-inclined", "Gelände fällt um 20°",
+     "ground falling at 20°"},
+    {"footing, weight only, ground rising 20", "footing-inclined", "Gelände steigt um 20°",
+     "ground rising at 20°"},
+    {"passive, delta2 -20 against its usual sense, weight only", "discontinuity", "passiv, nur Eigengewicht",
+     "passive, weight only"},
+    {"passive, delta2 -20 against its usual sense, surcharge 10", "discontinuity", "passiv", "passive"},
+    {"passive, phi 40, delta2 -26.7 against its usual sense", "discontinuity", "passiv", "passive"},
+    {"active, delta2 +20 against its usual sense, weight only", "discontinuity", "aktiv, nur Eigengewicht",
+     "active, weight only"},
+    {"passive, delta2 -20 against its usual sense, weight only, finest net", "discontinuity",
+     "passiv, nur Eigengewicht, feinstes Netz", "passive, weight only, finest net"},
+    {"passive, delta2 -20 against its usual sense, surcharge 10, finest net", "discontinuity",
+     "passiv, feinstes Netz", "passive, finest net"},
+    {"active, c 10, delta2 -20, adhesion of corresponding states", "discontinuity", "aktiv, bindig",
+     "active, cohesive"},
+    {"passive, c 10, delta2 -20 against its usual sense, adhesion of corresponding states", "discontinuity",
+     "passiv, bindig", "passive, cohesive"},
+    {"active, c 10, delta2 +20 against its usual sense, adhesion of corresponding states", "discontinuity",
+     "aktiv, bindig", "active, cohesive"},
+    {"active, c 5, phi 40, delta2 -26.7, surcharge 10, adhesion of corresponding states", "discontinuity",
+     "aktiv, bindig", "active, cohesive"},
+    {"passive, c 5, phi 40, delta2 26.7, surcharge 10, adhesion of corresponding states", "discontinuity",
+     "passiv, bindig", "passive, cohesive"},
+    {"footing, c 10, phi 30, smooth", "discontinuity", "Fundament, bindig, glatt",
+     "footing, cohesive, smooth"},
+    {"footing, c 10, phi 30, delta2 -15, adhesion of corresponding states", "discontinuity",
+     "Fundament, bindig", "footing, cohesive"},
+    {"footing, c 5, phi 35, weight and cohesion, delta2 -17.5", "discontinuity",
+     "Fundament, bindig, ohne Auflast", "footing, cohesive, no surcharge"},
+};
+
+const char* const kPageTables[] = {"active", "passive", "footing", "footing-inclined", "discontinuity"};
+
+// Four significant digits, as the published values are given.
+int publishedDecimals(double value) {
+    return std::max(0, 3 - static_cast<int>(std::floor(std::log10(value))));
+}
+
+std::string pageFile() {
+    return std::string(VELK_SOURCE_DIR) + "/help/VELK-Validierung.html";
+}
+
+std::string readText(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+class ValidationPage : public ValidationNet {
+protected:
+    // The surcharge coefficient of a weightless wall or footing under a surcharge of 10 on the window's net.
+    double programKV(int PTYP, double PH, double DE2R) {
+        windowNet();
+        set("E2", "PTYP", PTYP);
+        set("E2", "AL", PTYP == 3 ? -90 : 0);
+        set("E2", "DE2R", DE2R);
+        set("E2", "A1R", 10);
+        set("E3", "PH", PH);
+        set("E3", "GAZ", 0);
+        EXPECT_TRUE(calculate());
+        return a5("KV");
+    }
+};
+
+// Rankine (1857) and Prandtl (1920) / Reissner (1924): N_q = exp(pi tan phi) tan^2(45 + phi / 2).
+double rankine(double PH, bool passive) {
+    const double s = std::sin(PH * kDeg);
+    return passive ? (1 + s) / (1 - s) : (1 - s) / (1 + s);
+}
+double prandtlNq(double PH) {
+    const double t = std::tan((45 + PH / 2) * kDeg);
+    return std::exp(M_PI * std::tan(PH * kDeg)) * t * t;
+}
+
+// The validation page shows what the program computes today: each of its tables is written from the cases
+// above and the program's values. Where they differ the page is stale; VELK_WRITE_VALIDATION_PAGE=1 writes it
+// anew (scripts/update-validation-page.sh), with today's date.
+TEST_F(ValidationPage, ShowsWhatTheProgramComputesToday) {
+    std::map<std::string, std::vector<validation::PageRow>> german, english;
+    for (const auto& c : kCases) {
+        const auto entry =
+            std::find_if(std::begin(kPageEntries), std::end(kPageEntries),
+                         [&](const PageEntry& e) { return std::string(e.caseName) == c.name; });
+        ASSERT_NE(entry, std::end(kPageEntries)) << c.name << " has no place on the page";
+        validation::PageRow row;
+        row.PH = c.PH;
+        row.DE2R = c.DE2R;
+        row.AL = c.AL;
+        row.BE = c.BE;
+        row.A1R = c.A1R;
+        row.C = c.C;
+        row.AD = c.AD;
+        row.NFZ = c.NFZ;
+        row.program = programKGA(c, row.ANI, row.usedDEL);
+        row.converged = c.converged;
+        if (!std::isnan(c.closedForm)) {
+            row.reference = c.closedForm;
+            row.referenceSource = c.source;
+        } else if (!std::isnan(c.published)) {
+            row.reference = c.published;
+            row.referenceDecimals = publishedDecimals(c.published);
+            row.referenceSource = c.source;
+        }
+        row.label = entry->german;
+        german[entry->table].push_back(row);
+        row.label = entry->english;
+        english[entry->table].push_back(row);
+    }
+    const double active = programKV(1, 30, 0), activeRough = programKV(1, 30, -20);
+    const double passive = programKV(2, 30, 0), passiveRough = programKV(2, 30, 20);
+    const double footing30 = programKV(3, 30, 0), footing40 = programKV(3, 40, 0);
+    const auto surcharge = [&](Language language) {
+        const bool de = language == Language::German;
+        const std::string sokolovskii =
+            de ? "Sokolovskii, Fächer am singulären Punkt" : "Sokolovskii, fan at the singular point";
+        return validation::surchargeTable(
+            {{de ? "aktiv, φ 30°, δ<sub>2</sub> 0" : "active, φ 30°, δ<sub>2</sub> 0", active,
+              rankine(30, false), "Rankine"},
+             {de ? "aktiv, φ 30°, δ<sub>2</sub> −20°" : "active, φ 30°, δ<sub>2</sub> −20°", activeRough,
+              0.303529, sokolovskii},
+             {de ? "passiv, φ 30°, δ<sub>2</sub> 0" : "passive, φ 30°, δ<sub>2</sub> 0", passive,
+              rankine(30, true), "Rankine"},
+             {de ? "passiv, φ 30°, δ<sub>2</sub> +20°" : "passive, φ 30°, δ<sub>2</sub> +20°", passiveRough,
+              4.930032, "Sokolovskii"},
+             {de ? "Fundament, φ 30°" : "footing, φ 30°", footing30, prandtlNq(30),
+              "N<sub>q</sub>, Prandtl 1920, Reissner 1924"},
+             {de ? "Fundament, φ 40°" : "footing, φ 40°", footing40, prandtlNq(40), "N<sub>q</sub>"}},
+            language);
+    };
+    EXPECT_NEAR(active, rankine(30, false), 1e-6);
+    EXPECT_NEAR(passive, rankine(30, true), 1e-5);
+    EXPECT_NEAR(footing30 / prandtlNq(30), 1, 1e-6);
+    EXPECT_NEAR(footing40 / prandtlNq(40), 1, 1e-6);
+
+    const std::string page = readText(pageFile());
+    std::string updated = page;
+    for (const auto& [language, key, rows] : std::vector<
+             std::tuple<Language, std::string, std::map<std::string, std::vector<validation::PageRow>>*>>{
+             {Language::German, "de", &german}, {Language::English, "en", &english}}) {
+        for (const char* table : kPageTables) {
+            const std::string name = std::string(table) + " " + key;
+            const std::string generated = validation::weightTable((*rows)[table], language);
+            EXPECT_TRUE(validation::block(page, name) == generated)
+                << "the page's table " << name << " is stale: run scripts/update-validation-page.sh";
+            updated = validation::withBlock(updated, name, generated);
+        }
+        const std::string name = "surcharge " + key;
+        const std::string generated = surcharge(language);
+        EXPECT_TRUE(validation::block(page, name) == generated)
+            << "the page's table " << name << " is stale: run scripts/update-validation-page.sh";
+        updated = validation::withBlock(updated, name, generated);
+    }
+    if (std::getenv("VELK_WRITE_VALIDATION_PAGE") != nullptr && updated != page) {
+        const std::time_t now = std::time(nullptr);
+        std::tm today{};
+        localtime_r(&now, &today);
+        std::ofstream(pageFile(), std::ios::binary)
+            << validation::withDate(updated, today.tm_year + 1900, today.tm_mon + 1, today.tm_mday);
+    }
 }
 
 } // namespace
