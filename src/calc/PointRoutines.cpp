@@ -351,10 +351,10 @@ bool RANDPUNKT2(const CalcServices& services, double phi, double GAX, double GAZ
                 const double line = PTYP == 1 ? mean - shift : mean + shift;
                 S = sAlongArc(S1, CHI1, CHI, stepAlong(line, X - X1, Z - Z1), PTYP == 1 ? 1.0 : -1.0,
                               PTYP == 1 ? shift : -shift, phi, GAX, GAZ);
-                // A smooth boundary or a soil without cohesion keeps the estimate of chi; a wall without
-                // friction that carries an adhesion does not: the adhesion turns chi by an angle that
-                // depends on s (WallContact).
-                if (frictionless ? AD == 0 : std::abs(sigmaC) < kZeroTolerance) {
+                // Where the wall's law demands the same chi at every s (no adhesion on a smooth wall or on a
+                // soil without cohesion) the estimate stands; an adhesion turns chi by an angle that depends
+                // on s (WallContact).
+                if (AD == 0 && (frictionless || std::abs(sigmaC) < kZeroTolerance)) {
                     break;
                 }
                 ++n;
