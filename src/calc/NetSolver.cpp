@@ -83,9 +83,6 @@ void NetSolver::setUp() {
     m_check.refusesBreakdown = true;
     m_check.brokeDown = false;
     m_check.unsettled = 0;
-    if (c.PH > 0 && std::abs(c.DE2R) < 0.00001) {
-        c.AD = 0;
-    }
     if (c.NN1 == 0) {
         c.NN1 = 5;
     }

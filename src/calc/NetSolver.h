@@ -82,7 +82,10 @@ public:
     static double rayStepDegrees(double PH);
     static int rayCount(double quotient, int I7, int ANI);
     static double directionFromSingularPoint(double x, double z);
-    static double resultantShare(const WallStress& previous, const WallStress& point, double x, double z);
+    // Adds the force on boundary 2 from `previous` to `point` at (x, z) to E; a point at the singular point
+    // closes no section. `stretch` as WallForce::add takes it.
+    static void addResultantShare(WallForce& E, const WallStress& previous, const WallStress& point, double x,
+                                  double z, double stretch);
 
 private:
     // How the fan set-up hands over to region 2.
@@ -250,7 +253,9 @@ private:
     double SIMA = 0, SI1A = 0, SI3A = 0, SIA = 0, TAUA = 0;
     // Boundary 2 and the substructure end.
     double P2RV = 0, X2RV = 0, Z2RV = 0;
-    double E = 0, EHB = 0, PHB = 0, P2R1 = 0;
+    // The force on boundary 2 over the whole net (E) and over HB (EHB), each summed along the boundary.
+    WallForce E, EHB;
+    double PHB = 0, P2R1 = 0;
     // The last point of boundary 2 the resultant E has reached, and the stress at the singular point of the
     // first substructure with the integral of the weight's part of the stress over HB (weightPart) that gives
     // the weight coefficient.
@@ -258,6 +263,12 @@ private:
     WallTraction m_corner;
     double WHB = 0;
     double wallDistance(double x, double z) const;
+    // The length along boundary 2 per unit of wallDistance: 1 / cos(alpha) along a wall, whose points are
+    // summed by their depths; 1 under a footing, whose force is summed over its width.
+    double wallStretch() const;
+    // The force a WallForce sum stands for: the resultant of the traction on a wall, the integral of its
+    // magnitude under a footing.
+    double boundaryForce(const WallForce& force) const;
     bool HBERREICHT = false;
     bool m_reportShortNet = false;
     std::optional<double> m_shortOfHB;

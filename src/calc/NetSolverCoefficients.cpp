@@ -17,8 +17,10 @@ void NetSolver::coefficients() {
     // With weight the coefficient comes from the walk down to HB: a net that did not reach HB gives none.
     const bool weighted = c.GAZ > 0.00001;
     // The force of the wall or the whole footing over HB (walkedLength): N gamma of a footing is the
-    // textbook one, Q = 1/2 gamma B^2 N gamma for its width B = HB.
-    const double force = walkedShares(c) * (HBERREICHT ? EHB : E);
+    // textbook one, Q = 1/2 gamma B^2 N gamma for its width B = HB. The weight coefficient is referred to the
+    // depth h of a wall, also of an inclined one (as the classical tables give it): the weight's force along
+    // the wall is 1/2 gamma h^2 KGA / cos(alpha).
+    const double force = walkedShares(c) * boundaryForce(HBERREICHT ? EHB : E);
     double KGA = 0;
     if (HBERREICHT && weighted) {
         // The weight's part of the stress on boundary 2 (WallForce.h), as the published coefficients give
@@ -150,7 +152,8 @@ void NetSolver::coefficients() {
             return computed ? std::optional<double>(FiniteNetRows::checked(v)) : std::nullopt;
         };
         // The force on boundary 2 per metre of wall or footing over HB, or over the length the net reached
-        // where that is less: a net that runs far past HB does not add the stress of its whole length.
+        // where that is less: a net that runs far past HB does not add the stress of its whole length. On a
+        // wall it is the force along its length, the traction summed as a vector (boundaryForce).
         summary.E = FiniteNetRows::checked(force);
         // HB of this row is the footing's whole width (a row of an older version lacks the mark).
         summary.HBGANZ = true;

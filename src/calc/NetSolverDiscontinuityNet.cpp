@@ -130,7 +130,7 @@ bool NetSolver::writeRows() {
         }
         const WallStress point{wallDistance(row.wall.p.x, row.wall.p.z), row.wall.traction};
         walkSegment(m_lastWall, point);
-        E += resultantShare(m_lastWall, point, row.wall.p.x, row.wall.p.z);
+        addResultantShare(E, m_lastWall, point, row.wall.p.x, row.wall.p.z, wallStretch());
         m_lastWall = point;
         m_netReach = point.distance;
         rowStart();

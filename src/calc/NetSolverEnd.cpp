@@ -20,7 +20,9 @@ void NetSolver::walkSegment(const WallStress& before, WallStress point) {
         PHB = point.traction.signedMagnitude();
         HBERREICHT = true;
     }
-    EHB += compressiveForce(before, point);
+    // The force along the boundary; the weight's part per unit of depth (wall) or width (footing), which its
+    // coefficient is referred to.
+    EHB.add(before, point, wallStretch());
     WHB += (weightPart(m_corner, before.traction) + weightPart(m_corner, point.traction)) / 2 *
            (point.distance - before.distance);
 }

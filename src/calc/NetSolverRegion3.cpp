@@ -54,13 +54,20 @@ double NetSolver::wallDistance(double x, double z) const {
     return m_in.PTYP == 3 ? -x : z;
 }
 
-// The force on boundary 2 from the previous boundary point to `point`. A point at the singular point closes
-// no trapezoid.
-double NetSolver::resultantShare(const WallStress& previous, const WallStress& point, double x, double z) {
+double NetSolver::wallStretch() const {
+    return m_in.PTYP == 3 ? 1.0 : 1 / std::cos(alpha);
+}
+
+double NetSolver::boundaryForce(const WallForce& force) const {
+    return m_in.PTYP == 3 ? force.magnitude : force.resultant();
+}
+
+void NetSolver::addResultantShare(WallForce& E, const WallStress& previous, const WallStress& point, double x,
+                                  double z, double stretch) {
     if (std::abs(x) <= 0.00001 && std::abs(z) <= 0.00001) {
-        return 0;
+        return;
     }
-    return compressiveForce(previous, point);
+    E.add(previous, point, stretch);
 }
 
 // The boundary-2 point at index IEND, its stresses on boundary 2 (A3) and its share of the resultant E.
@@ -106,7 +113,7 @@ bool NetSolver::region3BoundaryPoint() {
     ILAST = IEND;
     JLAST = J;
     const WallStress point{wallDistance(m_n.x, m_n.z), traction};
-    E += resultantShare(m_lastWall, point, m_n.x, m_n.z);
+    addResultantShare(E, m_lastWall, point, m_n.x, m_n.z, wallStretch());
     const WallStress previous = m_lastWall;
     m_lastWall = point;
     P2RV = p;

@@ -303,6 +303,7 @@ bool RANDPUNKT2(const CalcServices& services, double phi, double GAX, double GAZ
         }
         const double sph = std::sin(phi);
         const WallContact contact(phi, delta, AD, sigmaC, alpha, PTYP);
+        const bool frictionless = std::abs(delta) < kZeroTolerance;
         const UndrainedWall undrained(AD, C, PTYP);
         if (phi <= 0) {
             if (undrained.exceedsCohesion()) {
@@ -350,8 +351,10 @@ bool RANDPUNKT2(const CalcServices& services, double phi, double GAX, double GAZ
                 const double line = PTYP == 1 ? mean - shift : mean + shift;
                 S = sAlongArc(S1, CHI1, CHI, stepAlong(line, X - X1, Z - Z1), PTYP == 1 ? 1.0 : -1.0,
                               PTYP == 1 ? shift : -shift, phi, GAX, GAZ);
-                // A smooth boundary or a soil without cohesion keeps the estimate of chi.
-                if (std::abs(delta) < kZeroTolerance || std::abs(sigmaC) < kZeroTolerance) {
+                // Where the wall's law demands the same chi at every s (no adhesion on a smooth wall or on a
+                // soil without cohesion) the estimate stands; an adhesion turns chi by an angle that depends
+                // on s (WallContact).
+                if (AD == 0 && (frictionless || std::abs(sigmaC) < kZeroTolerance)) {
                     break;
                 }
                 ++n;
@@ -391,7 +394,15 @@ bool RANDPUNKT2(const CalcServices& services, double phi, double GAX, double GAZ
             }
         }
 
-        if (phi > 0) {
+        if (phi > 0 && frictionless && AD != 0) {
+            const WallContact::State state = contact.at(S);
+            if (!state.exists) {
+                ISINGA = 1;
+                return true;
+            }
+            wall = state.traction;
+            P2 = wall.normal;
+        } else if (phi > 0) {
             double q = 0;
             if (std::abs(delta) >= kZeroTolerance) {
                 q = checkedValue(checkedDiv(AD * cde, sde) - sigmaC);

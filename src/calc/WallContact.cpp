@@ -33,12 +33,34 @@ WallContact::State WallContact::smooth(double S) const {
     return state;
 }
 
+// Without friction on the wall the law is shear = AD: the wall's plane meets the circle of the state (centre
+// S, radius S sin(phi)) where its shear is AD, the stress leaning by GA from the principal direction's
+// normal, sin GA = AD / (S sin(phi)): the limit of the law with friction as delta 2 goes to 0, whose shift
+// AD cot(delta 2) - H grows beyond bounds. The circle is the soil's own (sin(phi a) = sin(phi)); an adhesion
+// beyond its radius has no state.
+WallContact::State WallContact::withoutFriction(double S) const {
+    State state = smooth(S);
+    state.smooth = false;
+    if (m_AD == 0) {
+        return state;
+    }
+    const double radius = checkedValue(S * m_sinPhi);
+    if (!(std::abs(m_AD) <= radius)) {
+        State none;
+        none.exists = false;
+        return none;
+    }
+    state.GA = checkedArcsin(guardSine(m_AD / radius));
+    state.chi = m_PTYP == 1 ? state.GA / 2 + m_alpha : m_alpha - state.GA / 2 + kHalfPiSingle;
+    const double sign = m_PTYP == 1 ? -1.0 : 1.0;
+    state.traction.normal = checkedValue(S * (1 + sign * m_sinPhi * std::cos(state.GA)) - m_H);
+    state.traction.shear = m_AD;
+    return state;
+}
+
 WallContact::State WallContact::at(double S) const {
     if (std::abs(m_delta) < kZeroTolerance) {
-        State state = smooth(S);
-        state.smooth = false;
-        state.traction.shear = m_AD;
-        return state;
+        return withoutFriction(S);
     }
     // The law in the plane shifted by q: the stress leans by delta from the normal there, the circle of the
     // state has its centre at S + q and the radius S sin(phi).

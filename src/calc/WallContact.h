@@ -17,7 +17,8 @@ struct WallTraction {
 // The condition boundary 2 sets a soil with friction (phi > 0) at one of its points, for the state's stress
 // value S (the mean stress shifted by H = c / tan(phi)): the shear follows the wall law
 //     shear = AD + normal * tan(delta 2),
-// the adhesion AD and the friction delta 2 taken in their sense. Friction never acts against its sense on a
+// the adhesion AD and the friction delta 2 taken in their sense; a wall without friction (delta 2 = 0)
+// carries its adhesion alone. Friction never acts against its sense on a
 // contact in tension: where the soil pulls on the wall and the law would turn the shear against delta 2's
 // sense, the contact carries no shear (it is as smooth there as a wall without friction and adhesion). The
 // law of corresponding states, AD = c tan(delta 2) / tan(phi), keeps the shear in its sense down to the
@@ -48,6 +49,8 @@ public:
     State smooth(double S) const;
 
 private:
+    State withoutFriction(double S) const;
+
     double m_sinPhi, m_delta, m_sinDelta, m_cosDelta, m_AD, m_H, m_alpha;
     std::int16_t m_PTYP;
 };

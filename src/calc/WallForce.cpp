@@ -43,11 +43,11 @@ double magnitudeIntegral(const WallTraction& A, const WallTraction& B) {
 
 } // namespace
 
-double compressiveForce(const WallStress& a, const WallStress& b) {
+void WallForce::add(const WallStress& a, const WallStress& b, double stretch) {
     const bool aPulls = a.traction.normal < 0;
     const bool bPulls = b.traction.normal < 0;
     if (aPulls && bPulls) {
-        return 0;
+        return;
     }
     // The compressive part from where the normal stress vanishes (between the points the stresses are
     // linear, so z_c is exact to them). The magnitude of the traction, kept from 0 there by its shear, is
@@ -58,9 +58,16 @@ double compressiveForce(const WallStress& a, const WallStress& b) {
         (aPulls ? from : to) =
             wallStressAt(a, b, a.distance + (b.distance - a.distance) * zeroCrossing(a, b));
     }
+    const double length = std::abs(to.distance - from.distance) * stretch;
     const WallTraction change{to.traction.normal - from.traction.normal,
                               to.traction.shear - from.traction.shear};
-    return magnitudeIntegral(from.traction, change) * std::abs(to.distance - from.distance);
+    normal += (from.traction.normal + to.traction.normal) / 2 * length;
+    shear += (from.traction.shear + to.traction.shear) / 2 * length;
+    magnitude += magnitudeIntegral(from.traction, change) * length;
+}
+
+double WallForce::resultant() const {
+    return std::hypot(normal, shear);
 }
 
 double weightPart(const WallTraction& corner, const WallTraction& t) {

@@ -14,11 +14,24 @@ struct WallStress {
 // The point at `distance` between a and b, its stress linear between theirs.
 WallStress wallStressAt(const WallStress& a, const WallStress& b, double distance);
 
-// The force on boundary 2 between two of its points: the integral of the magnitude of the traction, which
-// is linear between them. Where the soil pulls on the wall only the compressive part counts (the usual
-// tension cut-off: a wall in tension has come away from the soil), from where the normal stress vanishes, so
-// the force is never negative; the stresses the net stores per point keep their tension.
-double compressiveForce(const WallStress& a, const WallStress& b);
+// The force on boundary 2 summed section by section, each between two of its points (their stresses linear
+// between them), over its compressive part alone: where the soil pulls on the wall only the part from where
+// the normal stress vanishes counts (the usual tension cut-off: a wall in tension has come away from the
+// soil), so the force is never negative; the stresses the net stores per point keep their tension. The sums
+// run along the boundary: `stretch` turns the points' distances into that length (1 / cos(alpha) along an
+// inclined wall, whose points lie at their depths).
+struct WallForce {
+    // The integrals of the normal stress (compression positive) and of the shear in delta 2's sense.
+    double normal = 0;
+    double shear = 0;
+    // The integral of the traction's magnitude, exact between the points.
+    double magnitude = 0;
+
+    void add(const WallStress& a, const WallStress& b, double stretch = 1);
+    // The size of the force: the traction summed as a vector. Where the traction turns along the boundary
+    // (an adhesion beside a normal stress that grows) it is less than the magnitude's integral.
+    double resultant() const;
+};
 
 // Where the normal stress vanishes between a and b of normal stresses of opposite sign, as a share of the way
 // from a to b.

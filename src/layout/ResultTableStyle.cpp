@@ -1,7 +1,10 @@
 #include "layout/ResultTableStyle.h"
 
 #include "vb/VbConvert.h"
+#include "vb/VbFormat.h"
 #include "vb/VbMath.h"
+
+#include <cstddef>
 
 namespace layout {
 
@@ -29,6 +32,12 @@ CellValue cellOf(const data::Variant& value) {
 
 std::string roundedText(double value, int decimals, char decimalSign) {
     return vb::CStr(vb::Round(value, decimals), decimalSign);
+}
+
+std::string fixedText(double value, int decimals, char decimalSign) {
+    const std::string picture =
+        decimals > 0 ? "0." + std::string(static_cast<std::size_t>(decimals), '0') : "0";
+    return vb::withoutNegativeZero(vb::Format(vb::Round(value, decimals), picture, decimalSign));
 }
 
 } // namespace layout

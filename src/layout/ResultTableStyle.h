@@ -34,5 +34,8 @@ CellValue cellOf(const data::Variant& value);
 // A decimal value of the result boxes: rounded to `decimals` (a half to the even neighbour) and written as
 // its shortest text with the run's decimal sign.
 std::string roundedText(double value, int decimals, char decimalSign);
+// The same with all `decimals` written, trailing zeros too, so that the values of a box, right-aligned, stand
+// on their decimal signs; no minus on a value that rounds to zero.
+std::string fixedText(double value, int decimals, char decimalSign);
 
 } // namespace layout

@@ -60,11 +60,13 @@ double number(data::Database& db, const std::string& sql, int id) {
 }
 
 // The force on boundary 2 from the stored rows: per section between two of its points the part where the
-// linear normal stress is compressive, its normal stress, shear and the traction's magnitude integrated over
-// the depth (wall) or the width from the edge (footing, both halves of the footing's width), up to HB or
-// HB / 2.
+// linear normal stress is compressive, its normal stress, shear and the traction's magnitude integrated along
+// the wall's length or over the width from the edge (footing, both halves of the footing's width), up to HB
+// or HB / 2.
 struct Recomputed {
     double magnitude = 0, normal = 0, tangential = 0;
+    // On a wall the force: the traction summed as a vector.
+    double resultant() const { return std::hypot(normal, tangential); }
 };
 
 Recomputed recompute(data::Database& db, int id, bool footing, double HB) {
@@ -101,17 +103,21 @@ Recomputed recompute(data::Database& db, int id, bool footing, double HB) {
             const double root = s0 + (s1 - s0) * a[2].asReal() / (a[2].asReal() - b[2].asReal());
             (n0 < 0 ? from : to) = root;
         }
-        const double length = to - from;
-        r.normal += (normal(from) + normal(to)) / 2 * length;
-        r.tangential += (shear(from) + shear(to)) / 2 * length;
+        // Along a wall its length per unit of depth.
+        const double stretch =
+            footing ? 1.0
+                    : std::hypot(b[0].asReal() - a[0].asReal(), b[1].asReal() - a[1].asReal()) / (s1 - s0);
+        const double span = to - from;
+        r.normal += (normal(from) + normal(to)) / 2 * span * stretch;
+        r.tangential += (shear(from) + shear(to)) / 2 * span * stretch;
         // The magnitude bends where the shear keeps it from 0: Simpson's rule on a fine division.
         constexpr int parts = 2000;
         double sum = 0;
         for (int i = 0; i <= parts; ++i) {
-            const double s = from + length * i / parts;
+            const double s = from + span * i / parts;
             sum += (i == 0 || i == parts ? 1 : i % 2 == 1 ? 4 : 2) * std::hypot(normal(s), shear(s));
         }
-        r.magnitude += sum * length / (3 * parts);
+        r.magnitude += sum * span * stretch / (3 * parts);
     }
     const double shares = footing ? 2 : 1;
     return {r.magnitude * shares, r.normal * shares, r.tangential * shares};
@@ -165,6 +171,9 @@ TEST_F(SummaryPageForce, EveryValueOfTheForceAndTheFootingsNGammaFollowsFromTheS
         // Adhesion of corresponding states: c tan(delta 2) / tan(phi).
         {8, "BINDIG", 1, 0, 0, 10 * std::tan(-20 / kDegrees) / std::tan(30 / kDegrees), -20, 4, 20, 10, 30,
          31, 0.1},
+        // The same wall inclined at -10 degrees, with a surcharge.
+        {9, "GENEIGT", 1, -10, 10, 10 * std::tan(-20 / kDegrees) / std::tan(30 / kDegrees), -20, 3, 20, 10,
+         30, 31, 0.1},
     };
     for (const SingleProblem& c : cases) {
         SCOPED_TRACE(c.name);
@@ -207,7 +216,9 @@ TEST_F(SummaryPageForce, EveryValueOfTheForceAndTheFootingsNGammaFollowsFromTheS
         const Recomputed force = recompute(*db, c.id, footing, c.HB);
         const auto runs = textRuns(sheet);
         const double E = number(*db, "SELECT E FROM A5 WHERE ID = ?", c.id);
-        EXPECT_NEAR(force.magnitude, E, 1e-9 * E) << "the stored force is the sum of the stored stresses";
+        // A footing's force sums the stresses' sizes, a wall's their vector.
+        EXPECT_NEAR(footing ? force.magnitude : force.resultant(), E, 1e-9 * E)
+            << "the stored force is the sum of the stored stresses";
         EXPECT_NEAR(*printedValue(runs, footing ? "Q" : "E"), E, 0.0005);
         EXPECT_NEAR(*printedValue(runs, "normal"), force.normal, 0.0005);
         EXPECT_NEAR(*printedValue(runs, "tangential"), force.tangential, 0.0005);
@@ -216,12 +227,16 @@ TEST_F(SummaryPageForce, EveryValueOfTheForceAndTheFootingsNGammaFollowsFromTheS
         if (!footing) {
             // The notes of an English run's sheet are German as its texts.
             EXPECT_NE(body(sheet).find("m in E nicht angesetzt"), std::string::npos);
-            // A vertical wall: the normal part is horizontal, a tangential part against delta 2's sense acts
-            // downwards.
-            EXPECT_NEAR(*printedValue(runs, "waagerecht (gegen die Wand +)"), force.normal, 0.0005);
-            EXPECT_NEAR(*printedValue(runs, "lotrecht (abwärts +)"), -force.tangential, 0.0005);
-            EXPECT_NEAR(*printedValue(runs, "Betrag √(normal² + tangential²)"),
-                        std::hypot(force.normal, force.tangential), 0.0005);
+            // A wall inclined at alpha (x = z tan(alpha)): the normal part leans by alpha from the
+            // horizontal, a tangential part against delta 2's sense acts downwards along the wall, whose
+            // length is h / cos(alpha). The force is the resultant of either pair of parts.
+            const double alpha = c.AL / kDegrees;
+            const double horizontal = force.normal * std::cos(alpha) + force.tangential * std::sin(alpha);
+            const double vertical = force.normal * std::sin(alpha) - force.tangential * std::cos(alpha);
+            EXPECT_NEAR(*printedValue(runs, "waagerecht (gegen die Wand +)"), horizontal, 0.0005);
+            EXPECT_NEAR(*printedValue(runs, "lotrecht (abwärts +)"), vertical, 0.0005);
+            EXPECT_NEAR(std::hypot(horizontal, vertical), E, 1e-9 * E);
+            EXPECT_NEAR(*printedValue(runs, "Länge der Wand"), c.HB / std::cos(alpha), 0.0005);
             continue;
         }
         const double KGA = number(*db, "SELECT KGA FROM A5 WHERE ID = ?", c.id);

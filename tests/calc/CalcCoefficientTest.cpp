@@ -563,9 +563,14 @@ TEST_F(CalcCoefficients, NetSolverRunsOnPlainInputs) {
 
 TEST(NetSolverPieces, BoundaryPointAtTheSingularPointAddsNothingToTheResultant) {
     using calc::WallStress;
-    EXPECT_EQ(calc::NetSolver::resultantShare(WallStress{0, {12, 0}}, WallStress{0, {13, 0}}, 0, 0), 0.0);
-    EXPECT_EQ(calc::NetSolver::resultantShare(WallStress{1, {12, 0}}, WallStress{2, {14, 0}}, 0, 2), 13.0);
-    EXPECT_EQ(calc::NetSolver::resultantShare(WallStress{1, {12, 0}}, WallStress{2, {14, 0}}, -2, 0), 13.0);
+    const auto share = [](WallStress a, WallStress b, double x, double z) {
+        calc::WallForce E;
+        calc::NetSolver::addResultantShare(E, a, b, x, z, 1);
+        return E.magnitude;
+    };
+    EXPECT_EQ(share(WallStress{0, {12, 0}}, WallStress{0, {13, 0}}, 0, 0), 0.0);
+    EXPECT_EQ(share(WallStress{1, {12, 0}}, WallStress{2, {14, 0}}, 0, 2), 13.0);
+    EXPECT_EQ(share(WallStress{1, {12, 0}}, WallStress{2, {14, 0}}, -2, 0), 13.0);
 }
 
 TEST(NetSolverPieces, DirectionOfAPointLevelWithTheSingularPoint) {

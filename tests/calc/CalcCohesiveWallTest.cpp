@@ -5,8 +5,8 @@
 // magnitude p* at delta 2 from the normal; the cohesive wall's is t* - H along the normal. From it:
 //   - KGA, the weight's part of the wall's stress (t - t at the singular point), the same for both soils;
 //   - z_c, where the normal stress p* cos(delta 2) - H turns from tension to compression;
-//   - E, the force of the compressive part alone (the tension is cut off), the magnitude of the traction
-//     integrated from z_c on.
+//   - E, the force of the compressive part alone (the tension is cut off): the traction integrated from z_c
+//     on, summed as a vector (its shear (normal + H) tan(delta 2) turns it along the wall).
 #include "calc/CalcFixture.h"
 #include "support/SlipLineReference.h"
 
@@ -80,9 +80,10 @@ Expected independent(const CohesiveWall& w) {
     Expected e;
     e.KGA = solved.KGA;
     const double cosDelta = std::cos(w.DE2R * kDegree), tanDelta = std::tan(w.DE2R * kDegree);
-    // The cohesive wall's normal stress and the magnitude of its stress at a point of the profile.
+    // The cohesive wall's normal stress at a point of the profile.
     const auto normal = [&](const reference::WallStress& s) { return s.p * cosDelta - H; };
-    const auto magnitude = [&](double n) { return std::hypot(n, (n + H) * tanDelta); };
+    // The integrals of the normal stress and of the shear over the compressive part.
+    double normalForce = 0, shearForce = 0;
     for (std::size_t i = 1; i < solved.wall.size() && solved.wall[i - 1].distance < w.HB; ++i) {
         auto a = solved.wall[i - 1];
         auto b = solved.wall[i];
@@ -99,13 +100,12 @@ Expected independent(const CohesiveWall& w) {
             a.distance += (b.distance - a.distance) * na / (na - nb);
             na = 0;
         }
-        // The magnitude between the solver's points, whose stresses are linear there, summed finely: near
-        // z_c it bends, which a trapezoid of its ends misses.
-        constexpr int parts = 50;
-        for (int k = 0; k < parts; ++k) {
-            e.E += magnitude(na + (nb - na) * (k + 0.5) / parts) * (b.distance - a.distance) / parts;
-        }
+        // Between the solver's points the stresses are linear.
+        const double length = b.distance - a.distance;
+        normalForce += (na + nb) / 2 * length;
+        shearForce += ((na + nb) / 2 + H) * tanDelta * length;
     }
+    e.E = std::hypot(normalForce, shearForce);
     // z_c may lie below h: the net is taken deeper until its wall reaches it.
     auto deeper = solved;
     while (deeper.wall.size() > 1 && normal(deeper.wall.front()) < 0) {
@@ -271,9 +271,9 @@ TEST_F(CohesiveWalls, FullyRoughWallsWithTheProposedAdhesionCompute) {
     recordWorst(worst);
 }
 
-// Where the wall is pressed over a short part below the tension depth z_c only, E is the integral of the
-// traction's magnitude from z_c on, which its shear keeps from 0 there: a trapezoid of the magnitudes over
-// the wall points made it up to 1.2 % too large (phi 30, c 15, delta 2 -10, h 4: 6.487 for 6.409 kN/m).
+// Where the wall is pressed over a short part below the tension depth z_c only, E is the traction integrated
+// from z_c on, where the wall's section that holds z_c is cut: a sum from the wall point above it made E up
+// to 1.2 % too large.
 TEST_F(CohesiveWalls, AShortCompressivePartIsIntegratedFromZc) {
     windowNet();
     set("E3", "GAZ", 20);

@@ -122,10 +122,11 @@ TEST_F(CalcStudy, GroundSteeperThanPhiFollowsTheSingleProblemsRule) {
     EXPECT_EQ(dialogs.pending(), 0U);
 }
 
-// A grid point whose net the method cannot carry (an adhesion beyond what the soil transfers; a smooth wall
-// has none) is skipped with the reason the net found; the study goes on.
+// A grid point whose net the method cannot carry is skipped with the reason the net found; the study goes
+// on. The adhesion 5 is beyond what the soil transfers to the wall without friction (its shear S sin(phi) =
+// 10 / 1.5 * 0.5 under the surcharge 10), not to the wall with delta 2 -20.
 TEST_F(CalcStudy, ANetRefusedAtOneGridPointKeepsTheStudy) {
-    set("E2", "AD", 100);
+    set("E2", "AD", 5);
     set("E2", "VAR", 2);
     set("E2", "DE2R", 0);
     set("E2", "DEDE", -20);
@@ -133,8 +134,8 @@ TEST_F(CalcStudy, ANetRefusedAtOneGridPointKeepsTheStudy) {
     ASSERT_TRUE(calculate());
     const auto grid = rows("SELECT V, KV IS NULL, GRUND FROM A10 ORDER BY I2");
     ASSERT_EQ(grid.size(), 2U);
-    EXPECT_EQ(grid[0][1].asInteger(), 0);
-    EXPECT_EQ(grid[1][2].asText(), "Adhäsion größer, als der Boden überträgt");
+    EXPECT_EQ(grid[0][2].asText(), "Adhäsion größer, als der Boden überträgt");
+    EXPECT_EQ(grid[1][1].asInteger(), 0);
     EXPECT_TRUE(dialogs.shown().empty());
 }
 

@@ -37,19 +37,16 @@ double cohesionShare(const UndrainedWall& w) {
     return (w.PTYP == 1 ? -1 : 1) * (1 + twoPsi + std::cos(twoPsi));
 }
 
-// The force on a wall of height h whose normal stress is n0 + gamma z and shear AD, its tension cut off.
+// The force on a wall of height h whose normal stress is n0 + gamma z and shear AD, its tension cut off: the
+// traction summed as a vector over the compressive part, the normal stress's integral beside AD times the
+// length it covers.
 double cutOffForce(double n0, double AD, double h) {
     const double top = std::max(0.0, -n0 / kGamma);
     if (top >= h) {
         return 0;
     }
-    // The magnitude hypot(n, AD) integrated over n from n(top) to n(h), divided by gamma.
-    const auto primitive = [AD](double n) {
-        const double r = std::hypot(n, AD);
-        return (n * r + AD * AD * std::asinh(n / std::max(std::abs(AD), 1e-300))) / 2;
-    };
     const double nTop = n0 + kGamma * top, nEnd = n0 + kGamma * h;
-    return AD == 0 ? (nTop + nEnd) / 2 * (h - top) : (primitive(nEnd) - primitive(nTop)) / kGamma;
+    return std::hypot((nTop + nEnd) / 2 * (h - top), AD * (h - top));
 }
 
 class UndrainedWalls : public CalcFixture {

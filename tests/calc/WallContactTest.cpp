@@ -91,7 +91,8 @@ TEST(WallContact, AFullyRoughWallCarriesTheAdhesionOfCorrespondingStates) {
 struct ForceCase {
     const char* what;
     double normal0, shear0, normal1, shear1;
-    double expected;
+    // The integrals over the compressive part of the traction's magnitude, its normal stress and its shear.
+    double magnitude, normal, shear;
 };
 
 // The magnitude of a traction linear from (n0, s0) to (n1, s1) over a length, summed in fine steps.
@@ -105,24 +106,33 @@ double summedMagnitude(double n0, double s0, double n1, double s1, double length
     return sum * length / parts;
 }
 
-// The force between two wall points a metre apart: the integral of the traction's magnitude (linear where
-// the traction keeps its direction, bent where the shear keeps it from 0), its compressive part alone, from
-// where the normal stress vanishes, where the wall is in tension, and never negative.
+// The force between two wall points a metre of depth apart: the integral of the traction's magnitude
+// (linear where the traction keeps its direction, bent where the shear keeps it from 0) and of its parts,
+// the compressive part alone, from where the normal stress vanishes, where the wall is in tension, and
+// never negative. Along a wall inclined at alpha each is 1 / cos(alpha) times that over the depth, and the
+// force is the traction summed as a vector: less than the magnitude's integral where the traction turns.
 TEST(WallForce, TheTensionIsCutOff) {
     const ForceCase cases[] = {
-        {"both pressed, one direction", 3, 4, 6, 8, 7.5},
-        {"both pressed", 3, 4, 6, 2, summedMagnitude(3, 4, 6, 2, 1)},
-        {"both pulled", -3, -1, -6, -2, 0},
-        {"pulled, then pressed", -2, 1, 2, 3, summedMagnitude(0, 2, 2, 3, 0.5)},
-        {"pressed, then pulled", 2, 3, -2, 1, summedMagnitude(2, 3, 0, 2, 0.5)},
-        {"through no traction", -2, -1, 2, 1, (0 + std::hypot(2.0, 1.0)) / 2 * 0.5},
-        {"no stress", 0, 0, 0, 0, 0},
+        {"both pressed, one direction", 3, 4, 6, 8, 7.5, 4.5, 6},
+        {"both pressed", 3, 4, 6, 2, summedMagnitude(3, 4, 6, 2, 1), 4.5, 3},
+        {"both pulled", -3, -1, -6, -2, 0, 0, 0},
+        {"pulled, then pressed", -2, 1, 2, 3, summedMagnitude(0, 2, 2, 3, 0.5), 0.5, 1.25},
+        {"pressed, then pulled", 2, 3, -2, 1, summedMagnitude(2, 3, 0, 2, 0.5), 0.5, 1.25},
+        {"through no traction", -2, -1, 2, 1, (0 + std::hypot(2.0, 1.0)) / 2 * 0.5, 0.5, 0.25},
+        {"no stress", 0, 0, 0, 0, 0, 0, 0},
     };
-    for (const auto& c : cases) {
-        EXPECT_NEAR(calc::compressiveForce(WallStress{1, {c.normal0, c.shear0}},
-                                           WallStress{2, {c.normal1, c.shear1}}),
-                    c.expected, 1e-9)
-            << c.what;
+    for (const double alphaDeg : {0.0, -20.0, 30.0}) {
+        const double stretch = 1 / std::cos(alphaDeg * kDeg);
+        for (const auto& c : cases) {
+            SCOPED_TRACE(testing::Message() << c.what << ", alpha " << alphaDeg);
+            calc::WallForce force;
+            force.add(WallStress{1, {c.normal0, c.shear0}}, WallStress{2, {c.normal1, c.shear1}}, stretch);
+            EXPECT_NEAR(force.magnitude, c.magnitude * stretch, 1e-9);
+            EXPECT_NEAR(force.normal, c.normal * stretch, 1e-12);
+            EXPECT_NEAR(force.shear, c.shear * stretch, 1e-12);
+            EXPECT_NEAR(force.resultant(), std::hypot(c.normal, c.shear) * stretch, 1e-12);
+            EXPECT_LE(force.resultant(), force.magnitude + 1e-9);
+        }
     }
 }
 

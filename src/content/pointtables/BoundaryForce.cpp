@@ -57,8 +57,10 @@ std::vector<BoundaryPoint> boundaryPoints(layout::PageForm& page, std::int16_t P
     return points;
 }
 
-// Adds the section from a to b, the part of it where the soil presses on the boundary.
-void addSection(BoundaryForce& f, BoundaryPoint a, BoundaryPoint b) {
+// Adds the section from a to b, the part of it where the soil presses on the boundary: along a wall over its
+// length, under a footing over its width.
+void addSection(BoundaryForce& f, BoundaryPoint a, BoundaryPoint b, bool wall) {
+    f.wallLength += std::hypot(b.x - a.x, b.z - a.z);
     if (a.normal < 0 && b.normal < 0) {
         return;
     }
@@ -66,11 +68,11 @@ void addSection(BoundaryForce& f, BoundaryPoint a, BoundaryPoint b) {
         const BoundaryPoint zero = between(a, b, a.normal / (a.normal - b.normal));
         (a.normal < 0 ? a : b) = zero;
     }
-    const double length = b.distance - a.distance;
+    const double length = wall ? std::hypot(b.x - a.x, b.z - a.z) : b.distance - a.distance;
     const double normal = (a.normal + b.normal) / 2 * length;
     const double shear = (a.shear + b.shear) / 2 * length;
     // The magnitude of the linear stress bends where its shear keeps it from 0: Simpson's rule on a division
-    // fine enough to give the calculation's E, which integrates it exactly.
+    // fine enough to give the calculation's E of a footing, which integrates it exactly.
     constexpr int kParts = 64;
     double sum = 0;
     for (int i = 0; i <= kParts; ++i) {
@@ -110,7 +112,8 @@ std::optional<BoundaryForce> BoundaryForce::of(layout::PageForm& page, std::int1
     if (points.empty()) {
         return std::nullopt;
     }
-    const bool halves = PTYP == 3 && wholeWidth;
+    const bool footing = PTYP == 3;
+    const bool halves = footing && wholeWidth;
     const double end = halves ? HB / 2 : HB;
     BoundaryForce f;
     for (std::size_t k = 1; k < points.size() && points[k - 1].distance < end; ++k) {
@@ -119,8 +122,11 @@ std::optional<BoundaryForce> BoundaryForce::of(layout::PageForm& page, std::int1
         if (b.distance > end) {
             b = between(a, b, (end - a.distance) / (b.distance - a.distance));
         }
-        addSection(f, a, b);
+        addSection(f, a, b, !footing);
         f.length = b.distance;
+    }
+    if (!footing) {
+        f.magnitude = f.resultant();
     }
     if (halves) {
         for (double* part : {&f.magnitude, &f.normal, &f.tangential, &f.horizontal, &f.vertical, &f.length}) {

@@ -14,10 +14,12 @@ namespace content::pointtables {
 // covers: down to the wall height h, or under a footing over B/2 of the field of one edge and that taken
 // twice for the whole width B; less where the net ends sooner. As E it counts only where the soil presses on
 // the boundary (from where a normal stress in tension turns to compression), each section the integral of
-// the stresses, linear over the depth (wall) or the width (footing) it spans.
+// the stresses, linear between its points: along the wall's length (dz / cos(alpha) on an inclined wall), or
+// over the width (footing) it spans.
 struct BoundaryForce {
-    // The sum of the stresses' magnitudes, as E; the sums of their normal parts (compression positive) and
-    // of their tangential parts in the sense in which delta 2 is counted.
+    // The force as E: on a wall the traction summed as a vector (the resultant of the normal and tangential
+    // parts), under a footing the sum of the stresses' magnitudes. The sums of their normal parts
+    // (compression positive) and of their tangential parts in the sense in which delta 2 is counted.
     double magnitude = 0;
     double normal = 0;
     double tangential = 0;
@@ -25,8 +27,10 @@ struct BoundaryForce {
     // along the vertical (downwards positive).
     double horizontal = 0;
     double vertical = 0;
-    // The length the sums cover: HB, or less where the net ends sooner.
+    // The length the sums cover: HB, or less where the net ends sooner (the depth on a wall, the width under
+    // a footing), and on a wall the wall's length down to there.
     double length = 0;
+    double wallLength = 0;
 
     // The angle of the summed force to the boundary's normal, counted as delta 2 (degrees), and its size.
     double angle() const;

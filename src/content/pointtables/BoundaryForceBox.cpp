@@ -15,6 +15,8 @@ namespace content::pointtables {
 namespace {
 
 constexpr double kDegrees = 57.29577951308232;
+// Every value of the box to the same decimals, so that they stand on their decimal signs.
+constexpr int kDecimals = 3;
 
 // The inputs and results the box reads besides the stresses.
 struct Inputs {
@@ -67,12 +69,12 @@ void footingRows(const Inputs& in, layout::TableBlock& rows, std::vector<std::st
     const bool weightAlone = in.A1R == 0 && in.B1R == 0 && in.C < 0.00001;
     // Without a load and cohesion the net's field is the weight's alone.
     const std::optional<double> KGA0 = weightAlone ? in.KGA : in.KGA0;
-    const auto text = [sign](std::optional<double> v, int decimals) {
-        return v ? layout::roundedText(*v, decimals, sign) : std::string(layout::kNotComputed);
+    const auto text = [sign](std::optional<double> v) {
+        return v ? layout::fixedText(*v, kDecimals, sign) : std::string(layout::kNotComputed);
     };
-    put(rows, 1, 0, "N{gt,1}g aus dem Feld bei {g,1}l", text(in.KGA, 3), "[1]");
-    put(rows, 1, 1, "{g,1}l = (q + c·cot {g,1}f) / ({g,1}g·B)", layout::roundedText(lambda, 3, sign), "[1]");
-    put(rows, 1, 2, "N{gt,1}g{t,1}0 nur Eigengewicht (eigenes Netz)", text(KGA0, 3), "[1]");
+    put(rows, 1, 0, "N{gt,1}g aus dem Feld bei {g,1}l", text(in.KGA), "[1]");
+    put(rows, 1, 1, "{g,1}l = (q + c·cot {g,1}f) / ({g,1}g·B)", text(lambda), "[1]");
+    put(rows, 1, 2, "N{gt,1}g{t,1}0 nur Eigengewicht (eigenes Netz)", text(KGA0), "[1]");
     // c Nc + q Kq with the coefficients as the box of coefficients shows them (a term without its load or
     // cohesion is 0, also where its coefficient is not given).
     std::optional<double> stress = 0.0;
@@ -85,7 +87,7 @@ void footingRows(const Inputs& in, layout::TableBlock& rows, std::vector<std::st
     const std::optional<double> superposed =
         stress && KGA0 ? std::optional<double>(in.HB * *stress + 0.5 * in.GAZ * in.HB * in.HB * *KGA0)
                        : std::nullopt;
-    put(rows, 1, 3, "B(cN{t,1}c(A/C) + qK{t,1}q) + ½{g,1}gB²N{gt,1}g{t,1}0", text(superposed, 3), "[kN/m]");
+    put(rows, 1, 3, "B(cN{t,1}c(A/C) + qK{t,1}q) + ½{g,1}gB²N{gt,1}g{t,1}0", text(superposed), "[kN/m]");
     if (!KGA0 && !weightAlone) {
         notes.push_back(std::string(layout::kNotComputed) + " N{gt,1}g{t,1}0: " +
                         (in.earlier ? "Ergebnis einer früheren Version, bitte neu berechnen"
@@ -115,11 +117,11 @@ std::optional<BoundaryForceBox> BoundaryForceBox::of(layout::PageForm& page) {
         return std::nullopt;
     }
     const char sign = page.factory().decimalSign();
-    const auto kN = [sign](double v) { return layout::roundedText(v, 3, sign); };
+    const auto kN = [sign](double v) { return layout::fixedText(v, kDecimals, sign); };
     BoundaryForceBox box;
     const bool footing = in.PTYP == 3;
     const bool reached = force->length >= in.HB;
-    box.title = std::string("Kraft am 2. Rand aus den Spannungen ") +
+    box.title = std::string("Kraft am 2. Rand aus den Spannungen ") + (footing ? "" : "längs der Wand ") +
                 (reached ? (footing ? (in.wholeWidth ? "über B = " : "über b = ") : "über h = ") : "bis ") +
                 layout::roundedText(reached ? in.HB : force->length, 3, sign) +
                 " m (tangential und Winkel wie {g,1}d{t,1}2 gezählt):";
@@ -128,7 +130,10 @@ std::optional<BoundaryForceBox> BoundaryForceBox::of(layout::PageForm& page) {
     put(box.rows, 0, 0, kForce[in.PTYP - 1], kN(force->magnitude), "[kN/m]");
     put(box.rows, 0, 1, "normal", kN(force->normal), "[kN/m]");
     put(box.rows, 0, 2, "tangential", kN(force->tangential), "[kN/m]");
-    put(box.rows, 0, 3, "Winkel zur Normalen", layout::roundedText(force->angle(), 2, sign), "[°]");
+    // A force of 0 (the boundary in tension throughout) has no direction.
+    const bool none = !(force->resultant() >= 0.5 * std::pow(10.0, -kDecimals));
+    put(box.rows, 0, 3, "Winkel zur Normalen", none ? std::string(layout::kNotComputed) : kN(force->angle()),
+        "[°]");
     if (footing) {
         footingRows(in, box.rows, box.notes, sign);
         // The size of the sum falls short of the sum of the sizes where the stresses lean differently.
@@ -137,9 +142,10 @@ std::optional<BoundaryForceBox> BoundaryForceBox::of(layout::PageForm& page) {
                                 " kN/m: die Spannungen sind verschieden geneigt");
         }
     } else {
+        // E is the resultant of its parts, √(normal² + tangential²), along the wall's length.
         put(box.rows, 1, 0, "waagerecht (gegen die Wand +)", kN(force->horizontal), "[kN/m]");
         put(box.rows, 1, 1, "lotrecht (abwärts +)", kN(force->vertical), "[kN/m]");
-        put(box.rows, 1, 2, "Betrag √(normal² + tangential²)", kN(force->resultant()), "[kN/m]");
+        put(box.rows, 1, 2, "Länge der Wand", kN(force->wallLength), "[m]");
     }
     return box;
 }

@@ -24,6 +24,9 @@ namespace {
 // The boxes' width, and how far inside it a note below a box starts.
 constexpr double kBoxWidth = 78;
 constexpr double kNoteIndent = 3;
+// The values of the singular point's and the resultant's boxes, each to the same decimals (trailing zeros
+// written), so that they stand on their decimal signs.
+constexpr int kBoxDecimals = 3;
 
 // The three boxes: label, "=", value and (but for the fan box) unit, without lines or headers. The widths
 // hold the longest label ("bei Glob.Pkt.Nr.") and a value of seven digits before the decimal sign with its
@@ -222,8 +225,9 @@ void SubstructureSummaryContent::drawBoundaryForce(layout::PageForm& page, layou
 }
 
 // Below the resultant box: why each coefficient that shows "–" cannot be given (missingCoefficientLines),
-// down to which depth the soil pulls on a wall, tension the force leaves out (tensionNote), and for a footing
-// how its force comes from the field of one edge (footingNote).
+// down to which depth the soil pulls on a wall, tension the force leaves out (tensionNote), what the weight
+// coefficient of an inclined wall is referred to (weightCoefficientNote), and for a footing how its force
+// comes from the field of one edge (footingNote).
 vb::Status SubstructureSummaryContent::coefficientNotes(layout::PageForm& page,
                                                         layout::clsTABELLE& table) const {
     std::vector<std::string> lines;
@@ -236,6 +240,14 @@ vb::Status SubstructureSummaryContent::coefficientNotes(layout::PageForm& page,
     }
     if (!tension.empty()) {
         const auto wrapped = layout::noteLines(tension, kBoxWidth - kNoteIndent);
+        lines.insert(lines.end(), wrapped.begin(), wrapped.end());
+    }
+    std::string weight;
+    if (auto s = weightCoefficientNote(page, weight); !s) {
+        return s;
+    }
+    if (!weight.empty()) {
+        const auto wrapped = layout::noteLines(weight, kBoxWidth - kNoteIndent);
         lines.insert(lines.end(), wrapped.begin(), wrapped.end());
     }
     std::string footing;
@@ -348,6 +360,30 @@ vb::Status SubstructureSummaryContent::tensionNote(layout::PageForm& page, std::
     const std::string depth = layout::roundedText(zc.value_or(z0), 2, page.factory().decimalSign());
     note = zc ? "Zug bis z{t,1}c = " + depth + " m in E nicht angesetzt"
               : "Zug bis zum Ende des Netzes (" + depth + " m) in E nicht angesetzt";
+    return {};
+}
+
+// On a wall inclined at alpha the force E acts on the wall's length h / cos(alpha), while the weight
+// coefficient stays referred to the depth h, as the classical tables give it: the weight's share of E is
+// 1/2 gamma h^2 K gamma / cos(alpha). A vertical wall, or one without a weight coefficient, gets no line.
+vb::Status SubstructureSummaryContent::weightCoefficientNote(layout::PageForm& page,
+                                                             std::string& note) const {
+    std::int16_t PTYP = 0;
+    double AL = 0;
+    if (auto s = layout::statusOf(page.table("E2")->DTVI("PTYP", PTYP)); !s || (PTYP != 1 && PTYP != 2)) {
+        return s;
+    }
+    if (auto s = layout::statusOf(page.table("E2")->DTVD("AL", AL)); !s || AL == 0) {
+        return s;
+    }
+    bool missing = false;
+    if (auto s = layout::storedNull(*page.table("A5"), "KGA", {}, missing); !s || missing) {
+        return s;
+    }
+    const auto& labels = kResultantLabels[static_cast<std::size_t>(PTYP - 1)];
+    const std::string K = labels[1];
+    note = K + " auf die Tiefe h bezogen: längs der Wand " + labels[0] + "{gt,1}g = ½{g,1}gh²" + K +
+           " / cos {g,1}a";
     return {};
 }
 
@@ -470,10 +506,10 @@ layout::TableBlock SubstructureSummaryContent::singularPointRows(layout::PageFor
     }
     const char sign = page.factory().decimalSign();
     layout::TableBlock rows(4, 4);
-    boxRow(rows, 0, "{h,1}1{g,1}c{t,2}2R", layout::roundedText(v[0], 2, sign), "[°]");
-    boxRow(rows, 1, "{g,1}s{t,2}2R", layout::roundedText(v[1], 3, sign), "[kN/m²]");
-    boxRow(rows, 2, "{g,2}Dc", layout::roundedText(v[2], 2, sign), "[°]");
-    boxRow(rows, 3, "{g,3}DDc", layout::roundedText(v[3], 2, sign), "[°]");
+    boxRow(rows, 0, "{h,1}1{g,1}c{t,2}2R", layout::fixedText(v[0], kBoxDecimals, sign), "[°]");
+    boxRow(rows, 1, "{g,1}s{t,2}2R", layout::fixedText(v[1], kBoxDecimals, sign), "[kN/m²]");
+    boxRow(rows, 2, "{g,2}Dc", layout::fixedText(v[2], kBoxDecimals, sign), "[°]");
+    boxRow(rows, 3, "{g,3}DDc", layout::fixedText(v[3], kBoxDecimals, sign), "[°]");
     return rows;
 }
 
@@ -507,7 +543,7 @@ layout::TableBlock SubstructureSummaryContent::resultantRows(layout::PageForm& p
         } else {
             const char* unit = k == 0 ? "[kN/m]" : (k == 6 ? "[°]" : "[1]");
             const std::string value =
-                missing[k] ? layout::kNotComputed : layout::roundedText(v[k], k == 6 ? 2 : 3, sign);
+                missing[k] ? layout::kNotComputed : layout::fixedText(v[k], kBoxDecimals, sign);
             boxRow(rows, r, label, value, unit);
         }
     }
@@ -516,7 +552,7 @@ layout::TableBlock SubstructureSummaryContent::resultantRows(layout::PageForm& p
     const double covered = whole ? 2 * reach : reach;
     const bool reached = covered >= HB;
     boxRow(rows, 1, known ? lengthLabel(PTYP, reached, whole) : "",
-           layout::roundedText(reached ? HB : covered, 3, sign), "[m]");
+           layout::fixedText(reached ? HB : covered, kBoxDecimals, sign), "[m]");
     return rows;
 }
 

@@ -14,7 +14,8 @@ namespace content::pointtables {
 // table) with the Δl of a lengthened net below them, picture 1 the singular point, picture 2
 // the resultant per metre with the length it covers and the coefficients labelled by the problem type, and
 // below it a line for each note (why a coefficient shows "–"; down to which depth z_c the soil pulls on a
-// wall, tension the force leaves out; how a footing's force comes from one edge), picture 3 the central
+// wall, tension the force leaves out; that the weight coefficient of an inclined wall is referred to its
+// depth; how a footing's force comes from one edge), picture 3 the central
 // fan's geometry, picture 4 below the coupling points the force on boundary 2 in its parts
 // (BoundaryForceBox). The singular-point and fan boxes stay blank when the net has a discontinuity in place
 // of the fan; the boxes do not depend on the substructure. On a page of a parameter study (BVERF 1 or 2) the
@@ -44,6 +45,7 @@ private:
     vb::Status coefficientNotes(layout::PageForm& page, layout::clsTABELLE& table) const;
     vb::Status missingCoefficientLines(layout::PageForm& page, std::vector<std::string>& lines) const;
     vb::Status tensionNote(layout::PageForm& page, std::string& note) const;
+    vb::Status weightCoefficientNote(layout::PageForm& page, std::string& note) const;
     vb::Status footingNote(layout::PageForm& page, std::string& note) const;
     layout::TableBlock fanRows(layout::PageForm& page, layout::StepRunner& steps) const;
     double boundary2Reach(layout::PageForm& page, std::int16_t PTYP, layout::StepRunner& steps) const;

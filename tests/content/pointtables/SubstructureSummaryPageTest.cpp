@@ -7,8 +7,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
+#include <string>
 
 using layout::CellValue;
 
@@ -90,9 +92,9 @@ TEST(SubstructureSummaryPage, ResultantLabelsByProblemType) {
             EXPECT_EQ(rows(0, at[k]), CellValue(c.labels[k])) << c.PTYP << " row " << at[k];
             EXPECT_EQ(rows(1, at[k]), CellValue("=")) << c.PTYP;
         }
-        EXPECT_EQ(rows(2, 0), CellValue("100"));
+        EXPECT_EQ(rows(2, 0), CellValue("100,000"));
         EXPECT_EQ(rows(3, 0), CellValue("[kN/m]"));
-        EXPECT_EQ(rows(2, 7), CellValue("0,12"));
+        EXPECT_EQ(rows(2, 7), CellValue("0,125"));
         EXPECT_EQ(rows(2, 8), CellValue("44"));
     }
 }
@@ -111,10 +113,10 @@ TEST(SubstructureSummaryPage, TheForceShowsTheLengthItCovers) {
         const char* length;
         bool whole; // HBGANZ set
     } cases[] = {
-        {1, 5, 0, 7.25, "über h", "5", true},        {2, 5, 0, 3.5, "nur bis", "3,5", true},
-        {3, 2, -1.125, 0, "über B", "2", true},      {3, 2, -0.75, 0, "nur bis", "1,5", true},
-        {3, 2, -2.125, 0, "über b", "2", false},     {3, 2, -1.5, 0, "nur bis", "1,5", false},
-        {1, 3.25, 0, 3.25, "über h", "3,25", false},
+        {1, 5, 0, 7.25, "über h", "5,000", true},     {2, 5, 0, 3.5, "nur bis", "3,500", true},
+        {3, 2, -1.125, 0, "über B", "2,000", true},   {3, 2, -0.75, 0, "nur bis", "1,500", true},
+        {3, 2, -2.125, 0, "über b", "2,000", false},  {3, 2, -1.5, 0, "nur bis", "1,500", false},
+        {1, 3.25, 0, 3.25, "über h", "3,250", false},
     };
     for (const auto& c : cases) {
         SummaryFixture f(0, false, c.PTYP);
@@ -175,7 +177,10 @@ TEST(SubstructureSummaryPage, AFootingSaysHowItsForceComesFromTheFieldOfOneEdge)
     }
 }
 
-TEST(SubstructureSummaryPage, RoundedValuesKeepNoTrailingZerosAndHalvesGoToEven) {
+// Every value of a box to three decimals, trailing zeros written, so that the right-aligned values stand on
+// their decimal signs ("K a gamma 0,3" stood beside "77,755"); halves go to the even neighbour, and a value
+// that rounds to zero keeps no minus.
+TEST(SubstructureSummaryPage, TheValuesOfABoxShareOnePrecisionAndHalvesGoToEven) {
     struct Case {
         const char* column;
         double value;
@@ -184,8 +189,11 @@ TEST(SubstructureSummaryPage, RoundedValuesKeepNoTrailingZerosAndHalvesGoToEven)
         const char* text;
     };
     const Case cases[] = {
-        {"MAXDECH", 0.125, 2, 7, "0,12"}, {"MAXDECH", 0.375, 2, 7, "0,38"}, {"SIM2R", 12.3, 1, 1, "12,3"},
-        {"E", 100, 2, 0, "100"},          {"CH2R", 30.125, 1, 0, "30,12"},  {"KGA", 0.3333, 2, 2, "0,333"},
+        {"MAXDECH", 0.0625, 2, 7, "0,062"}, {"MAXDECH", 0.1875, 2, 7, "0,188"},
+        {"SIM2R", 12.3, 1, 1, "12,300"},    {"E", 100, 2, 0, "100,000"},
+        {"CH2R", 30.125, 1, 0, "30,125"},   {"KGA", 0.3333, 2, 2, "0,333"},
+        {"KGA", 0.3, 2, 2, "0,300"},        {"KCAC", -0.0004, 2, 4, "0,000"},
+        {"DDCH", 2.5, 1, 3, "2,500"},
     };
     for (const auto& c : cases) {
         SummaryFixture f;
@@ -266,7 +274,7 @@ TEST(SubstructureSummaryPage, AWeightCoefficientTheNetCouldNotReachShowsADash) {
     f.run.exec("UPDATE A5 SET KGA = NULL");
     layout::PageForm& page = f.load();
     EXPECT_EQ(f.rows(page, 2)(2, 2), CellValue("–"));
-    EXPECT_EQ(f.rows(page, 2)(2, 3), CellValue("0,25")) << "the other coefficients stay numbers";
+    EXPECT_EQ(f.rows(page, 2)(2, 3), CellValue("0,250")) << "the other coefficients stay numbers";
     EXPECT_TRUE(f.run.dialogs.shown().empty());
 }
 
@@ -436,8 +444,9 @@ TEST(SubstructureSummaryPage, TensionOnTheWallIsNamedWithItsDepth) {
 }
 
 // The force's box below the coupling points sums the stored stresses on boundary 2 (A3 at the places of its
-// A2 points) over the length the force covers, the compressive part only; a wall's parts turned to the
-// horizontal and vertical by its direction, a footing's both halves. Values by hand.
+// A2 points) over the length the force covers, the compressive part only: along a wall's length, whose
+// force is the resultant of its parts, turned to the horizontal and vertical by its direction; under a
+// footing over its width, both halves. Values by hand.
 TEST(SubstructureSummaryPage, TheForcesBoxSumsTheStoredStressesInTheirParts) {
     struct Point {
         double x, z, normal, TA2R;
@@ -449,19 +458,30 @@ TEST(SubstructureSummaryPage, TheForcesBoxSumsTheStoredStressesInTheirParts) {
         bool whole;
         std::vector<Point> points;
         const char* title; // the length it names
-        // force, normal, tangential, angle; for a wall horizontal, vertical and the size of the sum
+        // force, normal, tangential, angle; for a wall horizontal, vertical and the wall's length
         std::vector<const char*> values;
     };
     const Case cases[] = {
         // A wall leaning at 1 : 5, normal stress 10 and shear 5 in delta 2's sense negative, over the depth
-        // 2: N = 20, T = -10; the wall's direction (0.2, 1) / 1.0198 turns them to H = 17.650, V = 13.728.
+        // 2, the length 2 · 1.0198: N = 20.396, T = -10.198; the wall's direction (0.2, 1) / 1.0198 turns
+        // them to H = 20 - 2 = 18, V = 4 + 10 = 14, and E = √(18² + 14²).
         {"inclined wall",
          1,
          2,
          true,
          {{0, 0, 10, 5}, {0.2, 1, 10, 5}, {0.4, 2, 10, 5}, {0.6, 3, 10, 5}},
+         "längs der Wand über h = 2 m",
+         {"22,804", "20,396", "-10,198", "-26,565", "18,000", "14,000", "2,040"}},
+        // An adhesion: the normal stress grows from 0 to 20 over the depth 2, the shear stays 5, so the
+        // traction turns along the wall: N = 20, T = 10, E = √(20² + 10²) = 22.361, less than the integral
+        // of the traction's size (23.234).
+        {"adhesion",
+         1,
+         2,
+         true,
+         {{0, 0, 0, -5}, {0, 1, 10, -5}, {0, 2, 20, -5}},
          "über h = 2 m",
-         {"22,361", "20", "-10", "-26,57", "17,65", "13,728", "22,361"}},
+         {"22,361", "20,000", "10,000", "26,565", "20,000", "-10,000", "2,000"}},
         // In tension down to 1.25 m, then 6 at 2 m: only the compressive part, 6 / 2 · 0.75.
         {"tension at the top",
          2,
@@ -469,7 +489,15 @@ TEST(SubstructureSummaryPage, TheForcesBoxSumsTheStoredStressesInTheirParts) {
          true,
          {{0, 0, -10, 0}, {0, 1, -2, 0}, {0, 2, 6, 0}},
          "über h = 2 m",
-         {"2,25", "2,25", "0", "0", "2,25", "0", "2,25"}},
+         {"2,250", "2,250", "0,000", "0,000", "2,250", "0,000", "2,000"}},
+        // In tension throughout: no force, and so no direction.
+        {"tension throughout",
+         1,
+         2,
+         true,
+         {{0, 0, -10, 0}, {0, 2, -2, 0}},
+         "über h = 2 m",
+         {"0,000", "0,000", "0,000", "–", "0,000", "0,000", "2,000"}},
         // Both halves of a footing 2 m wide, each over B/2 = 1 m: N = 2 · 20, T = 2 · (-2 · 1); the size is
         // the integral of √(n² + 4) over the linear n, 2 · 20.1094.
         {"footing",
@@ -478,7 +506,7 @@ TEST(SubstructureSummaryPage, TheForcesBoxSumsTheStoredStressesInTheirParts) {
          true,
          {{0, 0, 10, 2}, {-0.5, 0, 20, 2}, {-1, 0, 30, 2}, {-1.5, 0, 40, 2}},
          "über B = 2 m",
-         {"40,219", "40", "-4", "-5,71"}},
+         {"40,219", "40,000", "-4,000", "-5,711"}},
         // A row of an earlier version took HB as the width b of one edge's field.
         {"footing of an earlier version",
          3,
@@ -486,9 +514,15 @@ TEST(SubstructureSummaryPage, TheForcesBoxSumsTheStoredStressesInTheirParts) {
          false,
          {{0, 0, 10, 2}, {-0.5, 0, 20, 2}, {-1, 0, 30, 2}, {-1.5, 0, 40, 2}},
          "über b = 1 m",
-         {"20,109", "20", "-2", "-5,71"}},
+         {"20,109", "20,000", "-2,000", "-5,711"}},
         // The net ends at 2 m of a wall 5 m high.
-        {"net short of h", 1, 5, true, {{0, 0, 10, 0}, {0, 2, 10, 0}}, "bis 2 m", {"20", "20", "0", "0"}},
+        {"net short of h",
+         1,
+         5,
+         true,
+         {{0, 0, 10, 0}, {0, 2, 10, 0}},
+         "bis 2 m",
+         {"20,000", "20,000", "0,000", "0,000", "20,000", "0,000", "2,000"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -520,6 +554,88 @@ TEST(SubstructureSummaryPage, TheForcesBoxSumsTheStoredStressesInTheirParts) {
     }
 }
 
+// Walls inclined at alpha in the Rankine field of level ground (active, phi 30: K = 1/3; gamma 20, h 1, the
+// points 0.1 m of depth apart): the vertical stress gamma z and the horizontal K gamma z give on the wall
+// the normal stress (K cos² alpha + sin² alpha) gamma z and the shear sin alpha cos alpha (K - 1) gamma z,
+// leaning by the Rankine obliquity delta. Over the wall's length h / cos(alpha) that is the force
+// E = K' gamma h² / (2 cos alpha), K' the traction's size over gamma z, at delta to the normal; its
+// horizontal part is the horizontal stress's, K gamma h² / 2, and its vertical part the vertical stress's
+// over the wall's horizontal projection, tan(alpha) gamma h² / 2 (downwards positive).
+TEST(SubstructureSummaryPage, TheForceOnAnInclinedWallInTheRankineFieldByHand) {
+    constexpr double kRadian = 3.141592653589793 / 180;
+    const double K = 1.0 / 3, gamma = 20, h = 1;
+    for (const double alphaDeg : {-30.0, -20.0, -10.0, 0.0, 10.0, 20.0, 30.0}) {
+        SCOPED_TRACE(alphaDeg);
+        const double a = alphaDeg * kRadian;
+        const double normal = K * std::cos(a) * std::cos(a) + std::sin(a) * std::sin(a);
+        const double shear = std::sin(a) * std::cos(a) * (K - 1);
+        SummaryFixture f(0, false, 1);
+        f.run.exec("UPDATE E2 SET HB = ?, AL = ?", {data::Value(h), data::Value(alphaDeg)});
+        f.run.exec("INSERT INTO E3 (ID, C, PH, GAZ) VALUES (7, 0, 30, 20)");
+        f.run.exec("UPDATE A5 SET HBGANZ = -1");
+        for (int i = 0; i <= 12; ++i) {
+            const double z = 0.1 * i;
+            const auto J = static_cast<std::int64_t>(300 + i);
+            f.run.exec("INSERT INTO A2 (ID, BEREICH, NST, J, X, Z) VALUES (7, 3, 1, ?, ?, ?)",
+                       {data::Value(J), data::Value(z * std::tan(a)), data::Value(z)});
+            f.run.exec("INSERT INTO A3 (ID, J, I, SI2R, TA2R) VALUES (7, ?, ?, ?, ?)",
+                       {data::Value(J), data::Value(static_cast<std::int64_t>(i + 1)),
+                        data::Value(normal * gamma * z), data::Value(-shear * gamma * z)});
+        }
+        layout::PageForm& page = f.load();
+        const auto rows = f.rows(page, 4);
+        const auto value = [&](std::size_t column, std::size_t row) {
+            std::string text = rows(column, row).text(',');
+            std::replace(text.begin(), text.end(), ',', '.');
+            return std::stod(text);
+        };
+        const double half = gamma * h * h / 2;
+        EXPECT_NEAR(value(2, 0), std::hypot(normal, shear) * half / std::cos(a), 0.0005);
+        EXPECT_NEAR(value(2, 1), normal * half / std::cos(a), 0.0005);
+        EXPECT_NEAR(value(2, 2), shear * half / std::cos(a), 0.0005);
+        EXPECT_NEAR(value(2, 3), std::atan2(shear, normal) / kRadian, 0.0005);
+        EXPECT_NEAR(value(6, 0), K * half, 0.0005);
+        EXPECT_NEAR(value(6, 1), std::tan(a) * half, 0.0005);
+        EXPECT_NEAR(value(6, 2), h / std::cos(a), 0.0005);
+        EXPECT_TRUE(f.run.dialogs.shown().empty());
+    }
+}
+
+// E on a wall inclined at alpha acts on its length, while the weight coefficient stays referred to the
+// depth: a line below the resultant box says so. A vertical wall, a footing and a weight coefficient that
+// could not be given get no line.
+TEST(SubstructureSummaryPage, AnInclinedWallSaysWhatItsWeightCoefficientIsReferredTo) {
+    const struct {
+        int PTYP;
+        double AL;
+        const char* KGA;
+        const char* line; // nothing: no line
+    } cases[] = {
+        {1, -20, "0.46", "K|a|γ| auf die Tiefe h bezogen: längs der Wand E|a|γ| = ½|γ|h²K|a|γ| / cos |α|"},
+        {2, 10, "3", "K|p|γ| auf die Tiefe h bezogen: längs der Wand E|p|γ| = ½|γ|h²K|p|γ| / cos |α|"},
+        {1, 0, "0.33", nullptr},
+        {1, -20, "NULL", nullptr},
+        {3, -80, "12", nullptr},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.PTYP) + " " + std::to_string(c.AL) + " " + c.KGA);
+        SummaryFixture f(0, false, c.PTYP);
+        f.run.exec("UPDATE E2 SET AL = ?", {data::Value(c.AL)});
+        f.run.exec(std::string("UPDATE A5 SET KGA = ") + c.KGA);
+        f.load();
+        std::string text = f.pictureText(2);
+        for (std::size_t at = text.find("|   "); at != std::string::npos; at = text.find("|   ", at)) {
+            text.replace(at, 4, " ");
+        }
+        if (c.line != nullptr) {
+            EXPECT_NE(text.find(c.line), std::string::npos) << text;
+        } else {
+            EXPECT_EQ(text.find("auf die Tiefe"), std::string::npos) << text;
+        }
+        EXPECT_TRUE(f.run.dialogs.shown().empty());
+    }
+}
+
 // A footing's right group: its N gamma with the lambda of its field, that of its weight alone (A5.KGA0) and
 // the superposition B (c Nc + q Kq) + 1/2 gamma B^2 N gamma 0; without load and cohesion its own N gamma is
 // the weight's alone; a "–" says why.
@@ -534,17 +650,23 @@ TEST(SubstructureSummaryPage, AFootingsNGammaStandsBesideTheWeightAlonesAndTheSu
     };
     // B 2, gamma 20, phi 30, Kq 18.4, Nc(A/C) 30.14, N gamma 12 (KGA0 7.6).
     const Case cases[] = {
-        {"surcharge", 10, 0, "7.6", false, {"12", "0,25", "7,6", "672"}, nullptr},
-        {"cohesion", 0, 5, "7.6", false, {"12", "0,217", "7,6", "605,4"}, nullptr},
-        {"weight alone", 0, 0, "NULL", false, {"12", "0", "12", "480"}, nullptr},
+        {"surcharge", 10, 0, "7.6", false, {"12,000", "0,250", "7,600", "672,000"}, nullptr},
+        {"cohesion", 0, 5, "7.6", false, {"12,000", "0,217", "7,600", "605,400"}, nullptr},
+        {"weight alone", 0, 0, "NULL", false, {"12,000", "0,000", "12,000", "480,000"}, nullptr},
         {"weight-alone net refused",
          10,
          0,
          "NULL",
          false,
-         {"12", "0,25", "–", "–"},
+         {"12,000", "0,250", "–", "–"},
          "das Netz nur aus Eigengewicht lässt sich nicht rechnen"},
-        {"earlier version", 10, 0, "NULL", true, {"12", "0,25", "–", "–"}, "Ergebnis einer früheren Version"},
+        {"earlier version",
+         10,
+         0,
+         "NULL",
+         true,
+         {"12,000", "0,250", "–", "–"},
+         "Ergebnis einer früheren Version"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
