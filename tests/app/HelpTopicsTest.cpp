@@ -182,9 +182,9 @@ TEST_P(HelpTopicsTest, EveryReasonOfARefusalIsListedWithItsRemedy) {
     for (const calc::CalcText reason :
          {FrictionTooLargeBrief, FrictionNegativeBrief, FrictionAlmostZeroBrief, NoStrengthBrief,
           WallFrictionBeyondPhiBrief, LoadLeansAwayBrief, FootingSlidesBrief, AgainstUsualSenseBrief,
-          AdhesionAgainstUsualSenseBrief, GroundTooSteepBrief, Boundary1TooSteepBrief, NetFoldsBrief,
-          BreakdownBrief, AdhesionTooLargeBrief, NoLimitStateBrief, OverlapTooLargeBrief,
-          NoDiscontinuityBrief}) {
+          AdhesionAgainstUsualSenseBrief, AdhesionLeansAwayBrief, FootingSlidesOnAdhesionBrief,
+          GroundTooSteepBrief, Boundary1TooSteepBrief, NetFoldsBrief, BreakdownBrief, AdhesionTooLargeBrief,
+          NoLimitStateBrief, OverlapTooLargeBrief, NoDiscontinuityBrief}) {
         // The text up to its first value: "φ über %1°" is named as "φ über ".
         std::string text = calc::CalcTexts::text(reason, language.SPRACHE);
         text = text.substr(0, text.find('%'));
