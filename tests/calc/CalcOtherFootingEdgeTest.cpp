@@ -1,8 +1,8 @@
 // The other edge of a footing on level ground whose base is tilted, whose surcharge leans or whose weight has
 // a horizontal part: the calculation solves it as the footing mirrored about its centre line and keeps its
-// force in A5.EANDERE, for page 7 to say which edge governs. Each edge's force is held against the independent
-// solver (support/SlipLineReference.h) and the two edges against each other: the mirrored footing's E is the
-// first one's EANDERE.
+// force in A5.EANDERE, for page 7 to say which edge governs. Each edge's force is held against the
+// independent solver (support/SlipLineReference.h) and the two edges against each other: the mirrored
+// footing's E is the first one's EANDERE.
 #include "calc/CalcFixture.h"
 #include "support/SlipLineReference.h"
 
@@ -67,7 +67,8 @@ TEST_F(OtherFootingEdge, IsTheMirroredFootingAndCarriesWhatTheReferenceGives) {
             SCOPED_TRACE(name.str());
             calculateFooting(AL, DE2R);
             const double E = a5("E"), other = a5("EANDERE");
-            const double expected = referenceForce(AL, DE2R), expectedOther = referenceForce(mirroredAL, -DE2R);
+            const double expected = referenceForce(AL, DE2R),
+                         expectedOther = referenceForce(mirroredAL, -DE2R);
             EXPECT_NEAR(E, expected, 0.01 * expected);
             EXPECT_NEAR(other, expectedOther, 0.01 * expectedOther);
             worst = std::max({worst, std::abs(E / expected - 1), std::abs(other / expectedOther - 1)});
