@@ -153,6 +153,19 @@ constexpr auto kTexts = std::to_array<CalcTexts::Entry>({
      "computes only smaller adhesions, such as a = %4."},
     {FootingSlidesOnAdhesionBrief, "a gleich c beim Fundament: das Fundament gleitet",
      "a equal to c under a footing: the footing slides"},
+    {WeightAloneOnRisingBase,
+     "%1 ist %2: unter dem Eigengewicht allein trägt ein Fundament, dessen Sohle zur Mitte hin um %3° "
+     "ansteigt, kaum, wo φ diese Neigung um weniger als %4° übersteigt: Nγ fällt dort gegen 0 (wenig "
+     "unter φ = %3 auf 0), und das Netz gibt so kleine Werte zu groß an, unter "
+     "geneigter Last um ein Vielfaches. Eine flachere Sohle, etwa α = %5, einen größeren Reibungswinkel, "
+     "etwa φ = %6, oder eine Auflast oder Kohäsion eingeben.",
+     "%1 is %2: under its weight alone a footing whose base rises towards its centre at %3° carries hardly "
+     "anything where φ exceeds that inclination by less than %4°: Nγ falls towards 0 there (to 0 a "
+     "little below φ = %3), and the net gives such small values too large, under "
+     "an inclined load several times over. Enter a flatter base, such as α = %5, a larger friction angle, "
+     "such as φ = %6, or a surcharge or cohesion."},
+    {WeightAloneOnRisingBaseBrief, "Sohle steigt um fast φ an: Nγ des Eigengewichts zu klein fürs Netz",
+     "base rising at nearly φ: the weight's Nγ too small for the net"},
     {GroundTooSteep,
      "%1 ist %2: das Gelände ist um %3° geneigt, nicht flacher als %4; ohne Kohäsion %5 hält es sich nicht. "
      "Ein flacheres Gelände eingeben, β zwischen %6 und %7%8, oder eine Kohäsion %5.",

@@ -64,6 +64,8 @@ enum class CalcText {
     AdhesionLeansAwayBrief,
     FootingSlidesOnAdhesion,
     FootingSlidesOnAdhesionBrief,
+    WeightAloneOnRisingBase,
+    WeightAloneOnRisingBaseBrief,
     GroundTooSteep,
     GroundTooSteepBrief,
     Boundary1TooSteep,

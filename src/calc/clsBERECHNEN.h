@@ -97,6 +97,9 @@ private:
     // The friction angle below which a net of a soil without cohesion may break down under its weight alone.
     static constexpr double kSmallFrictionUnderWeight = 7.5;
     bool boundary1Carried() const;
+    // A footing under its weight alone on a base rising towards its centre by nearly phi or more.
+    std::optional<Refusal> risingBaseRefusal() const;
+    static constexpr double kRisingBaseMargin = 4;
     // After a net: a net that folded over itself (a change of direction above kFoldedNetDegrees).
     std::optional<Refusal> foldRefusal() const;
     // A net that could not be built around the singular point (it broke down, or its direction jumps beyond

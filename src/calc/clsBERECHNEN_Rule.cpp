@@ -183,7 +183,27 @@ std::optional<Refusal> clsBERECHNEN::netRefusal() const {
                             {field("E2", "DE1R"), number(DE1R), phi, field("E3", "C"), "0"}),
                        text(CalcText::Boundary1TooSteepBrief)};
     }
-    return std::nullopt;
+    return risingBaseRefusal();
+}
+
+// A footing under its weight alone (no load, no cohesion: a stress-free edge) whose base rises towards its
+// centre by theta. Its N gamma falls towards 0 where phi comes down to theta (to 0 a little below it: the
+// base would have to pull on the soil next to the edge) and the net, whose crossing lines reach the base next
+// to the edge only from far out along boundary 1, gives such small values too large: against the independent
+// solver +5 % at phi 10.5 and theta 10 under a load normal to the base, +10 to +77 % under loads leaning at
+// half phi and more; from phi = theta + kRisingBaseMargin on within 1 % on the window's net (theta 10 to 40).
+std::optional<Refusal> clsBERECHNEN::risingBaseRefusal() const {
+    const double theta = -90 - AL;
+    const bool weightAlone = A1R == 0 && B1R == 0 && C <= 0 && GAZ > 0;
+    if (PTYP != 3 || !weightAlone || !(theta > 0) || PH >= theta + kRisingBaseMargin) {
+        return std::nullopt;
+    }
+    const double flatter = std::max(0.0, std::floor((PH - kRisingBaseMargin) * 10) / 10);
+    const double larger = std::ceil((theta + kRisingBaseMargin) * 10) / 10;
+    return Refusal{text(CalcText::WeightAloneOnRisingBase,
+                        {field("E2", "AL"), number(AL), number(theta), number(kRisingBaseMargin),
+                         number(-90 - flatter), number(larger)}),
+                   text(CalcText::WeightAloneOnRisingBaseBrief)};
 }
 
 // The footing and its load mirrored about its centre line are the same problem: level ground, a level base, a
