@@ -163,7 +163,8 @@ CREATE TABLE A5 (
     DELB    REAL,    -- Double
     HBGANZ  INTEGER, -- Boolean: HB is the footing's whole width (Null in a row of an earlier version)
     KGA0    REAL,    -- Double: a footing's N gamma of its weight alone (Null where it is KGA or none)
-    ANIB    INTEGER  -- Integer: the first substructure's points of a lengthened net (with DELB)
+    ANIB    INTEGER, -- Integer: the first substructure's points of a lengthened net (with DELB)
+    EANDERE REAL     -- Double: a footing's force at its other edge (Null where it is its own mirror or none)
 );
 CREATE INDEX A5_ID ON A5 (ID);
 

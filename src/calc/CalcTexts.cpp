@@ -103,10 +103,10 @@ constexpr auto kTexts = std::to_array<CalcTexts::Entry>({
     {LoadLeansAway,
      "%1 ist %2: die Last neigt sich von der Seite des Netzes weg, so versagt der Boden zuerst auf der "
      "anderen "
-     "Seite des Fundaments, mit kleineren Beiwerten. Für diese Seite δ2 = %3 eingeben (die Last zum Netz hin "
-     "geneigt).",
+     "Seite des Fundaments, mit kleineren Beiwerten. Für diese Seite δ2 = %3%4 eingeben (die Last zum Netz "
+     "hin geneigt).",
      "%1 is %2: the load leans away from the net's side, so the soil fails first on the other side of the "
-     "footing, with smaller coefficients. For that side enter δ2 = %3 (the load leaning towards the net)."},
+     "footing, with smaller coefficients. For that side enter δ2 = %3%4 (the load leaning towards the net)."},
     {LoadLeansAwayBrief, "δ2 > 0: maßgebend ist die andere Seite des Fundaments (δ2 negativ)",
      "δ2 > 0: the other side of the footing governs (δ2 negative)"},
     {FootingSlides,
@@ -131,6 +131,41 @@ constexpr auto kTexts = std::to_array<CalcTexts::Entry>({
      "ones, such as a = %4."},
     {AdhesionAgainstUsualSenseBrief, "a gegen den üblichen Sinn gleich c",
      "a against the usual sense equal to c"},
+    {AdhesionLeansAway,
+     "%1 ist %2: die Adhäsion neigt die Last von der Seite des Netzes weg, so versagt der Boden zuerst auf "
+     "der anderen Seite des Fundaments, mit kleineren Beiwerten. Für diese Seite a = %3 eingeben (die Last "
+     "zum Netz hin geneigt).",
+     "%1 is %2: the adhesion leans the load away from the net's side, so the soil fails first on the other "
+     "side of the footing, with smaller coefficients. For that side enter a = %3 (the load leaning towards "
+     "the net)."},
+    {AdhesionLeansAwayBrief, "a > 0: maßgebend ist die andere Seite des Fundaments (a negativ)",
+     "a > 0: the other side of the footing governs (a negative)"},
+    {FootingSlidesOnAdhesion,
+     "%1 ist %2: eine Adhäsion in Höhe der Kohäsion %3 ist die Grenze, an der das Fundament auf seiner Sohle "
+     "gleitet: die Sohle ist dann selbst eine Gleitlinie, und an der Kante, zu der sich die Last neigt, "
+     "laufen die Gleitlinien, die den Spannungszustand an die Sohle tragen, an ihr entlang, sodass sich dort "
+     "kein Netz aufbauen lässt. Das Verfahren berechnet nur dem Betrag nach kleinere Adhäsionen, etwa "
+     "a = %4.",
+     "%1 is %2: an adhesion as large as the cohesion %3 is the limit at which the footing slides on its "
+     "base: "
+     "the base is then a slip line itself, and at the edge towards which the load leans the slip lines that "
+     "carry the stress state to the base run along it, so that no net can be built there. The method "
+     "computes only smaller adhesions, such as a = %4."},
+    {FootingSlidesOnAdhesionBrief, "a gleich c beim Fundament: das Fundament gleitet",
+     "a equal to c under a footing: the footing slides"},
+    {WeightAloneOnRisingBase,
+     "%1 ist %2: unter dem Eigengewicht allein trägt ein Fundament, dessen Sohle zur Mitte hin um %3° "
+     "ansteigt, kaum, wo φ diese Neigung um weniger als %4° übersteigt: Nγ fällt dort gegen 0 (wenig "
+     "unter φ = %3 auf 0), und das Netz gibt so kleine Werte zu groß an, unter "
+     "geneigter Last um ein Vielfaches. Eine flachere Sohle, etwa α = %5, einen größeren Reibungswinkel, "
+     "etwa φ = %6, oder eine Auflast oder Kohäsion eingeben.",
+     "%1 is %2: under its weight alone a footing whose base rises towards its centre at %3° carries hardly "
+     "anything where φ exceeds that inclination by less than %4°: Nγ falls towards 0 there (to 0 a "
+     "little below φ = %3), and the net gives such small values too large, under "
+     "an inclined load several times over. Enter a flatter base, such as α = %5, a larger friction angle, "
+     "such as φ = %6, or a surcharge or cohesion."},
+    {WeightAloneOnRisingBaseBrief, "Sohle steigt um fast φ an: Nγ des Eigengewichts zu klein fürs Netz",
+     "base rising at nearly φ: the weight's Nγ too small for the net"},
     {GroundTooSteep,
      "%1 ist %2: das Gelände ist um %3° geneigt, nicht flacher als %4; ohne Kohäsion %5 hält es sich nicht. "
      "Ein flacheres Gelände eingeben, β zwischen %6 und %7%8, oder eine Kohäsion %5.",

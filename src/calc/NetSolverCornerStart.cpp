@@ -1,5 +1,6 @@
 #include "calc/NetSolver.h"
 
+#include "calc/UnseenDialogs.h"
 #include "platform/ProgressSink.h"
 
 #include <algorithm>
@@ -7,26 +8,6 @@
 #include <utility>
 
 namespace calc {
-
-namespace {
-
-// A corner net asks nothing and shows nothing: every box is cancelled unseen. A corner net that ends before
-// its ring reaches boundary 2 hands no ring on.
-class UnseenDialogs : public platform::Dialogs {
-public:
-    platform::MsgResult messageBox(const std::string&, platform::MsgButtons, platform::MsgIcon,
-                                   const std::string&) override {
-        return platform::MsgResult::Cancel;
-    }
-    std::optional<std::string> inputBox(const std::string&, const std::string&, const std::string&) override {
-        return std::nullopt;
-    }
-    std::optional<std::string> chooseFolder(const std::string&, const std::string&) override {
-        return std::nullopt;
-    }
-};
-
-} // namespace
 
 // Before the first ray of the first substructure: the share of the corner start in this net's first ring
 // and, for the calculation's own net, the ring of the corner nets that runs through its rays' first points.

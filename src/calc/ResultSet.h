@@ -51,6 +51,10 @@ struct NetSummary {
     // computed).
     std::optional<double> KGA0;
     bool hasKGA0 = false;
+    // A footing's force on the base at its other edge (OtherFootingEdge), and whether it was given at all
+    // (Null where it could not be computed).
+    std::optional<double> EANDERE;
+    bool hasEANDERE = false;
 };
 
 // One A6 row: a point of an evaluation line under its keys PUNKTNR, I1 and I2 (X to CHI, when `hasPoint`),

@@ -11,8 +11,9 @@ UndrainedWall::UndrainedWall(double AD, double C, std::int16_t PTYP) : m_AD(AD),
     const double ratio = C > 0 ? AD / C : (AD == 0 ? 0.0 : 2.0);
     m_exceeds = std::abs(ratio) > 1 + 1e-9;
     m_halfTurn = m_exceeds ? 0.0 : std::asin(std::fmax(-1.0, std::fmin(1.0, ratio))) / 2;
-    const bool against = PTYP == 1 ? AD > 0 : AD < 0;
-    m_fullAgainst = against && !m_exceeds && std::abs(ratio) >= 1 - 1e-9;
+    m_full = !m_exceeds && std::abs(ratio) >= 1 - 1e-9;
+    const bool against = PTYP == 1 ? AD > 0 : PTYP == 2 && AD < 0;
+    m_fullAgainst = against && m_full;
 }
 
 double UndrainedWall::direction(double alpha) const {

@@ -21,10 +21,14 @@ public:
     // The principal direction chi at a wall inclined by alpha: alpha + psi (active) or alpha - psi + pi / 2
     // (passive, footings), psi with the sign of AD.
     double direction(double alpha) const;
-    // The full cohesion as adhesion against its usual sense (active AD = c, passive and footings AD = -c):
-    // the wall's direction turns back over region 1 by 45 degrees, so far that the slip lines which carry the
-    // state from there to the wall run along the wall and never meet it.
+    // The full cohesion as adhesion against a wall's usual sense (active AD = c, passive AD = -c): the wall's
+    // direction turns back over region 1 by 45 degrees, so far that the slip lines which carry the state from
+    // there to the wall run along the wall and never meet it. A footing's load has no usual sense: the sign
+    // of its adhesion says which edge the net is of.
     bool fullAgainstUsualSense() const { return m_fullAgainst; }
+    // The adhesion is the whole cohesion (within the rounding of its input), either sign: the wall is a slip
+    // line itself.
+    bool fullCohesion() const { return m_full; }
 
     struct State {
         WallTraction traction;
@@ -36,7 +40,7 @@ public:
 private:
     double m_AD, m_C, m_halfTurn = 0;
     std::int16_t m_PTYP;
-    bool m_exceeds = false, m_fullAgainst = false;
+    bool m_exceeds = false, m_full = false, m_fullAgainst = false;
 };
 
 } // namespace calc

@@ -6,6 +6,7 @@
 #include "calc/NetLengthening.h"
 #include "calc/NetLines.h"
 #include "calc/NetSolver.h"
+#include "calc/OtherFootingEdge.h"
 #include "calc/RuntimeFault.h"
 #include "calc/SubBodies.h"
 #include "calc/WeightOnlyFooting.h"
@@ -76,6 +77,10 @@ bool clsBERECHNEN::singleProblem() {
     // A footing under a load or in cohesive soil: the N gamma of its weight alone beside its own.
     if (result && WeightOnlyFooting::applies(*this)) {
         result = WeightOnlyFooting::store(*this, m_services, m_results);
+    }
+    // A footing whose other edge differs from the net's: that edge's force, to tell which governs.
+    if (result && OtherFootingEdge::applies(*this)) {
+        result = OtherFootingEdge::store(*this, m_services, m_results);
     }
     setProgress(70.0F);
     if (result) {

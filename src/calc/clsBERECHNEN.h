@@ -89,6 +89,7 @@ private:
     std::optional<Refusal> frictionAngleRefusal(bool study = false) const;
     std::optional<Refusal> netRefusal() const;
     std::string mostFootingInclination(double inclination) const;
+    std::string mostFootingAdhesion() const;
     double computingWallFriction(double wanted, double phi) const;
     double computingAdhesion() const;
     bool footingIsItsOwnMirror() const;
@@ -96,6 +97,9 @@ private:
     // The friction angle below which a net of a soil without cohesion may break down under its weight alone.
     static constexpr double kSmallFrictionUnderWeight = 7.5;
     bool boundary1Carried() const;
+    // A footing under its weight alone on a base rising towards its centre by nearly phi or more.
+    std::optional<Refusal> risingBaseRefusal() const;
+    static constexpr double kRisingBaseMargin = 4;
     // After a net: a net that folded over itself (a change of direction above kFoldedNetDegrees).
     std::optional<Refusal> foldRefusal() const;
     // A net that could not be built around the singular point (it broke down, or its direction jumps beyond
@@ -121,6 +125,7 @@ private:
     friend GridPointResult solveGridPoint(const CalcInputs& inputs, const GridPoint& point,
                                           const CalcServices& services, DirectionCheck& check);
     friend bool computesAsItStands(const CalcInputs& inputs, const CalcServices& services);
+    friend std::optional<double> forceAsItStands(const CalcInputs& inputs, const CalcServices& services);
     // A parameter study: its grid points solved on the study's threads (CalcServices::studyThreads), each
     // stored in grid order on this thread.
     bool parameterStudy();
@@ -190,6 +195,10 @@ CalcInputs gridPointInputs(const CalcInputs& inputs, const GridPoint& point);
 // goes on from point to point: a change of direction above ZUCH accepted with OK is not asked about again.
 GridPointResult solveGridPoint(const CalcInputs& inputs, const GridPoint& point, const CalcServices& services,
                                DirectionCheck& check);
+
+// The force E on boundary 2 of the net of `inputs` as a single problem's, every change of direction accepted
+// and no row kept; nothing where the rule refuses the inputs or the net fails (OtherFootingEdge).
+std::optional<double> forceAsItStands(const CalcInputs& inputs, const CalcServices& services);
 
 // Whether `inputs` compute as the net of a single problem does, writing nothing (a trial of an advice): the
 // rule of one net and the net itself, every change of direction accepted.

@@ -48,6 +48,14 @@ std::string clsBERECHNEN::mostFootingInclination(double inclination) const {
     return number(std::copysign(std::floor(PH * 0.98 * 10) / 10, inclination));
 }
 
+// The most adhesion in soil without friction under a footing that the method is held to compute, 0.98 c to
+// a tenth towards 0, in the sense of the entered one, or mirrored where the footing is its own mirror image
+// (the net's side then governs): every adhesion below c computes, and this one comes nearest to c.
+std::string clsBERECHNEN::mostFootingAdhesion() const {
+    const double sense = AD > 0 && footingIsItsOwnMirror() ? -1.0 : 1.0;
+    return number(sense * std::copysign(std::floor(C * 0.98 * 10) / 10, AD));
+}
+
 // A wall friction (or a footing's load inclination) the method computes at the friction angle `phi`, as
 // near `wanted` as computes: in the usual sense of a wall at most phi, against it two thirds of phi or, where
 // that does not compute (the overlap allowed, the discontinuity), less, and a footing's load leaning less
@@ -97,12 +105,23 @@ std::optional<Refusal> clsBERECHNEN::netRefusal() const {
                            text(CalcText::NoStrengthBrief)};
         }
         // Without friction the adhesion turns the wall's principal direction (UndrainedWall): against its
-        // usual sense at the full c the slip lines that would carry the state to the wall run along it.
-        if (UndrainedWall(AD, C, PTYP).fullAgainstUsualSense()) {
+        // usual sense at the full c the slip lines that would carry the state to the wall run along it. Under
+        // a footing the full c is the limit at which it slides on its base, a slip line itself.
+        const UndrainedWall wall(AD, C, PTYP);
+        if (PTYP == 3 && wall.fullCohesion()) {
+            return Refusal{text(CalcText::FootingSlidesOnAdhesion,
+                                {field("E2", "AD"), number(AD), "c = " + number(C), mostFootingAdhesion()}),
+                           text(CalcText::FootingSlidesOnAdhesionBrief)};
+        }
+        if (wall.fullAgainstUsualSense()) {
             return Refusal{
                 text(CalcText::AdhesionAgainstUsualSense,
                      {field("E2", "AD"), number(AD), "c = " + number(C), number(computingAdhesion())}),
                 text(CalcText::AdhesionAgainstUsualSenseBrief)};
+        }
+        if (PTYP == 3 && AD > 0 && footingIsItsOwnMirror()) {
+            return Refusal{text(CalcText::AdhesionLeansAway, {field("E2", "AD"), number(AD), number(-AD)}),
+                           text(CalcText::AdhesionLeansAwayBrief)};
         }
         return std::nullopt;
     }
@@ -119,15 +138,23 @@ std::optional<Refusal> clsBERECHNEN::netRefusal() const {
     // other side, which fails first with the smaller coefficients: where the footing is its own mirror image,
     // that side is the net's with delta 2 mirrored. Beside a slope the other side is another problem and the
     // net's side may govern: it is computed (page 7 says that the other side needs a data set of its own).
-    const bool mirrored = PTYP == 3 && DE2R > 0 && footingIsItsOwnMirror();
+    // Where delta 2 is 0 the adhesion alone leans the load (the wall law's shear is AD there); mirrored, both
+    // change their sign.
+    const bool mirrored = PTYP == 3 && footingIsItsOwnMirror() && (DE2R > 0 || (DE2R == 0 && AD > 0));
     if (PTYP == 3 && atPhi) {
         const double advised = mirrored ? -DE2R : DE2R;
         return Refusal{
             text(CalcText::FootingSlides, {de2r, number(DE2R), phi, mostFootingInclination(advised)}),
             text(CalcText::FootingSlidesBrief)};
     }
+    if (mirrored && DE2R == 0) {
+        return Refusal{text(CalcText::AdhesionLeansAway, {field("E2", "AD"), number(AD), number(-AD)}),
+                       text(CalcText::AdhesionLeansAwayBrief)};
+    }
     if (mirrored) {
-        return Refusal{text(CalcText::LoadLeansAway, {de2r, number(DE2R), number(-DE2R)}),
+        const std::string adhesion =
+            AD != 0 ? text(CalcText::WithValue, {field("E2", "AD"), number(-AD)}) : "";
+        return Refusal{text(CalcText::LoadLeansAway, {de2r, number(DE2R), number(-DE2R), adhesion}),
                        text(CalcText::LoadLeansAwayBrief)};
     }
     // Wall friction in the usual sense lets the soil slide down the wall (active, delta 2 < 0) or be pushed
@@ -156,7 +183,27 @@ std::optional<Refusal> clsBERECHNEN::netRefusal() const {
                             {field("E2", "DE1R"), number(DE1R), phi, field("E3", "C"), "0"}),
                        text(CalcText::Boundary1TooSteepBrief)};
     }
-    return std::nullopt;
+    return risingBaseRefusal();
+}
+
+// A footing under its weight alone (no load, no cohesion: a stress-free edge) whose base rises towards its
+// centre by theta. Its N gamma falls towards 0 where phi comes down to theta (to 0 a little below it: the
+// base would have to pull on the soil next to the edge) and the net, whose crossing lines reach the base next
+// to the edge only from far out along boundary 1, gives such small values too large: against the independent
+// solver +5 % at phi 10.5 and theta 10 under a load normal to the base, +10 to +77 % under loads leaning at
+// half phi and more; from phi = theta + kRisingBaseMargin on within 1 % on the window's net (theta 10 to 40).
+std::optional<Refusal> clsBERECHNEN::risingBaseRefusal() const {
+    const double theta = -90 - AL;
+    const bool weightAlone = A1R == 0 && B1R == 0 && C <= 0 && GAZ > 0;
+    if (PTYP != 3 || !weightAlone || !(theta > 0) || PH >= theta + kRisingBaseMargin) {
+        return std::nullopt;
+    }
+    const double flatter = std::max(0.0, std::floor((PH - kRisingBaseMargin) * 10) / 10);
+    const double larger = std::ceil((theta + kRisingBaseMargin) * 10) / 10;
+    return Refusal{text(CalcText::WeightAloneOnRisingBase,
+                        {field("E2", "AL"), number(AL), number(theta), number(kRisingBaseMargin),
+                         number(-90 - flatter), number(larger)}),
+                   text(CalcText::WeightAloneOnRisingBaseBrief)};
 }
 
 // The footing and its load mirrored about its centre line are the same problem: level ground, a level base, a

@@ -29,6 +29,7 @@ constexpr std::array<LateColumn, 9> kLateColumns{{{"A5", "HBGANZ", "INTEGER"},
                                                   {"A5", "DELB", "REAL"},
                                                   {"A5", "ANIB", "INTEGER"},
                                                   {"A5", "KGA0", "REAL"},
+                                                  {"A5", "EANDERE", "REAL"},
                                                   {"A10", "GRUND", "TEXT"},
                                                   {"A10", "HBGANZ", "INTEGER"},
                                                   {"A10", "DELB", "REAL"},
@@ -237,6 +238,7 @@ bool writeSummary(ResultWriter& out, const calc::ResultSet& results) {
     add("DELB", s.DELB, s.DELB.has_value());
     add("ANIB", s.ANIB, s.ANIB.has_value());
     add("KGA0", s.KGA0, s.hasKGA0 || s.KGA0.has_value());
+    add("EANDERE", s.EANDERE, s.hasEANDERE || s.EANDERE.has_value());
     // Without any value, a row of the data set alone.
     return out.write("A5", columns, values.values().empty() ? 0 : 1, std::vector<int>{0}, [&](int, auto& v) {
         for (const Value& value : values.values()) {

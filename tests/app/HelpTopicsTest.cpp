@@ -180,11 +180,13 @@ TEST_P(HelpTopicsTest, EveryReasonOfARefusalIsListedWithItsRemedy) {
     const Language& language = GetParam();
     using enum calc::CalcText;
     for (const calc::CalcText reason :
-         {FrictionTooLargeBrief, FrictionNegativeBrief, FrictionAlmostZeroBrief, NoStrengthBrief,
-          WallFrictionBeyondPhiBrief, LoadLeansAwayBrief, FootingSlidesBrief, AgainstUsualSenseBrief,
-          AdhesionAgainstUsualSenseBrief, GroundTooSteepBrief, Boundary1TooSteepBrief, NetFoldsBrief,
-          BreakdownBrief, AdhesionTooLargeBrief, NoLimitStateBrief, OverlapTooLargeBrief,
-          NoDiscontinuityBrief}) {
+         {FrictionTooLargeBrief,  FrictionNegativeBrief,        FrictionAlmostZeroBrief,
+          NoStrengthBrief,        WallFrictionBeyondPhiBrief,   LoadLeansAwayBrief,
+          FootingSlidesBrief,     AgainstUsualSenseBrief,       AdhesionAgainstUsualSenseBrief,
+          AdhesionLeansAwayBrief, FootingSlidesOnAdhesionBrief, WeightAloneOnRisingBaseBrief,
+          GroundTooSteepBrief,    Boundary1TooSteepBrief,       NetFoldsBrief,
+          BreakdownBrief,         AdhesionTooLargeBrief,        NoLimitStateBrief,
+          OverlapTooLargeBrief,   NoDiscontinuityBrief}) {
         // The text up to its first value: "φ über %1°" is named as "φ über ".
         std::string text = calc::CalcTexts::text(reason, language.SPRACHE);
         text = text.substr(0, text.find('%'));

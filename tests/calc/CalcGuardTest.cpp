@@ -164,6 +164,19 @@ INSTANTIATE_TEST_SUITE_P(
                         " ist 10: die Last neigt sich von der Seite des Netzes weg, so versagt der Boden "
                         "zuerst auf der anderen Seite des Fundaments, mit kleineren Beiwerten. Für diese "
                         "Seite δ2 = -10 eingeben (die Last zum Netz hin geneigt)."},
+        // Mirrored, the adhesion changes its sign too.
+        RefusedCase{"a footing's load leaning away, with adhesion",
+                    "UPDATE E2 SET PTYP=3, AL=-90, DE2R=10, AD=4; UPDATE E3 SET C=10",
+                    kDelta2 +
+                        " ist 10: die Last neigt sich von der Seite des Netzes weg, so versagt der Boden "
+                        "zuerst auf der anderen Seite des Fundaments, mit kleineren Beiwerten. Für diese "
+                        "Seite δ2 = -10, dazu „a“ (Ränder › 2. Rand) = -4 eingeben (die Last zum Netz hin "
+                        "geneigt)."},
+        // Where delta 2 is 0 the adhesion alone leans the load.
+        RefusedCase{"a footing's adhesion leaning away", "UPDATE E2 SET PTYP=3, AL=-90, DE2R=0, AD=4",
+                    "„a“ (Ränder › 2. Rand) ist 4: die Adhäsion neigt die Last von der Seite des Netzes weg, "
+                    "so versagt der Boden zuerst auf der anderen Seite des Fundaments, mit kleineren "
+                    "Beiwerten. Für diese Seite a = -4 eingeben (die Last zum Netz hin geneigt)."},
         RefusedCase{"a footing's load inclined at phi", "UPDATE E2 SET PTYP=3, AL=-90, DE2R=-30",
                     kDelta2 +
                         " ist -30: eine um φ = 30 geneigte Last schiebt das Fundament auf dem Boden fort; "

@@ -152,17 +152,16 @@ TEST_F(UndrainedWalls, AgainstTheUsualSenseFollowTheClosedForm) {
 // The full cohesion against the usual sense turns the wall's direction back by 45 degrees, so that the slip
 // lines which would carry the state to the wall run along it: on an active wall the net's wall points came
 // out millions of metres above the ground (E 9.66, KGA 0 for 26.2 and 1), on a passive one as far below it.
-// The calculation refuses it as such, whether the overlap is allowed or not, on footings too; the usual sense
-// computes (FollowTheClosedFormUpToFullAdhesion). The adhesion it advises computes: two thirds of c, or half
-// where the overlap allowed would turn the fan back by more than it gives coefficients for.
+// The calculation refuses it as such, whether the overlap is allowed or not; the usual sense computes
+// (FollowTheClosedFormUpToFullAdhesion). The adhesion it advises computes: two thirds of c, or half where the
+// overlap allowed would turn the fan back by more than it gives coefficients for.
 TEST_F(UndrainedWalls, TheFullCohesionAgainstTheUsualSenseIsRefusedAsSuch) {
     struct Refused {
         int PTYP;
         double AD;
         int DP;
     };
-    for (const Refused& w :
-         {Refused{1, 10, 0}, Refused{1, 10, 1}, Refused{2, -10, 0}, Refused{2, -10, 1}, Refused{3, -10, 0}}) {
+    for (const Refused& w : {Refused{1, 10, 0}, Refused{1, 10, 1}, Refused{2, -10, 0}, Refused{2, -10, 1}}) {
         SCOPED_TRACE(std::to_string(w.PTYP) + " AD " + std::to_string(w.AD) + " DP " + std::to_string(w.DP));
         set("E2", "PTYP", w.PTYP);
         set("E2", "AD", w.AD);
@@ -181,6 +180,85 @@ TEST_F(UndrainedWalls, TheFullCohesionAgainstTheUsualSenseIsRefusedAsSuch) {
                 "laufen dann an ihr entlang; nur dem Betrag nach kleinere, etwa a = " +
                 sign + (w.DP == 0 ? "6,7." : "5."));
     }
+}
+
+// Green's exact undrained solution of a strip footing whose load leans through the base's shear a:
+// N_c = 1 + pi / 2 + arccos(|a| / c) + sqrt(1 - (a / c)^2), Prandtl's 2 + pi at a = 0 and 1 + pi / 2 at the
+// sliding limit |a| = c.
+double greensNc(double ratio) {
+    const double r = std::abs(ratio);
+    return 1 + std::numbers::pi / 2 + std::acos(r) + std::sqrt(1 - r * r);
+}
+
+// A level footing of width 2 m under its weight, a surcharge and an adhesion a on its base, in soil without
+// friction: the load leans towards the net's edge where a < 0, the edge the footing fails towards, whose
+// coefficient is Green's. Mirrored (a > 0) the net would give the other edge's larger value (a = 5: 5.531 for
+// 4.484, a = 9: 5.697 for 3.458); the calculation refuses it and names the mirrored adhesion, which computes
+// Green's value. The base's stress is uniform (the weight adds nothing without friction): the force on the
+// footing is B hypot(q + c N_c, a).
+TEST_F(UndrainedWalls, AFootingUnderAnAdhesionHasGreensCohesionCoefficient) {
+    ASSERT_TRUE(db->exec("UPDATE E2 SET PTYP=3, AL=-90, HB=2").ok());
+    const auto computesGreensValue = [&](double AD) {
+        set("E2", "AD", AD);
+        const auto before = dialogs.shown().size();
+        ASSERT_TRUE(calculate());
+        EXPECT_EQ(dialogs.shown().size(), before) << dialogs.shown().back().text;
+        const double Nc = greensNc(AD / kC);
+        EXPECT_NEAR(a5("KCAC"), Nc, 1e-4 * Nc);
+        EXPECT_NEAR(a5("KCAF"), Nc, 1e-4 * Nc);
+        EXPECT_NEAR(a5("KC2P"), Nc, 1e-4 * Nc);
+        EXPECT_NEAR(a5("KGA"), 0, 1e-6);
+        const double force = 2 * std::hypot(kQ + kC * Nc, AD);
+        EXPECT_NEAR(a5("E"), force, 1e-4 * force);
+    };
+    for (int tenth = -9; tenth <= 9; ++tenth) {
+        const double AD = tenth * kC / 10;
+        SCOPED_TRACE("a / c " + std::to_string(tenth / 10.0));
+        if (AD <= 0) {
+            computesGreensValue(AD);
+            continue;
+        }
+        set("E2", "AD", AD);
+        const auto before = dialogs.shown().size();
+        EXPECT_FALSE(calculate());
+        ASSERT_EQ(dialogs.shown().size(), before + 1);
+        const std::string number = std::to_string(tenth);
+        EXPECT_EQ(
+            dialogs.shown().back().text,
+            "Berechnung nicht möglich: „a“ (Ränder › 2. Rand) ist " + number +
+                ": die Adhäsion neigt die Last von der Seite des Netzes weg, so versagt der Boden zuerst "
+                "auf der anderen Seite des Fundaments, mit kleineren Beiwerten. Für diese Seite a = -" +
+                number + " eingeben (die Last zum Netz hin geneigt).");
+        computesGreensValue(-AD);
+    }
+}
+
+// An adhesion of the whole cohesion is the limit at which the footing slides on its base: the base is a slip
+// line, and at the edge the load leans towards the slip lines that would carry the state to it run along it
+// (before, a = -c was refused as an adhesion "against the usual sense", and the net's base points came out
+// 600 km apart). Refused in either sense; the advised 0.98 c towards the net computes Green's value.
+TEST_F(UndrainedWalls, AFootingAtTheSlidingLimitIsRefusedAsSuch) {
+    ASSERT_TRUE(db->exec("UPDATE E2 SET PTYP=3, AL=-90, HB=2").ok());
+    for (const double AD : {-kC, kC}) {
+        SCOPED_TRACE(AD);
+        set("E2", "AD", AD);
+        const auto before = dialogs.shown().size();
+        EXPECT_FALSE(calculate());
+        ASSERT_EQ(dialogs.shown().size(), before + 1);
+        EXPECT_EQ(
+            dialogs.shown().back().text,
+            "Berechnung nicht möglich: „a“ (Ränder › 2. Rand) ist " + std::string(AD < 0 ? "-" : "") +
+                "10: eine Adhäsion in Höhe der Kohäsion c = 10 ist die Grenze, an der das Fundament auf "
+                "seiner Sohle gleitet: die Sohle ist dann selbst eine Gleitlinie, und an der Kante, zu "
+                "der sich die Last neigt, laufen die Gleitlinien, die den Spannungszustand an die Sohle "
+                "tragen, an ihr entlang, sodass sich dort kein Netz aufbauen lässt. Das Verfahren "
+                "berechnet nur dem Betrag nach kleinere Adhäsionen, etwa a = -9,8.");
+    }
+    set("E2", "AD", -9.8);
+    const auto before = dialogs.shown().size();
+    ASSERT_TRUE(calculate());
+    EXPECT_EQ(dialogs.shown().size(), before);
+    EXPECT_NEAR(a5("KCAC"), greensNc(0.98), 1e-4 * greensNc(0.98));
 }
 
 // Under a smooth footing (AD 0) Prandtl's N_c = 2 + pi, also from the net's corner stress.

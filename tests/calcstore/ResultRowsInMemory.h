@@ -92,6 +92,9 @@ inline std::vector<NamedTable> namedRows(const calc::ResultSet& results) {
         if (s->hasKGA0) {
             row.emplace_back("KGA0", optional(s->KGA0));
         }
+        if (s->hasEANDERE) {
+            row.emplace_back("EANDERE", optional(s->EANDERE));
+        }
     }
 
     NamedTable& a6 = tables.emplace_back(NamedTable{"A6", {}});

@@ -179,11 +179,13 @@ TEST_F(DataSetCopyTest, EveryTableOfACalculatedDataSetArrivesUnderTheNewId) {
 }
 
 // A project database of an earlier version lacks the columns added since (here the reason of a skipped grid
-// point, the spacing and points of a lengthened net, the mark of a footing's whole width and its N gamma of
-// the weight alone): a copy into it adds them, so that the rows say what they said in the source.
+// point, the spacing and points of a lengthened net, the mark of a footing's whole width, its N gamma of the
+// weight alone and the force at its other edge): a copy into it adds them, so that the rows say what they
+// said in the source.
 TEST_F(DataSetCopyTest, ColumnsTheTargetLacksAreAddedWithTheirValues) {
     ASSERT_TRUE(target
-                    ->exec("ALTER TABLE A5 DROP COLUMN ANIB; ALTER TABLE A5 DROP COLUMN KGA0; "
+                    ->exec("ALTER TABLE A5 DROP COLUMN EANDERE; "
+                           "ALTER TABLE A5 DROP COLUMN ANIB; ALTER TABLE A5 DROP COLUMN KGA0; "
                            "ALTER TABLE A5 DROP COLUMN HBGANZ; ALTER TABLE A5 DROP COLUMN DELB; "
                            "ALTER TABLE A10 DROP COLUMN ANIB; ALTER TABLE A10 DROP COLUMN KGA0; "
                            "ALTER TABLE A10 DROP COLUMN HBGANZ; ALTER TABLE A10 DROP COLUMN DELB; "

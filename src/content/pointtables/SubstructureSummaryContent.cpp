@@ -388,28 +388,73 @@ vb::Status SubstructureSummaryContent::weightCoefficientNote(layout::PageForm& p
 }
 
 // The net holds the field of one edge of the footing over half its width B. The force and N gamma are the
-// whole footing's: both halves taken with that field. Under a load leaning towards the net's side that is the
-// edge the footing fails towards, and the other half would carry more; a load leaning away from it leaves the
-// other side, which may govern, to a data set of its own. A row of an earlier version gets no line.
+// whole footing's: both halves taken with that field, and the edge that carries less governs. Where the
+// footing is its own mirror image (level ground and base, a vertical surcharge, no horizontal weight) that is
+// the edge the load leans towards: through delta 2, or through the adhesion where delta 2 is 0 or the soil
+// has no friction. Where only the base, the surcharge's inclination or the horizontal weight tell the edges
+// apart, the calculation solved the other edge too (A5.EANDERE, its inputs mirrored) and the note says which
+// carries less. Beside a slope the other edge is another problem, which may govern. A row of an earlier
+// version gets no line.
 vb::Status SubstructureSummaryContent::footingNote(layout::PageForm& page, std::string& note) const {
     std::int16_t PTYP = 0;
-    double DE2R = 0;
-    if (auto s = layout::statusOf(page.table("E2")->DTVI("PTYP", PTYP)); !s || PTYP != 3) {
+    data::clsDATEN& E2 = *page.table("E2");
+    if (auto s = layout::statusOf(E2.DTVI("PTYP", PTYP)); !s || PTYP != 3) {
         return s;
     }
-    if (!wholeWidth(*page.table("A5"))) {
+    data::clsDATEN& A5 = *page.table("A5");
+    if (!wholeWidth(A5)) {
         return {};
     }
-    if (auto s = layout::statusOf(page.table("E2")->DTVD("DE2R", DE2R)); !s) {
+    double DE2R = 0, AD = 0, AL = -90, BE = 90, DE1R = 0, PH = 0, GAX = 0;
+    if (auto s = layout::statusOf(E2.DTVD("DE2R", DE2R)); !s) {
         return s;
     }
+    (void)E2.DTVD("AD", AD);
+    (void)E2.DTVD("AL", AL);
+    (void)E2.DTVD("BE", BE);
+    (void)E2.DTVD("DE1R", DE1R);
+    if (data::clsDATEN* E3 = page.table("E3")) {
+        (void)E3->DTVD("PH", PH);
+        (void)E3->DTVD("GAX", GAX);
+    }
+    const char sign = page.factory().decimalSign();
+    const auto value = [sign](double x) { return layout::roundedText(x, 2, sign); };
+    const double sense = PH > 0 && DE2R != 0 ? DE2R : AD;
     const std::string lead = "Q{t,1}g, N{gt,1}g der Breite B: 2 × Feld einer Kante über B/2";
-    const std::string sense = DE2R < 0
-                                  ? ", der Kante, zu der sich die Last neigt (die andere Hälfte trägt mehr)"
-                              : DE2R > 0 ? "; die Last neigt sich von ihr weg: die andere Kante als eigenen "
-                                           "Datensatz rechnen"
-                                         : "";
-    note = lead + sense;
+    std::string edge;
+    if (BE != 90) {
+        edge =
+            "; die andere Kante kann maßgebend sein: mit dem Gelände auf ihrer Seite als eigenen Datensatz "
+            "rechnen";
+    } else if (AL == -90 && DE1R == 0 && GAX == 0) {
+        edge = sense < 0 ? ", der Kante, zu der sich die Last neigt (die andere Hälfte trägt mehr)"
+               : sense > 0
+                   ? "; die Last neigt sich von ihr weg: die andere Kante als eigenen Datensatz rechnen"
+                   : "";
+    } else {
+        // The other edge seen from its own side: the footing mirrored about its centre line.
+        std::string mirrored = "α = " + value(-180 - AL) + "°, δ{t,1}2 = " + value(-DE2R) + "°";
+        if (AD != 0) {
+            mirrored += ", a = " + value(-AD);
+        }
+        if (DE1R != 0) {
+            mirrored += ", δ{t,1}1 = " + value(-DE1R) + "°";
+        }
+        if (GAX != 0) {
+            mirrored += ", γ{t,1}x = " + value(-GAX);
+        }
+        const std::optional<double> other = layout::storedNumber(A5, "EANDERE", {});
+        const std::optional<double> E = layout::storedNumber(A5, "E", {});
+        if (!other || !E) {
+            edge = "; die andere Kante (" + mirrored + ") kann maßgebend sein: als eigenen Datensatz rechnen";
+        } else if (*other < *E) {
+            edge = "; maßgebend ist die andere Kante (" + mirrored + "): Q = " + value(*other) + " kN/m";
+        } else {
+            edge =
+                ", der maßgebenden Kante: die andere (" + mirrored + ") trägt Q = " + value(*other) + " kN/m";
+        }
+    }
+    note = lead + edge;
     return {};
 }
 

@@ -142,24 +142,59 @@ TEST(SubstructureSummaryPage, TheForceShowsTheLengthItCovers) {
     }
 }
 
-// Below the resultant box a footing's force says how it comes from the field of one edge, and with which
-// sense of the load's inclination; a wall, and a footing's row of an earlier version, get no such line.
-TEST(SubstructureSummaryPage, AFootingSaysHowItsForceComesFromTheFieldOfOneEdge) {
+// Below the resultant box a footing's force says how it comes from the field of one edge, and which edge
+// governs: on a footing that is its own mirror image the one the load leans towards, through delta 2 or,
+// without friction or where delta 2 is 0, through the adhesion (before, the adhesion's sense was not read);
+// on a tilted base the one with the smaller force, the other edge's as the calculation stored it (before,
+// nothing was said where the load was normal to the base, though the other edge carried less); beside a
+// slope the other edge may govern whatever the load's sense. A wall, and a footing's row of an earlier
+// version, get no such line.
+TEST(SubstructureSummaryPage, AFootingSaysWhichEdgeGoverns) {
     const struct {
+        const char* what;
         int PTYP;
-        double DE2R;
         bool whole;
-        const char* line; // nothing: no line
+        const char* inputs; // the E2 and E3 values besides the fixture's (E 100)
+        const char* line;   // nothing: no line about an edge
     } cases[] = {
-        {3, 0, true, "der Breite B: 2 × Feld einer Kante über B/2"},
-        {3, -10, true, "2 × Feld einer Kante über B/2, der Kante, zu der sich die Last neigt"},
-        {3, 10, true, "die Last neigt sich von ihr weg: die andere Kante als eigenen Datensatz rechnen"},
-        {3, 0, false, nullptr},
-        {1, -10, true, nullptr},
+        {"level, vertical load", 3, true, "UPDATE E2 SET DE2R = 0",
+         "der Breite B: 2 × Feld einer Kante über B/2"},
+        {"level, leaning towards the net", 3, true, "UPDATE E2 SET DE2R = -10",
+         "2 × Feld einer Kante über B/2, der Kante, zu der sich die Last neigt (die andere Hälfte trägt "
+         "mehr)"},
+        {"level, leaning away", 3, true, "UPDATE E2 SET DE2R = 10",
+         "die Last neigt sich von ihr weg: die andere Kante als eigenen Datensatz rechnen"},
+        {"no friction, adhesion towards the net", 3, true,
+         "UPDATE E2 SET DE2R = 10, AD = -5; UPDATE E3 SET PH = 0",
+         "der Kante, zu der sich die Last neigt (die andere Hälfte trägt mehr)"},
+        {"no friction, adhesion away", 3, true, "UPDATE E2 SET DE2R = 0, AD = 5; UPDATE E3 SET PH = 0",
+         "die Last neigt sich von ihr weg"},
+        {"delta 2 0, adhesion towards the net", 3, true, "UPDATE E2 SET DE2R = 0, AD = -5",
+         "der Kante, zu der sich die Last neigt"},
+        {"base rising towards the centre, the other edge carries less", 3, true,
+         "UPDATE E2 SET AL = -100, DE2R = 0; UPDATE A5 SET EANDERE = 64.8",
+         "; maßgebend ist die andere Kante (α = -80°, δ|2| = 0°): Q = 64,8 kN/m"},
+        {"base falling towards the centre, this edge carries less", 3, true,
+         "UPDATE E2 SET AL = -80, DE2R = -5, AD = 2; UPDATE A5 SET EANDERE = 150",
+         ", der maßgebenden Kante: die andere (α = -100°, δ|2| = 5°, a = -2) trägt Q = 150 kN/m"},
+        {"tilted base, the other edge not computed", 3, true, "UPDATE E2 SET AL = -100, DE2R = -5",
+         "; die andere Kante (α = -80°, δ|2| = 5°) kann maßgebend sein: als eigenen Datensatz rechnen"},
+        {"beside a slope", 3, true, "UPDATE E2 SET BE = 110, DE2R = -5",
+         "; die andere Kante kann maßgebend sein: mit dem Gelände auf ihrer Seite als eigenen Datensatz "
+         "rechnen"},
+        {"an earlier version's row", 3, false, "UPDATE E2 SET DE2R = 0", nullptr},
+        {"a wall", 1, true, "UPDATE E2 SET DE2R = -10", nullptr},
     };
     for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
         SummaryFixture f(0, false, c.PTYP);
-        f.run.exec("UPDATE E2 SET DE2R = ?", {data::Value(c.DE2R)});
+        f.run.exec("UPDATE E2 SET AL = -90, BE = 90, DE1R = 0, AD = 0");
+        f.run.exec("INSERT INTO E3 (ID, PH, GAX) VALUES (7, 30, 0)");
+        for (std::string sql = c.inputs; !sql.empty();) {
+            const auto end = sql.find("; ");
+            f.run.exec(sql.substr(0, end));
+            sql = end == std::string::npos ? "" : sql.substr(end + 2);
+        }
         if (c.whole) {
             f.run.exec("UPDATE A5 SET HBGANZ = -1");
         }
