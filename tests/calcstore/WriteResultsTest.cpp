@@ -135,24 +135,20 @@ TEST_F(WriteResults, AnEarlierProjectGetsTheColumnsItsResultsNeed) {
     EXPECT_GT(row[0][1].asReal(), 0);
 }
 
-// The results refuse a value that is no finite number with the message the project database's table access
-// gives for a value it cannot store.
+// The results' refusal of a value that is no finite number reads as the message the project database's
+// table access gives for a value it cannot store.
 TEST(ResultSetRefusal, ReadsAsTheTableAccessMessage) {
     for (const double value :
          {std::numeric_limits<double>::infinity(), -std::numeric_limits<double>::infinity(),
           std::numeric_limits<double>::quiet_NaN()}) {
-        platform::ScriptedDialogs ours;
         platform::ScriptedDialogs theirs;
-        ours.answerEverything(platform::MsgResult::Ok);
         theirs.answerEverything(platform::MsgResult::Ok);
-        calc::ResultSet results(ours);
+        calc::ResultSet results;
         EXPECT_FALSE(results.accepts("A7", "PXRES", value));
         data::DataErrors(theirs, ",").writeFailed("A7", "PXRES", data::Value(value));
-        ASSERT_EQ(ours.shown().size(), 1U);
+        ASSERT_TRUE(results.refusal());
         ASSERT_EQ(theirs.shown().size(), 1U);
-        EXPECT_EQ(ours.shown()[0].text, theirs.shown()[0].text);
-        EXPECT_EQ(ours.shown()[0].title, theirs.shown()[0].title);
-        EXPECT_EQ(ours.shown()[0].icon, theirs.shown()[0].icon);
+        EXPECT_EQ(results.refusal()->message(), theirs.shown()[0].text);
     }
 }
 
