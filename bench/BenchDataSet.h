@@ -76,7 +76,7 @@ inline std::shared_ptr<data::Database> freshDatabase(const std::string& name, in
 
 // The largest net the calculation accepts without a question: the single problem of freshDatabase with a
 // chain of kLargeNetSubstructures substructures whose spacing doubles from 1e-35 m (65 boundary points, then
-// 33 each, 20 fan rays). The net bound refuses a longer chain.
+// 33 each, 20 fan rays), 499,733 A2 rows. The net bound refuses a longer chain.
 inline constexpr int kLargeNetSubstructures = 129;
 
 inline std::shared_ptr<data::Database> largeNetDatabase(const std::string& name) {
