@@ -10,6 +10,7 @@
 #include "data/Schema.h"
 #include "platform/Dialogs.h"
 #include "platform/ProgressSink.h"
+#include "run/ResultsFlag.h"
 
 #include <filesystem>
 #include <memory>
@@ -75,9 +76,8 @@ inline std::shared_ptr<data::Database> freshDatabase(const std::string& name, in
 
 // The largest net the calculation accepts without a question: the single problem of freshDatabase with a
 // chain of kLargeNetSubstructures substructures whose spacing doubles from 1e-35 m (65 boundary points, then
-// 33 each, 20 fan rays), 484,289 A2 rows and a project file of about 110 MB. The net bound refuses a longer
-// chain.
-inline constexpr int kLargeNetSubstructures = 125;
+// 33 each, 20 fan rays), 499,733 A2 rows. The net bound refuses a longer chain.
+inline constexpr int kLargeNetSubstructures = 129;
 
 inline std::shared_ptr<data::Database> largeNetDatabase(const std::string& name) {
     auto db = freshDatabase(name, 0);
@@ -95,15 +95,19 @@ inline std::shared_ptr<data::Database> largeNetDatabase(const std::string& name)
     return db;
 }
 
-// True when the calculation succeeded without a single message; a study runs on `studyThreads` threads (0:
-// one per core). Out of line, so that callgrind can count one calculation
-// (--dump-before='bench::calculate*').
+// The current data set calculated as Calculate First calculates it: the inputs read, the results computed,
+// then stored in one short transaction together with the data set's A1 row reset. True when the calculation
+// succeeded without a single message; a study runs on `studyThreads` threads (0: one per core). Out of line,
+// so that callgrind can count one calculation (--dump-before='bench::calculate*').
 [[gnu::noinline]] inline bool calculate(const std::shared_ptr<data::Database>& db,
                                         unsigned studyThreads = 0) {
     SilentDialogs dialogs;
     platform::NullProgressSink progress;
     calc::CalcServices services{dialogs, progress, ",", platform::kGerman, studyThreads};
-    return calcstore::calculateDataSet(db, services).calculated && dialogs.shown == 0;
+    const std::int32_t id = calcstore::currentDataSet(*db);
+    return calcstore::calculateDataSet(db, services, [&] { return run::ResultsFlag::reset(*db, id); })
+               .calculated &&
+           dialogs.shown == 0;
 }
 
 } // namespace bench

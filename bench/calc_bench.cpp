@@ -1,11 +1,12 @@
 // The calculation against its floor: a single problem (passive earth pressure, phi 30, three substructures
-// of 20 boundary points that continue one another, the fan's ray count chosen by the solver) through
-// BERECHNUNG on a database file, and the rows it writes written again without calculating them. Then a
-// parameter study of 21 friction angles x 11 wall-friction angles, on one thread and on one per core the
-// benchmark may run on.
+// of 20 boundary points that continue one another, the fan's ray count chosen by the solver) calculated as
+// Calculate First calculates it (bench::calculate) on a database file, and the rows it writes written again
+// without calculating them. Then a parameter study of 21 friction angles x 11 wall-friction angles, on one
+// thread and on one per core the benchmark may run on, and the two paired in one process.
 //
-// BM_EveryRowFloor is the floor: every row the single problem writes (A2 to A9), in 64-row statements as the
-// calculation writes them, in one transaction.
+// BM_EveryRowFloor is the floor: every row the single problem writes (A1 to A9), in 64-row statements as the
+// calculation writes them (calcstore::BatchInsert, each value bound straight to its parameter by type), in
+// one transaction.
 //
 // Times on a shared machine move by a third; instruction counts do not. Callgrind counts one pass of each
 // when told to dump before every pass: each dump holds what ran since the one before, mostly one warm pass
@@ -16,6 +17,7 @@
 
 #include "BenchDataSet.h"
 
+#include "calcstore/BatchInsert.h"
 #include "data/Transaction.h"
 #include "platform/UsableCores.h"
 
@@ -23,9 +25,10 @@
 
 #include <algorithm>
 #include <array>
+#include <chrono>
 #include <cstddef>
+#include <cstdint>
 #include <filesystem>
-#include <optional>
 #include <string>
 #include <vector>
 
@@ -47,16 +50,22 @@ void BM_SingleProblem(benchmark::State& state) {
     std::filesystem::remove(db->path());
 }
 
-// The tables a single problem writes.
-constexpr std::array<const char*, 8> kResultTables{"A2", "A3", "A4", "A5", "A6", "A7", "A8", "A9"};
-// Rows per statement, as the calculation's batches write them (calcstore::BatchInsert).
-constexpr std::size_t kRowsPerStatement = 64;
+// The tables a single problem writes, the A1 row reset with its results first.
+constexpr std::array<const char*, 9> kResultTables{"A1", "A2", "A3", "A4", "A5", "A6", "A7", "A8", "A9"};
+
+// One stored value as the writer binds it: by its type, straight to the statement's parameter.
+struct Cell {
+    data::Value::Type type = data::Value::Type::Null;
+    std::int64_t integer = 0;
+    double real = 0;
+    std::string text;
+};
 
 // One table's rows as calculated: its columns and every row, in the order they were written.
 struct WrittenTable {
     std::string name;
     std::vector<std::string> columns;
-    std::vector<std::vector<data::Value>> rows;
+    std::vector<std::vector<Cell>> rows;
 };
 
 std::vector<WrittenTable> readWrittenTables(data::Database& db) {
@@ -71,56 +80,28 @@ std::vector<WrittenTable> readWrittenTables(data::Database& db) {
         for (const auto& column : *info) {
             table.columns.push_back(column[1].asText());
         }
-        table.rows = *rows;
+        for (const auto& row : *rows) {
+            std::vector<Cell>& cells = table.rows.emplace_back();
+            for (const data::Value& value : row) {
+                Cell& cell = cells.emplace_back();
+                cell.type = value.type();
+                if (cell.type == data::Value::Type::Integer) {
+                    cell.integer = value.asInteger();
+                } else if (cell.type == data::Value::Type::Real) {
+                    cell.real = value.asReal();
+                } else if (cell.type == data::Value::Type::Text) {
+                    cell.text = value.asText();
+                }
+            }
+        }
         tables.push_back(std::move(table));
     }
     return tables;
 }
 
-// INSERT INTO [table] ([c1],[c2],...) VALUES (?,?,...),... with `rows` tuples.
-std::string insertSql(const WrittenTable& table, std::size_t rows) {
-    std::string tuple = "(";
-    std::string sql = "INSERT INTO [" + table.name + "] (";
-    for (std::size_t c = 0; c < table.columns.size(); ++c) {
-        sql += (c ? ",[" : "[") + table.columns[c] + "]";
-        tuple += c ? ",?" : "?";
-    }
-    tuple += ")";
-    sql += ") VALUES ";
-    for (std::size_t n = 0; n < rows; ++n) {
-        sql += n ? "," + tuple : tuple;
-    }
-    return sql;
-}
-
-// Writes the table's rows in statements of kRowsPerStatement rows, the full one prepared once, and one
-// statement for the rest.
-bool writeInBatches(data::Database& db, const WrittenTable& table) {
-    std::optional<vb::Expected<data::CachedStatement>> full;
-    std::vector<data::Value> values;
-    values.reserve(table.columns.size() * kRowsPerStatement);
-    for (std::size_t first = 0; first < table.rows.size(); first += kRowsPerStatement) {
-        const std::size_t end = std::min(table.rows.size(), first + kRowsPerStatement);
-        values.clear();
-        for (std::size_t n = first; n < end; ++n) {
-            values.insert(values.end(), table.rows[n].begin(), table.rows[n].end());
-        }
-        if (end - first < kRowsPerStatement) {
-            return db.execute(insertSql(table, end - first), values).ok();
-        }
-        if (!full) {
-            full.emplace(db.prepare(insertSql(table, kRowsPerStatement)));
-        }
-        if (!*full || !(**full)->execute(values)) {
-            return false;
-        }
-    }
-    return true;
-}
-
 // One pass of the floor: the tables emptied whole, as the calculation empties them when they hold this data
-// set only, and every row written again, in one transaction. Out of line, so that callgrind can count one
-// pass.
+// set only, and every row written again through the writer's batches, in one transaction. Out of line, so
+// that callgrind can count one pass.
 [[gnu::noinline]] bool writeEveryRow(data::Database& db, const std::vector<WrittenTable>& tables) {
     data::Transaction transaction(db);
     for (const auto& table : tables) {
@@ -129,8 +110,29 @@ bool writeInBatches(data::Database& db, const WrittenTable& table) {
         }
     }
     for (const auto& table : tables) {
-        if (!writeInBatches(db, table)) {
-            return false;
+        calcstore::BatchInsert batch(db, table.name, table.columns, table.rows.size());
+        for (const auto& row : table.rows) {
+            const bool added = batch.add([&row](data::BoundRow& bound) {
+                for (const Cell& cell : row) {
+                    switch (cell.type) {
+                    case data::Value::Type::Null:
+                        bound.null();
+                        break;
+                    case data::Value::Type::Integer:
+                        bound.integer(cell.integer);
+                        break;
+                    case data::Value::Type::Real:
+                        bound.real(cell.real);
+                        break;
+                    case data::Value::Type::Text:
+                        bound.text(cell.text);
+                        break;
+                    }
+                }
+            });
+            if (!added) {
+                return false;
+            }
         }
     }
     return transaction.commit().ok();
@@ -160,16 +162,15 @@ void BM_EveryRowFloor(benchmark::State& state) {
         rows += table.rows.size();
     }
     state.counters["rows"] = static_cast<double>(rows);
-    state.counters["A2 rows"] = static_cast<double>(tables.front().rows.size());
+    state.counters["A2 rows"] = static_cast<double>(tables[1].rows.size());
     state.counters["A9 rows"] = static_cast<double>(tables.back().rows.size());
     state.SetLabel("floor: every row written, 64 rows a statement");
     std::filesystem::remove(db->path());
 }
 
 // The study on as many threads as the argument says (one, and one per core the benchmark may run on, as
-// `taskset` limits it): the ratio of the
-// two is the study's speed-up. The times are wall-clock times, since the work is done on other threads than
-// the benchmark's.
+// `taskset` limits it): the ratio of the two is the study's speed-up. The times are wall-clock times, since
+// the work is done on other threads than the benchmark's.
 void BM_ParameterStudy(benchmark::State& state) {
     const auto threads = static_cast<unsigned>(state.range(0));
     auto db = freshDatabase("calc_bench_study_", 1);
@@ -185,6 +186,44 @@ void BM_ParameterStudy(benchmark::State& state) {
     std::filesystem::remove(db->path());
 }
 
+// The study's speed-up measured in pairs: each iteration calculates the study on one thread and then on one
+// per core, in one process on one database, so that both see the same machine at nearly the same moment.
+// The counters are the medians over the iterations of the two wall-clock times and of their ratio.
+void BM_StudySpeedUp(benchmark::State& state) {
+    const unsigned cores = platform::usableCores();
+    auto db = freshDatabase("calc_bench_speed_up_", 1);
+    std::vector<double> alone;
+    std::vector<double> together;
+    std::vector<double> ratios;
+    const auto timed = [&db](unsigned threads, std::vector<double>& times) {
+        const auto start = std::chrono::steady_clock::now();
+        const bool calculated = calculate(db, threads);
+        times.push_back(
+            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+        return calculated;
+    };
+    for (auto _ : state) {
+        if (!timed(1, alone) || !timed(cores, together)) {
+            state.SkipWithError("study failed or raised a question");
+            break;
+        }
+        ratios.push_back(alone.back() / together.back());
+    }
+    const auto median = [](std::vector<double> values) {
+        if (values.empty()) {
+            return 0.0;
+        }
+        std::nth_element(values.begin(), values.begin() + static_cast<std::ptrdiff_t>(values.size() / 2),
+                         values.end());
+        return values[values.size() / 2];
+    };
+    state.counters["1 thread ms"] = median(alone);
+    state.counters["all threads ms"] = median(together);
+    state.counters["speed-up"] = median(ratios);
+    state.counters["threads"] = cores;
+    std::filesystem::remove(db->path());
+}
+
 } // namespace
 
 BENCHMARK(BM_SingleProblem)->Unit(benchmark::kMillisecond);
@@ -194,4 +233,5 @@ BENCHMARK(BM_ParameterStudy)
     ->Arg(platform::usableCores())
     ->UseRealTime()
     ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_StudySpeedUp)->Iterations(9)->UseRealTime()->Unit(benchmark::kMillisecond);
 BENCHMARK_MAIN();

@@ -2,7 +2,7 @@
 // of the same data set, and the page faults of a loop of calculations of one data set.
 //
 // BM_FirstCalculationPeak and BM_RecalculationPeak calculate the largest net the calculation accepts
-// (bench::largeNetDatabase, 484,289 A2 rows): on a data set that holds no results, and on the same data set
+// (bench::largeNetDatabase, 499,733 A2 rows): on a data set that holds no results, and on the same data set
 // once more, over the rows of the calculation before. The figure, "peak growth", is how far the resident set
 // size rose above what it was when the calculation began, at the calculation's highest point:
 //

@@ -16,7 +16,35 @@ std::string shown(double value) {
     return std::string(text, end.ptr);
 }
 
+// The keys a table's rows are addressed by.
+std::int64_t rowKey(const NetRow& r) {
+    return RowIndex::key(r.J, r.I);
+}
+std::int64_t rowKey(const Boundary2Point& r) {
+    return RowIndex::key(r.J, r.I);
+}
+std::int64_t rowKey(const CouplingPoint& r) {
+    return RowIndex::key(r.J, r.I);
+}
+std::int64_t rowKey(const ResultantRow& r) {
+    return r.LINIE;
+}
+std::int64_t rowKey(const SubBodyRow& r) {
+    return r.I1;
+}
+std::int64_t rowKey(const NetLinePoint& r) {
+    return RowIndex::key(r.I1, r.I2);
+}
+std::int64_t rowKey(const GridPointRow& r) {
+    return RowIndex::key(r.I1, r.I2);
+}
+
 } // namespace
+
+std::string RefusedValue::message() const {
+    return "Wert " + shown(value) + " kann nicht in die Spalte " + column + " der Tabelle " + table +
+           " gespeichert werden!";
+}
 
 void ResultSet::clear() {
     m_net.clear();
@@ -40,19 +68,14 @@ void ResultSet::clear() {
 }
 
 bool ResultSet::refuse(std::string_view table, std::string_view column, double value) {
-    if (m_failed) {
+    if (failed()) {
         return false;
     }
     if (std::isfinite(value)) {
         return true;
     }
-    // One message: the calculation has failed with the first write that did.
-    m_failed = true;
-    if (m_dialogs) {
-        m_dialogs->messageBox("Wert " + shown(value) + " kann nicht in die Spalte " + std::string(column) +
-                                  " der Tabelle " + std::string(table) + " gespeichert werden!",
-                              platform::MsgButtons::Ok, platform::MsgIcon::Exclamation, "Datenfehler");
-    }
+    // The calculation has failed with the first write that did.
+    m_refusal = RefusedValue{std::string(table), std::string(column), value};
     return false;
 }
 
@@ -63,29 +86,6 @@ bool ResultSet::refuse(std::string_view table, std::initializer_list<std::pair<c
         }
     }
     return true;
-}
-
-// The keys a table's rows are addressed by.
-std::int64_t rowKey(const NetRow& r) {
-    return RowIndex::key(r.J, r.I);
-}
-std::int64_t rowKey(const Boundary2Point& r) {
-    return RowIndex::key(r.J, r.I);
-}
-std::int64_t rowKey(const CouplingPoint& r) {
-    return RowIndex::key(r.J, r.I);
-}
-std::int64_t rowKey(const ResultantRow& r) {
-    return r.LINIE;
-}
-std::int64_t rowKey(const SubBodyRow& r) {
-    return r.I1;
-}
-std::int64_t rowKey(const NetLinePoint& r) {
-    return RowIndex::key(r.I1, r.I2);
-}
-std::int64_t rowKey(const GridPointRow& r) {
-    return RowIndex::key(r.I1, r.I2);
 }
 
 template <typename Row, typename Make>
@@ -140,7 +140,7 @@ bool ResultSet::writeNetPoint(const NetRow& row) {
                         std::isfinite(row.SIM) &&
                         (!row.hasStresses || (std::isfinite(row.SI1) && std::isfinite(row.SI3) &&
                                               std::isfinite(row.SI) && std::isfinite(row.TAU)));
-    if (m_failed || !finite) {
+    if (failed() || !finite) {
         // The message names the first value that is no finite number.
         const bool s = row.hasStresses;
         return refuse("A2", {{"X", row.X},
@@ -198,7 +198,7 @@ bool ResultSet::writeNetPoint(const NetRow& row) {
 }
 
 bool ResultSet::writeBlockEnd(int J, int I) {
-    if (m_failed) {
+    if (failed()) {
         return false;
     }
     netRow(J, I).BLOCKENDE = true;

@@ -3,7 +3,6 @@
 #include "calc/EvaluationRows.h"
 #include "calc/NetRow.h"
 #include "calc/RowIndex.h"
-#include "platform/Dialogs.h"
 
 #include <algorithm>
 #include <cmath>
@@ -106,26 +105,36 @@ struct GridPointRow {
     std::optional<float> KGA0;
 };
 
+// A value the results would not keep, by table, column and value: the first write they refused.
+struct RefusedValue {
+    std::string table;
+    std::string column;
+    double value = 0;
+
+    // The table access's message for a value it cannot store: "Wert <value> kann nicht in die Spalte
+    // <column> der Tabelle <table> gespeichert werden!".
+    std::string message() const;
+};
+
 // The results of one calculation, A2 to A10, as the tables will hold them: every table's rows in the order
 // first written, each write addressing its row by the keys the table's rows are addressed by (the row
 // updated, or appended with the keys). Columns a write does not name keep their values.
 //
-// A value that is no finite number is never kept: its write fails with the data-error message naming the
-// table and the column, and every later write fails without a message, since the calculation has failed.
+// A value that is no finite number is never kept: its write fails, the results keep it as their refusal
+// (refusal()), and every later write fails too, since the calculation has failed. The results show nothing:
+// the calculation's caller says why it failed.
 class ResultSet {
 public:
-    // Without dialogs a refusal shows no message.
-    ResultSet() = default;
-    explicit ResultSet(platform::Dialogs& dialogs) : m_dialogs(&dialogs) {}
-
     // Forgets every row (the net is computed afresh); a refusal stays.
     void clear();
     // Whether a write has been refused.
-    bool failed() const { return m_failed; }
-    // Whether `value` can be kept in `column` of `table`; false, after the message of the first refusal,
-    // where it is no finite number or a write has been refused before.
+    bool failed() const { return m_refusal.has_value(); }
+    // The first write refused, where one was.
+    const std::optional<RefusedValue>& refusal() const { return m_refusal; }
+    // Whether `value` can be kept in `column` of `table`; false where it is no finite number (the first such
+    // is the refusal) or a write has been refused before.
     bool accepts(std::string_view table, std::string_view column, double value) {
-        return (!m_failed && std::isfinite(value)) || refuse(table, column, value);
+        return (!failed() && std::isfinite(value)) || refuse(table, column, value);
     }
 
     // A2: a net point with the columns the row sets (BLOCKENDE, ALIN and BLIN are not written), and
@@ -167,7 +176,7 @@ public:
     // A9: point I2 of net line I1 (a line's points are the rows (I1, 0), (I1, 1), ...).
     bool writeNetLinePoint(int I1, int I2, double X, double Z) {
         // The lines are written one after the other: a point mostly comes after the last row kept.
-        if (!m_failed && std::isfinite(X) && std::isfinite(Z) && m_netLineIndex.empty() &&
+        if (!failed() && std::isfinite(X) && std::isfinite(Z) && m_netLineIndex.empty() &&
             (m_netLines.empty() ||
              RowIndex::key(I1, I2) > RowIndex::key(m_netLines.back().I1, m_netLines.back().I2))) {
             m_netLines.push_back({I1, I2, X, Z});
@@ -192,14 +201,14 @@ public:
 private:
     // Whether every value (column and value) can be kept in `table`; the first that cannot is refused.
     bool accepts(std::string_view table, std::initializer_list<std::pair<const char*, double>> values) {
-        return (!m_failed &&
+        return (!failed() &&
                 std::ranges::all_of(values, [](const auto& v) { return std::isfinite(v.second); })) ||
                refuse(table, values);
     }
-    // False, after the message where `value` is the first refusal.
+    // False where a write has been refused before or `value` is no finite number (then kept as the refusal
+    // where it is the first).
     bool refuse(std::string_view table, std::string_view column, double value);
-    // False, after the message naming the first value that is no finite number where it is the first
-    // refusal.
+    // The same for the first of `values` that is no finite number.
     bool refuse(std::string_view table, std::initializer_list<std::pair<const char*, double>> values);
     // The row of the keys, appended with them when there is none.
     template <typename Row, typename Make>
@@ -211,8 +220,7 @@ private:
     bool writeNetLinePointByKey(int I1, int I2, double X, double Z);
     GridPointRow& gridPointRow(int I1, int I2);
 
-    platform::Dialogs* m_dialogs = nullptr;
-    bool m_failed = false;
+    std::optional<RefusedValue> m_refusal;
 
     std::vector<NetRow> m_net;
     RowIndex m_netIndex;

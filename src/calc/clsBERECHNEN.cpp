@@ -24,7 +24,7 @@ constexpr const char* kRunTitle = "Auswerten/Neuberchnen";
 } // namespace
 
 clsBERECHNEN::clsBERECHNEN(const CalcServices& services, const CalcInputs& inputs)
-    : CalcInputs(inputs), m_services(services), m_results(services.dialogs) {}
+    : CalcInputs(inputs), m_services(services) {}
 
 void clsBERECHNEN::setProgress(float value) {
     m_progress = value;

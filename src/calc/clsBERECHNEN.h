@@ -43,6 +43,8 @@ public:
     bool BERECHNUNG();
     // The results of a BERECHNUNG that succeeded (empty otherwise), moved out.
     ResultSet takeResults() { return std::move(m_results); }
+    // The value the results refused, where that failed the calculation (its caller shows it).
+    const std::optional<RefusedValue>& refusedValue() const { return m_results.refusal(); }
 
     // The largest friction angle the calculation builds the net of problem type `PTYP` at (1 active wall, 2
     // passive wall, else a footing); it refuses larger ones.

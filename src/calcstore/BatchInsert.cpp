@@ -43,6 +43,9 @@ data::Statement* BatchInsert::batchStatement() {
         statement.emplace(m_db.prepare(sql(m_batchRows)));
     }
     m_statement = *statement ? &***statement : nullptr;
+    if (!m_statement) {
+        (void)failed((*statement).error());
+    }
     return m_statement;
 }
 
@@ -55,7 +58,13 @@ bool BatchInsert::refused(const data::BoundRow& row) {
 
 bool BatchInsert::runBatch() {
     m_rowInBatch = 0;
-    return m_statement->run().ok();
+    const vb::Status ran = m_statement->run();
+    return ran.ok() || failed(ran.error());
+}
+
+bool BatchInsert::failed(const vb::Error& error) {
+    m_failure = Failure{m_db.lastFailure(), error};
+    return false;
 }
 
 } // namespace calcstore

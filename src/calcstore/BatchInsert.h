@@ -42,6 +42,12 @@ public:
     std::size_t firstUnstored() const { return m_batchStart; }
     // After a failed add: the column (counted from 0) and the value of a value that is no finite number.
     const std::optional<std::pair<std::size_t, data::Value>>& unstorable() const { return m_unstorable; }
+    // After a failed add: SQLite's reason where it refused a statement, and how it failed.
+    struct Failure {
+        data::SqliteFailure kind = data::SqliteFailure::Statement;
+        vb::Error error;
+    };
+    const std::optional<Failure>& failure() const { return m_failure; }
 
 private:
     // The statement of the batch the next row begins, prepared; nothing when it cannot be prepared.
@@ -51,6 +57,8 @@ private:
     bool refused(const data::BoundRow& row);
     // Runs the statement of the batch whose last row is bound.
     bool runBatch();
+    // False, keeping SQLite's reason for `failed`.
+    bool failed(const vb::Error& error);
     std::string sql(std::size_t rows) const;
 
     data::Database& m_db;
@@ -68,6 +76,7 @@ private:
     std::optional<vb::Expected<data::CachedStatement>> m_rest;
     data::Statement* m_statement = nullptr;
     std::optional<std::pair<std::size_t, data::Value>> m_unstorable;
+    std::optional<Failure> m_failure;
 };
 
 } // namespace calcstore

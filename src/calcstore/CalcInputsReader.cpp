@@ -2,6 +2,7 @@
 
 #include "calc/InputFieldNames.h"
 #include "data/DataErrors.h"
+#include "data/Transaction.h"
 #include "vb/VbMath.h"
 
 #include <algorithm>
@@ -14,6 +15,9 @@ CalcInputsReader::CalcInputsReader(data::Database& db, std::int32_t id, const ca
     : m_db(db), m_id(id), m_services(services) {}
 
 std::optional<calc::CalcInputs> CalcInputsReader::read() {
+    // Every field in one read transaction: SQLite locks the file and looks for a journal once, not once a
+    // field. It writes nothing and ends with the read.
+    const data::Transaction reading(m_db);
     m_inputs = calc::CalcInputs{};
     auto& in = m_inputs;
     const bool ok =

@@ -12,10 +12,10 @@
 
 namespace calcstore {
 
-// Reads the inputs of data set `id` from E2 to E5 of the project database, as the table access class reads
-// them: a missing row or an empty value reads as 0 (and is noted as empty), an Integer rounds half to even
-// into 16 bits. A parameter study's own inputs are read for BVERF 1 and 2 only, those of its varied angle
-// VAR alone.
+// Reads the inputs of data set `id` from E2 to E5 of the project database, in one read transaction, as the
+// table access class reads them: a missing row or an empty value reads as 0 (and is noted as empty), an
+// Integer rounds half to even into 16 bits. A parameter study's own inputs are read for BVERF 1 and 2 only,
+// those of its varied angle VAR alone.
 //
 //     const std::optional<calc::CalcInputs> inputs = CalcInputsReader(db, id, services).read();
 //

@@ -2,7 +2,6 @@
 
 #include "calc/Calculate.h"
 #include "calcstore/CalcInputsReader.h"
-#include "calcstore/WriteResults.h"
 #include "vb/VbMath.h"
 
 namespace calcstore {
@@ -17,7 +16,7 @@ std::int32_t currentDataSet(data::Database& db) {
 }
 
 DataSetCalculation calculateDataSet(const std::shared_ptr<data::Database>& db,
-                                    const calc::CalcServices& services) {
+                                    const calc::CalcServices& services, const WriteAlong& along) {
     DataSetCalculation result;
     const std::int32_t id = currentDataSet(*db);
     const std::optional<calc::CalcInputs> inputs = CalcInputsReader(*db, id, services).read();
@@ -25,8 +24,13 @@ DataSetCalculation calculateDataSet(const std::shared_ptr<data::Database>& db,
         return result;
     }
     const calc::Calculation calculation = calc::calculate(*inputs, services);
-    result.calculated = calculation.results && writeResults(*db, id, *calculation.results, services);
     result.DK = calculation.DK;
+    if (!calculation.results) {
+        return result;
+    }
+    const WriteOutcome written = writeResults(*db, id, *calculation.results, services, along);
+    result.calculated = written.stored;
+    result.alongFailed = written.alongFailed;
     return result;
 }
 

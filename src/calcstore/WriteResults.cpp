@@ -36,6 +36,13 @@ constexpr std::array<LateColumn, 9> kLateColumns{{{"A5", "HBGANZ", "INTEGER"},
                                                   {"A10", "ANIB", "INTEGER"},
                                                   {"A10", "KGA0", "REAL"}}};
 
+// The message of a write that failed for the file's sake: `lead`, the full disk named where that is why, and
+// SQLite's own reason, which names the file.
+std::string failedBecause(const std::string& lead, data::SqliteFailure kind, const vb::Error& error) {
+    return lead + (kind == data::SqliteFailure::DiskFull ? ", der Datenträger ist voll!" : "!") + "\n" +
+           error.description;
+}
+
 class ResultWriter {
 public:
     ResultWriter(data::Database& db, std::int32_t id, const calc::CalcServices& services)
@@ -52,6 +59,12 @@ public:
     void message(const std::string& text) const { m_errors.message(text); }
 
 private:
+    // The message of rows of `table` that SQLite refused for the file's sake; false.
+    bool storeFailed(const std::string& table, data::SqliteFailure kind, const vb::Error& error) const {
+        m_errors.message(failedBecause("Ergebnisse der Tabelle " + table + " können nicht gespeichert werden",
+                                       kind, error));
+        return false;
+    }
     // Makes sure `table` has every one of `columns`: one added since an earlier version is added; another
     // one missing fails with the message naming it and its value in `first`.
     bool hasColumns(const std::string& table, const std::vector<std::string>& columns,
@@ -79,7 +92,8 @@ bool ResultWriter::deleteRows() {
         const auto status = onlyThis ? m_db.execute("DELETE FROM [" + name + "]")
                                      : m_db.execute("DELETE FROM [" + name + "] WHERE [ID]=?", {m_id});
         if (!status) {
-            m_errors.message("Ergebnisse der Tabelle " + name + " können nicht gelöscht werden!");
+            m_errors.message(failedBecause("Ergebnisse der Tabelle " + name + " können nicht gelöscht werden",
+                                           m_db.lastFailure(), status.error()));
             return false;
         }
     }
@@ -103,9 +117,15 @@ bool ResultWriter::hasColumns(const std::string& table, const std::vector<std::s
         const auto late = std::find_if(kLateColumns.begin(), kLateColumns.end(), [&](const LateColumn& c) {
             return table == c.table && columns[k] == c.column;
         });
-        if (late == kLateColumns.end() ||
-            !m_db.execute("ALTER TABLE " + table + " ADD COLUMN " + columns[k] + " " + late->type)) {
+        if (late == kLateColumns.end()) {
             return m_errors.writeFailed(table, columns[k], first[k]);
+        }
+        if (const auto added =
+                m_db.execute("ALTER TABLE " + table + " ADD COLUMN " + columns[k] + " " + late->type);
+            !added) {
+            const data::SqliteFailure kind = m_db.lastFailure();
+            return kind == data::SqliteFailure::Statement ? m_errors.writeFailed(table, columns[k], first[k])
+                                                          : storeFailed(table, kind, added.error());
         }
     }
     return true;
@@ -139,6 +159,11 @@ bool ResultWriter::write(const std::string& table, const std::vector<std::string
         if (!added) {
             if (const auto& unstorable = batch.unstorable()) {
                 return m_errors.writeFailed(table, columns[unstorable->first], unstorable->second);
+            }
+            // A full disk or a file that cannot be written is no fault of the values.
+            if (const auto& failure = batch.failure();
+                failure && failure->kind != data::SqliteFailure::Statement) {
+                return storeFailed(table, failure->kind, failure->error);
             }
             if (!late && !hasColumns(table, columns, kept(rows.front()))) {
                 return false;
@@ -340,26 +365,30 @@ bool writeGridPoints(ResultWriter& out, const calc::ResultSet& results) {
 
 } // namespace
 
-bool writeResults(data::Database& db, std::int32_t id, const calc::ResultSet& results,
-                  const calc::CalcServices& services) {
+WriteOutcome writeResults(data::Database& db, std::int32_t id, const calc::ResultSet& results,
+                          const calc::CalcServices& services, const WriteAlong& along) {
     ResultWriter out(db, id, services);
     data::Transaction transaction(db);
     if (!transaction.status().ok()) {
         out.message("Die Berechnung kann nicht beginnen!\n" + transaction.status().error().description);
-        return false;
+        return {};
+    }
+    if (along) {
+        if (auto written = along(); !written) {
+            return {false, written.error()};
+        }
     }
     // A failure leaves the transaction to roll back as it ends: every row as it was before.
     if (!out.deleteRows() || !writeNet(out, results) || !writeBoundaries(out, results) ||
         !writeSummary(out, results) || !writeEvaluation(out, results) || !writeGridPoints(out, results)) {
-        return false;
+        return {};
     }
-    const auto status = transaction.commit();
-    if (!status.ok()) {
-        out.message("Die Ergebnisse der Berechnung können nicht gespeichert werden!\n" +
-                    status.error().description);
-        return false;
+    if (const auto status = transaction.commit(); !status.ok()) {
+        out.message(failedBecause("Die Ergebnisse der Berechnung können nicht gespeichert werden",
+                                  transaction.commitFailure(), status.error()));
+        return {};
     }
-    return true;
+    return {true, std::nullopt};
 }
 
 } // namespace calcstore

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "data/SqliteError.h"
 #include "data/SqliteHandle.h"
 #include "data/Statement.h"
 #include "vb/Expected.h"
@@ -84,6 +85,9 @@ public:
 
     // How long this connection waits for another connection's lock (kBusyTimeoutMs from the open).
     void busyTimeout(int milliseconds) { m_db.busyTimeout(milliseconds); }
+
+    // How the call that failed last on this connection failed; asked right after it.
+    SqliteFailure lastFailure() const { return sqliteFailure(m_db.get()); }
 
     std::int64_t lastInsertRowid() const;
     int changes() const;

@@ -106,6 +106,15 @@ JournalJudgement judgeJournal(sqlite3_file& file, const std::string& database, c
     if (!playback) {
         return {JournalOwner::Unknown, 0, "das Journal kann nicht gelesen werden"};
     }
+    if (head->size == 0 && playback->plays) {
+        // SQLite takes a journal beside an empty file for none and removes it, giving nothing back. A writer
+        // never leaves its file empty: one that began with pages had them taken from it, and the journal
+        // holds the only copy of those it changed.
+        if (playback->originalPages > 0) {
+            return {JournalOwner::Foreign, 0, {}};
+        }
+        *playback = JournalPlayback{};
+    }
     const bool plays = playback->plays;
     const std::uint32_t pageSize = playback->pageSize;
     const std::uint32_t originalPages = playback->originalPages;

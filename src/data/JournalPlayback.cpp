@@ -1,5 +1,7 @@
 #include "data/JournalPlayback.h"
 
+#include <sqlite3.h>
+
 #include <algorithm>
 #include <array>
 #include <filesystem>
@@ -83,12 +85,22 @@ std::string superJournal(JournalFile& journal) {
     if (!journal.read(size - 16 - *length, name.data(), name.size())) {
         return {};
     }
-    // The checksum adds the name's bytes as signed characters.
+    // The checksum adds the name's bytes as signed characters. The name ends at its first zero byte, as
+    // SQLite reads it.
     std::uint32_t rest = *checksum;
     for (const unsigned char byte : name) {
         rest -= static_cast<std::uint32_t>(static_cast<std::int32_t>(static_cast<signed char>(byte)));
     }
-    return rest == 0 ? std::string(name.begin(), name.end()) : std::string();
+    return rest == 0 ? std::string(name.begin(), std::find(name.begin(), name.end(), '\0')) : std::string();
+}
+
+// Whether SQLite finds the super-journal: the system's VFS decides, as it decides for SQLite's rollback (an
+// empty file counts as none). A failure to ask stops SQLite's rollback too.
+bool superJournalFound(const std::string& super) {
+    sqlite3_vfs* system = sqlite3_vfs_find(nullptr);
+    int found = 0;
+    return system != nullptr &&
+           system->xAccess(system, super.c_str(), SQLITE_ACCESS_EXISTS, &found) == SQLITE_OK && found != 0;
 }
 
 std::uint32_t pageChecksum(std::uint32_t initial, const std::vector<unsigned char>& page) {
@@ -116,11 +128,8 @@ std::optional<JournalPlayback> readJournalPlayback(const std::string& journal, s
         return std::nullopt;
     }
     JournalPlayback playback;
-    if (const std::string super = superJournal(file); !super.empty()) {
-        std::error_code ec;
-        if (!std::filesystem::exists(std::filesystem::u8path(super), ec)) {
-            return playback;
-        }
+    if (const std::string super = superJournal(file); !super.empty() && !superJournalFound(super)) {
+        return playback;
     }
     std::uint64_t sector = kFirstSector;
     std::uint64_t at = 0;

@@ -120,7 +120,7 @@ std::atomic<int> g_views{0};
 RolledBackView::RolledBackView(sqlite3_file& file, std::int64_t size, const std::string& journal,
                                JournalPlayback playback)
     : m_file(file), m_size(size), m_journal(std::filesystem::u8path(journal), std::ios::binary),
-      m_playback(std::move(playback)), m_sizeAfter(m_playback.sizeAfter(size)),
+      m_playback(size > 0 ? std::move(playback) : JournalPlayback{}), m_sizeAfter(m_playback.sizeAfter(size)),
       m_vfsName("velk-rolled-back-" + std::to_string(++g_views)) {}
 
 RolledBackView::~RolledBackView() {

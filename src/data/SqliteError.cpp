@@ -39,4 +39,15 @@ vb::Error sqliteError(sqlite3* db, const std::string& message) {
     return databaseFileError(message, file);
 }
 
+SqliteFailure sqliteFailure(sqlite3* db) {
+    if (db == nullptr) {
+        return SqliteFailure::Statement;
+    }
+    const int code = sqlite3_extended_errcode(db);
+    if ((code & 0xFF) == SQLITE_FULL) {
+        return SqliteFailure::DiskFull;
+    }
+    return aboutTheFile(code) ? SqliteFailure::File : SqliteFailure::Statement;
+}
+
 } // namespace data

@@ -35,6 +35,8 @@ vb::Status Transaction::commit() {
     }
     vb::Status st = m_db.exec("RELEASE " + savepointName(m_level));
     if (!st.ok()) {
+        // Asked before the rollback, which may fail on its own (SQLite may have rolled back already).
+        m_commitFailure = m_db.lastFailure();
         rollback();
         return st;
     }

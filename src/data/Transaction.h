@@ -1,5 +1,6 @@
 #pragma once
 
+#include "data/SqliteError.h"
 #include "vb/Status.h"
 
 #include <functional>
@@ -22,14 +23,17 @@ public:
 
     // Whether the transaction began; a failed begin makes commit fail too.
     const vb::Status& status() const { return m_begin; }
+    // Keeps the changes; a commit that fails undoes them (commitFailure() then says how it failed).
     vb::Status commit();
     void rollback();
+    SqliteFailure commitFailure() const { return m_commitFailure; }
 
 private:
     Database& m_db;
     vb::Status m_begin;
     int m_level = 0;
     bool m_open = false;
+    SqliteFailure m_commitFailure = SqliteFailure::Statement;
 };
 
 // Runs `writes` as one transaction on `db` (a savepoint of the transaction open there): kept when `writes`

@@ -1,7 +1,6 @@
 #include "shell/EvaluateCommands.h"
 
 #include "data/Database.h"
-#include "data/Transaction.h"
 #include "platform/Clock.h"
 #include "run/ProgramRun.h"
 #include "run/ResultsFlag.h"
@@ -16,7 +15,6 @@
 #include <QProgressBar>
 
 #include <algorithm>
-#include <optional>
 
 namespace shell {
 
@@ -227,8 +225,6 @@ void EvaluateCommands::mnuNEUBERECHNEN_Click() {
     m_host.showStartScreen();
     WidgetSwitch disabled(m_host.dialogOwner(), &QWidget::setEnabled, false);
     WidgetSwitch bar(progressBar(), &QWidget::setVisible, true);
-    // The pointer stays until the A1 row is reset.
-    std::optional<BusyCursor> busy;
     const std::shared_ptr<data::Database> db = m_host.run().cnnX();
     if (db == nullptr) {
         (void)errorBox(vb::runtimeError(vb::kObjectNotSet), kNEUBERECHNEN);
@@ -240,29 +236,21 @@ void EvaluateCommands::mnuNEUBERECHNEN_Click() {
         (void)errorBox(id.error(), kNEUBERECHNEN);
         return;
     }
-    {
-        // The A1 row and the calculation are one transaction: a calculation that fails, or is cancelled,
-        // leaves the row and every result of the data set exactly as they were.
-        data::Transaction whole(*db);
-        if (!whole.status()) {
-            (void)errorBox(whole.status().error(), kNEUBERECHNEN);
-            return;
-        }
-        // The page settings held in the row go with it: every page writes its defaults after a calculation.
-        if (auto reset = run::ResultsFlag::reset(*db, id.value()); !reset) {
-            (void)errorBox(reset.error(), kNEUBERECHNEN);
-            return;
-        }
-        doEvents();
-        busy.emplace();
-        if (!m_steps->calculate()) {
-            // The calculation has shown its messages; the bar keeps the value it reached.
-            return;
-        }
-        if (auto kept = whole.commit(); !kept) {
-            (void)errorBox(kept.error(), kNEUBERECHNEN);
-            return;
-        }
+    doEvents();
+    const BusyCursor busy;
+    // The A1 row is reset in the short transaction that stores the results, after the calculation: the
+    // working copy is not held while it calculates, and a calculation that fails, or is cancelled, leaves
+    // the row and every result of the data set exactly as they were. The page settings held in the row go
+    // with it: every page writes its defaults after a calculation.
+    const auto calculated =
+        m_steps->calculate([&db, &id] { return run::ResultsFlag::reset(*db, id.value()); });
+    if (!calculated) {
+        (void)errorBox(calculated.error(), kNEUBERECHNEN);
+        return;
+    }
+    if (!calculated.value()) {
+        // The calculation has shown its messages; the bar keeps the value it reached.
+        return;
     }
     doEvents();
     if (auto loaded = m_steps->loadResultChain(); !loaded && !errorBox(loaded.error(), kNEUBERECHNEN)) {

@@ -16,13 +16,14 @@ namespace shell {
 
 // The Evaluate menu. Opening it (mnuAUSWERTEN) enables its items for exactly one current data set and gives
 // that data set its A1 row; the input drawing page (mnuEINGABEGRAFIK), the result pages from stored results
-// (mnuBERECHNEN) and Calculate First (mnuNEUBERECHNEN: A1 row reset, calculation, result pages) each disable
-// the main window while they work, run the start screen's progress bar to 100 and hold it there for 1500 ms
-// on the run's clock, show their first page with the page toolbar (status panels 10 to 15 but the drawing
-// panel 14, which has no action), mark the run changed and disable the File menu. The result commands show
-// the first page with the data set's results (a parameter study's coefficient grid, not its empty page 1).
-// Stored results shown by mnuBERECHNEN whose element switches were never set show every element, as after a
-// first calculation. mnuMBERECHNEN and mnuFBERECHNEN are never enabled.
+// (mnuBERECHNEN) and Calculate First (mnuNEUBERECHNEN: the calculation, stored together with the A1 row
+// reset, then the result pages) each disable the main window while they work, run the start screen's progress
+// bar to 100 and hold it there for 1500 ms on the run's clock, show their first page with the page toolbar
+// (status panels 10 to 15 but the drawing panel 14, which has no action), mark the run changed and disable
+// the File menu. The result commands show the first page with the data set's results (a parameter study's
+// coefficient grid, not its empty page 1). Stored results shown by mnuBERECHNEN whose element switches were
+// never set show every element, as after a first calculation. mnuMBERECHNEN and mnuFBERECHNEN are never
+// enabled.
 //
 // A failure shows the standard error box titled with the item's current caption: OK goes on with the next
 // step where that is sound, Cancel leaves with the main window enabled, the bar hidden and the default

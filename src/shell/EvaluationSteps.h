@@ -1,7 +1,9 @@
 #pragma once
 
+#include "vb/Expected.h"
 #include "vb/Status.h"
 
+#include <functional>
 #include <string>
 
 namespace shell {
@@ -13,8 +15,9 @@ class EvaluationSteps {
 public:
     virtual ~EvaluationSteps() = default;
     // A new calculation of the current data set; true when every step of it succeeded. It reports its own
-    // failures and moves the run's progress bar.
-    virtual bool calculate() = 0;
+    // failures and moves the run's progress bar. `along` writes what goes with the results, in the one short
+    // transaction that stores them, before them: its failure stores nothing and is given back (not shown).
+    virtual vb::Expected<bool> calculate(const std::function<vb::Status()>& along) = 0;
     // The input drawing page, loaded without being shown (a loaded page stays as it is).
     virtual vb::Status loadInputDrawingPage() = 0;
     // Result page 1 and the chain behind it, loaded without being shown.

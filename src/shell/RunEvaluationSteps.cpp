@@ -16,10 +16,15 @@ vb::Error noPages() {
 
 } // namespace
 
-bool RunEvaluationSteps::calculate() {
+vb::Expected<bool> RunEvaluationSteps::calculate(const std::function<vb::Status()>& along) {
     run::ProgramRun& run = m_host.run();
     const calc::CalcServices services = run.calcServices();
-    return calcstore::calculateDataSet(run.cnnX(), services).calculated;
+    const calcstore::DataSetCalculation calculation =
+        calcstore::calculateDataSet(run.cnnX(), services, along);
+    if (calculation.alongFailed) {
+        return *calculation.alongFailed;
+    }
+    return calculation.calculated;
 }
 
 vb::Status RunEvaluationSteps::loadInputDrawingPage() {

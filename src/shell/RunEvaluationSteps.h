@@ -14,7 +14,7 @@ class RunEvaluationSteps : public EvaluationSteps {
 public:
     explicit RunEvaluationSteps(runctx::WindowHost& host) : m_host(host) {}
 
-    bool calculate() override;
+    vb::Expected<bool> calculate(const std::function<vb::Status()>& along) override;
     vb::Status loadInputDrawingPage() override;
     vb::Status loadResultChain() override;
     void showPage(const std::string& name) override;

@@ -142,7 +142,7 @@ protected:
     platform::ScriptedDialogs dialogs;
     platform::NullProgressSink progress;
     calc::CalcServices services{dialogs, progress, ","};
-    calc::ResultSet results{dialogs};
+    calc::ResultSet results;
 };
 
 TEST_F(EvaluationStepsTest, NetLinesOfASmallNet) {
@@ -246,32 +246,31 @@ TEST_F(EvaluationStepsTest, NetLinesWrittenAgainAddressTheirRows) {
     EXPECT_EQ(stored, expected);
 }
 
-// After a value the results refused (its message shown once), the net lines cannot be kept either.
+// After a value the results refused, the net lines cannot be kept either; the step shows nothing, and the
+// refusal stays the first one.
 TEST_F(EvaluationStepsTest, ARefusedWriteEndsTheNetLinesWithFalse) {
     smallNet();
-    dialogs.expectMessage("Wert inf kann nicht in die Spalte E der Tabelle A5 gespeichert werden!",
-                          platform::MsgResult::Ok);
     EXPECT_FALSE(results.accepts("A5", "E", HUGE_VAL));
     EXPECT_FALSE(calc::NETZLINIEN(services, results, 1, false));
-    EXPECT_EQ(dialogs.pending(), 0u);
-    EXPECT_EQ(dialogs.shown().size(), 1u);
-    EXPECT_EQ(dialogs.shown().at(0).title, "Datenfehler");
+    EXPECT_TRUE(dialogs.shown().empty());
+    ASSERT_TRUE(results.refusal());
+    EXPECT_EQ(results.refusal()->message(),
+              "Wert inf kann nicht in die Spalte E der Tabelle A5 gespeichert werden!");
     EXPECT_TRUE(results.netLines().empty());
 }
 
 // A point of boundary 1 beyond the single range is no finite number as the boundary keeps it: the step ends
-// with the one message at that point, and no line after it is written.
+// with that point as the refusal, and no line after it is written.
 TEST_F(EvaluationStepsTest, ANetLineRefusedMidwayEndsTheStepThere) {
     std::vector<Row> net = kSmallNet;
     net[2].X = 1e39;
     insert(net);
     boundary2({{1, 10}, {2, 13}, {3, 15}});
-    dialogs.expectMessage("Wert inf kann nicht in die Spalte X der Tabelle A9 gespeichert werden!",
-                          platform::MsgResult::Ok);
     EXPECT_FALSE(calc::NETZLINIEN(services, results, 1, false));
-    EXPECT_EQ(dialogs.pending(), 0u);
-    EXPECT_EQ(dialogs.shown().size(), 1u);
-    EXPECT_TRUE(results.failed());
+    EXPECT_TRUE(dialogs.shown().empty());
+    ASSERT_TRUE(results.refusal());
+    EXPECT_EQ(results.refusal()->message(),
+              "Wert inf kann nicht in die Spalte X der Tabelle A9 gespeichert werden!");
     // The ten lines of the net, then boundary 1 up to the point refused; boundary 2 not at all.
     const auto lines = netLines();
     ASSERT_EQ(lines.size(), 11u);
@@ -378,7 +377,7 @@ TEST_F(EvaluationStepsTest, ASubBodyThatDoesNotCloseEndsWithFalse) {
 // calculation must not go on with values the step never computed.
 TEST_F(EvaluationStepsTest, ARunTimeFailureEndsTheStepWhicheverButton) {
     for (auto answer : {platform::MsgResult::Ok, platform::MsgResult::Cancel}) {
-        calc::ResultSet points{dialogs};
+        calc::ResultSet points;
         for (int k = 0; k < 2; ++k) {
             ASSERT_TRUE(points.writeEvaluationPoint({k + 1, 1, k + 1, k * 1e30, 0, 1e30, 1e30, 0}));
         }

@@ -1,7 +1,6 @@
 // The results in memory: every write addresses its row by the keys its table's rows are addressed by, rows
 // stay in the order first written, and a value that is no finite number is refused.
 #include "calc/ResultSet.h"
-#include "platform/ScriptedDialogs.h"
 
 #include <gtest/gtest.h>
 
@@ -10,8 +9,6 @@
 #include <vector>
 
 namespace {
-
-using platform::MsgResult;
 
 calc::NetRow point(int J, int I, double X) {
     calc::NetRow row;
@@ -75,30 +72,32 @@ TEST(ResultSet, AWriteAddressesItsRowByTheKeysAndKeepsTheOrderFirstWritten) {
     EXPECT_EQ(results.net()[0].rowid, 1);
 }
 
-// A value that is no finite number is never kept: its write fails with the data-error message naming the
-// table and the column, and the writes after it are refused without a further message.
-TEST(ResultSet, ANonFiniteValueIsRefusedOnce) {
-    platform::ScriptedDialogs dialogs;
-    calc::ResultSet results(dialogs);
+// A value that is no finite number is never kept: its write fails, the results keep it as their refusal
+// (table, column, value: the first value of the row that is no finite number), and the writes after it are
+// refused too, keeping the first refusal. Nothing is shown.
+TEST(ResultSet, ANonFiniteValueIsRefusedAndKeptAsTheFirstRefusal) {
+    calc::ResultSet results;
     ASSERT_TRUE(results.writeNetPoint(point(1, 1, 1)));
-    dialogs.expectMessage("Wert nan kann nicht in die Spalte SI3 der Tabelle A2 gespeichert werden!",
-                          MsgResult::Ok);
     calc::NetRow row = point(2, 1, 1);
     row.hasStresses = true;
     row.SI3 = std::numeric_limits<double>::quiet_NaN();
     row.TAU = std::numeric_limits<double>::infinity();
     EXPECT_FALSE(results.writeNetPoint(row));
     EXPECT_TRUE(results.failed());
+    EXPECT_FALSE(results.accepts("A5", "E", -std::numeric_limits<double>::infinity()));
     EXPECT_FALSE(results.accepts("A5", "E", 1.0));
     EXPECT_FALSE(results.writeBlockEnd(1, 1));
     EXPECT_FALSE(results.writeNetLinePoint(1, 0, 0, 0));
     EXPECT_FALSE(results.writeGridPoint(1, 1, 30, 5, 1, 1, 1));
-    EXPECT_EQ(dialogs.pending(), 0U);
-    ASSERT_EQ(dialogs.shown().size(), 1U);
-    EXPECT_EQ(dialogs.shown()[0].title, "Datenfehler");
-    EXPECT_EQ(results.net().size(), 1U);
-    EXPECT_FALSE(results.net()[0].BLOCKENDE);
-    EXPECT_TRUE(results.netLines().empty() && results.gridPoints().empty());
+    results.clear();
+    ASSERT_TRUE(results.refusal());
+    EXPECT_EQ(results.refusal()->table, "A2");
+    EXPECT_EQ(results.refusal()->column, "SI3");
+    EXPECT_TRUE(std::isnan(results.refusal()->value));
+    EXPECT_EQ(results.refusal()->message(),
+              "Wert nan kann nicht in die Spalte SI3 der Tabelle A2 gespeichert werden!");
+    EXPECT_FALSE(results.writeNetPoint(point(1, 1, 1))) << "a refusal outlives clear";
+    EXPECT_TRUE(results.net().empty() && results.netLines().empty() && results.gridPoints().empty());
 }
 
 // Stresses a row does not carry are not looked at.

@@ -8,12 +8,15 @@
 #include "frame/DemoProject.h"
 #include "platform/ProgressSink.h"
 #include "platform/ScriptedDialogs.h"
+#include "support/FullDisk.h"
 #include "support/TestDatabase.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <filesystem>
 #include <limits>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -117,6 +120,75 @@ INSTANTIATE_TEST_SUITE_P(
                     "Die Ergebnisse der Berechnung können nicht gespeichert werden!"}),
     [](const ::testing::TestParamInfo<FailedWrite>& param) { return std::string(param.param.name); });
 
+// A disk that fills while the results are written, wherever it fills (the earlier rows deleted, the new ones
+// written, the commit): the box names the full disk with SQLite's reason and the file, blames no value, and
+// every row is as it was, with no journal left. The database's own page limit reads the same.
+TEST_F(WriteResults, AFullDiskIsNamedAndLeavesEveryRowAsItWas) {
+    ASSERT_TRUE(calculate(1));
+    ASSERT_TRUE(calculate(5));
+    const auto before = everyDataSet();
+    // The one box shown since `shown` boxes were.
+    const auto expectFullDiskBox = [&](std::size_t shown) {
+        ASSERT_EQ(dialogs.shown().size(), shown + 1);
+        const std::string& text = dialogs.shown().back().text;
+        EXPECT_EQ(dialogs.shown().back().title, "Datenfehler");
+        const bool named =
+            text.find(" gespeichert werden, der Datenträger ist voll!\n") != std::string::npos ||
+            text.find(" gelöscht werden, der Datenträger ist voll!\n") != std::string::npos;
+        EXPECT_TRUE(named) << text;
+        EXPECT_NE(text.find("database or disk is full: " + db->path()), std::string::npos) << text;
+        EXPECT_EQ(text.find("Wert "), std::string::npos) << text;
+    };
+    const auto expectEveryRowAsItWas = [&](data::Database& on) {
+        for (int id = 1; id <= 6; ++id) {
+            SCOPED_TRACE(id);
+            expectSameRows(before[static_cast<std::size_t>(id - 1)], storedRows(on, id));
+        }
+        EXPECT_FALSE(std::filesystem::exists(db->path() + "-journal"));
+        EXPECT_EQ((*on.query("PRAGMA integrity_check")).front().front().asText(), "ok");
+    };
+    dialogs.answerEverything(platform::MsgResult::Ok);
+
+    // Data set 2 needs pages the file does not have.
+    exec("PRAGMA max_page_count = " +
+         std::to_string((*db->query("PRAGMA page_count")).front().front().asInteger()));
+    EXPECT_FALSE(calculate(2));
+    expectFullDiskBox(0);
+    expectEveryRowAsItWas(*db);
+    exec("PRAGMA max_page_count = 1073741823");
+
+    // A recalculation of data set 1 and the first of data set 2 on a disk with room from none up to what
+    // each needs: the disk fills while the earlier rows are deleted, while the new ones are written and at
+    // the commit.
+    std::set<std::string> steps;
+    for (const int id : {1, 2}) {
+        SCOPED_TRACE(id);
+        exec("UPDATE E1 SET AKT = CASE WHEN ID=" + std::to_string(id) + " THEN -1 ELSE 0 END");
+        bool stored = false;
+        for (std::int64_t room = 0; !stored && room < (std::int64_t{1} << 26); room = room * 2 + 1024) {
+            SCOPED_TRACE(room);
+            const std::size_t shown = dialogs.shown().size();
+            {
+                const FullDisk disk(room);
+                auto connection = data::Database::open(db->path());
+                ASSERT_TRUE(connection.ok());
+                stored = calcstore::calculateDataSet(*connection, services).calculated;
+                EXPECT_EQ(stored, !disk.refused());
+            }
+            if (!stored) {
+                expectFullDiskBox(shown);
+                expectEveryRowAsItWas(*db);
+                const std::string& text = dialogs.shown().back().text;
+                steps.insert(text.substr(0, text.find(" werden")));
+            }
+        }
+        EXPECT_TRUE(stored) << "with room enough the results are stored";
+    }
+    EXPECT_TRUE(steps.contains("Ergebnisse der Tabelle A2 können nicht gelöscht"));
+    EXPECT_TRUE(steps.contains("Ergebnisse der Tabelle A2 können nicht gespeichert"));
+    EXPECT_TRUE(steps.contains("Die Ergebnisse der Berechnung können nicht gespeichert"));
+}
+
 // A project database of an earlier version lacks the columns added since: those the results have a value
 // for are added, at the end of the table, and hold it; the others are not.
 TEST_F(WriteResults, AnEarlierProjectGetsTheColumnsItsResultsNeed) {
@@ -135,24 +207,20 @@ TEST_F(WriteResults, AnEarlierProjectGetsTheColumnsItsResultsNeed) {
     EXPECT_GT(row[0][1].asReal(), 0);
 }
 
-// The results refuse a value that is no finite number with the message the project database's table access
-// gives for a value it cannot store.
+// The results' refusal of a value that is no finite number reads as the message the project database's
+// table access gives for a value it cannot store.
 TEST(ResultSetRefusal, ReadsAsTheTableAccessMessage) {
     for (const double value :
          {std::numeric_limits<double>::infinity(), -std::numeric_limits<double>::infinity(),
           std::numeric_limits<double>::quiet_NaN()}) {
-        platform::ScriptedDialogs ours;
         platform::ScriptedDialogs theirs;
-        ours.answerEverything(platform::MsgResult::Ok);
         theirs.answerEverything(platform::MsgResult::Ok);
-        calc::ResultSet results(ours);
+        calc::ResultSet results;
         EXPECT_FALSE(results.accepts("A7", "PXRES", value));
         data::DataErrors(theirs, ",").writeFailed("A7", "PXRES", data::Value(value));
-        ASSERT_EQ(ours.shown().size(), 1U);
+        ASSERT_TRUE(results.refusal());
         ASSERT_EQ(theirs.shown().size(), 1U);
-        EXPECT_EQ(ours.shown()[0].text, theirs.shown()[0].text);
-        EXPECT_EQ(ours.shown()[0].title, theirs.shown()[0].title);
-        EXPECT_EQ(ours.shown()[0].icon, theirs.shown()[0].icon);
+        EXPECT_EQ(results.refusal()->message(), theirs.shown()[0].text);
     }
 }
 

@@ -9,6 +9,7 @@
 #include "qtplatform/QtProgressBarSink.h"
 #include "runctx/StatusPanel.h"
 #include "shell/EvaluateCommands.h"
+#include "shell/RunEvaluationSteps.h"
 #include "shell/mdiAUTOSTART.h"
 #include "support/qt/Screenshot.h"
 
@@ -20,6 +21,8 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -82,16 +85,19 @@ class FakeSteps : public shell::EvaluationSteps {
 public:
     FakeSteps(runctx::frmMAIN& window, BarRecorder& recorder) : m_window(window), m_recorder(recorder) {}
 
-    bool calculate() override {
+    vb::Expected<bool> calculate(const std::function<vb::Status()>& along) override {
         observe();
         for (float v : {0.0f, 5.0f, 70.0f, 75.0f, 85.0f}) {
             m_window.run().progress().setValue(v);
         }
         if (!calculates) {
-            // A failing calculation has written part of its results before it fails.
-            EXPECT_TRUE(m_window.cnnX()->execute("INSERT INTO A5 (ID, KGA) VALUES (1, 1.5)"));
+            return false;
         }
-        return calculates;
+        // With the results, which this one has none of.
+        if (auto written = along(); !written) {
+            return written.error();
+        }
+        return true;
     }
     vb::Status loadInputDrawingPage() override {
         observe();
@@ -330,24 +336,153 @@ TEST_F(EvaluateCommandsTest, CalculateFirstDecidesWhetherStoredResultsCanBeShown
     }
 }
 
-// A calculation that fails keeps nothing of what it wrote, and the A1 row keeps its flag and its page
-// settings: the earlier results can still be shown as they were.
-TEST_F(EvaluateCommandsTest, AFailedCalculationLeavesTheA1RowAndTheResultsAsTheyWere) {
-    startRecording();
-    addDataSet(1, "Wand", true);
-    ASSERT_TRUE(
-        window->cnnX()->execute("INSERT INTO A1 (ID, BONEU, BOA1, BOA5, KZA) VALUES (1, 0, 1, 2, 4)"));
-    const auto before = a1();
-    steps->calculates = false;
+// The real calculation and pages, noting at every value the calculation gives the progress bar whether the
+// working copy is held then (a transaction open, a journal beside it): what a run killed at that moment
+// would leave.
+class WatchedSteps : public shell::EvaluationSteps {
+public:
+    explicit WatchedSteps(runctx::frmMAIN& window) : m_window(window), m_real(window) {}
+
+    vb::Expected<bool> calculate(const std::function<vb::Status()>& along) override {
+        calculating = true;
+        auto calculated = m_real.calculate(along);
+        calculating = false;
+        return calculated;
+    }
+    vb::Status loadInputDrawingPage() override { return m_real.loadInputDrawingPage(); }
+    vb::Status loadResultChain() override { return m_real.loadResultChain(); }
+    void showPage(const std::string& name) override { m_real.showPage(name); }
+    std::string firstResultPage() const override { return m_real.firstResultPage(); }
+
+    // Called with every progress value.
+    void note() {
+        if (!calculating) {
+            return;
+        }
+        const std::shared_ptr<data::Database> db = m_window.cnnX();
+        ++values;
+        held += db->transactionDepth() != 0 || std::filesystem::exists(db->path() + "-journal") ? 1 : 0;
+    }
+    bool calculating = false;
+    int values = 0;
+    int held = 0;
+
+private:
+    runctx::frmMAIN& m_window;
+    shell::RunEvaluationSteps m_real;
+};
+
+class WatchingSink : public platform::ProgressSink {
+public:
+    explicit WatchingSink(WatchedSteps& steps) : m_steps(steps) {}
+    void setValue(float) override { m_steps.note(); }
+
+private:
+    WatchedSteps& m_steps;
+};
+
+class CalculateFirstOnTheDemoProject : public EvaluateCommandsTest {
+protected:
+    // A started run over the demo project with the real calculation and pages, data set `id` current.
+    void startOnTheDemoProject(int id) {
+        auto& w = start();
+        bar = qobject_cast<shell::mdiAUTOSTART*>(w.startScreen())->pgbBERECHNEN;
+        ASSERT_TRUE(DemoProject::fill(*w.cnnX()).ok());
+        watched = std::make_shared<WatchedSteps>(w);
+        shell::EvaluateCommands::bind(w, watched);
+        w.run().setProgressSink(std::make_unique<WatchingSink>(*watched));
+        makeCurrent(id);
+    }
+    void makeCurrent(int id) {
+        ASSERT_TRUE(window->cnnX()->execute("UPDATE E1 SET AKT = CASE WHEN ID = ? THEN -1 ELSE 0 END",
+                                            {data::Value(id)}));
+    }
+    void exec(const std::string& sql) { ASSERT_TRUE(window->cnnX()->exec(sql).ok()) << sql; }
+    // A1 and every result table, every row in stored order.
+    std::vector<std::vector<std::vector<data::Value>>> storedRows() {
+        std::vector<std::vector<std::vector<data::Value>>> tables;
+        for (const char* table : {"A1", "A2", "A3", "A4", "A5", "A6", "A7", "A8", "A9", "A10"}) {
+            const auto rows =
+                window->cnnX()->query(std::string("SELECT * FROM [") + table + "] ORDER BY rowid");
+            EXPECT_TRUE(rows.ok()) << table;
+            tables.push_back(rows.ok() ? rows.value() : std::vector<std::vector<data::Value>>{});
+        }
+        return tables;
+    }
+
+    std::shared_ptr<WatchedSteps> watched;
+};
+
+// The working copy is not held while the calculation computes: a run killed meanwhile leaves no journal. The
+// A1 row is reset with the results, so the pages write their defaults and the results then show.
+TEST_F(CalculateFirstOnTheDemoProject, HoldsTheWorkingCopyOnlyToStoreTheResults) {
+    startOnTheDemoProject(1);
+    ASSERT_NO_FATAL_FAILURE(exec("INSERT INTO A1 (ID, BONEU, BOA1, KZA) VALUES (1, 0, 0, 4)"));
 
     choose("mnuNEUBERECHNEN");
 
-    EXPECT_EQ(a1(), before);
-    const auto results = window->cnnX()->query("SELECT COUNT(*) FROM A5");
-    ASSERT_TRUE(results.ok());
-    EXPECT_EQ(results.value().front().front().asInteger(), 0);
-    Q_EMIT window->mnuAUSWERTEN->aboutToShow();
-    EXPECT_TRUE(window->mnuBERECHNEN->isEnabled());
+    EXPECT_GE(watched->values, 5) << "the calculation moved the bar";
+    EXPECT_EQ(watched->held, 0) << "of " << watched->values << " moments";
+    const auto rows = window->cnnX()->query("SELECT BONEU, BOA1, KZA FROM A1 WHERE ID = 1");
+    ASSERT_TRUE(rows.ok());
+    ASSERT_EQ(rows.value().size(), 1u);
+    EXPECT_EQ(rows.value()[0][0].asInteger(), 0) << "shown";
+    EXPECT_EQ(rows.value()[0][1].asInteger(), 0) << "the switch chosen stays";
+    EXPECT_TRUE(rows.value()[0][2].isNull()) << "the old page settings are gone";
+    expectPagesShownState();
+}
+
+// A calculation refused, results that do not fit on the disk and an A1 row that cannot be reset each show
+// their box and leave the A1 row and every result as they were: the earlier results can still be shown.
+TEST_F(CalculateFirstOnTheDemoProject, AFailureLeavesTheA1RowAndEveryResultAsTheyWere) {
+    struct Case {
+        const char* name;
+        std::string fault;
+        std::string undo;
+        std::string box;
+        std::string title;
+    };
+    startOnTheDemoProject(1);
+    choose("mnuNEUBERECHNEN");
+    // Data set 2 calculated before, its page settings chosen; data set 3 never calculated, with settings.
+    makeCurrent(2);
+    choose("mnuNEUBERECHNEN");
+    ASSERT_NO_FATAL_FAILURE(exec("UPDATE A1 SET BOA1 = 0, KZA = 3 WHERE ID = 2"));
+    ASSERT_NO_FATAL_FAILURE(exec("INSERT INTO A1 (ID, BONEU, BOA1, KZA) VALUES (3, 0, 0, 4)"));
+    const std::string pages =
+        std::to_string(window->cnnX()->query("PRAGMA page_count").value()[0][0].asInteger());
+    const std::vector<Case> cases = {
+        {"the inputs refused", "UPDATE E3 SET PH = 80 WHERE ID IN (2, 3)",
+         "UPDATE E3 SET PH = 30 WHERE ID IN (2, 3)", "Berechnung nicht möglich", "Auswertung/Neuberechnung"},
+        {"the results beyond the disk's room", "PRAGMA max_page_count = " + pages,
+         "PRAGMA max_page_count = 1073741823", "Ergebnisse der Tabelle ", "Datenfehler"},
+        {"an A1 row that cannot be reset",
+         "CREATE TRIGGER locked BEFORE DELETE ON A1 BEGIN SELECT RAISE(ABORT, 'A1 gesperrt'); END",
+         "DROP TRIGGER locked", "A1 gesperrt", "&Neuberechnen"},
+    };
+    for (const int id : {2, 3}) {
+        makeCurrent(id);
+        for (const auto& c : cases) {
+            SCOPED_TRACE(std::string(c.name) + ", data set " + std::to_string(id));
+            const auto before = storedRows();
+            ASSERT_NO_FATAL_FAILURE(exec(c.fault));
+            dialogs.expectMessage(c.box, MsgResult::Ok);
+            watched->values = watched->held = 0;
+
+            choose("mnuNEUBERECHNEN");
+
+            ASSERT_NO_FATAL_FAILURE(exec(c.undo));
+            EXPECT_EQ(dialogs.pending(), 0u);
+            EXPECT_EQ(dialogs.shown().back().title, c.title);
+            const auto after = storedRows();
+            for (std::size_t table = 0; table < before.size(); ++table) {
+                EXPECT_TRUE(after[table] == before[table]) << "table " << table;
+            }
+            EXPECT_EQ(watched->held, 0);
+            EXPECT_FALSE(std::filesystem::exists(window->cnnX()->path() + "-journal"));
+            expectUsable();
+        }
+    }
 }
 
 TEST_F(EvaluateCommandsTest, CalculateFirstKeepsTheChosenSwitchesAndSwitchesANewDataSetsElementsOn) {
