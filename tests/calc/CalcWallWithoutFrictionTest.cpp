@@ -174,7 +174,8 @@ TEST_F(WallsWithoutFriction, WithWeightTheCoefficientAndTheForceMatchTheReferenc
     RecordProperty("LargestKGADifferencePercent", std::to_string(worst * 100));
 }
 
-// The wall, active phi 20: the adhesion -5 and +5 each give a weight coefficient of its own.
+// Active phi 20, c 10, a 10: the adhesion -5 and +5 each give a weight coefficient of its own, where all
+// three gave 0.4903.
 TEST_F(WallsWithoutFriction, TheAdhesionChangesTheWeightCoefficient) {
     std::vector<double> KGA;
     for (const double AD : {-5.0, 0.0, 5.0}) {
