@@ -28,6 +28,7 @@
 
 #include <csignal>
 #include <cstdlib>
+#include <fstream>
 #include <memory>
 
 int main(int argc, char** argv) {
@@ -99,13 +100,16 @@ int main(int argc, char** argv) {
     if (quitAfterStart != nullptr && *quitAfterStart != '\0') {
         QTimer::singleShot(0, &window, [&window] { window.mnuBEENDEN_Click(); });
     }
-    // Test seam, like the one above: VELK_CALCULATE_AFTER_START runs Evaluate, Calculate First on the current
-    // data set as soon as the window is up, as the menu would, so that a test can end the program while it
-    // calculates.
+    // Test seam, like the one above: VELK_CALCULATE_AFTER_START=<file> runs Evaluate, Calculate First on the
+    // current data set as soon as the window is up, as the menu would, and creates <file> as the command
+    // begins, so that a test can end the program while it calculates (the calculation holds nothing of the
+    // working copy a test could watch for).
     const char* calculateAfterStart = std::getenv("VELK_CALCULATE_AFTER_START");
     if (calculateAfterStart != nullptr && *calculateAfterStart != '\0') {
-        QTimer::singleShot(0, &window, [&window] {
+        const std::string marker = calculateAfterStart;
+        QTimer::singleShot(0, &window, [&window, marker] {
             Q_EMIT window.mnuAUSWERTEN->aboutToShow();
+            std::ofstream{marker};
             window.mnuNEUBERECHNEN->trigger();
         });
     }

@@ -27,7 +27,7 @@ protected:
         EXPECT_FALSE(std::filesystem::exists(workingCopy)) << "nothing changed: the working copy goes";
     }
     // Makes `inputs` (SQL on the project database) the calculation's, starts the program calculating and
-    // sends the signal once the calculation's transaction has written (the working copy has its journal).
+    // sends the signal once the calculation has begun (the program has made the seam's file).
     void signalDuringTheCalculationOf(const char* inputs) {
         {
             auto opened = data::Database::open(project);
@@ -35,16 +35,18 @@ protected:
             ASSERT_TRUE(opened.value()->exec(inputs).ok());
         }
         const std::string before = fileBytes(project);
-        env.insert("VELK_CALCULATE_AFTER_START", "1");
+        const std::string calculating = workingCopy + ".rechnet";
+        env.insert("VELK_CALCULATE_AFTER_START", QString::fromStdString(calculating));
         ASSERT_NO_FATAL_FAILURE(startProgram(program, env));
-        ASSERT_TRUE(waitFor([this] { return std::filesystem::exists(workingCopy + "-journal"); }, 120))
+        ASSERT_TRUE(waitFor([&calculating] { return std::filesystem::exists(calculating); }, 120))
             << program.readAll().toStdString();
+        std::filesystem::remove(calculating);
         const auto signalled = std::chrono::steady_clock::now();
         signalAndExpectTheEnd();
         EXPECT_LT(std::chrono::steady_clock::now() - signalled, std::chrono::seconds(15))
             << "the calculation alone takes minutes";
         EXPECT_TRUE(fileBytes(project) == before) << "the project database is untouched";
-        EXPECT_FALSE(std::filesystem::exists(workingCopy + "-journal")) << "the calculation rolled back";
+        EXPECT_FALSE(std::filesystem::exists(workingCopy + "-journal")) << "the calculation held no journal";
     }
 };
 
@@ -84,7 +86,7 @@ TEST_P(EndBySignalTest, PagesBeingDrawnStopAtTheDrawingsNextCheck) {
                                "UPDATE E2 SET NDE = 10, DEDE = -2 WHERE ID = 5;")
                         .ok());
     }
-    env.insert("VELK_CALCULATE_AFTER_START", "1");
+    env.insert("VELK_CALCULATE_AFTER_START", QString::fromStdString(workingCopy + ".rechnet"));
     const std::string journal = workingCopy + "-journal";
     // The calculation has committed: its grid points are in the working copy (a read waits for the commit).
     const auto calculated = [this] {
@@ -101,7 +103,8 @@ TEST_P(EndBySignalTest, PagesBeingDrawnStopAtTheDrawingsNextCheck) {
     // makes the run again.
     bool stopped = false;
     for (int run = 0; run < 3 && !stopped; ++run) {
-        for (const std::string& file : {workingCopy, journal, workingCopy + ".projekt"}) {
+        for (const std::string& file :
+             {workingCopy, journal, workingCopy + ".projekt", workingCopy + ".rechnet"}) {
             std::filesystem::remove(file);
         }
         ASSERT_NO_FATAL_FAILURE(startProgram(program, env));
@@ -121,7 +124,7 @@ TEST_P(EndBySignalTest, PagesBeingDrawnStopAtTheDrawingsNextCheck) {
     }
     EXPECT_TRUE(stopped) << "the pages were drawn to the end after the signal";
     // The kept copy would ask its question at the build tree's next start.
-    for (const std::string& file : {workingCopy, workingCopy + ".projekt"}) {
+    for (const std::string& file : {workingCopy, workingCopy + ".projekt", workingCopy + ".rechnet"}) {
         std::filesystem::remove(file);
     }
 }
