@@ -25,16 +25,16 @@ struct LateColumn {
     const char* column;
     const char* type;
 };
-constexpr std::array<LateColumn, 9> kLateColumns{{{"A5", "HBGANZ", "INTEGER"},
-                                                  {"A5", "DELB", "REAL"},
-                                                  {"A5", "ANIB", "INTEGER"},
-                                                  {"A5", "KGA0", "REAL"},
-                                                  {"A5", "EANDERE", "REAL"},
-                                                  {"A10", "GRUND", "TEXT"},
-                                                  {"A10", "HBGANZ", "INTEGER"},
-                                                  {"A10", "DELB", "REAL"},
-                                                  {"A10", "ANIB", "INTEGER"},
-                                                  {"A10", "KGA0", "REAL"}}};
+constexpr std::array<LateColumn, 10> kLateColumns{{{"A5", "HBGANZ", "INTEGER"},
+                                                   {"A5", "DELB", "REAL"},
+                                                   {"A5", "ANIB", "INTEGER"},
+                                                   {"A5", "KGA0", "REAL"},
+                                                   {"A5", "EANDERE", "REAL"},
+                                                   {"A10", "GRUND", "TEXT"},
+                                                   {"A10", "HBGANZ", "INTEGER"},
+                                                   {"A10", "DELB", "REAL"},
+                                                   {"A10", "ANIB", "INTEGER"},
+                                                   {"A10", "KGA0", "REAL"}}};
 
 // The message of a write that failed for the file's sake: `lead`, the full disk named where that is why, and
 // SQLite's own reason, which names the file.
