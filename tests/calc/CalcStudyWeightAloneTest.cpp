@@ -22,11 +22,7 @@ double referenceWeightAlone(double PH, double DE2R) {
     p.gamma = 20;
     p.q = 2e-6;
     p.HB = 1;
-    reference::SlipLineNet net;
-    net.rays = 25;
-    net.lines = 100;
-    net.firstRadius = 1e-9;
-    net.lastRadius = 12;
+    const auto net = reference::SlipLineNet::weightOnlyFooting();
     return reference::convergedKGA(p, net, 2).value;
 }
 

@@ -52,11 +52,7 @@ double referenceKGA(const UnloadedCase& c) {
     p.q = 2e-6;
     p.HB = 1;
     p.groundFallDeg = 90 - c.BE;
-    reference::SlipLineNet net;
-    net.rays = 25;
-    net.lines = 100;
-    net.firstRadius = 1e-9;
-    net.lastRadius = 12;
+    const auto net = reference::SlipLineNet::weightOnlyFooting();
     return reference::convergedKGA(p, net, 2).value;
 }
 

@@ -65,12 +65,7 @@ reference::SlipLineProblem referenceProblem(const AdhesionWall& w, double gamma)
 }
 
 reference::SlipLineNet referenceNet() {
-    reference::SlipLineNet net;
-    net.rays = 50;
-    net.lines = 100;
-    net.lastRadius = 3;
-    net.growth = 1.1;
-    return net;
+    return reference::SlipLineNet::loadedWall();
 }
 
 // The stress on the wall at the singular point as the program stores it (P2R: the traction's magnitude with

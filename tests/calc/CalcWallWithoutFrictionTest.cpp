@@ -67,12 +67,7 @@ reference::SlipLineProblem referenceProblem(const FrictionlessWall& w, double ga
 }
 
 reference::SlipLineNet referenceNet() {
-    reference::SlipLineNet net;
-    net.rays = 50;
-    net.lines = 100;
-    net.lastRadius = 3;
-    net.growth = 1.1;
-    return net;
+    return reference::SlipLineNet::loadedWall();
 }
 
 // The force on a wall from the reference's stresses: its normal stress (that of the soil without cohesion

@@ -60,6 +60,11 @@ struct SlipLineNet {
     // A discontinuity whose jump of the stress direction has fallen below this (degrees) ends on the slip
     // line of the Rankine zone through its end.
     double weakJumpDeg = 0.05;
+
+    // The coarse nets the tests converge from (convergedKGA): a footing's weight alone, whose stress-free
+    // corner needs the first ring close to it and the base far out, and a wall under a load.
+    static SlipLineNet weightOnlyFooting() { return {25, 100, 1e-9, 12}; }
+    static SlipLineNet loadedWall() { return {50, 100, 1e-3, 3, 1.1}; }
 };
 
 // A point of boundary 2: its distance from the corner along z (a wall) or -x (a footing) and the stress on
