@@ -97,11 +97,20 @@ TEST_F(CalcStop, AStudyOnSeveralThreadsStopsWithoutATrace) {
     }
 }
 
+// A stress discontinuity in place of the fan (active wall, ground falling at 20 degrees, overlap tested): the
+// line is marched out row by row, each row a net of its own, and a stop at any of those rows ends it too.
+TEST_F(CalcStop, ADiscontinuityNetStopsAtEachOfItsRowsWithoutATrace) {
+    ASSERT_TRUE(db->exec("UPDATE E2 SET PTYP=1, BE=70, DE2R=0; UPDATE E4 SET DP=0, WUE=0").ok());
+    expectEveryStopLeavesTheEarlierResults(3);
+    EXPECT_EQ(a5("DK"), -1) << "the net has its discontinuity";
+}
+
 // A footing under a surcharge solves a second net, of its weight alone (A5.KGA0), after its own: that net
 // polls the run's stop at each of its rows as the footing's own does, and a stop at any of them ends it.
 TEST_F(CalcStop, AFootingsWeightOnlyNetStopsAtEachOfItsRows) {
-    exec("UPDATE E2 SET PTYP=3, AL=-90, BE=90, A1R=10, DE2R=0, HB=1; UPDATE E3 SET GAZ=20; "
-         "UPDATE E4 SET DP=0, WUE=0.5");
+    ASSERT_TRUE(db->exec("UPDATE E2 SET PTYP=3, AL=-90, BE=90, A1R=10, DE2R=0, HB=0.4; UPDATE E3 SET GAZ=20; "
+                         "UPDATE E4 SET DP=0, WUE=0.5")
+                    .ok());
     substructures({{9, 0.1, 1, 1}});
     const auto netPolls = [this](StoppingProgress& stopping) {
         calc::CalcServices services{dialogs, stopping, ","};
@@ -114,14 +123,14 @@ TEST_F(CalcStop, AFootingsWeightOnlyNetStopsAtEachOfItsRows) {
     StoppingProgress whole(0);
     ASSERT_TRUE(netPolls(whole));
     ASSERT_GT(whole.polls, 9) << "one poll at each row of the net";
-    // Every 7th row (each try solves the net anew), and the last.
-    for (const int stopAt : pollsTried(whole.polls, 7)) {
+    // Every 17th poll (each try solves the net anew), and the last.
+    for (const int stopAt : pollsTried(whole.polls, 17)) {
         StoppingProgress stopping(stopAt);
         EXPECT_THROW(netPolls(stopping), calc::CalculationStopped) << "stopped at poll " << stopAt;
         EXPECT_EQ(stopping.polls, stopAt);
     }
-    // In the calculation, whose polls include that net's.
-    expectEveryStopLeavesTheEarlierResults(7);
+    // In the calculation, whose polls include that net's (every 19th of about 400).
+    expectEveryStopLeavesTheEarlierResults(19);
 }
 
 // A refusal that advises values tries each on nets of its own before it names it (ground falling more
