@@ -92,7 +92,8 @@ int main(int argc, char** argv) {
     QObject::connect(&app, &QCoreApplication::aboutToQuit, &window,
                      [&window] { window.unloadIfStillLoaded(runctx::frmMAIN::kCloseBySession); });
     if (!window.MDIForm_Load()) {
-        return 1;
+        // A start-up stopped by the end asked for from outside ended as it was asked to.
+        return window.endRequested() ? 0 : 1;
     }
     // Test seam: VELK_QUIT_AFTER_START quits the run (File, Quit) as soon as its window is up, so that a
     // smoke test can start the real program and see it end by itself.

@@ -1,5 +1,6 @@
 #include "calc/DiscontinuityNet.h"
 
+#include "calc/CalculationStopped.h"
 #include "calc/GroundState.h"
 #include "calc/RuntimeFault.h"
 #include "calc/WeightlessCorner.h"
@@ -344,6 +345,14 @@ void DiscontinuityNet::keep(Row row) {
     m_rows.push_back(std::move(row));
 }
 
+void DiscontinuityNet::stopIfRequested() const {
+    // A row can take long (many iterations per point): the end of the run is asked for at each one, as the
+    // net solver's rows ask it.
+    if (m_services.progress.stopRequested()) {
+        throw CalculationStopped{};
+    }
+}
+
 DiscontinuityNet::Outcome DiscontinuityNet::build() {
     // Region 1 has no state below the depth to which cohesion holds a ground steeper than phi: the line
     // cannot reach on there.
@@ -453,6 +462,7 @@ DiscontinuityNet::Outcome DiscontinuityNet::march() {
     keepRow(m_previous);
 
     while (wallDistanceOf(m_rows.back().wall.p) < m_in.reach) {
+        stopIfRequested();
         if (static_cast<int>(m_line.size()) > kMostPoints) {
             return Outcome::BrokeDown;
         }
@@ -492,6 +502,7 @@ bool DiscontinuityNet::fromSlipLine() {
     std::vector<Node> current(line.size());
     double chi = line.front().p.chi;
     for (std::size_t m = 1; m + 1 < line.size(); ++m) {
+        stopIfRequested();
         NetPoint n;
         n.chi = chi;
         std::int16_t isinga = 0;

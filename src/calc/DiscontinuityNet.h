@@ -114,6 +114,7 @@ public:
 
     DiscontinuityNet(const CalcServices& services, const Inputs& inputs, const Region1Profile& region1);
 
+    // Throws CalculationStopped at the run's stop (services.progress), asked for at each row.
     Outcome build();
 
     // The line from the singular point (its first point) outwards, and the rows of region 3 in the order of
@@ -133,6 +134,7 @@ private:
     bool inside(const NetPoint& p) const;
     bool intoWall() const;
     Outcome march();
+    void stopIfRequested() const;
     double wallDistanceOf(const NetPoint& p) const;
     // The other side of the discontinuity through region-1 state p1 whose direction is psi; chi next to
     // `near` (mod pi).

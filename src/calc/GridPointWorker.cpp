@@ -25,14 +25,20 @@ public:
     }
 };
 
+// What ends a worker's net: the study's stop flag on a study's thread, the run's own stop on the
+// calculation's thread. Its progress goes nowhere: one net among many moves no bar.
 class GridPointWorker::StudyStop : public platform::ProgressSink {
 public:
-    explicit StudyStop(const std::atomic<bool>& stop) : m_stop(stop) {}
+    explicit StudyStop(const std::atomic<bool>& stop) : m_flag(&stop) {}
+    explicit StudyStop(const platform::ProgressSink& run) : m_run(&run) {}
     void setValue(float) override {}
-    bool stopRequested() const override { return m_stop; }
+    bool stopRequested() const override {
+        return m_flag != nullptr ? m_flag->load() : m_run->stopRequested();
+    }
 
 private:
-    const std::atomic<bool>& m_stop;
+    const std::atomic<bool>* m_flag = nullptr;
+    const platform::ProgressSink* m_run = nullptr;
 };
 
 GridPointWorker::GridPointWorker(const CalcInputs& inputs, const CalcServices& services,
@@ -40,6 +46,13 @@ GridPointWorker::GridPointWorker(const CalcInputs& inputs, const CalcServices& s
     : m_dialogs(std::make_unique<SetAsideDialogs>()),
       m_stop(std::make_unique<StudyStop>(stop)), m_services{*m_dialogs, *m_stop, services.decimalSign,
                                                             services.SPRACHE},
+      m_inputs(inputs) {}
+
+GridPointWorker::GridPointWorker(const CalcInputs& inputs, const CalcServices& services)
+    : m_dialogs(std::make_unique<SetAsideDialogs>()),
+      m_stop(std::make_unique<StudyStop>(services.progress)), m_services{*m_dialogs, *m_stop,
+                                                                         services.decimalSign,
+                                                                         services.SPRACHE},
       m_inputs(inputs) {}
 
 GridPointWorker::~GridPointWorker() = default;

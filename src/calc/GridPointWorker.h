@@ -13,10 +13,16 @@ namespace calc {
 // box it would show (a question, a message, the error box) is not shown: the point is set aside for the
 // calculation's thread, which solves it again with the real dialogs. The study's stop ends it. A grid point
 // keeps no row: it gives back its result (GridPointResult) for the calculation's thread to keep.
+//
+// On the calculation's own thread (an advice's trial, the weight-only net beside a footing's) a worker stops
+// where the calculation stops: its net throws CalculationStopped at the run's stop, for BERECHNUNG to end
+// the calculation.
 class GridPointWorker : public GridPointSolver {
 public:
     // `services`: the calculation's, for its decimal sign and language.
     GridPointWorker(const CalcInputs& inputs, const CalcServices& services, const std::atomic<bool>& stop);
+    // A worker on the calculation's thread: its nets poll the stop of `services.progress`, the run's.
+    GridPointWorker(const CalcInputs& inputs, const CalcServices& services);
     ~GridPointWorker() override;
 
     std::optional<GridPointResult> solve(const GridPoint& point, bool accepted) override;

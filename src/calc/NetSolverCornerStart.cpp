@@ -9,6 +9,21 @@
 
 namespace calc {
 
+namespace {
+
+// A corner net moves no bar of its own, but the run's stop ends it as it ends the net it serves.
+class StopOnly : public platform::ProgressSink {
+public:
+    explicit StopOnly(const platform::ProgressSink& run) : m_run(run) {}
+    void setValue(float) override {}
+    bool stopRequested() const override { return m_run.stopRequested(); }
+
+private:
+    const platform::ProgressSink& m_run;
+};
+
+} // namespace
+
 // Before the first ray of the first substructure: the share of the corner start in this net's first ring
 // and, for the calculation's own net, the ring of the corner nets that runs through its rays' first points.
 void NetSolver::prepareCornerStart() {
@@ -93,8 +108,8 @@ std::optional<CornerRing> NetSolver::cornerNetRing(double outermost, double load
     // The net need not reach far along boundary 2: only its ring counts.
     in.HB = outermost / kCornerRange / 1000;
     UnseenDialogs unseen;
-    platform::NullProgressSink noProgress;
-    const CalcServices services{unseen, noProgress, m_services.decimalSign, m_services.SPRACHE};
+    StopOnly stopOnly(m_services.progress);
+    const CalcServices services{unseen, stopOnly, m_services.decimalSign, m_services.SPRACHE};
     DirectionCheck check;
     check.IENDE = 1;
     NetSolver net(services, m_store.results(), in, check, 0);

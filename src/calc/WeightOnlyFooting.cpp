@@ -2,7 +2,6 @@
 
 #include "calc/GridPointWorker.h"
 
-#include <atomic>
 #include <cmath>
 
 namespace calc {
@@ -19,8 +18,8 @@ bool WeightOnlyFooting::differs(const NetInputs& in) {
 std::optional<double> WeightOnlyFooting::coefficient(const CalcInputs& footing,
                                                      const CalcServices& services) {
     // The net is solved as a study's worker solves a grid point: it keeps no row (BVERF 1), its varied angle
-    // left alone (VAR none), and a box it would show sets it aside. It is one net: the run's stop is asked
-    // for before it (store).
+    // left alone (VAR none), and a box it would show sets it aside. The run's stop ends it as it ends the
+    // footing's own net (CalculationStopped).
     CalcInputs weightAlone = footing;
     weightAlone.BVERF = 1;
     weightAlone.VAR = -1;
@@ -28,8 +27,7 @@ std::optional<double> WeightOnlyFooting::coefficient(const CalcInputs& footing,
     weightAlone.B1R = 0;
     weightAlone.C = 0;
     weightAlone.AD = 0;
-    const std::atomic<bool> running{false};
-    GridPointWorker worker(weightAlone, services, running);
+    GridPointWorker worker(weightAlone, services);
     const std::optional<GridPointResult> result = worker.solve({0, 0, footing.PH, footing.V}, true);
     if (!result || result->refusal || !result->KGA) {
         return std::nullopt;

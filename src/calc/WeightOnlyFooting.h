@@ -27,7 +27,8 @@ public:
 
     // KGA of the weight-alone net of the footing's inputs as read: its own net, lengthened where it falls
     // short of B/2 as any net is. Nothing where the method cannot compute that net or it would ask the user:
-    // it shows no box and writes no row.
+    // it shows no box and writes no row. The run's stop (services.progress) ends the net with
+    // CalculationStopped.
     static std::optional<double> coefficient(const CalcInputs& footing, const CalcServices& services);
 
     // Keeps the coefficient in A5.KGA0 of `results`, Null where there is none; False where they refuse it.

@@ -4,7 +4,6 @@
 #include "vb/VbMath.h"
 
 #include <algorithm>
-#include <atomic>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -25,8 +24,8 @@ bool computesAsItStands(const CalcInputs& inputs, const CalcServices& services) 
 bool clsBERECHNEN::computesWith(const std::function<void(CalcInputs&)>& change) const {
     CalcInputs trial = *this;
     change(trial);
-    const std::atomic<bool> stop{false};
-    return GridPointWorker(trial, m_services, stop).computes();
+    // Up to 15 nets: the run's stop ends a trial as it ends the calculation.
+    return GridPointWorker(trial, m_services).computes();
 }
 
 bool clsBERECHNEN::verticalSurcharge() const {

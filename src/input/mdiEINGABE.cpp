@@ -109,6 +109,10 @@ void mdiEINGABE::setUpGrids(platform::Clipboard* clipboard) {
     m_editors.push_back(std::make_unique<LineEditCellEditor>(*m_txtFLX[0]));
     // The header picture reports its own failures; the load goes on without headings.
     (void)inputcore::setUpSubstructureGrid(*m_flx[0], msgFLX[0], m_editors[0].get(), m_headers[0].get());
+    // A pasted cell meets the rules of its column that a typed one meets as the focus leaves the editor.
+    m_flx[0]->cellCheck([this](std::int32_t row, std::int32_t column, const std::string& text) {
+        return cellRefused(text, row, column);
+    });
 }
 
 void mdiEINGABE::connectHandlers() {

@@ -145,6 +145,8 @@ public:
     // The validate handler of the grid's cell editor `Index` (only 0 is checked): the rules of the column
     // being edited.
     bool txtFLX_Validate(int Index);
+    // The same rules for `text` in the first grid's cell (row, column): true when refused, after its message.
+    bool cellRefused(const std::string& text, int row, int column);
     // The check before a store: commits an open cell editor after its check, runs the check of the field
     // that has the focus as if the focus left it, then checks once more every checked field the store
     // writes (an empty name with the name message) and the ANI, I9 and I7 cells of every grid row. False

@@ -60,10 +60,13 @@ bool mdiEINGABE::txtFLX_Validate(int Index) {
     if (Index != 0 || m_txtFLX.empty()) {
         return false;
     }
-    WindowFields fields(*this);
     const inputcore::clsFLX& grid = *m_flx[0];
-    return inputcore::validateCell(m_txtFLX[0]->text().toStdString(), grid.EZNR(), grid.ESNR(), fields,
-                                   checkServices());
+    return cellRefused(m_txtFLX[0]->text().toStdString(), grid.EZNR(), grid.ESNR());
+}
+
+bool mdiEINGABE::cellRefused(const std::string& text, int row, int column) {
+    WindowFields fields(*this);
+    return inputcore::validateCell(text, row, column, fields, checkServices());
 }
 
 void mdiEINGABE::focusLeaving(QWidget& field) {

@@ -163,11 +163,19 @@ public:
     void BEARBEITEN(std::int16_t BOB = 0, float X = 0);
     // By BOE: 0 or 13 commits the open editor (checked by column type, formatted with ELFORMAT, written
     // into the cell (EZNR, ESNR), then emptied and hidden); a refused value leaves the editor open with its
-    // text. -1 pastes the clipboard's plain text into the selection only, rows ending at CR LF, LF or CR;
-    // -2 ends a fill: in fill mode the current cell's text goes down and right to the selection's end.
-    // Paste and fill neither check, format nor renumber. Other codes do nothing. Failures show the error
-    // box "MSFlexGrid / Einfügen": OK goes on with the next step, Cancel leaves.
+    // text. -1 pastes the clipboard's plain text into the selection only, rows ending at CR LF, LF or CR:
+    // each pasted cell meets the owner's cell check (cellCheck) and the commit's check and format, and the
+    // first one refused, after its message, becomes the current cell and leaves every cell as it was; -2
+    // ends a fill: in fill mode the current cell's text goes down and right to the selection's end. Paste
+    // and fill do not renumber; fill neither checks nor formats. Other codes do nothing. Failures show the
+    // error box "MSFlexGrid / Einfügen": OK goes on with the next step, Cancel leaves.
     void EINFUEGEN(std::int16_t BOE = 0);
+    // The owner's own check of a cell's text, as it runs when the focus leaves the cell editor: true refuses
+    // the text (after its message). A paste runs it on every cell it fills, the other pasted texts in place.
+    void
+    cellCheck(std::function<bool(std::int32_t row, std::int32_t column, const std::string& text)> refuses) {
+        m_cellCheck = std::move(refuses);
+    }
 
     // The check of a cell's text before it is committed, as the editing members call it: the text comes
     // back trimmed; empty passes; with DATUM it must be a date or a time (the limits play no part);
@@ -237,8 +245,13 @@ private:
     void commitEditors();
     // Commits one editor of a column of `type`; false when the value was refused (the member ends).
     bool commit(CellEditor& editor, std::int16_t type);
-    // The check by column type, on a copy of the text; the column is ESNR.
-    vb::Expected<bool> checkCell(std::string text, std::int16_t type, float min, float max);
+    // The commit's check of `text` for `column` of `type` (its limits, ZELLPRUEFEN's message) and the text
+    // then written (formatted with the column's ELFORMAT); nothing when it is refused, after its message, or
+    // a failure's box was left with Cancel. An empty text passes as it is.
+    std::optional<std::string> checkedText(std::string text, std::int32_t column, std::int16_t type);
+    // The check by column type, on a copy of the text.
+    vb::Expected<bool> checkCell(std::string text, std::int32_t column, std::int16_t type, float min,
+                                 float max);
     void paste();
     void fill();
     // The standard error box for a failed step; true when the user chose OK (go on).
@@ -274,6 +287,7 @@ private:
     std::int16_t m_refresh = 0;
     std::int16_t m_editRow = 0;
     std::int16_t m_editCol = 0;
+    std::function<bool(std::int32_t, std::int32_t, const std::string&)> m_cellCheck;
     drawing::MarkupFontSet m_fonts;
 };
 

@@ -202,49 +202,61 @@ void clsFLX::commitEditors() {
 }
 
 bool clsFLX::commit(CellEditor& editor, std::int16_t type) {
-    std::string text = editor.Text();
-    if (!text.empty()) {
-        float min = 0;
-        float max = 0;
-        const auto minEntry = columnEntry(m_minima, m_editCol);
-        const auto maxEntry = columnEntry(m_maxima, m_editCol);
-        if (!minEntry || !maxEntry) {
-            if (!goOn(kInsertTitle, minEntry ? maxEntry.error() : minEntry.error())) {
-                return false;
-            }
-        } else if (*minEntry && *maxEntry) {
-            // A missing limit switches the range check off: both stay 0.
-            min = **minEntry;
-            max = **maxEntry;
-        }
-        const auto accepted = checkCell(text, type, min, max);
-        if (!accepted) {
-            // A check that fails to run never lets the value through: the editor stays open.
-            goOn(kInsertTitle, accepted.error());
-            return false;
-        }
-        if (!*accepted) {
-            return false;
-        }
-        const auto format = columnEntry(m_formats, m_editCol);
-        if (!format) {
-            if (!goOn(kInsertTitle, format.error())) {
-                return false;
-            }
-        } else if (*format) {
-            text = vb::Format(text, **format, m_services.decimalSign);
-            editor.Text(text);
-        }
+    const std::string typed = editor.Text();
+    const std::optional<std::string> text = checkedText(typed, m_editCol, type);
+    if (!text) {
+        return false;
     }
-    m_grid->TextMatrix(m_editRow, m_editCol, text);
+    if (*text != typed) {
+        editor.Text(*text);
+    }
+    m_grid->TextMatrix(m_editRow, m_editCol, *text);
     editor.Text("");
     editor.Visible(false);
     m_grid->SetFocus();
     return true;
 }
 
-vb::Expected<bool> clsFLX::checkCell(std::string text, std::int16_t type, float min, float max) {
-    const auto header = columnEntry(m_header1, m_editCol);
+std::optional<std::string> clsFLX::checkedText(std::string text, std::int32_t column, std::int16_t type) {
+    if (text.empty()) {
+        return text;
+    }
+    float min = 0;
+    float max = 0;
+    const auto minEntry = columnEntry(m_minima, column);
+    const auto maxEntry = columnEntry(m_maxima, column);
+    if (!minEntry || !maxEntry) {
+        if (!goOn(kInsertTitle, minEntry ? maxEntry.error() : minEntry.error())) {
+            return std::nullopt;
+        }
+    } else if (*minEntry && *maxEntry) {
+        // A missing limit switches the range check off: both stay 0.
+        min = **minEntry;
+        max = **maxEntry;
+    }
+    const auto accepted = checkCell(text, column, type, min, max);
+    if (!accepted) {
+        // A check that fails to run never lets the value through.
+        goOn(kInsertTitle, accepted.error());
+        return std::nullopt;
+    }
+    if (!*accepted) {
+        return std::nullopt;
+    }
+    const auto format = columnEntry(m_formats, column);
+    if (!format) {
+        if (!goOn(kInsertTitle, format.error())) {
+            return std::nullopt;
+        }
+    } else if (*format) {
+        text = vb::Format(text, **format, m_services.decimalSign);
+    }
+    return text;
+}
+
+vb::Expected<bool> clsFLX::checkCell(std::string text, std::int32_t column, std::int16_t type, float min,
+                                     float max) {
+    const auto header = columnEntry(m_header1, column);
     if (!header) {
         return header.error();
     }
@@ -277,16 +289,58 @@ void clsFLX::paste() {
     if (!text) {
         return;
     }
+    struct PastedCell {
+        std::int32_t row;
+        std::int32_t column;
+        std::string text;
+        std::string before;
+    };
     const CellRange range = selectedRange(*m_grid);
     const GridClipRows rows = splitGridClipText(*text);
+    std::vector<PastedCell> cells;
     for (std::size_t i = 0; i < rows.size() && range.top + static_cast<std::int32_t>(i) <= range.bottom;
          ++i) {
-        const auto& cells = rows[i];
-        for (std::size_t j = 0; j < cells.size() && range.left + static_cast<std::int32_t>(j) <= range.right;
-             ++j) {
-            m_grid->TextMatrix(range.top + static_cast<std::int32_t>(i),
-                               range.left + static_cast<std::int32_t>(j), cells[j]);
+        for (std::size_t j = 0;
+             j < rows[i].size() && range.left + static_cast<std::int32_t>(j) <= range.right; ++j) {
+            const std::int32_t row = range.top + static_cast<std::int32_t>(i);
+            const std::int32_t column = range.left + static_cast<std::int32_t>(j);
+            cells.push_back({row, column, rows[i][j], m_grid->TextMatrix(row, column)});
         }
+    }
+    // Every cell meets the checks a typed value meets, in its place among the other pasted cells: the owner's
+    // as the focus leaves the cell editor, then the commit's (by column type, then formatted). The first one
+    // refused, after its message, ends the paste: no cell changes, and that cell becomes the current one.
+    for (const PastedCell& cell : cells) {
+        m_grid->TextMatrix(cell.row, cell.column, cell.text);
+    }
+    const auto refused = [this, &cells](const PastedCell& cell) {
+        for (const PastedCell& each : cells) {
+            m_grid->TextMatrix(each.row, each.column, each.before);
+        }
+        m_grid->Row(cell.row);
+        m_grid->Col(cell.column);
+    };
+    std::vector<std::string> written;
+    for (const PastedCell& cell : cells) {
+        if (m_cellCheck && m_cellCheck(cell.row, cell.column, cell.text)) {
+            refused(cell);
+            return;
+        }
+        const auto type = columnEntry(m_types, cell.column);
+        if (!type) {
+            goOn(kInsertTitle, type.error());
+            refused(cell);
+            return;
+        }
+        const std::optional<std::string> checked = checkedText(cell.text, cell.column, *type);
+        if (!checked) {
+            refused(cell);
+            return;
+        }
+        written.push_back(*checked);
+    }
+    for (std::size_t k = 0; k < cells.size(); ++k) {
+        m_grid->TextMatrix(cells[k].row, cells[k].column, written[k]);
     }
 }
 

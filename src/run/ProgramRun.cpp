@@ -214,7 +214,7 @@ bool ProgramRun::startUp() {
     }
     bool progWritten = false;
     if (auto written = writeProg(title); !written) {
-        if (!errorBox(written.error(), title)) {
+        if (!errorBox(written.error(), title) || endAskedFor()) {
             return endStartup(false);
         }
     } else {
@@ -257,9 +257,10 @@ bool ProgramRun::startUp() {
     }
     m_context.cnnX = *main;
 
-    // 13. Panel 6.
+    // 13. Panel 6. The working copy is in place: an end asked for now is left to the window, whose unload
+    // deletes an unchanged copy.
     if (auto shown = DATENSATZPANEL(); !shown) {
-        if (!errorBox(shown.error(), title)) {
+        if (!errorBox(shown.error(), title) && !endAskedFor()) {
             m_context.cnnX.reset();
             return endStartup(progWritten);
         }
@@ -290,6 +291,9 @@ bool ProgramRun::prepareWorkingCopy(bool progWritten) {
             tellUnsettledJournal(journal, workingCopy);
             return endStartup(progWritten);
         }
+        if (endAskedFor()) {
+            return endStartup(progWritten);
+        }
         auto damage = journal.outcome == data::LeftoverJournal::Outcome::Damaged
                           ? vb::Expected<data::Damage>(data::Damage(journal.detail))
                           : data::damageOf(workingCopy, m_busyTimeoutMs);
@@ -308,10 +312,21 @@ bool ProgramRun::prepareWorkingCopy(bool progWritten) {
                 errorBox(setAside.error(), title);
                 return endStartup(progWritten);
             }
+            // Set aside, it is safe; no copy is made in its place when the run is to end.
+            if (endAskedFor()) {
+                return endStartup(progWritten);
+            }
         } else {
+            // Nobody is there to answer, or nobody answered: the copy stays as it is, to be offered again.
+            if (endAskedFor()) {
+                return endStartup(progWritten);
+            }
             const auto answer = m_services.dialogs.messageBox(RunTexts::workingCopyFound(m_SPRACHE),
                                                               platform::MsgButtons::YesNo,
                                                               platform::MsgIcon::Question, title);
+            if (endAskedFor()) {
+                return endStartup(progWritten);
+            }
             copy = answer != platform::MsgResult::Yes;
             noteNamesThisProject = note.state == WorkingCopyMarker::State::Names;
         }
@@ -320,7 +335,7 @@ bool ProgramRun::prepareWorkingCopy(bool progWritten) {
     // project; a kept copy from a run without notes now belongs to this project.
     if (copy || !noteNamesThisProject) {
         if (!WorkingCopyMarker::write(marker, PROJEKTDATENBANK(), fs)) {
-            if (!errorBox(pathError(marker), title)) {
+            if (!errorBox(pathError(marker), title) || endAskedFor()) {
                 return endStartup(progWritten);
             }
         }
@@ -471,6 +486,9 @@ bool ProgramRun::checkProjectDatabase(bool progWritten) {
     }
     if (journal.outcome == data::LeftoverJournal::Outcome::Failed) {
         tellUnsettledJournal(journal, file);
+        return endStartup(progWritten);
+    }
+    if (endAskedFor()) {
         return endStartup(progWritten);
     }
     // A file that is no database at all is called no project database; one whose tables cannot even be

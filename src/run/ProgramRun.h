@@ -129,7 +129,9 @@ public:
     // Start-up steps 6 to 13: the shared databases, the ADMIN row and PROG, the folder checks, the project
     // panels, the working copy, the main connection and the data-set panel. False when the run ended. Before
     // them the run takes the working copy's lock; when another run holds it, it says so and ends, having
-    // changed nothing (heldByAnotherRun).
+    // changed nothing (heldByAnotherRun). The end of the run asked for from outside (the stop check) ends the
+    // start-up after the message or question that was open, which nobody answered: nothing further is
+    // changed, a left-over working copy stays as it was for the next start's question, and PROG goes back.
     bool startUp();
     // Refreshes status panel 6 from the current data sets. Reports a failure to its caller.
     vb::Status DATENSATZPANEL();
@@ -155,6 +157,9 @@ public:
 private:
     // The start-up's message box: titled with the program title, OK only, exclamation.
     void startupMessage(const std::string& text) const;
+    // Whether the end of the run was asked for from outside (the stop check): the start-up asks it after each
+    // message or question it goes on from, and before its question on a left-over working copy.
+    bool endAskedFor() const { return m_runProgress.stopRequested(); }
     // Writes `value` into the user's ADMIN.PROG.
     vb::Status writeProg(const std::string& value);
     // Ends a run stopped during start-up: PROG back to the frame program, connections closed.

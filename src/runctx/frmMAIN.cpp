@@ -250,7 +250,10 @@ bool frmMAIN::MDIForm_Load() {
     }
     // 5. DATEISYSTEM is the file system of the run's services.
     // 6. to 13. The run's own steps; the run object fills the panels through RunStatusView.
-    if (!m_run.startUp()) {
+    m_startingUp = true;
+    const bool started = m_run.startUp();
+    m_startingUp = false;
+    if (!started) {
         if (m_run.heldByAnotherRun()) {
             // Best effort: the desktop may keep the other window where it is.
             (void)qtplatform::FrontRequests::send(m_run.runLockPath());
@@ -461,19 +464,22 @@ void frmMAIN::endFromOutside(int reason) {
         return;
     }
     m_requestedEnd = reason;
-    // During the start-up the end waits for the window: the start-up's own steps stay whole.
-    if (m_loaded) {
+    // During the start-up the end waits for the window, or for the start-up to stop: its own steps stay
+    // whole, but a message or question it has open is closed, and it stops after it.
+    if (m_loaded || m_startingUp) {
         settleRequestedEnd();
     }
 }
 
 void frmMAIN::settleRequestedEnd() {
-    if (m_unloaded || m_requestedEnd < 0) {
+    if (m_unloaded || m_requestedEnd < 0 || (!m_loaded && !m_startingUp)) {
         return;
     }
     QWidget* modal = QApplication::activeModalWidget();
-    if (m_runningCommands > 0 || modal != nullptr || QApplication::activePopupWidget() != nullptr) {
-        // Nobody is there to answer: every dialog is rejected, every menu closed, and the command returns.
+    if (m_startingUp || m_runningCommands > 0 || modal != nullptr ||
+        QApplication::activePopupWidget() != nullptr) {
+        // Nobody is there to answer: every dialog is rejected, every menu closed, and the command (or the
+        // start-up) returns.
         while (QWidget* popup = QApplication::activePopupWidget()) {
             popup->close();
         }

@@ -119,8 +119,10 @@ public:
     // The end of the run asked for from outside (the system's SIGTERM or SIGHUP: kCloseByTaskManager; the
     // desktop session ending: kCloseBySession): the same close and unload as Quit, without the save question,
     // so that unsaved changes stay in the working copy for the next start's question. While a command runs
-    // or a dialog is open, the dialogs are rejected and the end follows once the command has returned; asked
-    // for during the start-up, it follows once the window is up.
+    // or a dialog is open, the dialogs are rejected and the end follows once the command has returned. Asked
+    // for during the start-up, its open message or question is rejected too: the start-up, which asks the
+    // run's stop check after each, ends there having changed nothing further (MDIForm_Load is false), or,
+    // once its working copy is in place, the end follows once the window is up.
     void endFromOutside(int reason);
     // What tells that the system has asked for the end before the event loop could pass it on (a signal that
     // arrived while a calculation keeps the loop waiting). With it, or once an end was asked for, the run's
@@ -213,6 +215,8 @@ private:
     int m_closeReason = kCloseByUser;
     bool m_unloaded = false;
     bool m_loaded = false;
+    // The run's start-up steps are under way (MDIForm_Load): an end from outside closes their boxes.
+    bool m_startingUp = false;
     int m_runningCommands = 0;
     // The reason of an end asked for from outside that has not happened yet; -1: none.
     int m_requestedEnd = -1;

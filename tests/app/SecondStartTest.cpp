@@ -2,6 +2,10 @@
 // runs says that the program is already running and ends without touching the first one's working copy,
 // its note or the user's row; a run that was killed leaves nothing that blocks the next start.
 #include "app/RealProgramFixture.h"
+#include "platform/FileLock.h"
+#include "qtplatform/FrontRequests.h"
+
+#include <QTest>
 
 #include <csignal>
 #include <filesystem>
@@ -89,6 +93,27 @@ TEST_F(SecondStartTest, TheFrameProgramChangesNothingWhileTheProgramRuns) {
     EXPECT_EQ(prog(), "VELK");
     EXPECT_EQ(program.state(), QProcess::Running);
     EXPECT_TRUE(fileBytes(workingCopy) == copy);
+}
+
+// The menu entry (TELMARO --start) while the program runs asks the running program to come to the front, as
+// a second start of the program itself does; the frame program started otherwise (to assign a project) does
+// not. The test stands in for the running program: it holds the run's lock and listens as the program does.
+TEST_F(SecondStartTest, TheMenuEntryAsksTheRunningProgramToComeToTheFront) {
+    const std::string lockPath = std::filesystem::path(workingCopy).parent_path().string() + ".lock";
+    std::filesystem::create_directories(std::filesystem::path(lockPath).parent_path());
+    const platform::FileLock running(lockPath);
+    ASSERT_EQ(running.state(), platform::FileLock::State::Held);
+    qtplatform::FrontRequests listening(lockPath);
+    ASSERT_TRUE(listening.listening());
+    int requests = 0;
+    QObject::connect(&listening, &qtplatform::FrontRequests::requested, [&requests] { ++requests; });
+    // Without --start first: a request it sent would come before the one of --start.
+    for (const QStringList& args : {QStringList{}, QStringList{"--start"}}) {
+        QString said;
+        EXPECT_EQ(programs::runFrameProgram(args, secondEnvironment(), &said), 4) << said.toStdString();
+    }
+    EXPECT_TRUE(QTest::qWaitFor([&requests] { return requests > 0; }, 5000));
+    EXPECT_EQ(requests, 1);
 }
 
 TEST_F(SecondStartTest, AKilledRunDoesNotBlockTheNextStart) {

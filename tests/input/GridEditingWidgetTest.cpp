@@ -149,7 +149,7 @@ TEST_F(GridEditingWidgetTest, DraggingFromTheRightEdgeOfACellFillsItDownwards) {
 }
 
 TEST_F(GridEditingWidgetTest, CopyAndPasteGoThroughTheSystemClipboard) {
-    const char* texts[] = {"a", "b", "c", "d", "e", "f"};
+    const char* texts[] = {"2", "3", "4", "5", "6", "7"};
     for (int i = 0; i < 6; ++i) {
         form.grid.TextMatrix(1 + i / 3, 1 + i % 3, texts[i]);
     }
@@ -158,7 +158,7 @@ TEST_F(GridEditingWidgetTest, CopyAndPasteGoThroughTheSystemClipboard) {
     EXPECT_EQ(form.grid.Row(), 2);
     EXPECT_EQ(form.grid.RowSel(), 1);
     form.flx.BEARBEITEN(-1, 0);
-    EXPECT_EQ(QGuiApplication::clipboard()->text(), "a\tb\tc\rd\te\tf");
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), "2\t3\t4\r5\t6\t7");
     QGuiApplication::clipboard()->clear();
     click(1, 1);
     for (const Qt::Key key : {Qt::Key_Right, Qt::Key_Right, Qt::Key_Down}) {
@@ -167,25 +167,26 @@ TEST_F(GridEditingWidgetTest, CopyAndPasteGoThroughTheSystemClipboard) {
     EXPECT_EQ(form.grid.Col(), 1);
     EXPECT_EQ(form.grid.ColSel(), 3);
     form.flx.BEARBEITEN(-1, 0);
-    EXPECT_EQ(QGuiApplication::clipboard()->text(), "a\tb\tc\rd\te\tf") << "selected by keys";
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), "2\t3\t4\r5\t6\t7") << "selected by keys";
 
+    // Pasted as typed: checked, and formatted with the column's picture (column 2: "#0.000").
     click(3, 2);
     form.flx.EINFUEGEN(-1);
-    EXPECT_EQ(form.grid.TextMatrix(3, 2), "a") << "one selected cell: only it changes";
+    EXPECT_EQ(form.grid.TextMatrix(3, 2), "2,000") << "one selected cell: only it changes";
     EXPECT_EQ(form.grid.TextMatrix(3, 3), "");
 
     QGuiApplication::clipboard()->setText("1\t2\r\n3\t4\r\n");
     click(2, 2);
     click(3, 3, Qt::ShiftModifier);
     form.flx.EINFUEGEN(-1);
-    EXPECT_EQ(form.grid.TextMatrix(2, 2), "1");
+    EXPECT_EQ(form.grid.TextMatrix(2, 2), "1,000");
     EXPECT_EQ(form.grid.TextMatrix(2, 3), "2");
-    EXPECT_EQ(form.grid.TextMatrix(3, 2), "3");
+    EXPECT_EQ(form.grid.TextMatrix(3, 2), "3,000");
     EXPECT_EQ(form.grid.TextMatrix(3, 3), "4");
 
     QGuiApplication::clipboard()->clear();
     form.flx.EINFUEGEN(-1);
-    EXPECT_EQ(form.grid.TextMatrix(2, 2), "1") << "no text, no change";
+    EXPECT_EQ(form.grid.TextMatrix(2, 2), "1,000") << "no text, no change";
 }
 
 TEST_F(GridEditingWidgetTest, AListColumnOpensTheListEditorWithItsChoices) {

@@ -84,7 +84,7 @@ protected:
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         return input::loadedInputWindow(*window) != nullptr;
     }
-    // Pastes `text` into the grid's cells from (top, left) to (bottom, right).
+    // Pastes `text` with the grid's "Einfügen" into its cells from (top, left) to (bottom, right).
     void paste(input::mdiEINGABE& input, int top, int left, int bottom, int right, const std::string& text) {
         clipboard.setText(text);
         input::FlexGridWidget& grid = *input.msgFLX[0];
@@ -93,6 +93,36 @@ protected:
         grid.RowSel(bottom);
         grid.ColSel(right);
         input.flx(0).EINFUEGEN(-1);
+    }
+    // Puts `text` (cells split at tabs, rows at CR LF) into the grid's cells from (top, left) with no check,
+    // as a fill by mouse or a stored data set puts values there.
+    void putCells(input::mdiEINGABE& input, int top, int left, const std::string& text) {
+        int row = top;
+        int column = left;
+        std::string cell;
+        for (std::size_t i = 0; i <= text.size(); ++i) {
+            if (i == text.size() || text[i] == '\t' || text[i] == '\r') {
+                input.msgFLX[0]->TextMatrix(row, column, cell);
+                cell.clear();
+                if (i < text.size() && text[i] == '\r') {
+                    ++row;
+                    column = left;
+                    ++i; // the LF after the CR
+                } else {
+                    ++column;
+                }
+            } else {
+                cell += text[i];
+            }
+        }
+    }
+    // The texts of grid row `row`, columns 1 to 4.
+    std::string gridRow(input::mdiEINGABE& input, int row) {
+        std::string texts;
+        for (int column = 1; column <= 4; ++column) {
+            texts += input.msgFLX[0]->TextMatrix(row, column) + (column < 4 ? "|" : "");
+        }
+        return texts;
     }
 };
 
@@ -108,7 +138,7 @@ TEST_P(AllOrNothingStoreTest, ACellThatCannotBeStoredUndoesTheWholeStore) {
     input->control<QLineEdit>("txtKOM")->setText("neu");
     input->control<QLineEdit>("txtAL")->setText("5");
     input->msgFLX[0]->Rows(4);
-    paste(*input, 1, 1, 3, 4, "11\t0,5\t5\t2\r\n21\t0,5\t4\t3\r\n31\t1,5 m\t5\t4");
+    putCells(*input, 1, 1, "11\t0,5\t5\t2\r\n21\t0,5\t4\t3\r\n31\t1,5 m\t5\t4");
     dialogs.expectMessage("Soll der vorhandene Datensatz Wand überschrieben werden?", MsgResult::Yes);
     dialogs.expectMessage(
         "Der Wert „1,5 m“ in Zeile 3 der Spalte 2 der FlexGrid-Tabelle 0\nkann nicht in die "
@@ -142,11 +172,11 @@ INSTANTIATE_TEST_SUITE_P(BothButtons, AllOrNothingStoreTest,
                          ::testing::Values(MsgResult::Ok, MsgResult::Cancel),
                          [](const auto& param) { return param.param == MsgResult::Ok ? "Ok" : "Cancel"; });
 
-// Values no check has seen (typed without leaving the field, pasted into the grid) are refused by the check
-// before the store, which writes nothing and puts the focus where the value is.
+// Values no check has seen (typed without leaving the field, put into the grid without a check) are refused
+// by the check before the store, which writes nothing and puts the focus where the value is.
 struct PreStoreCase {
     const char* what;
-    const char* field; // a text box to set, or nothing for a row pasted into grid row 2
+    const char* field; // a text box to set, or nothing for a row put into grid row 2
     const char* text;
     const char* message;
     const char* title;
@@ -166,7 +196,7 @@ TEST_P(PreStoreTest, TheStoreChecksEveryFieldAndCellOnceMoreBeforeItWrites) {
     if (c.field != nullptr) {
         input->control<QLineEdit>(c.field)->setText(c.text);
     } else {
-        paste(*input, 2, 1, 2, 4, c.text);
+        putCells(*input, 2, 1, c.text);
     }
     dialogs.expectMessage(c.message, MsgResult::Ok);
     window->stbMAIN_PanelClick(8);
@@ -194,14 +224,77 @@ INSTANTIATE_TEST_SUITE_P(
                                    "Phi", 0, "txtPH"},
                       PreStoreCase{"FanSubdivisionsTheStepsDoNotDivide", "txtNFZ", "9", "NFZ/I7 muß",
                                    "Anzahl der Fächerunterteilungen", 1, "txtNFZ"},
-                      PreStoreCase{"NegativeCouplingStepPasted", nullptr, "21\t0,5\t4\t-6",
+                      PreStoreCase{"NegativeCouplingStepInTheGrid", nullptr, "21\t0,5\t4\t-6",
                                    "Zahlenwert außerhalb", "Koppelpunkte am zentralen Fächer", 1,
                                    "msgFLX(0)"},
-                      PreStoreCase{"PointsTheStepDoesNotDividePasted", nullptr, "20\t0,5\t4\t3", "(ANI-1)/i9",
-                                   "Anzahl der Berechnungspunkte am 1.Rand", 1, "msgFLX(0)"},
+                      PreStoreCase{"PointsTheStepDoesNotDivideInTheGrid", nullptr, "20\t0,5\t4\t3",
+                                   "(ANI-1)/i9", "Anzahl der Berechnungspunkte am 1.Rand", 1, "msgFLX(0)"},
                       PreStoreCase{"EmptyName", "txtKEN", " ", "Datensatzkennzeichnung fehlt!", "Datenfehler",
                                    3, "txtKEN"}),
     [](const auto& param) { return std::string(param.param.what); });
+
+// A row pasted with the grid's "Einfügen" meets the checks its cells meet when typed, with the same message:
+// the window's rules of the column as the focus leaves the cell editor, then the grid's own range. The first
+// cell refused leaves the row as it was and becomes the current cell; nothing unchecked reaches a store.
+struct PasteCase {
+    const char* what;
+    const char* text; // pasted into grid row 2, columns 1 to 4
+    const char* message;
+    const char* title;
+    int column; // the refused cell's
+};
+
+class PasteTest : public InputStoreTest, public ::testing::WithParamInterface<PasteCase> {};
+
+TEST_P(PasteTest, APastedRowIsCheckedAsATypedOne) {
+    const PasteCase& c = GetParam();
+    input::mdiEINGABE* input = openStored();
+    ASSERT_NE(input, nullptr);
+    const std::string row = gridRow(*input, 2);
+    dialogs.expectMessage(c.message, MsgResult::Ok);
+    paste(*input, 2, 1, 2, 4, c.text);
+    EXPECT_EQ(dialogs.pending(), 0u);
+    ASSERT_EQ(dialogs.shown().size(), 1u);
+    EXPECT_EQ(dialogs.shown().back().title, c.title);
+    EXPECT_EQ(gridRow(*input, 2), row) << "no cell of the paste stays";
+    EXPECT_EQ(input->msgFLX[0]->Row(), 2);
+    EXPECT_EQ(input->msgFLX[0]->Col(), c.column);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Refusals, PasteTest,
+    ::testing::Values(PasteCase{"SpacingBeyondItsRange", "21\t150\t4\t3", "Zahlenwert außerhalb",
+                                "MSFlexGrid / Spalte Δl", 2},
+                      PasteCase{"SpacingThatIsNoNumber", "21\t1,5 m\t4\t3",
+                                "Eingegeber Wert ist kein gültiges Zahlenformat!", "MSFlexGrid / Spalte Δl",
+                                2},
+                      PasteCase{"NegativeCouplingStep", "21\t0,5\t4\t-6", "Zahlenwert außerhalb",
+                                "Koppelpunkte am zentralen Fächer", 4},
+                      PasteCase{"PointsTheStepDoesNotDivide", "20\t0,5\t4\t3", "(ANI-1)/i9",
+                                "Anzahl der Berechnungspunkte am 1.Rand", 1}),
+    [](const auto& param) { return std::string(param.param.what); });
+
+// A row that passes is written as typed values are: each in its column's format, a spacing of 1e-35 held to
+// three decimals as the typed one is; the store writes what the grid shows.
+TEST_F(InputStoreTest, APastedRowThatPassesIsWrittenAsTypedAndStored) {
+    input::mdiEINGABE* input = openStored();
+    ASSERT_NE(input, nullptr);
+    paste(*input, 2, 1, 2, 4, "31\t1e-35\t5\t2");
+    EXPECT_EQ(gridRow(*input, 2), "31|0,000|5|2");
+    paste(*input, 2, 1, 2, 4, "31\t0,25\t5\t2");
+    EXPECT_EQ(gridRow(*input, 2), "31|0,250|5|2");
+    EXPECT_TRUE(dialogs.shown().empty());
+    dialogs.expectMessage("Soll der vorhandene Datensatz Wand überschrieben werden?", MsgResult::Yes);
+    window->stbMAIN_PanelClick(8);
+    EXPECT_FALSE(inputOpen());
+    auto e5 = window->cnnX()->query("SELECT ANI, DEL, I9, I7 FROM E5 WHERE ID = 2 ORDER BY KZ");
+    ASSERT_TRUE(e5.ok());
+    ASSERT_EQ((*e5).size(), 2u);
+    EXPECT_EQ((*e5)[1][0].asInteger(), 31);
+    EXPECT_DOUBLE_EQ((*e5)[1][1].asReal(), 0.25);
+    EXPECT_EQ((*e5)[1][2].asInteger(), 5);
+    EXPECT_EQ((*e5)[1][3].asInteger(), 2);
+}
 
 // How the focus leaves a field.
 enum class Leave { Tab, ShiftTab, Click };

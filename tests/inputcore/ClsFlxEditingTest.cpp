@@ -8,6 +8,8 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -377,14 +379,15 @@ TEST_F(ClsFlxEditingTest, PasteFillsTheSelectedRangeOnlyWhateverTheLineEnds) {
         std::int32_t colSel;
         const char* block;
     };
+    // Columns 1 to 3 format as "#0", "#0.000" and "#0".
     const Case cases[] = {
-        {"a1\tb1\tc1\rd1\te1\tf1", 1, 1, "a1|b|c\nd|e|f\ng|h|i\n"}, // one selected cell changes only
-        {"1\t2\r\n3\t4\r\n", 2, 2, "1|2|c\n3|4|f\ng|h|i\n"},        // text from other programs
-        {"1\t2\n3\t4\n", 2, 2, "1|2|c\n3|4|f\ng|h|i\n"},
-        {"1\t2\r3\t4\r", 2, 2, "1|2|c\n3|4|f\ng|h|i\n"},
-        {"1\t2\r3\t4", 3, 3, "1|2|c\n3|4|f\ng|h|i\n"}, // cells the text does not reach keep their values
-        {"1\t2\t3\r4\t5\t6\r7\t8\t9", 2, 2, "1|2|c\n4|5|f\ng|h|i\n"}, // beyond the range is dropped
-        {"1\r\n\r\n3", 3, 1, "1|b|c\n|e|f\n3|h|i\n"},                 // an empty line is an empty row
+        {"11\t12\t13\r14\t15\t16", 1, 1, "11|b|c\nd|e|f\ng|h|i\n"},  // one selected cell changes only
+        {"2\t3\r\n4\t5\r\n", 2, 2, "2|3,000|c\n4|5,000|f\ng|h|i\n"}, // text from other programs
+        {"2\t3\n4\t5\n", 2, 2, "2|3,000|c\n4|5,000|f\ng|h|i\n"},
+        {"2\t3\r4\t5\r", 2, 2, "2|3,000|c\n4|5,000|f\ng|h|i\n"},
+        {"2\t3\r4\t5", 3, 3, "2|3,000|c\n4|5,000|f\ng|h|i\n"}, // cells the text does not reach keep theirs
+        {"2\t3\t4\r5\t6\t7\r8\t9\t10", 2, 2, "2|3,000|c\n5|6,000|f\ng|h|i\n"}, // beyond the range: dropped
+        {"2\r\n\r\n3", 3, 1, "2|b|c\n|e|f\n3|h|i\n"},                          // an empty line: an empty row
         {"", 1, 1, "|b|c\nd|e|f\ng|h|i\n"},
     };
     for (const auto& c : cases) {
@@ -397,16 +400,114 @@ TEST_F(ClsFlxEditingTest, PasteFillsTheSelectedRangeOnlyWhateverTheLineEnds) {
         flx->EINFUEGEN(-1);
         EXPECT_EQ(block(), c.block) << c.text;
     }
-    // Pasted values are neither checked, formatted nor renumbered.
-    grid.row = 1;
-    grid.col = 0;
-    grid.rowSel = 1;
-    grid.colSel = 1;
-    clipboard.setText("x\t999");
-    flx->EINFUEGEN(-1);
-    EXPECT_EQ(grid.TextMatrix(1, 0), "x");
-    EXPECT_EQ(grid.TextMatrix(1, 1), "999");
     EXPECT_EQ(dialogs.shown().size(), 0u);
+    // Pasted index cells are not renumbered.
+    current(1, 0);
+    clipboard.setText("7");
+    flx->EINFUEGEN(-1);
+    EXPECT_EQ(grid.TextMatrix(1, 0), "7");
+}
+
+// A text pasted into a cell meets the check a text typed into it meets, with the same message, and is
+// written as the typed one is (formatted with the column's picture). Columns: 0 the index (0..100, whole),
+// 1 "n" (2..60, "#0"), 2 "Δl" (0..100, "#0.000").
+TEST_F(ClsFlxEditingTest, APastedCellMeetsTheCheckOfATypedOneWithTheSameMessage) {
+    struct Case {
+        std::int32_t column;
+        const char* text;
+        const char* written; // nullptr: refused, the cell keeps "old"
+        const char* title;   // the refusal's box title
+    };
+    const Case cases[] = {
+        {2, "1e-35", "0,000", ""}, // held to three decimals
+        {2, "0,12345", "0,123", ""},
+        {2, "150", nullptr, "MSFlexGrid / Spalte Δl"},
+        {2, "-0,5", nullptr, "MSFlexGrid / Spalte Δl"},
+        {2, "1,5 m", nullptr, "MSFlexGrid / Spalte Δl"},
+        {1, "61", nullptr, "MSFlexGrid / Spalte n"},
+        {1, "30", "30", ""},
+        {0, "x", nullptr, "MSFlexGrid / Indexspalte Lfd."},
+        {2, "", "", ""},
+    };
+    struct Outcome {
+        std::string cell;
+        std::vector<platform::ScriptedDialogs::Shown> shown;
+    };
+    const auto outcome = [this](bool typed, const Case& c) {
+        makeGrid(',');
+        dialogs.answerEverything(MsgResult::Ok);
+        grid.TextMatrix(2, c.column, "old");
+        current(2, c.column);
+        const std::size_t before = dialogs.shown().size();
+        if (typed) {
+            flx->BEARBEITEN(0, 0);
+            txt.text = c.text;
+            flx->EINFUEGEN(13);
+        } else {
+            clipboard.setText(c.text);
+            flx->EINFUEGEN(-1);
+        }
+        const auto& all = dialogs.shown();
+        return Outcome{grid.TextMatrix(2, c.column),
+                       {all.begin() + static_cast<std::ptrdiff_t>(before), all.end()}};
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.text) + " in column " + std::to_string(c.column));
+        const Outcome typed = outcome(true, c);
+        const Outcome pasted = outcome(false, c);
+        EXPECT_EQ(typed.cell, c.written != nullptr ? c.written : "old");
+        EXPECT_EQ(pasted.cell, typed.cell);
+        ASSERT_EQ(pasted.shown.size(), typed.shown.size());
+        ASSERT_EQ(typed.shown.size(), c.written != nullptr ? 0u : 1u);
+        if (!typed.shown.empty()) {
+            EXPECT_EQ(pasted.shown[0].title, c.title);
+            EXPECT_EQ(pasted.shown[0].title, typed.shown[0].title);
+            EXPECT_EQ(pasted.shown[0].text, typed.shown[0].text);
+            EXPECT_EQ(pasted.shown[0].icon, typed.shown[0].icon);
+            EXPECT_EQ(pasted.shown[0].buttons, typed.shown[0].buttons);
+        }
+    }
+}
+
+// A paste is whole or nothing: the first cell refused, by the owner's check (run first, the other pasted
+// texts in place, as when the focus leaves the editor) or by the commit's, leaves every cell as it was and
+// becomes the current cell.
+TEST_F(ClsFlxEditingTest, APasteWithARefusedCellChangesNoCellAndMakesThatCellCurrent) {
+    std::vector<std::string> asked;
+    flx->cellCheck([&](std::int32_t row, std::int32_t column, const std::string& text) {
+        asked.push_back(std::to_string(row) + "," + std::to_string(column) + "=" + text + " beside " +
+                        grid.TextMatrix(row, 1));
+        return text == "13";
+    });
+    fillBlock();
+    grid.row = 1;
+    grid.col = 1;
+    grid.rowSel = 2;
+    grid.colSel = 3;
+    clipboard.setText("2\t3\t4\r5\t150\t6");
+    dialogs.expectMessage("Zahlenwert außerhalb der vorgegeben Schranken:\nMinimum: 0, Maximum: 100",
+                          MsgResult::Ok, true);
+    flx->EINFUEGEN(-1);
+    EXPECT_EQ(dialogs.pending(), 0u);
+    EXPECT_EQ(block(), "a|b|c\nd|e|f\ng|h|i\n");
+    EXPECT_EQ(grid.row, 2);
+    EXPECT_EQ(grid.col, 2);
+    EXPECT_EQ(asked, (std::vector<std::string>{"1,1=2 beside 2", "1,2=3 beside 2", "1,3=4 beside 2",
+                                               "2,1=5 beside 5", "2,2=150 beside 5"}));
+
+    // Refused by the owner: its own message (none here), no commit check.
+    asked.clear();
+    grid.row = 1;
+    grid.col = 1;
+    grid.rowSel = 2;
+    grid.colSel = 3;
+    clipboard.setText("2\t3\t4\r5\t6\t13");
+    flx->EINFUEGEN(-1);
+    EXPECT_EQ(block(), "a|b|c\nd|e|f\ng|h|i\n");
+    EXPECT_EQ(grid.row, 2);
+    EXPECT_EQ(grid.col, 3);
+    EXPECT_EQ(asked.back(), "2,3=13 beside 5");
+    EXPECT_EQ(dialogs.shown().size(), 1u);
 }
 
 TEST_F(ClsFlxEditingTest, AClipboardWithoutTextChangesNothingAndShowsNothing) {

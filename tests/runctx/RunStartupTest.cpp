@@ -2,6 +2,8 @@
 #include "qtplatform/QtSystemInfo.h"
 #include "run/RunTexts.h"
 #include "runctx/RunFixture.h"
+
+#include "qtplatform/FrontRequests.h"
 #include "shell/mdiAUTOSTART.h"
 
 #include <QAction>
@@ -217,6 +219,17 @@ TEST_F(RunFixture, ASecondStartBringsTheRunningWindowToTheFront) {
     // The request goes through the local socket the first window listens on.
     EXPECT_TRUE(QTest::qWaitFor([&] { return QApplication::activeWindow() == &first; }));
     EXPECT_TRUE(first.run().cnnX());
+}
+
+// The request a second start sends (the program's own, or the frame program's from the menu entry) brings
+// a minimised window back.
+TEST_F(RunFixture, AFrontRequestBringsAMinimisedWindowBack) {
+    auto& first = start();
+    first.showMinimized();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return first.isMinimized(); }));
+    ASSERT_TRUE(qtplatform::FrontRequests::send(first.run().runLockPath()));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !first.isMinimized() && first.isVisible(); }));
+    EXPECT_TRUE(first.isMaximized());
 }
 
 class LeftOverCopyTest : public RunFixture {

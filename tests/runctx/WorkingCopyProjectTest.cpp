@@ -215,3 +215,54 @@ TEST_F(WorkingCopyProjectTest, AnInterruptedWriteIsSettledBeforeTheCopyIsSetAsid
     EXPECT_EQ(query(kept, "PRAGMA integrity_check").front()[0].asText(), "ok");
     EXPECT_EQ(names(kept), (std::vector<std::string>{"FROM_A"}));
 }
+
+// The end of the run asked for from outside while a box of the start-up is open (the system's signal, which
+// closes the box unanswered): the start-up stops right after it, whatever the box gives back, as a start-up
+// stopped by its own messages stops: PROG back, no window, no unload, nothing made or replaced.
+struct EndInStartUpCase {
+    const char* name;
+    const char* note;    // the left-over copy's note: "<P>" this project, "<A>" another
+    MsgResult answer;    // what the closed box gives back
+    const char* message; // the box's text
+};
+
+class EndInStartUpTest : public WorkingCopyProjectTest,
+                         public ::testing::WithParamInterface<EndInStartUpCase> {};
+
+TEST_P(EndInStartUpTest, TheStartUpStopsAfterTheBoxAndChangesNothingFurther) {
+    const auto& c = GetParam();
+    leaveCopy("UNSAVED");
+    writeMarker(std::string(c.note) == "<P>" ? projectDatabase() + "\n" : projectA() + "\n");
+    const std::string note = readFile(marker());
+    const std::string before = readFile(projectDatabase());
+    const std::string kept = userFolder() + "/VELK_A.mdb";
+    dialogs.expectMessage(std::string(c.message) == "M4"
+                              ? std::string(kM4)
+                              : "Die Arbeitskopie des Projekts A wurde als " + kept + " aufbewahrt.",
+                          c.answer, true);
+    auto& w = makeWindow();
+    w.watchEndSignals([this] { return !dialogs.shown().empty(); });
+    EXPECT_FALSE(w.MDIForm_Load());
+    EXPECT_EQ(dialogs.pending(), 0u);
+    EXPECT_EQ(dialogs.shown().size(), 1u);
+    EXPECT_TRUE(w.endRequested());
+    EXPECT_FALSE(w.isVisible());
+    EXPECT_EQ(ended, 0);
+    EXPECT_EQ(prog(), "TELMARO");
+    EXPECT_FALSE(w.cnnX());
+    EXPECT_EQ(readFile(projectDatabase()), before);
+    if (std::string(c.message) == "M4") {
+        EXPECT_EQ(names(workingCopy()), (std::vector<std::string>{"UNSAVED"})) << "neither kept nor replaced";
+        EXPECT_EQ(readFile(marker()), note);
+    } else {
+        EXPECT_FALSE(exists(workingCopy())) << "none made in its place";
+        EXPECT_EQ(names(kept), (std::vector<std::string>{"UNSAVED"}));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Boxes, EndInStartUpTest,
+    ::testing::Values(EndInStartUpCase{"QuestionOnTheCopyGivingNo", "<P>", MsgResult::No, "M4"},
+                      EndInStartUpCase{"QuestionOnTheCopyGivingYes", "<P>", MsgResult::Yes, "M4"},
+                      EndInStartUpCase{"CopyOfAnotherProjectSetAside", "<A>", MsgResult::Ok, "set aside"}),
+    [](const auto& testCase) { return std::string(testCase.param.name); });

@@ -11,7 +11,7 @@
 // the empty template; a project database the row already named and that is missing now is not made anew:
 // it says so and where it looked, and ends with exit code 3 without starting the program; so does a database
 // folder the settings name that is missing now. While the program runs for the user, it changes nothing: it
-// says so and ends with exit code 4.
+// says so and ends with exit code 4, with --start after asking the running program to come to the front.
 #include "DemoProject.h"
 #include "ProjectAssignment.h"
 
@@ -19,6 +19,7 @@
 #include "data/Schema.h"
 #include "platform/FileLock.h"
 #include "platform/FileSystem.h"
+#include "qtplatform/FrontRequests.h"
 #include "qtplatform/QtDialogs.h"
 #include "qtplatform/QtSettings.h"
 #include "qtplatform/QtSystemInfo.h"
@@ -175,10 +176,16 @@ int main(int argc, char** argv) {
     // While the program runs for the user, a start changes nothing (the running program holds the user's
     // row); the lock is held until the program is started, so that none starts meanwhile.
     platform::StdFileSystem fileSystem;
-    auto running = std::make_unique<platform::FileLock>(
-        run::ProgramRun::runLockPath(fileSystem, programFolder, programDataFolder(), user));
+    const std::string runLock =
+        run::ProgramRun::runLockPath(fileSystem, programFolder, programDataFolder(), user);
+    auto running = std::make_unique<platform::FileLock>(runLock);
     if (running->state() == platform::FileLock::State::HeldElsewhere) {
         tell(options->start, run::RunTexts::alreadyRunning(sprache));
+        // Started from the menu, the user wants the program's window: the running program is asked to come
+        // to the front, as a second start of the program itself asks it (best effort: the desktop decides).
+        if (options->start) {
+            (void)qtplatform::FrontRequests::send(runLock);
+        }
         return 4;
     }
 
