@@ -61,6 +61,8 @@ enum class CalcText {
     AdhesionAgainstUsualSense,
     AdhesionAgainstUsualSenseBrief,
     GroundTooSteep,
+    // Ground too steep where only one side has a ground that computes.
+    GroundTooSteepOneSide,
     GroundTooSteepBrief,
     Boundary1TooSteep,
     Boundary1TooSteepBrief,
@@ -81,6 +83,8 @@ enum class CalcText {
     // A further value to enter with an advice: the field and its value; a vertical surcharge's delta 1.
     WithValue,
     WithVerticalSurcharge,
+    // What else must change where an advice, entered, is refused as well: the further refusal.
+    AlsoRefused,
     StudyWithoutPoint,
     StudyWithoutPointFirst,
 
