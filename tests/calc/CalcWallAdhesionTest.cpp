@@ -14,7 +14,9 @@
 #include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <optional>
 #include <sstream>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -152,6 +154,61 @@ TEST_F(WallAdhesion, TheWeightCoefficientMatchesTheConvergedValue) {
     EXPECT_EQ(cases, 72);
     RecordProperty("Cases", cases);
     RecordProperty("LargestDifferencePercent", std::to_string(worst * 100));
+}
+
+// Beyond the sweep, 1.5 to 3 times the adhesion of corresponding states: the calculation refuses only the
+// walls for which the reference finds no field either (no discontinuity joins the states at the singular
+// point with a state that meets the wall's law), with the refusal of an adhesion more than the soil
+// transfers; the walls it computes carry the reference's stress on every weightless wall row and its KGA with
+// weight.
+TEST_F(WallAdhesion, OnlyAnAdhesionWithoutAFieldIsRefused) {
+    int computed = 0;
+    int refused = 0;
+    for (double PH : {20.0, 30.0, 40.0}) {
+        for (double share : {-1.0 / 3, -2.0 / 3}) {
+            for (double A1R : {0.0, 10.0}) {
+                for (double part : {1.5, 2.0, 3.0}) {
+                    const double DE2R = share * PH;
+                    const AdhesionWall w{PH, DE2R, A1R,
+                                         part * kC * std::tan(DE2R * kDegree) / std::tan(PH * kDegree)};
+                    SCOPED_TRACE(describe(w));
+                    std::optional<reference::SlipLineResult> solved;
+                    try {
+                        solved = reference::solveSlipLineNet(referenceProblem(w, 0), referenceNet());
+                    } catch (const std::invalid_argument&) {
+                        // No straight discontinuity joins the weightless states.
+                    }
+                    const bool field = solved && solved->lawMet;
+                    set("E2", "DE2R", w.DE2R);
+                    set("E2", "A1R", w.A1R);
+                    set("E2", "AD", w.AD);
+                    set("E3", "PH", w.PH);
+                    set("E3", "GAZ", 0);
+                    if (!field) {
+                        dialogs.expectMessage("Berechnung nicht möglich: „a“ (Ränder › 2. Rand) ist ",
+                                              platform::MsgResult::Ok);
+                        EXPECT_FALSE(calculate());
+                        EXPECT_NE(dialogs.shown().back().text.find("so viel Adhäsion"), std::string::npos);
+                        ++refused;
+                        continue;
+                    }
+                    calculateWall(w, 0);
+                    const double expected = wallStress(w, solved->p0);
+                    for (const auto& row : rows("SELECT P2R FROM A3 WHERE ID=1")) {
+                        EXPECT_NEAR(row[0].asReal(), expected, 1e-5 * std::abs(expected));
+                    }
+                    calculateWall(w, 20);
+                    const double converged =
+                        reference::convergedKGA(referenceProblem(w, 20), referenceNet(), 2).value;
+                    EXPECT_NEAR(a5("KGA"), converged, 0.01 * converged);
+                    ++computed;
+                }
+            }
+        }
+    }
+    // Both sides of the border within the table.
+    EXPECT_EQ(computed, 18);
+    EXPECT_EQ(refused, 18);
 }
 
 } // namespace
