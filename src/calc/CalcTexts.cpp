@@ -171,6 +171,11 @@ constexpr auto kTexts = std::to_array<CalcTexts::Entry>({
      "Ein flacheres Gelände eingeben, β zwischen %6 und %7%8, oder eine Kohäsion %5.",
      "%1 is %2: the ground is inclined at %3°, not less steeply than %4; without cohesion %5 it cannot "
      "stand. Enter a ground less steep, β between %6 and %7%8, or a cohesion %5."},
+    {GroundTooSteepOneSide,
+     "%1 ist %2: das Gelände ist um %3° geneigt, nicht flacher als %4; ohne Kohäsion %5 hält es sich nicht. "
+     "Ein flacheres Gelände eingeben, etwa β = %6%7, oder eine Kohäsion %5.",
+     "%1 is %2: the ground is inclined at %3°, not less steeply than %4; without cohesion %5 it cannot "
+     "stand. Enter a ground less steep, such as β = %6%7, or a cohesion %5."},
     {GroundTooSteepBrief, "Gelände steiler als φ ohne Kohäsion", "ground steeper than φ without cohesion"},
     {Boundary1TooSteep,
      "%1 ist %2: die Last am 1. Rand ist nicht flacher geneigt als %3; der Boden trägt sie nur, soweit die "
@@ -222,6 +227,8 @@ constexpr auto kTexts = std::to_array<CalcTexts::Entry>({
     {WithValue, ", dazu %1 = %2", ", with %1 = %2"},
     {WithVerticalSurcharge, " (mit δ1 = β − 90 für die lotrechte Last)",
      " (with δ1 = β − 90 for the vertical load)"},
+    {AlsoRefused, "Auch dann ist die Berechnung nicht möglich: %1",
+     "Even then the calculation is not possible: %1"},
     {StudyWithoutPoint, "die Parameterstudie hat keinen Punkt, den das Verfahren berechnen kann.",
      "the parameter study has no point the method can compute."},
     {StudyWithoutPointFirst,

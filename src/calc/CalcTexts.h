@@ -67,6 +67,8 @@ enum class CalcText {
     WeightAloneOnRisingBase,
     WeightAloneOnRisingBaseBrief,
     GroundTooSteep,
+    // Ground too steep where only one side has a ground that computes.
+    GroundTooSteepOneSide,
     GroundTooSteepBrief,
     Boundary1TooSteep,
     Boundary1TooSteepBrief,
@@ -87,6 +89,8 @@ enum class CalcText {
     // A further value to enter with an advice: the field and its value; a vertical surcharge's delta 1.
     WithValue,
     WithVerticalSurcharge,
+    // What else must change where an advice, entered, is refused as well: the further refusal.
+    AlsoRefused,
     StudyWithoutPoint,
     StudyWithoutPointFirst,
 

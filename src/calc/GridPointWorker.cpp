@@ -71,6 +71,14 @@ std::optional<GridPointResult> GridPointWorker::solve(const GridPoint& point, bo
     }
 }
 
+std::optional<Refusal> GridPointWorker::refusal() {
+    try {
+        return refusalAsItStands(m_inputs, m_services);
+    } catch (const PointSetAside&) {
+        return Refusal{};
+    }
+}
+
 bool GridPointWorker::computes() {
     try {
         return computesAsItStands(m_inputs, m_services);

@@ -2,10 +2,12 @@
 
 #include "calc/CalcInputs.h"
 #include "calc/CalcServices.h"
+#include "calc/Refusal.h"
 #include "calc/StudyWorkers.h"
 
 #include <atomic>
 #include <memory>
+#include <optional>
 
 namespace calc {
 
@@ -29,6 +31,9 @@ public:
     // Whether the inputs compute: the rule of one net and the net, every change of direction accepted,
     // without a box (computesAsItStands).
     bool computes();
+    // Why the inputs do not compute (refusalAsItStands), nothing where they do; a net that would show a box
+    // gives a refusal without text.
+    std::optional<Refusal> refusal();
 
 private:
     class SetAsideDialogs;

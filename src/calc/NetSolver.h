@@ -116,6 +116,9 @@ private:
     // kSettledRadians: recorded for the calculation to say so.
     void noteSettling(double change);
     bool wallContactRefusal();
+    // Where the fan meets no state of the wall's law: whether the discontinuity that replaces an overlapping
+    // fan was built instead.
+    bool discontinuityWithoutFanState();
     // The largest overlap of the fan with region 1 (degrees) whose net still gives the coefficients: beyond
     // it the overlapping net's coefficients leave those of the discontinuity net that replaces the fan by
     // more than a few per cent, and an active wall's weight coefficient turns negative.
@@ -131,6 +134,7 @@ private:
     // then written with its walk down boundary 2.
     FanEntry discontinuityNet(double overlap);
     DiscontinuityNet::Outcome buildDiscontinuityNet();
+    FanEntry acceptDiscontinuityNet();
     bool writeDiscontinuityNet();
     void writeLine(int bereich);
     bool writeRows();

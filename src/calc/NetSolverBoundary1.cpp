@@ -140,32 +140,34 @@ double NetSolver::boundaryGrading(double s) {
     return weightShare(s, weightIntoGround(), (ANI(1) - 1) * DEL(1));
 }
 
-// A wall's sections grow as the square of their number, which resolves the corner as finely as the far field
-// (a fully rough active wall at phi 45 within 0.1 % with one wall point within HB). A footing's base is
-// reached by the crossing slip lines up to fifty times further out than they leave region 1's edge (a load
-// leaning at nearly phi) and as little as a seventh (at phi 45): its sections grow geometrically, each cell
-// of the same shape, from the boundary's length over the square of the number of sections to its end, so the
-// rings near the corner reach into the walked half width in every case (the smooth footing within 0.2 % of
-// the exact value with 30 sections, a load leaning at 0.98 phi within 0.1 %). A corner net grows its sections
-// geometrically over kCornerRange.
+// Whether the boundary is graded fully wherever the soil has weight: a footing's and a corner net's. A
+// footing's base is reached by the crossing slip lines up to fifty times further out than they leave region
+// 1's edge (a load leaning at nearly phi) and as little as a seventh (at phi 45), so its rings near the
+// corner must reach into the walked half width in every case (the smooth footing within 0.2 % of the exact
+// value with 30 sections, a load leaning at 0.98 phi within 0.1 %). A corner net grows its sections over
+// kCornerRange.
 bool NetSolver::gradedGeometrically() const {
     return m_in.PTYP == 3 || !m_startsCornerNets;
 }
 
 // The distance from the singular point of the boundary-1 point im1 sections out: im1 DEL, or on a graded
-// boundary of the same length ANI - 1 sections long, the distance graded as gradedGeometrically says.
+// boundary of the same length ANI - 1 sections long, the even distance blended in the graded share with one
+// whose sections grow geometrically, each cell of the same shape against its distance from the singular
+// point, from the boundary's length over the square of the number of sections (over kCornerRange in a corner
+// net) to its end. A wall's sections once grew as the square of their number: their cells next to the corner
+// were still as wide as they were far from it, and a fully rough passive wall of weight alone at phi 58 lay
+// 1.1 % above the converged value on level ground and 2.4 % (4.5 %) with the ground rising at 10 (20)
+// degrees, on the unsafe side; graded geometrically it lies within 0.1 %.
 double NetSolver::boundaryDistance(int im1) {
     const double del = DEL(NST);
     if (m_grading <= 0) {
         return im1 * del;
     }
     const int n = ANI(NST) - 1;
-    if (gradedGeometrically()) {
-        const double range = m_startsCornerNets ? static_cast<double>(n) * n : kCornerRange;
-        return im1 == 0 ? 0.0 : n * del * std::pow(range, static_cast<double>(im1 - n) / (n - 1));
-    }
+    const double range = m_startsCornerNets ? static_cast<double>(n) * n : kCornerRange;
+    const double geometric = im1 == 0 ? 0.0 : std::pow(range, static_cast<double>(im1 - n) / (n - 1));
     const double t = static_cast<double>(im1) / n;
-    return n * del * ((1 - m_grading) * t + m_grading * t * t * t);
+    return n * del * ((1 - m_grading) * t + m_grading * geometric);
 }
 
 // The weight's inclination to the ground's inward normal, which points at beta - 90 degrees from the z axis.

@@ -17,6 +17,11 @@ NetSolver::FanEntry NetSolver::discontinuityNet(double overlap) {
         discontinuityRefusal(overlap, outcome == DiscontinuityNet::Outcome::IntoWall);
         return FanEntry::End;
     }
+    return acceptDiscontinuityNet();
+}
+
+// The discontinuity net just built takes the fan's place.
+NetSolver::FanEntry NetSolver::acceptDiscontinuityNet() {
     noteSettling(m_discontinuityNet->unsettled());
     DKL = 1;
     return FanEntry::DiscontinuityNet;

@@ -103,6 +103,26 @@ bool NetSolver::wallStateAtSingularPoint() {
     return true;
 }
 
+// A fan that turns back over region 1 lowers (passive) or raises (active) the stress value towards the
+// wall, and with an adhesion against the usual sense the law may meet no state at the fan's stress while it
+// does at the stress beyond a discontinuity, whose jump the discontinuity net solves with the law itself.
+// Where the overlap is not allowed and the law's direction at region 1's stress lies beyond the admissible
+// overlap, the discontinuity takes the fan's place as it would with a state of the fan; only where it cannot
+// be built either does the wall's condition meet no state of the soil.
+bool NetSolver::discontinuityWithoutFanState() {
+    const auto& c = m_in;
+    if (c.DP > 0 || NST != 1 || SIMK(1) <= 0) {
+        return false;
+    }
+    const WallContact::State first = WallContact(phi, DE, c.AD, H, alpha, c.PTYP).at(SIMK(1));
+    if (!first.exists || !(first.chi - CHIK(1) - c.WUE * kDegreeFactor > kZeroTolerance)) {
+        return false;
+    }
+    // The direction the law demands at region 1's stress: the branch near which the jump's state is taken.
+    CH2 = first.chi;
+    return buildDiscontinuityNet() == DiscontinuityNet::Outcome::Built;
+}
+
 // The wall's condition (stress inclined at delta 2, adhesion AD) that no stress state of the soil meets:
 // the adhesion, or else the friction, is more than the soil carries. The reason ends the net.
 bool NetSolver::wallContactRefusal() {
@@ -163,6 +183,9 @@ NetSolver::FanEntry NetSolver::fanSetUp() {
         ASTERN = std::abs(DE) < 0.00001 ? 0.0 : c.AD * COSDE / SINDE - H;
         m_stressFreeCorner = SIMK(1) <= 0 && weightIntoGround() > 0;
         if (!wallStateAtSingularPoint()) {
+            if (discontinuityWithoutFanState()) {
+                return acceptDiscontinuityNet();
+            }
             wallContactRefusal();
             return FanEntry::End;
         }

@@ -90,7 +90,7 @@ private:
     // study reaches it (`study`) or a single problem has it.
     std::optional<Refusal> frictionAngleRefusal(bool study = false) const;
     std::optional<Refusal> netRefusal() const;
-    std::string mostFootingInclination(double inclination) const;
+    double mostFootingInclination(double inclination) const;
     std::string mostFootingAdhesion() const;
     double computingWallFriction(double wanted, double phi) const;
     double computingAdhesion() const;
@@ -112,22 +112,31 @@ private:
     // leaves them, computes. Only a single problem tries its advice; a study lists reasons without values.
     bool computesWith(const std::function<void(CalcInputs&)>& change) const;
     bool triesAdvice() const { return BVERF == 0; }
+    // The same trial with the reason the inputs, as `change` leaves them, do not compute (refusalAsItStands).
+    std::optional<Refusal> refusalWith(const std::function<void(CalcInputs&)>& change) const;
     // The ground inclination nearest the entered one on `side` (+1 rising, -1 falling from the wall) that is
-    // less steep than phi and computes (with a vertical surcharge's delta 1 where the load was one); none
-    // where no ground down to level does.
-    std::optional<double> computingGround(double side) const;
+    // less steep than phi and computes (with a vertical surcharge's delta 1 where `vertical`, else with the
+    // entered delta 1); none where no ground down to level does.
+    std::optional<double> computingGround(double side, bool vertical) const;
     bool verticalSurcharge() const;
+    Refusal groundTooSteepRefusal(double slope) const;
+    double computingLoadInclination() const;
+    // The refusal with what else must change where its advice (`advice` enters it into a copy of the
+    // inputs) is refused by the rule of one net as well: the further refusal, its own advice tried on the
+    // inputs as the first advice leaves them. Only a single problem follows its advice.
+    Refusal followedUp(Refusal refusal, const std::function<void(CalcInputs&)>& advice) const;
     // What computes for ground steeper than phi held by the cohesion only near its surface: a shorter net,
-    // a smaller h with the net scaled with it, a larger cohesion or a flatter ground, each tried.
-    std::string steepGroundRemedies() const;
+    // a smaller h with the net scaled with it, a larger cohesion (from the one that holds the ground as deep
+    // as the net reaches, `cohesionPerDepth` per metre) or a flatter ground, each tried.
+    std::string steepGroundRemedies(double cohesionPerDepth) const;
     bool singleProblem();
     StudyGrid studyGrid() const;
     // The net of these inputs as a grid point of a study (solveGridPoint).
     GridPointResult solveNet();
     friend GridPointResult solveGridPoint(const CalcInputs& inputs, const GridPoint& point,
                                           const CalcServices& services, DirectionCheck& check);
-    friend bool computesAsItStands(const CalcInputs& inputs, const CalcServices& services);
     friend std::optional<double> forceAsItStands(const CalcInputs& inputs, const CalcServices& services);
+    friend std::optional<Refusal> refusalAsItStands(const CalcInputs& inputs, const CalcServices& services);
     // A parameter study: its grid points solved on the study's threads (CalcServices::studyThreads), each
     // stored in grid order on this thread.
     bool parameterStudy();
@@ -203,7 +212,9 @@ GridPointResult solveGridPoint(const CalcInputs& inputs, const GridPoint& point,
 std::optional<double> forceAsItStands(const CalcInputs& inputs, const CalcServices& services);
 
 // Whether `inputs` compute as the net of a single problem does, writing nothing (a trial of an advice): the
-// rule of one net and the net itself, every change of direction accepted.
+// rule of one net and the net itself, every change of direction accepted. refusalAsItStands gives the reason
+// where they do not (a refusal without text where the net fails without one), nothing where they do.
 bool computesAsItStands(const CalcInputs& inputs, const CalcServices& services);
+std::optional<Refusal> refusalAsItStands(const CalcInputs& inputs, const CalcServices& services);
 
 } // namespace calc

@@ -12,13 +12,23 @@ namespace calc {
 
 // A refusal's advice names values that compute: each is tried on a copy of the inputs before it is named.
 
-bool computesAsItStands(const CalcInputs& inputs, const CalcServices& services) {
+std::optional<Refusal> refusalAsItStands(const CalcInputs& inputs, const CalcServices& services) {
     // A trial writes nothing, as a grid point of a study, and asks nothing.
     CalcInputs asGridPoint = inputs;
     asGridPoint.BVERF = 1;
     clsBERECHNEN trial(services, asGridPoint);
     trial.directionCheck.IENDE = 1;
-    return !trial.netRefusal() && trial.NETZBERECHNUNG() && !trial.foldRefusal();
+    if (auto refused = trial.netRefusal()) {
+        return refused;
+    }
+    if (!trial.NETZBERECHNUNG()) {
+        return trial.netRefused.value_or(Refusal{});
+    }
+    return trial.foldRefusal();
+}
+
+bool computesAsItStands(const CalcInputs& inputs, const CalcServices& services) {
+    return !refusalAsItStands(inputs, services);
 }
 
 bool clsBERECHNEN::computesWith(const std::function<void(CalcInputs&)>& change) const {
@@ -28,11 +38,18 @@ bool clsBERECHNEN::computesWith(const std::function<void(CalcInputs&)>& change) 
     return GridPointWorker(trial, m_services).computes();
 }
 
+std::optional<Refusal> clsBERECHNEN::refusalWith(const std::function<void(CalcInputs&)>& change) const {
+    CalcInputs trial = *this;
+    change(trial);
+    const std::atomic<bool> stop{false};
+    return GridPointWorker(trial, m_services, stop).refusal();
+}
+
 bool clsBERECHNEN::verticalSurcharge() const {
     return std::abs(DE1R - verticalSurchargeDE1R(BE)) < 1e-9;
 }
 
-std::optional<double> clsBERECHNEN::computingGround(double side) const {
+std::optional<double> clsBERECHNEN::computingGround(double side, bool vertical) const {
     // From just less steep than phi towards level ground, to a tenth of a degree.
     const double shares[] = {0.1, 0.5, 1, 2, 5};
     std::vector<double> slopes;
@@ -41,7 +58,6 @@ std::optional<double> clsBERECHNEN::computingGround(double side) const {
     }
     slopes.push_back(std::floor(PH * 5) / 10);
     slopes.push_back(0);
-    const bool vertical = verticalSurcharge();
     for (const double slope : slopes) {
         if (slope < 0) {
             continue;
@@ -59,7 +75,7 @@ std::optional<double> clsBERECHNEN::computingGround(double side) const {
     return std::nullopt;
 }
 
-std::string clsBERECHNEN::steepGroundRemedies() const {
+std::string clsBERECHNEN::steepGroundRemedies(double cohesionPerDepth) const {
     std::vector<std::string> remedies;
     const auto first = static_cast<std::size_t>(1);
     // A shorter net: fewer points on boundary 1 (a single substructure, whose points need not continue
@@ -90,16 +106,29 @@ std::string clsBERECHNEN::steepGroundRemedies() const {
             break;
         }
     }
-    // A larger cohesion holds the ground deeper, in proportion.
-    for (const double factor : {2.0, 4.0, 8.0}) {
-        const double c = std::ceil(C * factor);
-        if (computesWith([&](CalcInputs& trial) { trial.C = c; })) {
+    // A larger cohesion holds the ground deeper, in proportion: twice, four and eight times the entered one,
+    // then the one that holds it as deep as the net reaches (h, or boundary 1's length where that is longer)
+    // and more, the smallest that computes.
+    double length = 0;
+    for (int k = 1; k <= KZMAX; ++k) {
+        const auto i = static_cast<std::size_t>(k);
+        length += (ANI[i] - (k == 1 ? 1 : 0)) * DEL[i];
+    }
+    const double holding = std::max(HB, length) * cohesionPerDepth;
+    std::vector<double> cohesions;
+    for (const double c : {C * 2, C * 4, C * 8, holding, holding * 1.5, holding * 2}) {
+        cohesions.push_back(std::ceil(c));
+    }
+    std::sort(cohesions.begin(), cohesions.end());
+    cohesions.erase(std::unique(cohesions.begin(), cohesions.end()), cohesions.end());
+    for (const double c : cohesions) {
+        if (c > C && computesWith([&](CalcInputs& trial) { trial.C = c; })) {
             remedies.push_back(field("E3", "C") + " = " + number(c));
             break;
         }
     }
-    if (const auto ground = computingGround(BE > 90 ? 1.0 : -1.0)) {
-        remedies.push_back(field("E2", "BE") + " = " + number(*ground) +
+    if (const auto ground = computingGround(BE > 90 ? 1.0 : -1.0, verticalSurcharge())) {
+        remedies.push_back(field("E2", "BE") + " = " + number(*ground) + "°" +
                            (verticalSurcharge() ? text(CalcText::WithVerticalSurcharge) : ""));
     }
     if (remedies.empty()) {

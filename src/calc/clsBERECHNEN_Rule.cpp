@@ -1,4 +1,5 @@
 #include "calc/AngleRoutines.h"
+#include "calc/LoadAngles.h"
 #include "calc/UndrainedWall.h"
 #include "calc/clsBERECHNEN.h"
 #include "vb/VbMath.h"
@@ -27,16 +28,21 @@ std::optional<Refusal> clsBERECHNEN::frictionAngleRefusal(bool study) const {
         const double friction = computingWallFriction(DE2R, largest);
         const std::string withFriction =
             friction != DE2R ? text(CalcText::WithValue, {field("E2", "DE2R"), number(friction)}) : "";
-        return Refusal{text(CalcText::FrictionTooLarge, {lead, number(largest), withFriction}),
-                       text(CalcText::FrictionTooLargeBrief, {number(largest)})};
+        return followedUp(Refusal{text(CalcText::FrictionTooLarge, {lead, number(largest), withFriction}),
+                                  text(CalcText::FrictionTooLargeBrief, {number(largest)})},
+                          [&](CalcInputs& advised) {
+                              advised.PH = largest;
+                              advised.DE2R = friction;
+                          });
     }
     if (PH < 0) {
         return Refusal{text(study ? CalcText::MustNotBecomeNegative : CalcText::MustNotBeNegative, {lead}),
                        text(CalcText::FrictionNegativeBrief)};
     }
     if (PH > 0 && PH < kSmallestFriction) {
-        return Refusal{text(CalcText::FrictionAlmostZero, {lead, number(kSmallestFriction)}),
-                       text(CalcText::FrictionAlmostZeroBrief, {number(kSmallestFriction)})};
+        return followedUp(Refusal{text(CalcText::FrictionAlmostZero, {lead, number(kSmallestFriction)}),
+                                  text(CalcText::FrictionAlmostZeroBrief, {number(kSmallestFriction)})},
+                          [](CalcInputs& advised) { advised.PH = kSmallestFriction; });
     }
     return std::nullopt;
 }
@@ -44,8 +50,8 @@ std::optional<Refusal> clsBERECHNEN::frictionAngleRefusal(bool study) const {
 // The most a footing's load may lean that the method is held to compute, 0.98 phi to a tenth of a degree
 // towards 0, in the sense of `inclination`: every load inclined less steeply than phi computes, and this one
 // comes nearest to a load inclined at phi.
-std::string clsBERECHNEN::mostFootingInclination(double inclination) const {
-    return number(std::copysign(std::floor(PH * 0.98 * 10) / 10, inclination));
+double clsBERECHNEN::mostFootingInclination(double inclination) const {
+    return std::copysign(std::floor(PH * 0.98 * 10) / 10, inclination);
 }
 
 // The most adhesion in soil without friction under a footing that the method is held to compute, 0.98 c to
@@ -114,10 +120,12 @@ std::optional<Refusal> clsBERECHNEN::netRefusal() const {
                            text(CalcText::FootingSlidesOnAdhesionBrief)};
         }
         if (wall.fullAgainstUsualSense()) {
-            return Refusal{
-                text(CalcText::AdhesionAgainstUsualSense,
-                     {field("E2", "AD"), number(AD), "c = " + number(C), number(computingAdhesion())}),
-                text(CalcText::AdhesionAgainstUsualSenseBrief)};
+            const double adhesion = computingAdhesion();
+            return followedUp(
+                Refusal{text(CalcText::AdhesionAgainstUsualSense,
+                             {field("E2", "AD"), number(AD), "c = " + number(C), number(adhesion)}),
+                        text(CalcText::AdhesionAgainstUsualSenseBrief)},
+                [&](CalcInputs& advised) { advised.AD = adhesion; });
         }
         if (PTYP == 3 && AD > 0 && footingIsItsOwnMirror()) {
             return Refusal{text(CalcText::AdhesionLeansAway, {field("E2", "AD"), number(AD), number(-AD)}),
@@ -128,10 +136,15 @@ std::optional<Refusal> clsBERECHNEN::netRefusal() const {
     const std::string phi = "φ = " + number(PH);
     const std::string de2r = field("E2", "DE2R");
     // Compared as the study's Single angles are: a fully rough wall (|delta 2| = phi) stays one.
+    const auto withFriction = [&](double friction) {
+        return [friction](CalcInputs& advised) { advised.DE2R = friction; };
+    };
     if (static_cast<float>(std::abs(DE2R)) > static_cast<float>(PH)) {
-        return Refusal{text(CalcText::WallFrictionBeyondPhi,
-                            {de2r, number(DE2R), phi, number(computingWallFriction(DE2R, PH))}),
-                       text(CalcText::WallFrictionBeyondPhiBrief)};
+        const double friction = computingWallFriction(DE2R, PH);
+        return followedUp(
+            Refusal{text(CalcText::WallFrictionBeyondPhi, {de2r, number(DE2R), phi, number(friction)}),
+                    text(CalcText::WallFrictionBeyondPhiBrief)},
+            withFriction(friction));
     }
     const bool atPhi = static_cast<float>(std::abs(DE2R)) >= static_cast<float>(PH);
     // The net covers one side of the footing. A load that leans away from it presses the soil towards the
@@ -142,10 +155,10 @@ std::optional<Refusal> clsBERECHNEN::netRefusal() const {
     // change their sign.
     const bool mirrored = PTYP == 3 && footingIsItsOwnMirror() && (DE2R > 0 || (DE2R == 0 && AD > 0));
     if (PTYP == 3 && atPhi) {
-        const double advised = mirrored ? -DE2R : DE2R;
-        return Refusal{
-            text(CalcText::FootingSlides, {de2r, number(DE2R), phi, mostFootingInclination(advised)}),
-            text(CalcText::FootingSlidesBrief)};
+        const double advised = mostFootingInclination(mirrored ? -DE2R : DE2R);
+        return followedUp(Refusal{text(CalcText::FootingSlides, {de2r, number(DE2R), phi, number(advised)}),
+                                  text(CalcText::FootingSlidesBrief)},
+                          withFriction(advised));
     }
     if (mirrored && DE2R == 0) {
         return Refusal{text(CalcText::AdhesionLeansAway, {field("E2", "AD"), number(AD), number(-AD)}),
@@ -154,34 +167,35 @@ std::optional<Refusal> clsBERECHNEN::netRefusal() const {
     if (mirrored) {
         const std::string adhesion =
             AD != 0 ? text(CalcText::WithValue, {field("E2", "AD"), number(-AD)}) : "";
-        return Refusal{text(CalcText::LoadLeansAway, {de2r, number(DE2R), number(-DE2R), adhesion}),
-                       text(CalcText::LoadLeansAwayBrief)};
+        return followedUp(
+            Refusal{text(CalcText::LoadLeansAway, {de2r, number(DE2R), number(-DE2R), adhesion}),
+                    text(CalcText::LoadLeansAwayBrief)},
+            [friction = -DE2R, adhesion = -AD](CalcInputs& advised) {
+                advised.DE2R = friction;
+                advised.AD = adhesion;
+            });
     }
     // Wall friction in the usual sense lets the soil slide down the wall (active, delta 2 < 0) or be pushed
     // up along it (passive, delta 2 > 0). Against that sense the fan turns back over region 1, and at phi the
     // stress discontinuity that takes its place has no end.
     const bool against = PTYP == 1 ? DE2R > 0 : DE2R < 0;
     if (against && atPhi) {
-        return Refusal{text(CalcText::AgainstUsualSense,
-                            {de2r, number(DE2R), phi, number(computingWallFriction(DE2R, PH))}),
-                       text(CalcText::AgainstUsualSenseBrief)};
+        const double friction = computingWallFriction(DE2R, PH);
+        return followedUp(
+            Refusal{text(CalcText::AgainstUsualSense, {de2r, number(DE2R), phi, number(friction)}),
+                    text(CalcText::AgainstUsualSenseBrief)},
+            withFriction(friction));
     }
     const double slope = std::abs(BE - 90);
     if (slope >= PH && C <= 0) {
-        // The band of grounds less steep than phi, each end the nearest that computes (tried for a single
-        // problem; to a tenth inside the band for a study, which names no value).
-        const double inside = std::floor((PH - 0.1) * 10) / 10;
-        const double low = triesAdvice() ? computingGround(-1).value_or(90) : 90 - inside;
-        const double high = triesAdvice() ? computingGround(1).value_or(90) : 90 + inside;
-        const std::string load = verticalSurcharge() ? text(CalcText::WithVerticalSurcharge) : "";
-        return Refusal{text(CalcText::GroundTooSteep, {field("E2", "BE"), number(BE), number(slope), phi,
-                                                       field("E3", "C"), number(low), number(high), load}),
-                       text(CalcText::GroundTooSteepBrief)};
+        return groundTooSteepRefusal(slope);
     }
     if (std::abs(DE1R) >= PH && !boundary1Carried()) {
-        return Refusal{text(CalcText::Boundary1TooSteep,
-                            {field("E2", "DE1R"), number(DE1R), phi, field("E3", "C"), "0"}),
-                       text(CalcText::Boundary1TooSteepBrief)};
+        const double load = computingLoadInclination();
+        return followedUp(Refusal{text(CalcText::Boundary1TooSteep, {field("E2", "DE1R"), number(DE1R), phi,
+                                                                     field("E3", "C"), number(load)}),
+                                  text(CalcText::Boundary1TooSteepBrief)},
+                          [load](CalcInputs& advised) { advised.DE1R = load; });
     }
     return risingBaseRefusal();
 }
@@ -206,6 +220,89 @@ std::optional<Refusal> clsBERECHNEN::risingBaseRefusal() const {
                    text(CalcText::WeightAloneOnRisingBaseBrief)};
 }
 
+// Ground steeper than phi in a soil without cohesion: the band of grounds less steep than phi, each end the
+// nearest that computes (tried for a single problem; to a tenth inside the band for a study, which names no
+// value). A load that is itself inclined at phi or more computes on no ground: the grounds are then tried,
+// and named, with the load acting vertically. Where a side has no ground that computes, the other side's is
+// named alone.
+Refusal clsBERECHNEN::groundTooSteepRefusal(double slope) const {
+    const std::string phi = "φ = " + number(PH);
+    const std::string brief = text(CalcText::GroundTooSteepBrief);
+    if (!triesAdvice()) {
+        const double inside = std::floor((PH - 0.1) * 10) / 10;
+        const std::string load = verticalSurcharge() ? text(CalcText::WithVerticalSurcharge) : "";
+        return Refusal{text(CalcText::GroundTooSteep,
+                            {field("E2", "BE"), number(BE), number(slope), phi, field("E3", "C"),
+                             number(90 - inside), number(90 + inside), load}),
+                       brief};
+    }
+    bool vertical = verticalSurcharge();
+    auto low = computingGround(-1, vertical);
+    auto high = computingGround(1, vertical);
+    if (!low && !high && !vertical) {
+        vertical = true;
+        low = computingGround(-1, true);
+        high = computingGround(1, true);
+    }
+    const std::string load = vertical ? text(CalcText::WithVerticalSurcharge) : "";
+    const auto ground = [vertical](double beta) {
+        return [vertical, beta](CalcInputs& advised) {
+            advised.BE = beta;
+            if (vertical) {
+                advised.DE1R = verticalSurchargeDE1R(beta);
+            }
+        };
+    };
+    if (low && high) {
+        return Refusal{text(CalcText::GroundTooSteep, {field("E2", "BE"), number(BE), number(slope), phi,
+                                                       field("E3", "C"), number(*low), number(*high), load}),
+                       brief};
+    }
+    // One side, or none (then level ground, and what else must change with it).
+    const double beta = low ? *low : high ? *high : 90;
+    return followedUp(
+        Refusal{text(CalcText::GroundTooSteepOneSide, {field("E2", "BE"), number(BE), number(slope), phi,
+                                                       field("E3", "C"), number(beta), load}),
+                brief},
+        ground(beta));
+}
+
+// A load on boundary 1 inclined less steeply than phi that computes: normal to the ground, acting vertically,
+// or two thirds and a third of phi in the entered load's sense, the first that computes (tried for a single
+// problem); normal to the ground where none does or nothing is tried.
+double clsBERECHNEN::computingLoadInclination() const {
+    if (!triesAdvice()) {
+        return 0;
+    }
+    for (const double tried : {0.0, verticalSurchargeDE1R(BE), std::copysign(vb::Round(PH * 2 / 3, 1), DE1R),
+                               std::copysign(vb::Round(PH / 3, 1), DE1R)}) {
+        if (std::abs(tried) < PH && computesWith([tried](CalcInputs& trial) { trial.DE1R = tried; })) {
+            return tried;
+        }
+    }
+    return 0;
+}
+
+// The refusal with what else must change where its advice, entered, is refused by the rule as well (a single
+// problem): the further refusal, with its own advice tried on the inputs as the first advice leaves them.
+Refusal clsBERECHNEN::followedUp(Refusal refusal, const std::function<void(CalcInputs&)>& advice) const {
+    if (!triesAdvice()) {
+        return refusal;
+    }
+    CalcInputs advised = *this;
+    advice(advised);
+    // The rule first, whose own advice is tried on the advised inputs; then the net, whose reason names what
+    // to change.
+    auto further = clsBERECHNEN(m_services, advised).netRefusal();
+    if (!further) {
+        further = refusalWith(advice);
+    }
+    if (further && !further->text.empty()) {
+        refusal.text += " " + text(CalcText::AlsoRefused, {further->text});
+    }
+    return refusal;
+}
+
 // The footing and its load mirrored about its centre line are the same problem: level ground, a level base, a
 // load on the ground without inclination and a weight without a horizontal part.
 bool clsBERECHNEN::footingIsItsOwnMirror() const {
@@ -213,14 +310,17 @@ bool clsBERECHNEN::footingIsItsOwnMirror() const {
 }
 
 // The largest friction angle the calculation computes, by problem type, for every wall friction and
-// inclination of ground and load. The stress grows across the fan by exp(2 theta tan phi): beyond these
-// angles it grows so fast around the singular point that the window's nets lose their accuracy (a fully
-// rough passive wall at 58 is 4 % high on the window's net of 31 points; N_q of a footing is 893 at 55). An
-// active wall's stresses fall across its fan and compute up to 89 degrees.
+// inclination of ground and load: up to these angles the window's net (31 points 0.1 m apart, lengthened
+// where it falls short of h) keeps the weight coefficient within 1 % of the converged value on level, rising
+// and falling ground, with and without a surcharge. The stress grows across the fan by exp(2 theta tan phi):
+// beyond them it grows so fast around the singular point that the nets lose their accuracy (N_q of a footing
+// is 893 at 55). An active wall's stresses fall across its fan, but at a fully rough wall under a surcharge
+// of a few times gamma h the weight's small share of them is resolved ever less well: +0.4 % at 80, +1.3 % at
+// 84, +5.8 % at 89.
 double clsBERECHNEN::largestFriction(std::int16_t PTYP) {
     switch (PTYP) {
     case 1:
-        return 89;
+        return 80;
     case 2:
         return 58;
     default:
@@ -300,15 +400,17 @@ std::optional<Refusal> clsBERECHNEN::steepGroundRefusal() const {
     if (slope < PH || C <= 0 || gamma <= 0 || psi <= PH) {
         return std::nullopt;
     }
-    const double across = C * std::cos(PH * kDegreeFactor) / (gamma * std::sin((psi - PH) * kDegreeFactor));
-    const std::string depth = number(vb::Round(across / std::cos(psi * kDegreeFactor), 2));
+    // The cohesion that holds the ground to one metre below it (in the direction of the weight).
+    const double perDepth = gamma * std::sin((psi - PH) * kDegreeFactor) * std::cos(psi * kDegreeFactor) /
+                            std::cos(PH * kDegreeFactor);
+    const std::string depth = number(vb::Round(C / perDepth, 2));
     const std::string remedies =
         triesAdvice()
-            ? steepGroundRemedies()
+            ? steepGroundRemedies(perDepth)
             : text(CalcText::SteepGroundGenericRemedy,
                    {field("E5", "ANI", 1), field("E5", "DEL", 1), field("E3", "C"), field("E2", "BE")});
     return Refusal{text(CalcText::SteepGroundHeldByCohesion,
-                        {number(slope), "φ = " + number(PH), field("E3", "C"), depth, remedies}),
+                        {number(slope), "φ = " + number(PH) + "°", field("E3", "C"), depth, remedies}),
                    text(CalcText::SteepGroundHeldByCohesionBrief, {depth})};
 }
 

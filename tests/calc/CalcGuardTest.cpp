@@ -139,10 +139,10 @@ INSTANTIATE_TEST_SUITE_P(
         RefusedCase{"a load the net would overflow on", "UPDATE E2 SET A1R=1e300",
                     "„a“ (Ränder › 1. Rand) ist 1E+300, dem Betrag nach höchstens 1000000000 ist möglich."},
         RefusedCase{
-            "an active wall at PH 89.5", "UPDATE E3 SET PH=89.5",
-            kPhi + " ist 89,5: bis zu Reibungswinkeln von 89 berechnet das Verfahren diese Aufgabe bei "
+            "an active wall at PH 80.5", "UPDATE E3 SET PH=80.5",
+            kPhi + " ist 80,5: bis zu Reibungswinkeln von 80 berechnet das Verfahren diese Aufgabe bei "
                    "jeder Wandreibung; darüber wachsen die Spannungen um den singulären Punkt so stark an, "
-                   "dass das Netz nicht mehr verlässlich ist. Höchstens 89 eingeben."},
+                   "dass das Netz nicht mehr verlässlich ist. Höchstens 80 eingeben."},
         RefusedCase{
             "a footing at PH 60", "UPDATE E2 SET PTYP=3, AL=-90; UPDATE E3 SET PH=60",
             kPhi + " ist 60: bis zu Reibungswinkeln von 55 berechnet das Verfahren diese Aufgabe bei "
@@ -207,12 +207,12 @@ INSTANTIATE_TEST_SUITE_P(
             "a net below the depth to which the cohesion holds steep ground",
             "UPDATE E2 SET PTYP=3, AL=-90, A1R=0, BE=150, DE1R=60; UPDATE E3 SET C=2, GAZ=20; "
             "UPDATE E4 SET DP=0, ZUCH=90; UPDATE E5 SET ANI=31, DEL=0.1",
-            "das Gelände ist um 60° geneigt, steiler als φ = 30; die Kohäsion " + kCohesion +
+            "das Gelände ist um 60° geneigt, steiler als φ = 30°; die Kohäsion " + kCohesion +
                 " hält den Boden darunter nur bis etwa 0,35 m unter dem Gelände, und das Netz reicht "
                 "tiefer. Es rechnet etwa mit „n" +
                 kRow0 + " = 16, „h bzw. B für Beiwerte“ (Auswertevorgaben) = 0,5 m und „Δl" + kRow0 +
                 " = 0,05 m, " + kCohesion +
-                " = 4 oder „β“ (Geometrie › Keilwinkel) = 119,9 (mit δ1 = β − 90 für die lotrechte Last)."},
+                " = 4 oder „β“ (Geometrie › Keilwinkel) = 119,9° (mit δ1 = β − 90 für die lotrechte Last)."},
         RefusedCase{"no friction and no cohesion", "UPDATE E3 SET PH=0, C=0; UPDATE E2 SET DE2R=0",
                     kPhi + " und " + kCohesion +
                         " sind 0: ein Boden ohne Reibung und ohne Kohäsion hat keine Festigkeit."},
@@ -391,7 +391,7 @@ INSTANTIATE_TEST_SUITE_P(
         AllowedCase{"NN1 and NN2 0 stand for 5", "UPDATE E4 SET NN1=0, NN2=0"},
         AllowedCase{"a footing at PH 55", "UPDATE E2 SET PTYP=3, AL=-90; UPDATE E3 SET PH=55"},
         AllowedCase{"a passive wall at PH 58", "UPDATE E2 SET PTYP=2; UPDATE E3 SET PH=58"},
-        AllowedCase{"an active wall at PH 89", "UPDATE E3 SET PH=89"},
+        AllowedCase{"an active wall at PH 80", "UPDATE E3 SET PH=80"},
         // The largest friction angles hold for every wall friction: a fully rough passive wall at 58 and
         // active walls with two thirds of phi from 74 on and fully rough ones from 66 on were refused as
         // nets that cannot be built, their ray count overflowing.
@@ -403,7 +403,7 @@ INSTANTIATE_TEST_SUITE_P(
                     "ANI=31, DEL=0.1"},
         AllowedCase{"an active wall at PH 80, wall friction two thirds of phi",
                     "UPDATE E2 SET DE2R=-53.3; UPDATE E3 SET PH=80, GAZ=20; UPDATE E5 SET ANI=31, DEL=0.1"},
-        AllowedCase{"a fully rough active wall at PH 89", "UPDATE E2 SET DE2R=-89; UPDATE E3 SET PH=89"},
+        AllowedCase{"a fully rough active wall at PH 80", "UPDATE E2 SET DE2R=-80; UPDATE E3 SET PH=80"},
         AllowedCase{"a footing's load leaning away from the net beside a slope, whose other side is another "
                     "problem",
                     "UPDATE E2 SET PTYP=3, AL=-90, BE=70, DE1R=0, DE2R=5; UPDATE E3 SET GAZ=20; DELETE FROM "

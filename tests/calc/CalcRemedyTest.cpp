@@ -150,7 +150,7 @@ const AdviceCase kAdviceCases[] = {
      "Höchstens ([0-9,]+) eingeben\\.",
      {"UPDATE E3 SET PH={1}"}},
     {"active wall beyond the largest friction angle, fully rough",
-     "UPDATE E2 SET DE2R=-89.5; UPDATE E3 SET PH=89.5",
+     "UPDATE E2 SET DE2R=-80.5; UPDATE E3 SET PH=80.5",
      "Höchstens ([0-9,]+) eingeben, dazu „δ2“ \\(Ränder › 2\\. Rand\\) = ([-0-9,]+)\\.",
      {"UPDATE E3 SET PH={1}; UPDATE E2 SET DE2R={2}"}},
     {"wall friction beyond phi in the usual sense",
@@ -227,7 +227,7 @@ const AdviceCase kAdviceCases[] = {
      "UPDATE E2 SET PTYP=2, BE=140, A1R=0, DE1R=0, DE2R=0; UPDATE E3 SET C=2; UPDATE E4 SET DP=0",
      "„n“ [^=]*= ([0-9]+), „h bzw\\. B für Beiwerte“ [^=]*= ([0-9,]+) m und „Δl“ [^=]*= ([0-9,]+) m, „c“ "
      "[^=]*= "
-     "([0-9,]+) oder „β“ [^=]*= ([0-9,]+)\\.",
+     "([0-9,]+) oder „β“ [^=]*= ([0-9,]+)°\\.",
      {"UPDATE E5 SET ANI={1}", "UPDATE E2 SET HB={2}; UPDATE E5 SET DEL={3}", "UPDATE E3 SET C={4}",
       "UPDATE E2 SET BE={5}"}},
 };

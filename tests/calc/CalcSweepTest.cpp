@@ -219,7 +219,7 @@ TEST_F(CalcFixture, ANetThatOverflowsIsRefusedWithItsReasonAndStoresNothingInfin
     ASSERT_FALSE(dialogs.shown().empty());
     const std::string& text = dialogs.shown().back().text;
     EXPECT_TRUE(
-        text.starts_with("Berechnung nicht möglich: das Gelände ist um 60° geneigt, steiler als φ = 30; "
+        text.starts_with("Berechnung nicht möglich: das Gelände ist um 60° geneigt, steiler als φ = 30°; "
                          "die Kohäsion"))
         << text;
     for (const auto& box : dialogs.shown()) {

@@ -14,7 +14,9 @@
 #include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <optional>
 #include <sstream>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -98,33 +100,35 @@ protected:
 
 // Weightless: both sides of the straight discontinuity are uniform, so every wall row, the singular point's
 // first, carries the reference's stress, and the discontinuity starts and ends in its direction (ALP1, ALP3
-// from the z axis, the reference's below the level ground). Left out: the one wall that pulls on the soil
-// at the singular point (phi 40, delta 2 -26.67, no surcharge, 1.25 times), where the law has no state for a
-// contact in tension and the calculation refuses it, as it did before.
+// from the z axis, the reference's below the level ground). The wall that pulls on the soil (phi 40, delta 2
+// -26.67, no surcharge, 1.25 times: normal stress -0.99 kN/m², its shear within the contact's strength) was
+// refused as an adhesion more than the soil transfers: the fan's stress meets no state of the law there,
+// the stress beyond the discontinuity that replaces it does.
 TEST_F(WallAdhesion, EveryWeightlessWallRowMeetsTheLaw) {
     int cases = 0;
+    int inTension = 0;
     for (const auto& w : adhesionWalls()) {
         SCOPED_TRACE(describe(w));
         const auto solved = reference::solveSlipLineNet(referenceProblem(w, 0), referenceNet());
         ASSERT_TRUE(solved.discontinuity);
         const double expected = wallStress(w, solved.p0);
-        if (expected < 0) {
-            continue;
-        }
         calculateWall(w, 0);
         const auto wall = rows("SELECT P2R, SI2R, TA2R FROM A3 WHERE ID=1 ORDER BY I");
         ASSERT_GT(wall.size(), 2U);
         for (const auto& row : wall) {
-            EXPECT_NEAR(row[0].asReal(), expected, 1e-5 * expected);
+            EXPECT_NEAR(row[0].asReal(), expected, 1e-5 * std::abs(expected));
             // The law, with the net's single-precision degree.
             const double normal = row[1].asReal();
             EXPECT_NEAR(-row[2].asReal(), w.AD + normal * std::tan(w.DE2R * 0.01745329238474369),
-                        1e-9 * expected);
+                        1e-9 * std::abs(expected));
         }
+        inTension += wall.front()[1].asReal() < 0 ? 1 : 0;
         EXPECT_NEAR(90 - a5("ALP1"), solved.lineStartDeg, 1e-3);
         EXPECT_NEAR(a5("ALP3"), a5("ALP1"), 1e-9);
         ++cases;
     }
+    EXPECT_EQ(cases, 72);
+    EXPECT_EQ(inTension, 1);
     RecordProperty("Cases", cases);
 }
 
@@ -136,17 +140,70 @@ TEST_F(WallAdhesion, TheWeightCoefficientMatchesTheConvergedValue) {
     for (const auto& w : adhesionWalls()) {
         SCOPED_TRACE(describe(w));
         const auto problem = referenceProblem(w, 20);
-        if (wallStress(w, reference::solveSlipLineNet(problem, referenceNet()).p0) < 0) {
-            continue;
-        }
         calculateWall(w, 20);
         const double converged = reference::convergedKGA(problem, referenceNet(), 2).value;
         EXPECT_NEAR(a5("KGA"), converged, 0.01 * converged);
         worst = std::max(worst, std::abs(a5("KGA") / converged - 1));
         ++cases;
     }
+    EXPECT_EQ(cases, 72);
     RecordProperty("Cases", cases);
     RecordProperty("LargestDifferencePercent", std::to_string(worst * 100));
+}
+
+// Beyond the sweep, 1.5 to 3 times the adhesion of corresponding states: the calculation refuses only the
+// walls for which the reference finds no field either (no discontinuity joins the states at the singular
+// point with a state that meets the wall's law), with the refusal of an adhesion more than the soil
+// transfers; the walls it computes carry the reference's stress on every weightless wall row and its KGA with
+// weight.
+TEST_F(WallAdhesion, OnlyAnAdhesionWithoutAFieldIsRefused) {
+    int computed = 0;
+    int refused = 0;
+    for (double PH : {20.0, 30.0, 40.0}) {
+        for (double share : {-1.0 / 3, -2.0 / 3}) {
+            for (double A1R : {0.0, 10.0}) {
+                for (double part : {1.5, 2.0, 3.0}) {
+                    const double DE2R = share * PH;
+                    const AdhesionWall w{PH, DE2R, A1R,
+                                         part * kC * std::tan(DE2R * kDegree) / std::tan(PH * kDegree)};
+                    SCOPED_TRACE(describe(w));
+                    std::optional<reference::SlipLineResult> solved;
+                    try {
+                        solved = reference::solveSlipLineNet(referenceProblem(w, 0), referenceNet());
+                    } catch (const std::invalid_argument&) {
+                        // No straight discontinuity joins the weightless states.
+                    }
+                    const bool field = solved && solved->lawMet;
+                    set("E2", "DE2R", w.DE2R);
+                    set("E2", "A1R", w.A1R);
+                    set("E2", "AD", w.AD);
+                    set("E3", "PH", w.PH);
+                    set("E3", "GAZ", 0);
+                    if (!field) {
+                        dialogs.expectMessage("Berechnung nicht möglich: „a“ (Ränder › 2. Rand) ist ",
+                                              platform::MsgResult::Ok);
+                        EXPECT_FALSE(calculate());
+                        EXPECT_NE(dialogs.shown().back().text.find("so viel Adhäsion"), std::string::npos);
+                        ++refused;
+                        continue;
+                    }
+                    calculateWall(w, 0);
+                    const double expected = wallStress(w, solved->p0);
+                    for (const auto& row : rows("SELECT P2R FROM A3 WHERE ID=1")) {
+                        EXPECT_NEAR(row[0].asReal(), expected, 1e-5 * std::abs(expected));
+                    }
+                    calculateWall(w, 20);
+                    const double converged =
+                        reference::convergedKGA(referenceProblem(w, 20), referenceNet(), 2).value;
+                    EXPECT_NEAR(a5("KGA"), converged, 0.01 * converged);
+                    ++computed;
+                }
+            }
+        }
+    }
+    // Both sides of the border within the table.
+    EXPECT_EQ(computed, 18);
+    EXPECT_EQ(refused, 18);
 }
 
 } // namespace

@@ -94,6 +94,10 @@ double Discontinuity::weightlessDirection() const {
     const Point corner = region1(0, 0);
     const auto miss = [&](double psi) {
         const Point beyond = jump(corner, psi, m_set.thetaWall);
+        // No state of the law at that stress: a miss of a right angle, which brackets no root.
+        if (!m_set.meetsLaw(beyond.s)) {
+            return kPi / 2;
+        }
         return axisDifference(beyond.theta - m_set.wallTheta(beyond.s));
     };
     // Between the ground (psi 0) and the Rankine zone's edge, where the jump vanishes.
@@ -217,6 +221,7 @@ SlipLineResult Discontinuity::solve() {
     // The corner's state on the side of boundary 2.
     const Point corner = jump(region1(0, 0), psi0, m_set.thetaWall);
     result.p0 = corner.s * m_set.wallFactor(corner.s);
+    result.lawMet = m_set.meetsLaw(corner.s);
     result.wall.push_back({0, result.p0});
 
     // The first point, where the surcharge outweighs the weight by far: the weightless wedge's uniform state,
@@ -259,6 +264,7 @@ SlipLineResult Discontinuity::solve() {
 void Discontinuity::addWallPoint(SlipLineResult& result, double t, const Point& w) {
     const double d = m_set.distance(t, m_p.footing);
     const double pw = w.s * m_set.wallFactor(w.s);
+    result.lawMet = result.lawMet && m_set.meetsLaw(w.s);
     result.wall.push_back({d, pw});
     if (m_wall.reached) {
         return;

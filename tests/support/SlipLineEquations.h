@@ -123,6 +123,10 @@ struct Setting {
             std::asin(std::clamp((std::sin(delta) + adhesion * std::cos(delta) / s) / sinPhi, -1.0, 1.0));
         return passive ? delta + root : delta + kPi - root;
     }
+    // Whether some stress state of value s meets the law; where none does, wallU takes the nearest.
+    bool meetsLaw(double s) const {
+        return adhesion == 0 || std::abs((std::sin(delta) + adhesion * std::cos(delta) / s) / sinPhi) <= 1;
+    }
     double wallTheta(double s) const { return thetaWall + (wallU(s) - u0) / 2; }
     double wallFactor(double s) const { return (1 + sinPhi * std::cos(wallU(s))) / std::cos(delta); }
     // The length along which the force is summed: z on a wall, -x under a footing.

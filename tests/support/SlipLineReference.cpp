@@ -46,6 +46,7 @@ SlipLineResult solveSlipLineNet(const SlipLineProblem& p, const SlipLineNet& net
     SlipLineResult result;
     result.fanDeg = set.fan * 180 / kPi;
     result.p0 = previous[0].s * set.wallFactor(previous[0].s);
+    result.lawMet = set.meetsLaw(previous[0].s);
     result.wall.push_back({0, result.p0});
 
     // The zone beside boundary 2, column by column: each starts on boundary 2 one crossing line further out.
@@ -57,6 +58,7 @@ SlipLineResult solveSlipLineNet(const SlipLineProblem& p, const SlipLineNet& net
         current[um] = detail::onBoundary2(equations, set, previous[um], t);
         const double d = set.distance(t, p.footing);
         const double pw = current[um].s * set.wallFactor(current[um].s);
+        result.lawMet = result.lawMet && set.meetsLaw(current[um].s);
         result.wall.push_back({d, pw});
         if (d >= length) {
             const double atHB = p0 + (pw - p0) * (length - d0) / (d - d0);

@@ -76,11 +76,14 @@ struct WallStress {
 
 struct SlipLineResult {
     bool reached = false; // boundary 2 reached HB
-    double p0 = 0;        // the stress on boundary 2 at the corner
-    double EHB = 0;       // the force on boundary 2 over HB: the integral of its stress along z, or under a
-                          // footing twice the integral along -x over HB / 2 (both halves alike)
-    double KGA = 0;       // 2 (EHB - p0 HB) / (gamma HB^2): N gamma of a footing of width HB
-    double fanDeg = 0;    // the fan's angle
+    // Every point of boundary 2 has a stress state that meets the wall's law; where the adhesion leaves none,
+    // the state nearest to it was taken, and the net is no field of the problem.
+    bool lawMet = true;
+    double p0 = 0;     // the stress on boundary 2 at the corner
+    double EHB = 0;    // the force on boundary 2 over HB: the integral of its stress along z, or under a
+                       // footing twice the integral along -x over HB / 2 (both halves alike)
+    double KGA = 0;    // 2 (EHB - p0 HB) / (gamma HB^2): N gamma of a footing of width HB
+    double fanDeg = 0; // the fan's angle
     // A discontinuity replaced the fan; its direction from the corner at the end of the net (degrees below
     // the ground) and next to the corner.
     bool discontinuity = false;
