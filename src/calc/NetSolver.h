@@ -231,8 +231,10 @@ private:
     double H = 0, EPS1 = 0;
     // The terms of phi every interior point takes.
     FrictionTerms m_friction{0};
-    // The share in which boundary 1 is graded towards the singular point (boundaryGrading).
+    // The share in which boundary 1 is graded towards the singular point, and the share of a wall's graded
+    // sections that grow geometrically (boundaryGrading).
     double m_grading = 0;
+    double m_cornerGrading = 0;
     bool m_limitFlag = false;
     // Copies kept for the coefficients: delta 1, the point-1 values of boundary 1, delta 2 and Delta 2.
     double m_cosDe1 = 1, m_de1 = 0;
