@@ -137,8 +137,8 @@ const ValidationCase kCases[] = {
 
 class Validation : public CalcFixture, public ::testing::WithParamInterface<ValidationCase> {
 protected:
-    // KGA of the case through the whole calculation, every question answered OK (a net short of HB is
-    // lengthened and says so); `usedDEL` the spacing its net took.
+    // KGA of the case through the whole calculation, which asks nothing (a net short of HB is lengthened and
+    // says so); `usedDEL` the spacing its net took.
     double programKGA(const ValidationCase& c, double& usedDEL) {
         set("E2", "PTYP", c.PTYP);
         set("E2", "AL", c.AL);
@@ -156,7 +156,12 @@ protected:
         set("E4", "ZUCH", 20);
         substructures({{c.ANI, c.DEL, 1, 1}});
         dialogs.answerEverything(Ok::Ok);
+        const auto before = dialogs.shown().size();
         EXPECT_TRUE(calculate());
+        // No question, the direction question included: at most the note that the net was lengthened.
+        for (auto i = before; i < dialogs.shown().size(); ++i) {
+            EXPECT_EQ(dialogs.shown()[i].icon, platform::MsgIcon::Information) << dialogs.shown()[i].text;
+        }
         // Boundary 1 is (n - 1) Δl long however its sections are graded; its last point is written n-th.
         const double x = value("SELECT X FROM A2 WHERE ID=1 AND J=" + std::to_string(c.ANI));
         const double z = value("SELECT Z FROM A2 WHERE ID=1 AND J=" + std::to_string(c.ANI));
