@@ -27,8 +27,9 @@
 // the small load's trace fades across the second net's range.
 namespace calc {
 
-// The rings of a net next to a singular point without any stress that the direction check leaves out: chi
-// turns fastest there, by what the net's cells cannot resolve.
+// The rings of a net next to a singular point without any stress, and the rows of a discontinuity net next to
+// one whose stress the weight outweighs, that the direction check leaves out: chi turns fastest there, by
+// what the net's cells cannot resolve.
 inline constexpr int kCornerRing = 6;
 
 // The ratio of the outermost boundary-1 point's distance from the singular point to the first point's, in

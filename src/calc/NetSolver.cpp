@@ -79,6 +79,8 @@ void NetSolver::setUp() {
     m_check.ZUCH = c.ZUCH;
     m_check.MAXDECH = 0;
     m_check.YMAX = 0;
+    m_check.largest = 0;
+    m_check.largestAt = 0;
     m_check.folds = c.GAZ >= 0.00001 ? kFoldedNetDegrees : 0;
     m_check.refusesBreakdown = true;
     m_check.brokeDown = false;
@@ -229,9 +231,10 @@ bool NetSolver::interiorPoint(int i, PointLine line, bool rayStart) {
         if (rayStart) {
             followCornerStart();
         }
-        for (const NetPoint* neighbour : {&m_a, &m_b}) {
-            trackDirectionChange(countedChange(m_check, phi, *neighbour, m_n, c.GAX, c.GAZ));
-        }
+        recordChanges(m_check,
+                      {countedChange(m_check, phi, m_a, m_n, c.GAX, c.GAZ),
+                       countedChange(m_check, phi, m_b, m_n, c.GAX, c.GAZ)},
+                      J);
     }
     m_check.nearStressFreeCorner = false;
     if (!computed) {
@@ -256,14 +259,6 @@ void NetSolver::writeInteriorPoint(int i, int bereich) {
     writePoint(i, bereich, m_n.x, m_n.z, m_n.chi / kDegreeFactor, true);
     ILAST = i;
     JLAST = J;
-}
-
-// The largest change of chi met: also a change above ZUCH that the user accepted counts.
-void NetSolver::trackDirectionChange(double degrees) {
-    if (degrees > m_check.MAXDECH) {
-        m_check.MAXDECH = degrees;
-        m_check.YMAX = J + 1;
-    }
 }
 
 void NetSolver::appendToELine() {

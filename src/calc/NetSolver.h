@@ -144,8 +144,12 @@ private:
     // The K line's last point as the next coupling point: where the next substructure's region 1 starts
     // when this one has no fan.
     void appendKLineEnd();
-    // The change of direction between a written point and a neighbour: recorded, and asked about above ZUCH.
-    bool directionChange(const NetPoint& neighbour, const NetPoint& point);
+    // The change of direction between a written point and a neighbour: recorded, and asked about above ZUCH;
+    // neither next to a weight-dominated singular point (nearCorner).
+    bool directionChange(const NetPoint& neighbour, const NetPoint& point, bool nearCorner);
+    // Whether the discontinuity net's written row `row` (counted from the singular point) with its wall point
+    // `wall` lies among the first rows next to a singular point whose stress the weight outweighs there.
+    bool nearWeightDominatedCorner(int row, const NetPoint& wall);
     bool fan(FanEntry entry);
     bool furtherRayPoints();
     void boundaryStressAtSingularPoint(double s, double& p, double& si2r, double& ta2r);
@@ -187,7 +191,6 @@ private:
     // Ends the net with the reason the method cannot carry the input, in the run's language: false.
     bool refuse(Refusal refusal);
     std::string field(const char* table, const char* column) const;
-    void trackDirectionChange(double degrees);
     double arcsin(double x);
     // The per-substructure inputs, with the runtime's subscript check.
     std::int16_t& ANI(int k);
@@ -238,8 +241,10 @@ private:
     double H = 0, EPS1 = 0;
     // The terms of phi every interior point takes.
     FrictionTerms m_friction{0};
-    // The share in which boundary 1 is graded towards the singular point (boundaryGrading).
+    // The share in which boundary 1 is graded towards the singular point, and the share of a wall's graded
+    // sections that grow geometrically (boundaryGrading).
     double m_grading = 0;
+    double m_cornerGrading = 0;
     bool m_limitFlag = false;
     // Copies kept for the coefficients: delta 1, the point-1 values of boundary 1, delta 2 and Delta 2.
     double m_cosDe1 = 1, m_de1 = 0;

@@ -16,6 +16,7 @@ bool NetSolver::boundary1() {
     const double sinBeta = std::sin(beta);
     const double cosBeta = std::cos(beta);
     m_grading = 0;
+    m_cornerGrading = 0;
     for (I = IANF; I <= ANI(NST); ++I) {
         IM1 = I - 1;
         const double distance = boundaryDistance(IM1);
@@ -131,43 +132,55 @@ bool NetSolver::boundary1() {
 // the unsafe side; the first wall point of a fully rough active wall at phi 45 carried 14 % too little).
 double NetSolver::boundaryGrading(double s) {
     const auto& c = m_in;
+    m_cornerGrading = 0;
     if (NST != 1 || c.ANZKZ != 1 || c.PH <= 0 || ANI(1) < 3) {
         return 0;
     }
     if (gradedGeometrically()) {
         return weightIntoGround() > 0 ? 1.0 : 0.0;
     }
-    return weightShare(s, weightIntoGround(), (ANI(1) - 1) * DEL(1));
+    const double length = (ANI(1) - 1) * DEL(1);
+    m_cornerGrading = weightShare(s, weightIntoGround(), length / (ANI(1) - 1));
+    return weightShare(s, weightIntoGround(), length);
 }
 
-// Whether the boundary is graded fully wherever the soil has weight: a footing's and a corner net's. A
-// footing's base is reached by the crossing slip lines up to fifty times further out than they leave region
-// 1's edge (a load leaning at nearly phi) and as little as a seventh (at phi 45), so its rings near the
-// corner must reach into the walked half width in every case (the smooth footing within 0.2 % of the exact
-// value with 30 sections, a load leaning at 0.98 phi within 0.1 %). A corner net grows its sections over
-// kCornerRange.
+// A wall's sections grow as the square of their number where a load at the singular point outweighs the
+// weight across the first sections (its field there is the weightless wedge's), and geometrically where the
+// weight outweighs the singular point's stress even across a first section of the boundary's length over the
+// number of sections (weightShare gives the share between both): there the field is the same at every scale,
+// and only cells of the same shape, each the same factor larger than the one before, resolve the corner as
+// finely as the far field. Sections growing as a square are coarse in the first rows (the second point eight
+// times as far out as the first): where the wall's law turns chi far from region 1's, as on a rough wall
+// inclined under the soil, the slip lines meet the wall there with a turn of 25 degrees, and their error
+// spreads along the wall (a fully rough active wall at lambda -20 and phi 45 lay 2.7 % below the limit value
+// on 31 points, on the unsafe side, and the first counted ring turned chi by 26 degrees on every net). Grown
+// geometrically over the number of sections, a 31-point wall's cells grow by 12 % each: within 0.7 % there,
+// and every cell turns chi by the same 12 degrees. A footing's base is reached by the crossing slip lines up
+// to fifty times further out than they leave region 1's edge (a load leaning at nearly phi) and as little as
+// a seventh (at phi 45): its sections grow geometrically from the boundary's length over the square of the
+// number of sections to its end, so the rings near the corner reach into the walked half width in every case
+// (the smooth footing within 0.2 % of the exact value with 30 sections, a load leaning at 0.98 phi within 0.1
+// %). A corner net grows its sections geometrically over kCornerRange.
 bool NetSolver::gradedGeometrically() const {
     return m_in.PTYP == 3 || !m_startsCornerNets;
 }
 
 // The distance from the singular point of the boundary-1 point im1 sections out: im1 DEL, or on a graded
-// boundary of the same length ANI - 1 sections long, the even distance blended in the graded share with one
-// whose sections grow geometrically, each cell of the same shape against its distance from the singular
-// point, from the boundary's length over the square of the number of sections (over kCornerRange in a corner
-// net) to its end. A wall's sections once grew as the square of their number: their cells next to the corner
-// were still as wide as they were far from it, and a fully rough passive wall of weight alone at phi 58 lay
-// 1.1 % above the converged value on level ground and 2.4 % (4.5 %) with the ground rising at 10 (20)
-// degrees, on the unsafe side; graded geometrically it lies within 0.1 %.
+// boundary of the same length ANI - 1 sections long, the distance graded as gradedGeometrically says.
 double NetSolver::boundaryDistance(int im1) {
     const double del = DEL(NST);
     if (m_grading <= 0) {
         return im1 * del;
     }
     const int n = ANI(NST) - 1;
-    const double range = m_startsCornerNets ? static_cast<double>(n) * n : kCornerRange;
-    const double geometric = im1 == 0 ? 0.0 : std::pow(range, static_cast<double>(im1 - n) / (n - 1));
+    if (gradedGeometrically()) {
+        const double range = m_startsCornerNets ? static_cast<double>(n) * n : kCornerRange;
+        return im1 == 0 ? 0.0 : n * del * std::pow(range, static_cast<double>(im1 - n) / (n - 1));
+    }
     const double t = static_cast<double>(im1) / n;
-    return n * del * ((1 - m_grading) * t + m_grading * geometric);
+    const double geometric = im1 == 0 ? 0.0 : std::pow(n, static_cast<double>(im1 - n) / (n - 1));
+    const double graded = (1 - m_cornerGrading) * t * t * t + m_cornerGrading * geometric;
+    return n * del * ((1 - m_grading) * t + m_grading * graded);
 }
 
 // The weight's inclination to the ground's inward normal, which points at beta - 90 degrees from the z axis.

@@ -128,11 +128,13 @@ void NetSolver::writeLine(int bereich) {
 bool NetSolver::writeRows() {
     const auto& rows = m_discontinuityNet->rows();
     const DiscontinuityNet::Row* previousWritten = nullptr;
+    int written = 0;
     for (const auto& row : rows) {
         // The force on the wall is that of the stresses its written points keep, from the singular point on.
         if (!row.written) {
             continue;
         }
+        ++written;
         const WallStress point{wallDistance(row.wall.p.x, row.wall.p.z), row.wall.traction};
         walkSegment(m_lastWall, point);
         addResultantShare(E, m_lastWall, point, row.wall.p.x, row.wall.p.z, wallStretch());
@@ -149,14 +151,15 @@ bool NetSolver::writeRows() {
         ++I2R;
         ILAST = row.wall.I;
         JLAST = J;
+        const bool nearCorner = nearWeightDominatedCorner(written, row.wall.p);
         const NetPoint* before = &row.wall.p;
         for (const auto& node : row.points) {
-            if (!directionChange(*before, node.p)) {
+            if (!directionChange(*before, node.p, nearCorner)) {
                 return false;
             }
             if (previousWritten != nullptr) {
                 for (const auto& other : previousWritten->points) {
-                    if (other.I == node.I && !directionChange(other.p, node.p)) {
+                    if (other.I == node.I && !directionChange(other.p, node.p, nearCorner)) {
                         return false;
                     }
                 }
@@ -173,13 +176,29 @@ bool NetSolver::writeRows() {
     return true;
 }
 
+// The written rows are those of the net's rows that lie a spacing apart along the wall, and of each row the
+// points on the other family's lines through written wall points: next to the singular point they are far
+// apart against their distance from it (a first row's second point lies two to three times as far from it as
+// its wall point), and the smaller the spacing, the nearer to the singular point the first rows lie. Where
+// the weight outweighs the singular point's stress there, the field is the same at every scale and chi turns
+// between them by the same angle on every net, 20 to 23 degrees on a passive wall of weight alone against the
+// usual sense: a finer net does not lower it, and those first rows are left out of the direction check as a
+// fan's first rings are. The net itself is marched in steps that grow from the singular point by its own
+// factor.
+bool NetSolver::nearWeightDominatedCorner(int row, const NetPoint& wall) {
+    return row <= kCornerRing && weightShare(SIMK(1), weightIntoGround(), std::hypot(wall.x, wall.z)) > 0;
+}
+
 // The change of chi between a written point of region 3 and a neighbour of it, as the point routines check
-// it: recorded in MAXDECH, and above ZUCH asked once per calculation (Cancel ends the net). The line's jump
-// between its two sides is no change of a net point: the rows start beside the line.
-bool NetSolver::directionChange(const NetPoint& neighbour, const NetPoint& point) {
+// it: within ZUCH recorded in MAXDECH, above it asked once per calculation (Cancel ends the net); next to a
+// singular point whose stress the weight outweighs (nearCorner) neither. The line's jump between its two
+// sides is no change of a net point: the rows start beside the line.
+bool NetSolver::directionChange(const NetPoint& neighbour, const NetPoint& point, bool nearCorner) {
     const auto& c = m_in;
+    m_check.nearStressFreeCorner = nearCorner;
     const double change = countedChange(m_check, phi, neighbour, point, c.GAX, c.GAZ);
-    trackDirectionChange(change);
+    m_check.nearStressFreeCorner = false;
+    recordChanges(m_check, {change}, J);
     if (!(change > m_check.ZUCH) || m_check.IENDE == 1 || (m_check.folds > 0 && change > m_check.folds)) {
         return true;
     }

@@ -92,7 +92,7 @@ bool NetSolver::region3BoundaryPoint() {
     if (isinga != 0) {
         return wallContactRefusal();
     }
-    trackDirectionChange(change);
+    recordChanges(m_check, {change}, J);
     recordRingPoint(IEND, m_n, true);
     ++J;
     XK(IEND) = m_n.x;

@@ -88,14 +88,6 @@ double sAlongArc(double s1, double chi1, double chi2, double chord, double sense
                         sense * arc / turn * (antiderivative(chi2) - antiderivative(chi1)) / cph);
 }
 
-// A new maximum of the change of direction is recorded at the next point number.
-void recordChange(DirectionCheck& check, double change, std::int32_t J) {
-    if (change > check.MAXDECH) {
-        check.MAXDECH = change;
-        check.YMAX = J + 1;
-    }
-}
-
 // A change that folds the net is not asked about: the calculation refuses the net after it.
 bool folds(const DirectionCheck& check, double change) {
     return check.folds > 0 && change > check.folds;
@@ -147,7 +139,36 @@ double betweenLines(const NetPoint& n1, const NetPoint& n2, double shift) {
     return (n2.chi - n1.chi) / 2 - 2 * shift;
 }
 
+// The change the question names: the whole change where it counts (countedChange leaves out one that can
+// matter neither to MAXDECH nor to the question, which the question still names as it is).
+double askedChange(const DirectionCheck& check, double phi, const NetPoint& a, const NetPoint& b, double GAX,
+                   double GAZ) {
+    return check.nearStressFreeCorner || !directionCounts(phi, a, b, GAX, GAZ)
+               ? 0.0
+               : degrees(std::abs(b.chi - a.chi));
+}
+
 } // namespace
+
+void recordChanges(DirectionCheck& check, std::initializer_list<double> changes, std::int32_t J) {
+    bool asked = false;
+    for (const double change : changes) {
+        if (change > check.largest) {
+            check.largest = change;
+            check.largestAt = J + 1;
+        }
+        asked = asked || change > check.ZUCH;
+    }
+    if (asked) {
+        return;
+    }
+    for (const double change : changes) {
+        if (change > check.MAXDECH) {
+            check.MAXDECH = change;
+            check.YMAX = J + 1;
+        }
+    }
+}
 
 double stepAlong(double psi, double dx, double dz) {
     return Direction(psi).step(dx, dz);
@@ -261,16 +282,16 @@ bool INNENPUNKT(const CalcServices& services, const FrictionTerms& friction, dou
 
         const double dch1 = countedChange(check, phi, n1, pN, GAX, GAZ);
         const double dch2 = countedChange(check, phi, n2, pN, GAX, GAZ);
-        // The change is recorded whether or not it is asked about: MAXDECH is the same for the same net.
-        recordChange(check, dch1, J);
-        recordChange(check, dch2, J);
+        // Recorded the same whether or not it is asked about: MAXDECH is the same for the same net.
+        recordChanges(check, {dch1, dch2}, J);
         if (dch1 > check.ZUCH || dch2 > check.ZUCH) {
             if (check.IENDE == 1 || folds(check, std::max(dch1, dch2))) {
                 return true;
             }
-            const std::string text = "zuch = " + services.numberText(check.ZUCH) +
-                                     " ch3-ch1 = " + services.numberText(dch1) +
-                                     " ch3-ch2 = " + services.numberText(dch2);
+            const std::string text =
+                "zuch = " + services.numberText(check.ZUCH) +
+                " ch3-ch1 = " + services.numberText(askedChange(check, phi, n1, pN, GAX, GAZ)) +
+                " ch3-ch2 = " + services.numberText(askedChange(check, phi, n2, pN, GAX, GAZ));
             if (services.dialogs.messageBox(text, platform::MsgButtons::OkCancel, platform::MsgIcon::None,
                                             "Auswertung/Neuberechnen") != platform::MsgResult::Ok) {
                 return false;
@@ -437,7 +458,7 @@ bool RANDPUNKT2(const CalcServices& services, double phi, double GAX, double GAZ
         }
 
         const double dch = countedChange(check, phi, p1, pN, GAX, GAZ);
-        recordChange(check, dch, J);
+        recordChanges(check, {dch}, J);
         if (dch > check.ZUCH) {
             if (check.IENDE == 1 || folds(check, dch)) {
                 return true;

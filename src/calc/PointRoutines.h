@@ -6,6 +6,7 @@
 #include "vb/Status.h"
 
 #include <cstdint>
+#include <initializer_list>
 
 // The point routines of the slip-line net solver and the small stress, direction and counter routines they
 // share (the angle constants and routines are AngleRoutines). They are members of clsBERECHNEN in spirit;
@@ -26,17 +27,26 @@ struct NetPoint {
 // The check of the change of direction, handed to every INNENPUNKT and RANDPUNKT2 call. The calculation owns
 // it: each net starts ZUCH, MAXDECH and YMAX afresh, while the answers hold for the whole calculation (a
 // parameter study included), so that each question is asked at most once.
+//
+// A point whose change from a neighbour exceeds ZUCH is asked about (once per calculation: after OK the
+// calculation asks no more) and leaves MAXDECH and YMAX as they were, whether asked or not: MAXDECH is the
+// largest change a point of the net made within ZUCH, the same for the same net whatever was answered.
 struct DirectionCheck {
     double ZUCH = 0;        // admissible change of chi between a new point and a neighbour, degrees
-    double MAXDECH = 0;     // largest change met so far, degrees
+    double MAXDECH = 0;     // largest change within ZUCH met so far, degrees
     std::int32_t YMAX = 0;  // point number (J + 1 of the call) at which MAXDECH was met
     std::int16_t IENDE = 0; // 1 once the user accepted a change above ZUCH with OK: not asked again
+    // The largest change met so far, also above ZUCH (degrees), and the point number at which it was met.
+    double largest = 0;
+    std::int32_t largestAt = 0;
     // A change above it (degrees, 0: none) folds a net with weight, which the calculation refuses after the
-    // net with its reason: such a change is recorded but not asked about.
+    // net with its reason (largest): such a change is not asked about.
     double folds = 0;
-    // Set by the solver around a point of the first ring around a singular point without any stress, and
-    // the points that take it as neighbour: the field is the same at every scale there and chi of its own
-    // ring is what the net cannot resolve, so their changes are neither recorded nor asked about.
+    // Set by the solver around the points next to a singular point whose stress the soil's weight outweighs
+    // (the first rings of a fan around a stress-free corner and the points that take them as neighbour; the
+    // first rows of a discontinuity net): there the field is the same at every scale, chi turns between
+    // neighbouring points by what the net's cells cannot resolve and a finer net does not lower, so their
+    // changes are neither recorded nor asked about.
     bool nearStressFreeCorner = false;
     // Set by the solver: an arithmetic failure of a point routine (an overflow, a division by zero, the root
     // of a negative number) is a net that broke down, which the calculation refuses with its reason; the
@@ -47,6 +57,11 @@ struct DirectionCheck {
     // NN2 (0: every one settled), for the calculation to say that the net has not settled.
     double unsettled = 0;
 };
+
+// Records the changes of chi (degrees) a new point made from its neighbours, with the point number J + 1:
+// each in `largest`, and in MAXDECH only where none of them exceeds ZUCH (a point asked about leaves MAXDECH
+// as it was).
+void recordChanges(DirectionCheck& check, std::initializer_list<double> changes, std::int32_t J);
 
 // A change of chi (radians) below which an iteration of the wall's law has settled.
 inline constexpr double kSettledRadians = 1e-6;
@@ -119,12 +134,12 @@ struct FrictionTerms {
 //          values when NN1 < 1. Out: the new point.
 //   J      the solver's running point number; a new MAXDECH records YMAX = J + 1.
 //   check  the run's change-of-direction state (ZUCH, MAXDECH, YMAX, IENDE).
-// After the passes a larger change |chi - chi1|, |chi - chi2| (degrees) becomes MAXDECH with YMAX = J + 1,
-// whatever follows; then the changes are compared with ZUCH: above it, the question "zuch = <ZUCH> ch3-ch1 =
-// <d1> ch3-ch2 = <d2>" (OK/Cancel, no icon, "Auswertung/Neuberechnen"), unless check.IENDE is 1 already or
-// the change folds the net (check.folds; then it returns true at once): Cancel returns false, OK sets
-// check.IENDE = 1 and returns true. A change to a neighbour that does not count (directionCounts) is neither
-// recorded nor asked about. Two stress-free neighbours (S1 = S2 = 0, phi > 0) leave chi out of both
+// After the passes the changes |chi - chi1|, |chi - chi2| (degrees) are recorded (recordChanges: within ZUCH
+// a larger one becomes MAXDECH with YMAX = J + 1) and compared with ZUCH: above it, the question "zuch =
+// <ZUCH> ch3-ch1 = <d1> ch3-ch2 = <d2>" (OK/Cancel, no icon, "Auswertung/Neuberechnen"), unless check.IENDE
+// is 1 already or the change folds the net (check.folds; then it returns true at once): Cancel returns false,
+// OK sets check.IENDE = 1 and returns true. A change to a neighbour that does not count (directionCounts) is
+// neither recorded nor asked about. Two stress-free neighbours (S1 = S2 = 0, phi > 0) leave chi out of both
 // relations: each pass keeps its direction estimate and takes s from the first relation. Where both
 // neighbours' stress values are small against the weight of the step, the first pass keeps its estimate in
 // the share weightShare gives. A run-time failure (parallel slip lines, S1 + S2 = 0 otherwise, C = 0 for phi

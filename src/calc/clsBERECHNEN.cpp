@@ -131,7 +131,7 @@ bool clsBERECHNEN::NETZBERECHNUNG() {
         if (!solved && !netRefused && directionCheck.brokeDown) {
             // The point is named only where a jump of the direction showed the breakdown.
             netRefused =
-                breakdownRefusal(directionCheck.MAXDECH > kFoldedNetDegrees ? directionCheck.YMAX : 0);
+                breakdownRefusal(directionCheck.largest > kFoldedNetDegrees ? directionCheck.largestAt : 0);
         }
         if (solved && lengthening.lengthened()) {
             noteLengthening(lengthening);

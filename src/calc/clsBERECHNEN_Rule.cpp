@@ -361,14 +361,14 @@ bool clsBERECHNEN::boundary1Carried() const {
 // question about the change was answered. Where the fan overlapped region 1, a discontinuity in its place is
 // the remedy; otherwise the net could not be built.
 std::optional<Refusal> clsBERECHNEN::foldRefusal() const {
-    if (GAZ < 0.00001 || !(directionCheck.MAXDECH > kFoldedNetDegrees)) {
+    if (GAZ < 0.00001 || !(directionCheck.largest > kFoldedNetDegrees)) {
         return std::nullopt;
     }
     if (DP <= 0 || !netOverlapped) {
-        return breakdownRefusal(directionCheck.YMAX);
+        return breakdownRefusal(directionCheck.largestAt);
     }
-    return Refusal{text(CalcText::NetFolds,
-                        {std::to_string(directionCheck.YMAX), number(kFoldedNetDegrees), field("E4", "DP")}),
+    return Refusal{text(CalcText::NetFolds, {std::to_string(directionCheck.largestAt),
+                                             number(kFoldedNetDegrees), field("E4", "DP")}),
                    text(CalcText::NetFoldsBrief)};
 }
 

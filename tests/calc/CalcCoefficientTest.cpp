@@ -506,14 +506,17 @@ TEST_F(CalcCoefficients, WeightCoefficientStopsAtHBAlsoWhereTheStressIsZero) {
     EXPECT_NEAR(a5("KGA"), expectedKGA(hb, 20), 1e-9);
 }
 
-// A change of chi above ZUCH that the user accepts still counts as the largest change met.
-TEST_F(CalcCoefficients, AcceptedLargeDirectionChangeCountsForMAXDECH) {
+// A change of chi above ZUCH that the user accepts leaves MAXDECH and Y as they were: they hold the largest
+// change within ZUCH, and where it was met.
+TEST_F(CalcCoefficients, AnAcceptedLargeDirectionChangeLeavesMAXDECHAsItWas) {
     set("E2", "PTYP", 3);
     set("E2", "AL", -90);
     set("E4", "ZUCH", 0.5);
-    dialogs.answerEverything(Ok::Ok);
+    dialogs.expectMessage("zuch = 0,5 ch3-ch1 = ", Ok::Ok);
     ASSERT_TRUE(calculate());
-    EXPECT_GT(a5("MAXDECH"), 0.5);
+    EXPECT_EQ(dialogs.pending(), 0U);
+    EXPECT_GT(a5("MAXDECH"), 0.0);
+    EXPECT_LE(a5("MAXDECH"), 0.5);
     EXPECT_GT(a5("Y"), 0);
 }
 

@@ -145,9 +145,8 @@ const ValidationCase kCases[] = {
 
 class ValidationNet : public CalcFixture {
 protected:
-    // KGA of the case through the whole calculation, every question answered OK (a net short of HB is
-    // lengthened and says so); `usedANI` and `usedDEL` the points and the spacing of boundary 1 of the net it
-    // took.
+    // KGA of the case through the whole calculation, which asks nothing (a net short of HB is lengthened and
+    // says so); `usedANI` and `usedDEL` the points and the spacing of boundary 1 of the net it took.
     double programKGA(const ValidationCase& c, int& usedANI, double& usedDEL) {
         set("E2", "PTYP", c.PTYP);
         set("E2", "AL", c.AL);
@@ -165,7 +164,12 @@ protected:
         set("E4", "ZUCH", 20);
         substructures({{c.ANI, c.DEL, 1, 1}});
         dialogs.answerEverything(Ok::Ok);
+        const auto before = dialogs.shown().size();
         EXPECT_TRUE(calculate());
+        // No question, the direction question included: at most the note that the net was lengthened.
+        for (auto i = before; i < dialogs.shown().size(); ++i) {
+            EXPECT_EQ(dialogs.shown()[i].icon, platform::MsgIcon::Information) << dialogs.shown()[i].text;
+        }
         // Boundary 1 is (n - 1) Δl long however its sections are graded. Its points are written first, on
         // the ground's line through the singular point; a net lengthened by more points has more of them.
         const auto points = rows("SELECT X, Z FROM A2 WHERE ID=1 AND NST=1 ORDER BY J");

@@ -563,25 +563,30 @@ INSTANTIATE_TEST_SUITE_P(
                   "INSERT ON A10 WHEN NEW.I1 = 2 BEGIN SELECT RAISE(ABORT, 'f'); END"}),
     [](const auto& param) { return testName(param.param.what); });
 
-// MAXDECH is the largest change of direction the net met, whether a question about it was answered or none
-// was asked.
-TEST_F(CalcGuard, MaxdechDoesNotDependOnTheQuestion) {
+// MAXDECH is the largest change of direction within ZUCH the net met: a change above ZUCH is asked about once
+// and, answered or past the question, leaves MAXDECH as it was.
+TEST_F(CalcGuard, MaxdechIsTheLargestChangeWithinZuch) {
     change("UPDATE E3 SET GAZ=20; UPDATE E2 SET HB=0.5, DE2R=-20");
     set("E4", "ZUCH", 90);
     ASSERT_TRUE(calculate());
     EXPECT_TRUE(dialogs.shown().empty());
-    const double unasked = a5("MAXDECH");
+    const double largest = a5("MAXDECH");
+    ASSERT_GT(largest, 0.5);
+    set("E4", "ZUCH", largest);
+    ASSERT_TRUE(calculate());
+    EXPECT_TRUE(dialogs.shown().empty());
+    EXPECT_DOUBLE_EQ(a5("MAXDECH"), largest);
     set("E4", "ZUCH", 0.5);
     dialogs.expectMessage("zuch = 0,5 ch3-ch1 = ", Ok::Ok);
     ASSERT_TRUE(calculate());
     EXPECT_EQ(dialogs.pending(), 0U);
-    EXPECT_GT(unasked, 0.5);
-    EXPECT_DOUBLE_EQ(a5("MAXDECH"), unasked);
+    EXPECT_GT(a5("MAXDECH"), 0.0);
+    EXPECT_LE(a5("MAXDECH"), 0.5);
 }
 
 // A change of chi above ZUCH is asked once per calculation: after OK the net goes on without a further
-// question, in a single problem and over a whole parameter study, and MAXDECH still records the largest
-// change. Cancel ends the calculation.
+// question, in a single problem and over a whole parameter study, and MAXDECH records only the changes
+// within ZUCH. Cancel ends the calculation.
 TEST_F(CalcGuard, TheDirectionQuestionIsAskedOncePerCalculation) {
     set("E4", "ZUCH", 0);
     set("E3", "GAZ", 20);
@@ -597,7 +602,8 @@ TEST_F(CalcGuard, TheDirectionQuestionIsAskedOncePerCalculation) {
         EXPECT_EQ(dialogs.shown().size(), shown + 1);
         EXPECT_EQ(dialogs.pending(), 0U);
         if (bverf == 0) {
-            EXPECT_GT(a5("MAXDECH"), 0.0);
+            // Every change exceeds ZUCH 0: MAXDECH stays 0, as after each question.
+            EXPECT_EQ(a5("MAXDECH"), 0.0);
         } else {
             EXPECT_EQ(count("A10 WHERE ID=1"), 3);
         }

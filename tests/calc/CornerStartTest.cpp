@@ -196,8 +196,9 @@ TEST_F(CornerNet, TheFootingsNetTurnsChiEvenly) {
 }
 
 // The first rings around a wall's stress-free corner, where its net cannot resolve chi, are left out of the
-// check of the change of direction: a fully rough active wall on weight alone asks nothing at ZUCH 20, and
-// its largest change, 10 degrees on its geometrically graded net, lies beyond those rings.
+// check of the change of direction: a fully rough active wall on weight alone asks nothing at ZUCH 20. Its
+// boundary grows geometrically, each cell of the same shape, so every ring turns chi alike by at most 6
+// degrees (with sections growing as a square, 29 degrees on the first rings and 14 beyond them).
 TEST_F(CornerNet, LeaveAWallsFirstRingsOutOfTheDirectionCheck) {
     set("E2", "A1R", 0);
     set("E2", "DE2R", -30);
@@ -207,7 +208,7 @@ TEST_F(CornerNet, LeaveAWallsFirstRingsOutOfTheDirectionCheck) {
     substructures({{20, 0.2, 1, 1}});
     ASSERT_TRUE(calculate());
     EXPECT_TRUE(dialogs.shown().empty());
-    EXPECT_NEAR(a5("MAXDECH"), 10.28, 0.01);
+    EXPECT_NEAR(a5("MAXDECH"), 6.03, 0.01);
 }
 
 } // namespace

@@ -235,14 +235,17 @@ TEST(PointRoutines, INNENPUNKTChangeOfDirection) {
     const std::string text = "zuch = 10,5 ch3-ch1 = " + probe.services.numberText(d1) +
                              " ch3-ch2 = " + probe.services.numberText(d2);
     {
-        SCOPED_TRACE("OK on the question accepts the point and marks the end; the change is recorded");
+        SCOPED_TRACE("OK on the question accepts the point and marks the end; MAXDECH and YMAX stay as they "
+                     "were, and the change is the largest met");
         Fixture f;
         f.dialogs.expectMessage(text, MsgResult::Ok, true);
         DirectionCheck check{10.5, 1, 2, 0};
         EXPECT_TRUE(run(f, check));
         EXPECT_EQ(check.IENDE, 1);
-        EXPECT_EQ(check.MAXDECH, d1);
-        EXPECT_EQ(check.YMAX, 42);
+        EXPECT_EQ(check.MAXDECH, 1);
+        EXPECT_EQ(check.YMAX, 2);
+        EXPECT_EQ(check.largest, d1);
+        EXPECT_EQ(check.largestAt, 42);
         ASSERT_EQ(f.dialogs.shown().size(), 1u);
         EXPECT_EQ(f.dialogs.shown()[0].title, "Auswertung/Neuberechnen");
         EXPECT_EQ(f.dialogs.shown()[0].buttons, platform::MsgButtons::OkCancel);
@@ -255,16 +258,18 @@ TEST(PointRoutines, INNENPUNKTChangeOfDirection) {
         DirectionCheck check{10.5, 1, 2, 0};
         EXPECT_FALSE(run(f, check));
         EXPECT_EQ(check.IENDE, 0);
-        EXPECT_EQ(check.MAXDECH, d1);
+        EXPECT_EQ(check.MAXDECH, 1);
     }
     {
-        SCOPED_TRACE(
-            "once accepted in the calculation, the question is not asked again; MAXDECH still grows");
+        SCOPED_TRACE("once accepted in the calculation, the question is not asked again; MAXDECH stays as it "
+                     "was, as after the question");
         Fixture f;
         DirectionCheck check{10.5, 1, 2, 1};
         EXPECT_TRUE(run(f, check));
         EXPECT_TRUE(f.dialogs.shown().empty());
-        EXPECT_EQ(check.MAXDECH, d1);
+        EXPECT_EQ(check.MAXDECH, 1);
+        EXPECT_EQ(check.YMAX, 2);
+        EXPECT_EQ(check.largest, d1);
     }
 }
 
@@ -532,7 +537,8 @@ TEST(PointRoutines, RANDPUNKT2Questions) {
         DirectionCheck check{5, 0, 0, 0};
         EXPECT_TRUE(run(f, 5, isinga, check));
         EXPECT_EQ(check.IENDE, 1);
-        EXPECT_EQ(check.MAXDECH, open.MAXDECH);
+        EXPECT_EQ(check.MAXDECH, 0);
+        EXPECT_EQ(check.largest, open.MAXDECH);
         ASSERT_EQ(f.dialogs.shown().size(), 1u);
         EXPECT_EQ(f.dialogs.shown()[0].title, "Auswertung/Neuberechnung");
     }
@@ -619,7 +625,7 @@ TEST(PointRoutines, ADirectionCountsWhereThePointsCarryStress) {
 }
 
 // Two neighbours near a stress-free corner: a change above ZUCH there is neither asked about nor recorded,
-// while the same step with loaded neighbours asks.
+// while the same step with loaded neighbours asks (and is the largest change met).
 TEST(PointRoutines, TheDirectionQuestionIsNotAskedAtAStressFreeCorner) {
     const double phi = 30 * calc::kDegreeFactor;
     for (const double s : {0.0, 50.0}) {
@@ -635,7 +641,7 @@ TEST(PointRoutines, TheDirectionQuestionIsNotAskedAtAStressFreeCorner) {
         EXPECT_TRUE(
             calc::INNENPUNKT(f.services, calc::FrictionTerms(phi), 0, 20, p1, p2, n, 5, 2, 0, 0, check));
         EXPECT_EQ(f.dialogs.pending(), 0U);
-        EXPECT_EQ(check.MAXDECH > 0, s > 0);
+        EXPECT_EQ(check.largest > 0, s > 0);
     }
 }
 
