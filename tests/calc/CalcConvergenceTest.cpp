@@ -141,6 +141,16 @@ const ValidationCase kCases[] = {
      0, 4.5475127, kNone, kNone, "", 0.01, 10, correspondingAD(10, -15, 30)},
     {"footing, c 5, phi 35, weight and cohesion, delta2 -17.5", 3, -90, -17.5, 35, 0, 90, 31, 0.1, 0,
      7.1941374, kNone, kNone, "", 0.01, 5, correspondingAD(5, -17.5, 35)},
+    // Fully rough walls inclined at lambda = +-20 degrees, weight alone: the wall leaning over the soil (-20)
+    // and away from it (+20).
+    {"active, fully rough, weight only, phi 40, lambda -20", 1, -20, -40, 40, 0, 90, 31, 0.1, 0, 0.10051475,
+     kNone, kNone, "", 0.01},
+    {"active, fully rough, weight only, phi 40, lambda +20", 1, 20, -40, 40, 0, 90, 31, 0.1, 0, 0.40269610,
+     kNone, kNone, "", 0.01},
+    {"passive, fully rough, weight only, phi 30, lambda -20", 2, -20, 30, 30, 0, 90, 31, 0.1, 0, 11.427620,
+     kNone, kNone, "", 0.01},
+    {"passive, fully rough, weight only, phi 30, lambda +20", 2, 20, 30, 30, 0, 90, 31, 0.1, 0, 4.0329071,
+     kNone, kNone, "", 0.01},
 };
 
 class ValidationNet : public CalcFixture {
@@ -370,9 +380,18 @@ const PageEntry kPageEntries[] = {
      "Fundament, bindig", "footing, cohesive"},
     {"footing, c 5, phi 35, weight and cohesion, delta2 -17.5", "discontinuity",
      "Fundament, bindig, ohne Auflast", "footing, cohesive, no surcharge"},
+    {"active, fully rough, weight only, phi 40, lambda -20", "inclined", "aktiv, voll rau, nur Eigengewicht",
+     "active, fully rough, weight only"},
+    {"active, fully rough, weight only, phi 40, lambda +20", "inclined", "aktiv, voll rau, nur Eigengewicht",
+     "active, fully rough, weight only"},
+    {"passive, fully rough, weight only, phi 30, lambda -20", "inclined",
+     "passiv, voll rau, nur Eigengewicht", "passive, fully rough, weight only"},
+    {"passive, fully rough, weight only, phi 30, lambda +20", "inclined",
+     "passiv, voll rau, nur Eigengewicht", "passive, fully rough, weight only"},
 };
 
-const char* const kPageTables[] = {"active", "passive", "footing", "footing-inclined", "discontinuity"};
+const char* const kPageTables[] = {"active",           "passive",       "footing",
+                                   "footing-inclined", "discontinuity", "inclined"};
 
 // Four significant digits, as the published values are given.
 int publishedDecimals(double value) {
