@@ -454,8 +454,12 @@ TEST_F(CalculateFirstOnTheDemoProject, AFailureLeavesTheA1RowAndEveryResultAsThe
     const std::vector<Case> cases = {
         {"the inputs refused", "UPDATE E3 SET PH = 80 WHERE ID IN (2, 3)",
          "UPDATE E3 SET PH = 30 WHERE ID IN (2, 3)", "Berechnung nicht möglich", "Auswertung/Neuberechnung"},
-        {"the results beyond the disk's room", "PRAGMA max_page_count = " + pages,
-         "PRAGMA max_page_count = 1073741823", "Ergebnisse der Tabelle ", "Datenfehler"},
+        // A net of more points than the one calculated before, so that its rows need more room than the
+        // earlier results free.
+        {"the results beyond the disk's room",
+         "UPDATE E5 SET ANI = ANI + 30 WHERE ID IN (2, 3); PRAGMA max_page_count = " + pages,
+         "PRAGMA max_page_count = 1073741823; UPDATE E5 SET ANI = ANI - 30 WHERE ID IN (2, 3)",
+         "Ergebnisse der Tabelle ", "Datenfehler"},
         {"an A1 row that cannot be reset",
          "CREATE TRIGGER locked BEFORE DELETE ON A1 BEGIN SELECT RAISE(ABORT, 'A1 gesperrt'); END",
          "DROP TRIGGER locked", "A1 gesperrt", "&Neuberechnen"},
@@ -473,7 +477,7 @@ TEST_F(CalculateFirstOnTheDemoProject, AFailureLeavesTheA1RowAndEveryResultAsThe
 
             ASSERT_NO_FATAL_FAILURE(exec(c.undo));
             EXPECT_EQ(dialogs.pending(), 0u);
-            EXPECT_EQ(dialogs.shown().back().title, c.title);
+            EXPECT_EQ(dialogs.shown().back().title, c.title) << dialogs.shown().back().text;
             const auto after = storedRows();
             for (std::size_t table = 0; table < before.size(); ++table) {
                 EXPECT_TRUE(after[table] == before[table]) << "table " << table;
