@@ -168,14 +168,15 @@ constexpr auto kTexts = std::to_array<CalcTexts::Entry>({
      "base rising at nearly φ: the weight's Nγ too small for the net"},
     {GroundTooSteep,
      "%1 ist %2: das Gelände ist um %3° geneigt, nicht flacher als %4; ohne Kohäsion %5 hält es sich nicht. "
-     "Ein flacheres Gelände eingeben, β zwischen %6 und %7%8, oder eine Kohäsion %5.",
+     "Ein flacheres Gelände eingeben, β zwischen %6° und %7°%8%9.",
      "%1 is %2: the ground is inclined at %3°, not less steeply than %4; without cohesion %5 it cannot "
-     "stand. Enter a ground less steep, β between %6 and %7%8, or a cohesion %5."},
+     "stand. Enter a ground less steep, β between %6° and %7°%8%9."},
     {GroundTooSteepOneSide,
      "%1 ist %2: das Gelände ist um %3° geneigt, nicht flacher als %4; ohne Kohäsion %5 hält es sich nicht. "
-     "Ein flacheres Gelände eingeben, etwa β = %6%7, oder eine Kohäsion %5.",
+     "Ein flacheres Gelände eingeben, etwa β = %6°%7%8.",
      "%1 is %2: the ground is inclined at %3°, not less steeply than %4; without cohesion %5 it cannot "
-     "stand. Enter a ground less steep, such as β = %6%7, or a cohesion %5."},
+     "stand. Enter a ground less steep, such as β = %6°%7%8."},
+    {OrCohesion, ", oder eine Kohäsion %1%2", ", or a cohesion %1%2"},
     {GroundTooSteepBrief, "Gelände steiler als φ ohne Kohäsion", "ground steeper than φ without cohesion"},
     {Boundary1TooSteep,
      "%1 ist %2: die Last am 1. Rand ist nicht flacher geneigt als %3; der Boden trägt sie nur, soweit die "

@@ -67,8 +67,10 @@ enum class CalcText {
     WeightAloneOnRisingBase,
     WeightAloneOnRisingBaseBrief,
     GroundTooSteep,
-    // Ground too steep where only one side has a ground that computes.
+    // Ground too steep where only one side has a ground that computes; the cohesion that holds it instead:
+    // the field and " = " its value where one was tried.
     GroundTooSteepOneSide,
+    OrCohesion,
     GroundTooSteepBrief,
     Boundary1TooSteep,
     Boundary1TooSteepBrief,

@@ -114,12 +114,22 @@ bool NetSolver::discontinuityWithoutFanState() {
     if (c.DP > 0 || NST != 1 || SIMK(1) <= 0) {
         return false;
     }
-    const WallContact::State first = WallContact(phi, DE, c.AD, H, alpha, c.PTYP).at(SIMK(1));
-    if (!first.exists || !(first.chi - CHIK(1) - c.WUE * kDegreeFactor > kZeroTolerance)) {
+    // The direction the law demands at region 1's stress, or where it has no state there, at the nearest
+    // stress value by factors of two either way that has one: the branch near which the state beyond the
+    // jump is taken.
+    const WallContact contact(phi, DE, c.AD, H, alpha, c.PTYP);
+    std::optional<double> chi;
+    for (int k = 0; k <= 30 && !chi; ++k) {
+        for (const double factor : {std::ldexp(1.0, k), std::ldexp(1.0, -k)}) {
+            if (const auto state = contact.at(SIMK(1) * factor); !chi && state.exists) {
+                chi = state.chi;
+            }
+        }
+    }
+    if (!chi || !(*chi - CHIK(1) - c.WUE * kDegreeFactor > kZeroTolerance)) {
         return false;
     }
-    // The direction the law demands at region 1's stress: the branch near which the jump's state is taken.
-    CH2 = first.chi;
+    CH2 = *chi;
     return buildDiscontinuityNet() == DiscontinuityNet::Outcome::Built;
 }
 

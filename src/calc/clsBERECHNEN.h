@@ -129,6 +129,10 @@ private:
     // a smaller h with the net scaled with it, a larger cohesion (from the one that holds the ground as deep
     // as the net reaches, `cohesionPerDepth` per metre) or a flatter ground, each tried.
     std::string steepGroundRemedies(double cohesionPerDepth) const;
+    // The cohesion that holds ground steeper than phi to one metre below it; a cohesion that computes, from
+    // the one that holds the ground as deep as the net reaches (tried; none where none of a few does).
+    double cohesionPerDepth() const;
+    std::optional<double> computingCohesion(double cohesionPerDepth) const;
     bool singleProblem();
     StudyGrid studyGrid() const;
     // The net of these inputs as a grid point of a study (solveGridPoint).

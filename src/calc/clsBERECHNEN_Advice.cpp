@@ -75,6 +75,32 @@ std::optional<double> clsBERECHNEN::computingGround(double side, bool vertical) 
     return std::nullopt;
 }
 
+// A larger cohesion holds the ground deeper, in proportion: twice, four and eight times the entered one, then
+// the one that holds it as deep as the net reaches (h, or boundary 1's length where that is longer), at least
+// 1 kN/m², and more; the smallest that computes.
+std::optional<double> clsBERECHNEN::computingCohesion(double cohesionPerDepth) const {
+    double length = 0;
+    for (int k = 1; k <= KZMAX; ++k) {
+        const auto i = static_cast<std::size_t>(k);
+        length += (ANI[i] - (k == 1 ? 1 : 0)) * DEL[i];
+    }
+    const double holding = std::max(std::max(HB, length) * cohesionPerDepth, 1.0);
+    std::vector<double> cohesions;
+    for (const double c : {C * 2, C * 4, C * 8, holding, holding * 1.5, holding * 2, holding * 4}) {
+        if (std::ceil(c) > C) {
+            cohesions.push_back(std::ceil(c));
+        }
+    }
+    std::sort(cohesions.begin(), cohesions.end());
+    cohesions.erase(std::unique(cohesions.begin(), cohesions.end()), cohesions.end());
+    for (const double c : cohesions) {
+        if (computesWith([&](CalcInputs& trial) { trial.C = c; })) {
+            return c;
+        }
+    }
+    return std::nullopt;
+}
+
 std::string clsBERECHNEN::steepGroundRemedies(double cohesionPerDepth) const {
     std::vector<std::string> remedies;
     const auto first = static_cast<std::size_t>(1);
@@ -106,26 +132,8 @@ std::string clsBERECHNEN::steepGroundRemedies(double cohesionPerDepth) const {
             break;
         }
     }
-    // A larger cohesion holds the ground deeper, in proportion: twice, four and eight times the entered one,
-    // then the one that holds it as deep as the net reaches (h, or boundary 1's length where that is longer)
-    // and more, the smallest that computes.
-    double length = 0;
-    for (int k = 1; k <= KZMAX; ++k) {
-        const auto i = static_cast<std::size_t>(k);
-        length += (ANI[i] - (k == 1 ? 1 : 0)) * DEL[i];
-    }
-    const double holding = std::max(HB, length) * cohesionPerDepth;
-    std::vector<double> cohesions;
-    for (const double c : {C * 2, C * 4, C * 8, holding, holding * 1.5, holding * 2}) {
-        cohesions.push_back(std::ceil(c));
-    }
-    std::sort(cohesions.begin(), cohesions.end());
-    cohesions.erase(std::unique(cohesions.begin(), cohesions.end()), cohesions.end());
-    for (const double c : cohesions) {
-        if (c > C && computesWith([&](CalcInputs& trial) { trial.C = c; })) {
-            remedies.push_back(field("E3", "C") + " = " + number(c));
-            break;
-        }
+    if (const auto c = computingCohesion(cohesionPerDepth)) {
+        remedies.push_back(field("E3", "C") + " = " + number(*c));
     }
     if (const auto ground = computingGround(BE > 90 ? 1.0 : -1.0, verticalSurcharge())) {
         remedies.push_back(field("E2", "BE") + " = " + number(*ground) + "°" +

@@ -222,19 +222,20 @@ std::optional<Refusal> clsBERECHNEN::risingBaseRefusal() const {
 
 // Ground steeper than phi in a soil without cohesion: the band of grounds less steep than phi, each end the
 // nearest that computes (tried for a single problem; to a tenth inside the band for a study, which names no
-// value). A load that is itself inclined at phi or more computes on no ground: the grounds are then tried,
-// and named, with the load acting vertically. Where a side has no ground that computes, the other side's is
-// named alone.
+// value), and a cohesion that holds the ground as deep as the net reaches where one computes (tried). A load
+// that is itself inclined at phi or more computes on no ground: the grounds are then tried, and named, with
+// the load acting vertically. Where a side has no ground that computes, the other side's is named alone.
 Refusal clsBERECHNEN::groundTooSteepRefusal(double slope) const {
-    const std::string phi = "φ = " + number(PH);
+    const std::string phi = "φ = " + number(PH) + "°";
     const std::string brief = text(CalcText::GroundTooSteepBrief);
     if (!triesAdvice()) {
         const double inside = std::floor((PH - 0.1) * 10) / 10;
         const std::string load = verticalSurcharge() ? text(CalcText::WithVerticalSurcharge) : "";
-        return Refusal{text(CalcText::GroundTooSteep,
-                            {field("E2", "BE"), number(BE), number(slope), phi, field("E3", "C"),
-                             number(90 - inside), number(90 + inside), load}),
-                       brief};
+        return Refusal{
+            text(CalcText::GroundTooSteep,
+                 {field("E2", "BE"), number(BE), number(slope), phi, field("E3", "C"), number(90 - inside),
+                  number(90 + inside), load, text(CalcText::OrCohesion, {field("E3", "C"), ""})}),
+            brief};
     }
     bool vertical = verticalSurcharge();
     auto low = computingGround(-1, vertical);
@@ -245,6 +246,10 @@ Refusal clsBERECHNEN::groundTooSteepRefusal(double slope) const {
         high = computingGround(1, true);
     }
     const std::string load = vertical ? text(CalcText::WithVerticalSurcharge) : "";
+    // A cohesion that holds the ground is named where one computes.
+    const auto cohesion = computingCohesion(cohesionPerDepth());
+    const std::string holding =
+        cohesion ? text(CalcText::OrCohesion, {field("E3", "C"), " = " + number(*cohesion)}) : "";
     const auto ground = [vertical](double beta) {
         return [vertical, beta](CalcInputs& advised) {
             advised.BE = beta;
@@ -254,15 +259,16 @@ Refusal clsBERECHNEN::groundTooSteepRefusal(double slope) const {
         };
     };
     if (low && high) {
-        return Refusal{text(CalcText::GroundTooSteep, {field("E2", "BE"), number(BE), number(slope), phi,
-                                                       field("E3", "C"), number(*low), number(*high), load}),
-                       brief};
+        return Refusal{
+            text(CalcText::GroundTooSteep, {field("E2", "BE"), number(BE), number(slope), phi,
+                                            field("E3", "C"), number(*low), number(*high), load, holding}),
+            brief};
     }
     // One side, or none (then level ground, and what else must change with it).
     const double beta = low ? *low : high ? *high : 90;
     return followedUp(
         Refusal{text(CalcText::GroundTooSteepOneSide, {field("E2", "BE"), number(BE), number(slope), phi,
-                                                       field("E3", "C"), number(beta), load}),
+                                                       field("E3", "C"), number(beta), load, holding}),
                 brief},
         ground(beta));
 }
@@ -388,6 +394,18 @@ Refusal clsBERECHNEN::breakdownRefusal(std::int32_t point) const {
     return Refusal{text(CalcText::Breakdown, {where, remedy}), text(CalcText::BreakdownBrief)};
 }
 
+// The cohesion that holds ground steeper than phi to one metre below it (in the direction of the weight,
+// steepGroundRefusal); 0 where the weight leans from the ground's normal by no more than phi.
+double clsBERECHNEN::cohesionPerDepth() const {
+    const double gamma = std::hypot(GAX, GAZ);
+    const double psi = std::abs(BE - 90 - std::atan2(GAX, GAZ) / kDegreeFactor);
+    if (psi <= PH) {
+        return 0;
+    }
+    return gamma * std::sin((psi - PH) * kDegreeFactor) * std::cos(psi * kDegreeFactor) /
+           std::cos(PH * kDegreeFactor);
+}
+
 // Ground steeper than phi stands only as far as the cohesion holds it. On a plane parallel to the ground at
 // the depth d measured across it the soil above presses with gamma d, leaning from the plane's normal as the
 // weight leans from the ground's (psi); no stress state of the soil carries that beyond
@@ -400,9 +418,7 @@ std::optional<Refusal> clsBERECHNEN::steepGroundRefusal() const {
     if (slope < PH || C <= 0 || gamma <= 0 || psi <= PH) {
         return std::nullopt;
     }
-    // The cohesion that holds the ground to one metre below it (in the direction of the weight).
-    const double perDepth = gamma * std::sin((psi - PH) * kDegreeFactor) * std::cos(psi * kDegreeFactor) /
-                            std::cos(PH * kDegreeFactor);
+    const double perDepth = cohesionPerDepth();
     const std::string depth = number(vb::Round(C / perDepth, 2));
     const std::string remedies =
         triesAdvice()

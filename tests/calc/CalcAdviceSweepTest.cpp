@@ -44,6 +44,13 @@ std::vector<std::string> namedValues(const std::string& advice) {
     const auto found = [&](const std::string& pattern) {
         return std::regex_search(advice, m, std::regex(pattern));
     };
+    // Ground too steep: a cohesion that holds it, where the message names one.
+    const auto cohesion = [&]() {
+        std::smatch c;
+        if (std::regex_search(advice, c, std::regex("oder eine Kohäsion „c“ \\([^)]*\\) = " + number))) {
+            values.push_back("UPDATE E3 SET C=" + point(c[1]));
+        }
+    };
     if (found("Höchstens " + number + " eingeben(, dazu „δ2“ \\([^)]*\\) = " + number + ")?")) {
         values.push_back("UPDATE E3 SET PH=" + point(m[1]) +
                          (m[2].matched ? "; UPDATE E2 SET DE2R=" + point(m[3]) : ""));
@@ -53,11 +60,13 @@ std::vector<std::string> namedValues(const std::string& advice) {
         values.push_back("UPDATE E2 SET DE2R=" + point(m[2]));
     } else if (found("etwa a = " + number)) {
         values.push_back("UPDATE E2 SET AD=" + point(m[1]));
-    } else if (found("β zwischen " + number + " und " + number + vertical)) {
+    } else if (found("β zwischen " + number + "° und " + number + "°" + vertical)) {
         values.push_back(ground(m[1], m[3].matched));
         values.push_back(ground(m[2], m[3].matched));
-    } else if (found("etwa β = " + number + vertical)) {
+        cohesion();
+    } else if (found("etwa β = " + number + "°" + vertical)) {
         values.push_back(ground(m[1], m[2].matched));
+        cohesion();
     } else if (found("etwa δ1 = " + number)) {
         values.push_back("UPDATE E2 SET DE1R=" + point(m[1]));
     } else if (found("von etwa " + number + " kN/m²")) {
@@ -191,6 +200,11 @@ TEST_P(AdviceSweep, EveryAdvisedValueComputesOrTheMessageSaysWhatElseMustChange)
     const auto at = message.find(kFurther);
     const std::string further =
         at == std::string::npos ? "" : message.substr(at + std::string(kFurther).size());
+    // A message that advises a value gives one that is read here.
+    const std::string first = message.substr(0, at);
+    const bool namesValues = std::regex_search(
+        first, std::regex("etwa [δaβ]|β zwischen |Höchstens |mindestens |Es rechnet etwa |von etwa "));
+    EXPECT_EQ(!namedValues(first).empty(), namesValues) << first;
     for (const auto& advised : advisedChanges(message)) {
         SCOPED_TRACE(message + "\nentered: " + advised);
         change(refused);

@@ -114,11 +114,9 @@ INSTANTIATE_TEST_SUITE_P(
         RefusedCase{
             "ground steeper than phi without cohesion", "UPDATE E2 SET BE=50",
             "„β“ (Geometrie › Keilwinkel) ist 50: das Gelände ist um 40° geneigt, nicht flacher als φ = "
-            "30; ohne Kohäsion " +
+            "30°; ohne Kohäsion " +
                 kCohesion +
-                " hält es sich nicht. Ein flacheres Gelände eingeben, β zwischen 75 und 119,9, oder eine "
-                "Kohäsion " +
-                kCohesion + "."},
+                " hält es sich nicht. Ein flacheres Gelände eingeben, β zwischen 75° und 119,9°."},
         RefusedCase{
             "boundary-1 load inclined at phi without cohesion", "UPDATE E2 SET DE1R=30",
             "„δ1“ (Ränder › 1. Rand) ist 30: die Last am 1. Rand ist nicht flacher geneigt als φ = 30; "

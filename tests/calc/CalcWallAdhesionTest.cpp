@@ -27,11 +27,13 @@ constexpr double kC = 10;
 
 struct AdhesionWall {
     double PH, DE2R, A1R, AD;
+    int PTYP = 2;
 };
 
 std::string describe(const AdhesionWall& w) {
     std::ostringstream s;
-    s << "phi " << w.PH << " delta2 " << w.DE2R << " a " << w.A1R << " AD " << w.AD;
+    s << (w.PTYP == 1 ? "active" : "passive") << " phi " << w.PH << " delta2 " << w.DE2R << " a " << w.A1R
+      << " AD " << w.AD;
     return s.str();
 }
 
@@ -56,7 +58,7 @@ std::vector<AdhesionWall> adhesionWalls() {
 reference::SlipLineProblem referenceProblem(const AdhesionWall& w, double gamma) {
     const double H = kC / std::tan(w.PH * kDegree);
     reference::SlipLineProblem p;
-    p.passive = true;
+    p.passive = w.PTYP == 2;
     p.phiDeg = w.PH;
     p.deltaDeg = w.DE2R;
     p.gamma = gamma;
@@ -151,59 +153,66 @@ TEST_F(WallAdhesion, TheWeightCoefficientMatchesTheConvergedValue) {
     RecordProperty("LargestDifferencePercent", std::to_string(worst * 100));
 }
 
-// Beyond the sweep, 1.5 to 3 times the adhesion of corresponding states: the calculation refuses only the
-// walls for which the reference finds no field either (no discontinuity joins the states at the singular
-// point with a state that meets the wall's law), with the refusal of an adhesion more than the soil
-// transfers; the walls it computes carry the reference's stress on every weightless wall row and its KGA with
-// weight.
+// Beyond the sweep, 1.5 to 3 times the adhesion of corresponding states, on passive and active walls against
+// the usual sense: the calculation refuses only the walls for which the reference finds no field either (no
+// discontinuity joins the states at the singular point with a state that meets the wall's law), with the
+// refusal of an adhesion more than the soil transfers; the walls it computes carry the reference's stress on
+// every weightless wall row and its KGA with weight, within 1 % or, where the adhesion leaves the weight next
+// to no share of the stress, 0.001. Active walls whose fan meets no state of the law at region 1's stress
+// were refused before although the discontinuity in its place meets one (12 of the 25 active walls computed
+// here).
 TEST_F(WallAdhesion, OnlyAnAdhesionWithoutAFieldIsRefused) {
     int computed = 0;
     int refused = 0;
-    for (double PH : {20.0, 30.0, 40.0}) {
-        for (double share : {-1.0 / 3, -2.0 / 3}) {
-            for (double A1R : {0.0, 10.0}) {
-                for (double part : {1.5, 2.0, 3.0}) {
-                    const double DE2R = share * PH;
-                    const AdhesionWall w{PH, DE2R, A1R,
-                                         part * kC * std::tan(DE2R * kDegree) / std::tan(PH * kDegree)};
-                    SCOPED_TRACE(describe(w));
-                    std::optional<reference::SlipLineResult> solved;
-                    try {
-                        solved = reference::solveSlipLineNet(referenceProblem(w, 0), referenceNet());
-                    } catch (const std::invalid_argument&) {
-                        // No straight discontinuity joins the weightless states.
+    for (const int PTYP : {2, 1}) {
+        for (double PH : {20.0, 30.0, 40.0}) {
+            for (double share : {1.0 / 3, 2.0 / 3}) {
+                for (double A1R : {0.0, 10.0}) {
+                    for (double part : {1.5, 2.0, 3.0}) {
+                        const double DE2R = (PTYP == 2 ? -share : share) * PH;
+                        const AdhesionWall w{PH, DE2R, A1R,
+                                             part * kC * std::tan(DE2R * kDegree) / std::tan(PH * kDegree),
+                                             PTYP};
+                        SCOPED_TRACE(describe(w));
+                        std::optional<reference::SlipLineResult> solved;
+                        try {
+                            solved = reference::solveSlipLineNet(referenceProblem(w, 0), referenceNet());
+                        } catch (const std::invalid_argument&) {
+                            // No straight discontinuity joins the weightless states.
+                        }
+                        set("E2", "PTYP", PTYP);
+                        set("E2", "DE2R", w.DE2R);
+                        set("E2", "A1R", w.A1R);
+                        set("E2", "AD", w.AD);
+                        set("E3", "PH", w.PH);
+                        set("E3", "GAZ", 0);
+                        if (!solved || !solved->lawMet) {
+                            dialogs.expectMessage("Berechnung nicht möglich: „a“ (Ränder › 2. Rand) ist ",
+                                                  platform::MsgResult::Ok);
+                            EXPECT_FALSE(calculate());
+                            EXPECT_NE(dialogs.shown().back().text.find("so viel Adhäsion"),
+                                      std::string::npos);
+                            ++refused;
+                            continue;
+                        }
+                        calculateWall(w, 0);
+                        const double expected = wallStress(w, solved->p0);
+                        for (const auto& row : rows("SELECT P2R FROM A3 WHERE ID=1")) {
+                            EXPECT_NEAR(row[0].asReal(), expected, 1e-5 * std::abs(expected));
+                        }
+                        calculateWall(w, 20);
+                        const double converged =
+                            reference::convergedKGA(referenceProblem(w, 20), referenceNet(), 2).value;
+                        EXPECT_NEAR(a5("KGA"), converged, std::max(0.01 * converged, 0.001));
+                        ++computed;
                     }
-                    const bool field = solved && solved->lawMet;
-                    set("E2", "DE2R", w.DE2R);
-                    set("E2", "A1R", w.A1R);
-                    set("E2", "AD", w.AD);
-                    set("E3", "PH", w.PH);
-                    set("E3", "GAZ", 0);
-                    if (!field) {
-                        dialogs.expectMessage("Berechnung nicht möglich: „a“ (Ränder › 2. Rand) ist ",
-                                              platform::MsgResult::Ok);
-                        EXPECT_FALSE(calculate());
-                        EXPECT_NE(dialogs.shown().back().text.find("so viel Adhäsion"), std::string::npos);
-                        ++refused;
-                        continue;
-                    }
-                    calculateWall(w, 0);
-                    const double expected = wallStress(w, solved->p0);
-                    for (const auto& row : rows("SELECT P2R FROM A3 WHERE ID=1")) {
-                        EXPECT_NEAR(row[0].asReal(), expected, 1e-5 * std::abs(expected));
-                    }
-                    calculateWall(w, 20);
-                    const double converged =
-                        reference::convergedKGA(referenceProblem(w, 20), referenceNet(), 2).value;
-                    EXPECT_NEAR(a5("KGA"), converged, 0.01 * converged);
-                    ++computed;
                 }
             }
         }
     }
     // Both sides of the border within the table.
-    EXPECT_EQ(computed, 18);
-    EXPECT_EQ(refused, 18);
+    EXPECT_EQ(computed, 18 + 25);
+    EXPECT_EQ(refused, 18 + 11);
 }
 
 } // namespace
