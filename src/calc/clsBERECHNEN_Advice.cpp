@@ -41,8 +41,8 @@ bool clsBERECHNEN::computesWith(const std::function<void(CalcInputs&)>& change) 
 std::optional<Refusal> clsBERECHNEN::refusalWith(const std::function<void(CalcInputs&)>& change) const {
     CalcInputs trial = *this;
     change(trial);
-    const std::atomic<bool> stop{false};
-    return GridPointWorker(trial, m_services, stop).refusal();
+    // The follow-up's trials stop at the run's stop as the advice's own do.
+    return GridPointWorker(trial, m_services).refusal();
 }
 
 bool clsBERECHNEN::verticalSurcharge() const {
