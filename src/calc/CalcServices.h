@@ -32,6 +32,11 @@ struct CalcServices {
     std::string numberText(double x) const;
     // The calculation's message `id` in the run's language, its placeholders filled with `args`.
     std::string text(CalcText id, std::initializer_list<std::string_view> args = {}) const;
+    // An input as the input window labels it, in the run's language; `k` names the substructure (1 …) of
+    // an E5 column.
+    std::string field(const char* table, const char* column, int k = 0) const;
+    // Shows "Berechnung nicht möglich: " with `reason`, in the run's language; False.
+    bool impossible(const std::string& reason) const;
 };
 
 } // namespace calc

@@ -17,9 +17,11 @@ struct Calculation {
     bool DK = false;
 };
 
-// Calculates a data set from its inputs as read: the single problem (the net and its evaluation, A2 to A9)
-// or the parameter study (A10), as BERECHNUNG does (clsBERECHNEN). Messages and questions reach the user,
-// and the progress bar its values, through `services`.
+// Calculates a data set from its inputs as read (BERECHNUNG): the input check, then the single problem (the
+// net and its evaluation, A2 to A9, SingleProblem.h) or the parameter study (A10, ParameterStudy.h). Messages
+// and questions reach the user, and the progress bar its values (0, 5, then the single problem's), through
+// `services`; its stop ends the calculation without a message and without results. A run-time failure shows
+// the error box; a value the results cannot keep is shown as the table access's "Datenfehler".
 Calculation calculate(const CalcInputs& inputs, const CalcServices& services);
 
 } // namespace calc

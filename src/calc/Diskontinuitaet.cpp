@@ -80,7 +80,7 @@ public:
     void run();
 
 private:
-    bool writes() const { return m_in.BVERF == 0; }
+    bool writes() const { return m_in.keepsRows; }
     double degrees(double radians) const { return checkedDiv(radians, m_in.degreeFactor); }
     // The stress offset of a point: for a soil without friction the volume-force potential of the point.
     void offsetFor(double x, double z) {

@@ -21,7 +21,8 @@ struct NetLineView {
     std::span<double> SIM;
 };
 
-// The values DISKONTINUITAET only reads (arguments 14 to 41 that are inputs, and the class field BVERF).
+// The values DISKONTINUITAET only reads (arguments 14 to 41 that are inputs, and whether the net keeps its
+// rows).
 struct DiskontinuitaetInput {
     double degreeFactor = kDegreeFactor; // 0.017453292 as Single
     double phi = 0;                      // friction angle, radians
@@ -37,8 +38,8 @@ struct DiskontinuitaetInput {
     double C = 0;
     double GAZ = 0;
     double GAX = 0;
-    std::int16_t NN2 = 5;   // passes of the wall stress for phi <= 0
-    std::int16_t BVERF = 0; // table rows are written only for 0
+    std::int16_t NN2 = 5;  // passes of the wall stress for phi <= 0
+    bool keepsRows = true; // the net's table rows are written
 };
 
 // The net solver's variables that DISKONTINUITAET reads and changes (its by-reference arguments). The solver
@@ -73,7 +74,7 @@ struct DiskontinuitaetState {
 // lays the points IANF..ANI of the K line onto it with the region-1 side values (interpolated from the old
 // row) and turns them into the region-3 side values by the jump relations, computes the boundary-2 stress of
 // the start point, appends both sides of the end point to the E line, sets DK = true, and writes A2 (BEREICH
-// 10 and 30), A3 (I = 0) and A5 rows through `writer` when BVERF is 0.
+// 10 and 30), A3 (I = 0) and A5 rows through `writer` when the net keeps its rows.
 // When no admissible direction exists (or the line meets no point of the old row) it sets state.DABBRUCH and
 // returns without writing or showing anything: the solver refuses the net with the reason.
 // Returns a run-time failure (division by zero, root of a negative number, index beyond a table, overflow

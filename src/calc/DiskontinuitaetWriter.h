@@ -5,8 +5,8 @@
 namespace calc {
 
 // Where DISKONTINUITAET writes its table rows. The net solver connects it to its clsDATEN objects of A2, A3
-// and A5 (keys named I then J; write results are ignored); tests record the rows. It is called only when
-// BVERF is 0.
+// and A5 (keys named I then J; write results are ignored); tests record the rows. It is called only where
+// the net keeps its rows.
 class DiskontinuitaetWriter {
 public:
     virtual ~DiskontinuitaetWriter() = default;

@@ -14,10 +14,10 @@
 
 namespace calc {
 
-NetSolver::NetSolver(const CalcServices& services, ResultSet& results, const NetInputs& inputs,
+NetSolver::NetSolver(const CalcServices& services, ResultSet& results, NetRows rows, const NetInputs& inputs,
                      DirectionCheck& check, float progress)
-    : m_services(services), m_store(results), m_given(inputs), m_in(inputs), m_progress(progress),
-      m_check(check) {}
+    : m_services(services), m_store(results), m_keepsRows(rows == NetRows::Kept), m_given(inputs),
+      m_in(inputs), m_progress(progress), m_check(check) {}
 
 bool NetSolver::NETZBERECHNUNG() {
     try {
@@ -167,7 +167,7 @@ void NetSolver::rowStart() {
     if (m_services.progress.stopRequested()) {
         throw CalculationStopped{};
     }
-    if (m_in.BVERF == 0) {
+    if (m_keepsRows) {
         m_store.writeBlockEnd(JLAST, ILAST);
     }
     ++IDBLOCK;
@@ -196,7 +196,7 @@ void NetSolver::stresses(double x, double z, double s) {
 
 void NetSolver::writePoint(int i, int bereich, double x, double z, double chiDegrees, bool full,
                            bool inBlock) {
-    if (m_in.BVERF != 0) {
+    if (!m_keepsRows) {
         return;
     }
     NetRow row;
@@ -274,7 +274,7 @@ void NetSolver::appendToELine() {
 }
 
 void NetSolver::advanceProgress() {
-    if (m_in.BVERF == 0) {
+    if (m_keepsRows) {
         const double step = 65.0 / (3.0 * m_in.KZMAX);
         m_progress = static_cast<float>(static_cast<double>(m_progress) + step);
         m_services.progress.setValue(m_progress);

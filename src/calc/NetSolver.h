@@ -33,13 +33,17 @@ private:
     std::array<T, N + 1> m_values{};
 };
 
+// Whether a net writes its rows (A2 to A5) to the results: a single problem's net does; a grid point of a
+// study, a trial of an advice and the nets beside a single problem's keep only what NetResults holds.
+enum class NetRows { Kept, None };
+
 // What the net hands back besides the rows it writes.
 struct NetResults {
     // A stress discontinuity replaced the central fan.
     bool DK = false;
     // The fan of the first substructure turned back over region 1, as the overlap allowed it.
     bool overlapped = false;
-    // The coefficients, for a grid point of a parameter study (BVERF 1 or 2). KGA is missing where the net
+    // The coefficients (a grid point of a parameter study keeps them in A10). KGA is missing where the net
     // did not reach HB, KV where a load on boundary 1 inclined at phi or more is carried by the cohesion, KAC
     // where a discontinuity replaced the fan in a soil without friction: they could not be computed.
     std::optional<float> KGA = 0.0F, KV = 0.0F, KAC = 0.0F;
@@ -51,8 +55,8 @@ struct NetResults {
 // NETZBERECHNUNG: the slip-line net of every substructure of a data set by the static method of
 // characteristics, and after the last substructure the coefficients. One object serves one call: it holds
 // the solver's working state and a copy of the inputs, which it changes while it runs (AD, NN1, NN2, NFZ,
-// I7 and ANI). Net rows are written to A2 to A5 of the results only for a single problem (BVERF 0), which
-// also advances the progress bar from `progress` by 65 in all.
+// I7 and ANI). Net rows are written to A2 to A5 of the results only where the net keeps them (NetRows::Kept,
+// a single problem's net), which also advances the progress bar from `progress` by 65 in all.
 //
 // A substructure is built in this order: head, boundary 1, region 1 and its coupling points, the central fan
 // set-up (or a stress discontinuity in place of the fan), the fan (whose rays' first points lie on the ring
@@ -62,12 +66,12 @@ struct NetResults {
 // method cannot carry, with its reason in the results. An arithmetic failure (the net broke down) ends the
 // run with False and marks the check's brokeDown for the calculation to refuse; any other run-time failure
 // shows the error box "Auswerten" and ends the run with False as well. The run's stop request is polled at
-// every row of the net; a stop throws CalculationStopped for BERECHNUNG to roll back.
+// every row of the net; a stop throws CalculationStopped, which ends the calculation without results.
 class NetSolver {
 public:
     // `check` is the calculation's change-of-direction check: its answers hold for every net of the
     // calculation.
-    NetSolver(const CalcServices& services, ResultSet& results, const NetInputs& inputs,
+    NetSolver(const CalcServices& services, ResultSet& results, NetRows rows, const NetInputs& inputs,
               DirectionCheck& check, float progress);
 
     bool NETZBERECHNUNG();
@@ -201,6 +205,7 @@ private:
     const CalcServices& m_services;
     // The calculation's results, behind the net's check that every value it writes is a finite number.
     FiniteNetRows m_store;
+    bool m_keepsRows = true;
     // The inputs as handed in, for the corner nets, and the solver's working copy.
     NetInputs m_given;
     NetInputs m_in;

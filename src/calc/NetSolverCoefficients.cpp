@@ -7,11 +7,11 @@
 namespace calc {
 
 // After the last substructure: the weight coefficient from the net (WHB), the surcharge and cohesion
-// coefficients in closed form from the boundary angles, and their output (A5 for a single problem, the
-// results for a grid point of a parameter study).
+// coefficients in closed form from the boundary angles, and their output (the results, and A5 where the
+// net keeps its rows).
 void NetSolver::coefficients() {
     auto& c = m_in;
-    if (c.BVERF == 0) {
+    if (m_keepsRows) {
         m_store.writeBlockEnd(JLAST, ILAST);
     }
     // With weight the coefficient comes from the walk down to HB: a net that did not reach HB gives none.
@@ -146,7 +146,7 @@ void NetSolver::coefficients() {
 
     // The cohesion coefficients taken from the net's stresses divide by c: without cohesion there are none.
     const bool byCohesion = c.C >= 0.00001;
-    if (c.BVERF == 0) {
+    if (m_keepsRows) {
         NetSummary& summary = m_store.summary();
         const auto value = [](double v, bool computed) {
             return computed ? std::optional<double>(FiniteNetRows::checked(v)) : std::nullopt;
@@ -164,11 +164,10 @@ void NetSolver::coefficients() {
         summary.KC2P = value(KC2P, KCComputed && byCohesion);
         summary.MAXDECH = FiniteNetRows::checked(m_check.MAXDECH);
         summary.Y = m_check.YMAX;
-    } else if (c.BVERF == 1 || c.BVERF == 2) {
-        m_results.KGA = KGAComputed ? std::optional<float>(static_cast<float>(KGA)) : std::nullopt;
-        m_results.KV = KVComputed ? std::optional<float>(static_cast<float>(kvOut)) : std::nullopt;
-        m_results.KAC = KCACComputed ? std::optional<float>(static_cast<float>(KCAC)) : std::nullopt;
     }
+    m_results.KGA = KGAComputed ? std::optional<float>(static_cast<float>(KGA)) : std::nullopt;
+    m_results.KV = KVComputed ? std::optional<float>(static_cast<float>(kvOut)) : std::nullopt;
+    m_results.KAC = KCACComputed ? std::optional<float>(static_cast<float>(KCAC)) : std::nullopt;
 }
 
 } // namespace calc

@@ -1,28 +1,12 @@
 #include "calc/NetSolver.h"
 
-#include "calc/UnseenDialogs.h"
-#include "platform/ProgressSink.h"
+#include "calc/QuietServices.h"
 
 #include <algorithm>
 #include <cmath>
 #include <utility>
 
 namespace calc {
-
-namespace {
-
-// A corner net moves no bar of its own, but the run's stop ends it as it ends the net it serves.
-class StopOnly : public platform::ProgressSink {
-public:
-    explicit StopOnly(const platform::ProgressSink& run) : m_run(run) {}
-    void setValue(float) override {}
-    bool stopRequested() const override { return m_run.stopRequested(); }
-
-private:
-    const platform::ProgressSink& m_run;
-};
-
-} // namespace
 
 // Before the first ray of the first substructure: the share of the corner start in this net's first ring
 // and, for the calculation's own net, the ring of the corner nets that runs through its rays' first points.
@@ -94,7 +78,6 @@ void NetSolver::followCornerStart() {
 std::optional<CornerRing> NetSolver::cornerNetRing(double outermost, double load,
                                                    std::optional<CornerRing> start) {
     NetInputs in = m_given;
-    in.BVERF = 1;
     in.KZMAX = 1;
     in.ANZKZ = 1;
     in.ANI = {0, kRowPoints};
@@ -107,12 +90,12 @@ std::optional<CornerRing> NetSolver::cornerNetRing(double outermost, double load
     in.NFZ = static_cast<std::int16_t>(std::clamp<int>(m_in.NFZ, 1, kMostFanRays));
     // The net need not reach far along boundary 2: only its ring counts.
     in.HB = outermost / kCornerRange / 1000;
-    UnseenDialogs unseen;
-    StopOnly stopOnly(m_services.progress);
-    const CalcServices services{unseen, stopOnly, m_services.decimalSign, m_services.SPRACHE};
+    // A corner net moves no bar of its own and asks nothing, but the run's stop ends it as it ends the net
+    // it serves.
+    const QuietServices quiet(m_services);
     DirectionCheck check;
     check.IENDE = 1;
-    NetSolver net(services, m_store.results(), in, check, 0);
+    NetSolver net(quiet.services(), m_store.results(), NetRows::None, in, check, 0);
     CornerRing ring;
     net.m_startsCornerNets = false;
     net.m_cornerRing = std::move(start);

@@ -56,7 +56,7 @@ NetSolver::FanEntry NetSolver::discontinuity() {
     input.GAZ = c.GAZ;
     input.GAX = c.GAX;
     input.NN2 = c.NN2;
-    input.BVERF = c.BVERF;
+    input.keepsRows = m_keepsRows;
 
     m_disk.K = {XK.view(), ZK.view(), CHIK.view(), SIMK.view()};
     m_disk.E = {XE.view(), ZE.view(), CHIE.view(), SIME.view()};

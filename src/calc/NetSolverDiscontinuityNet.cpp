@@ -75,10 +75,9 @@ DiscontinuityNet::Outcome NetSolver::buildDiscontinuityNet() {
 // The discontinuity net's rows (A2 with BEREICH 10 and 30 for the line's two sides, 3 for region 3, A3 for
 // the wall), its walk down boundary 2 and the angles and flag of a discontinuity in A5.
 bool NetSolver::writeDiscontinuityNet() {
-    const auto& c = m_in;
     const DiscontinuityNet& net = *m_discontinuityNet;
     m_results.DK = true;
-    if (c.BVERF == 0) {
+    if (m_keepsRows) {
         const double start = net.startDirection() / kDegreeFactor;
         NetSummary& summary = m_store.summary();
         summary.ALP0 = FiniteNetRows::checked(net.kLineDirection() / kDegreeFactor);
@@ -112,7 +111,7 @@ void NetSolver::writeLine(int bereich) {
         if (corner) {
             double p2 = 0, si2r = 0, ta2r = 0;
             boundaryStressAtSingularPoint(p.s, p2, si2r, ta2r);
-            if (m_in.BVERF == 0) {
+            if (m_keepsRows) {
                 m_store.writeBoundary2(J, 0, p2, si2r, ta2r);
             }
             SI2R(1) = si2r;
@@ -145,7 +144,7 @@ bool NetSolver::writeRows() {
         stresses(row.wall.p.x, row.wall.p.z, row.wall.p.s);
         writePoint(row.wall.I, 3, row.wall.p.x, row.wall.p.z, row.wall.p.chi / kDegreeFactor, true);
         const WallTraction& t = row.wall.traction;
-        if (m_in.BVERF == 0) {
+        if (m_keepsRows) {
             m_store.writeBoundary2(J, I2R, t.signedMagnitude(), t.normal, -t.shear);
         }
         ++I2R;

@@ -98,7 +98,7 @@ NetSolver::EndStep NetSolver::substructureEnd() {
                 const double sima = SIME(i) - H;
                 const double chig = CHIE(i) / kDegreeFactor;
                 ++NA4;
-                if (c.BVERF == 0) {
+                if (m_keepsRows) {
                     m_store.writeCoupling(JE(i), NA4, NST, 2, XE(i), ZE(i), chig, sima);
                 }
             }

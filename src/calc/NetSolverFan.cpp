@@ -55,7 +55,7 @@ bool NetSolver::fan(FanEntry entry) {
                 boundaryStressAtSingularPoint(SIMK(IANF), p, si2r, ta2r);
                 writePoint(1, 2, XK(IANF), ZK(IANF), CHIGK(IANF), true);
                 if (IEND >= c.NFZ) {
-                    if (c.BVERF == 0) {
+                    if (m_keepsRows) {
                         m_store.writeBoundary2(J, I2R, p, si2r, ta2r);
                     }
                     ++I2R;

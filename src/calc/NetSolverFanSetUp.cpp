@@ -245,7 +245,7 @@ NetSolver::FanEntry NetSolver::fanSetUp() {
         H = 0;
     }
     const double sima = S2 - H;
-    if (c.BVERF == 0) {
+    if (m_keepsRows) {
         NetSummary& summary = m_store.summary();
         summary.CH2R = FiniteNetRows::checked(CH2 / kDegreeFactor);
         summary.SIM2R = FiniteNetRows::checked(sima);

@@ -83,7 +83,7 @@ void NetSolver::couplingRegion1() {
         }
         const double sima = SIMK(i) - H;
         ++NA4;
-        if (c.BVERF == 0) {
+        if (m_keepsRows) {
             m_store.writeCoupling(JNR(i), NA4, NST, 1, XK(i), ZK(i), CHIGK(i), sima);
         }
     }

@@ -106,7 +106,7 @@ bool NetSolver::region3BoundaryPoint() {
     const double ta2r = -traction.shear;
     p = traction.signedMagnitude();
     writePoint(IEND, 3, m_n.x, m_n.z, CHIGK(IEND), true);
-    if (c.BVERF == 0) {
+    if (m_keepsRows) {
         m_store.writeBoundary2(J, I2R, p, si2r, ta2r);
     }
     ++I2R;

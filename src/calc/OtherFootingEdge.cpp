@@ -1,8 +1,8 @@
 #include "calc/OtherFootingEdge.h"
 
-#include "calc/UnseenDialogs.h"
-#include "calc/clsBERECHNEN.h"
-#include "platform/ProgressSink.h"
+#include "calc/NetRule.h"
+#include "calc/NetRun.h"
+#include "calc/QuietServices.h"
 
 namespace calc {
 
@@ -21,23 +21,22 @@ CalcInputs OtherFootingEdge::mirrored(const CalcInputs& footing) {
     return other;
 }
 
-std::optional<double> forceAsItStands(const CalcInputs& inputs, const CalcServices& services) {
-    // The net as a single problem's, every change of direction accepted; its rows stay in the trial.
-    CalcInputs single = inputs;
-    single.BVERF = 0;
-    clsBERECHNEN trial(services, single);
-    trial.directionCheck.IENDE = 1;
-    if (trial.netRefusal() || !trial.NETZBERECHNUNG() || trial.foldRefusal() || trial.m_results.failed()) {
+std::optional<double> OtherFootingEdge::force(const CalcInputs& footing, const CalcServices& services) {
+    // The net as a single problem's, every change of direction accepted, its boxes unseen; its rows stay in
+    // the run. The run's stop ends it.
+    const CalcInputs other = mirrored(footing);
+    const QuietServices quiet(services);
+    const NetRule rule(other, quiet.services(), NetRule::Advice::None);
+    if (rule.beforeNet()) {
         return std::nullopt;
     }
-    return trial.m_results.summary().E;
-}
-
-std::optional<double> OtherFootingEdge::force(const CalcInputs& footing, const CalcServices& services) {
-    UnseenDialogs unseen;
-    platform::NullProgressSink noProgress;
-    const CalcServices quiet{unseen, noProgress, services.decimalSign, services.SPRACHE};
-    return forceAsItStands(mirrored(footing), quiet);
+    DirectionCheck check;
+    check.IENDE = 1;
+    NetRun run = solveNet(other, NetRows::Kept, quiet.services(), check);
+    if (!run.solved || rule.afterNet(run, check) || run.rows.failed()) {
+        return std::nullopt;
+    }
+    return run.rows.summary().E;
 }
 
 bool OtherFootingEdge::store(const CalcInputs& footing, const CalcServices& services, ResultSet& results) {

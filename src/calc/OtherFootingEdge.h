@@ -30,8 +30,9 @@ public:
     // and the horizontal weight with their signs changed.
     static CalcInputs mirrored(const CalcInputs& footing);
 
-    // The force E on the base of the mirrored footing, its net solved as a single problem's without a box and
-    // without a row kept; nothing where the method refuses it, it would ask the user or the net breaks down.
+    // The force E on the base of the mirrored footing, its net solved as a single problem's without a box
+    // (QuietServices) and held to the rule of one net; nothing where the method refuses it, a question ends
+    // it or the net breaks down. The run's stop ends it with CalculationStopped.
     static std::optional<double> force(const CalcInputs& footing, const CalcServices& services);
 
     // Keeps the force in A5.EANDERE of `results`, Null where there is none; False where the run was stopped

@@ -9,8 +9,8 @@
 #include <initializer_list>
 
 // The point routines of the slip-line net solver and the small stress, direction and counter routines they
-// share (the angle constants and routines are AngleRoutines). They are members of clsBERECHNEN in spirit;
-// here they are plain functions on plain values so that the net solver and the tests call them directly.
+// share (the angle constants and routines are AngleRoutines): plain functions on plain values, so that the
+// net solver and the tests call them directly.
 // They read no class fields: everything arrives as arguments.
 namespace calc {
 

@@ -1,6 +1,7 @@
 #include "calc/WeightOnlyFooting.h"
 
-#include "calc/GridPointWorker.h"
+#include "calc/NetRule.h"
+#include "calc/QuietServices.h"
 
 #include <cmath>
 
@@ -17,22 +18,21 @@ bool WeightOnlyFooting::differs(const NetInputs& in) {
 
 std::optional<double> WeightOnlyFooting::coefficient(const CalcInputs& footing,
                                                      const CalcServices& services) {
-    // The net is solved as a study's worker solves a grid point: it keeps no row (BVERF 1), its varied angle
-    // left alone (VAR none), and a box it would show sets it aside. The run's stop ends it as it ends the
-    // footing's own net (CalculationStopped).
+    // The net is held to the rule as a grid point of a study is and keeps no row; a box it would show gives
+    // no coefficient. The run's stop ends it as it ends the footing's own net (CalculationStopped).
     CalcInputs weightAlone = footing;
-    weightAlone.BVERF = 1;
-    weightAlone.VAR = -1;
     weightAlone.A1R = 0;
     weightAlone.B1R = 0;
     weightAlone.C = 0;
     weightAlone.AD = 0;
-    GridPointWorker worker(weightAlone, services);
-    const std::optional<GridPointResult> result = worker.solve({0, 0, footing.PH, footing.V}, true);
-    if (!result || result->refusal || !result->KGA) {
+    const QuietServices quiet(services);
+    DirectionCheck check;
+    check.IENDE = 1;
+    const GridPointResult result = ruledNet(weightAlone, quiet.services(), check);
+    if (quiet.wantedBox() || result.failed || result.refusal || !result.KGA) {
         return std::nullopt;
     }
-    return static_cast<double>(*result->KGA);
+    return static_cast<double>(*result.KGA);
 }
 
 bool WeightOnlyFooting::store(const CalcInputs& footing, const CalcServices& services, ResultSet& results) {

@@ -8,7 +8,7 @@
 #include "frame/DemoProject.h"
 
 #include "calc/CalcTexts.h"
-#include "calc/clsBERECHNEN.h"
+#include "calc/NetRule.h"
 #include "drawing/BraceMarkup.h"
 #include "drawing/RecordingPrintTarget.h"
 #include "input/FlexGridWidget.h"
@@ -194,8 +194,7 @@ TEST_P(HelpTopicsTest, EveryReasonOfARefusalIsListedWithItsRemedy) {
     }
     // The friction limit of each problem type, as a study writes it.
     for (const std::int16_t PTYP : {1, 2, 3}) {
-        const std::string largest =
-            std::to_string(static_cast<int>(calc::clsBERECHNEN::largestFriction(PTYP)));
+        const std::string largest = std::to_string(static_cast<int>(calc::NetRule::largestFriction(PTYP)));
         const std::string reason = calc::CalcTexts::text(FrictionTooLargeBrief, language.SPRACHE, {largest});
         EXPECT_TRUE(named(language, HelpContexts::kRefusals, QString::fromStdString(reason))) << PTYP;
     }

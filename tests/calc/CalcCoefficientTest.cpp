@@ -84,7 +84,6 @@ protected:
     // vertical wall (a level footing base for PTYP 3), one substructure of 9 points 0.5 m apart.
     static calc::NetInputs plainInputs(int PTYP, double HB) {
         calc::NetInputs in;
-        in.BVERF = 1;
         in.PTYP = static_cast<std::int16_t>(PTYP);
         in.AL = PTYP == 3 ? -90 : 0;
         in.BE = 90;
@@ -408,7 +407,7 @@ TEST_F(CalcCoefficients, TheQuestionOnAnUnreachedHBGivesTheSpacingThatReachesIt)
         calc::CalcServices services{dialogs, progress, ",", c.SPRACHE};
         calc::ResultSet kept;
         calc::DirectionCheck check;
-        calc::NetSolver solver(services, kept, in, check, 5.0F);
+        calc::NetSolver solver(services, kept, calc::NetRows::None, in, check, 5.0F);
         ASSERT_TRUE(solver.NETZBERECHNUNG());
         EXPECT_FALSE(solver.results().KGA.has_value());
         ASSERT_EQ(dialogs.shown().size(), 1U);
@@ -546,7 +545,7 @@ TEST_F(CalcCoefficients, NetSolverRunsOnPlainInputs) {
     calc::DirectionCheck check;
     std::vector<calc::NetResults> results;
     for (int pass = 0; pass < 2; ++pass) {
-        calc::NetSolver solver(services, kept, in, check, 5.0F);
+        calc::NetSolver solver(services, kept, calc::NetRows::None, in, check, 5.0F);
         ASSERT_TRUE(solver.NETZBERECHNUNG()) << pass;
         results.push_back(solver.results());
     }

@@ -8,7 +8,7 @@
 // ground, 2.4 % and 4.5 % with the ground rising at 10 and 20 degrees (unsafe); a fully rough active wall at
 // 89 lay 1.0 % below it under weight alone and 1.4 % (surcharge 10) to 5.8 % (surcharge 100) above it.
 #include "calc/CalcFixture.h"
-#include "calc/clsBERECHNEN.h"
+#include "calc/NetRule.h"
 #include "support/SlipLineReference.h"
 #include "support/TestCaseName.h"
 
@@ -60,7 +60,7 @@ class FrictionLimit : public CalcFixture, public ::testing::WithParamInterface<L
 
 TEST_P(FrictionLimit, TheWindowsNetIsWithinOnePerCentOfTheConvergedValue) {
     const auto& c = GetParam();
-    const double PH = calc::clsBERECHNEN::largestFriction(static_cast<std::int16_t>(c.PTYP));
+    const double PH = calc::NetRule::largestFriction(static_cast<std::int16_t>(c.PTYP));
     const double sense = c.PTYP == 2 ? 1 : -1;
     const double DE2R = c.PTYP == 3 ? -std::floor(c.share * PH * 0.98 * 10) / 10 : sense * c.share * PH;
     windowNet();

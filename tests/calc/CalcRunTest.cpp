@@ -1,5 +1,5 @@
 #include "calc/CalcFixture.h"
-#include "calc/clsBERECHNEN.h"
+#include "calc/Calculate.h"
 #include "calcstore/CalcInputsReader.h"
 #include "calcstore/CalculateDataSet.h"
 

@@ -403,7 +403,7 @@ TEST(Diskontinuitaet, LaterSubstructureKeepsTheDirection) {
 
 TEST(Diskontinuitaet, ParameterStudyWritesNothingButChangesTheState) {
     Net net;
-    net.in.BVERF = 1;
+    net.in.keepsRows = false;
     ASSERT_TRUE(net.call());
     EXPECT_TRUE(net.writer.rows.empty());
     EXPECT_EQ(net.st.J, 27);

@@ -1,7 +1,8 @@
+#include "calc/NetRule.h"
+
 #include "calc/AngleRoutines.h"
 #include "calc/LoadAngles.h"
 #include "calc/UndrainedWall.h"
-#include "calc/clsBERECHNEN.h"
 #include "vb/VbMath.h"
 
 #include <algorithm>
@@ -14,20 +15,45 @@ namespace calc {
 // alike: the friction angle, the wall friction, the load on boundary 1 and the ground's inclination against
 // what the soil can carry.
 
-std::string clsBERECHNEN::text(CalcText id, std::initializer_list<std::string_view> args) const {
+NetRule::NetRule(const CalcInputs& inputs, const CalcServices& services, Advice advice)
+    : m_in(inputs), m_services(services), m_advice(advice) {}
+
+std::string NetRule::text(CalcText id, std::initializer_list<std::string_view> args) const {
     return m_services.text(id, args);
 }
 
-std::optional<Refusal> clsBERECHNEN::frictionAngleRefusal(bool study) const {
+std::string NetRule::field(const char* table, const char* column, int k) const {
+    return m_services.field(table, column, k);
+}
+
+std::string NetRule::number(double x) const {
+    return m_services.numberText(x);
+}
+
+std::optional<Refusal> NetRule::afterNet(const NetRun& run, const DirectionCheck& check) const {
+    if (run.solved) {
+        return foldRefusal(check, run.net.overlapped);
+    }
+    if (run.net.refusal) {
+        return run.net.refusal;
+    }
+    if (check.brokeDown) {
+        // The point is named only where a jump of the direction showed the breakdown.
+        return breakdownRefusal(check.largest > kFoldedNetDegrees ? check.largestAt : 0);
+    }
+    return std::nullopt;
+}
+
+std::optional<Refusal> NetRule::frictionAngleRefusal(bool study) const {
     // "„φ“ ist 60" for a single problem, "„φ“ erreicht in der Parameterstudie 60" for a study.
     const std::string lead =
-        text(study ? CalcText::FieldReachesInStudy : CalcText::FieldIs, {field("E3", "PH"), number(PH)});
-    const double largest = largestFriction(PTYP);
-    if (PH > largest) {
+        text(study ? CalcText::FieldReachesInStudy : CalcText::FieldIs, {field("E3", "PH"), number(m_in.PH)});
+    const double largest = largestFriction(m_in.PTYP);
+    if (m_in.PH > largest) {
         // The wall friction too, where the entered one is more than computes at that friction angle.
-        const double friction = computingWallFriction(DE2R, largest);
+        const double friction = computingWallFriction(m_in.DE2R, largest);
         const std::string withFriction =
-            friction != DE2R ? text(CalcText::WithValue, {field("E2", "DE2R"), number(friction)}) : "";
+            friction != m_in.DE2R ? text(CalcText::WithValue, {field("E2", "DE2R"), number(friction)}) : "";
         return followedUp(Refusal{text(CalcText::FrictionTooLarge, {lead, number(largest), withFriction}),
                                   text(CalcText::FrictionTooLargeBrief, {number(largest)})},
                           [&](CalcInputs& advised) {
@@ -35,11 +61,11 @@ std::optional<Refusal> clsBERECHNEN::frictionAngleRefusal(bool study) const {
                               advised.DE2R = friction;
                           });
     }
-    if (PH < 0) {
+    if (m_in.PH < 0) {
         return Refusal{text(study ? CalcText::MustNotBecomeNegative : CalcText::MustNotBeNegative, {lead}),
                        text(CalcText::FrictionNegativeBrief)};
     }
-    if (PH > 0 && PH < kSmallestFriction) {
+    if (m_in.PH > 0 && m_in.PH < kSmallestFriction) {
         return followedUp(Refusal{text(CalcText::FrictionAlmostZero, {lead, number(kSmallestFriction)}),
                                   text(CalcText::FrictionAlmostZeroBrief, {number(kSmallestFriction)})},
                           [](CalcInputs& advised) { advised.PH = kSmallestFriction; });
@@ -50,16 +76,16 @@ std::optional<Refusal> clsBERECHNEN::frictionAngleRefusal(bool study) const {
 // The most a footing's load may lean that the method is held to compute, 0.98 phi to a tenth of a degree
 // towards 0, in the sense of `inclination`: every load inclined less steeply than phi computes, and this one
 // comes nearest to a load inclined at phi.
-double clsBERECHNEN::mostFootingInclination(double inclination) const {
-    return std::copysign(std::floor(PH * 0.98 * 10) / 10, inclination);
+double NetRule::mostFootingInclination(double inclination) const {
+    return std::copysign(std::floor(m_in.PH * 0.98 * 10) / 10, inclination);
 }
 
 // The most adhesion in soil without friction under a footing that the method is held to compute, 0.98 c to
 // a tenth towards 0, in the sense of the entered one, or mirrored where the footing is its own mirror image
 // (the net's side then governs): every adhesion below c computes, and this one comes nearest to c.
-std::string clsBERECHNEN::mostFootingAdhesion() const {
-    const double sense = AD > 0 && footingIsItsOwnMirror() ? -1.0 : 1.0;
-    return number(sense * std::copysign(std::floor(C * 0.98 * 10) / 10, AD));
+std::string NetRule::mostFootingAdhesion() const {
+    const double sense = m_in.AD > 0 && footingIsItsOwnMirror() ? -1.0 : 1.0;
+    return number(sense * std::copysign(std::floor(m_in.C * 0.98 * 10) / 10, m_in.AD));
 }
 
 // A wall friction (or a footing's load inclination) the method computes at the friction angle `phi`, as
@@ -67,12 +93,12 @@ std::string clsBERECHNEN::mostFootingAdhesion() const {
 // that does not compute (the overlap allowed, the discontinuity), less, and a footing's load leaning less
 // steeply than phi (as mostFootingInclination) towards the net's side where the footing is its own mirror
 // image.
-double clsBERECHNEN::computingWallFriction(double wanted, double phi) const {
-    const bool against = PTYP == 1 ? wanted > 0 : PTYP == 2 && wanted < 0;
-    const double most = PTYP == 3 ? std::floor(phi * 0.98 * 10) / 10
-                        : against ? vb::Round(phi * 2 / 3, 1)
-                                  : phi;
-    const double sense = PTYP == 3 && wanted > 0 && footingIsItsOwnMirror() ? -1.0 : 1.0;
+double NetRule::computingWallFriction(double wanted, double phi) const {
+    const bool against = m_in.PTYP == 1 ? wanted > 0 : m_in.PTYP == 2 && wanted < 0;
+    const double most = m_in.PTYP == 3 ? std::floor(phi * 0.98 * 10) / 10
+                        : against      ? vb::Round(phi * 2 / 3, 1)
+                                       : phi;
+    const double sense = m_in.PTYP == 3 && wanted > 0 && footingIsItsOwnMirror() ? -1.0 : 1.0;
     const double advised = sense * std::copysign(std::min(std::abs(wanted), most), wanted);
     if (!against || !triesAdvice()) {
         return advised;
@@ -91,86 +117,91 @@ double clsBERECHNEN::computingWallFriction(double wanted, double phi) const {
 
 // An adhesion against its usual sense that a soil without friction transfers: from two thirds of c down, the
 // first that computes (tried for a single problem).
-double clsBERECHNEN::computingAdhesion() const {
+double NetRule::computingAdhesion() const {
     for (const double share : {2.0 / 3, 0.5, 1.0 / 3, 1.0 / 6}) {
-        const double tried = std::copysign(vb::Round(C * share, 1), AD);
+        const double tried = std::copysign(vb::Round(m_in.C * share, 1), m_in.AD);
         if (!triesAdvice() || computesWith([&](CalcInputs& trial) { trial.AD = tried; })) {
             return tried;
         }
     }
-    return std::copysign(vb::Round(C * 2 / 3, 1), AD);
+    return std::copysign(vb::Round(m_in.C * 2 / 3, 1), m_in.AD);
 }
 
-std::optional<Refusal> clsBERECHNEN::netRefusal() const {
+std::optional<Refusal> NetRule::beforeNet() const {
     if (auto refused = frictionAngleRefusal()) {
         return refused;
     }
-    if (PH == 0) {
-        if (C <= 0) {
+    if (m_in.PH == 0) {
+        if (m_in.C <= 0) {
             return Refusal{text(CalcText::NoStrength, {field("E3", "PH"), field("E3", "C")}),
                            text(CalcText::NoStrengthBrief)};
         }
         // Without friction the adhesion turns the wall's principal direction (UndrainedWall): against its
         // usual sense at the full c the slip lines that would carry the state to the wall run along it. Under
         // a footing the full c is the limit at which it slides on its base, a slip line itself.
-        const UndrainedWall wall(AD, C, PTYP);
-        if (PTYP == 3 && wall.fullCohesion()) {
-            return Refusal{text(CalcText::FootingSlidesOnAdhesion,
-                                {field("E2", "AD"), number(AD), "c = " + number(C), mostFootingAdhesion()}),
-                           text(CalcText::FootingSlidesOnAdhesionBrief)};
+        const UndrainedWall wall(m_in.AD, m_in.C, m_in.PTYP);
+        if (m_in.PTYP == 3 && wall.fullCohesion()) {
+            return Refusal{
+                text(CalcText::FootingSlidesOnAdhesion,
+                     {field("E2", "AD"), number(m_in.AD), "c = " + number(m_in.C), mostFootingAdhesion()}),
+                text(CalcText::FootingSlidesOnAdhesionBrief)};
         }
         if (wall.fullAgainstUsualSense()) {
             const double adhesion = computingAdhesion();
             return followedUp(
                 Refusal{text(CalcText::AdhesionAgainstUsualSense,
-                             {field("E2", "AD"), number(AD), "c = " + number(C), number(adhesion)}),
+                             {field("E2", "AD"), number(m_in.AD), "c = " + number(m_in.C), number(adhesion)}),
                         text(CalcText::AdhesionAgainstUsualSenseBrief)},
                 [&](CalcInputs& advised) { advised.AD = adhesion; });
         }
-        if (PTYP == 3 && AD > 0 && footingIsItsOwnMirror()) {
-            return Refusal{text(CalcText::AdhesionLeansAway, {field("E2", "AD"), number(AD), number(-AD)}),
-                           text(CalcText::AdhesionLeansAwayBrief)};
+        if (m_in.PTYP == 3 && m_in.AD > 0 && footingIsItsOwnMirror()) {
+            return Refusal{
+                text(CalcText::AdhesionLeansAway, {field("E2", "AD"), number(m_in.AD), number(-m_in.AD)}),
+                text(CalcText::AdhesionLeansAwayBrief)};
         }
         return std::nullopt;
     }
-    const std::string phi = "φ = " + number(PH);
+    const std::string phi = "φ = " + number(m_in.PH);
     const std::string de2r = field("E2", "DE2R");
     // Compared as the study's Single angles are: a fully rough wall (|delta 2| = phi) stays one.
     const auto withFriction = [&](double friction) {
         return [friction](CalcInputs& advised) { advised.DE2R = friction; };
     };
-    if (static_cast<float>(std::abs(DE2R)) > static_cast<float>(PH)) {
-        const double friction = computingWallFriction(DE2R, PH);
+    if (static_cast<float>(std::abs(m_in.DE2R)) > static_cast<float>(m_in.PH)) {
+        const double friction = computingWallFriction(m_in.DE2R, m_in.PH);
         return followedUp(
-            Refusal{text(CalcText::WallFrictionBeyondPhi, {de2r, number(DE2R), phi, number(friction)}),
+            Refusal{text(CalcText::WallFrictionBeyondPhi, {de2r, number(m_in.DE2R), phi, number(friction)}),
                     text(CalcText::WallFrictionBeyondPhiBrief)},
             withFriction(friction));
     }
-    const bool atPhi = static_cast<float>(std::abs(DE2R)) >= static_cast<float>(PH);
+    const bool atPhi = static_cast<float>(std::abs(m_in.DE2R)) >= static_cast<float>(m_in.PH);
     // The net covers one side of the footing. A load that leans away from it presses the soil towards the
     // other side, which fails first with the smaller coefficients: where the footing is its own mirror image,
     // that side is the net's with delta 2 mirrored. Beside a slope the other side is another problem and the
     // net's side may govern: it is computed (page 7 says that the other side needs a data set of its own).
     // Where delta 2 is 0 the adhesion alone leans the load (the wall law's shear is AD there); mirrored, both
     // change their sign.
-    const bool mirrored = PTYP == 3 && footingIsItsOwnMirror() && (DE2R > 0 || (DE2R == 0 && AD > 0));
-    if (PTYP == 3 && atPhi) {
-        const double advised = mostFootingInclination(mirrored ? -DE2R : DE2R);
-        return followedUp(Refusal{text(CalcText::FootingSlides, {de2r, number(DE2R), phi, number(advised)}),
-                                  text(CalcText::FootingSlidesBrief)},
-                          withFriction(advised));
+    const bool mirrored =
+        m_in.PTYP == 3 && footingIsItsOwnMirror() && (m_in.DE2R > 0 || (m_in.DE2R == 0 && m_in.AD > 0));
+    if (m_in.PTYP == 3 && atPhi) {
+        const double advised = mostFootingInclination(mirrored ? -m_in.DE2R : m_in.DE2R);
+        return followedUp(
+            Refusal{text(CalcText::FootingSlides, {de2r, number(m_in.DE2R), phi, number(advised)}),
+                    text(CalcText::FootingSlidesBrief)},
+            withFriction(advised));
     }
-    if (mirrored && DE2R == 0) {
-        return Refusal{text(CalcText::AdhesionLeansAway, {field("E2", "AD"), number(AD), number(-AD)}),
-                       text(CalcText::AdhesionLeansAwayBrief)};
+    if (mirrored && m_in.DE2R == 0) {
+        return Refusal{
+            text(CalcText::AdhesionLeansAway, {field("E2", "AD"), number(m_in.AD), number(-m_in.AD)}),
+            text(CalcText::AdhesionLeansAwayBrief)};
     }
     if (mirrored) {
         const std::string adhesion =
-            AD != 0 ? text(CalcText::WithValue, {field("E2", "AD"), number(-AD)}) : "";
+            m_in.AD != 0 ? text(CalcText::WithValue, {field("E2", "AD"), number(-m_in.AD)}) : "";
         return followedUp(
-            Refusal{text(CalcText::LoadLeansAway, {de2r, number(DE2R), number(-DE2R), adhesion}),
+            Refusal{text(CalcText::LoadLeansAway, {de2r, number(m_in.DE2R), number(-m_in.DE2R), adhesion}),
                     text(CalcText::LoadLeansAwayBrief)},
-            [friction = -DE2R, adhesion = -AD](CalcInputs& advised) {
+            [friction = -m_in.DE2R, adhesion = -m_in.AD](CalcInputs& advised) {
                 advised.DE2R = friction;
                 advised.AD = adhesion;
             });
@@ -178,22 +209,22 @@ std::optional<Refusal> clsBERECHNEN::netRefusal() const {
     // Wall friction in the usual sense lets the soil slide down the wall (active, delta 2 < 0) or be pushed
     // up along it (passive, delta 2 > 0). Against that sense the fan turns back over region 1, and at phi the
     // stress discontinuity that takes its place has no end.
-    const bool against = PTYP == 1 ? DE2R > 0 : DE2R < 0;
+    const bool against = m_in.PTYP == 1 ? m_in.DE2R > 0 : m_in.DE2R < 0;
     if (against && atPhi) {
-        const double friction = computingWallFriction(DE2R, PH);
+        const double friction = computingWallFriction(m_in.DE2R, m_in.PH);
         return followedUp(
-            Refusal{text(CalcText::AgainstUsualSense, {de2r, number(DE2R), phi, number(friction)}),
+            Refusal{text(CalcText::AgainstUsualSense, {de2r, number(m_in.DE2R), phi, number(friction)}),
                     text(CalcText::AgainstUsualSenseBrief)},
             withFriction(friction));
     }
-    const double slope = std::abs(BE - 90);
-    if (slope >= PH && C <= 0) {
+    const double slope = std::abs(m_in.BE - 90);
+    if (slope >= m_in.PH && m_in.C <= 0) {
         return groundTooSteepRefusal(slope);
     }
-    if (std::abs(DE1R) >= PH && !boundary1Carried()) {
+    if (std::abs(m_in.DE1R) >= m_in.PH && !boundary1Carried()) {
         const double load = computingLoadInclination();
-        return followedUp(Refusal{text(CalcText::Boundary1TooSteep, {field("E2", "DE1R"), number(DE1R), phi,
-                                                                     field("E3", "C"), number(load)}),
+        return followedUp(Refusal{text(CalcText::Boundary1TooSteep, {field("E2", "DE1R"), number(m_in.DE1R),
+                                                                     phi, field("E3", "C"), number(load)}),
                                   text(CalcText::Boundary1TooSteepBrief)},
                           [load](CalcInputs& advised) { advised.DE1R = load; });
     }
@@ -206,16 +237,16 @@ std::optional<Refusal> clsBERECHNEN::netRefusal() const {
 // to the edge only from far out along boundary 1, gives such small values too large: against the independent
 // solver +5 % at phi 10.5 and theta 10 under a load normal to the base, +10 to +77 % under loads leaning at
 // half phi and more; from phi = theta + kRisingBaseMargin on within 1 % on the window's net (theta 10 to 40).
-std::optional<Refusal> clsBERECHNEN::risingBaseRefusal() const {
-    const double theta = -90 - AL;
-    const bool weightAlone = A1R == 0 && B1R == 0 && C <= 0 && GAZ > 0;
-    if (PTYP != 3 || !weightAlone || !(theta > 0) || PH >= theta + kRisingBaseMargin) {
+std::optional<Refusal> NetRule::risingBaseRefusal() const {
+    const double theta = -90 - m_in.AL;
+    const bool weightAlone = m_in.A1R == 0 && m_in.B1R == 0 && m_in.C <= 0 && m_in.GAZ > 0;
+    if (m_in.PTYP != 3 || !weightAlone || !(theta > 0) || m_in.PH >= theta + kRisingBaseMargin) {
         return std::nullopt;
     }
-    const double flatter = std::max(0.0, std::floor((PH - kRisingBaseMargin) * 10) / 10);
+    const double flatter = std::max(0.0, std::floor((m_in.PH - kRisingBaseMargin) * 10) / 10);
     const double larger = std::ceil((theta + kRisingBaseMargin) * 10) / 10;
     return Refusal{text(CalcText::WeightAloneOnRisingBase,
-                        {field("E2", "AL"), number(AL), number(theta), number(kRisingBaseMargin),
+                        {field("E2", "AL"), number(m_in.AL), number(theta), number(kRisingBaseMargin),
                          number(-90 - flatter), number(larger)}),
                    text(CalcText::WeightAloneOnRisingBaseBrief)};
 }
@@ -225,16 +256,16 @@ std::optional<Refusal> clsBERECHNEN::risingBaseRefusal() const {
 // value), and a cohesion that holds the ground as deep as the net reaches where one computes (tried). A load
 // that is itself inclined at phi or more computes on no ground: the grounds are then tried, and named, with
 // the load acting vertically. Where a side has no ground that computes, the other side's is named alone.
-Refusal clsBERECHNEN::groundTooSteepRefusal(double slope) const {
-    const std::string phi = "φ = " + number(PH) + "°";
+Refusal NetRule::groundTooSteepRefusal(double slope) const {
+    const std::string phi = "φ = " + number(m_in.PH) + "°";
     const std::string brief = text(CalcText::GroundTooSteepBrief);
     if (!triesAdvice()) {
-        const double inside = std::floor((PH - 0.1) * 10) / 10;
+        const double inside = std::floor((m_in.PH - 0.1) * 10) / 10;
         const std::string load = verticalSurcharge() ? text(CalcText::WithVerticalSurcharge) : "";
         return Refusal{
-            text(CalcText::GroundTooSteep,
-                 {field("E2", "BE"), number(BE), number(slope), phi, field("E3", "C"), number(90 - inside),
-                  number(90 + inside), load, text(CalcText::OrCohesion, {field("E3", "C"), ""})}),
+            text(CalcText::GroundTooSteep, {field("E2", "BE"), number(m_in.BE), number(slope), phi,
+                                            field("E3", "C"), number(90 - inside), number(90 + inside), load,
+                                            text(CalcText::OrCohesion, {field("E3", "C"), ""})}),
             brief};
     }
     bool vertical = verticalSurcharge();
@@ -260,14 +291,14 @@ Refusal clsBERECHNEN::groundTooSteepRefusal(double slope) const {
     };
     if (low && high) {
         return Refusal{
-            text(CalcText::GroundTooSteep, {field("E2", "BE"), number(BE), number(slope), phi,
+            text(CalcText::GroundTooSteep, {field("E2", "BE"), number(m_in.BE), number(slope), phi,
                                             field("E3", "C"), number(*low), number(*high), load, holding}),
             brief};
     }
     // One side, or none (then level ground, and what else must change with it).
     const double beta = low ? *low : high ? *high : 90;
     return followedUp(
-        Refusal{text(CalcText::GroundTooSteepOneSide, {field("E2", "BE"), number(BE), number(slope), phi,
+        Refusal{text(CalcText::GroundTooSteepOneSide, {field("E2", "BE"), number(m_in.BE), number(slope), phi,
                                                        field("E3", "C"), number(beta), load, holding}),
                 brief},
         ground(beta));
@@ -276,13 +307,14 @@ Refusal clsBERECHNEN::groundTooSteepRefusal(double slope) const {
 // A load on boundary 1 inclined less steeply than phi that computes: normal to the ground, acting vertically,
 // or two thirds and a third of phi in the entered load's sense, the first that computes (tried for a single
 // problem); normal to the ground where none does or nothing is tried.
-double clsBERECHNEN::computingLoadInclination() const {
+double NetRule::computingLoadInclination() const {
     if (!triesAdvice()) {
         return 0;
     }
-    for (const double tried : {0.0, verticalSurchargeDE1R(BE), std::copysign(vb::Round(PH * 2 / 3, 1), DE1R),
-                               std::copysign(vb::Round(PH / 3, 1), DE1R)}) {
-        if (std::abs(tried) < PH && computesWith([tried](CalcInputs& trial) { trial.DE1R = tried; })) {
+    for (const double tried :
+         {0.0, verticalSurchargeDE1R(m_in.BE), std::copysign(vb::Round(m_in.PH * 2 / 3, 1), m_in.DE1R),
+          std::copysign(vb::Round(m_in.PH / 3, 1), m_in.DE1R)}) {
+        if (std::abs(tried) < m_in.PH && computesWith([tried](CalcInputs& trial) { trial.DE1R = tried; })) {
             return tried;
         }
     }
@@ -291,15 +323,15 @@ double clsBERECHNEN::computingLoadInclination() const {
 
 // The refusal with what else must change where its advice, entered, is refused by the rule as well (a single
 // problem): the further refusal, with its own advice tried on the inputs as the first advice leaves them.
-Refusal clsBERECHNEN::followedUp(Refusal refusal, const std::function<void(CalcInputs&)>& advice) const {
+Refusal NetRule::followedUp(Refusal refusal, const std::function<void(CalcInputs&)>& advice) const {
     if (!triesAdvice()) {
         return refusal;
     }
-    CalcInputs advised = *this;
+    CalcInputs advised = m_in;
     advice(advised);
     // The rule first, whose own advice is tried on the advised inputs; then the net, whose reason names what
     // to change.
-    auto further = clsBERECHNEN(m_services, advised).netRefusal();
+    auto further = NetRule(advised, m_services, m_advice).beforeNet();
     if (!further) {
         further = refusalWith(advice);
     }
@@ -311,8 +343,8 @@ Refusal clsBERECHNEN::followedUp(Refusal refusal, const std::function<void(CalcI
 
 // The footing and its load mirrored about its centre line are the same problem: level ground, a level base, a
 // load on the ground without inclination and a weight without a horizontal part.
-bool clsBERECHNEN::footingIsItsOwnMirror() const {
-    return BE == 90 && AL == -90 && DE1R == 0 && GAX == 0;
+bool NetRule::footingIsItsOwnMirror() const {
+    return m_in.BE == 90 && m_in.AL == -90 && m_in.DE1R == 0 && m_in.GAX == 0;
 }
 
 // The largest friction angle the calculation computes, by problem type, for every wall friction and
@@ -323,7 +355,7 @@ bool clsBERECHNEN::footingIsItsOwnMirror() const {
 // is 893 at 55). An active wall's stresses fall across its fan, but at a fully rough wall under a surcharge
 // of a few times gamma h the weight's small share of them is resolved ever less well: +0.4 % at 80, +1.3 % at
 // 84, +5.8 % at 89.
-double clsBERECHNEN::largestFriction(std::int16_t PTYP) {
+double NetRule::largestFriction(std::int16_t PTYP) {
     switch (PTYP) {
     case 1:
         return 80;
@@ -337,24 +369,24 @@ double clsBERECHNEN::largestFriction(std::int16_t PTYP) {
 // A load on boundary 1 inclined at phi or more is carried where the cohesion turns its stress, shifted by
 // H = c / tan phi, to an inclination below phi: at every point of boundary 1, whose load grows along it. A
 // boundary without load carries no inclination at all.
-bool clsBERECHNEN::boundary1Carried() const {
-    if (A1R == 0 && B1R == 0) {
+bool NetRule::boundary1Carried() const {
+    if (m_in.A1R == 0 && m_in.B1R == 0) {
         return true;
     }
-    if (C <= 0) {
+    if (m_in.C <= 0) {
         return false;
     }
-    const double h = C / std::tan(PH * kDegreeFactor);
-    const double de = DE1R * kDegreeFactor;
+    const double h = m_in.C / std::tan(m_in.PH * kDegreeFactor);
+    const double de = m_in.DE1R * kDegreeFactor;
     double length = 0;
-    for (int k = 1; k <= KZMAX; ++k) {
+    for (int k = 1; k <= m_in.KZMAX; ++k) {
         const auto i = static_cast<std::size_t>(k);
-        length += (ANI[i] - (k == 1 ? 1 : 0)) * DEL[i];
+        length += (m_in.ANI[i] - (k == 1 ? 1 : 0)) * m_in.DEL[i];
     }
     for (const double along : {0.0, length}) {
-        const double p = (A1R + B1R * along) / std::cos(de);
+        const double p = (m_in.A1R + m_in.B1R * along) / std::cos(de);
         const double r = std::sqrt(p * p + h * h + 2 * p * h * std::cos(de));
-        if (!(r > 0) || !(std::abs(p * std::sin(de)) / r < std::sin(PH * kDegreeFactor) * 0.999999)) {
+        if (!(r > 0) || !(std::abs(p * std::sin(de)) / r < std::sin(m_in.PH * kDegreeFactor) * 0.999999)) {
             return false;
         }
     }
@@ -366,15 +398,15 @@ bool clsBERECHNEN::boundary1Carried() const {
 // itself, or could not be built around the singular point: its stresses are no sound field, whatever the
 // question about the change was answered. Where the fan overlapped region 1, a discontinuity in its place is
 // the remedy; otherwise the net could not be built.
-std::optional<Refusal> clsBERECHNEN::foldRefusal() const {
-    if (GAZ < 0.00001 || !(directionCheck.largest > kFoldedNetDegrees)) {
+std::optional<Refusal> NetRule::foldRefusal(const DirectionCheck& check, bool overlapped) const {
+    if (m_in.GAZ < 0.00001 || !(check.largest > kFoldedNetDegrees)) {
         return std::nullopt;
     }
-    if (DP <= 0 || !netOverlapped) {
-        return breakdownRefusal(directionCheck.largestAt);
+    if (m_in.DP <= 0 || !overlapped) {
+        return breakdownRefusal(check.largestAt);
     }
-    return Refusal{text(CalcText::NetFolds, {std::to_string(directionCheck.largestAt),
-                                             number(kFoldedNetDegrees), field("E4", "DP")}),
+    return Refusal{text(CalcText::NetFolds,
+                        {std::to_string(check.largestAt), number(kFoldedNetDegrees), field("E4", "DP")}),
                    text(CalcText::NetFoldsBrief)};
 }
 
@@ -382,11 +414,11 @@ std::optional<Refusal> clsBERECHNEN::foldRefusal() const {
 // net reached below that depth. Below kSmallFrictionUnderWeight a soil without cohesion makes the net's
 // relations, which divide by tan phi, lose the direction of the stresses wherever the weight governs them, at
 // any spacing; a small cohesion gives the net a stress of its own. Otherwise a finer net is the remedy.
-Refusal clsBERECHNEN::breakdownRefusal(std::int32_t point) const {
+Refusal NetRule::breakdownRefusal(std::int32_t point) const {
     if (auto steep = steepGroundRefusal()) {
         return *steep;
     }
-    const std::string remedy = C <= 0 && PH < kSmallFrictionUnderWeight
+    const std::string remedy = m_in.C <= 0 && m_in.PH < kSmallFrictionUnderWeight
                                    ? text(CalcText::BreakdownCohesion, {field("E3", "C")})
                                    : text(CalcText::BreakdownFinerNet);
     const std::string where =
@@ -396,14 +428,14 @@ Refusal clsBERECHNEN::breakdownRefusal(std::int32_t point) const {
 
 // The cohesion that holds ground steeper than phi to one metre below it (in the direction of the weight,
 // steepGroundRefusal); 0 where the weight leans from the ground's normal by no more than phi.
-double clsBERECHNEN::cohesionPerDepth() const {
-    const double gamma = std::hypot(GAX, GAZ);
-    const double psi = std::abs(BE - 90 - std::atan2(GAX, GAZ) / kDegreeFactor);
-    if (psi <= PH) {
+double NetRule::cohesionPerDepth() const {
+    const double gamma = std::hypot(m_in.GAX, m_in.GAZ);
+    const double psi = std::abs(m_in.BE - 90 - std::atan2(m_in.GAX, m_in.GAZ) / kDegreeFactor);
+    if (psi <= m_in.PH) {
         return 0;
     }
-    return gamma * std::sin((psi - PH) * kDegreeFactor) * std::cos(psi * kDegreeFactor) /
-           std::cos(PH * kDegreeFactor);
+    return gamma * std::sin((psi - m_in.PH) * kDegreeFactor) * std::cos(psi * kDegreeFactor) /
+           std::cos(m_in.PH * kDegreeFactor);
 }
 
 // Ground steeper than phi stands only as far as the cohesion holds it. On a plane parallel to the ground at
@@ -411,22 +443,22 @@ double clsBERECHNEN::cohesionPerDepth() const {
 // weight leans from the ground's (psi); no stress state of the soil carries that beyond
 // tan(psi) <= tan(phi) + c / (gamma d cos(psi)), that is below d = c cos(phi) / (gamma sin(psi - phi)): the
 // depth of an infinite slope's failure, here given below the ground in the direction of the weight.
-std::optional<Refusal> clsBERECHNEN::steepGroundRefusal() const {
-    const double slope = std::abs(BE - 90);
-    const double gamma = std::hypot(GAX, GAZ);
-    const double psi = std::abs(BE - 90 - std::atan2(GAX, GAZ) / kDegreeFactor);
-    if (slope < PH || C <= 0 || gamma <= 0 || psi <= PH) {
+std::optional<Refusal> NetRule::steepGroundRefusal() const {
+    const double slope = std::abs(m_in.BE - 90);
+    const double gamma = std::hypot(m_in.GAX, m_in.GAZ);
+    const double psi = std::abs(m_in.BE - 90 - std::atan2(m_in.GAX, m_in.GAZ) / kDegreeFactor);
+    if (slope < m_in.PH || m_in.C <= 0 || gamma <= 0 || psi <= m_in.PH) {
         return std::nullopt;
     }
     const double perDepth = cohesionPerDepth();
-    const std::string depth = number(vb::Round(C / perDepth, 2));
+    const std::string depth = number(vb::Round(m_in.C / perDepth, 2));
     const std::string remedies =
         triesAdvice()
             ? steepGroundRemedies(perDepth)
             : text(CalcText::SteepGroundGenericRemedy,
                    {field("E5", "ANI", 1), field("E5", "DEL", 1), field("E3", "C"), field("E2", "BE")});
     return Refusal{text(CalcText::SteepGroundHeldByCohesion,
-                        {number(slope), "φ = " + number(PH) + "°", field("E3", "C"), depth, remedies}),
+                        {number(slope), "φ = " + number(m_in.PH) + "°", field("E3", "C"), depth, remedies}),
                    text(CalcText::SteepGroundHeldByCohesionBrief, {depth})};
 }
 
