@@ -19,25 +19,16 @@ constexpr const char* kDataErrorTitle = "Datenfehler";
 // The single problem or the study the inputs ask for (BVERF 0, or 1 and 2), after the input check.
 Calculation calculateChecked(const CalcInputs& inputs, const CalcServices& services) {
     Calculation calculation;
-    ResultSet results;
-    bool succeeded = false;
     if (!checkInputs(inputs, services)) {
         return calculation;
     }
-    if (inputs.BVERF == 0) {
-        SingleProblem problem = solveSingleProblem(inputs, services);
-        succeeded = problem.succeeded;
-        results = std::move(problem.results);
-        calculation.DK = problem.DK;
-    } else {
-        ParameterStudy study = solveParameterStudy(inputs, services);
-        succeeded = study.succeeded;
-        results = std::move(study.results);
-        calculation.DK = study.DK;
-    }
-    if (succeeded && !results.failed()) {
-        calculation.results.emplace(std::move(results));
-    } else if (const auto& refused = results.refusal(); refused && !services.progress.stopRequested()) {
+    ComputedRows computed =
+        inputs.BVERF == 0 ? solveSingleProblem(inputs, services) : solveParameterStudy(inputs, services);
+    calculation.DK = computed.DK;
+    if (computed.succeeded && !computed.results.failed()) {
+        calculation.results.emplace(std::move(computed.results));
+    } else if (const auto& refused = computed.results.refusal();
+               refused && !services.progress.stopRequested()) {
         // The first value the results could not keep failed the calculation; a stopped run has nobody to
         // read it.
         services.dialogs.messageBox(refused->message(), platform::MsgButtons::Ok,

@@ -25,7 +25,7 @@ constexpr std::size_t kNamedGridPoints = 10;
 // The grid points as they are stored, in grid order, with what the study's closing boxes need of them.
 class GridPointStore {
 public:
-    GridPointStore(const CalcInputs& inputs, const CalcServices& services, ParameterStudy& study)
+    GridPointStore(const CalcInputs& inputs, const CalcServices& services, ComputedRows& study)
         : m_in(inputs), m_services(services), m_study(study) {}
 
     // The grid point's A10 row. False where the study ends.
@@ -44,7 +44,7 @@ private:
 
     const CalcInputs& m_in;
     const CalcServices& m_services;
-    ParameterStudy& m_study;
+    ComputedRows& m_study;
     // The grid points computed so far, and the reason of the first it skipped.
     int m_computed = 0;
     std::optional<Refusal> m_firstSkipped;
@@ -146,8 +146,8 @@ void GridPointStore::reportUnsettled() const {
 
 } // namespace
 
-ParameterStudy solveParameterStudy(const CalcInputs& inputs, const CalcServices& services) {
-    ParameterStudy study;
+ComputedRows solveParameterStudy(const CalcInputs& inputs, const CalcServices& services) {
+    ComputedRows study;
     GridPointStore store(inputs, services, study);
     const StudyGrid grid = studyGridOf(inputs);
     std::unique_ptr<StudyWorkers> workers;

@@ -2,17 +2,9 @@
 
 #include "calc/CalcInputs.h"
 #include "calc/CalcServices.h"
-#include "calc/ResultSet.h"
+#include "calc/ComputedRows.h"
 
 namespace calc {
-
-// What a parameter study gives back: whether it succeeded, its rows (A10) and whether a stress discontinuity
-// replaced the fan of any grid point's net.
-struct ParameterStudy {
-    bool succeeded = false;
-    ResultSet results;
-    bool DK = false;
-};
 
 // The parameter study of `inputs` (checked): the coefficients over the grid of friction angles and varied
 // angles, one A10 row per grid point in grid order. Each grid point is solved from its own inputs
@@ -22,6 +14,6 @@ struct ParameterStudy {
 // the reason; a study without any point computed is refused with the first point's reason. Lengthened nets
 // and unsettled wall states are said once at the end. The run's stop, polled before each grid point, ends it
 // with CalculationStopped.
-ParameterStudy solveParameterStudy(const CalcInputs& inputs, const CalcServices& services);
+ComputedRows solveParameterStudy(const CalcInputs& inputs, const CalcServices& services);
 
 } // namespace calc

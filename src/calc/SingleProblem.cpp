@@ -43,7 +43,7 @@ void noteUnsettled(double change, const CalcInputs& inputs, const CalcServices& 
 }
 
 // The net and the rule it is held to; True where it computes.
-bool net(const CalcInputs& inputs, const CalcServices& services, SingleProblem& problem) {
+bool net(const CalcInputs& inputs, const CalcServices& services, ComputedRows& problem) {
     DirectionCheck check;
     NetRun run = solveNet(inputs, NetRows::Kept, services, check);
     problem.results = std::move(run.rows);
@@ -62,8 +62,8 @@ bool net(const CalcInputs& inputs, const CalcServices& services, SingleProblem& 
 
 } // namespace
 
-SingleProblem solveSingleProblem(const CalcInputs& inputs, const CalcServices& services) {
-    SingleProblem problem;
+ComputedRows solveSingleProblem(const CalcInputs& inputs, const CalcServices& services) {
+    ComputedRows problem;
     ResultSet& results = problem.results;
     bool result = net(inputs, services, problem);
     // A footing under a load or in cohesive soil: the N gamma of its weight alone beside its own.
