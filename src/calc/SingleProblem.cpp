@@ -43,7 +43,7 @@ void noteUnsettled(double change, const CalcInputs& inputs, const CalcServices& 
 }
 
 // The net and the rule it is held to; True where it computes.
-bool net(const CalcInputs& inputs, const CalcServices& services, ComputedRows& problem) {
+bool computeNet(const CalcInputs& inputs, const CalcServices& services, ComputedRows& problem) {
     DirectionCheck check;
     NetRun run = solveNet(inputs, NetRows::Kept, services, check);
     problem.results = std::move(run.rows);
@@ -65,7 +65,7 @@ bool net(const CalcInputs& inputs, const CalcServices& services, ComputedRows& p
 ComputedRows solveSingleProblem(const CalcInputs& inputs, const CalcServices& services) {
     ComputedRows problem;
     ResultSet& results = problem.results;
-    bool result = net(inputs, services, problem);
+    bool result = computeNet(inputs, services, problem);
     // A footing under a load or in cohesive soil: the N gamma of its weight alone beside its own.
     if (result && WeightOnlyFooting::applies(inputs)) {
         result = WeightOnlyFooting::store(inputs, services, results);
