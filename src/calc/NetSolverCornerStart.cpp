@@ -17,7 +17,10 @@ void NetSolver::prepareCornerStart() {
     if (c.PH <= 0 || weight <= 0 || ANI(1) < 2) {
         return;
     }
-    const double s0 = SIMK(1);
+    // The stress at the singular point changes along the fan: on an active wall it falls to the last ray's,
+    // to a third where the fan turns through 40 degrees at phi 35, and the weight may outweigh it there
+    // across the first cell where it does not outweigh region 1's.
+    const double s0 = std::min(SIMK(1), sAfterFan(CH2));
     const double r = std::hypot(XK(2) - XK(1), ZK(2) - ZK(1));
     m_cornerShare = weightShare(s0, weight, r);
     // A footing's corner nets start wherever the weight may matter in the first cell: its geometric grading

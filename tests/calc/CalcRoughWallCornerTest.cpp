@@ -59,7 +59,7 @@ std::vector<RoughWall> roughWalls() {
     return walls;
 }
 
-double convergedKGA(const RoughWall& w) {
+double convergedKGA(const RoughWall& w, double q = 0) {
     reference::SlipLineProblem p;
     p.passive = w.PTYP == 2;
     p.phiDeg = w.PH;
@@ -68,12 +68,12 @@ double convergedKGA(const RoughWall& w) {
     p.groundFallDeg = 90 - w.BE;
     p.gamma = 20;
     // Weight alone as the limit of a surcharge of 1e-7 gamma HB.
-    p.q = 2e-6;
+    p.q = q > 0 ? q : 2e-6;
     p.HB = 1;
     reference::SlipLineNet net;
     net.rays = 50;
     net.lines = 200;
-    net.firstRadius = 1e-9;
+    net.firstRadius = q > 0 ? 1e-4 : 1e-9;
     net.growth = 1.1;
     // The passive nets beside rising ground reach the wall far out.
     for (const double lastRadius : {4.0, 12.0, 40.0}) {
@@ -94,14 +94,15 @@ protected:
         dialogs.setFailureHandler([](const std::string&) {});
         dialogs.answerEverything(platform::MsgResult::Ok);
     }
-    // KGA and MAXDECH of the wall on the net of `points` boundary points `spacing` apart; no question.
-    void calculateWall(const RoughWall& w, int points, double spacing) {
+    // KGA and MAXDECH of the wall under the vertical surcharge q on the net of `points` boundary points
+    // `spacing` apart; no question.
+    void calculateWall(const RoughWall& w, int points, double spacing, double q = 0) {
         set("E2", "PTYP", w.PTYP);
         set("E2", "AL", w.AL);
         set("E2", "BE", w.BE);
         set("E2", "DE1R", w.BE - 90);
         set("E2", "DE2R", w.PTYP == 1 ? -w.PH : w.PH);
-        set("E2", "A1R", 0);
+        set("E2", "A1R", q);
         set("E3", "PH", w.PH);
         set("E3", "GAZ", 20);
         set("E4", "DP", 0);
@@ -143,6 +144,23 @@ TEST_F(RoughWallCorner, AFinerNetTurnsChiLessBetweenNeighbours) {
     calculateWall(w, 61, 0.05);
     EXPECT_LT(a5("MAXDECH"), 0.75 * onWindowsNet);
     EXPECT_NEAR(a5("KGA"), 0.071715, 0.005 * 0.071715);
+}
+
+// A small surcharge on the corner: the weight takes over within the first cells, and on an active wall the
+// stress at the singular point falls along the fan to a third of region 1's, so that the weight outweighs it
+// at the last rays' first points where it does not at the first ray's. The corner start reads the smaller
+// one (with region 1's, the last ray's first point at 1.5 kN/m² and phi 35 lay 10 degrees off the wall with
+// a change of 34 degrees to it, and the question came).
+TEST_F(RoughWallCorner, ASmallSurchargeComesWithinOnePerCentWithoutAQuestion) {
+    for (const double PH : {35.0, 40.0}) {
+        for (const double q : {0.5, 1.0, 1.5}) {
+            SCOPED_TRACE(::testing::Message() << "phi " << PH << ", q " << q);
+            const RoughWall w{1, -20, PH, 90};
+            calculateWall(w, 31, 0.1, q);
+            const double converged = convergedKGA(w, q);
+            EXPECT_NEAR(a5("KGA"), converged, 0.01 * converged);
+        }
+    }
 }
 
 } // namespace
