@@ -178,6 +178,9 @@ double NetSolver::boundaryDistance(int im1) {
         return im1 == 0 ? 0.0 : n * del * std::pow(range, static_cast<double>(im1 - n) / (n - 1));
     }
     const double t = static_cast<double>(im1) / n;
+    if (m_cornerGrading <= 0) {
+        return n * del * ((1 - m_grading) * t + m_grading * t * t * t);
+    }
     const double geometric = im1 == 0 ? 0.0 : std::pow(n, static_cast<double>(im1 - n) / (n - 1));
     const double graded = (1 - m_cornerGrading) * t * t * t + m_cornerGrading * geometric;
     return n * del * ((1 - m_grading) * t + m_grading * graded);
