@@ -24,7 +24,9 @@ struct EmptyInput {
 // 0; the input check refuses it where 0 is no sound input). A value: a grid point of a study, a trial of an
 // advice and the footing's weight-only net each compute from a copy with a few fields changed.
 struct CalcInputs : NetInputs {
-    // The varied angle of a study (0 alpha, 1 beta, 2 delta 2) and the smallest substructure index KZ + 1.
+    // The procedure (0 the single problem, 1 and 2 a parameter study), the varied angle of a study (0 alpha,
+    // 1 beta, 2 delta 2) and the smallest substructure index KZ + 1.
+    std::int16_t BVERF = 0;
     std::int16_t VAR = 0;
     int KZMIN = 0;
     // Parameter study (read only for BVERF 1 and 2): the varied angle's step, its start (the angle as

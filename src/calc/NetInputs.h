@@ -8,7 +8,7 @@ namespace calc {
 // What the slip-line net of a data set is computed from: the inputs of E2 to E5 (units as entered, angles in
 // degrees), as the calculation reads them and, in a parameter study, varies them for a grid point.
 struct NetInputs {
-    std::int16_t BVERF = 0, PTYP = 0;
+    std::int16_t PTYP = 0;
     double AL = 0, BE = 0, A1R = 0, B1R = 0, DE1R = 0, AD = 0, DE2R = 0, HB = 0;
     double PH = 0, C = 0, GAZ = 0, GAX = 0;
     std::int16_t NN1 = 0, NN2 = 0, NFZ = 0, DP = 0;

@@ -6,7 +6,7 @@
 
 namespace calc {
 
-bool OtherFootingEdge::applies(const NetInputs& in) {
+bool OtherFootingEdge::applies(const CalcInputs& in) {
     const bool ownMirror = in.AL == -90 && in.DE1R == 0 && in.GAX == 0;
     return in.BVERF == 0 && in.PTYP == 3 && in.BE == 90 && !ownMirror;
 }

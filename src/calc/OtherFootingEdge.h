@@ -23,7 +23,7 @@ namespace calc {
 class OtherFootingEdge {
 public:
     // A footing of a single problem on level ground that is not its own mirror image.
-    static bool applies(const NetInputs& in);
+    static bool applies(const CalcInputs& in);
 
     // The footing as its other edge sees it: the base's inclination alpha mirrored about the vertical
     // (-180 - alpha), and the load's inclination delta 2, the adhesion, the surcharge's inclination delta 1

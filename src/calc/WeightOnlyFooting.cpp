@@ -7,7 +7,7 @@
 
 namespace calc {
 
-bool WeightOnlyFooting::applies(const NetInputs& in) {
+bool WeightOnlyFooting::applies(const CalcInputs& in) {
     return in.BVERF == 0 && differs(in);
 }
 

@@ -21,7 +21,7 @@ class WeightOnlyFooting {
 public:
     // A footing of a single problem with weight and friction whose field holds a surcharge or cohesion as
     // well: only there the two coefficients differ (without either its KGA is the weight's alone).
-    static bool applies(const NetInputs& in);
+    static bool applies(const CalcInputs& in);
     // The same for a footing of any calculation (a study's grid point too).
     static bool differs(const NetInputs& in);
 
