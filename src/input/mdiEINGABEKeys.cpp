@@ -217,6 +217,11 @@ bool mdiEINGABE::gridKeyPress(QObject* watched, int keyCode) {
     }
     for (std::size_t i = 0; i < m_txtFLX.size() && i < m_flx.size(); ++i) {
         if (watched == m_txtFLX[i] && keyCode != 0) {
+            // Enter leaves the cell as a move of the focus does: its column's rules first, and a refused
+            // value uses the key up, the editor kept open with its text selected.
+            if (keyCode == 13 && checkLeaving(*m_txtFLX[i])) {
+                return true;
+            }
             m_flx[i]->EINFUEGEN(static_cast<std::int16_t>(keyCode));
             VORBELEGEN(SSTab->currentIndex());
             return keyCode == 13;

@@ -296,6 +296,125 @@ TEST_F(InputStoreTest, APastedRowThatPassesIsWrittenAsTypedAndStored) {
     EXPECT_EQ((*e5)[1][3].asInteger(), 2);
 }
 
+// A cell typed into the grid's cell editor and committed with Enter meets the rules of its column that it
+// meets when the focus leaves the editor, with the same message: refused, the editor stays open over its cell
+// with the text selected and the focus, and the cell keeps its value. The stored rows: n 11, Δn 5, Δn 2 and
+// n 21, Δn 4, Δn 3, with NFZ 12.
+struct EnterCase {
+    const char* what;
+    int row;
+    int column;
+    const char* typed;
+    const char* message; // nullptr: it passes and is written
+    const char* title;
+};
+
+class EnterTest : public InputStoreTest, public ::testing::WithParamInterface<EnterCase> {
+protected:
+    // Opens the cell editor on (row, column) and types `text` into it.
+    QLineEdit& typeIntoCell(input::mdiEINGABE& input, int row, int column, const char* text) {
+        input.SSTab->setCurrentIndex(1);
+        input::FlexGridWidget& grid = *input.msgFLX[0];
+        grid.setFocus();
+        grid.Row(row);
+        grid.Col(column);
+        input.flx(0).BEARBEITEN(0, 0);
+        auto& editor = *input.control<QLineEdit>("txtFLX(0)");
+        EXPECT_TRUE(editor.isVisible());
+        EXPECT_EQ(QApplication::focusWidget(), &editor);
+        editor.selectAll();
+        QTest::keyClicks(&editor, QString::fromUtf8(text));
+        return editor;
+    }
+};
+
+TEST_P(EnterTest, EnterHoldsACellToTheRulesOfItsColumnAsLeavingItDoes) {
+    const EnterCase& c = GetParam();
+    input::mdiEINGABE* input = openStored();
+    ASSERT_NE(input, nullptr);
+    const std::string before = input->msgFLX[0]->TextMatrix(c.row, c.column);
+
+    // Left by a click on another cell, which commits it: the rule that the value meets.
+    input::FlexGridWidget& grid = *input->msgFLX[0];
+    const auto clickAnotherCell = [&] {
+        const QRect other = grid.visualRect(grid.model()->index(c.row == 1 ? 1 : 0, 1));
+        QTest::mouseClick(grid.viewport(), Qt::LeftButton, {}, other.center());
+    };
+    QLineEdit& left = typeIntoCell(*input, c.row, c.column, c.typed);
+    if (c.message != nullptr) {
+        dialogs.expectMessage(c.message, MsgResult::Ok);
+    }
+    clickAnotherCell();
+    EXPECT_EQ(dialogs.pending(), 0u);
+    const std::vector<platform::ScriptedDialogs::Shown> leaving = dialogs.shown();
+    if (c.message != nullptr) {
+        ASSERT_EQ(leaving.size(), 1u);
+        EXPECT_EQ(leaving[0].title, c.title);
+        EXPECT_EQ(QApplication::focusWidget(), &left);
+        left.selectAll();
+        QTest::keyClicks(&left, QString::fromUtf8(before.c_str()));
+        clickAnotherCell();
+        ASSERT_EQ(dialogs.shown().size(), 1u) << "the old value goes back without a message";
+    }
+    ASSERT_FALSE(left.isVisible());
+    ASSERT_EQ(grid.TextMatrix(c.row, c.column), c.message != nullptr ? before : c.typed);
+    grid.TextMatrix(c.row, c.column, before);
+
+    // Committed with Enter: the same message, and the same refusal.
+    QLineEdit& editor = typeIntoCell(*input, c.row, c.column, c.typed);
+    if (c.message != nullptr) {
+        dialogs.expectMessage(c.message, MsgResult::Ok);
+    }
+    QTest::keyClick(&editor, Qt::Key_Return);
+    EXPECT_EQ(dialogs.pending(), 0u);
+    const std::vector<platform::ScriptedDialogs::Shown> all = dialogs.shown();
+    ASSERT_EQ(all.size(), 2 * leaving.size()) << "one message, as leaving the cell gives";
+    for (std::size_t i = 0; i < leaving.size(); ++i) {
+        EXPECT_EQ(all[leaving.size() + i].title, leaving[i].title);
+        EXPECT_EQ(all[leaving.size() + i].text, leaving[i].text);
+        EXPECT_EQ(all[leaving.size() + i].icon, leaving[i].icon);
+        EXPECT_EQ(all[leaving.size() + i].buttons, leaving[i].buttons);
+    }
+    if (c.message == nullptr) {
+        EXPECT_EQ(input->msgFLX[0]->TextMatrix(c.row, c.column), c.typed);
+        EXPECT_FALSE(editor.isVisible());
+        return;
+    }
+    EXPECT_EQ(input->msgFLX[0]->TextMatrix(c.row, c.column), before) << "the cell keeps its value";
+    EXPECT_TRUE(editor.isVisible()) << "the editor stays open over its cell";
+    EXPECT_EQ(input->flx(0).EZNR(), c.row);
+    EXPECT_EQ(input->flx(0).ESNR(), c.column);
+    EXPECT_EQ(QApplication::focusWidget(), &editor);
+    EXPECT_EQ(editor.text(), QString::fromUtf8(c.typed));
+    EXPECT_EQ(editor.selectedText(), editor.text()) << "what is typed next replaces it";
+
+    // Mended, Enter commits it; nothing unchecked reached the store.
+    QTest::keyClicks(&editor, QString::fromUtf8(before.c_str()));
+    QTest::keyClick(&editor, Qt::Key_Return);
+    EXPECT_FALSE(editor.isVisible());
+    EXPECT_EQ(input->msgFLX[0]->TextMatrix(c.row, c.column), before);
+    EXPECT_EQ(dialogs.shown().size(), 2u);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cells, EnterTest,
+    ::testing::Values(
+        EnterCase{"PointsBeyondTheRange", 1, 1, "61", "Zahlenwert außerhalb",
+                  "Anzahl der Berechnungspunkte am 1.Rand"},
+        EnterCase{"PointsTheStepDoesNotDivide", 1, 1, "12", "(ANI-1)/i9 muß ein ganze Zahl ergeben!",
+                  "Anzahl der Berechnungspunkte am 1.Rand"},
+        EnterCase{"StepThatDoesNotDivideThePoints", 2, 3, "3", "(ANI-1)/i9 muß ein ganze Zahl ergeben!",
+                  "Koppelpunkte 1. und 3. Bereich"},
+        EnterCase{"StepBeyondItsRule", 1, 3, "70", "Zahlenwert außerhalb", "Koppelpunkte 1. und 3. Bereich"},
+        EnterCase{"StepThatIsNoWholeNumber", 1, 3, "2,5", "Eingegeber Wert ist keine ganze Zahl!",
+                  "Koppelpunkte 1. und 3. Bereich"},
+        EnterCase{"FanStepThatDoesNotDivideNFZ", 2, 4, "5", "NFZ/I7 muß ein ganze Zahl ergeben!",
+                  "Koppelpunkte am zentralen Fächer"},
+        EnterCase{"FanStepZero", 2, 4, "0", "Zahlenwert außerhalb", "Koppelpunkte am zentralen Fächer"},
+        EnterCase{"PointsThatPass", 2, 1, "41", nullptr, ""},
+        EnterCase{"FanStepThatPasses", 1, 4, "6", nullptr, ""}),
+    [](const auto& param) { return std::string(param.param.what); });
+
 // How the focus leaves a field.
 enum class Leave { Tab, ShiftTab, Click };
 
