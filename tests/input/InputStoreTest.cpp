@@ -10,6 +10,7 @@
 #include <QApplication>
 #include <QLineEdit>
 #include <QMdiArea>
+#include <QMouseEvent>
 #include <QRadioButton>
 #include <QTabWidget>
 #include <QTest>
@@ -95,7 +96,7 @@ protected:
         input.flx(0).EINFUEGEN(-1);
     }
     // Puts `text` (cells split at tabs, rows at CR LF) into the grid's cells from (top, left) with no check,
-    // as a fill by mouse or a stored data set puts values there.
+    // as a stored data set puts values there.
     void putCells(input::mdiEINGABE& input, int top, int left, const std::string& text) {
         int row = top;
         int column = left;
@@ -413,6 +414,101 @@ INSTANTIATE_TEST_SUITE_P(
         EnterCase{"FanStepZero", 2, 4, "0", "Zahlenwert außerhalb", "Koppelpunkte am zentralen Fächer"},
         EnterCase{"PointsThatPass", 2, 1, "41", nullptr, ""},
         EnterCase{"FanStepThatPasses", 1, 4, "6", nullptr, ""}),
+    [](const auto& param) { return std::string(param.param.what); });
+
+// A fill by mouse (a press in the right 15 % of a cell, dragged down or right) writes each cell it reaches as
+// a paste does: each meets the rules of its column, the window's and the grid's own, with the message a typed
+// value gets. The first cell refused leaves every cell as it was and becomes the current cell. The stored
+// rows: n 11, Δl 0,5, Δn 5, Δn 2 and n 21, Δl 0,5, Δn 4, Δn 3, with NFZ 12.
+struct FillCase {
+    const char* what;
+    int row; // the cell the fill starts at
+    int column;
+    int toRow; // the cell the drag ends on
+    int toColumn;
+    const char* message; // nullptr: it passes and is written
+    const char* title;
+    int refusedRow;
+    int refusedColumn;
+};
+
+class FillTest : public InputStoreTest, public ::testing::WithParamInterface<FillCase> {
+protected:
+    // The point `across` the width of cell (row, column) in the grid's viewport.
+    static QPoint cellPoint(input::FlexGridWidget& grid, int row, int column, double across = 0.5) {
+        const QRect rect =
+            grid.visualRect(grid.model()->index(row - grid.FixedRows(), column - grid.FixedCols()));
+        return {rect.left() + static_cast<int>(across * rect.width()), rect.center().y()};
+    }
+    // Clicks the cell (row, column), presses in its fill zone and drags to (toRow, toColumn).
+    static void dragFill(input::FlexGridWidget& grid, int row, int column, int toRow, int toColumn) {
+        QTest::mouseClick(grid.viewport(), Qt::LeftButton, {}, cellPoint(grid, row, column));
+        QTest::mousePress(grid.viewport(), Qt::LeftButton, {}, cellPoint(grid, row, column, 0.93));
+        ASSERT_EQ(grid.MousePointer(), inputcore::FlexGrid::kPointerCross);
+        const QPoint end = cellPoint(grid, toRow, toColumn);
+        QMouseEvent move(QEvent::MouseMove, end, grid.viewport()->mapToGlobal(end), Qt::NoButton,
+                         Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(grid.viewport(), &move);
+        ASSERT_EQ(grid.RowSel(), toRow);
+        ASSERT_EQ(grid.ColSel(), toColumn);
+        QTest::mouseRelease(grid.viewport(), Qt::LeftButton, {}, end);
+    }
+};
+
+TEST_P(FillTest, AFilledCellMeetsTheRulesOfItsColumn) {
+    const FillCase& c = GetParam();
+    input::mdiEINGABE* input = openStored();
+    ASSERT_NE(input, nullptr);
+    input->SSTab->setCurrentIndex(1);
+    input::FlexGridWidget& grid = *input->msgFLX[0];
+    const std::string rows = gridRow(*input, 1) + "\n" + gridRow(*input, 2);
+    const std::string text = grid.TextMatrix(c.row, c.column);
+    if (c.message != nullptr) {
+        dialogs.expectMessage(c.message, MsgResult::Ok);
+    }
+    dragFill(grid, c.row, c.column, c.toRow, c.toColumn);
+    EXPECT_EQ(dialogs.pending(), 0u);
+    EXPECT_EQ(grid.MousePointer(), inputcore::FlexGrid::kPointerDefault) << "the fill ends fill mode";
+    if (c.message == nullptr) {
+        EXPECT_TRUE(dialogs.shown().empty());
+        for (int r = c.row; r <= c.toRow; ++r) {
+            for (int column = c.column; column <= c.toColumn; ++column) {
+                EXPECT_EQ(grid.TextMatrix(r, column), text) << r << "," << column;
+            }
+        }
+        return;
+    }
+    ASSERT_EQ(dialogs.shown().size(), 1u);
+    EXPECT_EQ(dialogs.shown().back().title, c.title);
+    EXPECT_EQ(gridRow(*input, 1) + "\n" + gridRow(*input, 2), rows) << "no cell of the fill stays";
+    EXPECT_EQ(grid.Row(), c.refusedRow);
+    EXPECT_EQ(grid.Col(), c.refusedColumn);
+
+    // Typed into that cell, the same value gets the same message.
+    grid.setFocus();
+    input->flx(0).BEARBEITEN(0, 0);
+    auto& editor = *input->control<QLineEdit>("txtFLX(0)");
+    ASSERT_TRUE(editor.isVisible());
+    editor.selectAll();
+    QTest::keyClicks(&editor, QString::fromStdString(text));
+    dialogs.expectMessage(c.message, MsgResult::Ok);
+    QTest::keyClick(&editor, Qt::Key_Return);
+    ASSERT_EQ(dialogs.shown().size(), 2u);
+    EXPECT_EQ(dialogs.shown()[1].title, dialogs.shown()[0].title);
+    EXPECT_EQ(dialogs.shown()[1].text, dialogs.shown()[0].text);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Drags, FillTest,
+    ::testing::Values(FillCase{"PointsDownOntoAStepThatDoesNotDivideThem", 1, 1, 2, 1,
+                               "(ANI-1)/i9 muß ein ganze Zahl ergeben!",
+                               "Anzahl der Berechnungspunkte am 1.Rand", 2, 1},
+                      FillCase{"StepRightIntoTheFanStep", 1, 3, 1, 4, "NFZ/I7 muß ein ganze Zahl ergeben!",
+                               "Koppelpunkte am zentralen Fächer", 1, 4},
+                      FillCase{"SpacingRightIntoTheSteps", 1, 2, 2, 3, "Zahlenwert außerhalb",
+                               "Koppelpunkte 1. und 3. Bereich", 1, 3},
+                      FillCase{"FanStepDown", 1, 4, 2, 4, nullptr, "", 0, 0},
+                      FillCase{"CouplingStepDown", 1, 3, 2, 3, nullptr, "", 0, 0}),
     [](const auto& param) { return std::string(param.param.what); });
 
 // How the focus leaves a field.
