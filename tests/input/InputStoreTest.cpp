@@ -12,8 +12,10 @@
 #include <QMdiArea>
 #include <QMouseEvent>
 #include <QRadioButton>
+#include <QScrollBar>
 #include <QTabWidget>
 #include <QTest>
+#include <QWheelEvent>
 
 #include <string>
 #include <vector>
@@ -415,6 +417,46 @@ INSTANTIATE_TEST_SUITE_P(
         EnterCase{"PointsThatPass", 2, 1, "41", nullptr, ""},
         EnterCase{"FanStepThatPasses", 1, 4, "6", nullptr, ""}),
     [](const auto& param) { return std::string(param.param.what); });
+
+// Scrolling the grid commits an open cell editor, as Enter does: with the rules of its column first, a
+// refused value keeping the editor open with its message.
+TEST_F(InputStoreTest, ScrollingTheGridHoldsTheOpenCellToTheRulesOfItsColumn) {
+    input::mdiEINGABE* input = openStored();
+    ASSERT_NE(input, nullptr);
+    input->SSTab->setCurrentIndex(1);
+    input::FlexGridWidget& grid = *input->msgFLX[0];
+    grid.Rows(40);
+    QApplication::processEvents();
+    ASSERT_GT(grid.verticalScrollBar()->maximum(), 0);
+    grid.setFocus();
+    grid.Row(1);
+    grid.Col(1);
+    input->flx(0).BEARBEITEN(0, 0);
+    auto& editor = *input->control<QLineEdit>("txtFLX(0)");
+    ASSERT_TRUE(editor.isVisible());
+    editor.selectAll();
+    QTest::keyClicks(&editor, QStringLiteral("12"));
+    dialogs.expectMessage("(ANI-1)/i9 muß ein ganze Zahl ergeben!", MsgResult::Ok);
+    const QPoint at = grid.viewport()->rect().center();
+    QWheelEvent wheel(at, grid.viewport()->mapToGlobal(at), {}, QPoint(0, -120), Qt::NoButton, Qt::NoModifier,
+                      Qt::NoScrollPhase, false);
+    QApplication::sendEvent(grid.viewport(), &wheel);
+    EXPECT_GT(grid.verticalScrollBar()->value(), 0) << "the wheel scrolled the grid";
+    EXPECT_EQ(dialogs.pending(), 0u);
+    EXPECT_EQ(grid.TextMatrix(1, 1), "11");
+    ASSERT_EQ(dialogs.shown().size(), 1u);
+    EXPECT_EQ(dialogs.shown()[0].title, "Anzahl der Berechnungspunkte am 1.Rand");
+    EXPECT_TRUE(editor.isVisible());
+    EXPECT_EQ(QApplication::focusWidget(), &editor);
+    EXPECT_EQ(editor.selectedText(), QStringLiteral("12"));
+
+    // Retyped, the next scroll commits it.
+    QTest::keyClicks(&editor, QStringLiteral("21"));
+    QApplication::sendEvent(grid.viewport(), &wheel);
+    EXPECT_EQ(grid.TextMatrix(1, 1), "21");
+    EXPECT_FALSE(editor.isVisible());
+    EXPECT_EQ(dialogs.shown().size(), 1u);
+}
 
 // A fill by mouse (a press in the right 15 % of a cell, dragged down or right) writes each cell it reaches as
 // a paste does: each meets the rules of its column, the window's and the grid's own, with the message a typed
