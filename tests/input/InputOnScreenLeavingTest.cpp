@@ -312,6 +312,7 @@ TEST_F(InputOnScreenTest, AFillOntoACellTheRulesRefuseGivesTheMessageAndChangesN
     input->SSTab->setCurrentIndex(1);
     input::FlexGridWidget& grid = *input->msgFLX[0];
     grid.Rows(3);
+    ASSERT_TRUE(input->flx(0).NUMMERIEREN().ok());
     for (int column = 1; column <= 4; ++column) {
         grid.TextMatrix(1, column, std::vector<std::string>{"11", "0,500", "5", "2"}[column - 1]);
         grid.TextMatrix(2, column, std::vector<std::string>{"21", "0,500", "4", "3"}[column - 1]);
@@ -333,6 +334,7 @@ TEST_F(InputOnScreenTest, AFillOntoACellTheRulesRefuseGivesTheMessageAndChangesN
             grid.window(), QPoint(cell.left() + static_cast<int>(across * cell.width()), cell.center().y()));
     };
     QTest::mouseClick(display(), Qt::LeftButton, {}, at(1, 0.5));
+    boxPicture = "input-fill-refused-box";
     QTest::mousePress(display(), Qt::LeftButton, {}, at(1, 0.93));
     QTest::mouseMove(display(), at(2, 0.5));
     QTest::mouseRelease(display(), Qt::LeftButton, {}, at(2, 0.5));
