@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace input {
 
@@ -223,12 +224,17 @@ std::int32_t FlexGridWidget::Col() const {
 }
 
 void FlexGridWidget::Row(std::int32_t row) {
+    // Set by code, also while a drag extends the selection (a fill refused on the release).
+    const bool extending = std::exchange(m_extending, false);
     setCurrentCell(row - FixedRows(), tableColumn(Col()), QItemSelectionModel::NoUpdate);
+    m_extending = extending;
     m_rowSel = row;
 }
 
 void FlexGridWidget::Col(std::int32_t col) {
+    const bool extending = std::exchange(m_extending, false);
     setCurrentCell(Row() - FixedRows(), tableColumn(col), QItemSelectionModel::NoUpdate);
+    m_extending = extending;
     m_colSel = col;
 }
 

@@ -143,7 +143,7 @@ public:
     // field keeps its tab and the focus, its rejected text selected.
     bool Validate(const std::string& control);
     // The validate handler of the grid's cell editor `Index` (only 0 is checked): the rules of the column
-    // being edited.
+    // being edited. It runs as the editor is left and before Enter or a scroll of the grid commits it.
     bool txtFLX_Validate(int Index);
     // The same rules for `text` in the first grid's cell (row, column): true when refused, after its message.
     bool cellRefused(const std::string& text, int row, int column);

@@ -2,6 +2,7 @@
 #include "input/FieldLeavingGate.h"
 #include "input/FlexGridWidget.h"
 #include "input/KeyboardFocus.h"
+#include "input/LineEditCellEditor.h"
 #include "input/mdiEINGABE.h"
 #include "inputcore/BlockPlacement.h"
 #include "inputcore/InputChecks.h"
@@ -168,8 +169,13 @@ void mdiEINGABE::connectGridEvents(int index) {
         flx.EINFUEGEN(0);
         VORBELEGEN(SSTab->currentIndex());
     });
-    const auto scrolled = [&flx] {
-        flx.EINFUEGEN(0);
+    const auto scrolled = [this, i, &flx] {
+        // An open cell editor is committed after its column's rules, as when it is left; a refused value
+        // keeps it open (and a scroll while its message is up commits nothing).
+        const bool open = i < m_editors.size() && m_editors[i]->Visible();
+        if (!open || (!m_validating && !checkLeaving(*m_txtFLX[i]))) {
+            flx.EINFUEGEN(0);
+        }
         (void)flx.BESCHRIFTEN(); // the header reports its own failures
     };
     connect(grid->horizontalScrollBar(), &QScrollBar::valueChanged, this, scrolled);
@@ -217,6 +223,11 @@ bool mdiEINGABE::gridKeyPress(QObject* watched, int keyCode) {
     }
     for (std::size_t i = 0; i < m_txtFLX.size() && i < m_flx.size(); ++i) {
         if (watched == m_txtFLX[i] && keyCode != 0) {
+            // Enter leaves the cell as a move of the focus does: its column's rules first, and a refused
+            // value uses the key up, the editor kept open with its text selected.
+            if (keyCode == 13 && checkLeaving(*m_txtFLX[i])) {
+                return true;
+            }
             m_flx[i]->EINFUEGEN(static_cast<std::int16_t>(keyCode));
             VORBELEGEN(SSTab->currentIndex());
             return keyCode == 13;

@@ -166,12 +166,13 @@ public:
     // text. -1 pastes the clipboard's plain text into the selection only, rows ending at CR LF, LF or CR:
     // each pasted cell meets the owner's cell check (cellCheck) and the commit's check and format, and the
     // first one refused, after its message, becomes the current cell and leaves every cell as it was; -2
-    // ends a fill: in fill mode the current cell's text goes down and right to the selection's end. Paste
-    // and fill do not renumber; fill neither checks nor formats. Other codes do nothing. Failures show the
-    // error box "MSFlexGrid / Einfügen": OK goes on with the next step, Cancel leaves.
+    // ends a fill: in fill mode the current cell's text goes down and right to the selection's end, each
+    // cell checked and formatted as a pasted one. Paste and fill do not renumber. Other codes do nothing.
+    // Failures show the error box "MSFlexGrid / Einfügen": OK goes on with the next step, Cancel leaves.
     void EINFUEGEN(std::int16_t BOE = 0);
     // The owner's own check of a cell's text, as it runs when the focus leaves the cell editor: true refuses
-    // the text (after its message). A paste runs it on every cell it fills, the other pasted texts in place.
+    // the text (after its message). A paste or a fill runs it on every cell it writes, the other written
+    // texts in place.
     void
     cellCheck(std::function<bool(std::int32_t row, std::int32_t column, const std::string& text)> refuses) {
         m_cellCheck = std::move(refuses);
@@ -252,8 +253,18 @@ private:
     // The check by column type, on a copy of the text.
     vb::Expected<bool> checkCell(std::string text, std::int32_t column, std::int16_t type, float min,
                                  float max);
+    // A text written into a cell by a paste or a fill, with the cell's text before.
+    struct WrittenCell {
+        std::int32_t row;
+        std::int32_t column;
+        std::string text;
+        std::string before;
+    };
     void paste();
     void fill();
+    // Writes the cells as typed values are written, checked and formatted; the first one refused leaves
+    // every cell as it was and becomes the current cell.
+    void writeChecked(const std::vector<WrittenCell>& cells);
     // The standard error box for a failed step; true when the user chose OK (go on).
     bool goOn(const std::string& title, const vb::Status& status);
     std::int16_t indexStart(int level) const { return m_indexStarts[static_cast<std::size_t>(level - 1)]; }

@@ -289,15 +289,9 @@ void clsFLX::paste() {
     if (!text) {
         return;
     }
-    struct PastedCell {
-        std::int32_t row;
-        std::int32_t column;
-        std::string text;
-        std::string before;
-    };
     const CellRange range = selectedRange(*m_grid);
     const GridClipRows rows = splitGridClipText(*text);
-    std::vector<PastedCell> cells;
+    std::vector<WrittenCell> cells;
     for (std::size_t i = 0; i < rows.size() && range.top + static_cast<std::int32_t>(i) <= range.bottom;
          ++i) {
         for (std::size_t j = 0;
@@ -307,21 +301,26 @@ void clsFLX::paste() {
             cells.push_back({row, column, rows[i][j], m_grid->TextMatrix(row, column)});
         }
     }
-    // Every cell meets the checks a typed value meets, in its place among the other pasted cells: the owner's
-    // as the focus leaves the cell editor, then the commit's (by column type, then formatted). The first one
-    // refused, after its message, ends the paste: no cell changes, and that cell becomes the current one.
-    for (const PastedCell& cell : cells) {
+    writeChecked(cells);
+}
+
+void clsFLX::writeChecked(const std::vector<WrittenCell>& cells) {
+    // Every cell meets the checks a typed value meets, in its place among the other written cells: the
+    // owner's as the focus leaves the cell editor, then the commit's (by column type, then formatted). The
+    // first one refused, after its message, ends the write: no cell changes, and that cell becomes the
+    // current one.
+    for (const WrittenCell& cell : cells) {
         m_grid->TextMatrix(cell.row, cell.column, cell.text);
     }
-    const auto refused = [this, &cells](const PastedCell& cell) {
-        for (const PastedCell& each : cells) {
+    const auto refused = [this, &cells](const WrittenCell& cell) {
+        for (const WrittenCell& each : cells) {
             m_grid->TextMatrix(each.row, each.column, each.before);
         }
         m_grid->Row(cell.row);
         m_grid->Col(cell.column);
     };
     std::vector<std::string> written;
-    for (const PastedCell& cell : cells) {
+    for (const WrittenCell& cell : cells) {
         if (m_cellCheck && m_cellCheck(cell.row, cell.column, cell.text)) {
             refused(cell);
             return;
@@ -351,12 +350,15 @@ void clsFLX::fill() {
     }
     // Only downwards and rightwards: a selection ending above or left of the current cell fills nothing.
     const std::string text = grid.TextMatrix(grid.Row(), grid.Col());
+    std::vector<WrittenCell> cells;
     for (std::int32_t r = grid.Row(); r <= grid.RowSel(); ++r) {
         for (std::int32_t c = grid.Col(); c <= grid.ColSel(); ++c) {
-            grid.TextMatrix(r, c, text);
+            cells.push_back({r, c, text, grid.TextMatrix(r, c)});
         }
     }
+    // Fill mode ends whatever the checks decide.
     grid.MousePointer(FlexGrid::kPointerDefault);
+    writeChecked(cells);
 }
 
 } // namespace inputcore

@@ -281,6 +281,73 @@ TEST_F(InputOnScreenTest, WithoutAWindowManagerTheRetypedValueIsCheckedWhenPageD
     EXPECT_EQ(input->window()->focusWidget(), &phi);
 }
 
+// Enter in the cell editor checks the cell as leaving it does: the real box of the column's rule, the editor
+// left open over its cell with the refused value selected and the focus, the cell unchanged.
+TEST_F(InputOnScreenTest, EnterInTheCellEditorGivesTheColumnsMessageAndKeepsTheEditorOpen) {
+    const RefusedField& field = kFields[2];
+    const std::string before = input->msgFLX[0]->TextMatrix(1, 1);
+    QLineEdit& editor = typeRefused(field);
+    key(Qt::Key_Return);
+    settleAfterBoxes();
+    ASSERT_EQ(boxes.size(), 1u) << "one message, shown once";
+    EXPECT_EQ(boxes[0].title.toStdString(), field.title);
+    EXPECT_TRUE(boxes[0].text.startsWith(QStringLiteral("Zahlenwert außerhalb")))
+        << boxes[0].text.toStdString();
+    EXPECT_TRUE(editor.isVisible());
+    EXPECT_EQ(QApplication::focusWidget(), &editor);
+    EXPECT_EQ(editor.selectedText(), QString::fromLatin1(field.refused));
+    EXPECT_EQ(input->msgFLX[0]->TextMatrix(1, 1), before);
+
+    // Retyped, Enter commits the value.
+    QTest::keyClick(display(), '3');
+    QTest::keyClick(display(), '1');
+    key(Qt::Key_Return);
+    EXPECT_FALSE(editor.isVisible());
+    EXPECT_EQ(input->msgFLX[0]->TextMatrix(1, 1), "31");
+    EXPECT_EQ(boxes.size(), 1u);
+}
+
+// A fill by mouse onto a cell its column's rule refuses: the real box, and no cell changes.
+TEST_F(InputOnScreenTest, AFillOntoACellTheRulesRefuseGivesTheMessageAndChangesNoCell) {
+    input->SSTab->setCurrentIndex(1);
+    input::FlexGridWidget& grid = *input->msgFLX[0];
+    grid.Rows(3);
+    ASSERT_TRUE(input->flx(0).NUMMERIEREN().ok());
+    for (int column = 1; column <= 4; ++column) {
+        grid.TextMatrix(1, column, std::vector<std::string>{"11", "0,500", "5", "2"}[column - 1]);
+        grid.TextMatrix(2, column, std::vector<std::string>{"21", "0,500", "4", "3"}[column - 1]);
+    }
+    box("txtNFZ").setText(QStringLiteral("12"));
+    const auto rows = [&grid] {
+        std::string all;
+        for (int row = 1; row <= 2; ++row) {
+            for (int column = 1; column <= 4; ++column) {
+                all += grid.TextMatrix(row, column) + "|";
+            }
+        }
+        return all;
+    };
+    const std::string before = rows();
+    const auto at = [&grid](int row, double across) {
+        const QRect cell = grid.visualRect(grid.model()->index(row - 1, 0));
+        return grid.viewport()->mapTo(
+            grid.window(), QPoint(cell.left() + static_cast<int>(across * cell.width()), cell.center().y()));
+    };
+    QTest::mouseClick(display(), Qt::LeftButton, {}, at(1, 0.5));
+    boxPicture = "input-fill-refused-box";
+    QTest::mousePress(display(), Qt::LeftButton, {}, at(1, 0.93));
+    QTest::mouseMove(display(), at(2, 0.5));
+    QTest::mouseRelease(display(), Qt::LeftButton, {}, at(2, 0.5));
+    settleAfterBoxes();
+    ASSERT_EQ(boxes.size(), 1u) << "one message, shown once";
+    EXPECT_EQ(boxes[0].title.toStdString(), "Anzahl der Berechnungspunkte am 1.Rand");
+    EXPECT_EQ(boxes[0].text.toStdString(), "(ANI-1)/i9 muß ein ganze Zahl ergeben!");
+    EXPECT_EQ(rows(), before);
+    EXPECT_EQ(grid.Row(), 2) << "the refused cell is the current one";
+    EXPECT_EQ(grid.Col(), 1);
+    EXPECT_EQ(grid.MousePointer(), inputcore::FlexGrid::kPointerDefault);
+}
+
 // Cancel and Quit discard the input: the window goes without checking the refused value and without a
 // message (Cancel leaves the start screen in front, Quit ends the run).
 TEST_F(InputOnScreenTest, CancelAndQuitDiscardARefusedValueWithoutItsMessage) {

@@ -10,9 +10,12 @@
 #include <QApplication>
 #include <QLineEdit>
 #include <QMdiArea>
+#include <QMouseEvent>
 #include <QRadioButton>
+#include <QScrollBar>
 #include <QTabWidget>
 #include <QTest>
+#include <QWheelEvent>
 
 #include <string>
 #include <vector>
@@ -95,7 +98,7 @@ protected:
         input.flx(0).EINFUEGEN(-1);
     }
     // Puts `text` (cells split at tabs, rows at CR LF) into the grid's cells from (top, left) with no check,
-    // as a fill by mouse or a stored data set puts values there.
+    // as a stored data set puts values there.
     void putCells(input::mdiEINGABE& input, int top, int left, const std::string& text) {
         int row = top;
         int column = left;
@@ -295,6 +298,260 @@ TEST_F(InputStoreTest, APastedRowThatPassesIsWrittenAsTypedAndStored) {
     EXPECT_EQ((*e5)[1][2].asInteger(), 5);
     EXPECT_EQ((*e5)[1][3].asInteger(), 2);
 }
+
+// A cell typed into the grid's cell editor and committed with Enter meets the rules of its column that it
+// meets when the focus leaves the editor, with the same message: refused, the editor stays open over its cell
+// with the text selected and the focus, and the cell keeps its value. The stored rows: n 11, Δn 5, Δn 2 and
+// n 21, Δn 4, Δn 3, with NFZ 12.
+struct EnterCase {
+    const char* what;
+    int row;
+    int column;
+    const char* typed;
+    const char* message; // nullptr: it passes and is written
+    const char* title;
+};
+
+class EnterTest : public InputStoreTest, public ::testing::WithParamInterface<EnterCase> {
+protected:
+    // Opens the cell editor on (row, column) and types `text` into it.
+    QLineEdit& typeIntoCell(input::mdiEINGABE& input, int row, int column, const char* text) {
+        input.SSTab->setCurrentIndex(1);
+        input::FlexGridWidget& grid = *input.msgFLX[0];
+        grid.setFocus();
+        grid.Row(row);
+        grid.Col(column);
+        input.flx(0).BEARBEITEN(0, 0);
+        auto& editor = *input.control<QLineEdit>("txtFLX(0)");
+        EXPECT_TRUE(editor.isVisible());
+        EXPECT_EQ(QApplication::focusWidget(), &editor);
+        editor.selectAll();
+        QTest::keyClicks(&editor, QString::fromUtf8(text));
+        return editor;
+    }
+};
+
+TEST_P(EnterTest, EnterHoldsACellToTheRulesOfItsColumnAsLeavingItDoes) {
+    const EnterCase& c = GetParam();
+    input::mdiEINGABE* input = openStored();
+    ASSERT_NE(input, nullptr);
+    const std::string before = input->msgFLX[0]->TextMatrix(c.row, c.column);
+
+    // Left by a click on another cell, which commits it: the rule that the value meets.
+    input::FlexGridWidget& grid = *input->msgFLX[0];
+    const auto clickAnotherCell = [&] {
+        const QRect other = grid.visualRect(grid.model()->index(c.row == 1 ? 1 : 0, 1));
+        QTest::mouseClick(grid.viewport(), Qt::LeftButton, {}, other.center());
+    };
+    QLineEdit& left = typeIntoCell(*input, c.row, c.column, c.typed);
+    if (c.message != nullptr) {
+        dialogs.expectMessage(c.message, MsgResult::Ok);
+    }
+    clickAnotherCell();
+    EXPECT_EQ(dialogs.pending(), 0u);
+    const std::vector<platform::ScriptedDialogs::Shown> leaving = dialogs.shown();
+    if (c.message != nullptr) {
+        ASSERT_EQ(leaving.size(), 1u);
+        EXPECT_EQ(leaving[0].title, c.title);
+        EXPECT_EQ(QApplication::focusWidget(), &left);
+        left.selectAll();
+        QTest::keyClicks(&left, QString::fromUtf8(before.c_str()));
+        clickAnotherCell();
+        ASSERT_EQ(dialogs.shown().size(), 1u) << "the old value goes back without a message";
+    }
+    ASSERT_FALSE(left.isVisible());
+    ASSERT_EQ(grid.TextMatrix(c.row, c.column), c.message != nullptr ? before : c.typed);
+    grid.TextMatrix(c.row, c.column, before);
+
+    // Committed with Enter: the same message, and the same refusal.
+    QLineEdit& editor = typeIntoCell(*input, c.row, c.column, c.typed);
+    if (c.message != nullptr) {
+        dialogs.expectMessage(c.message, MsgResult::Ok);
+    }
+    QTest::keyClick(&editor, Qt::Key_Return);
+    EXPECT_EQ(dialogs.pending(), 0u);
+    const std::vector<platform::ScriptedDialogs::Shown> all = dialogs.shown();
+    ASSERT_EQ(all.size(), 2 * leaving.size()) << "one message, as leaving the cell gives";
+    for (std::size_t i = 0; i < leaving.size(); ++i) {
+        EXPECT_EQ(all[leaving.size() + i].title, leaving[i].title);
+        EXPECT_EQ(all[leaving.size() + i].text, leaving[i].text);
+        EXPECT_EQ(all[leaving.size() + i].icon, leaving[i].icon);
+        EXPECT_EQ(all[leaving.size() + i].buttons, leaving[i].buttons);
+    }
+    if (c.message == nullptr) {
+        EXPECT_EQ(input->msgFLX[0]->TextMatrix(c.row, c.column), c.typed);
+        EXPECT_FALSE(editor.isVisible());
+        return;
+    }
+    EXPECT_EQ(input->msgFLX[0]->TextMatrix(c.row, c.column), before) << "the cell keeps its value";
+    EXPECT_TRUE(editor.isVisible()) << "the editor stays open over its cell";
+    EXPECT_EQ(input->flx(0).EZNR(), c.row);
+    EXPECT_EQ(input->flx(0).ESNR(), c.column);
+    EXPECT_EQ(QApplication::focusWidget(), &editor);
+    EXPECT_EQ(editor.text(), QString::fromUtf8(c.typed));
+    EXPECT_EQ(editor.selectedText(), editor.text()) << "what is typed next replaces it";
+
+    // Mended, Enter commits it; nothing unchecked reached the store.
+    QTest::keyClicks(&editor, QString::fromUtf8(before.c_str()));
+    QTest::keyClick(&editor, Qt::Key_Return);
+    EXPECT_FALSE(editor.isVisible());
+    EXPECT_EQ(input->msgFLX[0]->TextMatrix(c.row, c.column), before);
+    EXPECT_EQ(dialogs.shown().size(), 2u);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cells, EnterTest,
+    ::testing::Values(
+        EnterCase{"PointsBeyondTheRange", 1, 1, "61", "Zahlenwert außerhalb",
+                  "Anzahl der Berechnungspunkte am 1.Rand"},
+        EnterCase{"PointsTheStepDoesNotDivide", 1, 1, "12", "(ANI-1)/i9 muß ein ganze Zahl ergeben!",
+                  "Anzahl der Berechnungspunkte am 1.Rand"},
+        EnterCase{"StepThatDoesNotDivideThePoints", 2, 3, "3", "(ANI-1)/i9 muß ein ganze Zahl ergeben!",
+                  "Koppelpunkte 1. und 3. Bereich"},
+        EnterCase{"StepBeyondItsRule", 1, 3, "70", "Zahlenwert außerhalb", "Koppelpunkte 1. und 3. Bereich"},
+        EnterCase{"StepThatIsNoWholeNumber", 1, 3, "2,5", "Eingegeber Wert ist keine ganze Zahl!",
+                  "Koppelpunkte 1. und 3. Bereich"},
+        EnterCase{"FanStepThatDoesNotDivideNFZ", 2, 4, "5", "NFZ/I7 muß ein ganze Zahl ergeben!",
+                  "Koppelpunkte am zentralen Fächer"},
+        EnterCase{"FanStepZero", 2, 4, "0", "Zahlenwert außerhalb", "Koppelpunkte am zentralen Fächer"},
+        EnterCase{"PointsThatPass", 2, 1, "41", nullptr, ""},
+        EnterCase{"FanStepThatPasses", 1, 4, "6", nullptr, ""}),
+    [](const auto& param) { return std::string(param.param.what); });
+
+// Scrolling the grid commits an open cell editor, as Enter does: with the rules of its column first, a
+// refused value keeping the editor open with its message.
+TEST_F(InputStoreTest, ScrollingTheGridHoldsTheOpenCellToTheRulesOfItsColumn) {
+    input::mdiEINGABE* input = openStored();
+    ASSERT_NE(input, nullptr);
+    input->SSTab->setCurrentIndex(1);
+    input::FlexGridWidget& grid = *input->msgFLX[0];
+    grid.Rows(40);
+    QApplication::processEvents();
+    ASSERT_GT(grid.verticalScrollBar()->maximum(), 0);
+    grid.setFocus();
+    grid.Row(1);
+    grid.Col(1);
+    input->flx(0).BEARBEITEN(0, 0);
+    auto& editor = *input->control<QLineEdit>("txtFLX(0)");
+    ASSERT_TRUE(editor.isVisible());
+    editor.selectAll();
+    QTest::keyClicks(&editor, QStringLiteral("12"));
+    dialogs.expectMessage("(ANI-1)/i9 muß ein ganze Zahl ergeben!", MsgResult::Ok);
+    const QPoint at = grid.viewport()->rect().center();
+    QWheelEvent wheel(at, grid.viewport()->mapToGlobal(at), {}, QPoint(0, -120), Qt::NoButton, Qt::NoModifier,
+                      Qt::NoScrollPhase, false);
+    QApplication::sendEvent(grid.viewport(), &wheel);
+    EXPECT_GT(grid.verticalScrollBar()->value(), 0) << "the wheel scrolled the grid";
+    EXPECT_EQ(dialogs.pending(), 0u);
+    EXPECT_EQ(grid.TextMatrix(1, 1), "11");
+    ASSERT_EQ(dialogs.shown().size(), 1u);
+    EXPECT_EQ(dialogs.shown()[0].title, "Anzahl der Berechnungspunkte am 1.Rand");
+    EXPECT_TRUE(editor.isVisible());
+    EXPECT_EQ(QApplication::focusWidget(), &editor);
+    EXPECT_EQ(editor.selectedText(), QStringLiteral("12"));
+
+    // Retyped, the next scroll commits it.
+    QTest::keyClicks(&editor, QStringLiteral("21"));
+    QApplication::sendEvent(grid.viewport(), &wheel);
+    EXPECT_EQ(grid.TextMatrix(1, 1), "21");
+    EXPECT_FALSE(editor.isVisible());
+    EXPECT_EQ(dialogs.shown().size(), 1u);
+}
+
+// A fill by mouse (a press in the right 15 % of a cell, dragged down or right) writes each cell it reaches as
+// a paste does: each meets the rules of its column, the window's and the grid's own, with the message a typed
+// value gets. The first cell refused leaves every cell as it was and becomes the current cell. The stored
+// rows: n 11, Δl 0,5, Δn 5, Δn 2 and n 21, Δl 0,5, Δn 4, Δn 3, with NFZ 12.
+struct FillCase {
+    const char* what;
+    int row; // the cell the fill starts at
+    int column;
+    int toRow; // the cell the drag ends on
+    int toColumn;
+    const char* message; // nullptr: it passes and is written
+    const char* title;
+    int refusedRow;
+    int refusedColumn;
+};
+
+class FillTest : public InputStoreTest, public ::testing::WithParamInterface<FillCase> {
+protected:
+    // The point `across` the width of cell (row, column) in the grid's viewport.
+    static QPoint cellPoint(input::FlexGridWidget& grid, int row, int column, double across = 0.5) {
+        const QRect rect =
+            grid.visualRect(grid.model()->index(row - grid.FixedRows(), column - grid.FixedCols()));
+        return {rect.left() + static_cast<int>(across * rect.width()), rect.center().y()};
+    }
+    // Clicks the cell (row, column), presses in its fill zone and drags to (toRow, toColumn).
+    static void dragFill(input::FlexGridWidget& grid, int row, int column, int toRow, int toColumn) {
+        QTest::mouseClick(grid.viewport(), Qt::LeftButton, {}, cellPoint(grid, row, column));
+        QTest::mousePress(grid.viewport(), Qt::LeftButton, {}, cellPoint(grid, row, column, 0.93));
+        ASSERT_EQ(grid.MousePointer(), inputcore::FlexGrid::kPointerCross);
+        const QPoint end = cellPoint(grid, toRow, toColumn);
+        QMouseEvent move(QEvent::MouseMove, end, grid.viewport()->mapToGlobal(end), Qt::NoButton,
+                         Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(grid.viewport(), &move);
+        ASSERT_EQ(grid.RowSel(), toRow);
+        ASSERT_EQ(grid.ColSel(), toColumn);
+        QTest::mouseRelease(grid.viewport(), Qt::LeftButton, {}, end);
+    }
+};
+
+TEST_P(FillTest, AFilledCellMeetsTheRulesOfItsColumn) {
+    const FillCase& c = GetParam();
+    input::mdiEINGABE* input = openStored();
+    ASSERT_NE(input, nullptr);
+    input->SSTab->setCurrentIndex(1);
+    input::FlexGridWidget& grid = *input->msgFLX[0];
+    const std::string rows = gridRow(*input, 1) + "\n" + gridRow(*input, 2);
+    const std::string text = grid.TextMatrix(c.row, c.column);
+    if (c.message != nullptr) {
+        dialogs.expectMessage(c.message, MsgResult::Ok);
+    }
+    dragFill(grid, c.row, c.column, c.toRow, c.toColumn);
+    EXPECT_EQ(dialogs.pending(), 0u);
+    EXPECT_EQ(grid.MousePointer(), inputcore::FlexGrid::kPointerDefault) << "the fill ends fill mode";
+    if (c.message == nullptr) {
+        EXPECT_TRUE(dialogs.shown().empty());
+        for (int r = c.row; r <= c.toRow; ++r) {
+            for (int column = c.column; column <= c.toColumn; ++column) {
+                EXPECT_EQ(grid.TextMatrix(r, column), text) << r << "," << column;
+            }
+        }
+        return;
+    }
+    ASSERT_EQ(dialogs.shown().size(), 1u);
+    EXPECT_EQ(dialogs.shown().back().title, c.title);
+    EXPECT_EQ(gridRow(*input, 1) + "\n" + gridRow(*input, 2), rows) << "no cell of the fill stays";
+    EXPECT_EQ(grid.Row(), c.refusedRow);
+    EXPECT_EQ(grid.Col(), c.refusedColumn);
+
+    // Typed into that cell, the same value gets the same message.
+    grid.setFocus();
+    input->flx(0).BEARBEITEN(0, 0);
+    auto& editor = *input->control<QLineEdit>("txtFLX(0)");
+    ASSERT_TRUE(editor.isVisible());
+    editor.selectAll();
+    QTest::keyClicks(&editor, QString::fromStdString(text));
+    dialogs.expectMessage(c.message, MsgResult::Ok);
+    QTest::keyClick(&editor, Qt::Key_Return);
+    ASSERT_EQ(dialogs.shown().size(), 2u);
+    EXPECT_EQ(dialogs.shown()[1].title, dialogs.shown()[0].title);
+    EXPECT_EQ(dialogs.shown()[1].text, dialogs.shown()[0].text);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Drags, FillTest,
+    ::testing::Values(FillCase{"PointsDownOntoAStepThatDoesNotDivideThem", 1, 1, 2, 1,
+                               "(ANI-1)/i9 muß ein ganze Zahl ergeben!",
+                               "Anzahl der Berechnungspunkte am 1.Rand", 2, 1},
+                      FillCase{"StepRightIntoTheFanStep", 1, 3, 1, 4, "NFZ/I7 muß ein ganze Zahl ergeben!",
+                               "Koppelpunkte am zentralen Fächer", 1, 4},
+                      FillCase{"SpacingRightIntoTheSteps", 1, 2, 2, 3, "Zahlenwert außerhalb",
+                               "Koppelpunkte 1. und 3. Bereich", 1, 3},
+                      FillCase{"FanStepDown", 1, 4, 2, 4, nullptr, "", 0, 0},
+                      FillCase{"CouplingStepDown", 1, 3, 2, 3, nullptr, "", 0, 0}),
+    [](const auto& param) { return std::string(param.param.what); });
 
 // How the focus leaves a field.
 enum class Leave { Tab, ShiftTab, Click };

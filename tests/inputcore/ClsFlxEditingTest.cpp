@@ -312,8 +312,9 @@ TEST_F(ClsFlxEditingTest, APressInTheRightFifteenPercentStartsAFillDownwardsAndR
         const char* block;
     };
     const Case cases[] = {
-        {1600, 4, 1, "7|b|c\n7|e|f\n7|h|i\n"}, // three rows down: four cells hold 7 (row 4 below)
-        {1699, 2, 2, "7|7|c\n7|7|f\ng|h|i\n"},    {1600, 1, 1, "7|b|c\nd|e|f\ng|h|i\n"},
+        {1600, 4, 1, "7|b|c\n7|e|f\n7|h|i\n"},         // three rows down: four cells hold 7 (row 4 below)
+        {1699, 2, 2, "7|7,000|c\n7|7,000|f\ng|h|i\n"}, // column 2 formats as typed ("#0.000")
+        {1600, 1, 1, "7|b|c\nd|e|f\ng|h|i\n"},
         {1572.5f, 4, 1, "7|b|c\nd|e|f\ng|h|i\n"}, // exactly on the 85 % line
         {1700, 4, 1, "7|b|c\nd|e|f\ng|h|i\n"},    // on the right edge
         {1000, 4, 1, "7|b|c\nd|e|f\ng|h|i\n"},
@@ -352,6 +353,49 @@ TEST_F(ClsFlxEditingTest, ADragUpwardsOrLeftwardsFillsNothingAndEndsFillMode) {
     // A press outside the zone also switches fill mode off.
     flx->BEARBEITEN(-2, 2 * 850 + 800);
     flx->BEARBEITEN(-2, 2 * 850 + 10);
+    EXPECT_EQ(grid.pointer, FlexGrid::kPointerDefault);
+}
+
+// A fill writes as a paste does: each cell meets the owner's check (the other filled texts in place) and the
+// commit's; the first one refused leaves every cell as it was and becomes the current cell, and fill mode
+// ends all the same.
+TEST_F(ClsFlxEditingTest, AFillWithARefusedCellChangesNoCellAndMakesThatCellCurrent) {
+    std::vector<std::string> asked;
+    flx->cellCheck([&](std::int32_t row, std::int32_t column, const std::string& text) {
+        asked.push_back(std::to_string(row) + "," + std::to_string(column) + "=" + text + " beside " +
+                        grid.TextMatrix(row, 2));
+        return row == 3 && column == 1;
+    });
+    fillBlock();
+    grid.TextMatrix(1, 1, "7");
+    current(1, 1);
+    flx->BEARBEITEN(-2, 1600);
+    grid.rowSel = 3;
+    grid.colSel = 2;
+    flx->EINFUEGEN(-2);
+    EXPECT_EQ(block(), "7|b|c\nd|e|f\ng|h|i\n");
+    EXPECT_EQ(grid.row, 3);
+    EXPECT_EQ(grid.col, 1);
+    EXPECT_EQ(grid.pointer, FlexGrid::kPointerDefault);
+    EXPECT_EQ(asked, (std::vector<std::string>{"1,1=7 beside 7", "1,2=7 beside 7", "2,1=7 beside 7",
+                                               "2,2=7 beside 7", "3,1=7 beside 7"}));
+
+    // Refused by the grid's own range (column 2: 0 to 100) with the message a typed value gets: here the
+    // cell the fill starts at, which holds a value no check has seen.
+    flx->cellCheck({});
+    grid.TextMatrix(1, 2, "150");
+    current(1, 2);
+    flx->BEARBEITEN(-2, 2 * 850 + 800);
+    grid.rowSel = 2;
+    grid.colSel = 2;
+    dialogs.expectMessage("Zahlenwert außerhalb der vorgegeben Schranken:\nMinimum: 0, Maximum: 100",
+                          MsgResult::Ok, true);
+    flx->EINFUEGEN(-2);
+    EXPECT_EQ(dialogs.pending(), 0u);
+    EXPECT_EQ(dialogs.shown().back().title, "MSFlexGrid / Spalte Δl");
+    EXPECT_EQ(block(), "7|150|c\nd|e|f\ng|h|i\n");
+    EXPECT_EQ(grid.row, 1);
+    EXPECT_EQ(grid.col, 2);
     EXPECT_EQ(grid.pointer, FlexGrid::kPointerDefault);
 }
 
