@@ -821,7 +821,7 @@ TEST(CoefficientGridPage, AFootingsGridGivesTheWeightsOwnNGammaBesideTheFields) 
             for (std::size_t line = 0; line < 4; ++line) {
                 EXPECT_EQ(shown(b(1, 5 * block + line)), labels[line]);
             }
-            EXPECT_TRUE(b(1, 5 * block + 4).isEmpty() || block == 2);
+            EXPECT_TRUE(block == 2 || b(1, 5 * block + 4).isEmpty()) << "the separator row";
             const double lambda = (c.q + c.c / std::tan(phi * std::numbers::pi / 180)) / (19 * 2);
             EXPECT_EQ(shown(b(0, 5 * block + 1)), "{g,1}l " + shown(CellValue(lambda)));
             for (std::size_t j = 0; j < 3; ++j) {
