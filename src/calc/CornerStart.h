@@ -45,9 +45,9 @@ inline constexpr double kCornerLoad = 1e-4;
 // the net folded into a second field, N gamma up to 6 % high.) The load's trace at the net's end, a hundredth
 // of the weight's, fades across the second net's range.
 inline constexpr double kFirstCornerLoad = 1e-2;
-// How many widths of a footing's first cell across which the weight must outweigh the singular point's
-// stress for its corner nets to start.
-inline constexpr double kFootingCornerReach = 100;
+// How many widths of the first cell of a footing or a graded active wall across which the weight must
+// outweigh the singular point's stress for its corner nets to start.
+inline constexpr double kGradedCornerReach = 100;
 
 // One ring of a corner net: its points in order from region 1's edge across the fan and region 3 to boundary
 // 2, each with its place, chi and stress value.

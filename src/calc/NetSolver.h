@@ -250,6 +250,9 @@ private:
     // sections that grow geometrically (boundaryGrading).
     double m_grading = 0;
     double m_cornerGrading = 0;
+    // An active wall whose fan opens, graded geometrically as far as the weight outweighs its load across the
+    // boundary (boundaryGrading).
+    bool m_gradedWall = false;
     bool m_limitFlag = false;
     // Copies kept for the coefficients: delta 1, the point-1 values of boundary 1, delta 2 and Delta 2.
     double m_cosDe1 = 1, m_de1 = 0;

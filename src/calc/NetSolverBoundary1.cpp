@@ -133,6 +133,7 @@ bool NetSolver::boundary1() {
 double NetSolver::boundaryGrading(double s) {
     const auto& c = m_in;
     m_cornerGrading = 0;
+    m_gradedWall = false;
     if (NST != 1 || c.ANZKZ != 1 || c.PH <= 0 || ANI(1) < 3) {
         return 0;
     }
@@ -140,8 +141,14 @@ double NetSolver::boundaryGrading(double s) {
         return weightIntoGround() > 0 ? 1.0 : 0.0;
     }
     const double length = (ANI(1) - 1) * DEL(1);
-    m_cornerGrading = weightShare(s, weightIntoGround(), length / (ANI(1) - 1));
-    return weightShare(s, weightIntoGround(), length);
+    const double grading = weightShare(s, weightIntoGround(), length);
+    // An active wall whose fan opens (wall friction in the usual sense or none, no adhesion of the wall's
+    // own, ground that does not rise) grows its graded part geometrically in the same share, also where the
+    // load dominates the first section: its corner nets resolve the first cell (prepareCornerStart). Where a
+    // stress discontinuity may take the fan's place, the sections are kept.
+    m_gradedWall = c.PTYP == 1 && c.DE2R <= 0 && c.AD == 0 && c.BE <= 90 && grading > 0;
+    m_cornerGrading = m_gradedWall ? grading : weightShare(s, weightIntoGround(), length / (ANI(1) - 1));
+    return grading;
 }
 
 // A wall's sections grow as the square of their number where a load at the singular point outweighs the
@@ -155,11 +162,18 @@ double NetSolver::boundaryGrading(double s) {
 // spreads along the wall (a fully rough active wall at lambda -20 and phi 45 lay 2.7 % below the limit value
 // on 31 points, on the unsafe side, and the first counted ring turned chi by 26 degrees on every net). Grown
 // geometrically over the number of sections, a 31-point wall's cells grow by 12 % each: within 0.7 % there,
-// and every cell turns chi by the same 12 degrees. A footing's base is reached by the crossing slip lines up
-// to fifty times further out than they leave region 1's edge (a load leaning at nearly phi) and as little as
-// a seventh (at phi 45): its sections grow geometrically from the boundary's length over the square of the
-// number of sections to its end, so the rings near the corner reach into the walked half width in every case
-// (the smooth footing within 0.2 % of the exact value with 30 sections, a load leaning at 0.98 phi within 0.1
+// and every cell turns chi by the same 12 degrees. Under a load the field is the weightless wedge's within
+// about s / gamma of the corner and the weight's beyond, both again the same at every scale: an active wall
+// whose fan opens is graded geometrically in the share the weight outweighs the load across the whole
+// boundary, whatever the load does across its first section, and its corner nets resolve the change from the
+// one field to the other within the first cell. Sections growing as a square put the change, s / gamma out,
+// into cells each a third larger than the one before: the same wall lay 1.9 % below the limit value on 31
+// points under 3 kN/m² (1.3 to 1.8 % under 10 to 80 kN/m²), graded so within 0.5 % up to 20 kN/m² and within
+// 1 % up to 80 kN/m². A footing's base is reached by the crossing slip lines up to fifty times further out
+// than they leave region 1's edge (a load leaning at nearly phi) and as little as a seventh (at phi 45): its
+// sections grow geometrically from the boundary's length over the square of the number of sections to its
+// end, so the rings near the corner reach into the walked half width in every case (the smooth footing within
+// 0.2 % of the exact value with 30 sections, a load leaning at 0.98 phi within 0.1
 // %). A corner net grows its sections geometrically over kCornerRange.
 bool NetSolver::gradedGeometrically() const {
     return m_in.PTYP == 3 || !m_startsCornerNets;

@@ -23,10 +23,12 @@ void NetSolver::prepareCornerStart() {
     const double s0 = std::min(SIMK(1), sAfterFan(CH2));
     const double r = std::hypot(XK(2) - XK(1), ZK(2) - ZK(1));
     m_cornerShare = weightShare(s0, weight, r);
-    // A footing's corner nets start wherever the weight may matter in the first cell: its geometric grading
-    // makes the first cell small, and a surcharge that dominates it gives way to the weight within a hundred
-    // times its width.
-    const double reach = c.PTYP == 3 ? kFootingCornerReach : 1.0;
+    // The corner nets of a footing and of a graded active wall start wherever the weight may matter in the
+    // first cell: a surcharge that dominates it gives way to the weight within a hundred times its width.
+    // (Started only where the weight outweighs the corner's stress across the first cell, a wall whose
+    // first cell is about as wide as s / gamma left the change of the one field to the other to its first
+    // ring, which turned chi by up to 20 degrees.)
+    const double reach = c.PTYP == 3 || m_gradedWall ? kGradedCornerReach : 1.0;
     const bool useNets = weightShare(s0, weight, reach * r) > 0;
     if (m_ringRecord != nullptr) {
         // The ring starts on the last slip line of region 1, the fan's edge.

@@ -150,15 +150,21 @@ TEST_F(RoughWallCorner, AFinerNetTurnsChiLessBetweenNeighbours) {
 // stress at the singular point falls along the fan to a third of region 1's, so that the weight outweighs it
 // at the last rays' first points where it does not at the first ray's. The corner start reads the smaller
 // one (with region 1's, the last ray's first point at 1.5 kN/m² and phi 35 lay 10 degrees off the wall with
-// a change of 34 degrees to it, and the question came).
+// a change of 34 degrees to it, and the question came). Up to 10 kN/m² the load's field gives way to the
+// weight's about s / gamma from the corner, within the boundary: with sections growing as a square there the
+// walls inclined at lambda -20 lay up to 1.9 % low (phi 45 under 3 kN/m²), on the unsafe side; graded
+// geometrically as far as the weight outweighs the load across the boundary, with corner nets across the
+// first cell, every wall lies within 0.5 %.
 TEST_F(RoughWallCorner, ASmallSurchargeComesWithinOnePerCentWithoutAQuestion) {
-    for (const double PH : {35.0, 40.0}) {
-        for (const double q : {0.5, 1.0, 1.5}) {
-            SCOPED_TRACE(::testing::Message() << "phi " << PH << ", q " << q);
-            const RoughWall w{1, -20, PH, 90};
-            calculateWall(w, 31, 0.1, q);
-            const double converged = convergedKGA(w, q);
-            EXPECT_NEAR(a5("KGA"), converged, 0.01 * converged);
+    for (const double AL : {-20.0, -10.0, 0.0, 10.0}) {
+        for (const double PH : {35.0, 40.0, 45.0}) {
+            for (const double q : {0.5, 1.0, 1.5, 3.0, 5.0, 10.0}) {
+                SCOPED_TRACE(::testing::Message() << "lambda " << AL << ", phi " << PH << ", q " << q);
+                const RoughWall w{1, AL, PH, 90};
+                calculateWall(w, 31, 0.1, q);
+                const double converged = convergedKGA(w, q);
+                EXPECT_NEAR(a5("KGA"), converged, 0.01 * converged);
+            }
         }
     }
 }
