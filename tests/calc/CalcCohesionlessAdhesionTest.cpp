@@ -59,11 +59,7 @@ TEST_F(CohesionlessAdhesion, TheWallsLawHoldsAlongTheWall) {
         p.q = 10;
         p.HB = 1;
         p.adhesion = w.AD;
-        reference::SlipLineNet net;
-        net.rays = 50;
-        net.lines = 100;
-        net.lastRadius = 3;
-        net.growth = 1.1;
+        const auto net = reference::SlipLineNet::loadedWall();
         const double converged = reference::convergedKGA(p, net, 2).value;
         EXPECT_NEAR(a5("KGA"), converged, 0.01 * converged);
         worst = std::max(worst, std::abs(a5("KGA") / converged - 1));

@@ -70,11 +70,7 @@ Expected independent(const CohesiveWall& w) {
     problem.gamma = 20;
     problem.q = w.A1R + H;
     problem.HB = w.HB;
-    reference::SlipLineNet net;
-    net.rays = 50;
-    net.lines = 100;
-    net.lastRadius = 3;
-    net.growth = 1.1;
+    const auto net = reference::SlipLineNet::loadedWall();
     const auto solved = reference::solveSlipLineNet(problem, net);
     EXPECT_TRUE(solved.reached);
     Expected e;

@@ -219,14 +219,7 @@ reference::SlipLineProblem problemOf(const ValidationCase& c) {
 }
 
 reference::SlipLineNet coarsestNet(const ValidationCase& c) {
-    reference::SlipLineNet net;
-    const bool loaded = c.A1R > 0 || c.C > 0;
-    net.rays = 50;
-    net.lines = loaded ? 100 : 200;
-    net.firstRadius = loaded ? 1e-3 : 1e-9;
-    net.lastRadius = c.PTYP == 3 ? 12 : 4;
-    net.growth = 1.1;
-    return net;
+    return reference::SlipLineNet::converging(c.A1R > 0 || c.C > 0, c.PTYP == 3 ? 12 : 4);
 }
 
 // The independent solver reproduces the table's converged value from two coarse nets.
@@ -296,12 +289,7 @@ TEST_F(CalcFixture, AFullyRoughPassiveWallOfWeightAloneIsLengthenedWithItsAccura
         p.gamma = 20;
         p.q = 2e-6;
         p.HB = 1;
-        reference::SlipLineNet net;
-        net.rays = 50;
-        net.lines = 200;
-        net.firstRadius = 1e-9;
-        net.lastRadius = 12;
-        net.growth = 1.1;
+        const auto net = reference::SlipLineNet::converging(false, 12);
         const double converged = reference::convergedKGA(p, net, 2).value;
         EXPECT_NEAR(a5("KGA"), converged, 0.011 * converged);
         worst = std::max(worst, std::abs(a5("KGA") / converged - 1));

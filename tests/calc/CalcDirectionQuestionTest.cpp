@@ -29,12 +29,7 @@ double convergedKGA(int PTYP, double AL, double DE2R, double PH, double q) {
     // Weight alone as the limit of a surcharge of 1e-7 gamma HB.
     p.q = q > 0 ? q : 2e-6;
     p.HB = 1;
-    reference::SlipLineNet net;
-    net.rays = 50;
-    net.lines = q > 0 ? 100 : 200;
-    net.firstRadius = q > 0 ? 1e-3 : 1e-9;
-    net.lastRadius = 4;
-    net.growth = 1.1;
+    const auto net = reference::SlipLineNet::converging(q > 0, 4);
     return reference::convergedKGA(p, net, 2).value;
 }
 

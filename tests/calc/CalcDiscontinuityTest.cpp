@@ -297,12 +297,7 @@ TEST_P(DiscontinuityNets, CoverTheWallAndAgreeWithTheIndependentSolver) {
 
     // Weight alone as the limit of a surcharge of 1e-7 gamma HB, resolved from a billionth of HB on.
     const bool loaded = c.problem.q > 1e-3;
-    reference::SlipLineNet net;
-    net.rays = 50;
-    net.lines = loaded ? 100 : 200;
-    net.firstRadius = loaded ? 1e-3 : 1e-9;
-    net.lastRadius = 4;
-    net.growth = 1.1;
+    const auto net = reference::SlipLineNet::converging(loaded, 4);
     const auto solved = reference::convergedKGA(c.problem, net, 2);
     EXPECT_NEAR(a5("KGA"), solved.value, 0.01 * solved.value);
     RecordProperty("KGADeviationPerCent", std::to_string((a5("KGA") / solved.value - 1) * 100));

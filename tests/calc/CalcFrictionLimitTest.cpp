@@ -89,12 +89,7 @@ TEST_P(FrictionLimit, TheWindowsNetIsWithinOnePerCentOfTheConvergedValue) {
     p.gamma = 20;
     p.q = c.q > 0 ? c.q : 2e-6;
     p.HB = 1;
-    reference::SlipLineNet net;
-    net.rays = 50;
-    net.lines = c.q > 0 ? 100 : 200;
-    net.firstRadius = c.q > 0 ? 1e-3 : 1e-9;
-    net.lastRadius = 60;
-    net.growth = 1.1;
+    const auto net = reference::SlipLineNet::converging(c.q > 0, 60);
     const double converged = reference::convergedKGA(p, net, 2).value;
     EXPECT_NEAR(a5("KGA"), converged, 0.01 * converged) << "phi " << PH << ", delta 2 " << DE2R;
     RecordProperty("DifferencePerCent", std::to_string((a5("KGA") / converged - 1) * 100));

@@ -80,12 +80,7 @@ double convergedKGA(const ReversedWall& w) {
     // Weight alone as the limit of a vanishing surcharge.
     p.q = w.A1R > 0 ? w.A1R : 2e-6;
     p.HB = 1;
-    reference::SlipLineNet net;
-    net.rays = 50;
-    net.lines = w.A1R > 0 ? 100 : 200;
-    net.firstRadius = w.A1R > 0 ? 1e-3 : 1e-9;
-    net.lastRadius = 4;
-    net.growth = 1.1;
+    const auto net = reference::SlipLineNet::converging(w.A1R > 0, 4);
     const auto converged = reference::convergedKGA(p, net, 2);
     EXPECT_LT(std::abs(converged.lastChange), 5e-4 * converged.value);
     return converged.value;

@@ -65,6 +65,12 @@ struct SlipLineNet {
     // corner needs the first ring close to it and the base far out, and a wall under a load.
     static SlipLineNet weightOnlyFooting() { return {25, 100, 1e-9, 12}; }
     static SlipLineNet loadedWall() { return {50, 100, 1e-3, 3, 1.1}; }
+    // The coarsest net a wall or footing is converged from, reaching `lastRadius`: under a load from a
+    // thousandth of HB on, under its weight alone (a stress-free corner) from a billionth on with twice the
+    // crossing lines.
+    static SlipLineNet converging(bool loaded, double lastRadius) {
+        return {50, loaded ? 100 : 200, loaded ? 1e-3 : 1e-9, lastRadius, 1.1};
+    }
 };
 
 // A point of boundary 2: its distance from the corner along z (a wall) or -x (a footing) and the stress on

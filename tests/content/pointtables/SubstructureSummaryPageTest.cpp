@@ -42,6 +42,14 @@ struct SummaryFixture : PageFixture {
         return content->rows(page, index, steps);
     }
     std::string pictureText(std::size_t index) { return PageFixture::pictureText("mdiSEITE7", index); }
+    // The forces box's text, its note wrapped to the box read as one text.
+    std::string forcesBoxText() {
+        std::string text = pictureText(2);
+        for (std::size_t at = text.find("|   "); at != std::string::npos; at = text.find("|   ", at)) {
+            text.replace(at, 4, " ");
+        }
+        return text;
+    }
     bool blank(std::size_t index) { return host.window("mdiSEITE7").picture(index).ops("text").empty(); }
 
     std::shared_ptr<content::pointtables::SubstructureSummaryContent> content =
@@ -199,11 +207,7 @@ TEST(SubstructureSummaryPage, AFootingSaysWhichEdgeGoverns) {
             f.run.exec("UPDATE A5 SET HBGANZ = -1");
         }
         f.load();
-        // The note is wrapped to the box: its lines read as one text.
-        std::string text = f.pictureText(2);
-        for (std::size_t at = text.find("|   "); at != std::string::npos; at = text.find("|   ", at)) {
-            text.replace(at, 4, " ");
-        }
+        const std::string text = f.forcesBoxText();
         if (c.line != nullptr) {
             EXPECT_NE(text.find(c.line), std::string::npos) << text;
         } else {
@@ -464,11 +468,7 @@ TEST(SubstructureSummaryPage, TensionOnTheWallIsNamedWithItsDepth) {
         }
         const auto& page = f.load();
         (void)page;
-        // The note is wrapped to the box: its lines read as one text.
-        std::string text = f.pictureText(2);
-        for (std::size_t at = text.find("|   "); at != std::string::npos; at = text.find("|   ", at)) {
-            text.replace(at, 4, " ");
-        }
+        const std::string text = f.forcesBoxText();
         if (c.note.empty()) {
             EXPECT_EQ(text.find("Zug"), std::string::npos) << text;
         } else {
@@ -658,10 +658,7 @@ TEST(SubstructureSummaryPage, AnInclinedWallSaysWhatItsWeightCoefficientIsReferr
         f.run.exec("UPDATE E2 SET AL = ?", {data::Value(c.AL)});
         f.run.exec(std::string("UPDATE A5 SET KGA = ") + c.KGA);
         f.load();
-        std::string text = f.pictureText(2);
-        for (std::size_t at = text.find("|   "); at != std::string::npos; at = text.find("|   ", at)) {
-            text.replace(at, 4, " ");
-        }
+        const std::string text = f.forcesBoxText();
         if (c.line != nullptr) {
             EXPECT_NE(text.find(c.line), std::string::npos) << text;
         } else {
